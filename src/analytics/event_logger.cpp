@@ -260,25 +260,19 @@ class EventLogger final : public Lifetime, public IEventLogger {
   int quietLoopCount_ = 0;
 };
 
-class ParameterListPool final : public Implements<IParameterListPool> {
- public:
-  ParameterList GetItem() override {
-    if (free_.empty()) free_.emplace_back().reserve(8);
-    ParameterList list = std::move(free_.back());
-    free_.pop_back();
-    return list;
-  }
-
-  void FreeItem(ParameterList list) override {
-    list.clear();
-    free_.push_back(std::move(list));
-  }
-
- private:
-  std::vector<ParameterList> free_;
-};
-
 }  // namespace
+
+ParameterList ParameterListPool::GetItem() {
+  if (free_.empty()) free_.emplace_back().reserve(8);
+  ParameterList list = std::move(free_.back());
+  free_.pop_back();
+  return list;
+}
+
+void ParameterListPool::FreeItem(ParameterList list) {
+  list.clear();
+  free_.push_back(std::move(list));
+}
 
 std::shared_ptr<IEventLogger> EventLoggerBuilder::Build(const std::string& apiKey, bool isProductionMode,
                                                         const std::string& userId, const std::string& adid) {
@@ -287,13 +281,6 @@ std::shared_ptr<IEventLogger> EventLoggerBuilder::Build(const std::string& apiKe
   if (!adid.empty()) properties.push_back({UserPropertyType::AdId, adid});
   const auto host = MainConfig().GetString(isProductionMode ? "AnalyticsProductionHost" : "AnalyticsDevelopmentHost");
   return std::make_shared<EventLogger>(CollectorSettings{host, apiKey, isProductionMode}, std::move(properties));
-}
-
-void EventLoggerInstaller::InstallBindings(Container& project) {
-  project.BindFactory<IEventLogger>([](Container&) {
-    return EventLoggerBuilder::Build(MainConfig().GetString(analytics::kAnalyticsApiKeyKey), true);
-  });
-  project.Bind<ParameterListPool>();
 }
 
 }  // namespace zedivi::analytics

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/di/inject.h"
+
 namespace zedivi {
 inline namespace engine {
 class Container;
@@ -64,15 +66,20 @@ struct IParameterListPool {
   virtual void FreeItem(ParameterList list) = 0;
 };
 
+/// Lists given back are cleared and kept for the next events.
+class ParameterListPool final : public Implements<IParameterListPool> {
+ public:
+  ParameterList GetItem() override;
+  void FreeItem(ParameterList list) override;
+
+ private:
+  std::vector<ParameterList> free_;
+};
+
 struct EventLoggerBuilder {
   /// The collector's address comes from the settings; without one, the batches are kept for a run that has one.
   static std::shared_ptr<IEventLogger> Build(const std::string& apiKey, bool isProductionMode,
                                              const std::string& userId = {}, const std::string& adid = {});
-};
-
-/// The project context's share: the one logger and the pool.
-struct EventLoggerInstaller {
-  static void InstallBindings(Container& project);
 };
 
 }  // namespace analytics

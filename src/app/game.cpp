@@ -4,8 +4,10 @@
 #include "analytics/event_logger.h"
 #include "analytics/kits/attribution.h"
 #include "analytics/kits/monitoring.h"
+#include "analytics/setting_keys.h"
 #include "app/game_scene.h"
 #include "app/lobby_scene.h"
+#include "app/project_installers.h"
 #include "engine/canvas/screen.h"
 #include "engine/core/application.h"
 #include "engine/scene/scenes.h"
@@ -24,6 +26,7 @@
 #include "shell/scene_hooks.h"
 #include "shell/skin/assets_manager.h"
 #include "shop/iap/iap_helper.h"
+#include "shop/install_shop.h"
 #include "signin/sign_in.h"
 #include "social/friend_online/friend_online.h"
 #include "ui/theme.h"
@@ -36,11 +39,9 @@ namespace {
 /// What lasts for the whole run.
 void BuildProject(Node& root) {
   Container& project = root.Context();
-  project.BindInstance(MainConfig());
+  AbstractConfigInstaller::InstallBindings(project);
   project.Bind<PersistentData>();
   project.Bind<IoService>().As<IIoService>();
-  BindStream<NativeBackStream>(project);
-  LocalizationInstaller::InstallBindings(project);
   EmojiInstaller::InstallBindings(project);
   shell::AssetsInstaller::InstallBindings(project);
   shell::SceneLoaderInstaller::InstallBindings(project);
@@ -48,7 +49,8 @@ void BuildProject(Node& root) {
   root.Add<shell::RunInBackgroundScript>();
   root.Add<lists::DragThresholdScript>();
   web::WebInstaller::InstallBindings(project);
-  analytics::EventLoggerInstaller::InstallBindings(project);
+  PopupsConfigInstaller{.shopPromotionPopup = &shop::AddShopPromotionPopupConfig(root)}.InstallBindings(project);
+  ProjectMiscInstaller{.APIKey = MainConfig().GetString(analytics::kAnalyticsApiKeyKey)}.InstallBindings(project);
   ads::ProjectAdsInstaller::InstallBindings(project);
   analytics::FirebaseTagInstallerSO::InstallBindings(project);
   users::UsersDataInstaller::InstallBindings(project);

@@ -8,6 +8,7 @@
 #include "game/game_streams.h"
 #include "game/providers.h"
 #include "game/quit_game_provider.h"
+#include "game/views/card_views.h"
 #include "net/message_hold.h"
 #include "protocol/model/card.h"
 #include "protocol/model/records.h"
@@ -47,7 +48,8 @@ struct ITrickReturn;
 class GameLogicScript final
     : public ComponentDisposable,
       public Implements<protocol::IIsTrumpResolver, ILocalSeatIdFromSeatIdProvider, IPlayerNameFromSeatProvider,
-                        IAllPlayerUidProvider, IGameStartedProvider, IQuitGameProvider, IGameRecovery> {
+                        IAllPlayerUidProvider, IGameStartedProvider, IQuitGameProvider, IGameRecovery,
+                        ICardClickReceiver> {
  public:
   using IntEvent = Event<int>;
   static constexpr int kNoColor = -1;
@@ -79,7 +81,7 @@ class GameLogicScript final
   void SendReadyNotificationWithParam(bool dequeue);
   Task<> SendReadyAfterRoundOver();
 
-  void UICardClicked(int cardId) { PlayCard(cardId); }
+  void UICardClicked(int cardId) override { PlayCard(cardId); }
   void PlayCard(int cardId) { playCardEvent.Invoke(cardId); }
   void UIStartButtonClicked();
   void CloseCurrentPopup();

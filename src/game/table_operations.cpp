@@ -27,7 +27,10 @@ void GameLogicScript::AddOrUpdatePlayerPanel(int playerId, const std::string& ui
   if (!panel) return;
   // During a game the seat stays its player's, whom a computer only stands in for.
   if (gameStarted_ && uid.empty() != npcId.empty()) {
-    return uid.empty() ? panel->ReplacePlayerByNPC() : panel->ReplaceNpcByPlayer();
+    const bool leaving = uid.empty();
+    if (panel->PlayerDisconnected() == leaving) return;
+    panel->SetPlayerDisconnected(leaving);
+    return leaving ? panel->ReplacePlayerByNPC() : panel->ReplaceNpcByPlayer();
   }
 
   panel->SetName(name);

@@ -107,7 +107,7 @@ class AFiniteScrollCollectionManagerScript : public Component {
   int startIndex = 0;
   /// Puts model 0 at the last end.
   bool revert = false;
-  Event<T&> OnFirstRepositioned, OnLastRepositioned, OnNotFirstRepositioned, OnNotLastRepositioned;
+  RowEvent<T> OnFirstRepositioned, OnLastRepositioned, OnNotFirstRepositioned, OnNotLastRepositioned;
 
  protected:
   /// An override calls it first.

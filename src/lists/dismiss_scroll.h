@@ -51,9 +51,9 @@ class ADismissScript : public AInfiniteScrollScript<T> {
     isDismissing ? leftToChange_.push_back(index) : Convert(index);
   }
 
-  Event<T&> OnPreDismissed, OnDismissed;
-  Event<T&, int> OnPreDismissedAtPosition, OnDismissedAtPosition, OnSelected, OnMustConvert;
-  Event<typename Base::Views&> OnFilled;
+  RowEvent<T> OnPreDismissed, OnDismissed;
+  RowIndexEvent<T> OnPreDismissedAtPosition, OnDismissedAtPosition, OnSelected, OnMustConvert;
+  RowsEvent<T> OnFilled;
   Event<> OnPreAdd, OnAdded;
   /// Units a second.
   float animationSpeed = 1;

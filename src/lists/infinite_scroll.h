@@ -5,6 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
+#include "lists/row_events.h"
 
 namespace zedivi::lists {
 
@@ -54,9 +55,9 @@ class AInfiniteScrollScript : public Component {
   Ref<Node> teleportFirst, teleportLast;
   /// How far past an end a view goes before it is moved.
   float deltaTolerance = 1;
-  Event<T&> OnRepositionedLast, OnRepositionedFirst;
+  RowEvent<T> OnRepositionedLast, OnRepositionedFirst;
   /// With `items` itself.
-  Event<Views&> OnInitialized;
+  RowsEvent<T> OnInitialized;
 
  protected:
   void OnStart() override {

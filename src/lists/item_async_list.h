@@ -35,6 +35,7 @@
 #include "engine/canvas/layout/layout.h"
 #include "engine/di/container.h"
 #include "lists/recycling_list.h"
+#include "lists/row_events.h"
 
 namespace zedivi::lists {
 
@@ -124,6 +125,12 @@ class ItemAsyncList : public RecyclingList {
   using RepresentationFunc = IsTemplateRepresentationOfModelFunc<TItemViewExposer, TItemModel>;
   using UpdateFunc = UpdateItemViewFromItemModelAsyncFunc<TItemViewExposer, TItemModel, TUpdateConfig>;
 
+  /// Shows these models from the first, scrolling only when there are some; a bar across shows only then too.
+  void PopulateData(std::vector<TItemModel> models) {
+    RepopulateList(std::move(models));
+    AllowScroll(true);
+    if (ScrollBar* bar = HorizontalBar()) bar->GetNode().SetActive(Data.Count() > 0);
+  }
   void RepopulateList(std::vector<TItemModel> listItemsInfos, TPopulateConfig config = {}) {
     PrepareRepopulateListConfig(config, listItemsInfos);
     cancellationTokens_.CancelAll();
@@ -143,6 +150,7 @@ class ItemAsyncList : public RecyclingList {
     }
     Data.NotifyListChangedExternally();
     if (shown) ScrollToRow(0, 1, 1);
+    TellInitialized();
   }
   void UpdateItemModel(TItemModel model, int index, bool refreshImmediate) {
     Data.List.at(index) = std::move(model);
@@ -158,13 +166,11 @@ class ItemAsyncList : public RecyclingList {
   // models keeps the list where it stands.
 
   void AddItem(TItemModel model) {
-    Data.List.push_back(std::move(model));
-    MarkFilled();
+    Append(std::move(model));
     CheckScrollSize();
   }
   void AddRangeItem(const std::vector<TItemModel>& models) {
-    Data.List.insert(Data.List.end(), models.begin(), models.end());
-    MarkFilled();
+    AppendModels(models);
     CheckScrollSize();
   }
   /// The first model equal to this one.
@@ -203,8 +209,28 @@ class ItemAsyncList : public RecyclingList {
 
   ItemAsyncDataHelper<TItemModel> Data{*this, false};
 
+  // What the list tells of its views, for the scene to hook to.
+
+  /// A view that the content's movement brings in at the first end, or at the last, for another row.
+  RowEvent<TItemViewExposer> OnRepositionedFirst, OnRepositionedLast;
+  /// As a view is given a row, while there are models: whether it is the first row or not, and the last or not.
+  RowEvent<TItemViewExposer> OnFirstRepositioned, OnNotFirstRepositioned, OnLastRepositioned, OnNotLastRepositioned;
+  /// A view and the row that it is given, before it shows it.
+  RowIndexEvent<TItemViewExposer> OnMustConvert;
+  /// The views in sight, in the order of their rows, as the list starts and each time it shows its models from the
+  /// first again.
+  RowsEvent<TItemViewExposer> OnInitialized;
+  /// After each model added at the end: its place counted from the first row in sight.
+  Event<int> OnItemAddedAtPosition;
+
  protected:
   using Holder = ItemViewExposerHolder<TItemViewExposer>;
+
+  /// Appends the models one by one, each told on `OnItemAddedAtPosition`; the caller then shows them.
+  void AppendModels(const std::vector<TItemModel>& models) {
+    MarkFilled();
+    for (const TItemModel& model : models) Append(model);
+  }
 
   bool IgnoreRepositionningTest(int) const override { return ignoreRepositionning_; }
 
@@ -224,6 +250,7 @@ class ItemAsyncList : public RecyclingList {
   void OnStart() override {
     RecyclingList::OnStart();
     Data.SetAdapterReady(true);
+    TellInitialized();
   }
   void OnDestroyed() override { cancellationTokens_.CancelAll(); }
 
@@ -244,9 +271,31 @@ class ItemAsyncList : public RecyclingList {
     return (*isTemplateRepresentationOfModelFunc)(*static_cast<const Holder&>(view).Exposer, Data[row]);
   }
   void BindView(ViewHolder& view) override {
-    CallUpdateViewFunction(static_cast<Holder&>(view), cancellationTokens_.Restart(view));
+    auto& holder = static_cast<Holder&>(view);
+    TItemViewExposer& exposer = *holder.Exposer;
+    const int row = holder.ItemIndex;
+    if (Moving() != 0) (Moving() > 0 ? OnRepositionedLast : OnRepositionedFirst).Invoke(exposer);
+    if (Data.Count() > 0) {
+      (row == 0 ? OnFirstRepositioned : OnNotFirstRepositioned).Invoke(exposer);
+      (row == Data.Count() - 1 ? OnLastRepositioned : OnNotLastRepositioned).Invoke(exposer);
+    }
+    OnMustConvert.Invoke(exposer, row);
+    CallUpdateViewFunction(holder, cancellationTokens_.Restart(view));
   }
   void ReleaseView(ViewHolder& view) override { cancellationTokens_.Cancel(view); }
+
+  void Append(TItemModel model) {
+    Data.List.push_back(std::move(model));
+    MarkFilled();
+    const int firstInSight = VisibleViews().empty() ? 0 : VisibleViews().front()->ItemIndex;
+    OnItemAddedAtPosition.Invoke(Data.Count() - 1 - firstInSight);
+  }
+  void TellInitialized() {
+    if (!Data.IsAdapterReady()) return;
+    std::vector<Ref<TItemViewExposer>> views;
+    for (ViewHolder* view : VisibleViews()) views.emplace_back(*static_cast<Holder*>(view)->Exposer);
+    OnInitialized.Invoke(views);
+  }
 
   ViewUpdates cancellationTokens_;
   bool ignoreRepositionning_ = false;

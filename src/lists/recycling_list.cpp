@@ -32,7 +32,9 @@ void RecyclingList::ResetRows(int count, bool keepEnd, bool keepVelocity) {
   for (int row = 0; row <= count; ++row) starts_[row] = lead_ + row * static_cast<double>(rowHeight + spacing);
   SizeExtent();
   if (!keepVelocity) StopMovement();
+  resetting_ = true;
   SetOffset(keepEnd ? Length() - toEnd : Offset());
+  resetting_ = false;
   if (filled_ && emptyState) emptyState->SetActive(count == 0);
 }
 
@@ -167,6 +169,7 @@ void RecyclingList::Arrange(bool scrolled) {
     return row < RowCount() && starts_[row + 1] > Offset() && starts_[row] < Offset() + Along(Viewport().Size());
   };
   const auto held = [&](int row) { return scrolled && IgnoreRepositionningTest(row); };
+  moving_ = resetting_ ? 0 : (Offset() > arrangedOffset_) - (Offset() < arrangedOffset_);
   // Binding a row may change its height, and with it what is in sight.
   for (bool bound = true; std::exchange(bound, false);) {
     std::erase_if(visible_, [&](ViewHolder* view) {
@@ -188,6 +191,7 @@ void RecyclingList::Arrange(bool scrolled) {
     }
   }
   arrangedOffset_ = Offset();
+  moving_ = 0;
 }
 
 void RecyclingList::Place(ViewHolder& view) {

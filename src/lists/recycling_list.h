@@ -83,6 +83,9 @@ class RecyclingList : public ScrollView {
   virtual void RebuildLayoutDueToScrollViewSizeChange();
 
   void StartUp();
+  /// While views are bound because the content has moved: 1 towards the last row, -1 towards the first, and 0 for a
+  /// refill, a rebind or a new size.
+  int Moving() const { return moving_; }
   /// The models are known from now on, even if there are none.
   void MarkFilled() { filled_ = true; }
   bool IsFilled() const { return filled_; }
@@ -129,6 +132,8 @@ class RecyclingList : public ScrollView {
   Ref<ElasticScrollScript> pager_;
   bool initialized_ = false;
   bool filled_ = false;
+  bool resetting_ = false;
+  int moving_ = 0;
 };
 
 }  // namespace zedivi::lists

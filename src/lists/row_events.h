@@ -11,6 +11,15 @@
 
 namespace zedivi::lists {
 
+// The events that a list raises on its views, which a scene hooks to: on one view, on all of them in order, and on one
+// view with the row that it shows. A screen names them after its rows (`ClubTopExposerEvent`).
+template <class Row>
+using RowEvent = Event<Row&>;
+template <class Row>
+using RowsEvent = Event<std::vector<Ref<Row>>&>;
+template <class Row>
+using RowIndexEvent = Event<Row&, int>;
+
 /// The views of a list that makes them only as they come in sight: those made so far, and each one as it is made.
 template <class Row>
 struct IListRows {

@@ -16,8 +16,8 @@ using enum PlayerProfileState;
 namespace {
 
 constexpr auto kReportType = users::ReportAbuseType::InsultingNickname;
-
-int64_t SecondsNow() { return std::chrono::system_clock::to_time_t(UtcNow()); }
+/// How far a stored date may lie ahead of the servers' clock before it counts as written by a clock set ahead.
+constexpr int64_t kClockStepSeconds = 60;
 
 }  // namespace
 
@@ -135,13 +135,15 @@ void PlayerProfileOtherPlayerController::ReportPlayerHandler(const std::string& 
   PlayerProfileScript& view = playerProfileScript();
   const std::string key = fmt::format(ReportedPlayerPlayerPrefKeyFormat, userId);
   if (Prefs().Has(key)) {
+    const int64_t now = SecondsNow();
     const std::optional<int64_t> last = ParseInt64(Prefs().GetString(key));
-    if (!last) {
-      // A date that no longer reads counts as a report made now, so that the hour runs from here.
-      Prefs().SetString(key, std::to_string(SecondsNow()));
+    if (!last || *last > now + kClockStepSeconds) {
+      // A date that no longer reads, or that a clock set ahead wrote, counts as a report made now, so that the hour
+      // runs from here.
+      Prefs().SetString(key, std::to_string(now));
       Prefs().Save();
     }
-    if (!last || static_cast<double>(SecondsNow() - *last) <= ReportAbuseMinDelayInSeconds) {
+    if (!last || static_cast<double>(now - *last) <= ReportAbuseMinDelayInSeconds) {
       return popupManager->ShowPopup(*view.reportPlayerAlreadyDonePopupConfig);
     }
   }
@@ -171,6 +173,10 @@ Task<> PlayerProfileOtherPlayerController::ReportPlayerTask(std::string uid) {
   Prefs().SetString(fmt::format(ReportedPlayerPlayerPrefKeyFormat, uid), std::to_string(SecondsNow()));
   Prefs().Save();
   popupManager->ShowPopup(*view.reportPlayerSuccessPopupConfig);
+}
+
+int64_t PlayerProfileOtherPlayerController::SecondsNow() const {
+  return std::chrono::floor<std::chrono::seconds>(serverTime_->ServerTime()).time_since_epoch().count();
 }
 
 Task<> PlayerProfileOtherPlayerController::GetClubOverviewTask(int64_t clubId) {

@@ -10,6 +10,7 @@
 #include "profile/profile_controller.h"
 #include "ui/back_button.h"
 #include "users/profile_requests.h"
+#include "web/transport/server_time.h"
 
 namespace zedivi::users {
 struct IReportAbuseService;
@@ -63,6 +64,8 @@ class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractCon
   Task<> AskReportPlayer(std::string userId);
   void AnswerReportPlayerHandler(bool answer, const std::string& uid);
   Task<> ReportPlayerTask(std::string uid);
+  /// Unix seconds on the servers' clock, which the device's own cannot move.
+  int64_t SecondsNow() const;
   Task<> GetClubOverviewTask(int64_t clubId);
   void ShowClub(const clubs::ClubOverview& overview);
 
@@ -77,6 +80,7 @@ class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractCon
   InjectOptional<clubs::ICoatOfArmDecreaseClubMaterialHighUseSetter> coatOfArmDecreaseClubMaterialHighUseSetter_;
   Inject<users::IReportAbuseService> reportAbuseService_;
   Inject<ui::AndroidBackButtonManagerScript> backKey_;
+  Inject<web::IServerTimeService> serverTime_;
 };
 
 /// The answers to the user's invitations of players into their club.

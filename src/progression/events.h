@@ -27,6 +27,7 @@ struct GameEventInformation {
   /// On the unscaled clock.
   float EndDate() const { return rs + timeReceive; }
   int MaxReward() const { return eg.mxr; }
+  int GiftRewardAmount() const { return eg.gra; }
   bool EventGift() const { return eg.mxr >= 1 || eg.gra > 0; }
 
   int Id = 0;

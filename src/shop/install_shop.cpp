@@ -57,13 +57,16 @@ void AddShopIncentive(Container& context) {
   // Built the first time that the offer shows.
   popups.AddView({ui::TypePopup::ShopPromotion},
                  [views = Ref<Node>(layer)]() -> ui::IPopupBase& { return BuildPopupShopIncentive(*views); });
-  auto& config = ui::AddNotice(layer, "", "", ui::TypePopup::ShopPromotion);
-  config.HideOnclick = false;
-  context.BindInstance(config).WithId(kShopPromotionPopupConfig);
   BindController<PopupShopIncentiveController>(context);
 }
 
 }  // namespace
+
+ui::PopupConfig& AddShopPromotionPopupConfig(Node& owner) {
+  auto& config = ui::AddNotice(owner, "", "", ui::TypePopup::ShopPromotion);
+  config.HideOnclick = false;
+  return config;
+}
 
 void InstallLobbyShop(ui::ScreenHost& host) {
   Node& root = host.Root();

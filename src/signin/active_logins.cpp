@@ -18,7 +18,15 @@ std::string ForLog(LoginType loginType) {
   return IsKnown(loginType) ? std::string(NameOf(loginType)) : std::to_string(static_cast<int>(loginType));
 }
 
-std::string KeyOf(LoginType loginType) { return fmt::format("HasLoggedInWith{}", NameOf(loginType)); }
+/// The preference of each kind, by `LoginType`: the uid that last signed in with it.
+constexpr const char* kRecordKeys[] = {"HasLoggedInWithGuest", "HasLoggedInWithFacebook",
+                                       "HasLoggedInWithAppleGameCenter", "HasLoggedInWithGoogle",
+                                       "HasLoggedInWithAppleSignIn"};
+
+std::string KeyOf(LoginType loginType) {
+  NameOf(loginType);  // Throws for an unknown kind.
+  return kRecordKeys[static_cast<size_t>(loginType)];
+}
 
 void DeleteRecord(LoginType loginType) {
   const std::string key = KeyOf(loginType);

@@ -18,6 +18,8 @@ std::filesystem::path CopyPath() { return TheHost().Settings().dataFolder / "gue
 
 /// Nothing where the copy is absent or damaged.
 std::optional<std::string> ReadCopy() {
+  // Offline, no copy is ever written.
+  if (IsAbsentFile(CopyPath())) return std::nullopt;
   try {
     const auto copy = Json::TryParse(ReadTextFile(CopyPath(), kLargestCopy));
     if (copy && copy->IsObject() && (*copy)[kUniquePlayerIdKey].IsText()) return (*copy)[kUniquePlayerIdKey].AsText();

@@ -229,8 +229,6 @@ void AddAccountServices(Node& node, ui::IPopupManager& popups) {
 void InstallSignIn(Node& projectRoot) {
   Container& project = projectRoot.Context();
   auto& facebook = Global<FacebookWrapperAPI>();
-  project.BindInstance(facebook);
-  project.Bind<GoogleWrapperAPI>();
   project.Bind<GameCenterAuthentication>();
   project.Bind<AppleSigninInfoAsset>();
   project.Bind<PartnerAccess>().WithoutSelf();

@@ -107,11 +107,9 @@ void AddDiary(ui::ScreenHost& host) {
   context.Resolve<ILobbyStartRequestStream>().Subscribe(diary, [&diary](LobbyStartRequest request) {
     if (request == LobbyStartRequest::News) diary.RequestDiary();
   });
-  auto& button =
-      host.AddTopBarButton({.name = "News", .glyph = ui::icons::kNotifications, .shown = ui::RowShown::Online});
-  button.Clicked().Connect(diary, &DiaryEntryScript::Open);
-  auto& unread = ui::BuildBadge(button.GetNode());
-  diary.updateNbUnreadNotification.Connect(unread, &ui::BadgeScript::SetCount);
+  ui::ITopBar& bar = *host.topBar;
+  bar.DiaryClicked().Connect(diary, &DiaryEntryScript::Open);
+  diary.updateNbUnreadNotification.Connect(diary, [&bar](int unread) { bar.ReceiveNumberDiaryNotif(unread); });
   diary.showSpinner.Connect(context.Resolve<ui::SpinnerScript>(ui::kSpinnerTopMost), &ui::SpinnerScript::ShowSpinner);
   auto& links = context.Resolve<IInGameLinks>();
   diary.sendInsideLink.Connect(diary, [&links](const std::string& link) { links.CheckInGameLink(link); });

@@ -3,6 +3,7 @@
 #include "game/start_game_sm_script.h"
 #include "net/dispatcher_scripts.h"
 #include "table/bidding/contract_panels.h"
+#include "table/cards/card_pool.h"
 #include "table/popups/game_over_popup.h"
 #include "table/popups/start_popup.h"
 #include "table/score/score_panel.h"
@@ -78,7 +79,7 @@ void InstallRequests(const GameScene& scene) {
   game.EFocus.Connect(Add<InGameActiveRequestActionScript>(scene), kSend);
   game.EUnfocus.Connect(Add<InGameInactiveRequestActionScript>(scene), kSend);
 
-  scene.view.cardClicked.Connect(game, &GameLogicScript::UICardClicked);
+  for (const auto& card : scene.view.pool->CardObjectList) card->GameLogic = game;
   scene.view.trickLanded.Connect(ready, kSend);
 
   Add<DeclareRequestActionScript>(scene);

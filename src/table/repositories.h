@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
@@ -16,11 +19,28 @@ struct ICardColorRepo {
   virtual int GetIndexByColorValue(int cardValue) const = 0;
 };
 
+/// The six signs of one language: the four suits, all trump and no trump.
+struct KeySprites {
+  std::string Key;
+  std::array<Sprite, 6> Sprites;
+};
+
 class CardColorRepoScript final : public Component, public Implements<ICardColorRepo> {
  public:
   Sprite GetSpriteByColorValue(int cardValue, bool lined) const override;
   int GetIndexByColorValue(int cardValue) const override;
+
+  /// One set for each language code ("en_US", "fr_FR"), set by the builder.
+  std::vector<KeySprites> rawSprites, linedSprites;
+
+ private:
+  void MyInitialize() override;
+
+  std::map<int, int> cardIndexValues;
 };
+
+/// The repository of the suits' signs, with its signs for each language.
+CardColorRepoScript& BuildCardColorRepo(Node& node);
 
 /// The tints of small cards.
 struct ICardBackRepo {

@@ -77,7 +77,7 @@ void BuildBackground(Node& parent) {
 
 void BuildRepositories(Node& parent) {
   Node& node = parent.AddChild("Repositories");
-  AddBound<CardColorRepoScript>(node);
+  BuildCardColorRepo(node);
   AddBound<CardBackRepoScript>(node);
   AddBound<PlayerColorRepoScript>(node);
   AddBound<users::NPCRepoScript>(node);
@@ -92,8 +92,7 @@ void BuildCards(Node& parent, TableViews& views) {
   for (int seat = 0; seat < game::kSeatCount; ++seat) views.hands.push_back(BuildHand(parent, seat));
   views.trick = BuildTrick(parent);
 
-  for (const auto& [id, card] : views.pool->CardsList) {
-    card->clicked.Connect(views, [&views](int cardId) { views.cardClicked.Invoke(cardId); });
+  for (const auto& card : views.pool->CardObjectList) {
     card->CardAnimation->readyEvent.Connect(views, [&views] { views.trickLanded.Invoke(); });
   }
 
@@ -115,10 +114,15 @@ void BuildSeatsAndScores(Node& parent, TableViews& views) {
 
   views.bets = AddBound<SendBetsToJackpotScript>(parent.AddChild("Bets"));
   views.bets->target = views.score->jackPotContainer;
+  parent.Add<PlayersLayoutScript>();
   for (int seat = 0; seat < game::kSeatCount; ++seat) {
     PlayerPanelScript& panel = BuildPlayerPanel(parent, seat);
     panel.OnPlayerReplaced.Connect(*views.contractHistory, &ContractHistoryScript::PlayerReplacedHandler);
-    views.bets->AddBet(*panel.betGO);
+    auto& bet = panel.betGO->Add<BetScript>();
+    bet.Image = panel.betTxt->GetNode().Parent()->Child(0).Get<Image>();
+    bet.Text = panel.betTxt;
+    bet.TextBack = panel.betGO->Get<Shape>();
+    views.bets->AddBet(bet);
     views.panels.push_back(panel);
   }
 }
@@ -161,7 +165,9 @@ TableViews& BuildTable(Node& root) {
   views.gameOverPopup = BuildGameOverPopup(node);
   views.topMenu = BuildTopMenu(safe);
   views.topMenu->GetNode().Add<Canvas>(ui::kPanelOrder);
-  auto& flight = views.topMenu->GetNode().Add<NewEndPopupChipsAnimatorManagerScript>();
+  AddScoreFront(*views.score, safe);
+  auto& flight = BuildChipsFlight(views.topMenu->GetNode(), node);
+  views.topMenu->chipsFlight = flight;
   flight.startAnimationTargetRectTransform = views.gameOverPopup->classicRewardChipsIconObject;
   flight.endAnimationTargetRectTransform = views.topMenu->chipIcon;
   BuildResyncPanel(node);

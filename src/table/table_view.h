@@ -59,8 +59,6 @@ class TableViews final : public Component {
   /// Inside the safe area, over the cards and the seats and under the table's popups: for further panels.
   Ref<Node> panelLayer;
 
-  /// A playable card, by its id.
-  Event<int> cardClicked;
   /// A trick's fourth card has landed.
   Event<> trickLanded;
   /// The score panel has come in, and has released the messages.

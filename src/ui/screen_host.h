@@ -24,10 +24,13 @@
 //   MenuRow AddMenuRow({name, glyph, labelKey, shown, badge})
 //                                   a row of the scene's menu, which closes the menu before its own listeners run
 //   KitButton& AddTopBarButton({name, glyph, shown})
-//                                   a button of the scene's top bar, before the bar's own gifts, home and menu
+//                                   a button of the scene's top bar, after the bar's own news and before its gifts,
+//                                   home and menu
 //   ShowTopBar(shown)               shows or hides the scene's top bar
 //   topBar->GiftsClicked(), topBar->SetGiftsNumber(n)
 //                                   the top bar's own gifts button, and the count on it
+//   topBar->DiaryClicked(), topBar->ReceiveNumberDiaryNotif(n)
+//                                   the top bar's own news button, and the count of unread news on it
 //   Event<std::string>& Link(word)  what a link such as "/club" or "/club/x" opens: its first word; listeners get the
 //                                   rest of its path ("x")
 //
@@ -154,6 +157,10 @@ class ITopBar {
   virtual Event<>& GiftsClicked() = 0;
   /// The count on the gifts button, hidden unless above 0.
   virtual void SetGiftsNumber(int n) = 0;
+  /// The taps on the bar's own news button.
+  virtual Event<>& DiaryClicked() = 0;
+  /// The count of unread news on the news button, hidden unless above 0.
+  virtual void ReceiveNumberDiaryNotif(int n) = 0;
 
  protected:
   ~ITopBar() = default;

@@ -1,6 +1,9 @@
 #include "analytics/event_logger.h"
+#include "analytics/setting_keys.h"
+#include "app/project_installers.h"
 
 #include "analytics/batch/batch_manager.h"
+#include "analytics/batch/batch_table.h"
 #include "analytics/batch/preferences.h"
 #include "analytics/batch_generated.h"
 #include "analytics/task_helper.h"
@@ -29,7 +32,9 @@ struct Analytics : EngineTest {
     for (const auto& [key, value] : server.Settings()) {
       if (withCollector && key.starts_with("Analytics")) MainConfig().SetString(key, value);
     }
-    Scenes().BuildProject([](Node& root) { EventLoggerInstaller::InstallBindings(root.Context()); });
+    Scenes().BuildProject([](Node& root) {
+      app::ProjectMiscInstaller{.APIKey = MainConfig().GetString(kAnalyticsApiKeyKey)}.InstallBindings(root.Context());
+    });
     logger = Scenes().Project().Resolve<IEventLogger>();
   }
 
@@ -269,6 +274,52 @@ TEST_F(Analytics, OneBuilderWritesEveryBatchClearedAndGrownOnce) {
   EXPECT_EQ(bytes, first);
   EXPECT_EQ(writer.Capacity(), grown);
   EXPECT_EQ(data::GetBatch(bytes.data())->custom_events()->size(), 1u);
+}
+
+// Each field goes to its slot, a default value is left out of the bytes, and a vector keeps the order of its offsets.
+TEST_F(Analytics, TheRootTablesOperationsWriteEachFieldAtItsSlotAndLeaveDefaultsOut) {
+  flatbuffers::FlatBufferBuilder out;
+  const auto application = out.CreateString("zedivi");
+  const std::vector events{data::Events::CreateCustomEvent(out, out.CreateString("first")),
+                           data::Events::CreateCustomEvent(out, out.CreateString("second"))};
+  const auto vector = Batch::CreateCustomEventsVector(out, events);
+  const auto none = Batch::CreateUserPropertiesVector(out, {});
+  const auto start = Batch::StartBatch(out);
+  Batch::AddBatchIndex(out, 0);
+  Batch::AddSaveTs(out, 7);
+  Batch::AddCustomEvents(out, vector);
+  Batch::AddUserProperties(out, none);
+  Batch::AddApplicationId(out, application);
+  out.Finish(Batch::EndBatch(out, start));
+
+  const uint8_t* bytes = out.GetBufferPointer();
+  // No identifier and no size: the buffer begins with the offset of its root table.
+  EXPECT_EQ(flatbuffers::ReadScalar<flatbuffers::uoffset_t>(bytes), flatbuffers::GetRoot<uint8_t>(bytes) - bytes);
+  const auto holds = [](const data::Batch& table, flatbuffers::voffset_t slot) {
+    return reinterpret_cast<const flatbuffers::Table&>(table).CheckField(slot);
+  };
+  const data::Batch& batch = *data::GetBatch(bytes);
+  EXPECT_FALSE(holds(batch, data::Batch::VT_BATCH_INDEX));
+  EXPECT_FALSE(holds(batch, data::Batch::VT_CREATION_TS));
+  EXPECT_TRUE(holds(batch, data::Batch::VT_SAVE_TS));
+  EXPECT_EQ(batch.save_ts(), 7);
+  EXPECT_EQ(batch.application_id()->str(), "zedivi");
+  ASSERT_EQ(batch.custom_events()->size(), 2u);
+  EXPECT_EQ(batch.custom_events()->Get(0)->name()->str(), "first");
+  EXPECT_EQ(batch.custom_events()->Get(1)->name()->str(), "second");
+  // An empty vector is written as one; one never added stays absent.
+  ASSERT_NE(batch.user_properties(), nullptr);
+  EXPECT_EQ(batch.user_properties()->size(), 0u);
+  EXPECT_EQ(batch.logins(), nullptr);
+
+  // The whole table at once, as a batch is packed: only what is set is written.
+  out.Clear();
+  const Batch::Fields fields{.ApplicationVersion = out.CreateString("2.1"), .BatchIndex = 12};
+  out.Finish(Batch::CreateBatch(out, fields));
+  const data::Batch& packed = *data::GetBatch(out.GetBufferPointer());
+  EXPECT_EQ(std::tuple(packed.application_version()->str(), packed.batch_index(), packed.application_id()),
+            std::tuple("2.1", 12u, nullptr));
+  EXPECT_FALSE(holds(packed, data::Batch::VT_SAVE_TS));
 }
 
 // Without a collector it is lost, with nothing posted to an address that is not there.

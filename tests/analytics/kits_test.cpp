@@ -3,6 +3,7 @@
 #include "analytics/kits/attribution.h"
 #include "analytics/kits/monitoring.h"
 #include "analytics/kits/remote_config.h"
+#include "app/project_installers.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/streams.h"
 #include "standin/kits/simulated_kits.h"
@@ -117,7 +118,7 @@ TEST_F(Kits, ARefusedImpressionDoesNotStopTheNext) {
   using Impressions = SubjectStream<analytics::AppLovinRevenueInfo, analytics::IAppLovinAdImpressionStream>;
   Container container;
   container.Bind<Impressions>();
-  EventLoggerInstaller::InstallBindings(container);
+  app::ProjectMiscInstaller{}.InstallBindings(container);
   FirebaseTagInstallerSO::InstallBindings(container);
   container.Start();
   for (const bool refused : {true, false}) {

@@ -6,6 +6,8 @@
 #include "clubs/discovery/search.h"
 #include "clubs/discovery/search_requests.h"
 #include "clubs/records/joining.h"
+#include "clubs/top/top.h"
+#include "engine/canvas/mesh.h"
 #include "foundation/streams/bindings.h"
 #include "support/engine_test.h"
 #include "ui/kit.h"
@@ -239,6 +241,41 @@ TEST_F(SearchRow, TheSameClubAgainRewritesItsTextsAndKeepsItsOneCoatOfArms) {
   row->GetNode().SetActive(false);
   row->GetNode().SetActive(true);
   EXPECT_THAT(coats.uses, ElementsAre(7, -7, 9, -9, 9));
+}
+
+struct TopRow : EngineTest {
+  TopRow() {
+    LoadScene([this](Node& root) {
+      root.Context()
+          .BindInstance(coats)
+          .As<ICoatOfArmImageLowRequestSetter, ICoatOfArmDecreaseClubMaterialLowUseSetter>();
+      Node& node = root.AddChild("Row", Centered({600, 80}));
+      row = &node.Add<ClubTopExposer>();
+      for (Ref<Text>* text : {&row->textNameClub, &row->textNbFriends, &row->textPoints, &row->textRank}) {
+        *text = ui::Label(node, "Text", "", ui::theme::kName);
+      }
+      row->rankBadge = node.AddChild("Badge", Centered({56, 56})).Add<Shape>();
+      row->imageBackExposer = node.AddChild("Mine").Add<Shape>();
+      row->imageCoatOfArm = node.AddChild("Coat").Add<Image>();
+    });
+  }
+
+  FakeCoatsOfArms coats;
+  ClubTopExposer* row = nullptr;
+};
+
+TEST_F(TopRow, TheFirstThreeRanksStandOnTheirOwnColoursAndTheOthersOnNone) {
+  const std::vector<std::pair<int, std::optional<Color>>> cases{
+      {1, Color::Hex(0xD49300)}, {2, Color::Hex(0x9E5EFE)}, {3, Color::Hex(0x43700E)}, {4, std::nullopt}};
+  for (const auto& [rank, colour] : cases) {
+    row->SetClubTopInfo({.Rank = rank, .Name = "Club", .Id = rank});
+    EXPECT_EQ(row->textRank->GetText(), std::to_string(rank));
+    EXPECT_EQ(row->rankBadge->GetNode().IsActiveSelf(), colour.has_value()) << rank;
+    if (!colour) continue;
+    Mesh mesh;
+    row->rankBadge->BuildMesh(mesh, {.rect = row->rankBadge->GetNode().LocalRect()});
+    EXPECT_THAT(mesh.vertices, testing::Contains(testing::Field(&Vertex::color, *colour))) << rank;
+  }
 }
 
 TEST_F(SearchRow, TheFriendsLineShowsWhenTheConfigurationOrTheFriendsSearchAsks) {

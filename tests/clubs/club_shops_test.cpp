@@ -3,6 +3,7 @@
 #include "clubs/shops/licence_shop.h"
 #include "foundation/localization/localization_manager.h"
 #include "support/engine_test.h"
+#include "ui/ui_test.h"
 
 namespace zedivi::clubs::shops {
 namespace {
@@ -90,6 +91,53 @@ TEST_F(ClubShopsTest, PricesAndMultipliersAreWrittenInTheLanguage) {
   EXPECT_EQ(MultiplierText(1.5f), "1,5");
   EXPECT_EQ(ShopPriceText(1500, Jeton, ""), LocalizeNumber(1500));
   EXPECT_NE(LocalizeNumber(1500), "1,500");
+}
+
+struct Product final : Component {};
+struct Products final : ShopManagerList<Product, int> {};
+
+class ShopList : public ui::UiTest {
+ protected:
+  ShopList() {
+    Open([this](Node& scene) {
+      list = lists::AddRowsList<Products, Product, std::shared_ptr<int>>(
+          scene, "Products", Centered({600, 200}), 200, [](Node& root) -> Product& { return root.Add<Product>(); },
+          [](Product&, const std::shared_ptr<int>&, int) {}, true);
+    });
+    list->OnItemAddedAtPosition.Connect(owner, [this](int at) { added.push_back(at); });
+  }
+  static std::vector<std::shared_ptr<int>> Models(std::initializer_list<int> values) {
+    std::vector<std::shared_ptr<int>> models;
+    for (const int value : values) models.push_back(std::make_shared<int>(value));
+    return models;
+  }
+  std::vector<int> Shown() const {
+    std::vector<int> values;
+    for (const auto& model : list->Data.List) values.push_back(*model);
+    return values;
+  }
+
+  Ref<Products> list;
+  std::vector<int> added;
+};
+
+TEST_F(ShopList, ACatalogueComesAFrameLaterOneProductAtATimeAndTheNewestReplacesOneWaiting) {
+  list->AddRangeItem(Models({1, 2}));
+  list->AddRangeItem(Models({3, 4, 5}));
+  EXPECT_THAT(Shown(), testing::IsEmpty());
+  Frames(2);
+  EXPECT_THAT(Shown(), ElementsAre(3, 4, 5));
+  EXPECT_THAT(added, ElementsAre(0, 1, 2)) << "each at its place from the first in sight";
+
+  // Put away, the list forgets its products but keeps one that waits, for when it is back.
+  list->SetEnabled(false);
+  EXPECT_THAT(Shown(), testing::IsEmpty());
+  list->AddRangeItem(Models({6}));
+  Frames(2);
+  EXPECT_THAT(Shown(), testing::IsEmpty());
+  list->SetEnabled(true);
+  Frames(2);
+  EXPECT_THAT(Shown(), ElementsAre(6));
 }
 
 }  // namespace

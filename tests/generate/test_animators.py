@@ -4,6 +4,7 @@ import sys
 import unittest
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "generate"))
+from animator import header  # noqa: E402
 from animator_graph import Controller, Fault  # noqa: E402
 
 START = 'name = "Sample"\n[parameters]\nGo = "trigger"\n[BaseLayer.Idle]\n'
@@ -29,6 +30,18 @@ class AnimatorFileTest(unittest.TestCase):
         ]:
             with self.subTest(text), self.assertRaisesRegex(Fault, message):
                 Controller(START + text)
+        with self.assertRaisesRegex(Fault, "'trigger_names' must be true or false"):
+            Controller("trigger_names = 1\n" + START)
+
+    def test_named_triggers_are_values_of_the_graph_found_when_the_code_is_built(self):
+        graph = 'trigger_names = true\nname = "Sample"\n[parameters]\nGo = "trigger"\nOn = false\nStop = "trigger"\n'
+        text = header(Controller(graph + "[BaseLayer.Idle]\n"), "sample.toml")
+        # The hashes by which the engine knows the names.
+        self.assertIn("enum class Trigger : int32_t { Go = 602716148, Stop = 426031496 };", text)
+        self.assertIn('if (name == "Stop") return Trigger::Stop;', text)
+        self.assertNotIn('"On"', text)
+        self.assertIn("#include <string_view>", text)
+        self.assertNotIn("enum class Trigger", header(Controller(START), "sample.toml"))
 
     def test_a_played_state_and_what_follows_it_need_no_way_in(self):
         played = Controller(START + '[BaseLayer.Page]\nplayed = true\nto = "Slide"\n[BaseLayer.Slide]\nto = "Idle"')

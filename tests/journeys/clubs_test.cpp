@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 
@@ -108,6 +109,21 @@ TEST_F(ClubsJourney, AMemberSignsInToTheChatAndOpensTheClubOnIt) {
   player().Wait("Members/Area/Members/List");
   player().Back();
   player().WaitGone(kClose);
+}
+
+// Until the chat says who is online, a member is online by a last connection within the cool-down, measured on the
+// servers' clock: the device's clock set back a day puts nobody else online.
+TEST_F(ClubsJourney, WithoutTheChatsWordTheLastConnectionsAreMeasuredOnTheServersClock) {
+  Launch({"stall -10 always 3600"});
+  driver->GetHost().SetWallClockShift(-std::chrono::hours(24));
+  OpenFromMenu();
+  Opened("members-no-presence");
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Wait("Members/Area/Members/List");
+  player().RunFor(1s);
+  const std::vector<std::string> seen = Rows("LastConnected");
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_LE(std::ranges::count(seen, "Online"), 1) << fmt::format("{}", fmt::join(seen, ", "));
 }
 
 TEST_F(ClubsJourney, ACloseDuringTheOpeningStillPutsTheScreenAwayAndItOpensAgain) {

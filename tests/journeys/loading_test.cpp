@@ -1,3 +1,4 @@
+#include "analytics/event_logger.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/input/input.h"
 #include "engine/di/container.h"
@@ -7,6 +8,9 @@
 #include "foundation/session/const.h"
 #include "journeys/journey.h"
 #include "shell/skin/assets_manager.h"
+#include "shop/incentive/shop_incentive.h"
+#include "signin/facebook/facebook_wrapper.h"
+#include "signin/partners/google_wrapper.h"
 #include "table/cards/card_pool.h"
 #include "users/users_information_service.h"
 
@@ -51,6 +55,24 @@ TEST_F(LoadingJourney, EachStartForgetsTheOtherPlayersAndReadsTheLogsTags) {
   WaitForScene(Const::LevelLoading);
   WaitForScene(Const::LevelLobby);
   EXPECT_NE(players.GetUserInformation("42"), known);
+}
+
+// What the project holds outlives every scene, a reload of the loading scene too: the shop's special offer is
+// described there, and the analytics run from the game's start.
+TEST_F(LoadingJourney, AReloadKeepsWhatTheProjectHolds) {
+  Start({});
+  Container& project = Scenes().Project();
+  const auto holds = [&project] {
+    return std::tuple{&project.Resolve<AbstractConfigAsset>(), &project.Resolve<analytics::IEventLogger>(),
+                      &project.Resolve<ui::PopupConfig>(shop::kShopPromotionPopupConfig),
+                      &project.Resolve<signin::FacebookWrapperAPI>(), &project.Resolve<signin::GoogleWrapperAPI>()};
+  };
+  const auto before = holds();
+  WaitForScene(Const::LevelLobby);
+  Scenes().Load(Const::LevelLoading);
+  WaitForScene(Const::LevelLoading);
+  WaitForScene(Const::LevelLobby);
+  EXPECT_EQ(holds(), before);
 }
 
 TEST_F(LoadingJourney, ATallScreenNeedsALongerMoveToDrag) {

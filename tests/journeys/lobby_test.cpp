@@ -13,6 +13,7 @@
 #include "foundation/session/const.h"
 #include "foundation/sound/sound_preferences.h"
 #include "journeys/journey.h"
+#include "lobby/start/lobby_logic_script.h"
 #include "standin/stand_in.h"
 
 namespace zedivi {
@@ -263,6 +264,30 @@ TEST_F(LobbyJourney, AnIdleLobbyRestartsWithThePlayerStillSignedIn) {
   driver->GetHost().Advance(21s);
   player().Focus(true);
   player().WaitUntil("a restart", [] { return Scenes().CurrentIndex() == Const::LevelLoading; }, 1s);
+}
+
+// A forced game server whose port does not read as a number is logged, and the lobby's answer gives the port.
+TEST_F(LobbyJourney, AForcedGameServersPortThatIsNoNumberIsLoggedAndTheAnswersKept) {
+  StartOnline();
+  Do("goto lobby");
+  auto& logic = The<lobby::LobbyLogicScript>();
+  const int port = MainConfig().GetInt("ServerPort");
+  ASSERT_NE(port, 0);
+  logic.DebugForceGSServer = true;
+  logic.DebugGSServerIP = "127.0.0.1";
+  for (const char* text : {"game", "", "99999999999"}) {
+    SCOPED_TRACE(text);
+    logic.DebugGSServerPort = text;
+    logic.InitializeLobby();
+    player().RunFor(2s);
+    EXPECT_EQ(MainConfig().GetInt("ServerPort"), port);
+    EXPECT_TRUE(WasLogged(fmt::format("The forced game server's port \"{}\" is no number", text)));
+  }
+  logic.DebugGSServerPort = "4321";
+  logic.InitializeLobby();
+  player().RunFor(2s);
+  EXPECT_EQ(MainConfig().GetInt("ServerPort"), 4321);
+  EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(LobbyJourney, ATimeOutOfZeroIsNotArmed) {

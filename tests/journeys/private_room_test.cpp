@@ -4,7 +4,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
 #include "journeys/table_journey.h"
-#include "table/friends/friends_list.h"
+#include "table/friends/play_with_friends.h"
 
 namespace zedivi {
 namespace {
@@ -43,7 +43,8 @@ void PrivateRoomJourney::FriendsAreListedAndInvited(const std::string& locale) {
   EXPECT_GT(height("Friend1001"), height("Friend1002"));
   EXPECT_GT(height("Friend1002"), height("Friend1003"));
 
-  player().Tap("Search");
+  // The pictogram leads into the field.
+  player().Tap("Search/Icon");
   player().Type("MIL\n");
   player().WaitGone("Friend1002");
   // A refused invitation leaves the row as it was, to be tried again.
@@ -54,15 +55,34 @@ void PrivateRoomJourney::FriendsAreListedAndInvited(const std::string& locale) {
   player().Tap("Friend1001/Invite");
   player().Wait(Localize("PLAY_WITH_FRIENDS_INVITED"));
 
-  player().Tap("ByIdTab");
+  // Each tab clicks once, and a tap on the tab shown switches nothing.
+  auto& menu = *Scenes().Root()->GetAllInChildren<table::PlayWithFriendsMenuScript>().at(0);
+  Lifetime listening;
+  int began = 0, ended = 0;
+  menu.beginSwitchScreen.Connect(listening, [&] { ++began; });
+  menu.endSwitchScreen.Connect(listening, [&] { ++ended; });
+  auto& played = driver->GetHost().silentSpeaker.played;
+  played.clear();
+  for (int twice = 0; twice < 2; ++twice) {
+    player().Tap("ByIdTab");
+    player().RunFor(1s);
+  }
+  EXPECT_EQ(std::ranges::count(played, "click"), 2);
+  EXPECT_EQ(began, 1);
+  EXPECT_EQ(ended, 1);
   const auto invite = [&](const std::string& id) {
     player().Tap("ById/Id");
     player().Type(std::string(8, '\b') + id);
     player().Tap("Send");
   };
+  auto& panel = *Scenes().Root()->GetAllInChildren<table::PlayWithFriendsScript>().at(0);
+  int refusedOwnId = 0;
+  panel.errorInviteCurrentPlayerPopupClosed.Connect(listening, [&] { ++refusedOwnId; });
   invite("5001");
   player().Wait(Localize("PLAY_WITH_FRIENDS_OWN_ID"));
   player().Tap("Ok");
+  player().WaitGone(Localize("PLAY_WITH_FRIENDS_OWN_ID"));
+  EXPECT_EQ(refusedOwnId, 1);
   invite("999");
   player().Wait(Localize("PLAY_WITH_FRIENDS_REFUSED"));
   player().Tap("Ok");
@@ -135,6 +155,15 @@ TEST_F(PrivateRoomJourney, WithoutFriendsTheSocialNetworkLeavesTheTableToSignInA
     player().Wait("NoFriends/FacebookConnect");
     Stage("no-friends-" + locale);
     ExpectUsable();
+    // Opened again, the panel shows its first tab alone.
+    player().Back();
+    player().WaitGone("PlayWithFriends");
+    player().Tap("InviteFriends");
+    player().Wait("Copy");
+    player().RunFor(1s);
+    EXPECT_FALSE(player().Sees("NoFriends/FacebookConnect"));
+    player().Tap("FriendsTab");
+    player().Wait("NoFriends/FacebookConnect");
     const size_t exits = Messages("ExitRequest").size();
     player().Tap("NoFriends/FacebookConnect");
     // The sign-in starts again, with no kind of sign-in and no last player kept.

@@ -734,6 +734,22 @@ TEST_F(OtherProfileJourney, AReportIsSentOnceAnHourAndARefusedOneIsOfferedAgain)
   EXPECT_EQ(Calls("ReportAbuse"), 2u);
 }
 
+// The hour between two reports runs on the servers' clock: the device's, set two hours ahead, does not end it.
+TEST_F(OtherProfileJourney, TheHourBetweenReportsRunsOnTheServersClock) {
+  Launch({"player friends [1003]"});
+  OpenFriend("friend-report");
+  player().Tap("Actions/Report");
+  player().Wait("Report this player for their behavior?");
+  player().Tap("Yes");
+  player().Wait("Thank you. We will look into it.");
+  player().Tap("Report a player");
+  player().RunFor(1s);
+  driver->GetHost().SetWallClockShift(std::chrono::hours(2));
+  player().Tap("Actions/Report");
+  player().Wait("You have just reported this player.");
+  EXPECT_EQ(Calls("ReportAbuse"), 1u);
+}
+
 TEST_F(OtherProfileJourney, ARecruitmentShowsTheSentMarkerOrTheRefusalWithTheName) {
   Launch({"player friends [1003]", "profile recruitable [1003]"});
   OpenFriend("recruitable");
@@ -1021,6 +1037,52 @@ TEST_F(AvatarMenuJourney, AnAvatarIsWornAndAFrameBoughtTakenOffAndWornAgain) {
   player().Tap(kClose);
   player().WaitGone(kClose);
   EXPECT_EQ(player().Read("Amount"), "4,000");
+}
+
+/// Quick taps over the avatars send the worn picture at most once each pause, the last choice winning; the one worn
+/// is not sent again, and a choice still waiting goes out as the menu closes.
+TEST_F(AvatarMenuJourney, QuickChoicesSendTheLastOneAndTheWornOneNothing) {
+  Launch();
+  OpenMenu("avatars-quick");
+  std::vector<Vec2> cells;
+  for (const drive::SeenNode& seen : player().Screen()) {
+    if (seen.tap && seen.path.ends_with("Avatar/Container")) cells.push_back(seen.rect.Center());
+  }
+  ASSERT_GE(cells.size(), 3u);
+  const auto sent = [&] { return driver->StandIn().Calls("UpdateAvatar"); };
+  const auto lastSent = [&] { return sent().back().body["avatarId"].ToText().value_or(""); };
+  // Each cell's avatar, chosen alone.
+  std::vector<std::string> keys;
+  for (size_t cell = 0; cell < 3; ++cell) {
+    player().Click(cells[cell]);
+    player().WaitUntil("the call", [&] { return sent().size() == cell + 1; });
+    keys.push_back(lastSent());
+    player().RunFor(4s);
+  }
+  EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), 3u);
+
+  player().Click(cells[2]);
+  player().RunFor(4s);
+  EXPECT_EQ(sent().size(), 3u) << "the worn avatar was sent again";
+
+  for (int tap = 0; tap < 24; ++tap) {
+    player().Click(cells[tap % 2]);
+    player().RunFor(500ms);
+  }
+  player().RunFor(4s);
+  EXPECT_LE(sent().size(), 3u + 12 / 3 + 1);
+  EXPECT_EQ(lastSent(), keys[1]);
+  EXPECT_EQ(Marks(), 1u);
+
+  player().Click(cells[0]);
+  player().RunFor(200ms);
+  player().Click(cells[2]);
+  player().RunFor(200ms);
+  player().Tap(kMenuClose);
+  player().WaitGone(kMenuClose);
+  player().RunFor(1s);
+  EXPECT_EQ(lastSent(), keys[2]);
+  EXPECT_EQ(driver->StandIn().Shared<standin::World>().Me().avatarId, keys[2]);
 }
 
 TEST_F(AvatarMenuJourney, TheLinkOpensItOnceAndItOpensAgainAfterItsClosing) {

@@ -156,11 +156,23 @@ TEST_F(ShopJourney, InFrenchOnASmallScreenTheRowsShowAndPressByTheirGraph) {
   EXPECT_EQ(packs.front().amount, "3\u00a0000");
   // The store's price, as French writes it: a space before the symbol.
   EXPECT_EQ(packs.front().price, "0,99\u00a0€");
-  const Animator& graph = *packs.front().row->Find("Main")->Get<Animator>();
+  Node& main = *packs.front().row->Find("Main");
+  const Animator& graph = *main.Get<Animator>();
   player().Hold(packs.front().price);
   EXPECT_TRUE(graph.IsIn("Pressed"));
+  // The click punches the pack's picture, which swings back to rest.
+  auto& store = *driver->Kits().store;
+  const int started = store.purchasesStarted;
   player().Release();
+  float least = 1;
+  for (int frame = 0; frame < 12; ++frame) {
+    player().Frames();
+    least = std::min(least, main.Scale().x);
+  }
+  EXPECT_LT(least, 0.9f);
   player().RunFor(1s);
+  EXPECT_FLOAT_EQ(main.Scale().x, 1);
+  EXPECT_EQ(store.purchasesStarted, started + 1);
   TakeErrors();
 }
 
@@ -375,19 +387,14 @@ TEST_F(ShopJourney, EachPackKeepsItsPictureAfterTheFirstPurchaseAndTheBestValueG
   std::map<std::string, int> piles;
   for (const auto& pack : before) piles[pack.amount] = pack.pile;
 
-  // The click plays the press of the row's graph before the purchase.
+  // The finger's press shows on the row's graph at once.
   Node* five = before[1].row;
   ASSERT_EQ(before[1].amount, "5,000");
   Animator* graph = five->Find("Main")->Get<Animator>();
   ASSERT_NE(graph, nullptr);
-  int presses = 0;
-  graph->OnEnter("Pressed", *five->Get<shop::ShopProductExposer>(), [&] { ++presses; });
-  // The finger's press shows on the graph at once, and the click plays the press again.
   player().Hold("1.99€");
   EXPECT_TRUE(graph->IsIn("Pressed"));
-  EXPECT_EQ(presses, 1);
   player().Release();
-  player().WaitUntil("the click's press", [&] { return presses >= 2; });
   player().Wait("+5,000 chips");
   player().RunFor(2s);
   player().Click({640, 360});

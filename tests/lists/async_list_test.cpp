@@ -3,6 +3,7 @@
 
 #include <numeric>
 
+#include "engine/canvas/scroll/scroll_bar.h"
 #include "lists/item_async_list.h"
 #include "lists/row_events.h"
 #include "ui/ui_test.h"
@@ -143,6 +144,60 @@ TEST_F(AsyncListTest, ModelsComeAndGoOneAtATimeWhereTheListStands) {
   Frames(2);
   EXPECT_EQ(column->Data.Count(), 0);
   EXPECT_THAT(Views(), ElementsAre("-", "-", "-", "-"));
+}
+
+TEST_F(AsyncListTest, ItTellsEachViewTheRowItIsGivenAndWhetherThatIsAnEnd) {
+  std::vector<std::string> told;
+  int notFirst = 0, notLast = 0;
+  std::vector<const Row*> initialized;
+  std::vector<int> added;
+  column->OnFirstRepositioned.Connect(owner, [&](Row&) { told.push_back("first"); });
+  column->OnLastRepositioned.Connect(owner, [&](Row&) { told.push_back("last"); });
+  column->OnNotFirstRepositioned.Connect(owner, [&](Row&) { ++notFirst; });
+  column->OnNotLastRepositioned.Connect(owner, [&](Row&) { ++notLast; });
+  column->OnMustConvert.Connect(owner, [&](Row&, int row) { told.push_back(std::to_string(row)); });
+  column->OnRepositionedFirst.Connect(owner, [&](Row&) { told.push_back("came first"); });
+  column->OnRepositionedLast.Connect(owner, [&](Row&) { told.push_back("came last"); });
+  column->OnInitialized.Connect(owner, [&](std::vector<Ref<Row>>& views) {
+    initialized.clear();
+    for (const auto& view : views) initialized.push_back(view.Get());
+  });
+  column->OnItemAddedAtPosition.Connect(owner, [&](int at) { added.push_back(at); });
+
+  Fill(10);
+  EXPECT_THAT(told, ElementsAre("first", "0", "1", "2", "3"));
+  EXPECT_EQ(notFirst, 3);
+  EXPECT_EQ(notLast, 4);
+  ASSERT_EQ(initialized.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(initialized[i], column->Rows()[i].Get()) << "the views in their rows' order";
+
+  told.clear();
+  column->GoToIndex(9);
+  Frames(2);
+  EXPECT_THAT(told, ElementsAre("came last", "6", "came last", "7", "came last", "8", "came last", "last", "9"));
+  told.clear();
+  player.DragBy("Column", {0, 150});
+  Frames(30);
+  EXPECT_THAT(told, testing::Contains("came first")) << "dragged back towards the top";
+  EXPECT_THAT(told, testing::Not(testing::Contains("came last")));
+  column->GoToIndex(9);
+  Frames(2);
+  // Counted from the first row in sight, 6.
+  column->AddItem(10);
+  column->AddRangeItem({11, 12});
+  EXPECT_THAT(added, ElementsAre(4, 5, 6));
+}
+
+TEST_F(AsyncListTest, ItsFillScrollsAndShowsItsBarAcrossOnlyWhenThereAreModels) {
+  auto& bar = root->Find("Column")->AddChild("Bar", BottomBand(8)).Add<ScrollBar>(BarDirection::Horizontal);
+  column->SetHorizontalBar(&bar);
+  column->PopulateData({});
+  EXPECT_FALSE(bar.GetNode().IsActiveSelf());
+  EXPECT_FALSE(column->vertical);
+  column->PopulateData({1, 2, 3});
+  EXPECT_TRUE(bar.GetNode().IsActiveSelf());
+  EXPECT_TRUE(column->vertical);
+  EXPECT_THAT(column->Data.List, ElementsAre(1, 2, 3));
 }
 
 }  // namespace

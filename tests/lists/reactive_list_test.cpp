@@ -136,6 +136,77 @@ TEST_F(SpareLinks, OneLocksTheHeightAndOneKeepsTheContainerInTheMask) {
   EXPECT_THAT(positions, testing::ElementsAre(Vec2{149, 50}, Vec2{50, 50}));
 }
 
+/// A mask 100 high with a row 20 high at its bottom and one at its top, the limits of a list told apart.
+class EndLimits : public EngineTest {
+ protected:
+  struct Row final : Component, IPopable {};
+
+  template <class Limit>
+  void Build() {
+    LoadScene([&](Node& scene) {
+      Container& context = scene.Context();
+      mask = scene.AddChild("Mask", Centered({100, 100}));
+      container = mask->AddChild("Container", Stretch());
+      for (auto [row, placement] : {std::pair{&bottom, BottomBand(20)}, {&top, TopBand(20)}}) {
+        Node& node = container->AddChild("Row", placement);
+        *row = node.Add<Row>();
+        (*row)->RectTransform = node;
+      }
+      context.BindInstance(*mask).WithId(kMaskId);
+      context.BindInstance(*container).WithId(kContainerId);
+      context.BindInstance(wishes).For<Limit>();
+      context.BindInstance(poppedFirst).template For<Limit>();
+      context.BindInstance(depoppedFirst).template For<Limit>();
+      context.BindInstance(poppedLast).template For<Limit>();
+      context.BindInstance(depoppedLast).template For<Limit>();
+      context.Bind<Limit>();
+    });
+    mask->Context().Resolve<Limit>().Subscribe(
+        owner, [this](Vec2 at) { positions.push_back(at.y - container->WorldPosition().y); });
+  }
+  /// Where a move of the container by `by` ends, from where it is.
+  std::vector<float> Moves(std::initializer_list<float> by) {
+    positions.clear();
+    for (const float move : by) wishes.OnNext(container->WorldPosition() + Vec2{0, move});
+    return positions;
+  }
+
+  Channel<Vec2, IContainerPositionStream> wishes;
+  Channel<Ref<IPopable>, IPoppedFirstStream> poppedFirst;
+  Channel<Ref<IPopable>, IDepoppedFirstStream> depoppedFirst;
+  Channel<Ref<IPopable>, IPoppedLastStream> poppedLast;
+  Channel<Ref<IPopable>, IDepoppedLastStream> depoppedLast;
+  Ref<Node> mask, container;
+  Ref<Row> bottom, top;
+  std::vector<float> positions;
+};
+
+TEST_F(EndLimits, TheHardOnesHoldTheFirstRowAtTheBottomAndTheLastAtTheTopAndLetAbsentOnesGo) {
+  Build<LimitContainerBetweenFirstAndLastItemVerticallyStream>();
+  bottom->IsFirst = top->IsLast = true;
+  EXPECT_THAT(Moves({10, -10}), testing::ElementsAre(10, -10)) << "no end row has come";
+  poppedFirst.OnNext(Ref<IPopable>(*bottom));
+  poppedLast.OnNext(Ref<IPopable>(*top));
+  positions.clear();
+  // Up, the first row would leave the bottom; down, the last would leave the top.
+  EXPECT_THAT(Moves({10, -10}), testing::ElementsAre(0, 0));
+  top->IsLast = false;
+  EXPECT_THAT(Moves({10, -10}), testing::ElementsAre(0, -10)) << "a row no longer last counts as none";
+  depoppedFirst.OnNext(Ref<IPopable>(*bottom));
+  EXPECT_THAT(Moves({10}), testing::ElementsAre(10));
+}
+
+TEST_F(EndLimits, AnElasticOneBringsAnEndRowBackAsSoonAsItComesPastItsLimit) {
+  Build<LimitContainerBetweenFirstAndLastItemVerticallyWithElasticityBottomUpStream>();
+  bottom->IsFirst = true;
+  container->SetWorldPosition(container->WorldPosition() + Vec2{0, 30});
+  const float past = EdgeY(bottom->GetNode(), false) - EdgeY(*mask, false);
+  ASSERT_GT(past, 1);
+  // No frame has run: the pop itself brings it back.
+  poppedFirst.OnNext(Ref<IPopable>(*bottom));
+  EXPECT_THAT(positions, testing::ElementsAre(testing::FloatNear(-past, 0.01f)));
+}
+
 class SampleScene : public ui::UiTest {};
 
 TEST_F(SampleScene, EachKeyAAddsARowAtTheHeadOfTheSamplesRows) {
@@ -146,6 +217,11 @@ TEST_F(SampleScene, EachKeyAAddsARowAtTheHeadOfTheSamplesRows) {
   player.Type("a");
   Frames(20);
   EXPECT_TRUE(player.Sees("new Item !"));
+  auto& strings = root->Find("List")->Context().Resolve<sample::RefreshGraphicalItemController>().strings;
+  player.Type("A");
+  player.Type("b");
+  Frames(20);
+  EXPECT_EQ(std::ranges::count(strings, "new Item !"), 2) << "the key with shift too, and no other";
 }
 
 }  // namespace

@@ -468,6 +468,42 @@ TEST_F(LobbyTest, ACountBadgeShowsOnlyAboveZero) {
   EXPECT_FALSE(menu.giftsNotification->GetNode().IsActiveSelf());
 }
 
+// The bar's own buttons and the operations that the scene wires each raise their own event; the news button has its
+// own count of unread news.
+TEST_F(LobbyTest, TheTopMenusOperationsRaiseTheirOwnEventsAndTheNewsButtonShowsTheUnread) {
+  auto& menu = *Scenes().Root()->GetAllInChildren<CanvasLobbyMenuTopScript>().at(0);
+  using Menu = CanvasLobbyMenuTopScript;
+  const std::pair<void (Menu::*)() const, Event<> Menu::*> operations[] = {
+      {&Menu::GoToShop, &Menu::goToShop},
+      {&Menu::GoToGift, &Menu::goToGift},
+      {&Menu::GoToDiary, &Menu::goToDiary},
+      {&Menu::GoToFriend, &Menu::goToFriend},
+      {&Menu::GoToHome, &Menu::goToHome},
+      {&Menu::Play, &Menu::play},
+      {&Menu::ShareApplication, &Menu::shareApplication},
+      {&Menu::ResetIconsAnimation, &Menu::resetIconsAnimation},
+      {&Menu::IncreaseCriticalAnimationCount, &Menu::increaseCriticalAnimationCount},
+      {&Menu::DecreaseCriticalAnimationCount, &Menu::decreaseCriticalAnimationCount},
+  };
+  std::vector<int> raised(std::size(operations));
+  for (size_t index = 0; index < raised.size(); ++index)
+    (menu.*operations[index].second).Connect(life, [&raised, index] { ++raised[index]; });
+  for (size_t index = 0; index < raised.size(); ++index) {
+    (menu.*operations[index].first)();
+    std::vector<int> expected(raised.size());
+    for (size_t before = 0; before <= index; ++before) expected[before] = 1;
+    EXPECT_EQ(raised, expected) << "operation " << index;
+  }
+  EXPECT_EQ(&menu.DiaryClicked(), &menu.goToDiary);
+
+  menu.ReceiveNumberDiaryNotif(4);
+  EXPECT_EQ(menu.diaryRedPastille->label->GetText(), "4");
+  EXPECT_TRUE(menu.diaryRedPastille->GetNode().IsActiveSelf());
+  menu.ReceiveNumberDiaryNotif(0);
+  EXPECT_FALSE(menu.diaryRedPastille->GetNode().IsActiveSelf());
+  EXPECT_EQ(menu.diaryRedPastille->GetNode().Parent(), menu.giftButton->Parent()->Find("News"));
+}
+
 // This lobby has no screen for the explanation of account links or for a player without friends: their switches
 // leave no screen shown, or show the one that they are given.
 // Without maintenance its note is gone before the chooser is first laid out, which then needs no second layout.

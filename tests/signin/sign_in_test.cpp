@@ -1,4 +1,5 @@
 #include "signin/sign_in_test.h"
+#include "app/project_installers.h"
 
 #include <utility>
 
@@ -36,10 +37,10 @@ void SignInTest::Start() {
   if (simulatesKits) kits.Install();
   Scenes().BuildProject([](Node& root) {
     Container& project = root.Context();
-    project.BindInstance(MainConfig());
+    app::AbstractConfigInstaller::InstallBindings(project);
     project.Bind<PersistentData>();
     web::WebInstaller::InstallBindings(project);
-    analytics::EventLoggerInstaller::InstallBindings(project);
+    app::ProjectMiscInstaller{}.InstallBindings(project);
     users::UsersDataInstaller::InstallBindings(project);
     InstallSignIn(root);
   });

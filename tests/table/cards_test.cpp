@@ -1,7 +1,9 @@
 #include "engine/canvas/screen.h"
 #include "engine/core/frame.h"
+#include "foundation/localization/localization_manager.h"
 #include "table/bidding/contract_history.h"
 #include "table/bidding/contract_panels.h"
+#include "table/repositories.h"
 #include "table/table_test.h"
 #include "table/view_support.h"
 
@@ -28,6 +30,77 @@ TEST_F(Cards, ACardIsKnownByTheNumberInItsName) {
     EXPECT_EQ(card->CardId, id);
     EXPECT_EQ(card->CardObject.Id(), id);
   }
+}
+
+TEST_F(Cards, ACardIsTintedByWhetherItMayBePlayedAndIsTrumpAndAPlayedOneIsNeverDimmed) {
+  CardScript& card = views->pool->Card(kHeart + 8);
+  card.TrumpColor = Color::Hex(0x110000);
+  card.IdleTrumpColor = Color::Hex(0x001100);
+  card.IdleColor = Color::Hex(0x000011);
+  const struct {
+    bool playable, trump;
+    Color tint;
+  } cases[] = {{true, false, kWhite},
+               {true, true, card.TrumpColor},
+               {false, false, card.IdleColor},
+               {false, true, card.IdleTrumpColor}};
+  for (const auto& [playable, trump, tint] : cases) {
+    card.SetIsTrump(trump);
+    card.SetIsPlayable(playable);
+    EXPECT_EQ(card.CardImage->GetColor(), tint) << playable << trump;
+  }
+  card.SetIsPlayed();
+  EXPECT_EQ(card.CardImage->GetColor(), card.TrumpColor);
+  EXPECT_FALSE(card.veil->IsActiveSelf());
+  card.SetIsTrump(false);
+  card.SetIsPlayed();
+  EXPECT_EQ(card.CardImage->GetColor(), kWhite);
+}
+
+TEST_F(Cards, EachCardOnItsWayToTheFanHoldsTheMessagesOnceHoweverOftenTheHandIsLaidOut) {
+  CardPanelScript& hand = *views->hands[0];
+  CardPanelScript& west = *views->hands[1];
+  hand.SetAnimationDelay(0.2s);
+  for (int id : {kHeart + 1, kSpade + 2, kClub + 3}) hand.AddCard(id, true);
+  Node& back = views->pool->GetNextHiddenCard();
+  west.AddHiddenCardWithObject(true, back);
+  EXPECT_EQ(Holds(), 4);
+  // Drawn from the deck, a card shows only as its move begins.
+  EXPECT_FALSE(views->pool->Card(kHeart + 1).CardImage->IsEnabled());
+  EXPECT_FALSE(back.Child(0).Get<Image>()->IsEnabled());
+  Frames(3);
+  hand.UpdateSortCards();
+  hand.UpdateSortCards();
+  EXPECT_EQ(Holds(), 4);
+  RunFor(0.3s);
+  EXPECT_TRUE(views->pool->Card(kHeart + 1).CardImage->IsEnabled());
+  EXPECT_TRUE(back.Child(0).Get<Image>()->IsEnabled());
+  // A card that leaves the hand on its way gives back what it held.
+  hand.PlayCard(kSpade + 2);
+  EXPECT_EQ(Holds(), 3);
+  ExpectHoldsReleased();
+  EXPECT_EQ(hand.GetCardCount(), 2);
+}
+
+TEST_F(Cards, TheFacesAndTheSuitsSignsAreThoseOfTheLanguage) {
+  AllCardSpriteScript& pool = *views->pool;
+  EXPECT_EQ(pool.GetCardSpriteById(kHeart + 5).Name(), "cards/en_37");
+  EXPECT_EQ(pool.GetCardSpriteById(kSpade + 1).Name(), "cards/card_17");
+  ASSERT_EQ(pool.CardImageList.size(), 32u);
+  for (const auto& image : pool.CardImageList) {
+    const int id = AllCardSpriteScript::GetCardIdByName(image->GetNode().Name());
+    EXPECT_EQ(image->GetSprite(), pool.GetCardSpriteById(id)) << id;
+  }
+
+  const auto& repo = views->GetNode().Context().Resolve<ICardColorRepo>();
+  const std::pair<int, int> indices[] = {{16, 0}, {32, 1}, {48, 2}, {64, 3}, {80, 4}, {96, 5}, {17, -1}, {0, -1}};
+  for (const auto& [value, index] : indices) EXPECT_EQ(repo.GetIndexByColorValue(value), index) << value;
+  EXPECT_EQ(repo.GetSpriteByColorValue(kSpade, true).Name(), "suits/spade_lined");
+  EXPECT_EQ(repo.GetSpriteByColorValue(80, false).Name(), "suits/all_trump_en");
+  EXPECT_FALSE(repo.GetSpriteByColorValue(17, false));
+  LocalizationManager::Instance().ForceLanguage("fr_FR");
+  EXPECT_EQ(repo.GetSpriteByColorValue(96, true).Name(), "suits/no_trump_fr_lined");
+  LocalizationManager::Instance().ForceLanguage("en_US");
 }
 
 TEST_F(Cards, AHandAlternatesColoursAndRunsFromWeakToStrong) {
@@ -237,9 +310,53 @@ TEST_F(Cards, TheTakeOrLetPanelOpensOnACardOutsideTheDeckWithNoSuitName) {
   EXPECT_TRUE(WasLogged("No card has the number 0"));
 }
 
+// A number that is no card, dealt, turned or played, is logged and left out: the cards around it are dealt and played.
+TEST_F(Cards, ACardOutsideTheDeckIsLeftOutOfTheHandAndTheTrick) {
+  std::vector<int> dealt = kHand;
+  dealt.insert(dealt.begin() + 2, kClub + 16);
+  dealt.push_back(-3);
+  Deal(dealt);
+  ExpectHoldsReleased();
+  EXPECT_EQ(views->hands[0]->GetCardCount(), 8);
+  Play(1, 0);
+  Play(0, kHeart + 5);
+  Play(2, 999);
+  ASSERT_EQ(views->trick->GetCardCount(), 1);
+  EXPECT_EQ(views->trick->GetCards().front()->CardId, kHeart + 5);
+  EXPECT_EQ(views->hands[0]->GetCardCount(), 7);
+  RunFor(1s);
+  for (const int id : {kClub + 16, -3, 0, 999}) EXPECT_TRUE(WasLogged(fmt::format("No card has the number {}", id)));
+
+  // A turned card outside the deck: the first cards are dealt, and none is turned.
+  Deal(kHand, 77);
+  ExpectHoldsReleased();
+  EXPECT_EQ(views->hands[0]->GetCardCount(), 5);
+  EXPECT_EQ(views->trick->GetCardCount(), 0);
+  EXPECT_TRUE(WasLogged("No card has the number 77"));
+}
+
+// A seat outside the table's four, as a server's player id may give: its card is left out of the trick, a trick that
+// it wins leaves the table, and its take gives the turned card to no hand.
+TEST_F(Cards, ASeatOutsideTheTableMovesNoCardToIt) {
+  Deal(kHand);
+  ExpectHoldsReleased();
+  for (const int seat : {-1, 4, -7}) views->trick->AddCard(kClub + 2, seat, false);
+  EXPECT_EQ(views->trick->GetCardCount(), 0);
+  Play(1, kClub + 2);
+  Play(2, kClub + 3);
+  views->trickReturn->TrickWinningPlayer = 6;
+  views->trickReturn->ReturnCardsToScoreIcon();
+  RunFor(1s);
+  EXPECT_EQ(views->trick->GetCardCount(), 0);
+  EXPECT_EQ(views->pool->Card(kClub + 2).GetNode().Parent(), views->pool->GeneratedCards.Get());
+  views->dealing->TrumpAcceptedPlayer = 5;
+  views->dealing->TrumpAccepted();
+  EXPECT_EQ(views->hands[0]->GetCardCount(), 8);
+  for (const int seat : {-1, 4, -7, 6, 5}) EXPECT_TRUE(WasLogged(fmt::format("No seat is at {}", seat))) << seat;
+}
+
 TEST_F(Cards, EveryCardCanBeHitOnAnyScreenAndAfterAResize) {
-  std::vector<int> clicked;
-  views->cardClicked.Connect(owner, [&](int card) { clicked.push_back(card); });
+  std::vector<int>& clicked = game.clicked;
   TheScreen().Resize({2000, 720});
   Deal(kHand);
   RunFor(1.5s);

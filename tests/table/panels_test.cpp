@@ -226,6 +226,16 @@ TEST_F(Panels, TheLastTrickChangesOnceTheOldOneHasFaded) {
   RunFor(1s);
   EXPECT_FALSE(wins(1));
   EXPECT_TRUE(wins(3));
+
+  // Put away at the round's end, it shows the next trick at once.
+  int hidden = 0, shownAtOnce = 0;
+  views->lastTrick->OnHide.Connect(owner, [&] { ++hidden; });
+  views->lastTrick->OnShow.Connect(owner, [&] { ++shownAtOnce; });
+  views->lastTrick->Hide();
+  EXPECT_EQ(hidden, 1);
+  show(48, 1);
+  EXPECT_EQ(shownAtOnce, 1);
+  EXPECT_TRUE(wins(0));
 }
 
 TEST_F(Panels, ABubblePopsInFadesAfterItsTimeAndComesBackIfShownAgainMeanwhile) {
@@ -358,20 +368,29 @@ TEST_F(Panels, ChipsAreCountedToTheirExactAmount) {
   EXPECT_EQ(player.Read("TopMenu"), "40");
 }
 
-TEST_F(Panels, AComputerStandsInUnderThePlayersMarkedNameAndGivesTheSeatBack) {
+// The game's controller marks the seat and calls the replacement; the panel keeps who sat there, and gives the seat
+// back to them whatever it showed meanwhile.
+TEST_F(Panels, AComputerStandsInUnderThePlayersMarkedNameAndGivesTheSeatBackToItsLastPlayer) {
   PlayerPanelScript& panel = Seated(1);
   std::vector<int> replaced;
   panel.OnPlayerReplaced.Connect(owner, [&](int seat) { replaced.push_back(seat); });
   const std::string marked = MainConfig().GetString(kDisconnectedNamePrependKey) + "Margot";
-  for (int twice = 0; twice < 2; ++twice) panel.ReplacePlayerByNPC();
+  panel.SetPlayerDisconnected(true);
+  panel.ReplacePlayerByNPC();
   EXPECT_EQ(Holds(), 1);
   ExpectHoldsReleased();
   EXPECT_TRUE(player.Sees(marked));
-  EXPECT_TRUE(panel.PlayerDisconnected());
-  for (int twice = 0; twice < 2; ++twice) panel.ReplaceNpcByPlayer();
+  EXPECT_EQ(panel.LastPlayerName(), "Margot");
+
+  panel.SetName("Robot");
+  panel.SetNpcId("3");
+  panel.SetPlayerDisconnected(false);
+  panel.ReplaceNpcByPlayer();
+  EXPECT_EQ(Holds(), 1);
   ExpectHoldsReleased();
   EXPECT_TRUE(player.Sees("Margot"));
   EXPECT_FALSE(player.Sees(marked));
+  EXPECT_EQ(panel.NpcId(), "");
   EXPECT_THAT(replaced, testing::ElementsAre(1, 1));
 }
 
@@ -417,6 +436,74 @@ TEST_F(Panels, AChipsCountTakesItsTimeWhateverTheFrameRateAndTheRestBeforeIt) {
   ASSERT_EQ(halfway.size(), 3u);
   EXPECT_GT(halfway[0], 700);
   for (int other : {halfway[1], halfway[2]}) EXPECT_NEAR(other, halfway[0], 1);
+}
+
+TEST_F(Panels, TheJackpotGoesEachFrameAPartOfTheWayLeftAndACancelLeavesItWhereItIs) {
+  ScorePanelScript& score = *views->score;
+  const auto shown = [&] {
+    std::string figures;
+    for (const auto& digit : score.JackpotDigits) {
+      if (digit->GetNode().IsActiveSelf()) figures.insert(0, digit->text->GetText());
+    }
+    return std::stoi(figures);
+  };
+  // After a rest the count still takes its first frame's share only.
+  host.Advance(5s);
+  application->RunFrame(5s);
+  score.SetJackpot(0);
+  score.InterpoJackpotTo(100);
+  std::vector<int> steps;
+  for (int frame = 0; frame < 3; ++frame) {
+    Frames();
+    steps.push_back(shown());
+  }
+  // 100 x 1/90, then 2 + 98 x 2/90, then 5 + 95 x 3/90, each rounded up.
+  EXPECT_THAT(steps, testing::ElementsAre(2, 5, 9));
+  RunFor(ScorePanelScript::ChipsAnimationTime);
+  EXPECT_EQ(shown(), 100);
+
+  score.InterpoJackpotTo(40);
+  Frames(2);
+  // Going down, each step is rounded up: 100 - 60 / 90 stays 100, the next is 99.
+  EXPECT_EQ(shown(), 99);
+  score.InterpoJackpotTo(40);
+  Frames();
+  score.CancelInterpoJackpot();
+  const int stopped = shown();
+  RunFor(2s);
+  EXPECT_EQ(shown(), stopped);
+  EXPECT_GT(stopped, 40);
+  score.InterpoJackpotTo(40);
+  RunFor(ScorePanelScript::ChipsAnimationTime + 0.1s);
+  EXPECT_EQ(shown(), 40);
+}
+
+TEST_F(Panels, TheOpenScoreTradesItsPlaceWithTheOneInFrontAndGoesBackAsItIsReduced) {
+  ScorePanelScript& score = *views->score;
+  Node& parent = *score.GetNode().Parent();
+  const int home = score.GetNode().SiblingIndex(), front = score.HomeTransform->SiblingIndex();
+  ASSERT_LT(home, front);
+  EXPECT_EQ(front, parent.ChildCount() - 1);
+  EXPECT_EQ(score.veil->SiblingIndex(), front - 1);
+  std::vector<std::string> order;
+  for (int i = 0; i < parent.ChildCount(); ++i) order.push_back(parent.Child(i).Name());
+
+  score.Show();
+  ExpectHoldsReleased();
+  std::vector<int> inFrontWhenExpanded;
+  score.Reduced.Connect(owner, [&](bool reduced) {
+    if (!reduced) inFrontWhenExpanded.push_back(score.GetNode().SiblingIndex());
+  });
+  score.SetReduced(false);
+  EXPECT_THAT(inFrontWhenExpanded, testing::ElementsAre(front));
+  EXPECT_EQ(score.HomeTransform->SiblingIndex(), home);
+  RunFor(1s);
+  score.SetReduced(true);
+  RunFor(1s);
+  // Entering the reduced state sends it back: every sibling is where it was.
+  EXPECT_EQ(score.GetNode().SiblingIndex(), home);
+  for (int i = 0; i < parent.ChildCount(); ++i) EXPECT_EQ(parent.Child(i).Name(), order[i]) << i;
+  EXPECT_FALSE(score.veil->IsActiveSelf());
 }
 
 TEST_F(Panels, StakesFlyToTheJackpotUnlessTheFlightIsReset) {

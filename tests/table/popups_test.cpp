@@ -1,5 +1,6 @@
 #include "engine/di/container.h"
 #include "game/room_config.h"
+#include "table/popups/chips_flight.h"
 #include "table/popups/game_over_popup.h"
 #include "table/popups/round_popup.h"
 #include "table/popups/start_panel.h"
@@ -133,13 +134,69 @@ TEST_F(Popups, ThePlainStartPanelCountsDownToItsButton) {
   room.BuyIn = 100;
   room.WinRewards = {{4, 180}};
   auto& panel = Instantiate([&]() -> auto& { return BuildStartPanel(*views->panelLayer); });
-  panel.Init();
+  panel.Init(2);
   panel.StartCountdown(2);
   EXPECT_EQ(player.Read("StartPanel/Panel/Bet"), "Mise: 100 | Gain: 180");
   player.Wait("Jouer (1)");
+  EXPECT_EQ(panel.StartButtonText->GetText(), "Jouer (1)");
   EXPECT_FALSE(player.CanTap("Start"));
   RunFor(1.1s);
   EXPECT_TRUE(player.CanTap("Jouer"));
+  panel.Deactivate();
+  EXPECT_EQ(panel.StartButtonText->GetText(), "...");
+}
+
+TEST_F(Popups, TheChipsFlyBetweenThePlacesThatTheGraphHoldsAsFractionsOfTheScreen) {
+  NewEndPopupChipsAnimatorManagerScript& flight = *views->topMenu->chipsFlight;
+  views->topMenu->Show();
+  views->gameOverPopup->ShowGameOver({.won = true, .type = NewEndPopupScript::Chips, .chips = 180});
+  RunFor(1s);
+  int started = 0;
+  flight.AnimationStarted.Connect(owner, [&] { ++started; });
+  const float width = flight.rightMostAnimationTargetTransform->WorldPosition().x -
+                      flight.leftMostAnimationTargetTransform->WorldPosition().x;
+  ASSERT_GT(width, 600);
+  const Vec2 from = flight.startAnimationTargetRectTransform->WorldPosition();
+  const Vec2 to = flight.endAnimationTargetRectTransform->WorldPosition();
+  flight.PlayAnimation();
+  EXPECT_EQ(started, 1);
+  EXPECT_NEAR(flight.chipsAnimatorController->ChipsAbsoluteStartPositionGet(), from.x / width, 1e-4f);
+  EXPECT_NEAR(flight.chipsAnimatorController->ChipsAbsoluteEndPositionGet(), to.x / width, 1e-4f);
+  Frames(2);
+  ASSERT_NE(flight.GetNode().Find("FlyingChip"), nullptr);
+  EXPECT_NEAR(flight.GetNode().Find("FlyingChip")->WorldPosition().x, from.x, 1);
+  RunFor(2s);
+  EXPECT_EQ(flight.GetNode().Find("FlyingChip"), nullptr) << "every chip lands and goes";
+
+  // With no width between its edges it cannot place anything.
+  flight.rightMostAnimationTargetTransform = flight.leftMostAnimationTargetTransform;
+  flight.PlayAnimation();
+  Frames(2);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(flight.GetNode().Find("FlyingChip"), nullptr);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("The screen is not configured properly !"));
+}
+
+TEST_F(Popups, TheLeaguesAndTheCountdownGrowFromNothingEachTimeThatTheyShow) {
+  NewEndPopupScript& popup = *views->gameOverPopup;
+  popup.ShowGameOver({.won = true, .type = NewEndPopupScript::Score, .waitTime = -1});
+  Node& badge = popup.playerLeagueImages[0]->GetNode();
+  Node& name = popup.playerLeagueTexts[0]->GetNode();
+  Node& countdown = popup.nextGameInText->GetNode();
+  for (int time = 0; time < 2; ++time) {
+    for (Node* node : {&badge, &name, &countdown}) node->SetActive(true);
+    Frames();
+    EXPECT_LT(badge.Size().x, 34) << time;
+    EXPECT_LT(name.Scale().x, 1) << time;
+    EXPECT_LT(countdown.Size().y, 24) << time;
+    RunFor(0.5s);
+    EXPECT_EQ(badge.Size(), (Vec2{34, 34}));
+    EXPECT_EQ(badge.GetPlacement().anchorMin, (Vec2{1, 0}));
+    EXPECT_EQ(name.Size(), (Vec2{126, 24}));
+    EXPECT_EQ(name.Scale(), (Vec2{1, 1}));
+    EXPECT_EQ(countdown.Size().y, 24);
+    for (Node* node : {&badge, &name, &countdown}) node->SetActive(false);
+  }
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ void TableTest::Build(Node& root) {
   AddBound<game::InGameRoomConfigScript>(root);
   game::ChatMuteInstaller::InstallBindings(root.Context());
   views = BuildTable(root);
+  for (const auto& card : views->pool->CardObjectList) card->GameLogic = game;
 }
 
 void TableTest::Deal(std::vector<int> cards, int turnedCard) {

@@ -17,9 +17,9 @@
 namespace zedivi::table {
 
 /// What the views ask of the game, for a player on seat 0.
-struct FakeGame
-    : Implements<protocol::IIsTrumpResolver, game::ILocalSeatIdFromSeatIdProvider, game::IGameStartedProvider,
-                 game::IPlayerNameFromSeatProvider, game::IAllPlayerUidProvider, game::IQuitGameProvider> {
+struct FakeGame : Implements<protocol::IIsTrumpResolver, game::ILocalSeatIdFromSeatIdProvider,
+                             game::IGameStartedProvider, game::IPlayerNameFromSeatProvider, game::IAllPlayerUidProvider,
+                             game::IQuitGameProvider, game::ICardClickReceiver> {
   bool IsTrump(int card) const override { return (card & 0xF0) == trump; }
   int GetLocalSeatId(int seatId) override { return seatId; }
   int GetGlobalIdFromLocalSeatId(int localSeatId) override { return localSeatId; }
@@ -34,10 +34,12 @@ struct FakeGame
   void ShowUIConfirmQuitPopup() override {}
   bool IsGameEnded() const override { return false; }
   void SetIsGameEnded(bool) override {}
+  void UICardClicked(int cardId) override { clicked.push_back(cardId); }
 
   int trump = 0;
   bool started = false;
   std::array<std::string, 4> npcIds{"1", "2", "3", "4"};
+  std::vector<int> clicked;
 };
 
 /// The table's views with no game behind them. The test plays the handlers' part.

@@ -75,7 +75,14 @@ TEST_F(RecordsTest, AnEventsLeaderboardRewardsByBandAndIsReadAgainInPlace) {
 
   event.Name.clear();
   event.Init(2);
-  EXPECT_EQ(std::tuple(event.Id, event.EventGift(), event.EndDate()), std::tuple(-1, false, 2));
+  EXPECT_EQ(std::tuple(event.Id, event.EventGift(), event.EndDate(), event.GiftRewardAmount()),
+            std::tuple(-1, false, 2, 0));
+  // Either amount alone makes an event gift.
+  for (const auto& [gift, amount, isGift] : {std::tuple("{}", 0, false), {"{mxr:1}", 0, true}, {"{gra:1}", 1, true}}) {
+    auto described = Record<GameEventInformation>(fmt::format(R"({{eid:3,n:"Cup",eg:{}}})", gift));
+    described.Init(0);
+    EXPECT_EQ(std::tuple(described.GiftRewardAmount(), described.EventGift()), std::tuple(amount, isGift)) << gift;
+  }
 
   const EventResultInfo result(J(R"({eid:4,tu:"TRUE",l:[{rnk:3,r:500}]})"));
   EXPECT_EQ(std::tie(result.EventId, result.TrophyUnlocked, result.AllUsers.at(0).Rank, result.AllUsers[0].Reward),

@@ -367,15 +367,18 @@ TEST_F(RoadsTest, AvailabilityFollowsTheNetwork) {
 
 TEST_F(RoadsTest, ObservableTransportsRetryThenFail) {
   auto& http = The<IObservableWWWService>();
+  // An answer whose date the clock cannot read fails where a clock is set, and is tried again.
   Answer("thing", 200, "hello", "not a date");
-  Command("fail thing 2");
-  EXPECT_EQ(Await(http.Post(url, {}, {}, 2).FirstAsync()), "hello");
+  Command("fail thing 1");
+  EXPECT_THROW(Await(http.Post(url, {}, {}, 2).FirstAsync()), HttpRequestErrorException);
   EXPECT_EQ(Warnings(), 2);
-  Answer("thing", 200, "hello");
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("WebRequest Post (" + url + ") error: The answer's date \"not a date\" does not read"));
   EXPECT_EQ(Await(context->Create<ObservableHttpRequestByteService>()->Post(url, {}, {}).FirstAsync()),
             ToBytes("hello"));
   EXPECT_EQ(Await(ObservableEngineWebRequestService().Get(url).FirstAsync()), "hello");
   EXPECT_FALSE(ClockWasSet());
+  Answer("thing", 200, "hello");
   EXPECT_EQ(Await(context->Create<ObservableHttpRequestByteService>()->Get(url).FirstAsync()), ToBytes("hello"));
   EXPECT_TRUE(ClockWasSet());
 

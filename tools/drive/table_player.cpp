@@ -21,7 +21,10 @@ std::vector<Ref<Node>> Tappable(const Sight& sight, const Function<bool(Node&)>&
 bool IsAnswer(Node& node) { return node.Path().find("/Contract/") != std::string::npos; }
 
 bool IsPlayableCard(Node& node) {
-  const Node* edge = node.Find("Face/Edge");
+  // A face card "card_37" shows its picture "Face_37", which the edge of a playable card lines.
+  const size_t number = node.Name().find('_');
+  if (!node.Name().starts_with("card_") || number == std::string::npos) return false;
+  const Node* edge = node.Find("Face" + node.Name().substr(number) + "/Edge");
   return edge && edge->IsActiveSelf();
 }
 

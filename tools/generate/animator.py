@@ -14,7 +14,7 @@ from animator_graph import Controller, Fault  # noqa: E402
 def operations(parameter, by_name=False):
     name, kind, default = parameter["name"], parameter["kind"], parameter["default"]
     # By name, the engine hashes the name as it is asked, to the same parameter.
-    key = f'ParameterId("{name}")' if by_name else f"ParameterId({(zlib.crc32(name.encode()) ^ 2**31) - 2**31})"
+    key = f'ParameterId("{name}")' if by_name else f"ParameterId({hash_of(name)})"
     if kind == "trigger":
         yield f"void {name}Set() {{ Target().SetTrigger({key}); }}"
         yield f"void {name}Reset() {{ Target().ResetTrigger({key}); }}"
@@ -33,6 +33,25 @@ def operations(parameter, by_name=False):
     yield f"{kind} {name}Get() const {{ return Target().Get{kind.title()}({key}); }}"
 
 
+def hash_of(name):
+    return (zlib.crc32(name.encode()) ^ 2**31) - 2**31
+
+
+def named_triggers(controller):
+    """The graph's triggers as values of its own type, each found by its name when the code is built."""
+    triggers = [parameter["name"] for parameter in controller.parameters if parameter["kind"] == "trigger"]
+    if not controller.trigger_names or not triggers:
+        return []
+    lines = ["", f"  enum class Trigger : int32_t {{ {', '.join(f'{t} = {hash_of(t)}' for t in triggers)} }};",
+             "  /// A name that no trigger of the graph has fails the build.",
+             "  static consteval Trigger TriggerNamed(std::string_view name) {"]
+    lines += [f'    if (name == "{t}") return Trigger::{t};' for t in triggers]
+    lines += ['    throw "the graph has no trigger of that name";', "  }",
+              "  void SetTrigger(Trigger trigger) { Target().SetTrigger(ParameterId(static_cast<int32_t>(trigger))); }",
+              "  void ResetTrigger(Trigger trigger) { Target().ResetTrigger(ParameterId(static_cast<int32_t>(trigger))); }"]
+    return lines
+
+
 def flags(state):
     values = {"enter": True, "update": False, "exit": True, "move": False, "ik": False} | state["flags"]
     return f", DispatchFlags{{{', '.join(str(v).lower() for v in values.values())}}}" if state["flags"] else ""
@@ -42,7 +61,8 @@ def header(controller, origin):
     name = controller.name
     events = [(i, moment, state["key"] + moment) for i, state in enumerate(controller.states)
               for moment in state["events"]]
-    lines = [f"// Generated from {origin}; do not edit.", "#pragma once", "", '#include "animbind/binding.h"', "",
+    lines = [f"// Generated from {origin}; do not edit.", "#pragma once", "",
+             *(["#include <string_view>", ""] if named_triggers(controller) else []), '#include "animbind/binding.h"', "",
              "namespace zedivi::animbind {", "", f"extern const char k{name}Graph[];", ""]
     if controller.layers:
         lines += [f"class {name}Dispatcher final : public AnimatorDispatcher {{", " public:"]
@@ -54,6 +74,7 @@ def header(controller, origin):
         lines += ["  }", "};", "", f"class {name}Receiver final : public BaseReceiverScript {{", " public:"]
         lines += [f"  {operation}" for parameter in controller.parameters
                   for operation in operations(parameter, controller.by_name)]
+        lines += named_triggers(controller)
         lines += ["};", ""]
     lines += [f"struct {name} {{", f"  static constexpr const char* kGraph = k{name}Graph;"]
     if controller.layers:

@@ -167,6 +167,9 @@ class Controller:
         self.aliases = source.pop("aliases", {})
         self.by_name = source.pop("parameters_by_name", False)
         require(isinstance(self.by_name, bool), "'parameters_by_name' must be true or false")
+        self.trigger_names = source.pop("trigger_names", False)
+        require(isinstance(self.trigger_names, bool), "'trigger_names' must be true or false")
+        require(not (self.trigger_names and self.by_name), "'trigger_names' goes with hashes, not 'parameters_by_name'")
         self.parameters = [self.read_parameter(name, value) for key, body in source.pop("parameters", {}).items()
                            for name, value in repeat(key, body, self.each)]
         self.clips = []

@@ -1,6 +1,6 @@
 #include "analytics/batch/batch.h"
 
-#include "analytics/batch_generated.h"
+#include "analytics/batch/batch_table.h"
 #include "engine/core/time.h"
 
 // The generated object classes cannot tell an absent text or list from an empty one, hence the direct building.
@@ -76,13 +76,19 @@ auto Write(Builder& out, const UserActivityEventT&, int64_t ts) {
   return events::CreateUserActivityEvent(out, true, ts);
 }
 
+/// A field's vector, absent when there is no item.
+template <class Element, class Create>
+auto Listed(Builder& out, const std::vector<flatbuffers::Offset<Element>>& items, Create create) {
+  return items.empty() ? decltype(create(out, items))() : create(out, items);
+}
+
 template <class Kind>
 auto WriteEvents(Builder& out, const BatchT& batch) {
   std::vector<decltype(Write(out, Kind(), 0))> items;
   for (const auto& [event, ts] : batch.Events) {
     if (const auto* ofKind = std::get_if<Kind>(&event)) items.push_back(Write(out, *ofKind, ts));
   }
-  return List(out, items);
+  return items;
 }
 
 auto Write(Builder& out, const UserPropertyT& property) {
@@ -110,7 +116,7 @@ auto Write(Builder& out, const UserPropertyT& property) {
 auto WriteProperties(Builder& out, const BatchT& batch) {
   std::vector<flatbuffers::Offset<properties::UserProperty>> items;
   for (const auto& property : batch.UserProperties) items.push_back(Write(out, property));
-  return List(out, items);
+  return items;
 }
 
 auto WriteChanges(Builder& out, const BatchT& batch) {
@@ -118,7 +124,7 @@ auto WriteChanges(Builder& out, const BatchT& batch) {
   for (const auto& [property, ts] : batch.UserPropertyChanged) {
     items.push_back(properties::CreateUserPropertyChange(out, Write(out, property), ts));
   }
-  return List(out, items);
+  return items;
 }
 
 auto Write(Builder& out, const DeviceInfoT& info) {
@@ -148,39 +154,64 @@ size_t BatchWriter::Capacity() const { return builder_->Capacity(); }
 std::vector<uint8_t> BatchWriter::Pack(const BatchT& batch) {
   flatbuffers::FlatBufferBuilder& out = *builder_;
   out.Clear();
-  const auto applicationId = Text(out, batch.ApplicationId);
-  const auto applicationVersion = Text(out, batch.ApplicationVersion);
-  const auto pseudoId = Text(out, batch.DevicePseudoId);
-  const auto userProperties = WriteProperties(out, batch);
-  const auto changes = WriteChanges(out, batch);
-  const auto customEvents = WriteEvents<CustomEventT>(out, batch);
-  const auto displays = WriteEvents<AdvertisementDisplayEventT>(out, batch);
-  const auto revenues = WriteEvents<AdvertisementRevenueEventT>(out, batch);
-  const auto inApps = WriteEvents<InAppEventT>(out, batch);
-  const auto logins = WriteEvents<LoginEventT>(out, batch);
-  const auto activities = WriteEvents<UserActivityEventT>(out, batch);
-  const auto deviceInfo = Write(out, batch.DeviceInfo);
-  const auto deviceStatus = Write(out, batch.DeviceStatus);
-
-  data::BatchBuilder table(out);
-  table.add_save_ts(batch.SaveTs);
-  table.add_creation_ts(batch.CreationTs);
-  table.add_batch_index(batch.BatchIndex);
-  table.add_device_status(deviceStatus);
-  table.add_device_info(deviceInfo);
-  table.add_user_activities(activities);
-  table.add_logins(logins);
-  table.add_in_apps(inApps);
-  table.add_advertisement_revenues(revenues);
-  table.add_advertisement_displays(displays);
-  table.add_custom_events(customEvents);
-  table.add_user_property_changed(changes);
-  table.add_user_properties(userProperties);
-  table.add_device_pseudo_id(pseudoId);
-  table.add_application_version(applicationVersion);
-  table.add_application_id(applicationId);
-  out.Finish(table.Finish());
+  // Written in the order of the fields, the texts first, then the vectors, then the device's tables.
+  const Batch::Fields fields{
+      .ApplicationId = Text(out, batch.ApplicationId),
+      .ApplicationVersion = Text(out, batch.ApplicationVersion),
+      .DevicePseudoId = Text(out, batch.DevicePseudoId),
+      .BatchIndex = batch.BatchIndex,
+      .UserProperties = Listed(out, WriteProperties(out, batch), &Batch::CreateUserPropertiesVector),
+      .UserPropertyChanged = Listed(out, WriteChanges(out, batch), &Batch::CreateUserPropertyChangedVector),
+      .CustomEvents = Listed(out, WriteEvents<CustomEventT>(out, batch), &Batch::CreateCustomEventsVector),
+      .AdvertisementDisplays =
+          Listed(out, WriteEvents<AdvertisementDisplayEventT>(out, batch), &Batch::CreateAdvertisementDisplaysVector),
+      .AdvertisementRevenues =
+          Listed(out, WriteEvents<AdvertisementRevenueEventT>(out, batch), &Batch::CreateAdvertisementRevenuesVector),
+      .InApps = Listed(out, WriteEvents<InAppEventT>(out, batch), &Batch::CreateInAppsVector),
+      .Logins = Listed(out, WriteEvents<LoginEventT>(out, batch), &Batch::CreateLoginsVector),
+      .UserActivities = Listed(out, WriteEvents<UserActivityEventT>(out, batch), &Batch::CreateUserActivitiesVector),
+      .CreationTs = batch.CreationTs,
+      .SaveTs = batch.SaveTs,
+      .DeviceInfo = Write(out, batch.DeviceInfo),
+      .DeviceStatus = Write(out, batch.DeviceStatus)};
+  out.Finish(Batch::CreateBatch(out, fields));
   return {out.GetBufferPointer(), out.GetBufferPointer() + out.GetSize()};
+}
+
+flatbuffers::Offset<Batch::Table> Batch::CreateBatch(Builder& builder, const Fields& fields) {
+  const flatbuffers::uoffset_t start = StartBatch(builder);
+  AddSaveTs(builder, fields.SaveTs);
+  AddCreationTs(builder, fields.CreationTs);
+  AddBatchIndex(builder, fields.BatchIndex);
+  AddDeviceStatus(builder, fields.DeviceStatus);
+  AddDeviceInfo(builder, fields.DeviceInfo);
+  AddSoftCurrencies(builder, fields.SoftCurrencies);
+  AddCollectionTransitions(builder, fields.CollectionTransitions);
+  AddCollectionUnits(builder, fields.CollectionUnits);
+  AddUserActivities(builder, fields.UserActivities);
+  AddLowMemoryWarnings(builder, fields.LowMemoryWarnings);
+  AddFramePaces(builder, fields.FramePaces);
+  AddLoadGames(builder, fields.LoadGames);
+  AddLogins(builder, fields.Logins);
+  AddInApps(builder, fields.InApps);
+  AddVirtualCurrencies(builder, fields.VirtualCurrencies);
+  AddAchievementUnlocks(builder, fields.AchievementUnlocks);
+  AddGridGenerateds(builder, fields.GridGenerateds);
+  AddUserPlays(builder, fields.UserPlays);
+  AddGameEndeds(builder, fields.GameEndeds);
+  AddGameStarteds(builder, fields.GameStarteds);
+  AddAttResponses(builder, fields.AttResponses);
+  AddWaterfallInfos(builder, fields.WaterfallInfos);
+  AddAdvertisementOpportunityMissed(builder, fields.AdvertisementOpportunityMissed);
+  AddAdvertisementRevenues(builder, fields.AdvertisementRevenues);
+  AddAdvertisementDisplays(builder, fields.AdvertisementDisplays);
+  AddCustomEvents(builder, fields.CustomEvents);
+  AddUserPropertyChanged(builder, fields.UserPropertyChanged);
+  AddUserProperties(builder, fields.UserProperties);
+  AddDevicePseudoId(builder, fields.DevicePseudoId);
+  AddApplicationVersion(builder, fields.ApplicationVersion);
+  AddApplicationId(builder, fields.ApplicationId);
+  return EndBatch(builder, start);
 }
 
 int64_t TimeHelper::GetTs() {

@@ -77,13 +77,14 @@ class ClubsSearchExposer final : public Component {
 class ClubsSearchListManager final : public lists::PlainItemAsyncList<ClubsSearchExposer, SearchClubInformationResult>,
                                      public lists::MadeRows<ClubsSearchExposer> {
  public:
-  void SetClubsFounds(std::vector<SearchClubInformationResult> clubs) {
-    RepopulateList(std::move(clubs));
-    AllowScroll(true);
-  }
+  void SetClubsFounds(std::vector<SearchClubInformationResult> clubs) { PopulateData(std::move(clubs)); }
 };
 /// The models and the views are one list.
 using ClubsSearchListScroll = ClubsSearchListManager;
+/// What the result's list raises on its rows: a row, the rows in sight, a row with its index.
+using ClubsSearchExposerEvent = lists::RowEvent<ClubsSearchExposer>;
+using ClubsSearchExposersEvent = lists::RowsEvent<ClubsSearchExposer>;
+using ClubsSearchExposerIndexEvent = lists::RowIndexEvent<ClubsSearchExposer>;
 /// The rows of the clubs found, bound under `kClubsSearchList`.
 using IClubsSearchRows = lists::IListRows<ClubsSearchExposer>;
 

@@ -69,7 +69,8 @@ void MyClubMembersExposer::SetEverythingToShow() {
   if (online_) {
     online = online_->contains(CurrentUserId());
   } else {
-    const auto now = std::chrono::floor<std::chrono::seconds>(UtcNow());
+    // On the servers' clock, on which the last connections are written.
+    const auto now = std::chrono::floor<std::chrono::seconds>(serverTime_->ServerTime());
     const auto last = TimeStampsConverter::GetDateTimeFromUnixTimeStamps(member.LastConnection);
     online = std::chrono::duration<float>(now - last).count() < timeCache_;
   }

@@ -27,6 +27,7 @@
 #include "users/lobby_user_informations.h"
 #include "users/profile_requests.h"
 #include "users/users_information_service.h"
+#include "web/transport/server_time.h"
 
 // The members section: the list, fetched at most once a cool-down window and patched by the club's messages, the menu
 // of actions on a member, and the actions themselves.
@@ -91,6 +92,7 @@ class MyClubMembersExposer final : public ComponentDisposable {
   Inject<users::IUserAvatarReceivedLobbyStream> avatarUpdates_;
   Inject<users::IWantToShowPlayerProfileSetter> profile_;
   Inject<IRoleIconResolver> roleIcons_;
+  Inject<web::IServerTimeService> serverTime_;
 };
 
 /// The rows in sight, bound again to the members as the list scrolls.

@@ -125,15 +125,15 @@ class RecruitRequestExposer final : public ComponentDisposable {
 /// The invitations, in the order given, each row filled by `SetRecruitRequest`.
 class RecruitRequestsListManager final : public RequestsList<RecruitRequestExposer, IClubRecruitRequest> {
  public:
-  void SetRecruitRequests(RecruitRequestList requests) {
-    RepopulateList(std::move(requests));
-    AllowScroll(true);
-  }
+  void SetRecruitRequests(RecruitRequestList requests) { PopulateData(std::move(requests)); }
 };
 
 using IRecruitRequestRows = IRequestRows<RecruitRequestExposer>;
 /// The models and the views are one list.
 using RecruitRequestsList = RecruitRequestsListManager;
+/// What the invitations' list raises on its rows: a row, and the rows in sight.
+using RecruitRequestExposerEvent = lists::RowEvent<RecruitRequestExposer>;
+using RecruitRequestTabExposerEvent = lists::RowsEvent<RecruitRequestExposer>;
 
 // The streams.
 

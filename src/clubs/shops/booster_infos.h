@@ -42,13 +42,14 @@ class BoostersInfosExposer final : public Component {
 /// The running boosters, a view for each one in sight, filled by `SetBooster`.
 class ClubsBoosterInfosListManager final : public lists::PlainItemAsyncList<BoostersInfosExposer, BoosterPtr> {
  public:
-  void SetBoostersInfos(std::vector<BoosterPtr> boosters) {
-    RepopulateList(std::move(boosters));
-    AllowScroll(true);
-  }
+  void SetBoostersInfos(std::vector<BoosterPtr> boosters) { PopulateData(std::move(boosters)); }
 };
 /// The models and the views are one list.
 using ClubsBoosterInfosListScroll = ClubsBoosterInfosListManager;
+/// What the list raises on its rows: a row, the rows in sight, a row with its index.
+using ClubsBoosterExposerEvent = lists::RowEvent<BoostersInfosExposer>;
+using ClubsBoosterExposersEvent = lists::RowsEvent<BoostersInfosExposer>;
+using ClubsBoosterExposerIndexEvent = lists::RowIndexEvent<BoostersInfosExposer>;
 
 /// The canvas, built at its first opening.
 struct BoosterInfosCanvas {

@@ -55,6 +55,10 @@ class BoosterProductExposer final : public Component {
 class BoostersShopManagerList final : public ShopManagerList<BoosterProductExposer, GetBoostersListAnswer::Booster> {};
 /// The models and the views are one list.
 using BoostersShopDismissableList = BoostersShopManagerList;
+/// What the list raises on its product views: a view, the views in sight, a view with its index.
+using BoosterExposerEvent = lists::RowEvent<BoosterProductExposer>;
+using BoosterExposersEvent = lists::RowsEvent<BoosterProductExposer>;
+using BoosterExposerWithIndexEvent = lists::RowIndexEvent<BoosterProductExposer>;
 using IBoosterProductRows = lists::IListRows<BoosterProductExposer>;
 
 inline constexpr ShopListShape kBoostersShopList{kBoostersShopRoot, kBoostersShopLimitLeft, 231, 128, 12.5f};

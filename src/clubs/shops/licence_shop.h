@@ -112,6 +112,10 @@ class LicencePackShopManagerList final
     : public ShopManagerList<LicencePackProductExposer, GetLicencePackListAnswer::LicencePack> {};
 /// The models and the views are one list.
 using LicencePackShopDismissableList = LicencePackShopManagerList;
+/// What the list raises on its product views: a view, the views in sight, a view with its index.
+using LicencePackExposerEvent = lists::RowEvent<LicencePackProductExposer>;
+using LicencePackExposersEvent = lists::RowsEvent<LicencePackProductExposer>;
+using LicencePackExposerWithIndexEvent = lists::RowIndexEvent<LicencePackProductExposer>;
 using ILicencePackProductRows = lists::IListRows<LicencePackProductExposer>;
 
 inline constexpr ShopListShape kLicencePackShopList{kLicenceShopRoot, kLicenceShopLimitLeft, 200, 128, 15};

@@ -87,9 +87,7 @@ class ShopManagerList : public lists::PlainItemAsyncList<View, std::shared_ptr<M
   Task<> AddPending(CancellationToken token) {
     co_await NextFrame(token);
     if (!tempItems_) co_return;
-    const std::vector<Item> pending = *std::exchange(tempItems_, std::nullopt);
-    this->Data.List.insert(this->Data.List.end(), pending.begin(), pending.end());
-    this->MarkFilled();
+    this->AppendModels(*std::exchange(tempItems_, std::nullopt));
     this->RefreshList();
   }
 

@@ -70,7 +70,7 @@ class ClubTopExposer final : public ComponentDisposable {
   Ref<Image> imageCoatOfArm;
   Event<int64_t> ClickedOnClubs;
   /// The badges of the first three.
-  static constexpr Color ColorsRank[] = {ui::theme::kGold, Color::Hex(0xC9D3DA), Color::Hex(0xC98B4F)};
+  static constexpr Color ColorsRank[] = {Color::Hex(0xD49300), Color::Hex(0x9E5EFE), Color::Hex(0x43700E)};
 
  private:
   void OnEnabled() override { AskCoatOfArm(); }
@@ -93,13 +93,14 @@ class ClubTopExposer final : public ComponentDisposable {
 class ClubsTopListManager final : public lists::PlainItemAsyncList<ClubTopExposer, ClubTopInfo>,
                                   public lists::MadeRows<ClubTopExposer> {
  public:
-  void SetClubsTop(std::vector<ClubTopInfo> clubs) {
-    RepopulateList(std::move(clubs));
-    AllowScroll(true);
-  }
+  void SetClubsTop(std::vector<ClubTopInfo> clubs) { PopulateData(std::move(clubs)); }
 };
 /// The models and the views are one list.
 using ClubsTopListScroll = ClubsTopListManager;
+/// What the ranking's list raises on its rows: a row, the rows in sight, a row with its index.
+using ClubTopExposerEvent = lists::RowEvent<ClubTopExposer>;
+using ClubTopExposersEvent = lists::RowsEvent<ClubTopExposer>;
+using ClubTopExposerIndexEvent = lists::RowIndexEvent<ClubTopExposer>;
 using ClubTopPermanentExposer = lists::PermanentExposerScript<ClubTopExposer, ClubTopInfo>;
 
 /// The rows of the ranking, those made so far and to come, and the pinned one apart.

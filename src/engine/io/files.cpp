@@ -60,6 +60,11 @@ bool FileExists(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
+bool IsAbsentFile(const fs::path& path) {
+  std::error_code ignored;
+  return fs::symlink_status(path, ignored).type() == fs::file_type::not_found && IsFolder(FolderOf(path));
+}
+
 std::vector<uint8_t> ReadFile(const fs::path& path, size_t maxSize) {
   // A pipe would make the open wait for a writer; what is not a regular file is refused before any read.
   const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);

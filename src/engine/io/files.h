@@ -26,6 +26,10 @@ class FileError : public std::system_error {
 };
 
 bool FileExists(const std::filesystem::path& path);
+/// True when nothing is at the path, not even a link, and its folder exists: what a read would fail on with
+/// `IsFileNotFound`. A reader of a file that is often absent asks first, since a failure's first unwinding reads the
+/// exception tables of every function that it passes through, and they then stay in memory.
+bool IsAbsentFile(const std::filesystem::path& path);
 
 /// What a file that the game reads may hold, by default: the largest download that it keeps.
 inline constexpr size_t kLargestFile = 128 << 20;

@@ -7,6 +7,8 @@
 namespace zedivi::inline engine {
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+  // A first start's.
+  if (IsAbsentFile(file_)) return;
   try {
     std::string error = "not an object";
     std::optional<Json> values = Json::TryParse(ReadTextFile(file_, kLargestFile), &error);

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <cwctype>
+#include <tuple>
 
 namespace zedivi::inline engine {
 namespace {
@@ -49,6 +50,31 @@ std::string MapLetters(std::string_view text, wint_t (*map)(wint_t, locale_t)) {
   for (char32_t& point : points) point = map(point, Unicode());
   return ToUtf8(points);
 }
+
+/// The letter that a Latin letter is written on without its accent, or the point itself.
+char32_t BaseLetter(char32_t point) {
+  // From U+00C0 to U+00FF; a space keeps the point as it is.
+  static constexpr std::u32string_view kLatin1 = U"AAAAAAACEEEEIIIIDNOOOOO OUUUUY saaaaaaaceeeeiiiidnooooo ouuuuy y";
+  if (point >= 0xC0 && point <= 0xFF && kLatin1[point - 0xC0] != U' ') return kLatin1[point - 0xC0];
+  if (point == 0x152 || point == 0x153) return point == 0x152 ? U'O' : U'o';
+  if (point == 0x178) return U'Y';
+  return point;
+}
+
+/// What each of the three levels of the comparison reads of a text.
+struct CultureKey {
+  explicit CultureKey(std::string_view text) {
+    for (const char32_t point : ToUtf32(text)) {
+      const auto lower = static_cast<char32_t>(towlower_l(point, Unicode()));
+      letters.push_back(static_cast<char32_t>(towlower_l(BaseLetter(point), Unicode())));
+      accents.push_back(lower);
+      capitals.push_back(lower != point);
+    }
+  }
+
+  std::u32string letters, accents;
+  std::vector<bool> capitals;
+};
 
 bool IsSpace(char32_t point) {
   return point == 0x85 || point == 0xA0 || point == 0x2007 || point == 0x202F || iswspace_l(point, Unicode());
@@ -191,6 +217,13 @@ std::string ToUpper(std::string_view text) { return MapLetters(text, towupper_l)
 std::string ToLower(std::string_view text) { return MapLetters(text, towlower_l); }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) { return a == b || ToUpper(a) == ToUpper(b); }
+
+int CultureCompare(std::string_view a, std::string_view b) {
+  const CultureKey first(a), second(b);
+  const auto order = std::tie(first.letters, first.accents, first.capitals) <=>
+                     std::tie(second.letters, second.accents, second.capitals);
+  return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
 
 std::string Trim(std::string_view text) {
   size_t begin = text.size();

@@ -47,6 +47,9 @@ std::string_view AsChars(std::span<const uint8_t> bytes);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+/// Negative, zero or positive, in the order of an English or French dictionary: letter by letter whatever their
+/// accents and case; then, between texts of the same letters, the unaccented letter first, and then the small one.
+int CultureCompare(std::string_view a, std::string_view b);
 
 /// Without the white space at both ends, no-break spaces included.
 std::string Trim(std::string_view text);

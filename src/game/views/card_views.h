@@ -9,6 +9,12 @@
 
 namespace zedivi::game {
 
+/// Where the player's tap on a card that may be played goes.
+struct ICardClickReceiver {
+  virtual ~ICardClickReceiver() = default;
+  virtual void UICardClicked(int cardId) = 0;
+};
+
 /// The cards in the middle of the table: a trick, or the turned card.
 struct ITrick {
   virtual ~ITrick() = default;

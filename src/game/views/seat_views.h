@@ -23,8 +23,10 @@ struct IPlayerPanel {
   virtual void SetNpcId(std::string npcId) = 0;
   virtual void SetMasked(bool masked) = 0;
   virtual bool PlayerDisconnected() const = 0;
+  virtual void SetPlayerDisconnected(bool disconnected) = 0;
   /// A computer stands in for the seat's player, who keeps the seat.
   virtual void ReplacePlayerByNPC() = 0;
+  /// The seat's last player is back.
   virtual void ReplaceNpcByPlayer() = 0;
   /// The name as the table shows it.
   virtual std::string ShownName() const = 0;

@@ -5,8 +5,6 @@
 namespace zedivi::lists {
 namespace {
 
-using Limit = LimitContainerBetweenFirstAndLastItemVerticallyStream;
-
 /// In the mask's units, each frame.
 constexpr float kReturnStep = 60;
 
@@ -81,19 +79,22 @@ Observable<Vec2> MaskBoundedContainerPositionStream::Positions() {
   });
 }
 
-Observable<Vec2> Limit::Positions() {
+template <ListDirection Direction, bool Elastic>
+Observable<Vec2> LimitContainerBetweenFirstAndLastItems<Direction, Elastic>::Positions() {
   const auto track = [](const auto& popped, const auto& depopped, Ref<IPopable>& end) {
     return popped.Merge(depopped.MapTo(Ref<IPopable>())).Do([&end](const Ref<IPopable>& item) { end = item; }).AsUnit();
   };
-  const auto ends =
-      track(*poppedFirst_, *depoppedFirst_, first_).Merge(track(*poppedLast_, *depoppedLast_, last_)).StartWith({});
-  auto clamped = Present(ends.CombineLatest(
+  const auto changes = track(*poppedFirst_, *depoppedFirst_, first_).Merge(track(*poppedLast_, *depoppedLast_, last_));
+  auto clamped = Present(changes.StartWith({}).CombineLatest(
       *previous_, [this](Unit, Vec2 wished) { return ClampContainerPositionAlongFirstAndLastItems(wished); }));
   if (!elastic_) return clamped;
-  return clamped.Merge(Present(FramesWhileShown(*mask_).Map([this] { return ReturnWithElasticity(); })));
+  // Each frame, and at once when an end row comes or goes.
+  const auto returns = FramesWhileShown(*mask_).AsUnit().Merge(changes);
+  return clamped.Merge(Present(returns.Map([this] { return ReturnWithElasticity(); })));
 }
 
-std::optional<float> Limit::Excess(float move) const {
+template <ListDirection Direction, bool Elastic>
+std::optional<float> LimitContainerBetweenFirstAndLastItems<Direction, Elastic>::Excess(float move) const {
   const auto gap = [&](const IPopable& item, bool top) { return EdgeY(*item.RectTransform, top) - EdgeY(*mask_, top); };
   const float outwards = topDown_ ? 1 : -1;
   const bool hasLast = last_ && last_->IsLast;
@@ -109,7 +110,10 @@ std::optional<float> Limit::Excess(float move) const {
   return after * outwards > 0 ? after : 0;
 }
 
-std::optional<Vec2> Limit::ClampContainerPositionAlongFirstAndLastItems(Vec2 wished) const {
+template <ListDirection Direction, bool Elastic>
+std::optional<Vec2>
+LimitContainerBetweenFirstAndLastItems<Direction, Elastic>::ClampContainerPositionAlongFirstAndLastItems(
+    Vec2 wished) const {
   const auto excess = Excess(wished.y - container_->WorldPosition().y);
   if (!excess) return std::nullopt;
   const float overshoot =
@@ -117,13 +121,18 @@ std::optional<Vec2> Limit::ClampContainerPositionAlongFirstAndLastItems(Vec2 wis
   return wished + Vec2{0, overshoot - *excess};
 }
 
-std::optional<Vec2> Limit::ReturnWithElasticity() const {
+template <ListDirection Direction, bool Elastic>
+std::optional<Vec2> LimitContainerBetweenFirstAndLastItems<Direction, Elastic>::ReturnWithElasticity() const {
   const float excess = Excess(0).value_or(0);
   // Rounding leaves a trace, which must not keep the list redrawing.
   if (TheInput().PointerHeld() || std::abs(excess) < kNegligible / 10) return std::nullopt;
   const float step = std::abs(mask_->WorldTransform().Direction({0, kReturnStep}).y);
   return container_->WorldPosition() - Vec2{0, std::clamp(excess, -step, step)};
 }
+
+template class LimitContainerBetweenFirstAndLastItems<ListDirection::BottomUp, false>;
+template class LimitContainerBetweenFirstAndLastItems<ListDirection::TopDown, true>;
+template class LimitContainerBetweenFirstAndLastItems<ListDirection::BottomUp, true>;
 
 void ContainerPositionController::InitializeController() {
   const auto gate =

@@ -62,26 +62,28 @@ class MaskBoundedContainerPositionStream final : public FollowingLink {
 
 /// Keeps the first and the last row from leaving their edges of the mask. An elastic one lets a drag overshoot, brings
 /// it back, and holds still a list that is all in sight.
-class LimitContainerBetweenFirstAndLastItemVerticallyStream final : public FollowingLink {
- public:
-  explicit LimitContainerBetweenFirstAndLastItemVerticallyStream(ListDirection direction = ListDirection::BottomUp,
-                                                                 bool elastic = false)
-      : topDown_(direction == ListDirection::TopDown), elastic_(elastic) {}
-
- private:
+template <ListDirection Direction, bool Elastic>
+class LimitContainerBetweenFirstAndLastItems final : public FollowingLink {
   Observable<Vec2> Positions() override;
   /// How far a move would take an end row past its limit; nothing when the list must not move.
   std::optional<float> Excess(float move) const;
   std::optional<Vec2> ClampContainerPositionAlongFirstAndLastItems(Vec2 wished) const;
   std::optional<Vec2> ReturnWithElasticity() const;
 
-  bool topDown_, elastic_;
+  static constexpr bool topDown_ = Direction == ListDirection::TopDown, elastic_ = Elastic;
   Ref<IPopable> first_, last_;
   Inject<IPoppedFirstStream> poppedFirst_;
   Inject<IPoppedLastStream> poppedLast_;
   Inject<IDepoppedFirstStream> depoppedFirst_;
   Inject<IDepoppedLastStream> depoppedLast_;
 };
+/// The hard limits, oriented as a bottom-up list; no list takes them.
+using LimitContainerBetweenFirstAndLastItemVerticallyStream =
+    LimitContainerBetweenFirstAndLastItems<ListDirection::BottomUp, false>;
+using LimitContainerBetweenFirstAndLastItemVerticallyWithElasticityTopDownStream =
+    LimitContainerBetweenFirstAndLastItems<ListDirection::TopDown, true>;
+using LimitContainerBetweenFirstAndLastItemVerticallyWithElasticityBottomUpStream =
+    LimitContainerBetweenFirstAndLastItems<ListDirection::BottomUp, true>;
 
 /// Moves the container once the list has data, and puts it back at a reset.
 class ContainerPositionController final : public AbstractController {

@@ -50,12 +50,14 @@ void InfiniteRxScrollListInstaller<Direction>::InstallBindings(Container& contex
   using Drag = ContainerPositionStream;
   using Lock = DoNotAllowHorizontalScrollContainerPositionStream;
   using Cap = ClampContainerPositionMovementWithMinElementSizeStream;
-  using Limit = LimitContainerBetweenFirstAndLastItemVerticallyStream;
+  using Limit = std::conditional_t<Direction == ListDirection::TopDown,
+                                   LimitContainerBetweenFirstAndLastItemVerticallyWithElasticityTopDownStream,
+                                   LimitContainerBetweenFirstAndLastItemVerticallyWithElasticityBottomUpStream>;
   BindStream<ContainerPositionWithInertiaStream>(context).For<Drag>();
   BindStream<Drag>(context).For<Lock>();
   BindStream<Lock>(context).For<Cap>();
   BindStream<Cap>(context).For<Limit>();
-  BindStream<Limit>(context, direction, true).For<ContainerPositionController>();
+  BindStream<Limit>(context).template For<ContainerPositionController>();
   BindController<ContainerPositionController>(context);
 
   BindStreams<WantToDepopBottomStream, WantToDepopTopStream, WantToPopBottomStream, WantToPopTopStream,

@@ -27,8 +27,9 @@ class AddElementStream final : public Component,
   void OnUpdate() override {
     if (!TheInput().KeyboardHolder()) TheInput().GiveKeyboard(this);
   }
+  /// The key A, with or without shift.
   void OnTextTyped(const std::string& text) override {
-    if (text == "a") OnNext("new Item !");
+    if (text == "a" || text == "A") OnNext("new Item !");
   }
   void OnKey(Key) override {}
   void OnKeyboardLost() override {}

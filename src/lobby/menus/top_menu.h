@@ -57,9 +57,16 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable,
   void OpenHelpShift() const;
   void GoToGift() const { goToGift.Invoke(); }
   void GoToShop() const { goToShop.Invoke(); }
+  void GoToDiary() const { goToDiary.Invoke(); }
+  void GoToFriend() const { goToFriend.Invoke(); }
+  void Play() const { play.Invoke(); }
+  void ShareApplication() const { shareApplication.Invoke(); }
+  void ResetIconsAnimation() const { resetIconsAnimation.Invoke(); }
   /// The count of messages on the gifts button, hidden unless above 0.
   void SetGiftsNumber(int n) override;
   void DecreaseMessagesNumber(int d) { SetGiftsNumber(nbMessages_ - d); }
+  /// The count of unread news on the news button, hidden unless above 0.
+  void ReceiveNumberDiaryNotif(int n) override { diaryRedPastille->SetCount(n); }
   void IncreaseCriticalAnimationCount() const { increaseCriticalAnimationCount.Invoke(); }
   void DecreaseCriticalAnimationCount() const { decreaseCriticalAnimationCount.Invoke(); }
   /// Tells the listeners of `GoToAchievementsEvent`; the menu itself no longer has an entry for them.
@@ -69,18 +76,20 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable,
   /// A feature's button, before the gifts' one.
   ui::KitButton& AddButton(const ui::TopBarEntry& entry) override;
   Event<>& GiftsClicked() override { return goToGift; }
+  Event<>& DiaryClicked() override { return goToDiary; }
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<ui::UserAvatarExposer> playerAvatar;
   Ref<Text> playerName;
   Ref<BurgerPanelScript> burgerPanelScript;
-  Ref<ui::BadgeScript> giftsNotification;
+  Ref<ui::BadgeScript> giftsNotification, diaryRedPastille;
   /// The row of the buttons, and the gifts' button, before which the features' buttons go.
   Ref<Node> buttons, giftButton;
   /// The shop's button, and where the chips of a purchase fly to.
   Ref<Node> shopButton, shopButtonContainer;
   Event<> goToShop;
-  Event<> goToGift, goToHome, requestHelpShiftFAQ, increaseCriticalAnimationCount, decreaseCriticalAnimationCount;
+  Event<> goToGift, goToDiary, goToFriend, goToHome, play, shareApplication, resetIconsAnimation, requestHelpShiftFAQ,
+      increaseCriticalAnimationCount, decreaseCriticalAnimationCount;
 
  private:
   void MyInitialize() override;
@@ -110,7 +119,7 @@ struct TopMenuView {
   animbind::AnimatorBinding<animbind::MenuTopPanelController> bar;
   Ref<Node> homeButton;
   /// Online only, like the chips.
-  Ref<Node> giftButton;
+  Ref<Node> giftButton, diaryButton;
   Ref<BurgerPanelScript> burger;
   Ref<animbind::BurgerMenuControllerDispatcher> burgerEvents;
   /// The burger menu's switches, and its entry "Quit".

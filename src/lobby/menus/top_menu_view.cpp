@@ -156,6 +156,10 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   shopButton.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToShop);
   menu.shopButton = menu.shopButtonContainer = shopButton.GetNode();
   row.Context().BindInstance(shopButton.GetNode()).WithId(shop::kShopButtonContainerId);
+  // The news, whose count is the unread ones; the features' buttons go after them.
+  auto& diary = IconButton(row, "News", icons::kNotifications, Centered(kKnobSize));
+  diary.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToDiary);
+  menu.diaryRedPastille = BuildBadge(diary.GetNode());
   auto& gift = IconButton(row, "Gift", icons::kGift, Centered(kKnobSize));
   gift.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToGift);
   menu.giftsNotification = BuildBadge(gift.GetNode());
@@ -163,8 +167,8 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   auto& home = IconButton(row, "Home", icons::kHome, Centered(kKnobSize));
   home.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToHome);
   BuildBurgerButton(row, *view.burger);
-  menu.BecameEnabled().Subscribe(menu, [&menu, &chips, &shopButton, &gift, entries = view.onlineEntries] {
-    for (Node* node : {&chips, &shopButton.GetNode(), &gift.GetNode(), entries.Get()})
+  menu.BecameEnabled().Subscribe(menu, [&menu, &chips, &shopButton, &diary, &gift, entries = view.onlineEntries] {
+    for (Node* node : {&chips, &shopButton.GetNode(), &diary.GetNode(), &gift.GetNode(), entries.Get()})
       node->SetActive(menu.config->GetBoolean(kOnlineModeKey));
   });
 
@@ -190,6 +194,7 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   });
   view.homeButton = home.GetNode();
   view.giftButton = gift.GetNode();
+  view.diaryButton = diary.GetNode();
   view.bar = AddAnimator<MenuTopPanelController>(bar);
   return view;
 }

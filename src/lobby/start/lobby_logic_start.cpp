@@ -6,6 +6,7 @@
 #include "engine/async/waits.h"
 #include "engine/core/global.h"
 #include "engine/core/log.h"
+#include "engine/io/text.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/session/const.h"
@@ -112,9 +113,17 @@ void LobbyLogicScript::ParseInitializeLobbyInformation(lobby::InitLobby answer) 
   }
 }
 
+int LobbyLogicScript::ForcedGameServerPort(int answered) const {
+  const std::optional<int> port = ParseInt(DebugGSServerPort);
+  if (!port)
+    LogWarning("The forced game server's port \"{0}\" is no number: the lobby's {1} is kept", DebugGSServerPort,
+               answered);
+  return port.value_or(answered);
+}
+
 void LobbyLogicScript::StoreSettings(const lobby::InitLobby& answer) {
   Config->SetString(kServerHostKey, DebugForceGSServer ? DebugGSServerIP : answer.gsip);
-  Config->SetInt(kServerPortKey, DebugForceGSServer ? std::stoi(DebugGSServerPort) : answer.gsport);
+  Config->SetInt(kServerPortKey, DebugForceGSServer ? ForcedGameServerPort(answer.gsport) : answer.gsport);
   Config->SetBool(lobby::kFBApiReqV2Key, answer.fbrv2);
   Config->SetString(lobby::kFBRMysteryGiftSendObjectIdKey, answer.fbroi.mg);
   Config->SetString(lobby::kFBRInviteFriendToPlaySendObjectIdKey, answer.fbroi.iftp);

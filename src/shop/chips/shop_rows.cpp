@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "animbind/shop_product.h"
+#include "engine/anim/tween.h"
 #include "engine/core/log.h"
 #include "engine/io/text.h"
 #include "foundation/localization/localization_manager.h"
@@ -25,19 +26,7 @@ void ShopProductExposer::MyInitialize() {
       case ButtonState::Disabled: return receiver->DisabledSet();
     }
   });
-  Animator& animator = *receiver->animator;
-  animator.clock = Clock::Unscaled;
-  animator.OnEnter("Pressed", *this, [this] {
-    // The press that consumed the click, and not the end of the finger's own press, which the click restarts.
-    if (clickAsked_ && !receiver->ClickedGet()) {
-      clickAsked_ = false;
-      clickPressing_ = true;
-    }
-  });
-  auto& events = *animator.GetNode().Get<animbind::ShopProductDispatcher>();
-  events.OnBaseLayerPressedExit.Connect(*this, [this] {
-    if (std::exchange(clickPressing_, false)) clickPlayed_.Invoke();
-  });
+  receiver->animator->clock = Clock::Unscaled;
 }
 
 void ShopProductExposer::SetProduct(std::shared_ptr<ShopProductBase> product, bool /*flashSales*/) {
@@ -106,10 +95,8 @@ Task<> ShopProductExposer::OnClickAsync(CancellationToken token) {
 }
 
 Task<> ShopProductExposer::PlayClickAnimation(CancellationToken token) {
-  clickAsked_ = true;
-  clickPressing_ = false;
-  receiver->ClickedSet();
-  co_await clickPlayed_.NextAsync(std::move(token));
+  co_await PunchScale(*this, *mainContainer, {-0.2f, -0.2f}, Seconds(0.3), 10, 1)
+      .Wait(std::move(token), OnCancel::JumpToEnd);
 }
 
 Task<> UpdateIemViewFromItemModelAsyncFunc::Fill(Ref<ShopProductExposer> row, std::shared_ptr<ShopProductBase> product,

@@ -35,6 +35,7 @@ class ShopProductExposer final : public Component, public lists::IGetRootRectTra
   void SetProduct(std::shared_ptr<ShopProductBase> product, bool flashSales);
   /// Ends at the next click of the buy button.
   Task<> OnClickAsync(CancellationToken token);
+  /// A punch of `mainContainer`'s scale; a cancellation ends it at once.
   Task<> PlayClickAnimation(CancellationToken token);
   int ProductId() const { return currentProduct_ ? currentProduct_->Id : 0; }
   const std::shared_ptr<ShopProductBase>& Product() const { return currentProduct_; }
@@ -51,7 +52,7 @@ class ShopProductExposer final : public Component, public lists::IGetRootRectTra
   Ref<Text> priceText, chipsAmount, chipsName, offerText, freeText;
   Ref<Node> offerContainer, freeContainer;
   Ref<ui::KitButton> buttonShop;
-  /// The graph of `mainContainer`: the buy button's looks, and the press that a click plays.
+  /// The graph of `mainContainer`, which follows the buy button's looks.
   Ref<animbind::ShopProductReceiver> receiver;
 
  private:
@@ -61,10 +62,6 @@ class ShopProductExposer final : public Component, public lists::IGetRootRectTra
   void OnDestroyed() override { currentProduct_.reset(); }
 
   std::shared_ptr<ShopProductBase> currentProduct_;
-  /// A click waits for the press that it asked for, and not for the end of one that the finger began.
-  bool clickAsked_ = false;
-  bool clickPressing_ = false;
-  Event<> clickPlayed_;
 };
 
 /// The rows of the chips shop, the end of advertisements first.

@@ -1,6 +1,7 @@
 #include "table/cards/card.h"
 
 #include "engine/anim/tween.h"
+#include "engine/core/log.h"
 #include "net/message_hold.h"
 #include "table/cards/card_pool.h"
 #include "table/cards/deck.h"
@@ -25,21 +26,24 @@ CardMove Onto(const Node& slot, float scale, Seconds time) {
 
 }  // namespace
 
-void HideUntilMoved(Node& card) { PictureOf(card).SetEnabled(false); }
+void HideUntilMoved(Node& card) { ShowPicture(card, false); }
+void ShowPicture(Node& card, bool shown) { PictureOf(card).SetEnabled(shown); }
 
-void MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed) {
-  // The move that replaces this one holds the messages in its turn; the hold ends with the tween that owns it.
-  auto hold = std::make_shared<net::MessageHold>(net::HoldMessages());
+Tween StartCardMove(Lifetime& owner, Node& card, const CardMove& move) {
   const auto start = [&](const Tween& tween) { return tween.SetEase(Ease::OutExpo).SetDelay(move.delay).Replace(); };
   start(TweenWorldRotation(owner, card, move.rotation, move.time));
   start(TweenScale(owner, card, move.scale, move.time));
   // Aimed within its parent, so that it still lands there when the window is resized on the way.
-  start(TweenLocalPosition(owner, card, card.Parent()->ToLocal(move.position), move.time))
-      .OnStart([&card] { PictureOf(card).SetEnabled(true); })
-      .OnComplete([landed, hold] {
-        if (landed) landed();
-        hold->Release();
-      });
+  return start(TweenLocalPosition(owner, card, card.Parent()->ToLocal(move.position), move.time));
+}
+
+void MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed) {
+  // The move that replaces this one holds the messages in its turn; the hold ends with the tween that owns it.
+  auto hold = std::make_shared<net::MessageHold>(net::HoldMessages());
+  StartCardMove(owner, card, move).OnStart([&card] { ShowPicture(card, true); }).OnComplete([landed, hold] {
+    if (landed) landed();
+    hold->Release();
+  });
 }
 
 void CardAnimationScript::AnimatePlayCard(int slotId) {
@@ -56,6 +60,10 @@ void CardAnimationScript::AnimatePlayCard(int slotId) {
 }
 
 void CardAnimationScript::AnimateTrickOverCard(int player) {
+  if (player < 0 || player >= std::ssize(cardStack_->ScoreCardSlots)) {
+    LogWarning("CardAnimationScript - No seat is at {}: the trick's card leaves the table at once", player);
+    return allCards_->PutAway(GetNode());
+  }
   MoveCard(*this, GetNode(), Onto(*cardStack_->ScoreCardSlots.at(player), kWonCardScale, kTrickOverTime),
            [this] { allCards_->PutAway(GetNode()); });
 }
@@ -80,7 +88,12 @@ void CardScript::MyInitialize() {
 }
 
 void CardScript::SetColor() {
-  CardImage->SetColor(IsTrump ? theme::kTrumpCardTint : kWhite);
+  if (!CardImage) return;
+  if (IsPlayable) {
+    CardImage->SetColor(IsTrump ? TrumpColor : kWhite);
+  } else {
+    CardImage->SetColor(IsTrump ? IdleTrumpColor : IdleColor);
+  }
   // Laid over the picture, so that it dims court cards as much as the plain faces.
   veil->SetActive(!IsPlayable);
 }
@@ -97,6 +110,8 @@ void CardScript::SetIsTrump(bool trump) {
 
 void CardScript::SetIsPlayed() {
   SetIsPlayable(false);
+  // A played card is never dimmed.
+  CardImage->SetColor(IsTrump ? TrumpColor : kWhite);
   veil->SetActive(false);
 }
 
@@ -110,7 +125,7 @@ void CardScript::ShowPlayable() {
 }
 
 void CardScript::OnClick() const {
-  if (IsPlayable) clicked.Invoke(CardId);
+  if (IsPlayable && GameLogic) GameLogic->UICardClicked(CardId);
 }
 
 }  // namespace zedivi::table

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/anim/tween.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
+#include "game/views/card_views.h"
 #include "protocol/model/card.h"
 
 namespace zedivi::table {
@@ -19,8 +21,12 @@ struct CardMove {
   Seconds delay{};
 };
 
+/// Starts the tweens of a card's move, replacing those under way, and gives the one that ends last.
+Tween StartCardMove(Lifetime& owner, Node& card, const CardMove& move);
 /// Moves a card, and holds the messages until it has landed. It takes over the hold of a move that it replaces.
 void MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed = {});
+/// Shows or hides the picture of a face or a back.
+void ShowPicture(Node& card, bool shown);
 /// A card's picture shows again when its next move begins.
 void HideUntilMoved(Node& card);
 
@@ -50,7 +56,7 @@ class HiddenCardAnimationScript final : public Component {
 };
 
 /// One of the 32 face cards. One that may be played is edged in gold and stands out of the hand; the others in the
-/// hand are veiled.
+/// hand are veiled, over the tint that its colours give.
 class CardScript final : public Component {
  public:
   void SetColor();
@@ -64,12 +70,15 @@ class CardScript final : public Component {
   protocol::Card CardObject;
   bool IsPlayable = false;
   bool IsTrump = false;
+  /// The tints of a card that may be played and is trump, of one that may not and is trump, and of any other that may
+  /// not; a card that may be played and is no trump shows as it is.
+  Color TrumpColor = kWhite, IdleTrumpColor = kWhite, IdleColor = kWhite;
   Ref<Image> CardImage;
+  /// Told of a tap on the card while it may be played.
+  Ref<game::ICardClickReceiver> GameLogic;
   Ref<CardAnimationScript> CardAnimation;
   Ref<Node> edge, veil;
   Ref<Button> button;
-  /// With its id, and only when it may be played.
-  Event<int> clicked;
 
  private:
   void MyInitialize() override;

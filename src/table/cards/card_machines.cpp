@@ -1,6 +1,7 @@
 #include "table/cards/card_machines.h"
 
 #include "engine/async/waits.h"
+#include "engine/core/log.h"
 #include "net/message_hold.h"
 #include "table/cards/deck.h"
 #include "table/cards/trick.h"
@@ -38,7 +39,9 @@ Task<> DealingMachine::DealFirstCards() {
 }
 
 void DealingMachine::TrumpAccepted() {
-  if (TrumpAcceptedPlayer == 0) {
+  if (TrumpAcceptedPlayer < 0 || TrumpAcceptedPlayer >= std::ssize(hands)) {
+    LogWarning("DealingMachine - No seat is at {}: the turned card goes to no hand", TrumpAcceptedPlayer);
+  } else if (TrumpAcceptedPlayer == 0) {
     hands[0]->AddCard(TrumpCard, false);
   } else {
     hands.at(TrumpAcceptedPlayer)->AddHiddenCard(false);

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/log.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/session/const.h"
 #include "table/cards/deck.h"
 #include "table/repositories.h"
@@ -21,7 +22,8 @@ CardScript& BuildFaceCard(Node& parent, int id) {
   Node& node = parent.AddChild(Const::Prefix_CardSprite + std::to_string(id),
                                Centered(theme::kCardSpriteSize * theme::kHandCardScale));
   auto& card = node.Add<CardScript>();
-  card.CardImage = ui::Picture(node, "Face", ui::CardFaceName(id));
+  card.CardImage = ui::Picture(node, "Face_" + std::to_string(id), "");
+  card.TrumpColor = card.IdleTrumpColor = theme::kTrumpCardTint;
   card.CardImage->takesPointer = true;
   card.edge = ui::Picture(card.CardImage->GetNode(), "Edge", "cards/edge").GetNode();
   card.edge->SetActive(false);
@@ -51,13 +53,41 @@ void AllCardSpriteScript::MyInitialize() {
   for (auto* rooms : inGameRoomConfigStream_.Get()) {
     rooms->Subscribe(*this, [this](const game::InGameRoomConfigScript* room) { SetCardsBack(*room); });
   }
+  CardsList.clear();
+  for (const auto& card : CardObjectList) CardsList[GetCardIdByName(card->GetNode().Name())] = card;
+  spriteDictionary.clear();
+  const auto file = [this](const std::vector<Sprite>& sprites) {
+    for (const Sprite& sprite : sprites) spriteDictionary[GetCardIdByName(sprite.Name())] = sprite;
+  };
+  file(spriteGeneral);
+  file(LocalizationManager::Instance().LanguageIsEnglish() ? spriteEn : spriteFr);
+  for (const auto& image : CardImageList) {
+    if (const auto sprite = spriteDictionary.find(GetCardIdByName(image->GetNode().Name()));
+        sprite != spriteDictionary.end())
+      image->SetSprite(sprite->second);
+  }
+  HiddenCardToTransform.clear();
+  for (size_t i = 0; i < HiddenCardObjectList.size() && i < HiddenCardRecTransformList.size(); ++i)
+    HiddenCardToTransform[HiddenCardObjectList[i].Get()] = HiddenCardRecTransformList[i];
+  nextHiddenCardIndex_ = -1;
+}
+
+void AllCardSpriteScript::ResetHiddenCard(Node& card) const {
+  const auto rect = HiddenCardToTransform.find(&card);
+  ResetCard(rect != HiddenCardToTransform.end() ? *rect->second : card, *HiddenCardsPanel);
 }
 
 Sprite AllCardSpriteScript::GetCardSpriteById(int id) const {
-  const auto card = CardsList.find(id);
-  if (card != CardsList.end() && card->second) return card->second->CardImage->GetSprite();
+  if (const auto sprite = spriteDictionary.find(id); sprite != spriteDictionary.end()) return sprite->second;
   LogWarning("AllCardSpriteScript - No card has the number {}: it shows no picture", id);
   return {};
+}
+
+CardScript* AllCardSpriteScript::FindCard(int id) const {
+  const auto card = CardsList.find(id);
+  if (card != CardsList.end() && card->second) return card->second.Get();
+  LogWarning("AllCardSpriteScript - No card has the number {}: it is left out", id);
+  return nullptr;
 }
 
 void AllCardSpriteScript::Reset() {
@@ -84,7 +114,7 @@ void AllCardSpriteScript::SetCardsBack(const game::InGameRoomConfigScript& room)
   } else if (const auto skinned = assetsManager_->GetCurrentSkin<Sprite>("Dos_Carte"); skinned.IsOk()) {
     back = skinned.Value();
   }
-  for (const auto& card : HiddenCardObjectList) card->Child(0).Get<Image>()->SetSprite(back);
+  for (const auto& image : HiddenCardImageList) image->SetSprite(back);
   deckScript_->SetCardSkin(back);
 }
 
@@ -97,20 +127,30 @@ AllCardSpriteScript& BuildCardPool(Node& parent) {
   pool.GeneratedCards = node.AddChild("GeneratedCards");
 
   for (const CardColor* color : CardColor::ZediviColorsArray) {
-    for (int rank = CardRank::MinRank; rank <= CardRank::MaxRank; ++rank)
-      BuildFaceCard(*pool.CardsPanel, color->Value + rank);
-  }
-  // Each face card is known by the number in its name.
-  for (int child = 0; child < pool.CardsPanel->ChildCount(); ++child) {
-    Node& card = pool.CardsPanel->Child(child);
-    pool.CardsList[AllCardSpriteScript::GetCardIdByName(card.Name())] = card.Get<CardScript>();
+    for (int rank = CardRank::MinRank; rank <= CardRank::MaxRank; ++rank) {
+      const int id = color->Value + rank;
+      // The court cards carry their language's letter.
+      if (rank >= CardRank::ValueJack->Value && rank <= CardRank::ValueKing->Value) {
+        pool.spriteFr.push_back(LoadSprite(fmt::format("cards/fr_{}", id)));
+        pool.spriteEn.push_back(LoadSprite(fmt::format("cards/en_{}", id)));
+      } else {
+        pool.spriteGeneral.push_back(LoadSprite(fmt::format("cards/card_{}", id)));
+      }
+      CardScript& card = BuildFaceCard(*pool.CardsPanel, id);
+      pool.CardRecTransformList.push_back(card.GetNode());
+      pool.CardObjectList.push_back(card);
+      pool.CardImageList.push_back(card.CardImage);
+    }
   }
   for (int i = 0; i < kHiddenCardCount; ++i) {
     Node& card =
         pool.HiddenCardsPanel->AddChild("HiddenCard", Centered(theme::kCardSpriteSize * theme::kHiddenCardScale));
-    ui::Picture(card, "Back", "").SetSprite(DefaultCardBack());
+    Image& back = ui::Picture(card, "Back", "");
+    back.SetSprite(DefaultCardBack());
     card.Add<HiddenCardAnimationScript>();
+    pool.HiddenCardRecTransformList.push_back(card);
     pool.HiddenCardObjectList.push_back(card);
+    pool.HiddenCardImageList.push_back(back);
   }
   return pool;
 }

@@ -43,10 +43,17 @@ void SortHand(std::vector<Card>& cards, const protocol::IIsTrumpResolver& trump)
   CardColor::ColorDiamond->SortValue = CardColor::SortValueBaseDiamond;
   CardColor::ColorSpade->SortValue = noClub ? CardColor::SortValue3ColorsSpadeNoClub : CardColor::SortValueBaseSpade;
 
-  std::ranges::sort(cards, {}, [&](const Card& card) {
-    return std::pair(card.Color()->SortValue,
-                     card.IsTrump(trump) ? card.Rank()->TrumpSortValue : card.Rank()->SortValue);
-  });
+  std::ranges::sort(
+      cards, [&](const Card& left, const Card& right) { return CardPanelScript::SortStatic(left, right, trump); });
+}
+
+bool CardPanelScript::SortStatic(const Card& left, const Card& right, const protocol::IIsTrumpResolver& trump) {
+  if (left.Color()->SortValue != right.Color()->SortValue) return left.Color()->SortValue < right.Color()->SortValue;
+  const bool trumpOrder = trump.IsTrump(left.Color()->Value);
+  const auto rank = [trumpOrder](const Card& card) {
+    return trumpOrder ? card.Rank()->TrumpSortValue : card.Rank()->SortValue;
+  };
+  return rank(left) < rank(right);
 }
 
 void CardPanelScript::Take(Node& card, bool fromDeck, float deckScale) {
@@ -56,7 +63,10 @@ void CardPanelScript::Take(Node& card, bool fromDeck, float deckScale) {
 }
 
 void CardPanelScript::AddCard(int id, bool fromDeck) {
-  CardScript& card = allCards_->Card(id);
+  LogDebug("{0} from deck : {1}", id, fromDeck ? "True" : "False");
+  CardScript* const found = allCards_->FindCard(id);
+  if (!found) return;
+  CardScript& card = *found;
   Take(card.GetNode(), fromDeck, DeckScript::kFaceCardScale);
   card.SetIsPlayable(false);
   cardList_.push_back(card.CardObject);
@@ -64,7 +74,10 @@ void CardPanelScript::AddCard(int id, bool fromDeck) {
 }
 
 void CardPanelScript::AddHiddenCard(bool fromDeck) {
-  Node& card = allCards_->GetNextHiddenCard();
+  AddHiddenCardWithObject(fromDeck, allCards_->GetNextHiddenCard());
+}
+
+void CardPanelScript::AddHiddenCardWithObject(bool fromDeck, Node& card) {
   Take(card, fromDeck, DeckScript::kHiddenCardScale);
   cardGoList_.push_back(card);
   UpdateCardsDisplay();
@@ -77,13 +90,16 @@ void CardPanelScript::SetPlayableCards(const std::vector<int>& cardIdList) {
 
 void CardPanelScript::PlayCard(int cardId) {
   if (std::erase_if(cardList_, [cardId](const Card& card) { return card.Id() == cardId; }) == 0) return;
-  allCards_->Card(cardId).SetIsPlayed();
+  CardScript& played = allCards_->Card(cardId);
+  played.SetIsPlayed();
+  moving_.erase(&played.GetNode());
   UpdateSortCards();
 }
 
 void CardPanelScript::PlayHiddenCard() {
   if (cardGoList_.empty()) return;
   allCards_->ResetHiddenCard(*cardGoList_.front());
+  moving_.erase(cardGoList_.front().Get());
   cardGoList_.erase(cardGoList_.begin());
   UpdateCardsDisplay();
 }
@@ -101,8 +117,12 @@ void CardPanelScript::UpdateSortCards() {
 }
 
 CardMove CardPanelScript::MoveToPlace(int index) const {
-  const float width = std::min(GetNode().Size().x, kWidestFan);
-  const Rect area{{-width / 2, GetNode().LocalRect().min.y}, {width / 2, 0}};
+  const Node& parent = ParentTransform ? *ParentTransform : GetNode();
+  const Rect rect = parent.LocalRect();
+  // Centred on the rectangle, no wider than a fan whose cards still touch.
+  const float width = std::min(rect.max.x - rect.min.x, kWidestFan);
+  const float middle = (rect.min.x + rect.max.x) / 2;
+  const Rect area{{middle - width / 2, rect.min.y}, {middle + width / 2, 0}};
   const float radius = width * RadiusRatio;
   const auto angleAt = [&](float x) { return std::atan2(radius + area.min.y / 2, x) - std::numbers::pi_v<float> / 2; };
   const float start = angleAt(area.max.x - width * kFanMargin);
@@ -117,8 +137,26 @@ CardMove CardPanelScript::MoveToPlace(int index) const {
 }
 
 void CardPanelScript::UpdateCardsDisplay() {
-  for (int i = 0; i < GetCardCount(); ++i) MoveCard(*this, *cardGoList_[i], MoveToPlace(i));
+  for (int i = 0; i < GetCardCount(); ++i) MoveIntoFan(i);
 }
+
+void CardPanelScript::MoveIntoFan(int index) {
+  Node& card = *cardGoList_[index];
+  // A card that moves already holds the messages once: its new move replaces the old one, whose end never comes.
+  net::MessageHold hold = net::HoldMessages();
+  if (const auto held = moving_.find(&card); held != moving_.end() && held->second.IsHeld()) {
+    hold.Release();
+  } else {
+    moving_[&card] = std::move(hold);
+  }
+  StartCardMove(*this, card, MoveToPlace(index)).OnStart([&card] { EnableImage(card); }).OnComplete([this, &card] {
+    ResumeMessages(card);
+  });
+}
+
+void CardPanelScript::EnableImage(Node& card) { ShowPicture(card, true); }
+
+void CardPanelScript::ResumeMessages(const Node& card) { moving_.erase(&card); }
 
 void CardPanelScript::OnResized() {
   if (!cardGoList_.empty()) Post(*this, [this] { FitNewWidth(); });
@@ -130,7 +168,7 @@ void CardPanelScript::FitNewWidth() {
     Node& card = *cardGoList_[i];
     const CardMove move = MoveToPlace(i);
     if (HasTweens(card)) {
-      MoveCard(*this, card, move);
+      MoveIntoFan(i);
     } else {
       card.SetWorldPosition(move.position);
       card.SetRotation(move.rotation);
@@ -141,6 +179,7 @@ void CardPanelScript::FitNewWidth() {
 void CardPanelScript::ReturnNextCardToDeck() {
   if (cardList_.empty()) return LogError("Return Next Card To Deck : Tried to return card but there was none...");
   allCards_->Card(GetFirstCardId()).CardAnimation->AnimateReturnToDeckCard();
+  moving_.erase(cardGoList_.front().Get());
   cardList_.erase(cardList_.begin());
   cardGoList_.erase(cardGoList_.begin());
 }
@@ -149,10 +188,12 @@ void CardPanelScript::ReturnNextHiddenCardToDeck() {
   if (cardGoList_.empty())
     return LogError("Return Next Hidden Card To Deck : Tried to return card but there was none...");
   cardGoList_.front()->Get<HiddenCardAnimationScript>()->AnimateReturnToDeckCard();
+  moving_.erase(cardGoList_.front().Get());
   cardGoList_.erase(cardGoList_.begin());
 }
 
 void CardPanelScript::ResetCards() {
+  moving_.clear();
   cardGoList_.clear();
   cardList_.clear();
 }
@@ -174,6 +215,7 @@ CardPanelScript& BuildHand(Node& parent, int localSeatId) {
     TheScreen().resized.Connect(hand, place);
   }
   hand.SeatId = localSeatId;
+  hand.ParentTransform = node;
   hand.RadiusRatio = own ? 1.6f : 0.85f;
 
   auto [receiver, events] = animbind::AddAnimator<animbind::CardPanelController>(node);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "foundation/sound/sound_manager_script.h"
 #include "game/views/seat_views.h"
 #include "net/message_hold.h"
@@ -15,6 +17,7 @@ class CardPanelScript final : public Component, public Implements<game::IHand> {
  public:
   void AddCard(int id, bool fromDeck);
   void AddHiddenCard(bool fromDeck);
+  void AddHiddenCardWithObject(bool fromDeck, Node& card);
   /// An empty list dims the whole hand.
   void SetPlayableCards(const std::vector<int>& cardIdList) override;
   void PlayCard(int cardId) override;
@@ -33,8 +36,21 @@ class CardPanelScript final : public Component, public Implements<game::IHand> {
   /// The messages wait while the hand opens or closes.
   void OnExpandedStarted() const;
   void OnExpandedFinished() const;
+  /// A card's picture shows as its move into the fan begins.
+  static void EnableImage(Node& card);
+  /// A card has come to its place in the fan: the messages that it held go on.
+  void ResumeMessages(const Node& card);
 
-  /// The fan's radius, as a multiple of the node's width.
+  /// Suit by suit, as the last sorted hand ordered the suits; within a suit, trump or plain order.
+  static bool SortStatic(const protocol::Card& left, const protocol::Card& right,
+                         const protocol::IIsTrumpResolver& trump);
+
+  Seconds AnimationDelay() const { return animationDelay; }
+  void SetAnimationDelay(Seconds delay) { animationDelay = delay; }
+
+  /// The rectangle that the fan is computed from; the hand's own node when none is given.
+  Ref<Node> ParentTransform;
+  /// The fan's radius, as a multiple of the rectangle's width.
   float RadiusRatio = 1;
   Seconds animationDelay{};
   Event<bool> ShowPanel;
@@ -42,6 +58,7 @@ class CardPanelScript final : public Component, public Implements<game::IHand> {
  private:
   void Take(Node& card, bool fromDeck, float deckScale);
   CardMove MoveToPlace(int index) const;
+  void MoveIntoFan(int index);
   void UpdateCardsDisplay();
   void OnResized() override;
   void FitNewWidth();
@@ -53,6 +70,8 @@ class CardPanelScript final : public Component, public Implements<game::IHand> {
   std::vector<Ref<Node>> cardGoList_;
   std::vector<protocol::Card> cardList_;
   mutable net::MessageHold expanding_;
+  /// One for each card on its way to its place in the fan.
+  std::map<const Node*, net::MessageHold> moving_;
 };
 
 CardPanelScript& BuildHand(Node& parent, int localSeatId);

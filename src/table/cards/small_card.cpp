@@ -7,10 +7,10 @@ namespace zedivi::table {
 
 using protocol::CardColor;
 
-void SmallCardScript::SetCard(int cardId) const {
+void SmallCardScript::SetCard(int cardId, const ICardColorRepo& symbols) const {
   const protocol::Card card{.id = cardId};
   const CardColor* suit = card.Color();
-  symbol->SetSprite(symbolRepo_->GetSpriteByColorValue(suit ? suit->Value : 0, false));
+  symbol->SetSprite(symbols.GetSpriteByColorValue(suit ? suit->Value : 0, false));
   cardRankTxt->SetText(card.Rank() ? Localize(card.Rank()->Token) : "");
   cardRankTxt->SetColor(suit == CardColor::ColorHeart || suit == CardColor::ColorDiamond ? theme::kRuby : theme::kInk);
 }

@@ -10,7 +10,9 @@ namespace zedivi::table {
 /// A card as no more than its rank over its suit.
 class SmallCardScript : public Component {
  public:
-  void SetCard(int cardId) const;
+  void SetCard(int cardId) const { SetCard(cardId, *symbolRepo_); }
+  /// With the signs of that repository.
+  void SetCard(int cardId, const ICardColorRepo& symbols) const;
   void SetTrump(bool trump) const { cardBackground->SetColor(trump ? backs_->TrumpColor() : backs_->NormalColor()); }
 
   Ref<Text> cardRankTxt;

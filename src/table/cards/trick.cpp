@@ -8,7 +8,12 @@
 namespace zedivi::table {
 
 void CardStackScript::AddCard(int id, int playerId, bool fromDeck) {
-  CardScript& card = allCards_->Card(id);
+  if (playerId < 0 || playerId >= game::kSeatCount) {
+    return LogWarning("CardStackScript - No seat is at {}: the card {} is left out of the trick", playerId, id);
+  }
+  CardScript* const found = allCards_->FindCard(id);
+  if (!found) return;
+  CardScript& card = *found;
   card.IsTrump = isTrumpResolver_->IsTrump(id);
   card.SetIsPlayed();
   if (fromDeck) deckScript_->Draw(card.GetNode(), DeckScript::kFaceCardScale);

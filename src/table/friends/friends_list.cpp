@@ -74,6 +74,21 @@ void PlayWithFriendsExposer::ShowProfile() const {
   if (wantToShowPlayerProfileSetter_ && friendUser_) wantToShowPlayerProfileSetter_->Show(friendUser_->Uid);
 }
 
+void PlayWithFriendsListManager::SetFriends(std::vector<PlayWithFriendUserPtr> friends) {
+  items_ = friends;
+  scrollRect->RepopulateList(std::move(friends));
+}
+
+void PlayWithFriendsListManager::ApplyConversion(PlayWithFriendsExposer& row, int index) const {
+  if (index < 0 || index >= std::ssize(items_)) return row.GetNode().SetActive(false);
+  row.SetFriendUser(items_[index]);
+}
+
+void PlayWithFriendsZediviFriendsScript::MyInitialize() {
+  // The pictogram only leads into the field.
+  searchIcon_->onClick.Connect(*this, [this] { searchByNameInputField_->InputField().StartEditing(); });
+}
+
 void PlayWithFriendsZediviFriendsScript::GetZediviFriends() {
   if (GetNode().IsActiveInHierarchy()) showSpinner.Invoke(true);
   friendsList_.clear();
@@ -123,7 +138,8 @@ void PlayWithFriendsZediviFriendsScript::DisplayFriends() {
 }
 
 void PlayWithFriendsZediviFriendsScript::SortFriends(std::vector<FriendsAndStatus>& group) const {
-  std::ranges::stable_sort(group, {}, [this](const FriendsAndStatus& entry) { return NameOf(entry.FriendId); });
+  const auto before = [](const std::string& a, const std::string& b) { return CultureCompare(a, b) < 0; };
+  std::ranges::stable_sort(group, before, [this](const FriendsAndStatus& entry) { return NameOf(entry.FriendId); });
 }
 
 void PlayWithFriendsZediviFriendsScript::AddToFriendsList(const std::vector<FriendsAndStatus>& group) {
@@ -146,13 +162,23 @@ void PlayWithFriendsZediviFriendsScript::Search(const std::string& text) const {
 
 PlayWithFriendsZediviFriendsScript& BuildFriendsList(Node& screen) {
   auto& list = screen.Add<PlayWithFriendsZediviFriendsScript>();
-  list.searchField =
-      ui::BuildInputField(screen, "Search", Localize("PLAY_WITH_FRIENDS_SEARCH"), TopBand(56), ui::icons::kSearch)
-          .InputField();
+  auto& search =
+      ui::BuildInputField(screen, "Search", Localize("PLAY_WITH_FRIENDS_SEARCH"), TopBand(56), ui::icons::kSearch);
+  list.searchField = search.InputField();
   list.searchField->onEndEdit.Connect(list, &PlayWithFriendsZediviFriendsScript::SearchFromEndEditEvent);
-  list.listManager = lists::AddRowsList<PlayWithFriendsListManager, PlayWithFriendsExposer, PlayWithFriendUserPtr>(
+  Node& icon = *search.GetNode().Find("Icon");
+  icon.Add<HitArea>().minHitSize = ui::kKnobSize;
+  Container& context = screen.AddContext();
+  context.BindInstance(search).WithId(kSearchInputField);
+  context.BindInstance(icon.Add<Button>()).WithId(kSearchIcon);
+
+  auto& manager = screen.Add<PlayWithFriendsListManager>();
+  manager.scrollRect = lists::AddRowsList<PlayWithFriendsInfiniteScroll, PlayWithFriendsExposer, PlayWithFriendUserPtr>(
       screen, "Rows", Stretch({.top = 66}), kRowHeight + theme::kSpaceSmall, BuildFriendRow,
-      [](PlayWithFriendsExposer& row, const PlayWithFriendUserPtr& user, int) { row.SetFriendUser(user); });
+      [&manager](PlayWithFriendsExposer& row, const PlayWithFriendUserPtr&, int index) {
+        manager.ApplyConversion(row, index);
+      });
+  list.listManager = manager;
   return list;
 }
 

@@ -8,6 +8,7 @@
 #include "lists/row_events.h"
 #include "protocol/messages/relationship.h"
 #include "ui/kit.h"
+#include "ui/widgets/input_field.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/profile_requests.h"
@@ -22,6 +23,13 @@ struct PlayWithFriendUser {
   bool Invited = false;
 };
 using PlayWithFriendUserPtr = std::shared_ptr<PlayWithFriendUser>;
+
+inline constexpr char kSearchInputField[] = "InGame/PlayWithFriends/SearchInputField";
+inline constexpr char kSearchIcon[] = "InGame/PlayWithFriends/SearchIcon";
+
+class PlayWithFriendsExposer;
+/// One row.
+using PlayWithFriendsExposerEvent = Event<Ref<PlayWithFriendsExposer>>;
 
 /// A friend's row, given to one friend after another as the list scrolls.
 class PlayWithFriendsExposer final : public Component {
@@ -39,7 +47,7 @@ class PlayWithFriendsExposer final : public Component {
   Ref<ui::UserAvatarExposer> avatar;
   Ref<Text> name, status;
   Ref<ui::KitButton> inviteToPlayButton, showProfileButton;
-  Event<Ref<PlayWithFriendsExposer>> inviteFriend;
+  PlayWithFriendsExposerEvent inviteFriend;
 
  private:
   void MyInitialize() override;
@@ -51,13 +59,25 @@ class PlayWithFriendsExposer final : public Component {
   PlayWithFriendUserPtr friendUser_;
 };
 
-/// The few row views in sight, each bound again to another friend as the list scrolls.
-class PlayWithFriendsListManager final
+/// The recycling list over the row views: it makes a view only for each row in sight, and binds it again to another
+/// friend as the list scrolls. Each view, as it is made, is told on `RowMade`.
+class PlayWithFriendsInfiniteScroll final
     : public lists::PlainItemAsyncList<PlayWithFriendsExposer, PlayWithFriendUserPtr>,
-      public lists::MadeRows<PlayWithFriendsExposer> {
+      public lists::MadeRows<PlayWithFriendsExposer> {};
+
+/// The friends that the list shows, and what each row view in sight shows of them.
+class PlayWithFriendsListManager final : public Component {
  public:
-  /// From the top.
-  void SetFriends(std::vector<PlayWithFriendUserPtr> friends) { RepopulateList(std::move(friends)); }
+  /// Shown from the top.
+  void SetFriends(std::vector<PlayWithFriendUserPtr> friends);
+  /// The friend at `index` in the row view, or nothing in a view past the ends.
+  void ApplyConversion(PlayWithFriendsExposer& row, int index) const;
+  const std::vector<PlayWithFriendUserPtr>& Items() const { return items_; }
+
+  Ref<PlayWithFriendsInfiniteScroll> scrollRect;
+
+ private:
+  std::vector<PlayWithFriendUserPtr> items_;
 };
 
 /// Those who are online, then those playing, then the rest, each by name.
@@ -82,10 +102,13 @@ class PlayWithFriendsZediviFriendsScript final : public Component, public game::
   void OnEnabled() override { GetZediviFriends(); }
   void OnDisabled() override;
   void OnDestroyed() override { fetching_.End(); }
+  void MyInitialize() override;
   void Search(const std::string& text) const;
   Task<> FetchNames(std::vector<std::string> ids);
   std::string NameOf(const std::string& uid) const;
 
+  Inject<ui::InputFieldManager> searchByNameInputField_{kSearchInputField};
+  Inject<Button> searchIcon_{kSearchIcon};
   Inject<users::IUsersInformationService> usersInformationService_;
   std::vector<protocol::FriendsAndStatus> onlineFriends_, playingFriends_, offlineFriends_;
   std::vector<PlayWithFriendUserPtr> friendsList_;

@@ -9,25 +9,51 @@
 
 namespace zedivi::table {
 
-void PlayWithFriendsMenuScript::Open(animbind::PlayWithFriendsMenuButtonControllerReceiver& tab, Node& screen) {
-  for (const auto& each : {zediviFriendsHighlight, inviteWithIdHighlight, shareIdHighlight}) {
-    each->HighlightSet(each.Get() == &tab);
+void PlayWithFriendsMenuScript::PlayClickSound() const {
+  if (soundManagerScript_) soundManagerScript_->PlaySound(ESounds::FX_CLICK);
+}
+
+void PlayWithFriendsMenuScript::SetButtonActive(TabReceiver& receiver) {
+  for (const auto& each : {zediviFriendsButtonReceiver, inviteWithIdButtonReceiver, shareIdButtonReceiver}) {
+    each->HighlightSet(each.Get() == &receiver);
   }
+}
+
+void PlayWithFriendsMenuScript::ToZediviFriends() {
+  SetButtonActive(*zediviFriendsButtonReceiver);
+  SwitchScreen(zediviFriendsCount_ > 0 ? *zediviFriendsPanel : *zediviNoFriendsPanel);
+}
+
+void PlayWithFriendsMenuScript::ToInviteWithId() {
+  SetButtonActive(*inviteWithIdButtonReceiver);
+  SwitchScreen(*inviteWithIdPanel);
+}
+
+void PlayWithFriendsMenuScript::ToShareId() {
+  SetButtonActive(*shareIdButtonReceiver);
+  SwitchScreen(*shareIdPanel);
+}
+
+void PlayWithFriendsMenuScript::SwitchScreen(Node& screen) {
+  // Asked for again while another fades in its place, it is the one that comes back.
   if (currentScreen_.Get() == &screen && !nextScreen_) return;
   nextScreen_ = screen;
+  beginSwitchScreen.Invoke();
   screensReceiver->ShowSetFalse();
   if (!currentScreen_) ShowNextScreen();
 }
 
 void PlayWithFriendsMenuScript::ShowNextScreen() {
-  if (!nextScreen_) return;
-  if (currentScreen_) currentScreen_->SetActive(false);
-  currentScreen_ = std::exchange(nextScreen_, nullptr);
-  currentScreen_->SetActive(true);
+  if (nextScreen_) {
+    if (currentScreen_) currentScreen_->SetActive(false);
+    currentScreen_ = std::exchange(nextScreen_, nullptr);
+    currentScreen_->SetActive(true);
+  }
   screensReceiver->ShowSetTrue();
 }
 
 void PlayWithFriendsMenuScript::HideAllScreens() {
+  // Every screen, the one without friends too: the next opening would otherwise show it under its first tab.
   currentScreen_ = nextScreen_ = nullptr;
   for (const auto& screen : {zediviFriendsPanel, zediviNoFriendsPanel, inviteWithIdPanel, shareIdPanel})
     screen->SetActive(false);
@@ -49,6 +75,12 @@ void PlayWithFriendsInviteWithIdScript::SetInputAndButtonActive(bool active) con
   input->SetInteractable(active);
   sendButton->SetInteractable(active);
   sendButton->SetLabel(Localize(active ? "PLAY_WITH_FRIENDS_INVITE" : "PLAY_WITH_FRIENDS_INVITED"));
+}
+
+void PlayWithFriendsScript::MyInitialize() {
+  const auto closed = [this] { errorInviteCurrentPlayerPopupClosed.Invoke(); };
+  errorInviteCurrentPlayerPopup->AddOnCloseFunction(*this, closed, false);
+  errorInviteCurrentPlayerPopup->AddOnBackFunction(*this, closed, false);
 }
 
 void PlayWithFriendsScript::OnEnabled() {
@@ -102,8 +134,12 @@ void PlayWithFriendsScript::HandleInviteUserResponse(bool success) {
   popups_->ShowPopup(*refusedPopup);
 }
 
-void PlayWithFriendsScript::CopyUidToClipboard() {
-  TheHost().SetClipboard(MainConfig().GetString(PersistentData::UidKey));
+void CopyToClipboardScript::CopyToClipboard(const std::string& value) const {
+  if (!value.empty()) TheHost().SetClipboard(value);
+}
+
+void PlayWithFriendsScript::CopyUidToClipboard() const {
+  copyToClipboard->CopyToClipboard(MainConfig().GetString(PersistentData::UidKey));
 }
 
 }  // namespace zedivi::table

@@ -3,6 +3,9 @@
 #include "analytics/event_logger.h"
 #include "animbind/play_with_friends_menu_button_controller.h"
 #include "animbind/play_with_friends_screen_controller.h"
+#include "foundation/sound/sound_manager_script.h"
+#include "foundation/streams/bindings.h"
+#include "foundation/streams/controller.h"
 #include "game/friend_requests.h"
 #include "game/room_config.h"
 #include "signin/facebook/in_game_facebook_connect.h"
@@ -14,27 +17,34 @@ namespace zedivi::table {
 /// The three tabs. The screen fades out before the next is shown.
 class PlayWithFriendsMenuScript final : public Component {
  public:
-  void ToZediviFriends() {
-    Open(*zediviFriendsHighlight, zediviFriendsCount_ > 0 ? *zediviFriendsPanel : *zediviNoFriendsPanel);
-  }
-  void ToInviteWithId() { Open(*inviteWithIdHighlight, *inviteWithIdPanel); }
-  void ToShareId() { Open(*shareIdHighlight, *shareIdPanel); }
-  void ChooseFirstMenu() { onlineZediviFriendsCount_ > 0 ? ToZediviFriends() : ToShareId(); }
-  void UpdateZediviFriendsCount(int count, int onlineCount);
-  void HideAllScreens();
+  using TabReceiver = animbind::PlayWithFriendsMenuButtonControllerReceiver;
+
+  void PlayClickSound() const;
+  /// The last screen asked for is the one shown once the current one has faded out.
+  void SwitchScreen(Node& screen);
   void ShowNextScreen();
+  void NextScreenShown() { endSwitchScreen.Invoke(); }
+  void HideAllScreens();
+  /// Highlights that tab alone.
+  void SetButtonActive(TabReceiver& receiver);
+  void ToZediviFriends();
+  void ToInviteWithId();
+  void ToShareId();
+  void UpdateZediviFriendsCount(int count, int onlineCount);
+  void ChooseFirstMenu() { onlineZediviFriendsCount_ > 0 ? ToZediviFriends() : ToShareId(); }
 
   Ref<ui::KitButton> zediviFriendsButton, inviteWithIdButton, shareIdButton;
   Ref<Node> zediviFriendsPanel, zediviNoFriendsPanel, inviteWithIdPanel, shareIdPanel;
   Ref<Text> onlineFriendsNotifCount;
   Ref<animbind::PlayWithFriendsScreenControllerReceiver> screensReceiver;
   /// Each tab's highlight, in the order of the tabs.
-  Ref<animbind::PlayWithFriendsMenuButtonControllerReceiver> zediviFriendsHighlight, inviteWithIdHighlight,
-      shareIdHighlight;
+  Ref<TabReceiver> zediviFriendsButtonReceiver, inviteWithIdButtonReceiver, shareIdButtonReceiver;
+  Event<> beginSwitchScreen, endSwitchScreen;
 
  private:
-  void Open(animbind::PlayWithFriendsMenuButtonControllerReceiver& tab, Node& screen);
+  void OnDisabled() override { currentScreen_ = nextScreen_ = nullptr; }
 
+  InjectOptional<SoundManagerScript> soundManagerScript_;
   Ref<Node> currentScreen_, nextScreen_;
   int zediviFriendsCount_ = 0;
   int onlineZediviFriendsCount_ = 0;
@@ -52,6 +62,23 @@ class PlayWithFriendsInviteWithIdScript final : public Component {
   void OnEnabled() override;
 };
 
+/// Puts a text in the system's clipboard.
+class CopyToClipboardScript final : public Component {
+ public:
+  /// Nothing for an empty text.
+  void CopyToClipboard(const std::string& value) const;
+};
+
+/// The panel's own controller of its fields, which has nothing to do as it starts.
+class PlayWithFriendsInputFieldsController final : public AbstractController {
+  void InitializeController() override {}
+};
+
+/// What the panel's context binds of its own.
+struct PlayWithFriendsInstaller {
+  static void InstallBindings(Container& container) { BindController<PlayWithFriendsInputFieldsController>(container); }
+};
+
 /// Brings people to a private table. It asks for the friends each time that it is activated.
 class PlayWithFriendsScript final : public Component {
  public:
@@ -60,7 +87,9 @@ class PlayWithFriendsScript final : public Component {
   void HandleInviteFriendReponse(bool success);
   void InviteUserWithId();
   void HandleInviteUserResponse(bool success);
-  static void CopyUidToClipboard();
+  /// The listeners of `shareApplication` share the game.
+  void ShareId() { shareApplication.Invoke(); }
+  void CopyUidToClipboard() const;
   /// Leaves the table, so that the player signs in again with the social network.
   void FacebookConnect() const { fbConnect->FacebookConnect(); }
 
@@ -70,11 +99,16 @@ class PlayWithFriendsScript final : public Component {
   Ref<signin::InGameFacebookConnect> fbConnect;
   Ref<game::InviteFriendsToRoomRequestActionScript> inviteFriendsRequest;
   Ref<game::InviteUsersToRoomRequestActionScript> inviteUsersRequest;
+  Ref<CopyToClipboardScript> copyToClipboard;
   Ref<Text> headerTitle;
   Ref<ui::PopupConfig> errorInviteCurrentPlayerPopup, refusedPopup;
   Event<bool> showSpinner;
+  Event<> shareApplication;
+  /// The popup that refuses the player's own id was closed, or the back key left it.
+  Event<> errorInviteCurrentPlayerPopupClosed;
 
  private:
+  void MyInitialize() override;
   void OnEnabled() override;
 
   Inject<game::InGameRoomConfigScript> room_;

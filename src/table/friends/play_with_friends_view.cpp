@@ -32,7 +32,12 @@ void BuildTabs(Node& frame, Menu& menu) {
   using Highlight = animbind::PlayWithFriendsMenuButtonControllerReceiver;
   const auto addTab = [&](std::string name, const char* key, void (Menu::*open)(), Ref<Highlight>& highlight) {
     auto& tab = ui::TextButton(tabs, std::move(name), Localize(key), ButtonLook::Secondary, Centered({200, 58}));
-    tab.Clicked().Connect(menu, open);
+    // The menu plays the click.
+    tab.silent = true;
+    tab.Clicked().Connect(menu, [&menu, open] {
+      menu.PlayClickSound();
+      (menu.*open)();
+    });
     // A gold ring round the current tab, under its face.
     Node& ring = ui::Decoration(tab.GetNode(), "Highlight",
                                 {theme::kButtonRadius + 4, theme::kGold.WithAlpha(0.3f), {3, theme::kGold}},
@@ -43,10 +48,10 @@ void BuildTabs(Node& frame, Menu& menu) {
     return Ref<KitButton>(tab);
   };
   menu.zediviFriendsButton =
-      addTab("FriendsTab", "PLAY_WITH_FRIENDS_TAB_FRIENDS", &Menu::ToZediviFriends, menu.zediviFriendsHighlight);
+      addTab("FriendsTab", "PLAY_WITH_FRIENDS_TAB_FRIENDS", &Menu::ToZediviFriends, menu.zediviFriendsButtonReceiver);
   menu.inviteWithIdButton =
-      addTab("ByIdTab", "PLAY_WITH_FRIENDS_TAB_BY_ID", &Menu::ToInviteWithId, menu.inviteWithIdHighlight);
-  menu.shareIdButton = addTab("MyIdTab", "PLAY_WITH_FRIENDS_TAB_MY_ID", &Menu::ToShareId, menu.shareIdHighlight);
+      addTab("ByIdTab", "PLAY_WITH_FRIENDS_TAB_BY_ID", &Menu::ToInviteWithId, menu.inviteWithIdButtonReceiver);
+  menu.shareIdButton = addTab("MyIdTab", "PLAY_WITH_FRIENDS_TAB_MY_ID", &Menu::ToShareId, menu.shareIdButtonReceiver);
   Node& badge =
       ui::Decoration(menu.zediviFriendsButton->GetNode(), "Online", theme::kBadgeShape, TopRight({-8, -10}, {32, 30}))
           .GetNode();
@@ -68,28 +73,30 @@ Node& BuildInviteWithId(Node& screens, Panel& panel) {
   return screen;
 }
 
-Node& BuildShareId(Node& screens) {
+Node& BuildShareId(Node& screens, Panel& panel) {
   Node& screen = AddScreen(screens, "MyId", "PLAY_WITH_FRIENDS_MY_ID_DESC");
   ui::Paragraph(
       screen, "Uid",
       Localize("PLAY_WITH_FRIENDS_POPUP_MY_ID", {{"%PLAYER_ID%", MainConfig().GetString(PersistentData::UidKey)}}),
       theme::kTitle);
   Node& buttons = ui::Row(screen, "Buttons", Centered(ui::kButtonSize));
+  panel.copyToClipboard = screen.Add<CopyToClipboardScript>();
   auto& copy = ui::TextButton(buttons, "Copy", Localize("PLAY_WITH_FRIENDS_COPY"), ButtonLook::Primary,
                               Centered(ui::kButtonSize));
-  const auto copyId = [&copy] {
-    Panel::CopyUidToClipboard();
+  const auto copyId = [&panel, &copy] {
+    panel.CopyUidToClipboard();
     copy.SetLabel(Localize("PLAY_WITH_FRIENDS_COPIED"));
   };
   copy.Clicked().Connect(copy, copyId);
-  auto& share = screen.Add<users::ShareWrapperScript>();
   ui::TextButton(buttons, "Share", Localize("PLAY_WITH_FRIENDS_SHARE"), ButtonLook::Secondary,
                  Centered(ui::kButtonSize))
       .Clicked()
-      .Connect(share, [&share, copyId] {
-        // With no share sheet, the id can still be pasted into a message.
-        if (!share.Share()) copyId();
-      });
+      .Connect(panel, &Panel::ShareId);
+  auto& share = screen.Add<users::ShareWrapperScript>();
+  panel.shareApplication.Connect(share, [&share, copyId] {
+    // With no share sheet, the id can still be pasted into a message.
+    if (!share.Share()) copyId();
+  });
   return screen;
 }
 
@@ -120,6 +127,7 @@ void WireNetwork(Node& network, Panel& panel, PlayWithFriendsZediviFriendsScript
 PlayWithFriendsScript& BuildPlayWithFriends(Node& parent, Node& network) {
   Node& node = parent.AddChild("PlayWithFriends");
   node.SetActive(false);
+  PlayWithFriendsInstaller::InstallBindings(node.AddContext());
   node.Add<Canvas>(ui::kPanelOrder);
   ui::Plate(node, "Veil", {.fill = theme::kVeil});
   Node& frame = ui::Plate(node, "Panel", theme::kPopupShape, Centered({680, 540})).GetNode();
@@ -137,7 +145,7 @@ PlayWithFriendsScript& BuildPlayWithFriends(Node& parent, Node& network) {
   auto& friends = BuildFriendsList(*menu.zediviFriendsPanel);
   panel.zediviFriends = friends;
   friends.UpdateZediviFriendsCount.Connect(panel, &Panel::UpdateZediviFriendsCount);
-  lists::RowEvents(*friends.listManager, &PlayWithFriendsExposer::inviteFriend)
+  lists::RowEvents(*friends.listManager->scrollRect, &PlayWithFriendsExposer::inviteFriend)
       .Subscribe(panel, [&panel](const Ref<PlayWithFriendsExposer>& row) { panel.InviteZediviFriend(row); });
   menu.zediviNoFriendsPanel = AddScreen(screens, "NoFriends", "PLAY_WITH_FRIENDS_NO_FRIENDS");
   ui::TextButton(*menu.zediviNoFriendsPanel, "FacebookConnect", Localize("PLAY_WITH_FRIENDS_FACEBOOK_CONNECT"),
@@ -145,11 +153,12 @@ PlayWithFriendsScript& BuildPlayWithFriends(Node& parent, Node& network) {
       .Clicked()
       .Connect(panel, &Panel::FacebookConnect);
   menu.inviteWithIdPanel = BuildInviteWithId(screens, panel);
-  menu.shareIdPanel = BuildShareId(screens);
+  menu.shareIdPanel = BuildShareId(screens, panel);
   menu.HideAllScreens();
   auto [switching, moments] = animbind::AddAnimator<animbind::PlayWithFriendsScreenController>(screens);
   menu.screensReceiver = switching;
   moments->OnBaseLayerHiddenEnter.Connect(menu, &Menu::ShowNextScreen);
+  moments->OnBaseLayerShownEnter.Connect(menu, &Menu::NextScreenShown);
 
   // It covers the screens alone, so that a server that does not answer leaves the way out open.
   Node& waiting = frame.AddChild("Waiting", screens.GetPlacement());

@@ -1,6 +1,9 @@
 #include "table/popups/game_over_popup.h"
 
 #include "animbind/new_end_game_popup_top_flexible_animator_controller.h"
+#include "animbind/new_end_popup_league_icon_controller.h"
+#include "animbind/new_end_popup_league_text_controller.h"
+#include "animbind/new_end_popup_next_game_controller.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/io/text.h"
@@ -19,10 +22,14 @@ Text& BuildTeam(Node& parent, NewEndPopupScript& popup, const Placement& placeme
     popup.playersAvatarExposer.push_back(ui::BuildUserAvatar(ring, Stretch(3)));
     Image& badge = ui::Picture(ring, "League", "", BottomRight({-10, -6}, {34, 34}));
     badge.GetNode().SetActive(false);
+    badge.GetNode().Add<NewEndPopupLeagueIconResetScript>().targetRectTransform = badge.GetNode();
+    animbind::AddAnimator<animbind::NewEndPopupLeagueIconController>(badge.GetNode());
     popup.playerLeagueImages.push_back(badge);
     popup.playerNameTexts.push_back(ui::Label(team, "Name", "", theme::kSmallName, BottomCenter({x, 30}, {122, 28})));
     Text& league = ui::Label(team, "LeagueName", "", theme::kCaption, BottomCenter({x, 6}, {126, 24}));
     league.GetNode().SetActive(false);
+    league.GetNode().Add<NewEndPopupLeagueTextResetScript>().targetRectTransform = league.GetNode();
+    animbind::AddAnimator<animbind::NewEndPopupLeagueTextController>(league.GetNode());
     popup.playerLeagueTexts.push_back(league);
   }
   return ui::Label(team, "TeamScore", "", theme::kHeading.In(color), TopBand(42, 6));
@@ -46,10 +53,10 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
   if (!grandSlam) {
     // The band unrolls as the next game is offered, and comes to rest at each new result.
     if (outcome.type & Waiting) {
-      topFlexibleAnimator->resetReset();
-      topFlexibleAnimator->playSet();
+      topFlexibleAnimator->ResetTrigger(TopFlexibleReset);
+      topFlexibleAnimator->SetTrigger(TopFlexiblePlay);
     }
-    if (outcome.type & Score) topFlexibleAnimator->resetSet();
+    if (outcome.type & Score) topFlexibleAnimator->SetTrigger(TopFlexibleReset);
   }
   classicRewardChipsIconObject->SetActive(!grandSlam && MovedChips());
   quitButton->SetLabel(Localize(grandSlam ? "END_GAME_RETURN_TO_GRAND_SLAM_PANEL_TEXT" : "END_GAME_LEAVE_ROOM_TEXT"));
@@ -145,7 +152,7 @@ void NewEndPopupScript::ShowPlayer(int slot, int seatId) {
   } else {
     const int npc = users::NPCRepoScript::ParseNPCId(npcId);
     playerNameTexts[slot]->SetText(npcRepoScript_->GetNPCName(npc));
-    LoadNpcAvatar(slot, npc).Forget(*this);
+    LoadNpcAvatar(slot, npc, npcLoading_.Token()).Forget(*this);
     ShowLeague(slot, users::LeagueId::None);
   }
 }
@@ -170,8 +177,8 @@ Task<> NewEndPopupScript::RequestUsersLeague(std::vector<int> uids, Cancellation
   }
 }
 
-Task<> NewEndPopupScript::LoadNpcAvatar(int slot, int npcId) {
-  const auto avatar = co_await npcRepoScript_->GetNPCSpriteInfoByIdAsync(npcId, Token());
+Task<> NewEndPopupScript::LoadNpcAvatar(int slot, int npcId, CancellationToken token) {
+  const auto avatar = co_await npcRepoScript_->GetNPCSpriteInfoByIdAsync(npcId, token);
   playersAvatarExposer[slot]->SetAvatarInfo(*avatar);
 }
 
@@ -204,6 +211,32 @@ void NewEndPopupScript::Close() {
   endGamePopupControllerReceiver->HideSet();
 }
 
+void NewEndPopupLeagueIconResetScript::OnEnabled() {
+  targetRectTransform->SetSize({});
+  targetRectTransform->SetAnchors({}, {});
+  if (targetLayoutElement) {
+    for (int axis = 0; axis < 2; ++axis) {
+      const LayoutWish wish = targetLayoutElement->Wish(axis);
+      targetLayoutElement->SetWish(axis, {0, wish.min, wish.flexible});
+    }
+  }
+}
+
+void NewEndPopupLeagueTextResetScript::OnEnabled() {
+  targetRectTransform->SetSize({});
+  targetRectTransform->SetAnchors({}, {});
+  targetRectTransform->SetScale(0);
+}
+
+void NewEndPopupNextGameResetScript::OnEnabled() {
+  targetRectTransform->SetSize({});
+  targetRectTransform->SetAnchors({}, {});
+  if (targetLayoutElement) {
+    targetLayoutElement->SetMinHeight(0);
+    targetLayoutElement->SetPreferredHeight(0);
+  }
+}
+
 NewEndPopupScript& BuildGameOverPopup(Node& parent) {
   Node& node = parent.AddChild("GameOver");
   node.SetActive(false);
@@ -232,6 +265,9 @@ NewEndPopupScript& BuildGameOverPopup(Node& parent) {
   popup.ourTeamScoreText = BuildTeam(teams, popup, LeftHalf({.right = 6}), theme::kUs);
   popup.opponentTeamScoreText = BuildTeam(teams, popup, RightHalf({.left = 6}), theme::kThem);
   popup.nextGameInText = ui::Label(panel, "Countdown", "", theme::kCaption, Centered({0, 24}));
+  Node& countdown = popup.nextGameInText->GetNode();
+  countdown.Add<NewEndPopupNextGameResetScript>().targetRectTransform = countdown;
+  animbind::AddAnimator<animbind::NewEndPopupNextGameController>(countdown);
 
   Node& buttons = ui::Row(panel, "Buttons", Centered({0, 72}));
   const Placement size = Centered({276, theme::kTouchTarget});

@@ -5,6 +5,7 @@
 
 #include "animbind/new_end_game_popup_controller.h"
 #include "animbind/new_end_game_popup_top_flexible_animator_controller.h"
+#include "engine/canvas/layout/layout.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "game/providers.h"
@@ -27,6 +28,15 @@ class NewEndPopupScript final : public Component, public Implements<game::IGameO
   /// Where the players' leagues are, for the game shown.
   enum class FetchState { NotFetched = 1, Fetching = 2, Fetched = 4 };
 
+  using TopFlexibleReceiver = animbind::NewEndGamePopupTopFlexibleAnimatorControllerReceiver;
+  static constexpr std::string_view TopFlexiblePlayAnimationKey = "play";
+  static constexpr std::string_view TopFlexibleResetAnimationKey = "reset";
+  /// The band's triggers by those names; a name that its graph lacks fails the build.
+  static constexpr TopFlexibleReceiver::Trigger TopFlexiblePlay =
+      TopFlexibleReceiver::TriggerNamed(TopFlexiblePlayAnimationKey);
+  static constexpr TopFlexibleReceiver::Trigger TopFlexibleReset =
+      TopFlexibleReceiver::TriggerNamed(TopFlexibleResetAnimationKey);
+
   void ShowGameOver(const Outcome& outcome) override;
   /// A won game's prize, or a lost paid game's buy-in.
   bool MovedChips() const;
@@ -34,12 +44,14 @@ class NewEndPopupScript final : public Component, public Implements<game::IGameO
   /// For the next game at the same table.
   void Close();
   void CancelCountdown() { StopAllRoutines(); }
+  void CancelNPCLoading() { npcLoading_.Renew(); }
+  void CancelUsersLeague() { usersLeagueRequest_.Renew(); }
 
   Ref<Image> banner, icon;
   Ref<Text> verdictText, classicTopText, classicRewardText, ourTeamScoreText, opponentTeamScoreText, nextGameInText;
   Ref<Node> classicRewardChipsIconObject;
   /// Unrolls `classicTopText` when the next game is offered.
-  Ref<animbind::NewEndGamePopupTopFlexibleAnimatorControllerReceiver> topFlexibleAnimator;
+  Ref<TopFlexibleReceiver> topFlexibleAnimator;
   std::vector<Ref<Text>> playerNameTexts;
   std::vector<Ref<ui::UserAvatarExposer>> playersAvatarExposer;
   /// Each player's league, shown once the leagues are known; a computer player's is "unranked".
@@ -52,7 +64,7 @@ class NewEndPopupScript final : public Component, public Implements<game::IGameO
   void ShowClassicTexts() const;
   void ShowGrandSlamTexts() const;
   void ShowPlayer(int slot, int seatId);
-  Task<> LoadNpcAvatar(int slot, int npcId);
+  Task<> LoadNpcAvatar(int slot, int npcId, CancellationToken token);
   Task<> CountDown(int seconds);
   Task<> RequestUsersLeague(std::vector<int> uids, CancellationToken token);
   void ShowLeague(int slot, users::LeagueId league);
@@ -71,7 +83,36 @@ class NewEndPopupScript final : public Component, public Implements<game::IGameO
   Outcome outcome_;
   FetchState fetchState_ = FetchState::NotFetched;
   std::map<int, int> uidToIndex_;
-  CancellationSource usersLeagueRequest_;
+  CancellationSource usersLeagueRequest_, npcLoading_;
+};
+
+/// Brings a league's badge back to no size each time that it shows, so that it grows from nothing.
+class NewEndPopupLeagueIconResetScript final : public Component {
+ public:
+  Ref<Node> targetRectTransform;
+  Ref<LayoutElement> targetLayoutElement;
+
+ private:
+  void OnEnabled() override;
+};
+
+/// The same for a league's name, which also scales from nothing.
+class NewEndPopupLeagueTextResetScript final : public Component {
+ public:
+  Ref<Node> targetRectTransform;
+
+ private:
+  void OnEnabled() override;
+};
+
+/// The same for the line that counts down to the lobby.
+class NewEndPopupNextGameResetScript final : public Component {
+ public:
+  Ref<Node> targetRectTransform;
+  Ref<LayoutElement> targetLayoutElement;
+
+ private:
+  void OnEnabled() override;
 };
 
 NewEndPopupScript& BuildGameOverPopup(Node& parent);

@@ -5,7 +5,7 @@
 
 namespace zedivi::table {
 
-void StartGamePanelScript::Init() {
+void StartGamePanelScript::Init(int /*delay*/) {
   const auto& room = *inGameRoomConfig_;
   Show();
   TitleText->SetText(
@@ -22,7 +22,7 @@ void StartGamePanelScript::StartCountdown(int seconds) {
 
 void StartGamePanelScript::SetButton(const std::string& label, bool interactable) {
   StopCountdown();
-  StartButton->SetLabel(label);
+  StartButtonText->SetText(label);
   StartButton->SetInteractable(interactable);
 }
 
@@ -35,6 +35,7 @@ StartGamePanelScript& BuildStartPanel(Node& parent) {
   panel.BetText = ui::Paragraph(column, "Bet", "");
   panel.StartButton =
       ui::TextButton(column, "Start", panel.startButtonLabel, ButtonLook::Primary, Centered(ui::kButtonSize));
+  panel.StartButtonText = panel.StartButton->label;
   return panel;
 }
 

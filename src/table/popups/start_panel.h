@@ -8,8 +8,8 @@ namespace zedivi::table {
 /// A plainer start panel, which no scene uses: a title, the stake, and one button with a countdown.
 class StartGamePanelScript final : public Component {
  public:
-  /// Shows it, filled from the room.
-  void Init();
+  /// Shows it, filled from the room; the delay is the countdown's, which `StartCountdown` runs.
+  void Init(int delay);
   void Show() { GetNode().SetActive(true); }
   void Hide() { GetNode().SetActive(false); }
   void Activate() { SetButton(startButtonLabel, true); }
@@ -18,7 +18,7 @@ class StartGamePanelScript final : public Component {
   void StopCountdown() { StopAllRoutines(); }
 
   Ref<ui::KitButton> StartButton;
-  Ref<Text> TitleText, BetText;
+  Ref<Text> StartButtonText, TitleText, BetText;
   std::string startButtonLabel = "Jouer";
   std::string startButtonDelayLabel = "Jouer ({0})";
   std::string startButtonWaitingLabel = "...";

@@ -21,12 +21,18 @@ void LastTrickScript::SetLastTrick(const std::vector<Ref<CardScript>>& cards, co
 void LastTrickScript::SetCards() {
   const int winner = localSeatIdFromSeatIdProvider_->GetGlobalIdFromLocalSeatId(nextWinnerSeatId_);
   for (size_t i = 0; i < nextCards_.size(); ++i) {
-    Slots[i]->SetCard(nextCards_[i].id);
+    Slots[i]->SetCard(nextCards_[i].id, *SymbolRepo);
     Slots[i]->SetTrump(nextCards_[i].trump);
     Slots[i]->SetWinColor(playerColors_->GetBarColorBySeatId(winner));
     Slots[i]->SetWin(nextCards_[i].wins);
   }
   GetNode().SetActive(true);
+}
+
+void LastTrickScript::Hide() {
+  OnHide.Invoke();
+  GetNode().SetActive(false);
+  nextCards_.clear();
 }
 
 LastTrickScript& BuildLastTrick(Node& parent) {

@@ -25,10 +25,13 @@ class LastTrickScript final : public Component, public Implements<game::ILastTri
   }
   /// The old trick has faded out.
   void NoneStateCB() { SetCards(); }
-  void Hide() override { GetNode().SetActive(false); }
+  /// Puts the view away and forgets its trick.
+  void Hide() override;
 
   std::vector<Ref<LastTrickSlotScript>> Slots;
-  Event<> OnRefresh, OnShow;
+  /// The suits' signs of the slots.
+  Inject<ICardColorRepo> SymbolRepo;
+  Event<> OnHide, OnRefresh, OnShow;
 
  private:
   struct PlayedCard {

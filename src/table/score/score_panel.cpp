@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/tween.h"
+#include "engine/async/waits.h"
 #include "engine/core/frame.h"
 #include "foundation/localization/localization_manager.h"
 #include "table/bidding/contract_history.h"
@@ -179,7 +180,19 @@ void ScorePanelScript::SetJackpot(int value) {
 
 void ScorePanelScript::InterpoJackpotTo(int amount) {
   CancelInterpoJackpot();
-  CountChips(counting_, chipsAmount_, amount, ChipsAnimationTime, [this](int value) { SetJackpot(value); });
+  CountJackpotTo(amount, counting_.Token()).Forget(counting_);
+}
+
+Task<> ScorePanelScript::CountJackpotTo(int amount, CancellationToken token) {
+  // Measured on the clock, so that the first frame after a rest takes no more than its own share.
+  const Seconds start = GameTime();
+  for (Seconds elapsed{}; elapsed < ChipsAnimationTime; elapsed = GameTime() - start) {
+    co_await NextFrame(token);
+    const double progress = std::min((GameTime() - start) / ChipsAnimationTime, 1.0);
+    const int next = static_cast<int>(std::ceil(std::lerp(1.0 * chipsAmount_, 1.0 * amount, progress)));
+    if (next != chipsAmount_) SetJackpot(next);
+  }
+  SetJackpot(amount);
 }
 
 void ScorePanelScript::SetReduced(bool value) {
@@ -188,14 +201,25 @@ void ScorePanelScript::SetReduced(bool value) {
 }
 
 void ScorePanelScript::GoInFront(bool value) {
-  GetNode().Get<Canvas>()->SetSortOrder(value ? std::optional(ui::kPanelOrder) : std::nullopt);
+  if (HomeTransform && GoTransform) {
+    const int go = GoTransform->SiblingIndex(), home = HomeTransform->SiblingIndex();
+    const int front = std::max(go, home), back = std::min(go, home);
+    // Moving one shifts those between; moving the other back shifts them again to where they were.
+    Node& first = value ? *GoTransform : *HomeTransform;
+    Node& second = value ? *HomeTransform : *GoTransform;
+    first.SetSiblingIndex(front);
+    second.SetSiblingIndex(back);
+  }
   if (veil) veil->SetActive(value);
+}
+
+void ScoreBehaviorScript::OnStateEnter(Animator& animator, const StateInfo&, int) {
+  if (auto* panel = animator.GetNode().Get<ScorePanelScript>()) panel->GoInFront(false);
 }
 
 ScorePanelScript& BuildScorePanel(Node& parent) {
   // The rounds' list reaches down over the seat on the left, so it opens as a popup does.
   Node& veil = ui::Veil(parent, "ScoreVeil").GetNode();
-  veil.Add<Canvas>(ui::kPanelOrder);
   veil.SetActive(false);
 
   Node& node = ui::Plate(parent, "Score", theme::kPanelShape, TopLeft({16, 14}, {236, 114})).GetNode();
@@ -204,6 +228,7 @@ ScorePanelScript& BuildScorePanel(Node& parent) {
   auto& panel = AddBound<ScorePanelScript>(node);
   node.Add<Button>().onClick.Connect(panel, &ScorePanelScript::UIReduceExpandHandler);
   panel.veil = veil;
+  panel.GoTransform = node;
   veil.Add<Button>().onClick.Connect(panel, [&panel] { panel.SetReduced(true); });
 
   for (int team = 0; team < 2; ++team) {
@@ -226,7 +251,7 @@ ScorePanelScript& BuildScorePanel(Node& parent) {
   panel.anim = receiver;
   panel.Shown.Connect(panel, [receiver](bool shown) { receiver->ShownSet(shown); });
   panel.Reduced.Connect(panel, [receiver](bool reduced) { receiver->ReducedSet(reduced); });
-  events->OnBaseLayerReducedEnter.Connect(panel, [&panel] { panel.GoInFront(false); });
+  receiver->animator->AddBehaviour<ScoreBehaviorScript>("Reduced");
   events->OnBaseLayerShowingExit.Connect(panel, &ScorePanelScript::OnShowComplete);
   events->OnBaseLayerHidingExit.Connect(panel, [&panel, receiver] {
     if (!receiver->ShownGet()) panel.OnHideComplete();
@@ -244,26 +269,39 @@ Tween CountChips(Lifetime& owner, int from, int target, Seconds time, Function<v
       .OnComplete([target, show] { show(target); });
 }
 
-void SendBetsToJackpotScript::AddBet(Node& bet) { bets_.push_back({bet, bet.AnchoredPosition()}); }
+void AddScoreFront(ScorePanelScript& panel, Node& parent) {
+  panel.veil->SetParent(parent);
+  panel.veil->SetAsLastSibling();
+  panel.HomeTransform = parent.AddChild("ScoreFront");
+}
+
+void SendBetsToJackpotScript::AddBet(BetScript& bet) {
+  if (!bet.DefaultLayer) bet.DefaultLayer = bet.GetNode().Parent();
+  bet.DefaultPosition = bet.GetNode().AnchoredPosition();
+  bets_.push_back(bet);
+}
 
 void SendBetsToJackpotScript::RunTask() {
   CancelJackpot();
   CancelRun();
   After(launch_, AnimationTime * kLaunchShare, [this] { ELaunchJackpot.Invoke(); });
   for (const auto& bet : bets_) {
-    TweenWorldPosition(run_, *bet.node, target->WorldPosition(), AnimationTime).SetEase(Ease::OutQuad);
+    TweenWorldPosition(run_, bet->GetNode(), target->WorldPosition(), AnimationTime).SetEase(Ease::OutQuad);
   }
   After(run_, AnimationTime, [this] { OnTweenComplete(); });
 }
 
 void SendBetsToJackpotScript::OnTweenComplete() {
-  for (const auto& bet : bets_) bet.node->SetActive(false);
+  for (const auto& bet : bets_) bet->GetNode().SetActive(false);
   EComplete.Invoke();
 }
 
 void SendBetsToJackpotScript::Reset() {
   CancelRun();
-  for (const auto& bet : bets_) bet.node->SetAnchoredPosition(bet.DefaultPosition);
+  for (const auto& bet : bets_) {
+    if (bet->DefaultLayer) bet->GetNode().SetParent(*bet->DefaultLayer);
+    if (bet->DefaultPosition != Vec2{}) bet->GetNode().SetAnchoredPosition(bet->DefaultPosition);
+  }
 }
 
 }  // namespace zedivi::table

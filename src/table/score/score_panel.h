@@ -3,8 +3,11 @@
 #include <array>
 
 #include "animbind/score_panel_controller.h"
+#include "engine/anim/state_behaviour.h"
 #include "engine/anim/tween.h"
+#include "engine/async/task.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/node.h"
 #include "game/views/score_views.h"
@@ -54,6 +57,10 @@ class JackpotDigitScript final : public Component {
   Ref<Text> text;
 };
 
+/// Whether the panel is shown; whether it is reduced.
+using VisibleEvent = Event<bool>;
+using ReduceEvent = Event<bool>;
+
 class ScorePanelScript final : public Component, public Implements<game::IScorePanel> {
  public:
   static constexpr Seconds ChipsAnimationTime{1.5};
@@ -74,6 +81,8 @@ class ScorePanelScript final : public Component, public Implements<game::IScoreP
   void ShowJackpot(bool visible) const override { jackPotContainer->SetActive(visible); }
   /// One figure in each digit, the units first; the chip stands before the highest.
   void SetJackpot(int value) override;
+  /// Each frame the jackpot goes part of the way left from what it shows, so it moves fast at first, and it stands at
+  /// the amount once the count's time is up.
   void InterpoJackpotTo(int amount) override;
   void CancelInterpoJackpot() { counting_.Renew(); }
 
@@ -81,9 +90,12 @@ class ScorePanelScript final : public Component, public Implements<game::IScoreP
   void UIReduceExpandHandler() { SetReduced(!anim->ReducedGet()); }
   /// The rounds' list is open, in front of the veiled table.
   bool Expanded() const { return veil && veil->IsActiveSelf(); }
-  /// Over the seats' panels, with the table veiled behind it, or back under them. A tap on the veil reduces it.
+  /// Over the table, veiled behind it, or back in its place: it trades its place among its siblings with the one in
+  /// front. A tap on the veil reduces it.
   void GoInFront(bool value);
 
+  /// The panel, and the place in front that it trades with it.
+  Ref<Node> GoTransform, HomeTransform;
   std::array<Ref<Text>, 2> TeamTextList, TeamTotal;
   Ref<ScoreListScript> ScoreList;
   Ref<Node> jackPotContainer;
@@ -94,10 +106,12 @@ class ScorePanelScript final : public Component, public Implements<game::IScoreP
   Ref<Node> veil;
   std::string lockeyUs = "INGAME_SCORE_US";
   std::string lockeyThem = "INGAME_SCORE_THEM";
-  Event<bool> Shown, Reduced;
+  VisibleEvent Shown;
+  ReduceEvent Reduced;
 
  private:
   void ShowTotals();
+  Task<> CountJackpotTo(int amount, CancellationToken token);
 
   game::TeamScores total_{};
   int max_ = 0;
@@ -106,10 +120,31 @@ class ScorePanelScript final : public Component, public Implements<game::IScoreP
   Lifetime counting_;
 };
 
+/// Sends the panel back to its place as its animator reaches the state that it is added to.
+class ScoreBehaviorScript final : public StateBehaviour {
+ public:
+  void OnStateEnter(Animator& animator, const StateInfo&, int) override;
+  bool WantsUpdates() const override { return false; }
+};
+
 ScorePanelScript& BuildScorePanel(Node& parent);
+/// Its veil and its place in front, over everything else that the parent holds: added last.
+void AddScoreFront(ScorePanelScript& panel, Node& parent);
 
 /// Counts from `from` to the target: fast at first, and there at the end of the time, whatever the frame rate.
 Tween CountChips(Lifetime& owner, int from, int target, Seconds time, Function<void(int)> show);
+
+/// A player's stake, which flies to the jackpot.
+class BetScript final : public Component {
+ public:
+  Ref<::zedivi::Image> Image;
+  Ref<::zedivi::Text> Text;
+  /// The plate under the amount.
+  Ref<Shape> TextBack;
+  /// Where it rests, and where a reset puts it back.
+  Ref<Node> DefaultLayer;
+  Vec2 DefaultPosition;
+};
 
 /// Flies the players' stakes to the jackpot.
 class SendBetsToJackpotScript final : public Component, public Implements<game::IBetsToJackpot> {
@@ -121,7 +156,8 @@ class SendBetsToJackpotScript final : public Component, public Implements<game::
   /// The launch's signal, shortly before they land.
   void CancelJackpot() { launch_.Renew(); }
 
-  void AddBet(Node& bet);
+  /// Rests where it is now.
+  void AddBet(BetScript& bet);
 
   Ref<Node> target;
   Seconds AnimationTime{0.5};
@@ -130,14 +166,9 @@ class SendBetsToJackpotScript final : public Component, public Implements<game::
   Event<> EComplete;
 
  private:
-  struct BetScript {
-    Ref<Node> node;
-    Vec2 DefaultPosition;
-  };
-
   void OnTweenComplete();
 
-  std::vector<BetScript> bets_;
+  std::vector<Ref<BetScript>> bets_;
   Lifetime run_, launch_;
 };
 

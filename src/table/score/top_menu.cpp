@@ -22,7 +22,7 @@ void MenuTopInGameScript::Show() {
   EShow.Invoke(true);
 }
 
-void MenuTopInGameScript::PlayChipsFlight() { GetNode().Get<NewEndPopupChipsAnimatorManagerScript>()->PlayAnimation(); }
+void MenuTopInGameScript::PlayChipsFlight() { chipsFlight->PlayAnimation(); }
 
 MenuTopInGameScript& BuildTopMenu(Node& parent) {
   Node& node = ui::Decoration(parent, "TopMenu", theme::kCounterShape, TopLeft({16, 16}, {210, 56})).GetNode();

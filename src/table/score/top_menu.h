@@ -6,6 +6,8 @@
 
 namespace zedivi::table {
 
+class NewEndPopupChipsAnimatorManagerScript;
+
 /// The player's chips, which slide in at a game's end to take the winnings.
 class MenuTopInGameScript final : public Component, public Implements<game::ITopMenu> {
  public:
@@ -23,6 +25,7 @@ class MenuTopInGameScript final : public Component, public Implements<game::ITop
   Ref<Text> ChipsAmountText;
   /// Where the chips won at a game's end fly to.
   Ref<Node> chipIcon;
+  Ref<NewEndPopupChipsAnimatorManagerScript> chipsFlight;
   Event<bool> EShow;
 
  private:

@@ -71,9 +71,15 @@ void PlayerPanelScript::SetMasked(bool masked) {
 }
 
 void PlayerPanelScript::SetPlayerDisconnected(bool disconnected) {
-  if (std::exchange(playerDisconnected_, disconnected) == disconnected) return;
+  playerDisconnected_ = disconnected;
   RefreshMasked();
-  HideAndShow();
+}
+
+void PlayerPanelScript::ReplaceNpcByPlayer() {
+  SetNpcId("");
+  SetName(lastPlayerName_);
+  SetAvatar(lastPlayerSprite_);
+  SetUserId(lastPlayerUserId_);
   OnPlayerReplaced.Invoke(seatId_);
 }
 

@@ -34,13 +34,24 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   void SetUserId(std::string userId) override;
   const std::string& NpcId() const override { return npcId_; }
   void SetNpcId(std::string npcId) override;
+  const users::AvatarSpriteInfoPtr& Avatar() const { return playerSprite_; }
   void SetAvatar(users::AvatarSpriteInfoPtr avatar);
   void SetMasked(bool masked) override;
   bool PlayerDisconnected() const override { return playerDisconnected_; }
-  // A computer stands in for a player who left, and gives the seat back on the player's return. The seat keeps its
-  // player meanwhile, whose name is shown with a prefix; the panel plays its replacement.
-  void ReplacePlayerByNPC() override { SetPlayerDisconnected(true); }
-  void ReplaceNpcByPlayer() override { SetPlayerDisconnected(false); }
+  /// While set, the name is shown with the configured prefix.
+  void SetPlayerDisconnected(bool disconnected) override;
+  // Who sat here before a computer stood in, for the seat to be given back. The scene keeps them.
+  const std::string& LastPlayerName() const { return lastPlayerName_; }
+  void SetLastPlayerName(std::string name) { lastPlayerName_ = std::move(name); }
+  const users::AvatarSpriteInfoPtr& LastPlayerAvatar() const { return lastPlayerSprite_; }
+  void SetLastPlayerAvatar(users::AvatarSpriteInfoPtr avatar) { lastPlayerSprite_ = std::move(avatar); }
+  const std::string& LastPlayerUserId() const { return lastPlayerUserId_; }
+  void SetLastPlayerUserId(std::string userId) { lastPlayerUserId_ = std::move(userId); }
+  /// Tells the seat's replacement.
+  void ReplacePlayerByNPC() override { OnPlayerReplaced.Invoke(seatId_); }
+  /// Gives the seat back to its last player, and tells it.
+  void ReplaceNpcByPlayer() override;
+  void ToggleMenuVisibility() {}
   std::string ShownName() const override;
   void RefreshMasked();
 
@@ -62,6 +73,7 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   void Show() override;
   void Hide() override;
   void HideAndShow();
+  void ShowWillBeginHandler() {}
   void ShowCompleteHandler();
   void HideCompleteHandler();
   void ShowCoatOfArm();
@@ -102,7 +114,6 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
 
  private:
   void MyInitialize() override;
-  void SetPlayerDisconnected(bool disconnected);
   void OnUpdate() override;
   Task<> LoadNpcAvatar(int npcId);
   Task<> CountUp(bool winningPlayer);
@@ -126,6 +137,8 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   int seatId_ = game::kNoSeat;
   std::string userId_, npcId_, playerName_;
   users::AvatarSpriteInfoPtr playerSprite_;
+  std::string lastPlayerName_, lastPlayerUserId_;
+  users::AvatarSpriteInfoPtr lastPlayerSprite_;
   Color barColor_ = kWhite;
   bool masked_ = false;
   bool playerDisconnected_ = false;
@@ -137,7 +150,15 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   Lifetime counting_, loadingNpc_;
 };
 
-/// Inactive until it is shown.
+/// Where the four panels stand. They place themselves, so it has nothing to do.
+class PlayersLayoutScript final : public Component {
+ public:
+  void ShowPlayer(int localSeatId) {}
+  void HidePlayer(int localSeatId) {}
+};
+
+/// Inactive until it is shown. When a computer stands in for its player, the panel keeps who sat there and plays the
+/// replacement, and plays it again when the seat is given back.
 PlayerPanelScript& BuildPlayerPanel(Node& parent, int localSeatId);
 
 }  // namespace zedivi::table

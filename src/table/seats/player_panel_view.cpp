@@ -49,8 +49,11 @@ void BuildBadges(Node& body, PlayerPanelScript& panel) {
   panel.pointsAnimator = AddAnimator<animbind::PointsBumpController>(*panel.pointsGO).receiver;
 
   const Vec2 betPlace = panel.localSeatId == 0 ? Vec2{0, 70} : panel.localSeatId == 2 ? Vec2{124, 0} : Vec2{0, -104};
-  panel.betTxt = ui::ChipsAmount(body, "Bet", Centered(betPlace, {130, 32}), theme::kSmallName);
-  panel.betGO = panel.betTxt->GetNode().Parent();
+  // A plate under the stake keeps it legible wherever it flies over the felt.
+  Node& bet = ui::Decoration(body, "Bet", {kFullyRound, theme::kNight.WithAlpha(0.6f)}, Centered(betPlace, {116, 34}))
+                  .GetNode();
+  panel.betTxt = ui::ChipsAmount(bet, "Chips", Stretch(), theme::kSmallName);
+  panel.betGO = bet;
 
   panel.muteIcon = ui::Decoration(body, "Muted", theme::kBadgeShape, Centered({-36, 32}, {32, 32})).GetNode();
   ui::Label(*panel.muteIcon, "Icon", ui::icons::kChatOff, theme::kSmallIcon.Sized(20));
@@ -124,6 +127,18 @@ PlayerPanelScript& BuildPlayerPanel(Node& parent, int localSeatId) {
                        &events->OnBaseLayerWillBeHidden2Enter, &events->OnBaseLayerWillBeHidden3Enter}) {
     hidden->Connect(panel, &PlayerPanelScript::HideCompleteHandler);
   }
+  for (auto* showing : {&events->OnBaseLayerPlayerShow0Enter, &events->OnBaseLayerPlayerShow1Enter,
+                        &events->OnBaseLayerPlayerShow2Enter, &events->OnBaseLayerPlayerShow3Enter}) {
+    showing->Connect(panel, &PlayerPanelScript::ShowWillBeginHandler);
+  }
+  panel.OnPlayerReplaced.Connect(panel, [&panel](int) {
+    if (panel.PlayerDisconnected()) {
+      panel.SetLastPlayerName(panel.Name());
+      panel.SetLastPlayerAvatar(panel.Avatar());
+      panel.SetLastPlayerUserId(panel.UserId());
+    }
+    panel.HideAndShow();
+  });
   return panel;
 }
 

@@ -28,8 +28,13 @@ class BaseButtonSound : public Component {
  public:
   void SetSoundManager(SoundManagerScript* soundManager);
 
+  /// Left without a sound where its owner plays the click itself.
+  bool silent = false;
+
  protected:
-  void MyInitialize() override { SetSoundManager(injectedSound_.Get()); }
+  void MyInitialize() override {
+    if (!silent) SetSoundManager(injectedSound_.Get());
+  }
   void PlaySound() const;
 
  private:

@@ -3,6 +3,7 @@
 #include "engine/assets/bundle_download.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "engine/io/culture.h"
 #include "engine/io/text.h"
 #include "web/client.h"
 #include "web/transport/server_time.h"
@@ -41,28 +42,44 @@ Road OneTry(ProgressReporter download = {}, ProgressReporter upload = {}) {
           }};
 }
 
+/// An answer whose "Date" the clock cannot read fails as a transport error does; one without a "Date" does not.
+std::optional<std::string> UnreadableDate(const HttpExchange& exchange) {
+  const std::optional<std::string> date = exchange.response ? exchange.response->Header("Date") : std::nullopt;
+  if (!date || ParseDate(*date, "r")) return std::nullopt;
+  return fmt::format("The answer's date \"{}\" does not read", *date);
+}
+
 /// The observable road: `nbTry` retries after the first request, each failure reported under the request's name, no
-/// monitoring, and the clock set from a success when there is a clock.
+/// monitoring, and, when there is a clock, the clock set from a success, whose date must read.
 template <class Error>
-Road ObservedRoad(std::string_view verb, const HttpRequest& request, int nbTry) {
+Road ObservedRoad(std::string_view verb, const HttpRequest& request, int nbTry, bool clocked) {
   Road road = OneTry<Error>();
   road.tries = nbTry + 1;
   road.name = NameOf(verb, request.url);
+  if (clocked) {
+    road.failure = [](const HttpExchange& exchange) {
+      std::optional<std::string> error = ErrorOf<Error>(exchange);
+      return error ? error : UnreadableDate(exchange);
+    };
+  }
   return road;
 }
 
 template <class Error>
 Task<HttpExchange> Tried(HttpRequest request, Road road, Ref<IServerTimeService> clock, CancellationToken token) {
-  HttpExchange exchange = co_await Exchange(std::move(request), road, clock, std::move(token));
-  const std::optional<std::string> error = ErrorOf<Error>(exchange);
+  const auto failure = road.failure;
+  HttpExchange exchange = co_await Exchange(std::move(request), std::move(road), clock, std::move(token));
+  const std::optional<std::string> error = failure(exchange);
   if (!error) co_return exchange;
-  throw Error(std::is_same_v<Error, HttpRequestErrorException> ? exchange.error : error, exchange);
+  // The HTTP client's error says nothing of an answer that came but is no success.
+  const bool clientError = std::is_same_v<Error, HttpRequestErrorException> && !exchange.IsSuccess();
+  throw Error(clientError ? exchange.error : error, exchange);
 }
 
 /// The body of the request's answer, as text or as bytes, after its tries; its date goes to the clock if there is one.
 template <class Error, class Body>
 auto BodyOf(std::string_view verb, HttpRequest request, int nbTry, Body body, Ref<IServerTimeService> clock = {}) {
-  Road road = ObservedRoad<Error>(verb, request, nbTry);
+  Road road = ObservedRoad<Error>(verb, request, nbTry, clock.Get() != nullptr);
   return rx::FromTask([=](CancellationToken token) { return Tried<Error>(request, road, clock, token); })
       .Map([=](const HttpExchange& exchange) { return std::invoke(body, *exchange.response); });
 }

@@ -94,6 +94,14 @@ TEST_F(FilesTest, AMissingFileDiffersFromAMissingFolder) {
   EXPECT_THAT([&] { ReadFile(home.Path() / "none"); }, notFound(true));
   EXPECT_THAT([&] { RemoveFile(home.Path() / "none" / "none"); }, notFound(false));
   EXPECT_NO_THROW(RemoveFile(home.Path() / "none"));
+
+  // The first case alone, told without a failure.
+  WriteTextFile(home.Path() / "file", "1");
+  MakeFolder(home.Path() / "folder");
+  fs::create_symlink(home.Path() / "none", home.Path() / "dangling");
+  const std::pair<const char*, bool> places[] = {
+      {"none", true}, {"none/none", false}, {"file", false}, {"folder", false}, {"dangling", false}};
+  for (const auto& [place, absent] : places) EXPECT_EQ(IsAbsentFile(home.Path() / place), absent) << place;
 }
 
 TEST_F(FilesTest, OnlyARegularFileOfBoundedSizeIsRead) {

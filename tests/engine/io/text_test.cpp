@@ -52,6 +52,17 @@ TEST(Text, KnowsFrenchLettersAndBlanks) {
   EXPECT_EQ(Trim("\u00A0 é a\n"), "é a");
 }
 
+TEST(Text, ComparesAsADictionaryOrdersWords) {
+  // Each pair in its order: the letters first, then the accent, then the case.
+  const std::pair<const char*, const char*> ordered[] = {{"anna", "Bob"}, {"Émile", "Zoé"}, {"Œdipe", "Paul"},
+                                                         {"Zoe", "zoé"},  {"zoé", "Zoé"},   {"Zo", "zoe"}};
+  for (const auto& [first, second] : ordered) {
+    EXPECT_LT(CultureCompare(first, second), 0) << first << " before " << second;
+    EXPECT_GT(CultureCompare(second, first), 0) << second << " after " << first;
+  }
+  EXPECT_EQ(CultureCompare("Chloé", "Chloé"), 0);
+}
+
 TEST(Text, ParsesWholeNumbersOnly) {
   EXPECT_EQ(ParseInt(" +12 "), 12);
   for (const char* bad : {"", "1x", "+-1", "1.0", "2147483648"}) EXPECT_FALSE(ParseInt(bad)) << bad;

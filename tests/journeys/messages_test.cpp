@@ -2,6 +2,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/anim/tween.h"
 #include "engine/canvas/input/input.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
@@ -393,6 +394,32 @@ TEST_F(MessagesJourney, TheStripsFewViewsShowEveryGiftAndComeBackToTheirFirstPla
   EXPECT_EQ(std::vector<Ref<social::GiftsExposer>>(views.begin(), views.end()), first);
   for (size_t i = 0; i < views.size(); ++i) EXPECT_EQ(views[i]->ExposedTransform->LocalPosition(), places[i]) << i;
   EXPECT_EQ(views.front()->GetExposedGift(), list->Items.front());
+}
+
+// A jump across the strip moves each view many times in one frame: each view fades once, to the colours of the gift
+// where it stops, and the strip starts no fade for the gifts that it only passed.
+TEST_F(MessagesJourney, AJumpAcrossTheStripFadesEachViewOnceToTheGiftWhereItStops) {
+  std::vector<std::string> lines{"startup googleIncentiveReward 0", "gift daily off", "gift wheel off"};
+  for (int gift = 0; gift < 40; ++gift) lines.push_back("gift mystery 1001");
+  ReachOnlineLobby(lines);
+  OpenCenter("many");
+  const auto& views = Scenes().Root()->GetAllInChildren<social::GiftsDismissableList>().at(0)->items;
+  auto* list = Scenes().Root()->GetAllInChildren<social::GiftsManagerList>().at(0);
+  ASSERT_GT(list->Count(), 4 * std::ssize(views));
+  for (const float end : {1.f, 0.f, 1.f}) {
+    const size_t before = RunningTweens();
+    list->scrollRect->SetHorizontalPosition(end);
+    player().Frames(1);
+    EXPECT_LE(RunningTweens(), before + views.size()) << end;
+    player().RunFor(1s);
+    for (const auto& view : views) {
+      if (!view->GetNode().IsActiveInHierarchy()) continue;
+      const auto index = std::ranges::find(list->Items, view->GetExposedGift()) - list->Items.begin();
+      EXPECT_EQ(view->backgroundGift->GetColor(),
+                social::GiftsExposer::ColorsFor(view->GetExposedGift()->GiftType, static_cast<int>(index)).back)
+          << end << " " << index;
+    }
+  }
 }
 
 // The list's own additions: a gift added while the strip is in sight glides from the strip's end to its place.

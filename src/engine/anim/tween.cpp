@@ -206,4 +206,9 @@ TweenSequence TweenSequence::AppendCallback(Action callback) const {
 
 bool HasTweens(const Node& node) { return Global<TweenSystem>().AnyOn(node); }
 
+std::size_t RunningTweens() {
+  return std::ranges::count_if(Global<TweenSystem>().running,
+                               [](const MotionPtr& motion) { return !motion->over && !motion->inSequence; });
+}
+
 }  // namespace zedivi::inline engine

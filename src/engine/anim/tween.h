@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/anim/ease.h"
@@ -90,5 +91,8 @@ Tween PunchScale(Lifetime& owner, Node& node, Vec2 amount, Seconds time, int vib
 
 /// Delayed tweens count; those inside a sequence do not.
 bool HasTweens(const Node& node);
+/// The tweens under way, the delayed ones among them and those inside a sequence left out: what the next run of
+/// tweens plays.
+std::size_t RunningTweens();
 
 }  // namespace zedivi::inline engine

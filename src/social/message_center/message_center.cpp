@@ -60,23 +60,25 @@ void GiftsExposer::MyInitialized(const users::IAvatarSpriteInfoStream& avatarUpd
 }
 
 void GiftsExposer::SetExposedGift(std::shared_ptr<Gift> exposed, int index) {
-  EndAnimationHandler();
+  EndAnimation();
   IsAnimationOver = false;
   currentGiftIndex_ = index;
   currentExposedGift_ = std::move(exposed);
-  Reset();
-  SetGiftView();
+  Redraw();
 }
 
 void GiftsExposer::GiftClickedHandler() { sendGiftClicked_.Invoke(*this); }
 
 void GiftsExposer::EndAnimationHandler() {
   if (isDestroyed) return;
+  EndAnimation();
+  if (currentExposedGift_) Redraw();
+}
+
+void GiftsExposer::EndAnimation() {
+  if (isDestroyed) return;
   IsAnimationOver = true;
   if (GetNode().IsActiveInHierarchy()) ExposedTransform->SetSiblingIndex(0);
-  if (!currentExposedGift_) return;
-  Reset();
-  SetGiftView();
 }
 
 void GiftsExposer::OnDisabled() {
@@ -89,25 +91,54 @@ void GiftsExposer::OnDestroyed() {
   ComponentDisposable::OnDestroyed();
 }
 
-void GiftsExposer::Reset() {
-  for (const auto& node : {btn, iconChips, iconGift, iconVideo, nbChips, apple, google, facebook, giver, vavuReminder,
-                           multiPass, video, wheelFree, wheelPremium, timerContainer}) {
-    node->SetActive(false);
-  }
+std::array<Node*, 15> GiftsExposer::GiftNodes() const {
+  return {btn.Get(),       iconChips.Get(), iconGift.Get(),  iconVideo.Get(),    nbChips.Get(),
+          apple.Get(),     google.Get(),    facebook.Get(),  giver.Get(),        vavuReminder.Get(),
+          multiPass.Get(), video.Get(),     wheelFree.Get(), wheelPremium.Get(), timerContainer.Get()};
+}
+
+void GiftsExposer::Redraw() {
   canvasGroupIconGift->SetAlpha(1);
   canvasGroupIconVideo->SetAlpha(1);
+  shown_.fill(false);
+  drawing_ = true;
+  SetGiftView();
+  drawing_ = false;
+  const auto nodes = GiftNodes();
+  for (size_t i = 0; i < nodes.size(); ++i) nodes[i]->SetActive(shown_[i]);
+}
+
+void GiftsExposer::Show(const Ref<Node>& node, bool shown) {
+  if (!drawing_) return node->SetActive(shown);
+  const auto nodes = GiftNodes();
+  shown_[std::ranges::find(nodes, node.Get()) - nodes.begin()] = shown;
 }
 
 void GiftsExposer::SetColors() {
+  const GiftRowColors& colors = ColorsFor(currentExposedGift_->GiftType, currentGiftIndex_);
+  if (colorFade_.IsActive() && !fadeBegun_) {
+    fadeTo_ = &colors;
+    return;
+  }
   colorAnimation_.Renew();
-  ColorChangeTask(ColorsFor(currentExposedGift_->GiftType, currentGiftIndex_), colorAnimation_);
+  ColorChangeTask(colors, colorAnimation_);
 }
 
 void GiftsExposer::ColorChangeTask(const GiftRowColors& colors, Lifetime& token) {
-  TweenColor(token, *backgroundGift, colors.back, kColorFade);
-  TweenColor(token, *middleGift, colors.middle, kColorFade);
-  TweenColor(token, *textTitle, colors.title, kColorFade);
-  TweenColor(token, *textName, colors.text, kColorFade);
+  fadeTo_ = &colors;
+  fadeBegun_ = false;
+  // One fade for the four colours, each from the colour that it finds as the fade begins.
+  colorFade_ = TweenValue(token, 0, 1, kColorFade, [this](float t) {
+    if (!std::exchange(fadeBegun_, true)) {
+      fadeFrom_ = {backgroundGift->GetColor(), middleGift->GetColor(), textTitle->GetColor(), textName->GetColor()};
+    }
+    const GiftRowColors& to = *fadeTo_;
+    const auto between = [t](Color from, Color to) { return t == 1 ? to : Lerp(from, to, t); };
+    backgroundGift->SetColor(between(fadeFrom_.back, to.back));
+    middleGift->SetColor(between(fadeFrom_.middle, to.middle));
+    textTitle->SetColor(between(fadeFrom_.title, to.title));
+    textName->SetColor(between(fadeFrom_.text, to.text));
+  });
 }
 
 void GiftsExposer::ShowCountdown(std::string_view textKey, int seconds) {
@@ -124,8 +155,8 @@ void GiftsExposer::SetGameAsGiver(std::string_view nameKey) {
 void GiftsExposer::SetGiftView() {
   SetColors();
   const Gift& gift = *currentExposedGift_;
-  const auto show = [](std::initializer_list<Ref<Node>> nodes) {
-    for (const auto& node : nodes) node->SetActive(true);
+  const auto show = [this](std::initializer_list<Ref<Node>> nodes) {
+    for (const auto& node : nodes) Show(node);
   };
   const auto partner = [&](std::string_view title, std::string_view text, const char* amountKey, Ref<Node> icon) {
     textTitle->SetText(Title(title));
@@ -192,8 +223,8 @@ void GiftsExposer::SetWheelOfFortune() {
   if (wheel->Free && wheel->Free->IsAvailable) {
     textTitle->SetText(Title("MC_WHEEL_OF_FORTUNE_TITLE"));
     textName->SetText(Localize("MC_WHEEL_OF_FORTUNE_SPIN"));
-    for (const auto& node : {iconGift, wheelFree}) node->SetActive(true);
-    btn->SetActive(wheelReachable);
+    for (const auto& node : {iconGift, wheelFree}) Show(node);
+    Show(btn, wheelReachable);
     return;
   }
   if (wheel->Premium && wheel->Premium->IsAvailable) {
@@ -203,8 +234,8 @@ void GiftsExposer::SetWheelOfFortune() {
                                            : Localize("MC_WHEEL_OF_FORTUNE_PREMIUM_SPIN_MULTIPLE",
                                                       {{"{0}", LocalizeNumber(premium.RemainingCount)},
                                                        {"{1}", LocalizeNumber(premium.MaxCount)}}));
-    for (const auto& node : {iconGift, wheelPremium}) node->SetActive(true);
-    btn->SetActive(wheelReachable);
+    for (const auto& node : {iconGift, wheelPremium}) Show(node);
+    Show(btn, wheelReachable);
     return;
   }
   int next = kDefaultWheelWait;
@@ -215,7 +246,7 @@ void GiftsExposer::SetWheelOfFortune() {
   }
   textTitle->SetText(Title("MC_WHEEL_OF_FORTUNE_TITLE"));
   textName->SetText(Localize("MC_WHEEL_OF_FORTUNE_SPIN"));
-  for (const auto& node : {iconGift, wheelFree, timerContainer}) node->SetActive(true);
+  for (const auto& node : {iconGift, wheelFree, timerContainer}) Show(node);
   timer->Initialize(Seconds(next), Seconds(wheel->ReceivedTime));
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "animbind/canvas_messages_center_controller.h"
 #include "animbind/gifts_panel_controller.h"
+#include "engine/anim/tween.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/scroll/scroll_view.h"
 #include "foundation/components/component_disposable.h"
@@ -113,7 +115,15 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
                      const users::ISingleUserUpdatedStream& singleUserUpdatedStream);
   void OnDisabled() override;
   void OnDestroyed() override;
-  void Reset();
+  /// Ends a claim's animation under way, without drawing the row again.
+  void EndAnimation();
+  /// Draws the row for its gift. Each node that the gift shows or hides is switched only when it changes, so that a
+  /// view moved to an end of the strip costs what its new gift changes.
+  void Redraw();
+  /// Shows or hides one of the nodes that the gift chooses: while the row is drawn, only noted.
+  void Show(const Ref<Node>& node, bool shown = true);
+  /// The nodes that the gift shows or hides, all hidden but those that it shows.
+  std::array<Node*, 15> GiftNodes() const;
   void SetGiftView();
   void SetWheelOfFortune();
   void SetColors();
@@ -135,6 +145,15 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
   std::shared_ptr<Gift> currentExposedGift_;
   int currentGiftIndex_ = 0;
   Lifetime colorAnimation_;
+  /// The fade to the row's colours, where it goes, and where it came from once begun: a view moved again before it
+  /// began only sends it elsewhere.
+  Tween colorFade_;
+  const GiftRowColors* fadeTo_ = nullptr;
+  GiftRowColors fadeFrom_{};
+  bool fadeBegun_ = false;
+  /// While the row is drawn: whether each of its gift's nodes is to show.
+  std::array<bool, 15> shown_{};
+  bool drawing_ = false;
 };
 
 /// The gifts' strip: a scroll view across that eases its rows back inside their bounds once a drag, a fling or the

@@ -96,12 +96,19 @@ void GiftsExposer::Redraw() {
   canvasGroupIconGift->SetAlpha(1);
   canvasGroupIconVideo->SetAlpha(1);
   shown_.fill(false);
-  drawnNodes_ = GiftNodes();
+  // The row's own nodes, which last as long as it: gathered once.
+  if (!drawnNodes_.front()) {
+    drawnNodes_ = GiftNodes();
+    for (size_t i = 0; i < drawnNodes_.size(); ++i) {
+      pending_[i] =
+          std::ranges::find(pendingBuilds_, drawnNodes_[i], &std::pair<Node*, Action>::first) != pendingBuilds_.end();
+    }
+  }
   drawing_ = true;
   SetGiftView();
   drawing_ = false;
   for (size_t i = 0; i < drawnNodes_.size(); ++i) {
-    if (shown_[i]) BuildPending(drawnNodes_[i]);
+    if (shown_[i] && std::exchange(pending_[i], false)) BuildPending(drawnNodes_[i]);
     drawnNodes_[i]->SetActive(shown_[i]);
   }
 }

@@ -165,8 +165,9 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
   /// While the row is drawn: whether each of its gift's nodes is to show.
   std::array<bool, 15> shown_{};
   std::array<Node*, 15> drawnNodes_{};
-  /// What each of those nodes still waits for before it first shows.
+  /// What some of those nodes still wait for before they first show, and which do.
   std::vector<std::pair<Node*, Action>> pendingBuilds_;
+  std::array<bool, 15> pending_{};
   bool drawing_ = false;
   /// The title as localized, before its capitals.
   std::string titleSource_;

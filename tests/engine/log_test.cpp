@@ -13,4 +13,49 @@ TEST(Log, AnExceptionThatLeavesAGuardedCallbackIsLoggedAsAnError) {
   EXPECT_EQ(lines[0].text, "Uncaught exception: boom");
 }
 
+/// Counts its formattings, to tell whether a line was built.
+struct Costly {
+  int* formatted;
+};
+
+}  // namespace zedivi
+
+template <>
+struct fmt::formatter<zedivi::Costly> : fmt::formatter<std::string_view> {
+  auto format(const zedivi::Costly& costly, format_context& context) const {
+    ++*costly.formatted;
+    return fmt::formatter<std::string_view>::format("costly", context);
+  }
+};
+
+namespace zedivi {
+
+TEST(Log, ALineThatNobodyHearsIsNotFormatted) {
+  int formatted = 0;
+  const auto write = [&] {
+    LogInfo("{}", Costly{&formatted});
+    LogWarning("{}", Costly{&formatted});
+    LogError("{}", Costly{&formatted});
+  };
+  SetLogPrinted(false);
+  EXPECT_FALSE(LogHeard());
+  write();
+  EXPECT_EQ(formatted, 0);
+
+  std::vector<std::string> lines;
+  {
+    const auto listening = ListenToLog([&](const LogLine& line) { lines.push_back(line.text); });
+    EXPECT_TRUE(LogHeard());
+    write();
+    EXPECT_EQ(formatted, 3);
+    EXPECT_EQ(lines, (std::vector<std::string>{"costly", "costly", "costly"}));
+  }
+  EXPECT_FALSE(LogHeard());
+  write();
+  EXPECT_EQ(formatted, 3);
+
+  SetLogPrinted(true);
+  EXPECT_TRUE(LogHeard());
+}
+
 }  // namespace zedivi

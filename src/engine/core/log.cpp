@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <list>
 #include <mutex>
@@ -11,6 +12,10 @@ struct Journal {
   std::recursive_mutex mutex;
   std::list<Function<void(const LogLine&)>> listeners;
   bool printed = true;
+  /// Printed, or listened to: kept under the lock, read without it.
+  std::atomic<bool> heard = true;
+
+  void Update() { heard.store(printed || !listeners.empty(), std::memory_order_relaxed); }
 };
 
 Journal& TheJournal() {
@@ -28,6 +33,8 @@ void Log(LogLevel level, std::string text) {
   if (journal.printed) std::fprintf(stderr, "%s%s\n", kPrefixes[static_cast<int>(level)], line.text.c_str());
   for (const auto& listener : journal.listeners) listener(line);
 }
+
+bool LogHeard() { return TheJournal().heard.load(std::memory_order_relaxed); }
 
 std::string MessageOf(const std::exception_ptr& error) {
   if (!error) return {};
@@ -48,15 +55,19 @@ Subscription ListenToLog(Function<void(const LogLine&)> listener) {
   auto& journal = TheJournal();
   const std::lock_guard lock(journal.mutex);
   const auto place = journal.listeners.insert(journal.listeners.end(), std::move(listener));
+  journal.Update();
   return Subscription([&journal, place] {
     const std::lock_guard lock(journal.mutex);
     journal.listeners.erase(place);
+    journal.Update();
   });
 }
 
 void SetLogPrinted(bool printed) {
-  const std::lock_guard lock(TheJournal().mutex);
-  TheJournal().printed = printed;
+  auto& journal = TheJournal();
+  const std::lock_guard lock(journal.mutex);
+  journal.printed = printed;
+  journal.Update();
 }
 
 }  // namespace zedivi::inline engine

@@ -27,25 +27,31 @@ inline constexpr bool kDebugBuild = true;
 /// Writes one line, from any thread.
 void Log(LogLevel level, std::string text);
 
+/// Whether a line written now would be printed or heard by a listener. The `Log...` calls below format nothing when it
+/// would not; a caller whose arguments are dear to build asks first.
+bool LogHeard();
+
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
-  Log(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+  if (LogHeard()) Log(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
 template <class... Args>
 void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
-  Log(LogLevel::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
+  if (LogHeard()) Log(LogLevel::Warning, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
 template <class... Args>
 void LogError(fmt::format_string<Args...> format, Args&&... args) {
-  Log(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
+  if (LogHeard()) Log(LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
 /// A line that only debug builds write.
 template <class... Args>
 void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
-  if constexpr (kDebugBuild) Log(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+  if constexpr (kDebugBuild) {
+    if (LogHeard()) Log(LogLevel::Info, fmt::vformat(format, fmt::make_format_args(args...)));
+  }
 }
 
 std::string MessageOf(const std::exception_ptr& error);

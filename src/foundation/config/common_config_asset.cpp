@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "engine/core/log.h"
 #include "engine/io/text.h"
@@ -36,6 +38,30 @@ CommonConfigAsset::CommonConfigAsset(std::vector<KeyValueValueUnion> unionParame
       throw std::invalid_argument(fmt::format("The configuration key \"{}\" is listed twice", key));
     }
   }
+}
+
+std::size_t CommonConfigAsset::KeyHash::operator()(std::string_view key) const noexcept {
+  constexpr uint64_t kOdd = 0x9E3779B97F4A7C15;
+  const char* bytes = key.data();
+  std::size_t left = key.size();
+  uint64_t hash = left * kOdd;
+  const auto mix = [&hash](uint64_t word) { hash = std::rotl((hash ^ word) * kOdd, 31); };
+  uint64_t word = 0;
+  for (; left > 8; left -= 8, bytes += 8) {
+    std::memcpy(&word, bytes, 8);
+    mix(word);
+  }
+  if (key.size() >= 8) {
+    // The last eight bytes, some of them already mixed.
+    std::memcpy(&word, key.data() + key.size() - 8, 8);
+  } else {
+    word = 0;
+    for (std::size_t i = 0; i < left; ++i) word = word << 8 | static_cast<unsigned char>(bytes[i]);
+  }
+  mix(word);
+  hash ^= hash >> 32;
+  hash *= kOdd;
+  return static_cast<std::size_t>(hash ^ hash >> 29);
 }
 
 const ValueUnion& CommonConfigAsset::Find(std::string_view key) const {

@@ -77,8 +77,11 @@ class CommonConfigAsset final : public AbstractConfigAsset {
   std::string Expand(std::string_view key, std::vector<std::string_view>& expanding) const;
 
   std::vector<KeyValueValueUnion> unionParameters_;
-  struct KeyHash : std::hash<std::string_view> {
+  /// The keys are the game's own names, read at every message: eight bytes a step, where the library's hash takes
+  /// them one at a time at the end and is asked again for each key that a lookup meets.
+  struct KeyHash {
     using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept;
   };
   std::unordered_map<std::string, ValueUnion, KeyHash, std::equal_to<>> unionDico_;
 };

@@ -52,7 +52,7 @@ void GameImpl::HandleRequest(const protocol::IToServerMessage& message, AUser& u
 }
 
 void GameImpl::SendMessageToAll(protocol::FromServerPtr message) {
-  LogInfo("Send to all players message: {}", message->ToString());
+  if (LogHeard()) LogInfo("Send to all players message: {}", message->ToString());
   messageSender_.SendMessage(std::move(message));
 }
 

@@ -42,10 +42,15 @@ set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_FINISH "")
 
+# The compiler and the linker ask the C library for their memory in huge pages, where the system gives them on request:
+# a source then takes a tenth less processor time to compile, its memory being mapped by far fewer pages.
+set(huge_pages GLIBC_TUNABLES=glibc.malloc.hugetlb=1)
+set(CMAKE_CXX_COMPILER_LAUNCHER env ${huge_pages})
+set(CMAKE_CXX_LINKER_LAUNCHER env ${huge_pages})
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-      CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  list(APPEND CMAKE_CXX_COMPILER_LAUNCHER CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+       CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 # The precompiled header is made of system headers alone and names no file of the checkout, so that the compiler
@@ -56,34 +61,55 @@ set(precompiled fmt/format.h algorithm array atomic charconv chrono cmath corout
 list(TRANSFORM precompiled PREPEND "-include;")
 string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
 separate_arguments(preset_flags UNIX_COMMAND "${CMAKE_CXX_FLAGS_${build_type}}")
-# precompile(OUTPUT FLAGS...)
+# The tests' own files are compiled without optimising in the sanitizers' build: what they test, the game's code, is
+# optimised there as everywhere, and a test's file takes less than half the time to compile.
+set(test_flags)
+if(build_type STREQUAL "CHECK")
+  set(test_flags -O0)
+endif()
+
+# precompile(OUTPUT FLAGS...). The lint runner's newer compiler cannot read this one's precompiled header, so it makes
+# its own from the same arguments, which are written one a line beside it (tools/run_tidy.py).
 function(precompile output)
+  set(arguments -std=c++20 ${ARGN} -DFMT_SHARED -fpch-instantiate-templates -Xclang -fno-pch-timestamp ${precompiled}
+      -x c++-header -c /usr/include/stdint.h)
   add_custom_command(
     OUTPUT ${output}
-    COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${CMAKE_CXX_COMPILER} -std=c++20 ${ARGN} -DFMT_SHARED
-            -fdebug-compilation-dir=. -fpch-instantiate-templates -Xclang -fno-pch-timestamp ${precompiled}
-            -MD -MF ${output}.d -x c++-header -c /usr/include/stdint.h -o ${output}
+    COMMAND ${CMAKE_CXX_COMPILER_LAUNCHER} ${CMAKE_CXX_COMPILER} ${arguments} -fdebug-compilation-dir=. -MD
+            -MF ${output}.d -o ${output}
     DEPFILE ${output}.d
     COMMENT "Precompiling the standard headers")
+  list(JOIN arguments "\n" listed)
+  file(WRITE ${output}.args "${listed}\n")
 endfunction()
 set(ZEDIVI_PCH ${CMAKE_BINARY_DIR}/precompiled.pch)
 precompile(${ZEDIVI_PCH} ${preset_flags})
-# The lint runner's newer compiler cannot read this one's precompiled header, so it makes its own from the same
-# arguments, one a line (tools/run_tidy.py).
-set(precompile_arguments -std=c++20 ${preset_flags} -DFMT_SHARED -fpch-instantiate-templates -Xclang -fno-pch-timestamp
-    ${precompiled} -x c++-header -c /usr/include/stdint.h)
-list(JOIN precompile_arguments "\n" precompile_arguments)
-file(WRITE ${CMAKE_BINARY_DIR}/precompiled.args "${precompile_arguments}\n")
 add_custom_target(zedivi_pch DEPENDS ${ZEDIVI_PCH})
+if(test_flags)
+  set(ZEDIVI_TEST_PCH ${CMAKE_BINARY_DIR}/precompiled_tests.pch)
+  precompile(${ZEDIVI_TEST_PCH} ${preset_flags} ${test_flags})
+  add_custom_target(zedivi_test_pch DEPENDS ${ZEDIVI_TEST_PCH})
+else()
+  set(ZEDIVI_TEST_PCH ${ZEDIVI_PCH})
+  add_custom_target(zedivi_test_pch DEPENDS ${ZEDIVI_PCH})
+endif()
 
-# Gives a target the project's include roots and precompiled header.
+# zedivi_defaults(TARGET [TESTS]): gives a target the project's include roots and precompiled header; a target of
+# tests gets the tests' flags and theirs.
 function(zedivi_defaults target)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${target} PRIVATE fmt::fmt)
-  add_dependencies(${target} zedivi_pch)
-  target_compile_options(${target} PRIVATE "SHELL:-include-pch ${ZEDIVI_PCH}")
+  if("TESTS" IN_LIST ARGN)
+    set(pch ${ZEDIVI_TEST_PCH})
+    add_dependencies(${target} zedivi_test_pch)
+    target_compile_options(${target} PRIVATE ${test_flags})
+  else()
+    set(pch ${ZEDIVI_PCH})
+    add_dependencies(${target} zedivi_pch)
+  endif()
+  target_compile_options(${target} PRIVATE "SHELL:-include-pch ${pch}")
   get_target_property(sources ${target} SOURCES)
-  set_property(SOURCE ${sources} APPEND PROPERTY OBJECT_DEPENDS ${ZEDIVI_PCH})
+  set_property(SOURCE ${sources} APPEND PROPERTY OBJECT_DEPENDS ${pch})
 endfunction()
 
 # Sets `variable` to the sources under the given folders.

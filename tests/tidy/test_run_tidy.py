@@ -1,5 +1,6 @@
 """The clang-tidy runner fails on a finding in the project's sources, passes once it is mended, looks again at a file
-only when what it includes has changed, and leaves alone what the build generates."""
+only when what it includes has changed, comments included, and leaves alone what the build generates; whether the
+build recorded what each file read or not."""
 import pathlib
 import subprocess
 import sys
@@ -17,6 +18,14 @@ inline std::string Twice(std::string text) {
 }
 """
 MENDED = FAULTY.replace("return kept + text;", "return kept + kept;")
+EXCUSED = FAULTY.replace("return kept + text;", "return kept + text;  // NOLINT(bugprone-use-after-move)")
+# A build that records what each object read, as the project's does.
+NINJA = """rule cc
+  command = clang++-19 -std=c++20 -I{src} -MD -MF $out.d -c $in -o $out
+  depfile = $out.d
+  deps = gcc
+build twice.cpp.o: cc {src}/twice.cpp
+"""
 
 
 class RunTidyTest(unittest.TestCase):
@@ -43,11 +52,22 @@ class RunTidyTest(unittest.TestCase):
 
     def run_tidy(self):
         # From a folder outside the checkout, whose configuration the runner must find by itself.
+        if self.recorded:
+            subprocess.run(["ninja", "-C", self.build, "twice.cpp.o"], check=True, capture_output=True)
         run = subprocess.run([sys.executable, "-B", SCRIPT, self.build, "2"], capture_output=True, text=True,
                              cwd=self.folder.name, env={"XDG_CACHE_HOME": str(self.cache), "PATH": "/usr/bin:/bin"})
         return run.returncode, run.stdout
 
     def test_a_finding_fails_until_mended_and_a_clean_file_is_looked_at_again_only_once_changed(self):
+        for self.recorded in (False, True):
+            with self.subTest(recorded=self.recorded):
+                self.setUp()
+                if self.recorded:
+                    (self.build / "build.ninja").write_text(NINJA.format(src=self.root / "src"))
+                self.check_runs()
+                self.tearDown()
+
+    def check_runs(self):
         code, output = self.run_tidy()
         self.assertEqual(code, 1, output)
         self.assertIn("src/twice.h:6:", output)
@@ -62,6 +82,12 @@ class RunTidyTest(unittest.TestCase):
                                              "0 with findings\n")
 
         # The header changed and the source did not: the file is looked at again.
+        (self.root / "src" / "twice.h").write_text(FAULTY)
+        self.assertEqual(self.run_tidy()[0], 1)
+
+        # A finding excused in a comment, then the excuse taken back: only the comment changed, and the finding is back.
+        (self.root / "src" / "twice.h").write_text(EXCUSED)
+        self.assertEqual(self.run_tidy()[0], 0)
         (self.root / "src" / "twice.h").write_text(FAULTY)
         self.assertEqual(self.run_tidy()[0], 1)
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -31,9 +32,9 @@ class Component : public Lifetime {
 
   /// Lets a task go on until the node is deactivated or destroyed. On an inactive node it stops at once.
   void StartRoutine(Task<> routine);
-  void StopAllRoutines() { routines_.Renew(); }
+  void StopAllRoutines();
   /// The owner of the routines, for a timer or tween that should stop with them.
-  Lifetime& Routines() { return routines_; }
+  Lifetime& Routines();
 
   /// What the canvas's components are to the walk that draws and hits the tree, which reads it in place of asking
   /// each component's type.
@@ -75,6 +76,8 @@ class Component : public Lifetime {
 
   /// Runs the hooks that the node's and its own state call for.
   void Refresh();
+  /// As the component is destroyed.
+  void EndRoutines();
 
   Node& node_;
   uint64_t order_;
@@ -86,9 +89,12 @@ class Component : public Lifetime {
   bool started_ = false;
   bool updates_ = true;
   bool lateUpdates_ = true;
+  /// Whether the routines have ended, while they have no owner yet.
+  bool routinesEnded_ = false;
   Event<> becameEnabled_;
   Event<> becameDisabled_;
-  Lifetime routines_;
+  /// Made for the first routine, timer or tween: most components never own one.
+  std::unique_ptr<Lifetime> routines_;
 };
 
 }  // namespace zedivi::inline engine

@@ -20,7 +20,28 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::StartRoutine(Task<> routine) {
-  if (node_.IsActiveInHierarchy() || routine.IsDone()) std::move(routine).Forget(routines_);
+  if (node_.IsActiveInHierarchy() || routine.IsDone()) std::move(routine).Forget(Routines());
+}
+
+void Component::StopAllRoutines() {
+  if (routines_) {
+    routines_->Renew();
+  } else {
+    routinesEnded_ = false;
+  }
+}
+
+Lifetime& Component::Routines() {
+  if (!routines_) {
+    routines_ = std::make_unique<Lifetime>();
+    if (routinesEnded_) routines_->End();
+  }
+  return *routines_;
+}
+
+void Component::EndRoutines() {
+  if (routines_) routines_->End();
+  routinesEnded_ = true;
 }
 
 void Component::Refresh() {
@@ -179,7 +200,7 @@ void Lifecycle::TearDown(Node& root) {
     node->End();
   }
   for (Component* component : components) {
-    component->routines_.End();
+    component->EndRoutines();
     component->End();
   }
   for (Container* context : contexts) context->Cancel();

@@ -44,6 +44,23 @@ TEST_F(TweenTest, DelayedTweenStartsFromWhatItThenFinds) {
   EXPECT_FALSE(HasTweens(*node));
 }
 
+TEST_F(TweenTest, ARestartBeginsAgainFromWhatItThenFindsAndOneOverStaysOver) {
+  const Tween slide = SlideTo(100).OnStart(Note("start")).OnComplete(Note("end"));
+  Frames(30);
+  ASSERT_NEAR(X(), 50, 0.01);
+  slide.Restart();
+  Frames(30);
+  EXPECT_NEAR(X(), 75, 0.01);
+  Frames(30);
+  EXPECT_EQ(X(), 100);
+  EXPECT_THAT(trace, ElementsAre("start", "start", "end"));
+  slide.Restart();
+  node->SetAnchoredPosition({});
+  Frames(30);
+  EXPECT_EQ(X(), 0);
+  EXPECT_FALSE(HasTweens(*node));
+}
+
 TEST_F(TweenTest, ReplacementSilencesOnlyTheSameProperty) {
   SlideTo(100).OnComplete(Note("first"));
   TweenScale(owner, *node, 2, 1s).OnComplete(Note("scale"));

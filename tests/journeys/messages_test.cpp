@@ -144,6 +144,9 @@ TEST_F(MessagesJourney, TheBadgeCountsTheGiftsAndTheCenterListsThemInTheirOrder)
   // The daily gift counts down to its next coming, and has nothing to collect.
   EXPECT_TRUE(player().Sees("Gift/Action/Countdown/Next"));
   EXPECT_EQ(player().Read("Gift/Action/Countdown/Next"), "Next gift in");
+  // The icons that the rows show are drawn as they first show.
+  EXPECT_TRUE(player().Sees("Gift/From/Multipass/Icon"));
+  EXPECT_TRUE(player().Sees("Gift/From/Wheel/Icon"));
 
   player().DragBy("GiftsTab/Gifts/List", {-1200, 0});
   player().RunFor(1s);
@@ -378,6 +381,19 @@ TEST_F(MessagesJourney, TheStripsFewViewsShowEveryGiftAndComeBackToTheirFirstPla
   auto* list = Scenes().Root()->GetAllInChildren<social::GiftsManagerList>().at(0);
   ASSERT_GT(list->Count(), std::ssize(views));
   EXPECT_EQ(list->scrollRect->content->Size().x, list->decal + list->sizeElem * list->Count());
+  // A view builds the countdown, the icons and the chips won that its gifts show, once the first shows them: here
+  // the views of the daily gift and of the wheel alone have a countdown, wherever they go, and none has the icons of
+  // the gifts not there.
+  const auto countingDown = [&] {
+    return std::ranges::count_if(views, [](const auto& view) { return !view->timerContainer->Children().empty(); });
+  };
+  EXPECT_EQ(countingDown(), 2);
+  for (const auto& view : views) {
+    for (const Ref<Node>& unseen :
+         {view->iconVideo, view->multiPass, view->wheelPremium, view->google, view->nbChips}) {
+      EXPECT_THAT(unseen->Children(), IsEmpty()) << unseen->Name();
+    }
+  }
   const std::vector<Ref<social::GiftsExposer>> first(views.begin(), views.end());
   std::vector<Vec2> places;
   for (const auto& view : views) places.push_back(view->ExposedTransform->LocalPosition());
@@ -386,6 +402,7 @@ TEST_F(MessagesJourney, TheStripsFewViewsShowEveryGiftAndComeBackToTheirFirstPla
   player().RunFor(2s);
   EXPECT_EQ(Rows("Title").back(), "REFUND");
   EXPECT_NE(std::vector<Ref<social::GiftsExposer>>(views.begin(), views.end()), first);
+  EXPECT_EQ(countingDown(), 2);
   Stage("end");
 
   player().Tap("MessagesCenter/Header/Close");

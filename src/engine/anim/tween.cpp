@@ -166,6 +166,13 @@ void Tween::Kill() const {
   if (motion_) motion_->Finish(false);
 }
 
+void Tween::Restart() const {
+  if (!IsActive() || motion_->inSequence) return;
+  motion_->elapsed = 0;
+  motion_->started = false;
+  motion_->move = nullptr;
+}
+
 void Tween::Complete() const {
   if (const MotionPtr motion = motion_) motion->PlayTo(motion->Total());
 }

@@ -49,6 +49,9 @@ class Tween {
   void Kill() const;
   /// Jumps to the end, callbacks included.
   void Complete() const;
+  /// Begins again with the next run of tweens, over its whole time, from the value that it then finds: the same as
+  /// killing it and making it anew, without the making. One that is over, or in a sequence, stays as it is.
+  void Restart() const;
   /// Ends with the tween: as cancelled when the token is, or when the tween is killed.
   Task<> Wait(CancellationToken token = {}, OnCancel effect = OnCancel::Stop) const;
 

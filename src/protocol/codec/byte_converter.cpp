@@ -15,14 +15,6 @@ constexpr size_t kMinRoomNameLength = 3;
 constexpr size_t kMaxRoomNameLength = 25;
 
 template <class Unsigned>
-Unsigned ReadBits(ByteReader& reader) {
-  const ByteSpan bytes = reader.Take(sizeof(Unsigned));
-  uint64_t bits = 0;
-  for (size_t i = 0; i < sizeof(Unsigned); ++i) bits = bits << 8 | (i < bytes.size() ? bytes[i] : 0);
-  return static_cast<Unsigned>(bits);
-}
-
-template <class Unsigned>
 void WriteBits(Bytes& bytes, Unsigned bits) {
   for (int shift = 8 * (sizeof(Unsigned) - 1); shift >= 0; shift -= 8)
     bytes.push_back(static_cast<uint8_t>(bits >> shift));
@@ -43,23 +35,22 @@ Value Decoded(Value (*read)(ByteReader&), ByteSpan bytes) {
 
 }  // namespace
 
-ByteSpan ByteReader::Take(size_t count) {
-  if (count > bytes_.size()) {
-    const size_t missing = count - bytes_.size();
-    if (missing > zerosLeft_) throw MessageParserException("The fields run too far past the end of the payload");
-    zerosLeft_ -= missing;
-    count = bytes_.size();
-  }
-  const ByteSpan taken = bytes_.first(count);
-  bytes_ = bytes_.subspan(count);
-  return taken;
+size_t ByteReader::TakeMissing(size_t count) {
+  const size_t missing = count - bytes_.size();
+  if (missing > zerosLeft_) throw MessageParserException("The fields run too far past the end of the payload");
+  zerosLeft_ -= missing;
+  return bytes_.size();
 }
 
-size_t ByteReader::Bounded(int32_t count) const {
-  if (count < 0 || static_cast<size_t>(count) > bytes_.size() + zerosLeft_) {
-    throw MessageParserException(fmt::format("Length or count out of bounds: {}", count));
-  }
-  return count;
+uint64_t ByteReader::ReadPastEnd(size_t width) {
+  const ByteSpan bytes = Take(width);
+  uint64_t bits = 0;
+  for (size_t i = 0; i < width; ++i) bits = bits << 8 | (i < bytes.size() ? bytes[i] : 0);
+  return bits;
+}
+
+void ByteReader::ThrowOutOfBounds(int32_t count) {
+  throw MessageParserException(fmt::format("Length or count out of bounds: {}", count));
 }
 
 Bytes ByteConverter::StringToByte(std::string_view text) { return ToBytes(text); }
@@ -79,12 +70,6 @@ int32_t ByteConverter::ByteToInt(ByteSpan bytes) { return Decoded(ReadInt, bytes
 int64_t ByteConverter::ByteToLong(ByteSpan bytes) { return Decoded(ReadLong, bytes); }
 double ByteConverter::ByteToDouble(ByteSpan bytes) { return Decoded(ReadDouble, bytes); }
 bool ByteConverter::DecodeBoolean(ByteSpan bytes) { return Decoded(ReadBoolean, bytes); }
-
-uint8_t ByteConverter::ReadByte(ByteReader& reader) { return ReadBits<uint8_t>(reader); }
-bool ByteConverter::ReadBoolean(ByteReader& reader) { return ReadByte(reader) == 1; }
-int32_t ByteConverter::ReadInt(ByteReader& reader) { return static_cast<int32_t>(ReadBits<uint32_t>(reader)); }
-int64_t ByteConverter::ReadLong(ByteReader& reader) { return static_cast<int64_t>(ReadBits<uint64_t>(reader)); }
-double ByteConverter::ReadDouble(ByteReader& reader) { return std::bit_cast<double>(ReadBits<uint64_t>(reader)); }
 
 std::string ByteConverter::ReadString(ByteReader& reader) {
   const size_t length = reader.Bounded(ReadInt(reader));
@@ -113,8 +98,10 @@ int32_t ByteConverter::ReadCollectionHeader(ByteReader& reader) {
 }
 
 Bytes ByteConverter::ReadCollectionByte(ByteReader& reader) {
-  Bytes values(ReadCollectionHeader(reader));
-  std::ranges::copy(reader.Take(values.size()), values.begin());
+  const size_t count = ReadCollectionHeader(reader);
+  const ByteSpan bytes = reader.Take(count);
+  Bytes values(bytes.begin(), bytes.end());
+  values.resize(count);
   return values;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <bit>
+#include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <span>
 #include <stdexcept>
@@ -37,14 +40,45 @@ class ByteReader {
   explicit ByteReader(ByteSpan bytes) : bytes_(bytes) {}
 
   /// The next `count` bytes, or as many of them as are left. Throws when too many have been missing.
-  ByteSpan Take(size_t count);
+  ByteSpan Take(size_t count) {
+    if (count > bytes_.size()) count = TakeMissing(count);
+    const ByteSpan taken = bytes_.first(count);
+    bytes_ = bytes_.subspan(count);
+    return taken;
+  }
+
+  /// The next number of `Unsigned`'s width, most significant byte first.
+  template <std::unsigned_integral Unsigned>
+  Unsigned ReadBigEndian() {
+    if (bytes_.size() < sizeof(Unsigned)) return static_cast<Unsigned>(ReadPastEnd(sizeof(Unsigned)));
+    Unsigned bits;
+    std::memcpy(&bits, bytes_.data(), sizeof(Unsigned));
+    bytes_ = bytes_.subspan(sizeof(Unsigned));
+    if constexpr (sizeof(Unsigned) == 1 || std::endian::native == std::endian::big)
+      return bits;
+    else if constexpr (sizeof(Unsigned) == 2)
+      return __builtin_bswap16(bits);
+    else if constexpr (sizeof(Unsigned) == 4)
+      return __builtin_bswap32(bits);
+    else
+      return __builtin_bswap64(bits);
+  }
 
   /// Checks a length or a count from the wire against what could still be read.
-  size_t Bounded(int32_t count) const;
+  size_t Bounded(int32_t count) const {
+    if (count < 0 || static_cast<size_t>(count) > bytes_.size() + zerosLeft_) ThrowOutOfBounds(count);
+    return static_cast<size_t>(count);
+  }
 
   size_t Remaining() const { return bytes_.size(); }
 
  private:
+  /// Counts what a take of `count` bytes lacks as zeros read, and gives how many bytes are left.
+  size_t TakeMissing(size_t count);
+  /// A number whose last bytes are past the end.
+  uint64_t ReadPastEnd(size_t width);
+  [[noreturn]] static void ThrowOutOfBounds(int32_t count);
+
   ByteSpan bytes_;
   size_t zerosLeft_ = kMaxMissingBytes;
 };
@@ -81,12 +115,12 @@ class ByteConverter {
   static int64_t ToLong(ByteSpan bytes) { return ByteToLong(bytes); }
   static double ToDouble(ByteSpan bytes) { return ByteToDouble(bytes); }
 
-  static uint8_t ReadByte(ByteReader& reader);
+  static uint8_t ReadByte(ByteReader& reader) { return reader.ReadBigEndian<uint8_t>(); }
   /// Only 1 is true.
-  static bool ReadBoolean(ByteReader& reader);
-  static int32_t ReadInt(ByteReader& reader);
-  static int64_t ReadLong(ByteReader& reader);
-  static double ReadDouble(ByteReader& reader);
+  static bool ReadBoolean(ByteReader& reader) { return ReadByte(reader) == 1; }
+  static int32_t ReadInt(ByteReader& reader) { return static_cast<int32_t>(reader.ReadBigEndian<uint32_t>()); }
+  static int64_t ReadLong(ByteReader& reader) { return static_cast<int64_t>(reader.ReadBigEndian<uint64_t>()); }
+  static double ReadDouble(ByteReader& reader) { return std::bit_cast<double>(reader.ReadBigEndian<uint64_t>()); }
   static std::string ReadString(ByteReader& reader);
   static std::string ReadRoomName(ByteReader& reader);
   static const GameType* ReadGameType(ByteReader& reader);

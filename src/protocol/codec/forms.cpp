@@ -13,6 +13,11 @@ std::string_view Names::Next() {
   return name;
 }
 
+void Read(ByteReader& in, uint8_t& value) { value = ByteConverter::ReadByte(in); }
+void Read(ByteReader& in, bool& value) { value = ByteConverter::ReadBoolean(in); }
+void Read(ByteReader& in, int32_t& value) { value = ByteConverter::ReadInt(in); }
+void Read(ByteReader& in, int64_t& value) { value = ByteConverter::ReadLong(in); }
+
 std::string FieldText(std::string_view name, std::string_view value) {
   std::string text(name);
   text[0] = static_cast<char>(std::tolower(text[0]));

@@ -39,12 +39,12 @@ class Names {
 using OptionalText = std::optional<std::string>;
 
 // The wire form. Each form has an overload for every plain value, one for collections, and one for the rest: records
-// and messages.
+// and messages. A number is read out of line, as a text is, so that each field of a message's reader is one call.
 
-inline void Read(ByteReader& in, uint8_t& value) { value = ByteConverter::ReadByte(in); }
-inline void Read(ByteReader& in, bool& value) { value = ByteConverter::ReadBoolean(in); }
-inline void Read(ByteReader& in, int32_t& value) { value = ByteConverter::ReadInt(in); }
-inline void Read(ByteReader& in, int64_t& value) { value = ByteConverter::ReadLong(in); }
+void Read(ByteReader& in, uint8_t& value);
+void Read(ByteReader& in, bool& value);
+void Read(ByteReader& in, int32_t& value);
+void Read(ByteReader& in, int64_t& value);
 inline void Read(ByteReader& in, std::string& value) { value = ByteConverter::ReadString(in); }
 inline void Read(ByteReader& in, Secret& value) { value = Secret(ByteConverter::ReadString(in)); }
 inline void Read(ByteReader& in, OptionalText& value) { value = ByteConverter::ReadString(in); }

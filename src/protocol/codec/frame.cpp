@@ -5,6 +5,14 @@
 #include "engine/core/log.h"
 
 namespace zedivi::protocol {
+namespace {
+
+// Out of line, so that reading a header saves no registers for the error's text.
+[[noreturn, gnu::noinline]] void ThrowLengthOutOfBounds(int32_t length) {
+  throw MessageParserException(fmt::format("Frame length out of bounds: {}", length));
+}
+
+}  // namespace
 
 Bytes EncodeFrame(const IProtocolMessage& message) {
   const Bytes payload = message.ToByteArray();
@@ -25,14 +33,13 @@ void FrameCutter::Append(ByteSpan chunk) {
 
 std::optional<Frame> FrameCutter::Next() {
   if (Pending() < kFrameHeaderSize) return std::nullopt;
-  ByteReader reader(ByteSpan(buffer_).subspan(start_));
-  const int32_t length = ByteConverter::ReadInt(reader);
-  if (length < 0 || static_cast<size_t>(length) > kMaxPayloadSize) {
-    throw MessageParserException(fmt::format("Frame length out of bounds: {}", length));
-  }
+  ByteReader header(ByteSpan(buffer_).subspan(start_, kFrameHeaderSize));
+  const int32_t length = ByteConverter::ReadInt(header);
+  if (length < 0 || static_cast<size_t>(length) > kMaxPayloadSize) ThrowLengthOutOfBounds(length);
   if (Pending() < kFrameHeaderSize + length) return std::nullopt;
+  const ByteSpan payload = ByteSpan(buffer_).subspan(start_ + kFrameHeaderSize, length);
   start_ += kFrameHeaderSize + length;
-  return Frame{ByteConverter::ReadInt(reader), ByteConverter::ReadLong(reader), reader.Take(length)};
+  return Frame{ByteConverter::ReadInt(header), ByteConverter::ReadLong(header), payload};
 }
 
 std::optional<ByteSpan> PolicyServerDecoder::Decode(ByteSpan chunk) {

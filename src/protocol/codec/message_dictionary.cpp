@@ -10,8 +10,9 @@ std::unordered_map<int32_t, ProtocolMessageDelegate>& MessageDictionary::AllMess
 }
 
 std::shared_ptr<IFromServerMessage> MessageDictionary::GetMessage(int32_t tagId, ByteReader& payload) {
-  const auto found = AllMessages().find(tagId);
-  if (found != AllMessages().end()) return found->second(payload);
+  const auto& readers = AllMessages();
+  const auto found = readers.find(tagId);
+  if (found != readers.end()) return found->second(payload);
   LogWarning("Unknown tagId : {}", tagId);
   return nullptr;
 }

@@ -30,7 +30,8 @@ struct MessageKind {
   ProtocolMessageDelegate translate;
 
   // The forms of a message's fields. The message must be of this kind.
-  FieldsReader read;
+  /// For a kind that the client sends; the server's are read by `translate`.
+  void (*read)(IProtocolMessage&, ByteReader&);
   void (*write)(const IProtocolMessage&, Bytes&);
   std::vector<std::string> (*toTexts)(const IProtocolMessage&);
   Json (*toJson)(const IProtocolMessage&, Secrets);

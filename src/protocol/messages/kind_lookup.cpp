@@ -54,12 +54,6 @@ const MessageKind* FindKind(Direction direction, std::string_view area, std::str
   return nullptr;
 }
 
-FieldsReader FieldsReaderOf(int32_t tagId) {
-  const MessageKind* kind = FindKind(Direction::FromServer, tagId);
-  if (!kind) throw std::logic_error(fmt::format("The server sends no message tagged {}", tagId));
-  return kind->read;
-}
-
 const MessageKind& KindOf(const IProtocolMessage& message) {
   const MessageKind* kind = FindKind(message.GetDirection(), message.GetTagId());
   if (!kind || *kind->type != typeid(message)) {
@@ -71,9 +65,14 @@ const MessageKind& KindOf(const IProtocolMessage& message) {
 MessagePtr DecodeFrame(Direction direction, const Frame& frame) {
   const MessageKind* kind = FindKind(direction, frame.tagId);
   if (!kind) return nullptr;
-  auto message = kind->create();
   ByteReader payload(frame.payload);
-  kind->read(*message, payload);
+  std::shared_ptr<IProtocolMessage> message;
+  if (kind->translate) {
+    message = kind->translate(payload);
+  } else {
+    message = kind->create();
+    kind->read(*message, payload);
+  }
   message->Channel = frame.channel;
   return message;
 }

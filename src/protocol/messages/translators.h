@@ -35,21 +35,11 @@ enum class MessageGroup {
 /// Enters the group's readers in the `MessageDictionary`. A tag that has a reader keeps it.
 void RegisterReaders(MessageGroup group);
 
-/// Reads a message's fields from its payload, in wire order. The message must be of the reader's kind.
-using FieldsReader = void (*)(IProtocolMessage& message, ByteReader& payload);
-
-/// That of the kind that the server sends under the tag. Throws `std::logic_error` when there is none.
-FieldsReader FieldsReaderOf(int32_t tagId);
-
 /// The reader of a kind that the server sends: a new message, its fields read from the payload. The dictionary holds
-/// this one, and the kind's translator names it.
+/// this one, and the kind's translator names it. It is defined beside the messages' forms, in messages/catalog.cpp,
+/// and instantiated there once for each kind that the server sends.
 template <class Message>
-std::shared_ptr<IFromServerMessage> Translate(ByteReader& payload) {
-  static const auto readFields = FieldsReaderOf(Message::kTagId);
-  auto message = std::make_shared<Message>();
-  readFields(*message, payload);
-  return message;
-}
+std::shared_ptr<IFromServerMessage> Translate(ByteReader& payload);
 
 template <MessageGroup kGroup>
 struct ProtocolTranslator {

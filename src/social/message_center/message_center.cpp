@@ -30,8 +30,6 @@ constexpr Seconds kClickThrottle{0.5};
 /// A wheel with nothing to say of its next spin counts down a day.
 constexpr int kDefaultWheelWait = 86400;
 
-std::string Title(std::string_view key) { return ToUpper(Localize(key)); }
-
 }  // namespace
 
 const GiftRowColors& GiftsExposer::ColorsFor(Gift::GiftEnum kind, int index) {
@@ -47,16 +45,13 @@ void GiftsExposer::MyInitialize() {
 
 void GiftsExposer::MyInitialized(const users::IAvatarSpriteInfoStream& avatarUpdates,
                                  const users::ISingleUserUpdatedStream& singleUserUpdatedStream) {
-  singleUserUpdatedStream
-      .Filter([this](const users::UserInformationPtr& user) {
-        return currentExposedGift_ && user->UId == currentExposedGift_->Uid();
-      })
-      .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { SetGiverInfos(user); });
-  avatarUpdates
-      .Filter([this](const users::AvatarSpriteInfoPtr& info) {
-        return currentExposedGift_ && info->Uid == currentExposedGift_->Uid();
-      })
-      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { SetGiverImage(info); });
+  // Each row picks the updates of the sender of its gift.
+  singleUserUpdatedStream.Subscribe(Disposable, [this](const users::UserInformationPtr& user) {
+    if (currentExposedGift_ && user->UId == currentExposedGift_->Uid()) SetGiverInfos(user);
+  });
+  avatarUpdates.Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) {
+    if (currentExposedGift_ && info->Uid == currentExposedGift_->Uid()) SetGiverImage(info);
+  });
 }
 
 void GiftsExposer::SetExposedGift(std::shared_ptr<Gift> exposed, int index) {
@@ -101,26 +96,58 @@ void GiftsExposer::Redraw() {
   canvasGroupIconGift->SetAlpha(1);
   canvasGroupIconVideo->SetAlpha(1);
   shown_.fill(false);
+  // The row's own nodes, which last as long as it: gathered once.
+  if (!drawnNodes_.front()) {
+    drawnNodes_ = GiftNodes();
+    for (size_t i = 0; i < drawnNodes_.size(); ++i) {
+      pending_[i] =
+          std::ranges::find(pendingBuilds_, drawnNodes_[i], &std::pair<Node*, Action>::first) != pendingBuilds_.end();
+    }
+  }
   drawing_ = true;
   SetGiftView();
   drawing_ = false;
-  const auto nodes = GiftNodes();
-  for (size_t i = 0; i < nodes.size(); ++i) nodes[i]->SetActive(shown_[i]);
+  for (size_t i = 0; i < drawnNodes_.size(); ++i) {
+    if (shown_[i] && std::exchange(pending_[i], false)) BuildPending(drawnNodes_[i]);
+    drawnNodes_[i]->SetActive(shown_[i]);
+  }
+}
+
+void GiftsExposer::BuildWhenShown(const Ref<Node>& node, Action build) {
+  pendingBuilds_.emplace_back(node.Get(), std::move(build));
+}
+
+void GiftsExposer::BuildPending(const Node* node) {
+  const auto pending = std::ranges::find(pendingBuilds_, node, &std::pair<Node*, Action>::first);
+  if (pending == pendingBuilds_.end()) return;
+  const Action build = std::move(pending->second);
+  pendingBuilds_.erase(pending);
+  Instantiate([&] { build(); });
 }
 
 void GiftsExposer::Show(const Ref<Node>& node, bool shown) {
-  if (!drawing_) return node->SetActive(shown);
-  const auto nodes = GiftNodes();
-  shown_[std::ranges::find(nodes, node.Get()) - nodes.begin()] = shown;
+  if (!drawing_) {
+    if (shown) BuildPending(node.Get());
+    return node->SetActive(shown);
+  }
+  shown_[std::ranges::find(drawnNodes_, node.Get()) - drawnNodes_.begin()] = shown;
+}
+
+void GiftsExposer::SetTitle(std::string text) {
+  if (text == titleSource_) return;
+  titleSource_ = std::move(text);
+  textTitle->SetText(ToUpper(titleSource_));
 }
 
 void GiftsExposer::SetColors() {
   const GiftRowColors& colors = ColorsFor(currentExposedGift_->GiftType, currentGiftIndex_);
-  if (colorFade_.IsActive() && !fadeBegun_) {
+  // A fade under way begins again, towards the new colours from those that it then finds, as a new fade would; one
+  // that has not begun only goes elsewhere.
+  if (colorFade_.IsActive()) {
     fadeTo_ = &colors;
+    if (std::exchange(fadeBegun_, false)) colorFade_.Restart();
     return;
   }
-  colorAnimation_.Renew();
   ColorChangeTask(colors, colorAnimation_);
 }
 
@@ -141,7 +168,15 @@ void GiftsExposer::ColorChangeTask(const GiftRowColors& colors, Lifetime& token)
   });
 }
 
+void GiftsExposer::BuildCountdown() {
+  if (!buildCountdown) return;
+  const Function<void(GiftsExposer&)> build = std::move(buildCountdown);
+  buildCountdown = {};
+  Instantiate([&] { build(*this); });
+}
+
 void GiftsExposer::ShowCountdown(std::string_view textKey, int seconds) {
+  BuildCountdown();
   textTimer->SetText(Localize(textKey));
   timer->Initialize(Seconds(seconds), Seconds(currentExposedGift_->ReceivedTime));
 }
@@ -159,7 +194,7 @@ void GiftsExposer::SetGiftView() {
     for (const auto& node : nodes) Show(node);
   };
   const auto partner = [&](std::string_view title, std::string_view text, const char* amountKey, Ref<Node> icon) {
-    textTitle->SetText(Title(title));
+    SetTitle(Localize(title));
     textName->SetText(Localize(text, {{"%NB_CHIPS%", LocalizeNumber(config->GetInt(amountKey))}}));
     show({btn, iconGift, icon});
   };
@@ -169,7 +204,7 @@ void GiftsExposer::SetGiftView() {
     case Kind::GoogleConnect: return partner("MC_GOOGLE_GIFT_TITLE", "MC_GOOGLE_GIFT_TEXT", GoogleIncentiveKey, google);
     case Kind::AppleConnect: return partner("MC_APPLE_GIFT_TITLE", "MC_APPLE_GIFT_TEXT", AppleIncentiveKey, apple);
     case Kind::DailyGift:
-      textTitle->SetText(Title("MC_DAILY_GIFT"));
+      SetTitle(Localize("MC_DAILY_GIFT"));
       SetGameAsGiver("MC_DAILY_GIFT_USER_NAME");
       if (gift.IsAvailable) {
         show({btn});
@@ -180,33 +215,31 @@ void GiftsExposer::SetGiftView() {
       return show({iconGift, giver});
     case Kind::WheelOfFortune: return SetWheelOfFortune();
     case Kind::MultipassGift:
-      textTitle->SetText(
-          ToUpper(Localize("MC_MULTIPASS_GIFT", {{"%NB_CLAIM%", LocalizeNumber(gift.TotalClaimCount)}})));
+      SetTitle(Localize("MC_MULTIPASS_GIFT", {{"%NB_CLAIM%", LocalizeNumber(gift.TotalClaimCount)}}));
       textName->SetText(LocalizeNumber(gift.RemainingClaimCount) + "/" + LocalizeNumber(gift.TotalClaimCount));
       ShowCountdown("MC_MULTIPASS_NEXT", gift.NextInSeconds);
       show({gift.IsAvailable ? btn : timerContainer, iconGift, multiPass});
       return;
     case Kind::ReminderGift:
-      textTitle->SetText(Title("MC_REMINDER_GIFT_TITLE"));
+      SetTitle(Localize("MC_REMINDER_GIFT_TITLE"));
       textName->SetText(Localize("MC_REMINDER_GIFT_NAME"));
       return show({btn, iconGift, vavuReminder});
     case Kind::MysteryGift:
     case Kind::InviteFriendGift:
-      textTitle->SetText(
-          Title(gift.GiftType == Kind::MysteryGift ? "MC_MYSTERY_GIFT_TITLE" : "MC_INVITE_FRIEND_GIFT_TITLE"));
+      SetTitle(Localize(gift.GiftType == Kind::MysteryGift ? "MC_MYSTERY_GIFT_TITLE" : "MC_INVITE_FRIEND_GIFT_TITLE"));
       SetGiverInfos(usersInformationService_->GetUserInformation(gift.Uid()));
       SetGiverImage(usersAvatarService_->GetUserAvatarInfo(gift.Uid()));
       return show({btn, iconGift, giver});
     case Kind::RefundGift:
-      textTitle->SetText(Title("MC_REFUND_GIFT_TITLE"));
+      SetTitle(Localize("MC_REFUND_GIFT_TITLE"));
       SetGameAsGiver("MC_REFUND_GIFT_USER_NAME");
       return show({btn, iconGift, giver});
     case Kind::MovieTicket:
-      textTitle->SetText(Title("MC_VIDEO_GIFT_TITLE"));
+      SetTitle(Localize("MC_VIDEO_GIFT_TITLE"));
       textName->SetText(Localize("MC_VIDEO_GIFT_TEXT"));
       return show({btn, iconVideo, video});
     case Kind::FacebookShareGift:
-      textTitle->SetText(Title("MC_FACEBOOK_SHARE_GIFT_TITLE"));
+      SetTitle(Localize("MC_FACEBOOK_SHARE_GIFT_TITLE"));
       textName->SetText(Localize("MC_FACEBOOK_SHARE_GIFT_TEXT"));
       return show({btn, iconGift, facebook});
   }
@@ -219,9 +252,10 @@ void GiftsExposer::SetWheelOfFortune() {
     LogWarning("Gift Type Not Recognized : {0}", static_cast<int>(currentExposedGift_->GiftType));
     return;
   }
+  BuildCountdown();
   textTimer->SetText(Localize("MC_WHEEL_OF_FORTUNE_NEXT_SPIN"));
   if (wheel->Free && wheel->Free->IsAvailable) {
-    textTitle->SetText(Title("MC_WHEEL_OF_FORTUNE_TITLE"));
+    SetTitle(Localize("MC_WHEEL_OF_FORTUNE_TITLE"));
     textName->SetText(Localize("MC_WHEEL_OF_FORTUNE_SPIN"));
     for (const auto& node : {iconGift, wheelFree}) Show(node);
     Show(btn, wheelReachable);
@@ -229,7 +263,7 @@ void GiftsExposer::SetWheelOfFortune() {
   }
   if (wheel->Premium && wheel->Premium->IsAvailable) {
     const auto& premium = *wheel->Premium;
-    textTitle->SetText(Title("MC_WHEEL_OF_FORTUNE_PREMIUM_TITLE"));
+    SetTitle(Localize("MC_WHEEL_OF_FORTUNE_PREMIUM_TITLE"));
     textName->SetText(premium.MaxCount < 2 ? Localize("MC_WHEEL_OF_FORTUNE_PREMIUM_SPIN")
                                            : Localize("MC_WHEEL_OF_FORTUNE_PREMIUM_SPIN_MULTIPLE",
                                                       {{"{0}", LocalizeNumber(premium.RemainingCount)},
@@ -244,7 +278,7 @@ void GiftsExposer::SetWheelOfFortune() {
   } else {
     LogDebug("No next wheel of fortune to show, set next to 24h");
   }
-  textTitle->SetText(Title("MC_WHEEL_OF_FORTUNE_TITLE"));
+  SetTitle(Localize("MC_WHEEL_OF_FORTUNE_TITLE"));
   textName->SetText(Localize("MC_WHEEL_OF_FORTUNE_SPIN"));
   for (const auto& node : {iconGift, wheelFree, timerContainer}) Show(node);
   timer->Initialize(Seconds(next), Seconds(wheel->ReceivedTime));
@@ -259,6 +293,7 @@ Task<> GiftsExposer::LaunchAnimationClicked(CancellationToken token) {
     SetWheelOfFortune();
     co_return;
   }
+  BuildPending(nbChips.Get());
   textNbChips->SetText("+" + LocalizeNumber(currentExposedGift_->ChipsAmount));
   co_await GainChipsAnimation(std::move(token));
 }

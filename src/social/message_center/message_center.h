@@ -103,6 +103,12 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
   Ref<Text> textTitle, textTimer, textNbChips, textName;
   Ref<ui::UserAvatarExposer> imageGiver;
   Ref<ui::TimerScript> timer;
+  /// Fills `timerContainer` with `textTimer` and `timer` the first time a gift of the row counts down: most rows
+  /// never do. Without it, they are there from the start.
+  Function<void(GiftsExposer&)> buildCountdown;
+  /// Fills one of the nodes that a gift shows or hides the first time that it shows: most rows never show most of
+  /// them.
+  void BuildWhenShown(const Ref<Node>& node, Action build);
   Ref<ui::KitButton> button;
   Ref<Node> exposedTransform, transformNbChips;
   Ref<CanvasGroup> canvasGroupNbChips, canvasGroupIconGift, canvasGroupIconVideo, canvasGroupIconChips;
@@ -130,6 +136,11 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
   /// Fades the row into those colours; ending `token` stops the fade where it is.
   void ColorChangeTask(const GiftRowColors& colors, Lifetime& token);
   void ShowCountdown(std::string_view textKey, int seconds);
+  /// The title in capitals, made again only when its text changes.
+  void SetTitle(std::string text);
+  /// Builds what the node waits for, if anything.
+  void BuildPending(const Node* node);
+  void BuildCountdown();
   void SetGiverInfos(const users::UserInformationPtr& user);
   void SetGiverImage(const users::AvatarSpriteInfoPtr& info);
   void SetGameAsGiver(std::string_view nameKey);
@@ -153,7 +164,13 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
   bool fadeBegun_ = false;
   /// While the row is drawn: whether each of its gift's nodes is to show.
   std::array<bool, 15> shown_{};
+  std::array<Node*, 15> drawnNodes_{};
+  /// What some of those nodes still wait for before they first show, and which do.
+  std::vector<std::pair<Node*, Action>> pendingBuilds_;
+  std::array<bool, 15> pending_{};
   bool drawing_ = false;
+  /// The title as localized, before its capitals.
+  std::string titleSource_;
 };
 
 /// The gifts' strip: a scroll view across that eases its rows back inside their bounds once a drag, a fling or the

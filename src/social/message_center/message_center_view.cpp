@@ -65,7 +65,14 @@ GiftsExposer& BuildGiftRow(Node& slot) {
   Node& icons = well.GetNode();
   exposer.iconGift = Glyph(icons, "GiftIcon", icons::kGift, Stretch(14), theme::kGold);
   exposer.canvasGroupIconGift = exposer.iconGift->Add<CanvasGroup>();
-  exposer.iconVideo = Glyph(icons, "VideoIcon", icons::kVideo, Stretch(14), theme::kGold);
+  // The icons of the kinds of gift: each is drawn the first time that its row shows it.
+  const auto glyph = [&exposer](Ref<Node>& field, Node& parent, std::string name, const char* icon,
+                                const Placement& placement, Color color = theme::kIvory) {
+    Node& node = parent.AddChild(std::move(name), placement);
+    field = node;
+    exposer.BuildWhenShown(field, [&node, icon, color] { Icon(node, icon, Stretch(), color); });
+  };
+  glyph(exposer.iconVideo, icons, "VideoIcon", icons::kVideo, Stretch(14), theme::kGold);
   exposer.canvasGroupIconVideo = exposer.iconVideo->Add<CanvasGroup>();
   exposer.iconChips = Picture(icons, "Chips", "chips/chip", Stretch(16)).GetNode();
   exposer.canvasGroupIconChips = exposer.iconChips->Add<CanvasGroup>();
@@ -75,15 +82,15 @@ GiftsExposer& BuildGiftRow(Node& slot) {
   Node& giver = Decoration(from, "Giver", {kFullyRound, theme::kGoldFill}, Stretch()).GetNode();
   exposer.giver = giver;
   exposer.imageGiver = BuildUserAvatar(giver, Stretch(3));
-  exposer.vavuReminder = Glyph(from, "Reminder", icons::kNotifications, Stretch(10));
-  exposer.multiPass = Glyph(from, "Multipass", icons::kCards, Stretch(10));
-  exposer.video = Glyph(from, "Video", icons::kPlay, Stretch(10));
-  exposer.facebook = Glyph(from, "Social", icons::kSocialAccount, Stretch(10));
+  glyph(exposer.vavuReminder, from, "Reminder", icons::kNotifications, Stretch(10));
+  glyph(exposer.multiPass, from, "Multipass", icons::kCards, Stretch(10));
+  glyph(exposer.video, from, "Video", icons::kPlay, Stretch(10));
+  glyph(exposer.facebook, from, "Social", icons::kSocialAccount, Stretch(10));
   // The partners' rows are white.
-  exposer.google = Glyph(from, "Games", icons::kGamesAccount, Stretch(10), theme::kInk);
-  exposer.apple = Glyph(from, "Device", icons::kDeviceAccount, Stretch(10), theme::kInk);
-  exposer.wheelFree = Glyph(from, "Wheel", icons::kRefresh, Stretch(10), theme::kGold);
-  exposer.wheelPremium = Glyph(from, "PremiumWheel", icons::kStar, Stretch(10), theme::kGold);
+  glyph(exposer.google, from, "Games", icons::kGamesAccount, Stretch(10), theme::kInk);
+  glyph(exposer.apple, from, "Device", icons::kDeviceAccount, Stretch(10), theme::kInk);
+  glyph(exposer.wheelFree, from, "Wheel", icons::kRefresh, Stretch(10), theme::kGold);
+  glyph(exposer.wheelPremium, from, "PremiumWheel", icons::kStar, Stretch(10), theme::kGold);
 
   // Two lines of title at most, then the sender or what the gift says.
   constexpr float titleTop = inset + kIconSide + theme::kSpaceSnug, titleHeight = 64;
@@ -106,12 +113,16 @@ GiftsExposer& BuildGiftRow(Node& slot) {
   exposer.nbChips = amount;
   exposer.transformNbChips = amount;
   exposer.canvasGroupNbChips = amount.Add<CanvasGroup>();
-  exposer.textNbChips = Label(amount, "Amount", "", {{.font = Font::Black, .size = 32}, theme::kMint}, Stretch());
+  exposer.BuildWhenShown(exposer.nbChips, [&exposer, &amount] {
+    exposer.textNbChips = Label(amount, "Amount", "", {{.font = Font::Black, .size = 32}, theme::kMint}, Stretch());
+  });
   Node& countdown = action.AddChild("Countdown", Stretch());
   exposer.timerContainer = countdown;
-  exposer.textTimer = Label(countdown, "Next", "", theme::kCaption, TopBand(26));
-  exposer.timer = BuildTimer<TimerScript>(countdown, "Timer", BottomBand(36), theme::kButtonText);
-  exposer.timer->TimerOverEvent().Connect(exposer, &GiftsExposer::EndTimerDailyGiftHandler);
+  exposer.buildCountdown = [&countdown](GiftsExposer& row) {
+    row.textTimer = Label(countdown, "Next", "", theme::kCaption, TopBand(26));
+    row.timer = BuildTimer<TimerScript>(countdown, "Timer", BottomBand(36), theme::kButtonText);
+    row.timer->TimerOverEvent().Connect(row, &GiftsExposer::EndTimerDailyGiftHandler);
+  };
 
   // The row's graph bounces the chips as a claim shows them; the row draws its kind and colours itself.
   auto graph = animbind::AddAnimator<animbind::GiftExposerController>(row).receiver;

@@ -324,6 +324,23 @@ TEST_F(PanelTest, LoopRaisesEachLapAndCanBeOverridden) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot move 'Gone'")));
 }
 
+TEST_F(PanelTest, ALoopHeldAtASpeedOfNothingGoesRoundAgainWhenItsSpeedComesBack) {
+  int laps = 0;
+  animator->ClipEvent("Lap").Connect(owner, [&] { ++laps; });
+  receiver->BlinkSetTrue();
+  Frames();
+  animator->speed = 0;
+  Frames(5);
+  const int held = laps;
+  const float fill = light->FillAmount();
+  Frames(5);
+  EXPECT_EQ(laps, held);
+  EXPECT_EQ(light->FillAmount(), fill);
+  animator->speed = 195;
+  Frames();
+  EXPECT_EQ(laps, held + 3);
+}
+
 TEST_F(PanelTest, TimelinePausesAndResumes) {
   Timeline& timeline = Instantiate([&]() -> Timeline& { return AddTimeline<SamplePanel>(*node, "Turn"); });
   timeline.onClipEvent.Connect(owner, [&](const std::string& name) { trace.push_back(name); });

@@ -25,6 +25,7 @@ Animator::Machine::Machine(Animator& animator, std::shared_ptr<const AnimatorGra
 
 void Animator::Machine::Adopt(int state, StateBehaviour* behaviour) {
   std::unique_ptr<StateBehaviour> adopted(behaviour);
+  still_ = false;
   if (state < 0 || static_cast<size_t>(state) >= graph->states.size()) {
     throw std::out_of_range(graph->name + " has no state " + std::to_string(state));
   }
@@ -43,12 +44,14 @@ void Animator::Machine::Reset() {
   for (const auto& parameter : graph->parameters) values.push_back(parameter.initial);
   for (Layer& layer : layers_) layer.state = layer.played = kStopped;
   interrupted_ = true;
+  still_ = false;
 }
 
 void Animator::Machine::Write(int parameter, double value) {
   if (values[parameter] == value) return;
   values[parameter] = value;
   for (Layer& layer : layers_) layer.settled = false;
+  still_ = false;
   RequestFrame();
 }
 
@@ -61,6 +64,7 @@ void Animator::Machine::Play(int state) {
     if (other.substr(0, other.find('.')) != name) continue;
     layers_[i].played = state;
     layers_[i].settled = false;
+    still_ = false;
     RequestFrame();
     return;
   }
@@ -93,6 +97,7 @@ std::shared_ptr<const AnimationClip> Animator::Machine::ClipAt(int index) const 
 void Animator::Machine::Override(int index, std::shared_ptr<const AnimationClip> clip) {
   overrides_[index] = std::move(clip);
   overridesChanged_ = true;
+  still_ = false;
 }
 
 void Animator::Machine::PoseDefaults() {
@@ -113,15 +118,32 @@ void Animator::Machine::Update(double elapsed) {
   }
   ++update_;
   interrupted_ = false;
+  still_ = false;
   const int count = static_cast<int>(layers_.size());
   for (int layer = 0; layer < count && !interrupted_; ++layer) Run(layer, elapsed);
 }
 
 bool Animator::Machine::UpdateIfStill(double elapsed) {
-  if (overridesChanged_ || !IsStill()) return false;
-  for (const Layer& layer : layers_) {
-    for (const int trigger : graph->states[layer.state].ignoredTriggers) {
-      if (values[trigger] != 0) return false;
+  // Known to be still since the last update that found it so, unless its speed has changed or a behaviour of its
+  // states has come to want updates: nothing else that makes it still changes but through a write, a play, an
+  // override, a reset or an adoption, which forget it.
+  const bool known = still_ && animator_.speed == stillSpeed_ &&
+                     (!stillWatched_ ||
+                      std::ranges::none_of(layers_, [this](const Layer& layer) { return WantsUpdates(layer.state); }));
+  if (!known) {
+    if (overridesChanged_ || !IsStill()) return false;
+    for (const Layer& layer : layers_) {
+      for (const int trigger : graph->states[layer.state].ignoredTriggers) {
+        if (values[trigger] != 0) return false;
+      }
+    }
+    still_ = true;
+    stillSpeed_ = animator_.speed;
+    stillWatched_ = false;
+    for (Layer& layer : layers_) {
+      layer.stillSpeed = SpeedOf(layer);
+      stillWatched_ =
+          stillWatched_ || std::ranges::find(behaviours_, layer.state, &Adopted::state) != behaviours_.end();
     }
   }
   // What `Run` does with a settled layer whose state was entered before this update.
@@ -129,7 +151,12 @@ bool Animator::Machine::UpdateIfStill(double elapsed) {
   interrupted_ = false;
   for (Layer& layer : layers_) {
     if (interrupted_) break;
-    PlayTo(layer, layer.player.Time() + elapsed * SpeedOf(layer));
+    const double time = layer.player.Time() + elapsed * layer.stillSpeed;
+    if (layer.player.IsSpent()) {
+      layer.player.Advance(time);
+    } else {
+      PlayTo(layer, time);
+    }
     if (!interrupted_) layer.hadUpdate = true;
   }
   return true;

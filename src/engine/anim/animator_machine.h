@@ -62,6 +62,8 @@ class Animator::Machine {
     bool settled = false;
     /// The state that `Play` asked for, or `kStopped`.
     int played = kStopped;
+    /// Its speed while the machine is still.
+    double stillSpeed = 0;
   };
 
   void Run(int layer, double elapsed);
@@ -87,6 +89,11 @@ class Animator::Machine {
   ClipPlayer::RestPositions rests_;
   std::map<int, std::shared_ptr<const AnimationClip>> overrides_;
   bool overridesChanged_ = false;
+  /// Found still by the last update, at that speed of the animator's.
+  bool still_ = false;
+  float stillSpeed_ = 1;
+  /// Whether the states that it is still in have behaviours, which may come to want updates.
+  bool stillWatched_ = false;
 };
 
 }  // namespace zedivi::inline engine

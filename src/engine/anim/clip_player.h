@@ -23,6 +23,11 @@ class ClipPlayer {
   /// The next clip event that time has passed, or null.
   const std::string* TakeEvent();
 
+  /// Whether playing on can pose nothing more nor raise any event: a clip that does not loop, past its end and its
+  /// events. Only its time goes on.
+  bool IsSpent() const { return finalPoseSet_ && eventsTaken_ >= clip_->events.size(); }
+  void Advance(double time) { time_ = time; }
+
   const std::shared_ptr<const AnimationClip>& Clip() const { return clip_; }
   double Time() const { return time_; }
 

@@ -222,6 +222,7 @@ std::string LocalizationManager::ParseContent(std::string_view content) {
 void LocalizationManager::ParseTrad(const std::vector<LocalizationKeyValue>& entries) {
   loaded_ = true;
   trad_.clear();
+  trad_.reserve(entries.size());
   for (const auto& [key, value] : entries) {
     if (!trad_.emplace(key, value).second) LogError("Duplicated key : {}", key);
   }

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/io/culture.h"
@@ -115,7 +116,12 @@ class LocalizationManager {
   std::string language_;
   std::string currentVersion_;
   bool loaded_ = false;
-  std::map<std::string, std::string, std::less<>> trad_;
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+  };
+  /// Looked up at every text that a screen localizes, a row's as it scrolls into sight among them.
+  std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> trad_;
   std::set<std::string> missingKeys_;
   Subject<Unit> languageChanged_;
 };

@@ -26,6 +26,8 @@ TEST_F(Streams, OperatorsOnAKnownSequence) {
   const auto failing = source.Map([](int x) { return x < 2 ? x : throw std::runtime_error("two"); });
   const std::pair<Observable<int>, const char*> cases[] = {
       {source.Filter([](int x) { return x > 1; }).Map([](int x) { return x * 10; }), "20 30 ."},
+      {source.MapSome([](int x) { return x > 1 ? std::optional(x * 10) : std::nullopt; }), "20 30 ."},
+      {failing.MapSome([](int x) { return std::optional(x); }), "1 1 !"},
       {source.Skip(1).Take(2).StartWith(0), "0 1 2 ."},
       {source.SkipWhile([](int x) { return x < 2; }).TakeWhile([](int x) { return x > 1; }), "2 3 ."},
       {source.DistinctUntilChanged(), "1 2 3 1 ."},

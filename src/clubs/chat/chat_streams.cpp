@@ -128,10 +128,7 @@ class SendUpdatePreferencesStream final
 
 class ServerMessageStream final : public AbstractBasicStream<ServerMessage, IServerMessageStream> {
   Observable<ServerMessage> Describe() override {
-    return binaryMessageStream_->Map(&ServerMessageHelper::CreateServerMessageFromByteArray)
-        .Filter([](const std::optional<ServerMessage>& frame) { return frame.has_value(); })
-        .Map([](const std::optional<ServerMessage>& frame) { return *frame; })
-        .Share();
+    return binaryMessageStream_->MapSome(&ServerMessageHelper::CreateServerMessageFromByteArray).Share();
   }
   Inject<net::IBinaryMessageStream> binaryMessageStream_;
 };
@@ -139,16 +136,14 @@ class ServerMessageStream final : public AbstractBasicStream<ServerMessage, ISer
 /// The frames of one type, read as their record; one whose body does not read is dropped.
 template <class Record>
 Observable<Record> FramesOf(const IObservable<ServerMessage>& frames, ServerMessageType type) {
-  return frames.Filter([type](const ServerMessage& frame) { return frame.MessageType == type; })
-      .Map([](const ServerMessage& frame) -> std::optional<Record> {
-        const std::optional<Json> body = ReadBody(frame);
-        if (!body) return std::nullopt;
-        Record record;
-        JsonFields::Read(*body, record);
-        return record;
-      })
-      .Filter([](const std::optional<Record>& record) { return record.has_value(); })
-      .Map([](const std::optional<Record>& record) { return *record; });
+  return frames.MapSome([type](const ServerMessage& frame) -> std::optional<Record> {
+    if (frame.MessageType != type) return std::nullopt;
+    const std::optional<Json> body = ReadBody(frame);
+    if (!body) return std::nullopt;
+    Record record;
+    JsonFields::Read(*body, record);
+    return record;
+  });
 }
 
 template <class Record, ServerMessageType kType, class Interface>

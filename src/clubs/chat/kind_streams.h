@@ -32,9 +32,7 @@ std::optional<Record> ReadKind(const Message& message) {
 
 template <class Record>
 Observable<Record> OfKind(const IObservable<Message>& envelopes) {
-  return envelopes.Map(&ReadKind<Record>)
-      .Filter([](const std::optional<Record>& record) { return record.has_value(); })
-      .Map([](const std::optional<Record>& record) { return *record; });
+  return envelopes.MapSome(&ReadKind<Record>);
 }
 
 /// History and live, merged; or the only stream of a kind that is not told apart by origin.

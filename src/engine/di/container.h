@@ -46,13 +46,36 @@ struct Binding {
 
   template <class T>
   void Own(std::shared_ptr<T> made) {
-    watched = LifetimeOf(made.get());
-    object = RefBase(made.get(), watched);
-    lifetime = const_cast<Lifetime*>(watched);
-    if constexpr (std::is_convertible_v<T*, IInitializable*>) initializable = made.get();
-    if constexpr (std::is_convertible_v<T*, IDisposable*>) disposable = made.get();
-    if constexpr (requires { made->MyInitialize(); }) injected = [](void* it) { static_cast<T*>(it)->MyInitialize(); };
+    Note(made.get());
     storage = std::move(made);
+  }
+
+  /// Takes a new object. Every type shares one kind of owner, where a `shared_ptr<T>` made a control block's
+  /// functions for each bound type, in each file that binds it.
+  template <class T>
+  [[gnu::always_inline]] void Own(T* made) {
+    if constexpr (requires { made->weak_from_this(); }) {
+      Own(std::shared_ptr<T>(made));
+    } else {
+      storage = std::shared_ptr<void>(static_cast<void*>(made), &Delete<T>);
+      Note(made);
+    }
+  }
+
+ private:
+  template <class T>
+  [[gnu::always_inline]] void Note(T* made) {
+    watched = LifetimeOf(made);
+    object = RefBase(made, watched);
+    lifetime = const_cast<Lifetime*>(watched);
+    if constexpr (std::is_convertible_v<T*, IInitializable*>) initializable = made;
+    if constexpr (std::is_convertible_v<T*, IDisposable*>) disposable = made;
+    if constexpr (requires { made->MyInitialize(); }) injected = [](void* it) { static_cast<T*>(it)->MyInitialize(); };
+  }
+
+  template <class T>
+  static void Delete(void* object) {
+    delete static_cast<T*>(object);
   }
 };
 
@@ -184,9 +207,14 @@ class Container : public Lifetime {
   template <class T, class... Args>
   Binder<T> Bind(Args... args) {
     auto& binding = Add();
-    binding.construct = [... args = std::move(args)](di_detail::Binding& self, Container&) mutable {
-      self.Own(std::shared_ptr<T>(new T(std::move(args)...)));
-    };
+    if constexpr (sizeof...(Args) == 0) {
+      // A plain function: a closure would add its own call and destruction functions for each bound type.
+      binding.construct = &Make<T>;
+    } else {
+      binding.construct = [... args = std::move(args)](di_detail::Binding& self, Container&) mutable {
+        self.Own(new T(std::move(args)...));
+      };
+    }
     return Binder<T>(binding);
   }
 
@@ -247,6 +275,11 @@ class Container : public Lifetime {
 
  private:
   using Binding = di_detail::Binding;
+
+  template <class T>
+  static void Make(Binding& binding, Container&) {
+    binding.Own(new T());
+  }
 
   static std::vector<Dependency*> Collect(const Action& construct);
   Binding& Add();

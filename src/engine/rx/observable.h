@@ -65,7 +65,6 @@ class IObservable {
   using Item = T;
   using OnError = Function<void(std::exception_ptr)>;
 
-  virtual ~IObservable() = default;
   /// The stream without its item type.
   virtual rx_detail::Source Untyped() const = 0;
 
@@ -93,6 +92,17 @@ class IObservable {
     return Observable<R>(rx_detail::Transform(Untyped(), [map = std::move(map)](Value value, Sink& out) mutable {
       const R& result = rx_detail::CallWith<T>(map, value);
       out.Next(&result);
+    }));
+  }
+
+  /// Maps each item to an optional and passes on the values: an empty one is dropped. One step, where a map, a filter
+  /// and a map made three.
+  template <class F>
+  auto MapSome(F map) const {
+    using R = typename rx_detail::Mapped<T, F>::value_type;
+    return Observable<R>(rx_detail::Transform(Untyped(), [map = std::move(map)](Value value, Sink& out) mutable {
+      const std::optional<R>& result = rx_detail::CallWith<T>(map, value);
+      if (result) out.Next(&*result);
     }));
   }
 
@@ -257,6 +267,14 @@ class IObservable {
   Observable<T> Share(size_t replayed = 0) const {
     return Observable<T>(rx_detail::Share(Untyped(), rx_detail::BoxOf<T>, replayed));
   }
+
+ protected:
+  // Nothing is destroyed through a stream's interface, so no interface has a destructor in its table: each of them
+  // made a deleting one and its thunks, for each interface of each stream class, in each file that builds one.
+  IObservable() = default;
+  IObservable(const IObservable&) = default;
+  IObservable& operator=(const IObservable&) = default;
+  ~IObservable() = default;
 
  private:
   template <class F>

@@ -12,6 +12,7 @@ class Subject : public virtual IObservable<T> {
  public:
   Subject() : hub_(std::make_shared<rx_detail::Hub>()) {}
   Subject(const Subject&) = delete;
+  virtual ~Subject() = default;
 
   void OnNext(const T& item) { hub_->Next(&item); }
   void OnNext()
@@ -52,6 +53,7 @@ class Property : public virtual IObservable<T> {
   Property() : Property(T()) {}
   explicit Property(const T& initial) { SetAndNotify(initial); }
   Property(const Property&) = delete;
+  virtual ~Property() = default;
 
   /// Valid until the next change.
   const T& Value() const { return *static_cast<const T*>(hub_->Latest().get()); }

@@ -16,6 +16,9 @@ namespace zedivi::standin {
 
 /// The simulated form of every outside kit. They outlive an application, so one set serves it across restarts.
 struct SimulatedKits {
+  // Made out of line, so that a file that holds a set does not build every kit's functions again.
+  SimulatedKits();
+
   std::shared_ptr<SimulatedAttribution> attribution = std::make_shared<SimulatedAttribution>();
   std::shared_ptr<SimulatedFacebook> facebook = std::make_shared<SimulatedFacebook>();
   std::shared_ptr<SimulatedGoogle> google = std::make_shared<SimulatedGoogle>();
@@ -34,26 +37,7 @@ struct SimulatedKits {
   std::shared_ptr<SimulatedAdNetwork> ads = std::make_shared<SimulatedAdNetwork>();
 
   /// Call it once the application exists and before the game starts.
-  void Install() const {
-    auto& kits = sdk::Kits::Current();
-    kits.Use<sdk::IAttribution>(attribution);
-    kits.Use<sdk::IFacebook>(facebook);
-    kits.Use<sdk::IGoogleSignInPlugin>(google);
-    kits.Use<sdk::IAppleSignIn>(apple);
-    kits.Use<sdk::IGameCenter>(gameCenter);
-    kits.Use<sdk::IPushSuite>(push);
-    kits.Use<sdk::IPermissions>(permissions);
-    kits.Use<sdk::IRemoteConfig>(remoteConfig);
-    kits.Use<sdk::IDeviceLocale>(locale);
-    kits.Use<sdk::IMonitoring>(monitoring);
-    kits.Use<sdk::IDeviceNetwork>(network);
-    kits.Use<sdk::ISharing>(sharing);
-    kits.Use<sdk::IDeviceStorage>(storage);
-    kits.Use<sdk::IStore>(store);
-    kits.Use<sdk::IDeviceHardware>(hardware);
-    kits.Use<sdk::IAdNetwork>(ads);
-    ads->Relaunch();
-  }
+  void Install() const;
 };
 
 }  // namespace zedivi::standin

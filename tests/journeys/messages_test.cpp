@@ -1200,6 +1200,23 @@ TEST_F(MessagesJourney, TheStartsAnswerComingOnceTheCenterIsOpenFillsItWithoutAn
   EXPECT_EQ(player().Read("TopMenu/Buttons/Gift/Badge/Count"), "4");
 }
 
+// What the start fetched for the badge is the center's once built: the scene keeps no copy of it, and the center's
+// own fetch frees those records.
+TEST_F(MessagesJourney, TheGiftsFetchedForTheBadgeGoOnceTheCentersFetchHasAnswered) {
+  Launch({"gift mystery 1001", "gift refund"});
+  player().WaitUntil("the badge", [&] { return player().Sees("TopMenu/Buttons/Gift/Badge"); });
+  driver->StandIn().Command("stall GetMessages 1 5");
+  player().Tap("TopMenu/Buttons/Gift");
+  player().Wait("MessagesCenter/Header/Close");
+  const auto* list = Scenes().Root()->GetAllInChildren<social::GiftsManagerList>().at(0);
+  ASSERT_FALSE(list->Items.empty());
+  const std::weak_ptr<social::Gift> kept = list->Items.back();
+  EXPECT_EQ(kept.lock()->GiftType, social::Gift::GiftEnum::RefundGift);
+  player().RunFor(6s);
+  EXPECT_EQ(Calls("GetMessages"), 2u);
+  EXPECT_TRUE(kept.expired());
+}
+
 TEST_F(MessagesJourney, ABackKeyInTheFrameThatBuildsTheCenterClosesIt) {
   Launch({"player friendRequests [1004]"});
   player().WaitUntil("the badge", [&] { return player().Read("TopMenu/Buttons/Gift/Badge/Count") == "5"; });

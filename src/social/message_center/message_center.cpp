@@ -656,8 +656,8 @@ void GiftsScript::Receive(const Result<GiftsCollection>& answer) {
   if (gift != allGifts_.end()) HandleSendRequestGifts({*gift});
 }
 
-void GiftsScript::Adopt(const KeptGifts& kept) {
-  allGifts_ = kept.gifts;
+void GiftsScript::Adopt(KeptGifts kept) {
+  allGifts_ = std::move(kept.gifts);
   acceptAllEnabled_ = kept.acceptAllEnabled;
   if (kept.piggyBankKnown) {
     InitPiggyBank(kept.piggyTaken, kept.piggyQuota, kept.piggyWaiting, kept.piggyTimeLeft, kept.piggyStart);

@@ -348,8 +348,8 @@ class GiftsScript final : public ComponentDisposable {
   void GetMessages();
   /// Shows a fetch's answer, or keeps the rows after an error; the premium spin has been asked of the store.
   void Receive(const Result<GiftsCollection>& answer);
-  /// Takes what the scene kept before the center was built.
-  void Adopt(const KeptGifts& kept);
+  /// Takes what the scene kept before the center was built: the gifts' records are the center's from then on.
+  void Adopt(KeptGifts kept);
   /// Once the next fetch has come, claims the first gift of that kind that can be claimed, as its row's tap would.
   void OpenOnceFetched(Gift::GiftEnum kind) { toOpen_ = kind; }
   void SendGiftPossible(bool possible);

@@ -381,18 +381,21 @@ TEST_F(MessagesJourney, TheStripsFewViewsShowEveryGiftAndComeBackToTheirFirstPla
   auto* list = Scenes().Root()->GetAllInChildren<social::GiftsManagerList>().at(0);
   ASSERT_GT(list->Count(), std::ssize(views));
   EXPECT_EQ(list->scrollRect->content->Size().x, list->decal + list->sizeElem * list->Count());
-  // A view builds the countdown, the icons and the chips won that its gifts show, once the first shows them: here
-  // the views of the daily gift and of the wheel alone have a countdown, wherever they go, and none has the icons of
-  // the gifts not there.
+  // A view builds the countdown, the icons, the badges and the chips won that its gifts show, once the first shows
+  // them: here the views of the daily gift and of the wheel alone have a countdown, wherever they go, none has the
+  // icons of the gifts not there, and the badges of those are not made.
   const auto countingDown = [&] {
     return std::ranges::count_if(views, [](const auto& view) { return !view->timerContainer->Children().empty(); });
   };
   EXPECT_EQ(countingDown(), 2);
   for (const auto& view : views) {
-    for (const Ref<Node>& unseen :
-         {view->iconVideo, view->multiPass, view->wheelPremium, view->google, view->nbChips}) {
+    for (const Ref<Node>& unseen : {view->iconVideo, view->nbChips}) {
       EXPECT_THAT(unseen->Children(), IsEmpty()) << unseen->Name();
     }
+    for (const Ref<Node>& unmade : {view->multiPass, view->wheelPremium, view->google, view->video}) {
+      EXPECT_FALSE(unmade);
+    }
+    EXPECT_EQ(view->badges->ChildCount(), view->wheelFree ? 2 : 1) << view->textTitle->GetText();
   }
   const std::vector<Ref<social::GiftsExposer>> first(views.begin(), views.end());
   std::vector<Vec2> places;

@@ -178,7 +178,7 @@ void BuildDeclarations(TableViews& views) {
   BuildDeclarationHistory(*views.panelLayer).panels = views.panels;
   BuildDeclarationRecap(*views.panelLayer);
   BuildDeclarationOffer(*views.panelLayer);
-  BuildSettlementPopup(views.GetNode());
+  AddSettlementPopup(views.GetNode());
 }
 
 }  // namespace zedivi::table

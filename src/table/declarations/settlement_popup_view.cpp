@@ -1,5 +1,6 @@
 #include "table/declarations/settlement_popup.h"
 #include "table/view_support.h"
+#include "ui/screen_host.h"
 
 namespace zedivi::table {
 namespace {
@@ -49,8 +50,7 @@ void BuildTeam(Node& parent, int firstSeat, const Placement& placement) {
 
 }  // namespace
 
-DeclarationSettlementRootViewScript& BuildSettlementPopup(Node& parent) {
-  Node& node = parent.AddChild("Settlement");
+DeclarationSettlementRootViewScript& BuildSettlementPopup(Node& node) {
   auto& root = node.Add<DeclarationSettlementRootViewScript>();
   Node& view = node.AddChild("View");
   view.SetActive(false);
@@ -66,6 +66,31 @@ DeclarationSettlementRootViewScript& BuildSettlementPopup(Node& parent) {
 
   root.receiver = AddAnimator<animbind::DeclarationsSettlementPopupAnimatorController>(node).receiver;
   return root;
+}
+
+void SettlementPopupPlace::MyInitialize() {
+  for (auto* rooms : rooms_.Get()) {
+    rooms->Subscribe(*this, [this](const game::InGameRoomConfigScript* room) {
+      if (room->VariantId() == protocol::GameType::VariantIdZediviAllTrumpNoTrumpDeclaration) Built();
+    });
+  }
+  if (host_.Get()) {
+    host_->AddLateBuild([place = Ref<SettlementPopupPlace>(this)] {
+      if (place) place->Built();
+    });
+  }
+}
+
+DeclarationSettlementRootViewScript& SettlementPopupPlace::Built() {
+  if (!root_) {
+    Node& node = GetNode();
+    root_ = Instantiate([&node]() -> DeclarationSettlementRootViewScript& { return BuildSettlementPopup(node); });
+  }
+  return *root_;
+}
+
+SettlementPopupPlace& AddSettlementPopup(Node& parent) {
+  return parent.AddChild("Settlement").Add<SettlementPopupPlace>();
 }
 
 }  // namespace zedivi::table

@@ -83,9 +83,11 @@ struct Unjoined : Declarations {
   Unjoined() : Declarations(nullptr) {}
 };
 
-// Only games of the variant with declarations are ever settled: the popup is built at the first join of one, once.
-TEST_F(Unjoined, TheSettlementPopupIsBuiltByTheFirstRoomWithDeclarations) {
-  const Node& place = *views->GetNode().Find("Settlement");
+// Only the games of the variant with declarations ever declare: their bubbles and their settlement's popup are built
+// at the first join of one, once, and drawn as if built with the table, under the offer.
+TEST_F(Unjoined, TheDeclarationsViewsAreBuiltByTheFirstRoomWithDeclarations) {
+  const Node& settlement = *views->GetNode().Find("Settlement");
+  Node& layer = *views->panelLayer;
   for (const auto& [type, built] : {std::pair{protocol::GameType::ZediviClassic, false},
                                     {protocol::GameType::ZediviCoinche, false},
                                     {protocol::GameType::ZediviAllTrumpNoTrumpDeclaration, true},
@@ -93,8 +95,13 @@ TEST_F(Unjoined, TheSettlementPopupIsBuiltByTheFirstRoomWithDeclarations) {
                                     {protocol::GameType::ZediviClassic, true}}) {
     SCOPED_TRACE(type->VariantId);
     Join(type);
-    EXPECT_EQ(place.Children().size(), built ? 1u : 0u);
+    EXPECT_EQ(settlement.ChildCount(), built ? 1 : 0);
+    EXPECT_EQ(layer.Find("DeclarationHistory") != nullptr, built);
+    EXPECT_EQ(layer.Find("DeclarationRecap") != nullptr, built);
   }
+  const int offer = layer.Find("DeclarationOffer")->SiblingIndex();
+  EXPECT_EQ(layer.Find("DeclarationHistory")->SiblingIndex(), offer - 2);
+  EXPECT_EQ(layer.Find("DeclarationRecap")->SiblingIndex(), offer - 1);
 }
 
 TEST_F(Declarations, TheOfferStaysUntilASkipACardOrADeclaration) {

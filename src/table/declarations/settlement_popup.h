@@ -7,10 +7,6 @@
 #include "table/declarations/declaration_line.h"
 #include "ui/widgets/user_avatar.h"
 
-namespace zedivi::ui {
-class ScreenHost;
-}
-
 // The popup that says whose declarations count.
 
 namespace zedivi::table {
@@ -113,24 +109,7 @@ class DeclarationSettlementPlayerViewScript final : public SettlementView {
   Inject<IPlayerColorRepo> colors_;
 };
 
-/// Holds the popup's place among the table's nodes, and builds it there as the table joins a room whose games have
-/// declarations: no other game ever settles any, and the popup then hears the room's players and deals from the first.
-class SettlementPopupPlace final : public Component {
- public:
-  /// Builds it, once: its components are injected and woken before this returns.
-  DeclarationSettlementRootViewScript& Built();
-
- private:
-  void MyInitialize() override;
-
-  Ref<DeclarationSettlementRootViewScript> root_;
-  InjectAll<game::IInGameRoomConfigStream> rooms_;
-  InjectOptional<ui::ScreenHost> host_;
-};
-
 /// Fills the popup's node.
 DeclarationSettlementRootViewScript& BuildSettlementPopup(Node& node);
-/// The popup's empty place, under `parent`.
-SettlementPopupPlace& AddSettlementPopup(Node& parent);
 
 }  // namespace zedivi::table

@@ -1,6 +1,5 @@
 #include "table/declarations/settlement_popup.h"
 #include "table/view_support.h"
-#include "ui/screen_host.h"
 
 namespace zedivi::table {
 namespace {
@@ -66,31 +65,6 @@ DeclarationSettlementRootViewScript& BuildSettlementPopup(Node& node) {
 
   root.receiver = AddAnimator<animbind::DeclarationsSettlementPopupAnimatorController>(node).receiver;
   return root;
-}
-
-void SettlementPopupPlace::MyInitialize() {
-  for (auto* rooms : rooms_.Get()) {
-    rooms->Subscribe(*this, [this](const game::InGameRoomConfigScript* room) {
-      if (room->VariantId() == protocol::GameType::VariantIdZediviAllTrumpNoTrumpDeclaration) Built();
-    });
-  }
-  if (host_.Get()) {
-    host_->AddLateBuild([place = Ref<SettlementPopupPlace>(this)] {
-      if (place) place->Built();
-    });
-  }
-}
-
-DeclarationSettlementRootViewScript& SettlementPopupPlace::Built() {
-  if (!root_) {
-    Node& node = GetNode();
-    root_ = Instantiate([&node]() -> DeclarationSettlementRootViewScript& { return BuildSettlementPopup(node); });
-  }
-  return *root_;
-}
-
-SettlementPopupPlace& AddSettlementPopup(Node& parent) {
-  return parent.AddChild("Settlement").Add<SettlementPopupPlace>();
 }
 
 }  // namespace zedivi::table

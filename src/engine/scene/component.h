@@ -18,6 +18,7 @@ class Node;
 class Component : public Lifetime {
  public:
   Component();
+  ~Component() override;
 
   Node& GetNode() const { return node_; }
 
@@ -27,8 +28,8 @@ class Component : public Lifetime {
   bool IsActiveAndEnabled() const { return live_; }
 
   // Transitions only.
-  Observable<Unit> BecameEnabled() { return becameEnabled_.Observe(); }
-  Observable<Unit> BecameDisabled() { return becameDisabled_.Observe(); }
+  Observable<Unit> BecameEnabled();
+  Observable<Unit> BecameDisabled();
 
   /// Lets a task go on until the node is deactivated or destroyed. On an inactive node it stops at once.
   void StartRoutine(Task<> routine);
@@ -79,22 +80,27 @@ class Component : public Lifetime {
   /// As the component is destroyed.
   void EndRoutines();
 
-  Node& node_;
-  uint64_t order_;
-  std::vector<Dependency*> dependencies_;
+  /// What few components use: the transitions' events and the owner of the routines.
+  struct Extras;
+  Extras& TheExtras();
+
+  // In the room that the lifetime leaves after its own flag, beside the role.
   bool enabled_ = true;
   bool awake_ = false;
   bool created_ = false;
   bool live_ = false;
   bool started_ = false;
   bool updates_ = true;
+  Node& node_;
+  uint64_t order_;
   bool lateUpdates_ = true;
   /// Whether the routines have ended, while they have no owner yet.
   bool routinesEnded_ = false;
-  Event<> becameEnabled_;
-  Event<> becameDisabled_;
-  /// Made for the first routine, timer or tween: most components never own one.
-  std::unique_ptr<Lifetime> routines_;
+  /// Whether the lifecycle's lists hold it, to wake or to start.
+  bool queuedToWake_ = false;
+  bool queuedToStart_ = false;
+  /// Made for the first routine, timer, tween or listener of a transition: most components never have one.
+  std::unique_ptr<Extras> extras_;
 };
 
 }  // namespace zedivi::inline engine

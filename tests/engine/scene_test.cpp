@@ -143,7 +143,7 @@ TEST_F(SceneTest, UpdatesRunInCreationOrderWhenEverTheyStart) {
 }
 
 // A scene holds thousands of components that only draw or lay out: once woken and started, each of them costs its own
-// block of at most ten words, and its place in its node's list, and the lifecycle that woke and started it keeps no
+// block of at most nine words, and its place in its node's list, and the lifecycle that woke and started it keeps no
 // block for it.
 TEST_F(SceneTest, AWokenAndStartedComponentCostsItsOwnSmallBlockAlone) {
   if (!HeapCount::kCounts) GTEST_SKIP() << "Only the sanitizers' allocator counts";
@@ -166,7 +166,7 @@ TEST_F(SceneTest, AWokenAndStartedComponentCostsItsOwnSmallBlockAlone) {
   const Node& holder = *build();
   EXPECT_EQ(count.Blocks(), kCount + 2) << "the components, the node and its list";
   const auto own = static_cast<size_t>(count.Bytes()) - sizeof(Node) - holder.Components().capacity() * sizeof(void*);
-  EXPECT_LE(own, kCount * 10 * sizeof(void*));
+  EXPECT_LE(own, kCount * 9 * sizeof(void*));
 }
 
 TEST_F(SceneTest, AMissingBindingNamesTheClassTheTypeAndTheId) {

@@ -84,21 +84,30 @@ class Component : public Lifetime {
   struct Extras;
   Extras& TheExtras();
 
+  /// Where it is in its life. The stages follow one another, but that a component may leave a list of the lifecycle's
+  /// without going on: torn down before it wakes, or not live when its turn to start comes.
+  enum class Stage : uint8_t {
+    /// In none of the lifecycle's lists.
+    Asleep,
+    /// In the list of those to wake.
+    ToWake,
+    Awake,
+    Created,
+    /// In the list of those to start.
+    ToStart,
+    Started,
+  };
+
   // In the room that the lifetime leaves after its own flag, beside the role.
   bool enabled_ = true;
-  bool awake_ = false;
-  bool created_ = false;
+  Stage stage_ = Stage::Asleep;
   bool live_ = false;
-  bool started_ = false;
   bool updates_ = true;
-  Node& node_;
-  uint64_t order_;
   bool lateUpdates_ = true;
   /// Whether the routines have ended, while they have no owner yet.
   bool routinesEnded_ = false;
-  /// Whether the lifecycle's lists hold it, to wake or to start.
-  bool queuedToWake_ = false;
-  bool queuedToStart_ = false;
+  Node& node_;
+  uint64_t order_;
   /// Made for the first routine, timer, tween or listener of a transition: most components never have one.
   std::unique_ptr<Extras> extras_;
 };

@@ -21,7 +21,7 @@ struct Component::Extras {
 };
 
 Component::~Component() {
-  if (queuedToWake_ || queuedToStart_) {
+  if (stage_ == Stage::ToWake || stage_ == Stage::ToStart) {
     if (Lifecycle* lifecycle = ExistingGlobal<Lifecycle>()) lifecycle->Forget(*this);
   }
 }
@@ -68,12 +68,12 @@ void Component::EndRoutines() {
 }
 
 void Component::Refresh() {
-  if (!awake_) return;
-  if (!created_ && node_.IsActiveInHierarchy() && !HasEnded()) {
-    created_ = true;
+  if (stage_ < Stage::Awake) return;
+  if (stage_ < Stage::Created && node_.IsActiveInHierarchy() && !HasEnded()) {
+    stage_ = Stage::Created;
     Guarded([this] { OnCreated(); });
   }
-  const bool live = created_ && enabled_ && node_.IsActiveInHierarchy() && !HasEnded();
+  const bool live = stage_ >= Stage::Created && enabled_ && node_.IsActiveInHierarchy() && !HasEnded();
   if (std::exchange(live_, live) == live) return;
   if (live) Global<Lifecycle>().Enabled(*this);
   Guarded([&] { live ? OnEnabled() : OnDisabled(); });
@@ -116,24 +116,27 @@ void Lifecycle::SortByCreation(std::vector<Component*>& components) {
 
 void Lifecycle::Added(Component& component, std::vector<Dependency*> dependencies) {
   asleep_.components.push_back({&component, std::move(dependencies)});
-  component.queuedToWake_ = true;
+  component.stage_ = Component::Stage::ToWake;
 }
 
 void Lifecycle::Enabled(Component& component) {
   // Enabled again before its start, it keeps its place.
-  if (component.started_ || component.queuedToStart_) return;
+  if (component.stage_ >= Component::Stage::ToStart) return;
   toStart_.push_back(&component);
-  component.queuedToStart_ = true;
+  component.stage_ = Component::Stage::ToStart;
   RequestFrame();
 }
 
 void Lifecycle::Forget(Component& component) {
-  if (std::exchange(component.queuedToWake_, false)) {
+  if (component.stage_ == Component::Stage::ToWake) {
+    component.stage_ = Component::Stage::Asleep;
     for (Asleep& asleep : asleep_.components) {
       if (asleep.component == &component) asleep.component = nullptr;
     }
+  } else if (component.stage_ == Component::Stage::ToStart) {
+    component.stage_ = Component::Stage::Created;
+    std::ranges::replace(toStart_, &component, nullptr);
   }
-  if (std::exchange(component.queuedToStart_, false)) std::ranges::replace(toStart_, &component, nullptr);
 }
 
 void Lifecycle::BuildAndWake(const Action& build) {
@@ -159,7 +162,7 @@ void Lifecycle::BuildAndWake(const Action& build) {
 
 void Lifecycle::Wake(Batch batch) {
   for (const Asleep& asleep : batch.components) {
-    if (asleep.component) asleep.component->queuedToWake_ = false;
+    if (asleep.component) asleep.component->stage_ = Component::Stage::Asleep;
   }
   std::erase_if(batch.components,
                 [](const Asleep& asleep) { return !asleep.component || asleep.component->HasEnded(); });
@@ -176,7 +179,7 @@ void Lifecycle::Wake(Batch batch) {
   }
   for (const auto& context : batch.contexts) context->NotifyInjected();
   for (const Asleep& asleep : batch.components) Guarded([&] { asleep.component->MyInitialize(); });
-  for (const Asleep& asleep : batch.components) asleep.component->awake_ = true;
+  for (const Asleep& asleep : batch.components) asleep.component->stage_ = Component::Stage::Awake;
   for (const Asleep& asleep : batch.components) asleep.component->Refresh();
   for (const auto& context : batch.contexts) context->Initialize();
   RequestRedraw();
@@ -191,10 +194,11 @@ void Lifecycle::RunStarts() {
   while (!toStart_.empty()) {
     std::vector<Component*> starting = std::exchange(toStart_, {});
     std::erase(starting, nullptr);
-    for (Component* component : starting) component->queuedToStart_ = false;
+    for (Component* component : starting) component->stage_ = Component::Stage::Created;
     SortByCreation(starting);
     for (Component* component : starting) {
-      if (!component->live_ || std::exchange(component->started_, true)) continue;
+      if (!component->live_ || component->stage_ == Component::Stage::Started) continue;
+      component->stage_ = Component::Stage::Started;
       // Mostly made after all that already updates, so mostly the last.
       for (auto* list : {&updating_, &lateUpdating_}) {
         if (list->empty() || list->back()->order_ < component->order_) {
@@ -254,7 +258,7 @@ void Lifecycle::TearDown(Node& root) {
   root.SetActive(false);
   for (Container* context : contexts) context->Dispose();
   for (Component* component : components) {
-    if (component->created_) Guarded([&] { component->OnDestroyed(); });
+    if (component->stage_ >= Component::Stage::Created) Guarded([&] { component->OnDestroyed(); });
   }
   for (auto* list : {&updating_, &lateUpdating_}) {
     std::erase_if(*list, [&](Component* component) { return component->node_.IsUnder(root); });
@@ -262,13 +266,13 @@ void Lifecycle::TearDown(Node& root) {
   // What was still to wake or to start goes with the subtree, before it is freed.
   for (Asleep& asleep : asleep_.components) {
     if (asleep.component && asleep.component->node_.IsUnder(root)) {
-      asleep.component->queuedToWake_ = false;
+      asleep.component->stage_ = Component::Stage::Asleep;
       asleep.component = nullptr;
     }
   }
   for (Component*& component : toStart_) {
     if (component && component->node_.IsUnder(root)) {
-      component->queuedToStart_ = false;
+      component->stage_ = Component::Stage::Created;
       component = nullptr;
     }
   }
@@ -278,7 +282,8 @@ void Lifecycle::Tell(Node& root, const Function<void(Component&)>& hook) {
   auto components = root.ComponentsBelow();
   SortByCreation(components);
   for (Component* component : components) {
-    if (component->created_ && component->node_.IsActiveInHierarchy()) Guarded([&] { hook(*component); });
+    if (component->stage_ >= Component::Stage::Created && component->node_.IsActiveInHierarchy())
+      Guarded([&] { hook(*component); });
   }
 }
 

@@ -28,6 +28,7 @@
 #include "table/seats/player_panel.h"
 #include "table/view_support.h"
 #include "ui/picture_names.h"
+#include "ui/screen_host.h"
 
 namespace zedivi::table {
 namespace {
@@ -127,6 +128,35 @@ void BuildSeatsAndScores(Node& parent, TableViews& views) {
   }
 }
 
+/// Builds what only the games of the variant with declarations show as the table first joins a room of that variant:
+/// no other game ever declares, and what it builds then hears the room's players and deals from the first.
+class LateDeclarationsScript final : public Component {
+ public:
+  /// Run once, then dropped.
+  Action build;
+
+ private:
+  void MyInitialize() override {
+    for (auto* rooms : rooms_.Get()) {
+      rooms->Subscribe(*this, [this](const game::InGameRoomConfigScript* room) {
+        if (room->VariantId() == protocol::GameType::VariantIdZediviAllTrumpNoTrumpDeclaration) Build();
+      });
+    }
+    if (host_.Get()) {
+      host_->AddLateBuild([late = Ref<LateDeclarationsScript>(this)] {
+        if (late) late->Build();
+      });
+    }
+  }
+
+  void Build() {
+    if (build) Instantiate(std::exchange(build, {}));
+  }
+
+  InjectAll<game::IInGameRoomConfigStream> rooms_;
+  InjectOptional<ui::ScreenHost> host_;
+};
+
 }  // namespace
 
 PlayerPanelScript* TableViews::PanelOfUser(const std::string& uid) const {
@@ -175,10 +205,20 @@ TableViews& BuildTable(Node& root) {
 }
 
 void BuildDeclarations(TableViews& views) {
-  BuildDeclarationHistory(*views.panelLayer).panels = views.panels;
-  BuildDeclarationRecap(*views.panelLayer);
-  BuildDeclarationOffer(*views.panelLayer);
-  BuildSettlementPopup(views.GetNode());
+  Node& layer = *views.panelLayer;
+  const int bubbles = layer.ChildCount();
+  // The offer's buttons are the scene's from its start.
+  BuildDeclarationOffer(layer);
+  Node& settlement = views.GetNode().AddChild("Settlement");
+  settlement.Add<LateDeclarationsScript>().build = [&views, &layer, &settlement, bubbles] {
+    auto& history = BuildDeclarationHistory(layer);
+    history.panels = views.panels;
+    Node& recap = BuildDeclarationRecap(layer).GetNode();
+    // Drawn under the offer and the later panels, as if built before them.
+    history.GetNode().SetSiblingIndex(bubbles);
+    recap.SetSiblingIndex(bubbles + 1);
+    BuildSettlementPopup(settlement);
+  };
 }
 
 }  // namespace zedivi::table

@@ -69,7 +69,8 @@ class TableViews final : public Component {
 /// provider, the room's settings and the streams of `InGameInstaller`.
 TableViews& BuildTable(Node& root);
 
-/// Adds the offer, the bubbles and the settlement of declarations. The context must provide their streams.
+/// Adds the offer, the bubbles and the settlement of declarations: the bubbles and the settlement's popup wait for a
+/// room of the variant with declarations. The context must provide their streams and the room's.
 void BuildDeclarations(TableViews& views);
 
 }  // namespace zedivi::table

@@ -35,6 +35,12 @@ Image& Picture(Node& parent, std::string name, std::string_view sprite, const Pl
   return image;
 }
 
+Image& Picture(Node& parent, std::string name, Sprite sprite, const Placement& placement) {
+  auto& image = parent.AddChild(std::move(name), placement).Add<Image>(std::move(sprite), ImageFit::Contain);
+  image.takesPointer = false;
+  return image;
+}
+
 Node& Felt(Node& parent) {
   Node& felt = parent.AddChild("Felt");
   felt.Add<Image>(LoadSprite("table/felt"));

@@ -29,6 +29,8 @@ Text& Icon(Node& parent, const char* glyph, const Placement& placement = Stretch
 
 /// Keeps its aspect, and lets the pointer through. An empty name leaves the sprite for later.
 Image& Picture(Node& parent, std::string name, std::string_view sprite, const Placement& placement = Stretch());
+/// The same, with a sprite already loaded, for a picture repeated many times.
+Image& Picture(Node& parent, std::string name, Sprite sprite, const Placement& placement = Stretch());
 /// The table's green cloth, over all of `parent`.
 Node& Felt(Node& parent);
 /// Stops the pointer.

@@ -24,12 +24,12 @@ void BindFeeds(Container& context) {
 void AddDeclarations(TableViews& views) {
   Container& context = views.GetNode().Context();
   context.Bind<SeatNames>();
-  BindFeeds<IStartGameStream, ITrickOverStream, IPlayedCardNotificationStream, IRoundoverNotificationStream,
-            IDeclarationsAvailableStream, IDeclarationNotificationStream, IDeclareSkipRequestStream,
-            IDeclarationSettlementNotificationStream, IDeclarationSettlementDrawNotificationStream,
-            IDeclarationSettlementCancelledNotificationStream, IDeclarationSettlementNoDeclarationNotificationStream,
-            IDeclarationSettlementStartedStream, IDeclarationSettlementCountDownStream,
-            IDeclarationSettlementFinishedStream>(context);
+  BindFeeds<IInGameRoomConfigStream, IStartGameStream, ITrickOverStream, IPlayedCardNotificationStream,
+            IRoundoverNotificationStream, IDeclarationsAvailableStream, IDeclarationNotificationStream,
+            IDeclareSkipRequestStream, IDeclarationSettlementNotificationStream,
+            IDeclarationSettlementDrawNotificationStream, IDeclarationSettlementCancelledNotificationStream,
+            IDeclarationSettlementNoDeclarationNotificationStream, IDeclarationSettlementStartedStream,
+            IDeclarationSettlementCountDownStream, IDeclarationSettlementFinishedStream>(context);
   BuildDeclarations(views);
 }
 
@@ -43,7 +43,10 @@ DeclarationSettlementItem Hearts(int length, int rank, int seat = 0, bool valida
 }
 
 struct Declarations : TableTest {
-  Declarations() : TableTest(AddDeclarations) {
+  /// At a table that has joined a room of that game, if any.
+  explicit Declarations(const protocol::GameType* room = protocol::GameType::ZediviAllTrumpNoTrumpDeclaration)
+      : TableTest(AddDeclarations) {
+    if (room) Join(room);
     for (const auto& panel : views->panels) {
       panel->SetSeatId(panel->localSeatId);
       panel->SetName(fmt::format("Seat {}", panel->localSeatId));
@@ -62,6 +65,12 @@ struct Declarations : TableTest {
     RunFor(1.5s);
   }
 
+  void Join(const protocol::GameType* type) {
+    auto& room = views->GetNode().Context().Resolve<InGameRoomConfigScript>();
+    room.GameType = type;
+    Send<IInGameRoomConfigStream>(&room);
+  }
+
   template <class Stream>
   void Settle(const typename Stream::Item& settlement) {
     Send<IDeclarationSettlementStartedStream>();
@@ -70,13 +79,40 @@ struct Declarations : TableTest {
   }
 };
 
+struct Unjoined : Declarations {
+  Unjoined() : Declarations(nullptr) {}
+};
+
+// Only the games of the variant with declarations ever declare: their bubbles and their settlement's popup are built
+// at the first join of one, once, and drawn as if built with the table, under the offer.
+TEST_F(Unjoined, TheDeclarationsViewsAreBuiltByTheFirstRoomWithDeclarations) {
+  const Node& settlement = *views->GetNode().Find("Settlement");
+  Node& layer = *views->panelLayer;
+  for (const auto& [type, built] : {std::pair{protocol::GameType::ZediviClassic, false},
+                                    {protocol::GameType::ZediviCoinche, false},
+                                    {protocol::GameType::ZediviAllTrumpNoTrumpDeclaration, true},
+                                    {protocol::GameType::ZediviAllTrumpNoTrumpDeclaration, true},
+                                    {protocol::GameType::ZediviClassic, true}}) {
+    SCOPED_TRACE(type->VariantId);
+    Join(type);
+    EXPECT_EQ(settlement.ChildCount(), built ? 1 : 0);
+    EXPECT_EQ(layer.Find("DeclarationHistory") != nullptr, built);
+    EXPECT_EQ(layer.Find("DeclarationRecap") != nullptr, built);
+  }
+  const int offer = layer.Find("DeclarationOffer")->SiblingIndex();
+  EXPECT_EQ(layer.Find("DeclarationHistory")->SiblingIndex(), offer - 2);
+  EXPECT_EQ(layer.Find("DeclarationRecap")->SiblingIndex(), offer - 1);
+}
+
 TEST_F(Declarations, TheOfferStaysUntilASkipACardOrADeclaration) {
   Send<IDeclarationsAvailableStream>({});
   EXPECT_FALSE(player.Sees("DeclareButton"));
 
   const Action closers[] = {[&] { Send<IDeclareSkipRequestStream>(); },
                             [&] { Send<IPlayedCardNotificationStream>(33); },
-                            [&] { Send<IDeclarationNotificationStream>({DeclarationType::Tierce, 1}); }};
+                            [&] {
+                              Send<IDeclarationNotificationStream>({DeclarationType::Tierce, 1});
+                            }};
   for (const Action& close : closers) {
     Send<IDeclarationsAvailableStream>({Hearts(4, 4), Hearts(3, 8)});
     EXPECT_TRUE(player.Sees("Run to the ten\n50 points"));

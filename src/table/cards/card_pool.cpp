@@ -18,16 +18,22 @@ using protocol::CardRank;
 
 constexpr int kHiddenCardCount = 24;
 
-CardScript& BuildFaceCard(Node& parent, int id) {
+/// What every face card shows over its picture, loaded once for all of them.
+struct FaceMarks {
+  Sprite edge = LoadSprite("cards/edge");
+  Sprite veil = LoadSprite("cards/veil");
+};
+
+CardScript& BuildFaceCard(Node& parent, int id, Sprite face, const FaceMarks& marks) {
   Node& node = parent.AddChild(Const::Prefix_CardSprite + std::to_string(id),
                                Centered(theme::kCardSpriteSize * theme::kHandCardScale));
   auto& card = node.Add<CardScript>();
-  card.CardImage = ui::Picture(node, "Face_" + std::to_string(id), "");
+  card.CardImage = ui::Picture(node, "Face_" + std::to_string(id), std::move(face));
   card.TrumpColor = card.IdleTrumpColor = theme::kTrumpCardTint;
   card.CardImage->takesPointer = true;
-  card.edge = ui::Picture(card.CardImage->GetNode(), "Edge", "cards/edge").GetNode();
+  card.edge = ui::Picture(card.CardImage->GetNode(), "Edge", marks.edge).GetNode();
   card.edge->SetActive(false);
-  card.veil = ui::Picture(card.CardImage->GetNode(), "Veil", "cards/veil").GetNode();
+  card.veil = ui::Picture(card.CardImage->GetNode(), "Veil", marks.veil).GetNode();
   card.veil->SetActive(false);
   card.CardAnimation = node.Add<CardAnimationScript>();
   card.button = node.Add<Button>();
@@ -61,11 +67,6 @@ void AllCardSpriteScript::MyInitialize() {
   };
   file(spriteGeneral);
   file(LocalizationManager::Instance().LanguageIsEnglish() ? spriteEn : spriteFr);
-  for (const auto& image : CardImageList) {
-    if (const auto sprite = spriteDictionary.find(GetCardIdByName(image->GetNode().Name()));
-        sprite != spriteDictionary.end())
-      image->SetSprite(sprite->second);
-  }
   HiddenCardToTransform.clear();
   for (size_t i = 0; i < HiddenCardObjectList.size() && i < HiddenCardRecTransformList.size(); ++i)
     HiddenCardToTransform[HiddenCardObjectList[i].Get()] = HiddenCardRecTransformList[i];
@@ -126,31 +127,37 @@ AllCardSpriteScript& BuildCardPool(Node& parent) {
   pool.HiddenCardsPanel = node.AddChild("HiddenCardsPanel");
   pool.GeneratedCards = node.AddChild("GeneratedCards");
 
+  // Each face shows the picture of the language that the dictionary takes its court cards from as the pool starts.
+  const bool english = LocalizationManager::Instance().LanguageIsEnglish();
+  const FaceMarks marks;
   for (const CardColor* color : CardColor::ZediviColorsArray) {
     for (int rank = CardRank::MinRank; rank <= CardRank::MaxRank; ++rank) {
       const int id = color->Value + rank;
+      Sprite face;
       // The court cards carry their language's letter.
       if (rank >= CardRank::ValueJack->Value && rank <= CardRank::ValueKing->Value) {
         pool.spriteFr.push_back(LoadSprite(fmt::format("cards/fr_{}", id)));
         pool.spriteEn.push_back(LoadSprite(fmt::format("cards/en_{}", id)));
+        face = english ? pool.spriteEn.back() : pool.spriteFr.back();
       } else {
         pool.spriteGeneral.push_back(LoadSprite(fmt::format("cards/card_{}", id)));
+        face = pool.spriteGeneral.back();
       }
-      CardScript& card = BuildFaceCard(*pool.CardsPanel, id);
+      CardScript& card = BuildFaceCard(*pool.CardsPanel, id, std::move(face), marks);
       pool.CardRecTransformList.push_back(card.GetNode());
       pool.CardObjectList.push_back(card);
       pool.CardImageList.push_back(card.CardImage);
     }
   }
+  const Sprite back = DefaultCardBack();
   for (int i = 0; i < kHiddenCardCount; ++i) {
     Node& card =
         pool.HiddenCardsPanel->AddChild("HiddenCard", Centered(theme::kCardSpriteSize * theme::kHiddenCardScale));
-    Image& back = ui::Picture(card, "Back", "");
-    back.SetSprite(DefaultCardBack());
+    Image& image = ui::Picture(card, "Back", back);
     card.Add<HiddenCardAnimationScript>();
     pool.HiddenCardRecTransformList.push_back(card);
     pool.HiddenCardObjectList.push_back(card);
-    pool.HiddenCardImageList.push_back(back);
+    pool.HiddenCardImageList.push_back(image);
   }
   return pool;
 }

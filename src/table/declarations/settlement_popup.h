@@ -109,6 +109,7 @@ class DeclarationSettlementPlayerViewScript final : public SettlementView {
   Inject<IPlayerColorRepo> colors_;
 };
 
-DeclarationSettlementRootViewScript& BuildSettlementPopup(Node& parent);
+/// Fills the popup's node.
+DeclarationSettlementRootViewScript& BuildSettlementPopup(Node& node);
 
 }  // namespace zedivi::table

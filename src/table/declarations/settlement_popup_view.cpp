@@ -49,8 +49,7 @@ void BuildTeam(Node& parent, int firstSeat, const Placement& placement) {
 
 }  // namespace
 
-DeclarationSettlementRootViewScript& BuildSettlementPopup(Node& parent) {
-  Node& node = parent.AddChild("Settlement");
+DeclarationSettlementRootViewScript& BuildSettlementPopup(Node& node) {
   auto& root = node.Add<DeclarationSettlementRootViewScript>();
   Node& view = node.AddChild("View");
   view.SetActive(false);

@@ -172,10 +172,10 @@ void Lifecycle::Wake(Batch batch) {
   if (!std::ranges::is_sorted(batch.components, {}, order)) std::ranges::sort(batch.components, {}, order);
 
   for (const auto& context : batch.contexts) context->ConstructAndInject();
-  for (Asleep& asleep : batch.components) {
+  for (const Asleep& asleep : batch.components) {
     if (asleep.dependencies.empty()) continue;
     Component& component = *asleep.component;
-    component.node_.Context().Fill(std::move(asleep.dependencies), typeid(component));
+    component.node_.Context().Fill(asleep.dependencies, typeid(component));
   }
   for (const auto& context : batch.contexts) context->NotifyInjected();
   for (const Asleep& asleep : batch.components) Guarded([&] { asleep.component->MyInitialize(); });

@@ -381,18 +381,21 @@ TEST_F(MessagesJourney, TheStripsFewViewsShowEveryGiftAndComeBackToTheirFirstPla
   auto* list = Scenes().Root()->GetAllInChildren<social::GiftsManagerList>().at(0);
   ASSERT_GT(list->Count(), std::ssize(views));
   EXPECT_EQ(list->scrollRect->content->Size().x, list->decal + list->sizeElem * list->Count());
-  // A view builds the countdown, the icons and the chips won that its gifts show, once the first shows them: here
-  // the views of the daily gift and of the wheel alone have a countdown, wherever they go, and none has the icons of
-  // the gifts not there.
+  // A view builds the countdown, the icons, the badges and the chips won that its gifts show, once the first shows
+  // them: here the views of the daily gift and of the wheel alone have a countdown, wherever they go, none has the
+  // icons of the gifts not there, and the badges of those are not made.
   const auto countingDown = [&] {
     return std::ranges::count_if(views, [](const auto& view) { return !view->timerContainer->Children().empty(); });
   };
   EXPECT_EQ(countingDown(), 2);
   for (const auto& view : views) {
-    for (const Ref<Node>& unseen :
-         {view->iconVideo, view->multiPass, view->wheelPremium, view->google, view->nbChips}) {
+    for (const Ref<Node>& unseen : {view->iconVideo, view->nbChips}) {
       EXPECT_THAT(unseen->Children(), IsEmpty()) << unseen->Name();
     }
+    for (const Ref<Node>& unmade : {view->multiPass, view->wheelPremium, view->google, view->video}) {
+      EXPECT_FALSE(unmade);
+    }
+    EXPECT_EQ(view->badges->ChildCount(), view->wheelFree ? 2 : 1) << view->textTitle->GetText();
   }
   const std::vector<Ref<social::GiftsExposer>> first(views.begin(), views.end());
   std::vector<Vec2> places;
@@ -1198,6 +1201,23 @@ TEST_F(MessagesJourney, TheStartsAnswerComingOnceTheCenterIsOpenFillsItWithoutAn
   player().Tap("MessagesCenter/Header/Close");
   ExpectLobby();
   EXPECT_EQ(player().Read("TopMenu/Buttons/Gift/Badge/Count"), "4");
+}
+
+// What the start fetched for the badge is the center's once built: the scene keeps no copy of it, and the center's
+// own fetch frees those records.
+TEST_F(MessagesJourney, TheGiftsFetchedForTheBadgeGoOnceTheCentersFetchHasAnswered) {
+  Launch({"gift mystery 1001", "gift refund"});
+  player().WaitUntil("the badge", [&] { return player().Sees("TopMenu/Buttons/Gift/Badge"); });
+  driver->StandIn().Command("stall GetMessages 1 5");
+  player().Tap("TopMenu/Buttons/Gift");
+  player().Wait("MessagesCenter/Header/Close");
+  const auto* list = Scenes().Root()->GetAllInChildren<social::GiftsManagerList>().at(0);
+  ASSERT_FALSE(list->Items.empty());
+  const std::weak_ptr<social::Gift> kept = list->Items.back();
+  EXPECT_EQ(kept.lock()->GiftType, social::Gift::GiftEnum::RefundGift);
+  player().RunFor(6s);
+  EXPECT_EQ(Calls("GetMessages"), 2u);
+  EXPECT_TRUE(kept.expired());
 }
 
 TEST_F(MessagesJourney, ABackKeyInTheFrameThatBuildsTheCenterClosesIt) {

@@ -36,11 +36,15 @@ TEST_F(Widgets, ATimerShowsItsTwoLargestUnits) {
   const std::tuple<double, bool, const char*> cases[] = {
       {-5, true, "00m00s"},   {0.2, true, "00m01s"},    {3599, true, "59m59s"},      {3600, true, "01h00m"},
       {86400, true, "1d00h"}, {90061, false, "25h01m"}, {8640000, false, "2400h00m"}};
+  // A unit is made as it first shows, in its place among those made before it.
+  std::vector<int> made;
   for (const auto& [left, daysShown, expected] : cases) {
     timer->DaysShown = daysShown;
     timer->Initialize(Seconds(left), UnscaledTime());
     EXPECT_EQ(Reading(*timer), expected);
+    made.push_back(timer->GetNode().ChildCount());
   }
+  EXPECT_THAT(made, ElementsAre(2, 2, 2, 3, 4, 4, 4));
 }
 
 TEST_F(Widgets, EitherTimerCountsOnWhileHiddenAndEndsOnceHoweverOftenItWasStarted) {

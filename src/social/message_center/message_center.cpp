@@ -38,20 +38,14 @@ const GiftRowColors& GiftsExposer::ColorsFor(Gift::GiftEnum kind, int index) {
   return index % 2 != 0 ? OddColors : EvenColors;
 }
 
-void GiftsExposer::MyInitialize() {
-  wheelReachable = static_cast<bool>(wheelOfFortuneService_);
-  MyInitialized(*avatarSpriteInfoUpdatedStream_, *singleUserUpdatedStream_);
+void GiftsExposer::MyInitialize() { wheelReachable = static_cast<bool>(wheelOfFortuneService_); }
+
+void GiftsExposer::OnUserUpdated(const users::UserInformationPtr& user) {
+  if (!isDestroyed && currentExposedGift_ && user->UId == currentExposedGift_->Uid()) SetGiverInfos(user);
 }
 
-void GiftsExposer::MyInitialized(const users::IAvatarSpriteInfoStream& avatarUpdates,
-                                 const users::ISingleUserUpdatedStream& singleUserUpdatedStream) {
-  // Each row picks the updates of the sender of its gift.
-  singleUserUpdatedStream.Subscribe(Disposable, [this](const users::UserInformationPtr& user) {
-    if (currentExposedGift_ && user->UId == currentExposedGift_->Uid()) SetGiverInfos(user);
-  });
-  avatarUpdates.Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) {
-    if (currentExposedGift_ && info->Uid == currentExposedGift_->Uid()) SetGiverImage(info);
-  });
+void GiftsExposer::OnAvatarUpdated(const users::AvatarSpriteInfoPtr& info) {
+  if (!isDestroyed && currentExposedGift_ && info->Uid == currentExposedGift_->Uid()) SetGiverImage(info);
 }
 
 void GiftsExposer::SetExposedGift(std::shared_ptr<Gift> exposed, int index) {
@@ -86,7 +80,7 @@ void GiftsExposer::OnDestroyed() {
   ComponentDisposable::OnDestroyed();
 }
 
-std::array<Node*, 15> GiftsExposer::GiftNodes() const {
+std::array<Node*, GiftsExposer::kRowNodes> GiftsExposer::GiftNodes() const {
   return {btn.Get(),       iconChips.Get(), iconGift.Get(),  iconVideo.Get(),    nbChips.Get(),
           apple.Get(),     google.Get(),    facebook.Get(),  giver.Get(),        vavuReminder.Get(),
           multiPass.Get(), video.Get(),     wheelFree.Get(), wheelPremium.Get(), timerContainer.Get()};
@@ -96,41 +90,30 @@ void GiftsExposer::Redraw() {
   canvasGroupIconGift->SetAlpha(1);
   canvasGroupIconVideo->SetAlpha(1);
   shown_.fill(false);
-  // The row's own nodes, which last as long as it: gathered once.
-  if (!drawnNodes_.front()) {
-    drawnNodes_ = GiftNodes();
-    for (size_t i = 0; i < drawnNodes_.size(); ++i) {
-      pending_[i] =
-          std::ranges::find(pendingBuilds_, drawnNodes_[i], &std::pair<Node*, Action>::first) != pendingBuilds_.end();
-    }
-  }
+  // The row's own nodes, which last as long as it: gathered once, and again as one is made.
+  if (!drawnNodes_.front()) drawnNodes_ = GiftNodes();
   drawing_ = true;
   SetGiftView();
   drawing_ = false;
   for (size_t i = 0; i < drawnNodes_.size(); ++i) {
-    if (shown_[i] && std::exchange(pending_[i], false)) BuildPending(drawnNodes_[i]);
-    drawnNodes_[i]->SetActive(shown_[i]);
+    if (shown_[i]) Build(static_cast<RowNode>(i));
+    if (drawnNodes_[i]) drawnNodes_[i]->SetActive(shown_[i]);
   }
 }
 
-void GiftsExposer::BuildWhenShown(const Ref<Node>& node, Action build) {
-  pendingBuilds_.emplace_back(node.Get(), std::move(build));
+void GiftsExposer::Build(RowNode node) {
+  if (!std::exchange(pending_[node], false)) return;
+  Instantiate([&] { buildRowNode(*this, node); });
+  if (drawnNodes_.front()) drawnNodes_ = GiftNodes();
 }
 
-void GiftsExposer::BuildPending(const Node* node) {
-  const auto pending = std::ranges::find(pendingBuilds_, node, &std::pair<Node*, Action>::first);
-  if (pending == pendingBuilds_.end()) return;
-  const Action build = std::move(pending->second);
-  pendingBuilds_.erase(pending);
-  Instantiate([&] { build(); });
-}
-
-void GiftsExposer::Show(const Ref<Node>& node, bool shown) {
-  if (!drawing_) {
-    if (shown) BuildPending(node.Get());
-    return node->SetActive(shown);
+void GiftsExposer::Show(RowNode node, bool shown) {
+  if (drawing_) {
+    shown_[node] = shown;
+    return;
   }
-  shown_[std::ranges::find(drawnNodes_, node.Get()) - drawnNodes_.begin()] = shown;
+  if (shown) Build(node);
+  if (Node* made = GiftNodes()[node]) made->SetActive(shown);
 }
 
 void GiftsExposer::SetTitle(std::string text) {
@@ -168,15 +151,8 @@ void GiftsExposer::ColorChangeTask(const GiftRowColors& colors, Lifetime& token)
   });
 }
 
-void GiftsExposer::BuildCountdown() {
-  if (!buildCountdown) return;
-  const Function<void(GiftsExposer&)> build = std::move(buildCountdown);
-  buildCountdown = {};
-  Instantiate([&] { build(*this); });
-}
-
 void GiftsExposer::ShowCountdown(std::string_view textKey, int seconds) {
-  BuildCountdown();
+  Build(kCountdown);
   textTimer->SetText(Localize(textKey));
   timer->Initialize(Seconds(seconds), Seconds(currentExposedGift_->ReceivedTime));
 }
@@ -190,58 +166,59 @@ void GiftsExposer::SetGameAsGiver(std::string_view nameKey) {
 void GiftsExposer::SetGiftView() {
   SetColors();
   const Gift& gift = *currentExposedGift_;
-  const auto show = [this](std::initializer_list<Ref<Node>> nodes) {
-    for (const auto& node : nodes) Show(node);
+  const auto show = [this](std::initializer_list<RowNode> nodes) {
+    for (const RowNode node : nodes) Show(node);
   };
-  const auto partner = [&](std::string_view title, std::string_view text, const char* amountKey, Ref<Node> icon) {
+  const auto partner = [&](std::string_view title, std::string_view text, const char* amountKey, RowNode icon) {
     SetTitle(Localize(title));
     textName->SetText(Localize(text, {{"%NB_CHIPS%", LocalizeNumber(config->GetInt(amountKey))}}));
-    show({btn, iconGift, icon});
+    show({kButton, kGiftIcon, icon});
   };
   switch (gift.GiftType) {
     case Kind::FacebookConnect:
-      return partner("MC_FACEBOOK_GIFT_TITLE", "MC_FACEBOOK_GIFT_TEXT", FacebookIncentiveKey, facebook);
-    case Kind::GoogleConnect: return partner("MC_GOOGLE_GIFT_TITLE", "MC_GOOGLE_GIFT_TEXT", GoogleIncentiveKey, google);
-    case Kind::AppleConnect: return partner("MC_APPLE_GIFT_TITLE", "MC_APPLE_GIFT_TEXT", AppleIncentiveKey, apple);
+      return partner("MC_FACEBOOK_GIFT_TITLE", "MC_FACEBOOK_GIFT_TEXT", FacebookIncentiveKey, kFacebook);
+    case Kind::GoogleConnect:
+      return partner("MC_GOOGLE_GIFT_TITLE", "MC_GOOGLE_GIFT_TEXT", GoogleIncentiveKey, kGoogle);
+    case Kind::AppleConnect: return partner("MC_APPLE_GIFT_TITLE", "MC_APPLE_GIFT_TEXT", AppleIncentiveKey, kApple);
     case Kind::DailyGift:
       SetTitle(Localize("MC_DAILY_GIFT"));
       SetGameAsGiver("MC_DAILY_GIFT_USER_NAME");
       if (gift.IsAvailable) {
-        show({btn});
+        show({kButton});
       } else {
-        show({timerContainer});
+        show({kCountdown});
         ShowCountdown("MC_DAILY_GIFT_NEXT", gift.NextInSeconds);
       }
-      return show({iconGift, giver});
+      return show({kGiftIcon, kGiver});
     case Kind::WheelOfFortune: return SetWheelOfFortune();
     case Kind::MultipassGift:
       SetTitle(Localize("MC_MULTIPASS_GIFT", {{"%NB_CLAIM%", LocalizeNumber(gift.TotalClaimCount)}}));
       textName->SetText(LocalizeNumber(gift.RemainingClaimCount) + "/" + LocalizeNumber(gift.TotalClaimCount));
       ShowCountdown("MC_MULTIPASS_NEXT", gift.NextInSeconds);
-      show({gift.IsAvailable ? btn : timerContainer, iconGift, multiPass});
+      show({gift.IsAvailable ? kButton : kCountdown, kGiftIcon, kMultipass});
       return;
     case Kind::ReminderGift:
       SetTitle(Localize("MC_REMINDER_GIFT_TITLE"));
       textName->SetText(Localize("MC_REMINDER_GIFT_NAME"));
-      return show({btn, iconGift, vavuReminder});
+      return show({kButton, kGiftIcon, kReminder});
     case Kind::MysteryGift:
     case Kind::InviteFriendGift:
       SetTitle(Localize(gift.GiftType == Kind::MysteryGift ? "MC_MYSTERY_GIFT_TITLE" : "MC_INVITE_FRIEND_GIFT_TITLE"));
       SetGiverInfos(usersInformationService_->GetUserInformation(gift.Uid()));
       SetGiverImage(usersAvatarService_->GetUserAvatarInfo(gift.Uid()));
-      return show({btn, iconGift, giver});
+      return show({kButton, kGiftIcon, kGiver});
     case Kind::RefundGift:
       SetTitle(Localize("MC_REFUND_GIFT_TITLE"));
       SetGameAsGiver("MC_REFUND_GIFT_USER_NAME");
-      return show({btn, iconGift, giver});
+      return show({kButton, kGiftIcon, kGiver});
     case Kind::MovieTicket:
       SetTitle(Localize("MC_VIDEO_GIFT_TITLE"));
       textName->SetText(Localize("MC_VIDEO_GIFT_TEXT"));
-      return show({btn, iconVideo, video});
+      return show({kButton, kVideoIcon, kVideo});
     case Kind::FacebookShareGift:
       SetTitle(Localize("MC_FACEBOOK_SHARE_GIFT_TITLE"));
       textName->SetText(Localize("MC_FACEBOOK_SHARE_GIFT_TEXT"));
-      return show({btn, iconGift, facebook});
+      return show({kButton, kGiftIcon, kFacebook});
   }
   LogWarning("Gift Type Not Recognized : {0}", static_cast<int>(gift.GiftType));
 }
@@ -252,13 +229,13 @@ void GiftsExposer::SetWheelOfFortune() {
     LogWarning("Gift Type Not Recognized : {0}", static_cast<int>(currentExposedGift_->GiftType));
     return;
   }
-  BuildCountdown();
+  Build(kCountdown);
   textTimer->SetText(Localize("MC_WHEEL_OF_FORTUNE_NEXT_SPIN"));
   if (wheel->Free && wheel->Free->IsAvailable) {
     SetTitle(Localize("MC_WHEEL_OF_FORTUNE_TITLE"));
     textName->SetText(Localize("MC_WHEEL_OF_FORTUNE_SPIN"));
-    for (const auto& node : {iconGift, wheelFree}) Show(node);
-    Show(btn, wheelReachable);
+    for (const RowNode node : {kGiftIcon, kWheelFree}) Show(node);
+    Show(kButton, wheelReachable);
     return;
   }
   if (wheel->Premium && wheel->Premium->IsAvailable) {
@@ -268,8 +245,8 @@ void GiftsExposer::SetWheelOfFortune() {
                                            : Localize("MC_WHEEL_OF_FORTUNE_PREMIUM_SPIN_MULTIPLE",
                                                       {{"{0}", LocalizeNumber(premium.RemainingCount)},
                                                        {"{1}", LocalizeNumber(premium.MaxCount)}}));
-    for (const auto& node : {iconGift, wheelPremium}) Show(node);
-    Show(btn, wheelReachable);
+    for (const RowNode node : {kGiftIcon, kWheelPremium}) Show(node);
+    Show(kButton, wheelReachable);
     return;
   }
   int next = kDefaultWheelWait;
@@ -280,7 +257,7 @@ void GiftsExposer::SetWheelOfFortune() {
   }
   SetTitle(Localize("MC_WHEEL_OF_FORTUNE_TITLE"));
   textName->SetText(Localize("MC_WHEEL_OF_FORTUNE_SPIN"));
-  for (const auto& node : {iconGift, wheelFree, timerContainer}) Show(node);
+  for (const RowNode node : {kGiftIcon, kWheelFree, kCountdown}) Show(node);
   timer->Initialize(Seconds(next), Seconds(wheel->ReceivedTime));
 }
 
@@ -293,7 +270,7 @@ Task<> GiftsExposer::LaunchAnimationClicked(CancellationToken token) {
     SetWheelOfFortune();
     co_return;
   }
-  BuildPending(nbChips.Get());
+  Build(kGain);
   textNbChips->SetText("+" + LocalizeNumber(currentExposedGift_->ChipsAmount));
   co_await GainChipsAnimation(std::move(token));
 }
@@ -397,6 +374,20 @@ void GiftsScrollScript::OnUpdate() {
   coasting_ = true;
   const float view = ScrollTransform->Size().x, reach = view * elasticity;
   if (std::abs(view - RowsWidth() - x) >= reach || x >= reach) AdjustPosition();
+}
+
+void GiftsManagerList::MyInitialize() {
+  // Each row picks the updates of the sender of its gift.
+  singleUserUpdatedStream_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
+    for (const auto& view : originalOrderItem_) {
+      if (GiftsExposer* row = view.Get()) row->OnUserUpdated(user);
+    }
+  });
+  avatarSpriteInfoUpdatedStream_->Subscribe(*this, [this](const users::AvatarSpriteInfoPtr& info) {
+    for (const auto& view : originalOrderItem_) {
+      if (GiftsExposer* row = view.Get()) row->OnAvatarUpdated(info);
+    }
+  });
 }
 
 void GiftsManagerList::InitializeCollection(std::vector<Ref<GiftsExposer>>& visibleItems) {
@@ -557,6 +548,9 @@ void GiftsActionsScript::EnableSendGiftsButton() {
 
 std::vector<std::shared_ptr<Gift>> OrderGifts(const GiftsCollection& c, float receivedTime, int videos, int shares) {
   std::vector<std::shared_ptr<Gift>> gifts;
+  // Room for every row at once: the wheel, the daily gift, the multipass and a partner's row at most, and the lists.
+  gifts.reserve(4 + c.ReminderGifts.size() + c.Mysterys.size() + c.Refunds.size() + c.InviteFriend.size() +
+                static_cast<size_t>(std::max(videos, 0)) + static_cast<size_t>(std::max(shares, 0)));
   auto wheel = std::make_shared<WheelOfFortuneGift>();
   if (!c.WheelOfFortuneFree->IdGift.empty() || c.WheelOfFortuneFree->NextInSeconds > 0) {
     wheel->Free = c.WheelOfFortuneFree;
@@ -656,8 +650,8 @@ void GiftsScript::Receive(const Result<GiftsCollection>& answer) {
   if (gift != allGifts_.end()) HandleSendRequestGifts({*gift});
 }
 
-void GiftsScript::Adopt(const KeptGifts& kept) {
-  allGifts_ = kept.gifts;
+void GiftsScript::Adopt(KeptGifts kept) {
+  allGifts_ = std::move(kept.gifts);
   acceptAllEnabled_ = kept.acceptAllEnabled;
   if (kept.piggyBankKnown) {
     InitPiggyBank(kept.piggyTaken, kept.piggyQuota, kept.piggyWaiting, kept.piggyTimeLeft, kept.piggyStart);

@@ -88,6 +88,10 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
   bool IsActiveAndNotDestroyed() const { return !isDestroyed && GetNode().IsActiveInHierarchy() && IsEnabled(); }
 
   void GiftClickedHandler();
+  /// A player's new record or avatar, which the row takes when it is its gift's sender's: the strip passes each on to
+  /// every row.
+  void OnUserUpdated(const users::UserInformationPtr& user);
+  void OnAvatarUpdated(const users::AvatarSpriteInfoPtr& info);
   void EndTimerDailyGiftHandler() { timerDailyGiftOverEvent.Invoke(); }
   void EndAnimationHandler();
   /// Shows the chips that the claimed gift gave; a wheel that can still spin only shows itself again.
@@ -103,12 +107,34 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
   Ref<Text> textTitle, textTimer, textNbChips, textName;
   Ref<ui::UserAvatarExposer> imageGiver;
   Ref<ui::TimerScript> timer;
-  /// Fills `timerContainer` with `textTimer` and `timer` the first time a gift of the row counts down: most rows
-  /// never do. Without it, they are there from the start.
-  Function<void(GiftsExposer&)> buildCountdown;
-  /// Fills one of the nodes that a gift shows or hides the first time that it shows: most rows never show most of
-  /// them.
-  void BuildWhenShown(const Ref<Node>& node, Action build);
+  /// The nodes that a gift shows or hides, in the order of `GiftNodes`.
+  enum RowNode : uint8_t {
+    kButton,
+    kChips,
+    kGiftIcon,
+    kVideoIcon,
+    kGain,
+    kApple,
+    kGoogle,
+    kFacebook,
+    kGiver,
+    kReminder,
+    kMultipass,
+    kVideo,
+    kWheelFree,
+    kWheelPremium,
+    kCountdown,
+    kRowNodes
+  };
+  /// Makes or fills one of those nodes: a badge over the sender's place, under `badges`, or the content of
+  /// `iconVideo`, `nbChips` (`textNbChips`) or `timerContainer` (`textTimer` and `timer`).
+  using RowNodeBuilder = void (*)(GiftsExposer& row, RowNode node);
+  /// Leaves that node to `buildRowNode`, which makes it the first time that a gift of the row shows it: most rows
+  /// never show most of them. Until then a badge's node does not exist.
+  void BuildWhenShown(RowNode node) { pending_[node] = true; }
+  RowNodeBuilder buildRowNode = nullptr;
+  /// Where the badges over the sender's place go.
+  Ref<Node> badges;
   Ref<ui::KitButton> button;
   Ref<Node> exposedTransform, transformNbChips;
   Ref<CanvasGroup> canvasGroupNbChips, canvasGroupIconGift, canvasGroupIconVideo, canvasGroupIconChips;
@@ -116,9 +142,6 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
 
  private:
   void MyInitialize() override;
-  /// Follows the sender of the gift bound, whose name and avatar may come later.
-  void MyInitialized(const users::IAvatarSpriteInfoStream& avatarUpdates,
-                     const users::ISingleUserUpdatedStream& singleUserUpdatedStream);
   void OnDisabled() override;
   void OnDestroyed() override;
   /// Ends a claim's animation under way, without drawing the row again.
@@ -127,9 +150,9 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
   /// view moved to an end of the strip costs what its new gift changes.
   void Redraw();
   /// Shows or hides one of the nodes that the gift chooses: while the row is drawn, only noted.
-  void Show(const Ref<Node>& node, bool shown = true);
-  /// The nodes that the gift shows or hides, all hidden but those that it shows.
-  std::array<Node*, 15> GiftNodes() const;
+  void Show(RowNode node, bool shown = true);
+  /// The nodes that the gift shows or hides, all hidden but those that it shows; null where not made yet.
+  std::array<Node*, kRowNodes> GiftNodes() const;
   void SetGiftView();
   void SetWheelOfFortune();
   void SetColors();
@@ -139,8 +162,7 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
   /// The title in capitals, made again only when its text changes.
   void SetTitle(std::string text);
   /// Builds what the node waits for, if anything.
-  void BuildPending(const Node* node);
-  void BuildCountdown();
+  void Build(RowNode node);
   void SetGiverInfos(const users::UserInformationPtr& user);
   void SetGiverImage(const users::AvatarSpriteInfoPtr& info);
   void SetGameAsGiver(std::string_view nameKey);
@@ -149,8 +171,6 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
 
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
-  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
-  Inject<users::IAvatarSpriteInfoStream> avatarSpriteInfoUpdatedStream_;
   InjectOptional<IWheelOfFortuneService> wheelOfFortuneService_;
   GiftsExposerEvent sendGiftClicked_;
   std::shared_ptr<Gift> currentExposedGift_;
@@ -163,11 +183,10 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
   GiftRowColors fadeFrom_{};
   bool fadeBegun_ = false;
   /// While the row is drawn: whether each of its gift's nodes is to show.
-  std::array<bool, 15> shown_{};
-  std::array<Node*, 15> drawnNodes_{};
-  /// What some of those nodes still wait for before they first show, and which do.
-  std::vector<std::pair<Node*, Action>> pendingBuilds_;
-  std::array<bool, 15> pending_{};
+  std::array<bool, kRowNodes> shown_{};
+  std::array<Node*, kRowNodes> drawnNodes_{};
+  /// Which of those nodes still wait for `buildRowNode` before they first show.
+  std::array<bool, kRowNodes> pending_{};
   bool drawing_ = false;
   /// The title as localized, before its capitals.
   std::string titleSource_;
@@ -241,6 +260,9 @@ class GiftsManagerList final : public lists::ADismissibleCollectionManagerScript
   Ref<GiftsScrollScript> scrollRect;
 
  private:
+  /// Follows the senders' records and avatars for all the views, which take those of their gifts' senders: a name
+  /// and an avatar may come after the row shows.
+  void MyInitialize() override;
   void ApplyConversion(GiftsExposer& view, int index) override;
   void OnDisabled() override;
   void CheckScrollSize();
@@ -252,6 +274,8 @@ class GiftsManagerList final : public lists::ADismissibleCollectionManagerScript
   std::vector<Ref<GiftsExposer>> originalOrderItem_;
   std::vector<Vec2> originalPositions_;
   std::shared_ptr<Gift> leaving_;
+  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
+  Inject<users::IAvatarSpriteInfoStream> avatarSpriteInfoUpdatedStream_;
 };
 
 /// Takes claimed rows out of the strip, one at a time: the row rises out of it, and the rows after it glide one after
@@ -348,8 +372,8 @@ class GiftsScript final : public ComponentDisposable {
   void GetMessages();
   /// Shows a fetch's answer, or keeps the rows after an error; the premium spin has been asked of the store.
   void Receive(const Result<GiftsCollection>& answer);
-  /// Takes what the scene kept before the center was built.
-  void Adopt(const KeptGifts& kept);
+  /// Takes what the scene kept before the center was built: the gifts' records are the center's from then on.
+  void Adopt(KeptGifts kept);
   /// Once the next fetch has come, claims the first gift of that kind that can be claimed, as its row's tap would.
   void OpenOnceFetched(Gift::GiftEnum kind) { toOpen_ = kind; }
   void SendGiftPossible(bool possible);

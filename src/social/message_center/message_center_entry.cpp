@@ -151,7 +151,8 @@ void MessagesCenterEntryScript::Attach(CanvasMessagesCenterScript& center) {
   GiftsScript& gifts = *center.giftsScript;
   FriendInvitationsPanelScript& requests = *center.friendInvitationsPanelScript;
   gifts.googleLoginVisible = googleLoginVisible;
-  gifts.Adopt(kept_);
+  // The scene keeps no copy of the gifts once the center has them: its next fetch frees the kept records.
+  gifts.Adopt(std::exchange(kept_, {}));
   requests.Adopt(std::move(invitations_), requestsAnswered_);
   center.SeedCounts(nbGifts_, nbFriendsRequest_, nbFriendsSuggestions_);
   Forward(center.sendNbMessages, *this, sendNbMessages);

@@ -50,6 +50,71 @@ Node& Glyph(Node& parent, std::string name, const char* glyph, const Placement& 
   return node;
 }
 
+/// Bounces the chips by the row's graph each time that they show.
+class ChipsBounce final : public Component {
+ public:
+  Ref<animbind::GiftExposerControllerReceiver> graph;
+
+ private:
+  void OnEnabled() override {
+    graph->ResetSet();
+    graph->ShowChipsSet();
+  }
+};
+
+/// A badge over the sender's place: the node that it is, its name, its icon and its colour.
+struct Badge {
+  Ref<Node> GiftsExposer::* node;
+  const char* name;
+  const char* icon;
+  Color color = theme::kIvory;
+};
+
+const Badge& BadgeOf(GiftsExposer::RowNode node) {
+  using Row = GiftsExposer;
+  // The partners' rows are white.
+  static const std::array<Badge, 8> kBadges{{{&Row::apple, "Device", icons::kDeviceAccount, theme::kInk},
+                                             {&Row::google, "Games", icons::kGamesAccount, theme::kInk},
+                                             {&Row::facebook, "Social", icons::kSocialAccount},
+                                             {&Row::vavuReminder, "Reminder", icons::kNotifications},
+                                             {&Row::multiPass, "Multipass", icons::kCards},
+                                             {&Row::video, "Video", icons::kPlay},
+                                             {&Row::wheelFree, "Wheel", icons::kRefresh, theme::kGold},
+                                             {&Row::wheelPremium, "PremiumWheel", icons::kStar, theme::kGold}}};
+  switch (node) {
+    case Row::kApple: return kBadges[0];
+    case Row::kGoogle: return kBadges[1];
+    case Row::kFacebook: return kBadges[2];
+    case Row::kReminder: return kBadges[3];
+    case Row::kMultipass: return kBadges[4];
+    case Row::kVideo: return kBadges[5];
+    case Row::kWheelFree: return kBadges[6];
+    default: return kBadges[7];
+  }
+}
+
+/// What a gift row makes the first time that one of its gifts shows it.
+void BuildRowNode(GiftsExposer& row, GiftsExposer::RowNode node) {
+  switch (node) {
+    case GiftsExposer::kVideoIcon: Icon(*row.iconVideo, icons::kVideo, Stretch(), theme::kGold); return;
+    case GiftsExposer::kGain:
+      // The chips won rise in the button's place.
+      row.textNbChips = Label(*row.nbChips, "Amount", "", {{.font = Font::Black, .size = 32}, theme::kMint}, Stretch());
+      return;
+    case GiftsExposer::kCountdown:
+      row.textTimer = Label(*row.timerContainer, "Next", "", theme::kCaption, TopBand(26));
+      row.timer = BuildTimer<TimerScript>(*row.timerContainer, "Timer", BottomBand(36), theme::kButtonText);
+      row.timer->TimerOverEvent().Connect(row, &GiftsExposer::EndTimerDailyGiftHandler);
+      return;
+    default: {
+      const Badge& badge = BadgeOf(node);
+      Node& made = row.badges->AddChild(badge.name, Stretch(10));
+      Icon(made, badge.icon, Stretch(), badge.color);
+      row.*badge.node = made;
+    }
+  }
+}
+
 GiftsExposer& BuildGiftRow(Node& slot) {
   Node& row = slot.AddChild("Gift", Stretch());
   auto& exposer = row.Add<GiftsExposer>();
@@ -65,14 +130,11 @@ GiftsExposer& BuildGiftRow(Node& slot) {
   Node& icons = well.GetNode();
   exposer.iconGift = Glyph(icons, "GiftIcon", icons::kGift, Stretch(14), theme::kGold);
   exposer.canvasGroupIconGift = exposer.iconGift->Add<CanvasGroup>();
-  // The icons of the kinds of gift: each is drawn the first time that its row shows it.
-  const auto glyph = [&exposer](Ref<Node>& field, Node& parent, std::string name, const char* icon,
-                                const Placement& placement, Color color = theme::kIvory) {
-    Node& node = parent.AddChild(std::move(name), placement);
-    field = node;
-    exposer.BuildWhenShown(field, [&node, icon, color] { Icon(node, icon, Stretch(), color); });
-  };
-  glyph(exposer.iconVideo, icons, "VideoIcon", icons::kVideo, Stretch(14), theme::kGold);
+  // What only some gifts show is made the first time that the row shows it: the film's icon, the badges over the
+  // sender's place, the chips won and the countdown.
+  exposer.buildRowNode = BuildRowNode;
+  exposer.iconVideo = icons.AddChild("VideoIcon", Stretch(14));
+  exposer.BuildWhenShown(GiftsExposer::kVideoIcon);
   exposer.canvasGroupIconVideo = exposer.iconVideo->Add<CanvasGroup>();
   exposer.iconChips = Picture(icons, "Chips", "chips/chip", Stretch(16)).GetNode();
   exposer.canvasGroupIconChips = exposer.iconChips->Add<CanvasGroup>();
@@ -82,15 +144,13 @@ GiftsExposer& BuildGiftRow(Node& slot) {
   Node& giver = Decoration(from, "Giver", {kFullyRound, theme::kGoldFill}, Stretch()).GetNode();
   exposer.giver = giver;
   exposer.imageGiver = BuildUserAvatar(giver, Stretch(3));
-  glyph(exposer.vavuReminder, from, "Reminder", icons::kNotifications, Stretch(10));
-  glyph(exposer.multiPass, from, "Multipass", icons::kCards, Stretch(10));
-  glyph(exposer.video, from, "Video", icons::kPlay, Stretch(10));
-  glyph(exposer.facebook, from, "Social", icons::kSocialAccount, Stretch(10));
-  // The partners' rows are white.
-  glyph(exposer.google, from, "Games", icons::kGamesAccount, Stretch(10), theme::kInk);
-  glyph(exposer.apple, from, "Device", icons::kDeviceAccount, Stretch(10), theme::kInk);
-  glyph(exposer.wheelFree, from, "Wheel", icons::kRefresh, Stretch(10), theme::kGold);
-  glyph(exposer.wheelPremium, from, "PremiumWheel", icons::kStar, Stretch(10), theme::kGold);
+  // At most one badge shows at a time, over the sender's place.
+  exposer.badges = from;
+  for (const auto node :
+       {GiftsExposer::kApple, GiftsExposer::kGoogle, GiftsExposer::kFacebook, GiftsExposer::kReminder,
+        GiftsExposer::kMultipass, GiftsExposer::kVideo, GiftsExposer::kWheelFree, GiftsExposer::kWheelPremium}) {
+    exposer.BuildWhenShown(node);
+  }
 
   // Two lines of title at most, then the sender or what the gift says.
   constexpr float titleTop = inset + kIconSide + theme::kSpaceSnug, titleHeight = 64;
@@ -108,28 +168,17 @@ GiftsExposer& BuildGiftRow(Node& slot) {
   exposer.button = claim;
   exposer.btn = claim.GetNode();
   claim.Clicked().Connect(exposer, &GiftsExposer::GiftClickedHandler);
-  // The chips won rise in the button's place.
   Node& amount = action.AddChild("Gain", BottomBand(44));
   exposer.nbChips = amount;
   exposer.transformNbChips = amount;
   exposer.canvasGroupNbChips = amount.Add<CanvasGroup>();
-  exposer.BuildWhenShown(exposer.nbChips, [&exposer, &amount] {
-    exposer.textNbChips = Label(amount, "Amount", "", {{.font = Font::Black, .size = 32}, theme::kMint}, Stretch());
-  });
-  Node& countdown = action.AddChild("Countdown", Stretch());
-  exposer.timerContainer = countdown;
-  exposer.buildCountdown = [&countdown](GiftsExposer& row) {
-    row.textTimer = Label(countdown, "Next", "", theme::kCaption, TopBand(26));
-    row.timer = BuildTimer<TimerScript>(countdown, "Timer", BottomBand(36), theme::kButtonText);
-    row.timer->TimerOverEvent().Connect(row, &GiftsExposer::EndTimerDailyGiftHandler);
-  };
+  exposer.BuildWhenShown(GiftsExposer::kGain);
+  exposer.timerContainer = action.AddChild("Countdown", Stretch());
+  exposer.BuildWhenShown(GiftsExposer::kCountdown);
 
   // The row's graph bounces the chips as a claim shows them; the row draws its kind and colours itself.
-  auto graph = animbind::AddAnimator<animbind::GiftExposerController>(row).receiver;
-  exposer.canvasGroupIconChips->BecameEnabled().Subscribe(*graph, [&graph = *graph](Unit) {
-    graph.ResetSet();
-    graph.ShowChipsSet();
-  });
+  const auto graph = animbind::AddAnimator<animbind::GiftExposerController>(row).receiver;
+  exposer.iconChips->Add<ChipsBounce>().graph = graph;
   return exposer;
 }
 

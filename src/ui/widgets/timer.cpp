@@ -2,31 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/async/waits.h"
 #include "ui/kit.h"
 
 namespace zedivi::ui {
 namespace {
 
-void ShowUnit(Node& container, const std::vector<Ref<Text>>& labels, bool shown, const std::string& value) {
-  container.SetActive(shown);
-  if (!shown) return;
-  for (const auto& label : labels) label->SetText(value);
-}
-
-Node& BuildUnit(Node& row, const char* name, const char* symbolKey, std::vector<Ref<Text>>& values,
-                const theme::LabelStyle& style) {
-  const Placement cell = Centered({0, style.text.size * 1.4f});
-  Node& group = Row(row, name, cell, 2);
-  group.Add<SizeToContent>(ContentFit::Width);
-  auto& value = Label(group, "Value", "", style, cell);
-  auto& symbol = Label(group, "Symbol", Localize(symbolKey), {style.text, theme::kMist}, cell);
-  symbol.SetFont(Font::Regular);
-  for (Text* label : {&value, &symbol}) label->GetNode().Add<SizeToContent>(ContentFit::Width);
-  group.SetActive(false);
-  values = {value};
-  return group;
-}
+constexpr std::array<const char*, 4> kUnitNames{"Days", "Hours", "Minutes", "Seconds"};
+constexpr std::array<const char*, 4> kUnitSymbols{"TIMER_SYMBOL_DAYS", "TIMER_SYMBOL_HOURS", "TIMER_SYMBOL_MINUTES",
+                                                  "TIMER_SYMBOL_SECONDS"};
 
 }  // namespace
 
@@ -53,13 +39,37 @@ Task<> Countdown::Count() {
   timerOver_.Invoke();
 }
 
-void Countdown::Display(int64_t secondsLeft) const {
+void Countdown::Display(int64_t secondsLeft) {
   const int64_t wholeDays = DaysShown ? secondsLeft / 86400 : 0;
   const bool anHourOrMore = secondsLeft >= 3600;
-  ShowUnit(*DaysContainer, DaysValue, wholeDays > 0, std::to_string(wholeDays));
-  ShowUnit(*HoursContainer, HoursValue, anHourOrMore, fmt::format("{:02}", secondsLeft / 3600 - 24 * wholeDays));
-  ShowUnit(*MinutesContainer, MinutesValue, wholeDays == 0, fmt::format("{:02}", secondsLeft % 3600 / 60));
-  ShowUnit(*SecondsContainer, SecondsValue, !anHourOrMore, fmt::format("{:02}", secondsLeft % 60));
+  ShowUnit(0, wholeDays > 0, std::to_string(wholeDays));
+  ShowUnit(1, anHourOrMore, fmt::format("{:02}", secondsLeft / 3600 - 24 * wholeDays));
+  ShowUnit(2, wholeDays == 0, fmt::format("{:02}", secondsLeft % 3600 / 60));
+  ShowUnit(3, !anHourOrMore, fmt::format("{:02}", secondsLeft % 60));
+}
+
+void Countdown::ShowUnit(int unit, bool shown, const std::string& value) {
+  const auto index = static_cast<size_t>(unit);
+  if (!UnitContainers[index]) {
+    if (!shown) return;
+    Instantiate([&] {
+      const Placement cell = Centered({0, Style.text.size * 1.4f});
+      Node& group = Row(GetNode(), kUnitNames[index], cell, 2);
+      group.Add<SizeToContent>(ContentFit::Width);
+      auto& label = Label(group, "Value", "", Style, cell);
+      auto& symbol = Label(group, "Symbol", Localize(kUnitSymbols[index]), {Style.text, theme::kMist}, cell);
+      symbol.SetFont(Font::Regular);
+      for (Text* each : {&label, &symbol}) each->GetNode().Add<SizeToContent>(ContentFit::Width);
+      // After the units before it that are made.
+      group.SetSiblingIndex(
+          static_cast<int>(std::count_if(UnitContainers.begin(), UnitContainers.begin() + unit,
+                                         [](const Ref<Node>& made) { return static_cast<bool>(made); })));
+      UnitContainers[index] = group;
+      UnitValues[index] = label;
+    });
+  }
+  UnitContainers[index]->SetActive(shown);
+  if (shown) UnitValues[index]->SetText(value);
 }
 
 Task<> TimerScript::WaitForNextDisplay() const { return Delay(OneSecond); }
@@ -70,10 +80,7 @@ template <class Timer>
 Timer& BuildTimer(Node& parent, std::string name, const Placement& placement, const theme::LabelStyle& style) {
   Node& row = Row(parent, std::move(name), placement, theme::kSpaceSmall);
   auto& timer = row.Add<Timer>();
-  timer.DaysContainer = BuildUnit(row, "Days", "TIMER_SYMBOL_DAYS", timer.DaysValue, style);
-  timer.HoursContainer = BuildUnit(row, "Hours", "TIMER_SYMBOL_HOURS", timer.HoursValue, style);
-  timer.MinutesContainer = BuildUnit(row, "Minutes", "TIMER_SYMBOL_MINUTES", timer.MinutesValue, style);
-  timer.SecondsContainer = BuildUnit(row, "Seconds", "TIMER_SYMBOL_SECONDS", timer.SecondsValue, style);
+  timer.Style = style;
   return timer;
 }
 

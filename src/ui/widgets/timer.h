@@ -1,6 +1,7 @@
 #pragma once
 
-#include <vector>
+#include <array>
+#include <string>
 
 #include "engine/scene/node.h"
 #include "ui/theme.h"
@@ -31,9 +32,12 @@ class Countdown : public Component, public ITimerScript {
 
   /// Otherwise whole days are added to the hours.
   bool DaysShown = true;
-  Ref<Node> DaysContainer, HoursContainer, MinutesContainer, SecondsContainer;
-  /// Every label of a unit gets its value.
-  std::vector<Ref<Text>> DaysValue, HoursValue, MinutesValue, SecondsValue;
+  /// The units, days, hours, minutes and seconds, side by side on the timer's node: each is made the first time that
+  /// it shows, in its place among those made before it, as two of them show at a time.
+  std::array<Ref<Node>, 4> UnitContainers;
+  /// The label of each unit that gets its value.
+  std::array<Ref<Text>, 4> UnitValues;
+  theme::LabelStyle Style = theme::kButtonText;
 
  protected:
   virtual Seconds Now() const = 0;
@@ -43,7 +47,8 @@ class Countdown : public Component, public ITimerScript {
  private:
   void OnEnabled() override;
   Task<> Count();
-  void Display(int64_t secondsLeft) const;
+  void Display(int64_t secondsLeft);
+  void ShowUnit(int unit, bool shown, const std::string& value);
 
   Event<> timerOver_;
   Seconds remainingTime_{};

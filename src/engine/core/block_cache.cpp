@@ -14,6 +14,11 @@ namespace {
 constexpr std::size_t Usable(std::size_t size_class) { return 16 * (size_class + 2) - 8; }
 // The class whose blocks hold a request of `size` bytes: the C library's smallest block for it.
 constexpr std::size_t ClassOf(std::size_t size) { return size <= Usable(0) ? 0 : (size + 8 + 15) / 16 - 2; }
+// Whether the C library cut the block from its main heap, and not from the heap of another thread: the word before a
+// block holds its size, with the bit of a thread's heap. A block that one thread made and another frees is given back
+// to the heap that made it, which hands it out again, where a cache of the wrong thread would keep it out of reach and
+// make that heap grow.
+bool FromMainHeap(const void* block) { return (static_cast<const std::size_t*>(block)[-1] & 4) == 0; }
 
 }  // namespace
 
@@ -33,14 +38,14 @@ void* BlockCache::Take(std::size_t size) noexcept {
 bool BlockCache::Keep(void* block) noexcept {
   // Rounded down: a block is filed under the largest size that it can hold whole.
   const std::size_t usable = malloc_usable_size(block);
-  if (usable < Usable(0)) return false;
+  if (usable < Usable(0) || !FromMainHeap(block)) return false;
   const std::size_t size_class = (usable + 8) / 16 - 2;
   // Counted as the C library counts a block in use: with its size's word before it.
   return size_class < kClasses && File(block, size_class, usable + 8);
 }
 
 bool BlockCache::Keep(void* block, std::size_t size) noexcept {
-  if (size > kLargest) return false;
+  if (size > kLargest || !FromMainHeap(block)) return false;
   const std::size_t size_class = ClassOf(size);
   return File(block, size_class, Usable(size_class) + 8);
 }

@@ -25,6 +25,32 @@ struct Listener : Lifetime {
   std::vector<int> heard;
 };
 
+// A block that another thread's heap made goes back to that heap, which hands it out again; a cache of this thread's
+// that kept it would let that heap grow as its blocks move across. The sanitizers' allocators have no such heaps.
+TEST(BlockCache, LeavesTheBlocksOfAnotherThreadsHeapToIt) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+  GTEST_SKIP() << "the sanitizer's allocator has one heap";
+#endif
+#endif
+  std::array<void*, 2> theirs{};
+  std::thread([&theirs] {
+    for (void*& block : theirs) block = std::malloc(40);
+  }).join();
+  void* ours = std::malloc(40);
+  BlockCache cache;
+  EXPECT_FALSE(cache.Keep(theirs[0]));
+  EXPECT_FALSE(cache.Keep(theirs[1], 40));
+  EXPECT_EQ(cache.Bytes(), 0u);
+  ASSERT_TRUE(cache.Keep(ours, 40));
+  EXPECT_EQ(cache.Take(40), ours);
+  std::free(ours);
+  // Freed on a thread, they go back to their heap when it ends, not to this thread's hand of freed blocks.
+  std::thread([&theirs] {
+    for (void* block : theirs) std::free(block);
+  }).join();
+}
+
 // A freed block comes back for the requests that it holds, and only those; large blocks and those over the cache's
 // capacity go back to the C library, and clearing frees every block kept (the leak checker sees any left).
 TEST(BlockCache, HandsBackWhatItKeptForTheSizesItHolds) {

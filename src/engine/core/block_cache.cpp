@@ -7,6 +7,14 @@
 #include <new>
 #include <utility>
 
+// Not under the address sanitizer, which must see every block freed to find its uses after the free, nor under the
+// race detector, which brings its own: their allocators' blocks have no header of the C library's.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ZEDIVI_SANITIZED_HEAP 1
+#endif
+#endif
+
 namespace zedivi::inline engine {
 
 namespace {
@@ -18,7 +26,11 @@ constexpr std::size_t ClassOf(std::size_t size) { return size <= Usable(0) ? 0 :
 // block holds its size, with the bit of a thread's heap. A block that one thread made and another frees is given back
 // to the heap that made it, which hands it out again, where a cache of the wrong thread would keep it out of reach and
 // make that heap grow.
+#ifndef ZEDIVI_SANITIZED_HEAP
 bool FromMainHeap(const void* block) { return (static_cast<const std::size_t*>(block)[-1] & 4) == 0; }
+#else
+bool FromMainHeap(const void*) { return true; }
+#endif
 
 }  // namespace
 
@@ -68,14 +80,7 @@ void BlockCache::Clear() noexcept {
 
 }  // namespace zedivi::inline engine
 
-// The program's `new` and `delete` keep each thread's small blocks in a `BlockCache`. Not under the address
-// sanitizer, which must see every block freed to find its uses after the free, nor under the race detector, which
-// brings its own.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define ZEDIVI_SANITIZED_HEAP 1
-#endif
-#endif
+// The program's `new` and `delete` keep each thread's small blocks in a `BlockCache`, but under the sanitizers (above).
 
 #ifndef ZEDIVI_SANITIZED_HEAP
 

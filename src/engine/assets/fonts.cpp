@@ -88,18 +88,51 @@ class Face {
   }
 
   float Kerning(char32_t left, char32_t right) {
-    const auto [known, added] = kernings_.try_emplace(uint64_t{left} << 32 | right);
-    if (added) {
-      FT_Face face = Measurer();
-      FT_Vector kerning{};
-      const FT_Error failed = FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right),
-                                             FT_KERNING_DEFAULT, &kerning);
-      known->second = static_cast<float>(failed ? 0 : Floor(kerning.x)) / kMeasureSize;
+    Pair* pair = FindPair(left, right);
+    if (pair->left == left && pair->right == right) return pair->kerning;
+    if (4 * (pairs_ + 1) > 3 * kernings_.size()) {
+      GrowPairs();
+      pair = FindPair(left, right);
     }
-    return known->second;
+    FT_Face face = Measurer();
+    FT_Vector kerning{};
+    const FT_Error failed = FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right),
+                                           FT_KERNING_DEFAULT, &kerning);
+    *pair = {left, right, static_cast<float>(failed ? 0 : Floor(kerning.x)) / kMeasureSize};
+    ++pairs_;
+    return pair->kerning;
   }
 
  private:
+  /// A pair of characters measured, in a table open by their hash: a text's pairs are few and many of them come
+  /// again, and each costs its twelve bytes alone.
+  struct Pair {
+    /// No character: an empty place.
+    char32_t left = kNoCharacter;
+    char32_t right = kNoCharacter;
+    float kerning = 0;
+  };
+  static constexpr char32_t kNoCharacter = 0xFFFFFFFF;
+
+  /// The pair's place, or the empty place where it goes; the table has one at least.
+  Pair* FindPair(char32_t left, char32_t right) {
+    if (kernings_.empty()) kernings_.resize(16);
+    const size_t mask = kernings_.size() - 1;
+    size_t at = static_cast<size_t>(((uint64_t{left} << 32 | right) * 0x9E3779B97F4A7C15u) >> 32) & mask;
+    while (!(kernings_[at].left == left && kernings_[at].right == right) && kernings_[at].left != kNoCharacter) {
+      at = (at + 1) & mask;
+    }
+    return &kernings_[at];
+  }
+
+  void GrowPairs() {
+    std::vector<Pair> pairs(2 * kernings_.size());
+    std::swap(pairs, kernings_);
+    for (const Pair& pair : pairs) {
+      if (pair.left != kNoCharacter) *FindPair(pair.left, pair.right) = pair;
+    }
+  }
+
   void Open() {
     if (face_) return;
     const auto path = TheHost().Settings().assetFolder / "fonts" / name_;
@@ -137,7 +170,8 @@ class Face {
   FT_Size measuring_ = nullptr;
   int dpi_ = 0;
   std::unordered_map<char32_t, float> advances_;
-  std::unordered_map<uint64_t, float> kernings_;
+  std::vector<Pair> kernings_;
+  size_t pairs_ = 0;
 };
 
 /// A colour glyph with straight alpha, from the font's premultiplied blue, green, red and alpha.

@@ -180,8 +180,8 @@ TEST_F(TextTest, AKerningPairMeasuredIsKeptInAFewBytesAndReadTheSameAgain) {
     }
   }
   EXPECT_NE(std::ranges::count(first, 0.f), static_cast<long>(first.size())) << "Some pairs are kerned";
-  // Twelve bytes a pair in a table at most three quarters full; a node and a bucket for each made it 32 or more.
-  if (HeapCount::kCounts) EXPECT_LE(bytes / static_cast<long>(first.size()), 20);
+  // Eight bytes a pair in a table at most three quarters full; a node and a bucket for each made it 32 or more.
+  if (HeapCount::kCounts) EXPECT_LE(bytes / static_cast<long>(first.size()), 12);
 }
 
 TEST_F(TextTest, DrawsAnEmojiOfSeveralCharactersAsOne) {

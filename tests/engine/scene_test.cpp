@@ -1,4 +1,5 @@
 #include "engine/di/memory_pool.h"
+#include "heap_count.h"
 #include "support/engine_test.h"
 #include "support/id_wiring.h"
 
@@ -139,6 +140,33 @@ TEST_F(SceneTest, UpdatesRunInCreationOrderWhenEverTheyStart) {
   root.AddChild("d").Add<Updater>();
   Frames(1);
   EXPECT_EQ(trace.Take(), "a.update b.update c.update d.update a.late b.late c.late d.late ");
+}
+
+// A scene holds thousands of components that only draw or lay out: once woken and started, each of them costs its own
+// block of at most nine words, and its place in its node's list, and the lifecycle that woke and started it keeps no
+// block for it.
+TEST_F(SceneTest, AWokenAndStartedComponentCostsItsOwnSmallBlockAlone) {
+  if (!HeapCount::kCounts) GTEST_SKIP() << "Only the sanitizers' allocator counts";
+  constexpr int kCount = 64;
+  Node& root = LoadScene();
+  const auto build = [&] {
+    Node* holder = nullptr;
+    Instantiate([&] {
+      holder = &root.AddChild("holder");
+      for (int index = 0; index < kCount; ++index) holder->Add<Filler>();
+    });
+    Frames(1);
+    return holder;
+  };
+  // The lifecycle's own lists grow to the size once.
+  build()->Destroy();
+  Frames(1);
+
+  const HeapCount count;
+  const Node& holder = *build();
+  EXPECT_EQ(count.Blocks(), kCount + 2) << "the components, the node and its list";
+  const auto own = static_cast<size_t>(count.Bytes()) - sizeof(Node) - holder.Components().capacity() * sizeof(void*);
+  EXPECT_LE(own, kCount * 9 * sizeof(void*));
 }
 
 TEST_F(SceneTest, AMissingBindingNamesTheClassTheTypeAndTheId) {

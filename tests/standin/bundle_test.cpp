@@ -46,6 +46,21 @@ TEST_F(BundleTest, FindsAssetsByNameAndTypeUntilUnloaded) {
   EXPECT_FALSE(fox);
 }
 
+TEST_F(BundleTest, ASpriteIsMeasuredByItsHeaderAndDecodedWhenItsPixelsAreRead) {
+  std::vector<uint8_t> cut = EncodePng(Bitmap(3, 5));
+  cut.resize(40);
+  BundleWriter writer;
+  writer.Add<Sprite>("owl", EncodePng(Bitmap(2, 2))).Add<Sprite>("cut", cut);
+  writer.Add<Sprite>("huge", EncodePng(Bitmap(4097, 1)));
+  Bundle bundle(writer.Bytes());
+  EXPECT_EQ(bundle.Load<Sprite>("owl")->ReadPixels().width, 2);
+  const Sprite shortened = bundle.Load<Sprite>("cut").value();
+  EXPECT_EQ(shortened.PixelSize().height, 5);
+  EXPECT_TRUE(shortened.ReadPixels().bytes.empty());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("The picture cut cannot be read"));
+  EXPECT_FALSE(bundle.Load<Sprite>("huge"));
+}
+
 TEST_F(BundleTest, NoDamagedByteGivesAWrongAsset) {
   const std::vector<uint8_t> sound = BundleWriter().AddText("a", "some text, some text").Bytes();
   EXPECT_THROW(Bundle({}), AssetError);

@@ -110,9 +110,7 @@ TEST_F(Declarations, TheOfferStaysUntilASkipACardOrADeclaration) {
 
   const Action closers[] = {[&] { Send<IDeclareSkipRequestStream>(); },
                             [&] { Send<IPlayedCardNotificationStream>(33); },
-                            [&] {
-                              Send<IDeclarationNotificationStream>({DeclarationType::Tierce, 1});
-                            }};
+                            [&] { Send<IDeclarationNotificationStream>({DeclarationType::Tierce, 1}); }};
   for (const Action& close : closers) {
     Send<IDeclarationsAvailableStream>({Hearts(4, 4), Hearts(3, 8)});
     EXPECT_TRUE(player.Sees("Run to the ten\n50 points"));

@@ -104,9 +104,14 @@ std::optional<PictureSize> ReadPictureSize(std::span<const uint8_t> encoded) {
   return PictureSize{ReadBig16(encoded, 18), ReadBig16(encoded, 22)};
 }
 
-std::optional<Bitmap> DecodeBitmap(std::span<const uint8_t> encoded) {
+std::optional<PictureSize> ReadDecodableSize(std::span<const uint8_t> encoded) {
   const auto size = ReadPictureSize(encoded);
   if (!size || size->width > kMaxSide || size->height > kMaxSide) return {};
+  return size;
+}
+
+std::optional<Bitmap> DecodeBitmap(std::span<const uint8_t> encoded) {
+  if (!ReadDecodableSize(encoded)) return {};
   if (IsPng(encoded)) return DecodePng(encoded);
   Bitmap bitmap;
   if (!DecodeJpeg(encoded, bitmap) || bitmap.bytes.empty()) return {};

@@ -28,6 +28,8 @@ struct PictureSize {
 
 /// The size that a PNG or JPEG declares in its header.
 std::optional<PictureSize> ReadPictureSize(std::span<const uint8_t> encoded);
+/// The same, unless it is more than 4096 pixels a side, which no picture is decoded at.
+std::optional<PictureSize> ReadDecodableSize(std::span<const uint8_t> encoded);
 
 /// Decodes a PNG or a JPEG. Nothing for other formats, damaged data, or more than 4096 pixels a side.
 std::optional<Bitmap> DecodeBitmap(std::span<const uint8_t> encoded);

@@ -32,7 +32,8 @@ BundleHash BundleManifest::HashOf(const std::string& bundleName) const {
 }
 
 std::optional<Sprite> AssetType<Sprite>::Decode(std::vector<uint8_t> bytes, std::string name) {
-  const Sprite sprite = Sprite::Decode(std::move(bytes), std::move(name));
+  // The entry's checksum was compared as the bundle was read.
+  const Sprite sprite = Sprite::FromChecked(std::move(bytes), std::move(name));
   return sprite ? std::optional(sprite) : std::nullopt;
 }
 

@@ -57,6 +57,18 @@ Sprite Sprite::Decode(std::vector<uint8_t> encoded, std::string name, float pixe
   return sprite;
 }
 
+Sprite Sprite::FromChecked(std::vector<uint8_t> encoded, std::string name, float pixelsPerUnit) {
+  Sprite sprite;
+  if (const auto size = ReadDecodableSize(encoded)) {
+    sprite.picture_ = std::make_shared<Picture>(
+        Picture{std::move(name),
+                *size,
+                pixelsPerUnit,
+                {.encoded = std::make_shared<const std::vector<uint8_t>>(std::move(encoded))}});
+  }
+  return sprite;
+}
+
 Sprite Sprite::FromBitmap(Bitmap bitmap, std::string name, float pixelsPerUnit) {
   Sprite sprite;
   if (!bitmap.bytes.empty()) {

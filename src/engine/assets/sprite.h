@@ -34,6 +34,10 @@ class Sprite {
 
   /// From the bytes of a PNG or a JPEG; empty when they are neither.
   static Sprite Decode(std::vector<uint8_t> encoded, std::string name = {}, float pixelsPerUnit = kArtPixelsPerUnit);
+  /// The same, for bytes that were checked on their way, as a bundle's entry is against its checksum: only their header
+  /// is read here, and their pixels when the sprite is drawn.
+  static Sprite FromChecked(std::vector<uint8_t> encoded, std::string name = {},
+                            float pixelsPerUnit = kArtPixelsPerUnit);
   static Sprite FromBitmap(Bitmap bitmap, std::string name = {}, float pixelsPerUnit = kArtPixelsPerUnit);
 
   explicit operator bool() const;

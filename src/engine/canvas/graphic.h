@@ -42,12 +42,19 @@ class Graphic : public Component {
   /// Adds its triangles, in its colour, to an empty mesh.
   virtual void BuildMesh(Mesh& mesh, const MeshContext& context) const = 0;
 
+  /// `minHitSize`, grown to the screen's least touch size when it is set, or when a press on it is handled here.
+  Vec2 LeastHitSize() const;
+
+ private:
+  // First, and laid out as a base would be, so that the flags and sizes after it fill the room at the mesh's end.
+  [[no_unique_address]] Mesh mesh_;
+  bool meshStale_ = true;
+
+ public:
   /// A pointer over it stops here, and its events go to the nearest handler on this node or above.
   bool takesPointer = true;
   /// The pointer finds it within at least this size, even if it is drawn smaller.
   Vec2 minHitSize;
-  /// `minHitSize`, grown to the screen's least touch size when it is set, or when a press on it is handled here.
-  Vec2 LeastHitSize() const;
 
  protected:
   /// Call when something that `BuildMesh` reads has changed.
@@ -68,9 +75,6 @@ class Graphic : public Component {
 
   Color color_{1, 1, 1, 1};
   Color tint_{1, 1, 1, 1};
-
-  Mesh mesh_;
-  bool meshStale_ = true;
   MeshContext builtFor_;
   int glyphGeneration_ = 0;
   float lastPixelsPerUnit_ = 0;

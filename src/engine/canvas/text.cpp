@@ -50,8 +50,13 @@ void Text::SetAlign(TextAlign align) { SetStyleField(&TextStyle::align, align); 
 void Text::SetRich(bool rich) { SetStyleField(&TextStyle::rich, rich); }
 
 void Text::SetSprites(std::vector<Sprite> sprites) {
-  sprites_ = std::move(sprites);
+  sprites_ = sprites.empty() ? nullptr : std::make_unique<const std::vector<Sprite>>(std::move(sprites));
   Invalidate();
+}
+
+const std::vector<Sprite>& Text::Sprites() const {
+  static const std::vector<Sprite> none;
+  return sprites_ ? *sprites_ : none;
 }
 
 TextStyle Text::SetStyleHere() const {
@@ -70,7 +75,7 @@ const ShapedText& Text::Shaped() const {
     layout_.reset();
     layoutLeast_ = least;
   }
-  if (!shaped_) shaped_ = std::make_unique<ShapedText>(ShapeText(text_, SetStyleHere(), sprites_));
+  if (!shaped_) shaped_ = std::make_unique<ShapedText>(ShapeText(text_, SetStyleHere(), Sprites()));
   return *shaped_;
 }
 
@@ -80,7 +85,7 @@ Vec2 Text::PreferredSize(float width) const {
 }
 
 Vec2 Text::Measure(const std::string& text) const {
-  return MeasureText(ShapeText(text, SetStyleHere(), sprites_), SetStyleHere(), GetNode().Size().x);
+  return MeasureText(ShapeText(text, SetStyleHere(), Sprites()), SetStyleHere(), GetNode().Size().x);
 }
 
 const TextLayout& Text::Layout() const {

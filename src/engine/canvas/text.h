@@ -53,6 +53,7 @@ class Text : public Graphic {
 
   /// The style as set on this screen.
   TextStyle SetStyleHere() const;
+  const std::vector<Sprite>& Sprites() const;
   const ShapedText& Shaped() const;
   void Invalidate();
   template <class T>
@@ -60,7 +61,8 @@ class Text : public Graphic {
 
   std::string text_;
   TextStyle style_;
-  std::vector<Sprite> sprites_;
+  /// Only for a text that has sprite tags: most have none.
+  std::unique_ptr<const std::vector<Sprite>> sprites_;
   mutable std::unique_ptr<ShapedText> shaped_;
   mutable std::unique_ptr<TextLayout> layout_;
   mutable Vec2 layoutRoom_;

@@ -12,11 +12,12 @@ namespace zedivi::inline engine {
 struct EventBase::Listeners : std::enable_shared_from_this<Listeners> {
   struct Entry {
     Call call;
-    bool wired;
-    Key key;
+    /// Only for a listener that `RemoveListener` may name: most have none.
+    std::unique_ptr<const Key> key;
     uint64_t id;
     CancellationToken ownerToken;
     Subscription ownerLink;
+    bool wired;
   };
 
   /// Counts, while any copy of it lives, as an observable that may still subscribe.
@@ -41,7 +42,8 @@ struct EventBase::Listeners : std::enable_shared_from_this<Listeners> {
   };
 
   Action Append(Call call, bool wired, Key key) {
-    entries.push_back({std::move(call), wired, key, ++lastId});
+    entries.push_back(
+        {std::move(call), key == Key{} ? nullptr : std::make_unique<const Key>(key), ++lastId, {}, {}, wired});
     return [weak = weak_from_this(), id = lastId] {
       if (const auto self = weak.lock()) self->RemoveIf([id](const Entry& entry) { return entry.id == id; });
     };
@@ -127,7 +129,9 @@ void EventBase::Add(Lifetime& owner, Call call, bool wired, Key key) {
 Subscription EventBase::Add(Call call) { return Subscription(Storage().Append(std::move(call), true, {})); }
 
 void EventBase::Remove(const Key& key) {
-  if (const auto listeners = listeners_) listeners->RemoveIf([&](const auto& entry) { return entry.key == key; });
+  if (const auto listeners = listeners_) {
+    listeners->RemoveIf([&](const auto& entry) { return entry.key && *entry.key == key; });
+  }
 }
 
 void EventBase::RemoveAllListeners() {

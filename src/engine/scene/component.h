@@ -18,6 +18,7 @@ class Node;
 class Component : public Lifetime {
  public:
   Component();
+  ~Component() override;
 
   Node& GetNode() const { return node_; }
 
@@ -27,8 +28,8 @@ class Component : public Lifetime {
   bool IsActiveAndEnabled() const { return live_; }
 
   // Transitions only.
-  Observable<Unit> BecameEnabled() { return becameEnabled_.Observe(); }
-  Observable<Unit> BecameDisabled() { return becameDisabled_.Observe(); }
+  Observable<Unit> BecameEnabled();
+  Observable<Unit> BecameDisabled();
 
   /// Lets a task go on until the node is deactivated or destroyed. On an inactive node it stops at once.
   void StartRoutine(Task<> routine);
@@ -79,22 +80,36 @@ class Component : public Lifetime {
   /// As the component is destroyed.
   void EndRoutines();
 
-  Node& node_;
-  uint64_t order_;
-  std::vector<Dependency*> dependencies_;
+  /// What few components use: the transitions' events and the owner of the routines.
+  struct Extras;
+  Extras& TheExtras();
+
+  /// Where it is in its life. The stages follow one another, but that a component may leave a list of the lifecycle's
+  /// without going on: torn down before it wakes, or not live when its turn to start comes.
+  enum class Stage : uint8_t {
+    /// In none of the lifecycle's lists.
+    Asleep,
+    /// In the list of those to wake.
+    ToWake,
+    Awake,
+    Created,
+    /// In the list of those to start.
+    ToStart,
+    Started,
+  };
+
+  // In the room that the lifetime leaves after its own flag, beside the role.
   bool enabled_ = true;
-  bool awake_ = false;
-  bool created_ = false;
+  Stage stage_ = Stage::Asleep;
   bool live_ = false;
-  bool started_ = false;
   bool updates_ = true;
   bool lateUpdates_ = true;
   /// Whether the routines have ended, while they have no owner yet.
   bool routinesEnded_ = false;
-  Event<> becameEnabled_;
-  Event<> becameDisabled_;
-  /// Made for the first routine, timer or tween: most components never own one.
-  std::unique_ptr<Lifetime> routines_;
+  Node& node_;
+  uint64_t order_;
+  /// Made for the first routine, timer, tween or listener of a transition: most components never have one.
+  std::unique_ptr<Extras> extras_;
 };
 
 }  // namespace zedivi::inline engine

@@ -13,6 +13,28 @@ Component::Component()
       }()),
       order_(Global<Lifecycle>().NextOrder()) {}
 
+struct Component::Extras {
+  Event<> becameEnabled;
+  Event<> becameDisabled;
+  /// Made for the first routine, timer or tween.
+  std::unique_ptr<Lifetime> routines;
+};
+
+Component::~Component() {
+  if (stage_ == Stage::ToWake || stage_ == Stage::ToStart) {
+    if (Lifecycle* lifecycle = ExistingGlobal<Lifecycle>()) lifecycle->Forget(*this);
+  }
+}
+
+Component::Extras& Component::TheExtras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
+Observable<Unit> Component::BecameEnabled() { return TheExtras().becameEnabled.Observe(); }
+
+Observable<Unit> Component::BecameDisabled() { return TheExtras().becameDisabled.Observe(); }
+
 void Component::SetEnabled(bool enabled) {
   if (std::exchange(enabled_, enabled) == enabled) return;
   RequestRedraw();
@@ -24,37 +46,38 @@ void Component::StartRoutine(Task<> routine) {
 }
 
 void Component::StopAllRoutines() {
-  if (routines_) {
-    routines_->Renew();
+  if (extras_ && extras_->routines) {
+    extras_->routines->Renew();
   } else {
     routinesEnded_ = false;
   }
 }
 
 Lifetime& Component::Routines() {
-  if (!routines_) {
-    routines_ = std::make_unique<Lifetime>();
-    if (routinesEnded_) routines_->End();
+  auto& routines = TheExtras().routines;
+  if (!routines) {
+    routines = std::make_unique<Lifetime>();
+    if (routinesEnded_) routines->End();
   }
-  return *routines_;
+  return *routines;
 }
 
 void Component::EndRoutines() {
-  if (routines_) routines_->End();
+  if (extras_ && extras_->routines) extras_->routines->End();
   routinesEnded_ = true;
 }
 
 void Component::Refresh() {
-  if (!awake_) return;
-  if (!created_ && node_.IsActiveInHierarchy() && !HasEnded()) {
-    created_ = true;
+  if (stage_ < Stage::Awake) return;
+  if (stage_ < Stage::Created && node_.IsActiveInHierarchy() && !HasEnded()) {
+    stage_ = Stage::Created;
     Guarded([this] { OnCreated(); });
   }
-  const bool live = created_ && enabled_ && node_.IsActiveInHierarchy() && !HasEnded();
+  const bool live = stage_ >= Stage::Created && enabled_ && node_.IsActiveInHierarchy() && !HasEnded();
   if (std::exchange(live_, live) == live) return;
   if (live) Global<Lifecycle>().Enabled(*this);
   Guarded([&] { live ? OnEnabled() : OnDisabled(); });
-  (live ? becameEnabled_ : becameDisabled_).Invoke();
+  if (extras_) (live ? extras_->becameEnabled : extras_->becameDisabled).Invoke();
 }
 
 Lifecycle::Lifecycle() {
@@ -91,21 +114,46 @@ void Lifecycle::SortByCreation(std::vector<Component*>& components) {
   std::ranges::sort(components, {}, &Component::order_);
 }
 
+void Lifecycle::Added(Component& component, std::vector<Dependency*> dependencies) {
+  asleep_.components.push_back({&component, std::move(dependencies)});
+  component.stage_ = Component::Stage::ToWake;
+}
+
 void Lifecycle::Enabled(Component& component) {
-  if (component.started_) return;
-  toStart_.emplace_back(component);
+  // Enabled again before its start, it keeps its place.
+  if (component.stage_ >= Component::Stage::ToStart) return;
+  toStart_.push_back(&component);
+  component.stage_ = Component::Stage::ToStart;
   RequestFrame();
+}
+
+void Lifecycle::Forget(Component& component) {
+  if (component.stage_ == Component::Stage::ToWake) {
+    component.stage_ = Component::Stage::Asleep;
+    for (Asleep& asleep : asleep_.components) {
+      if (asleep.component == &component) asleep.component = nullptr;
+    }
+  } else if (component.stage_ == Component::Stage::ToStart) {
+    component.stage_ = Component::Stage::Created;
+    std::ranges::replace(toStart_, &component, nullptr);
+  }
 }
 
 void Lifecycle::BuildAndWake(const Action& build) {
   if (building_) return build();
-  Batch others = std::exchange(asleep_, {});
+  // What was added outside any builder stays for a later waking; what the builder adds comes after it.
+  const size_t others = asleep_.components.size(), otherContexts = asleep_.contexts.size();
   Batch built;
   {
     building_ = true;
     const Subscription leave([&] {
       building_ = false;
-      built = std::exchange(asleep_, std::move(others));
+      const auto from = asleep_.components.begin() + static_cast<ptrdiff_t>(others);
+      built.components.assign(std::make_move_iterator(from), std::make_move_iterator(asleep_.components.end()));
+      asleep_.components.erase(from, asleep_.components.end());
+      const auto contextsFrom = asleep_.contexts.begin() + static_cast<ptrdiff_t>(otherContexts);
+      built.contexts.assign(std::make_move_iterator(contextsFrom), std::make_move_iterator(asleep_.contexts.end()));
+      asleep_.contexts.erase(contextsFrom, asleep_.contexts.end());
     });
     build();
   }
@@ -113,23 +161,26 @@ void Lifecycle::BuildAndWake(const Action& build) {
 }
 
 void Lifecycle::Wake(Batch batch) {
-  const auto gone = [](const auto& ref) { return !ref || ref->HasEnded(); };
-  std::erase_if(batch.components, gone);
-  std::erase_if(batch.contexts, gone);
-  std::vector<Component*> components;
-  components.reserve(batch.components.size());
-  for (const auto& component : batch.components) components.push_back(component.Get());
-  SortByCreation(components);
+  for (const Asleep& asleep : batch.components) {
+    if (asleep.component) asleep.component->stage_ = Component::Stage::Asleep;
+  }
+  std::erase_if(batch.components,
+                [](const Asleep& asleep) { return !asleep.component || asleep.component->HasEnded(); });
+  std::erase_if(batch.contexts, [](const auto& ref) { return !ref || ref->HasEnded(); });
+  // A batch comes in the order of creation, but for components made inside another's constructor.
+  const auto order = [](const Asleep& asleep) { return asleep.component->order_; };
+  if (!std::ranges::is_sorted(batch.components, {}, order)) std::ranges::sort(batch.components, {}, order);
 
   for (const auto& context : batch.contexts) context->ConstructAndInject();
-  for (Component* component : components) {
-    if (component->dependencies_.empty()) continue;
-    component->node_.Context().Fill(std::exchange(component->dependencies_, {}), typeid(*component));
+  for (const Asleep& asleep : batch.components) {
+    if (asleep.dependencies.empty()) continue;
+    Component& component = *asleep.component;
+    component.node_.Context().Fill(asleep.dependencies, typeid(component));
   }
   for (const auto& context : batch.contexts) context->NotifyInjected();
-  for (Component* component : components) Guarded([&] { component->MyInitialize(); });
-  for (Component* component : components) component->awake_ = true;
-  for (Component* component : components) component->Refresh();
+  for (const Asleep& asleep : batch.components) Guarded([&] { asleep.component->MyInitialize(); });
+  for (const Asleep& asleep : batch.components) asleep.component->stage_ = Component::Stage::Awake;
+  for (const Asleep& asleep : batch.components) asleep.component->Refresh();
   for (const auto& context : batch.contexts) context->Initialize();
   RequestRedraw();
 }
@@ -141,13 +192,13 @@ void Lifecycle::WakeStragglers() {
 void Lifecycle::RunStarts() {
   WakeStragglers();
   while (!toStart_.empty()) {
-    std::vector<Component*> starting;
-    for (const auto& component : std::exchange(toStart_, {})) {
-      if (component) starting.push_back(component.Get());
-    }
+    std::vector<Component*> starting = std::exchange(toStart_, {});
+    std::erase(starting, nullptr);
+    for (Component* component : starting) component->stage_ = Component::Stage::Created;
     SortByCreation(starting);
     for (Component* component : starting) {
-      if (!component->live_ || std::exchange(component->started_, true)) continue;
+      if (!component->live_ || component->stage_ == Component::Stage::Started) continue;
+      component->stage_ = Component::Stage::Started;
       // Mostly made after all that already updates, so mostly the last.
       for (auto* list : {&updating_, &lateUpdating_}) {
         if (list->empty() || list->back()->order_ < component->order_) {
@@ -207,10 +258,23 @@ void Lifecycle::TearDown(Node& root) {
   root.SetActive(false);
   for (Container* context : contexts) context->Dispose();
   for (Component* component : components) {
-    if (component->created_) Guarded([&] { component->OnDestroyed(); });
+    if (component->stage_ >= Component::Stage::Created) Guarded([&] { component->OnDestroyed(); });
   }
   for (auto* list : {&updating_, &lateUpdating_}) {
     std::erase_if(*list, [&](Component* component) { return component->node_.IsUnder(root); });
+  }
+  // What was still to wake or to start goes with the subtree, before it is freed.
+  for (Asleep& asleep : asleep_.components) {
+    if (asleep.component && asleep.component->node_.IsUnder(root)) {
+      asleep.component->stage_ = Component::Stage::Asleep;
+      asleep.component = nullptr;
+    }
+  }
+  for (Component*& component : toStart_) {
+    if (component && component->node_.IsUnder(root)) {
+      component->stage_ = Component::Stage::Created;
+      component = nullptr;
+    }
   }
 }
 
@@ -218,7 +282,8 @@ void Lifecycle::Tell(Node& root, const Function<void(Component&)>& hook) {
   auto components = root.ComponentsBelow();
   SortByCreation(components);
   for (Component* component : components) {
-    if (component->created_ && component->node_.IsActiveInHierarchy()) Guarded([&] { hook(*component); });
+    if (component->stage_ >= Component::Stage::Created && component->node_.IsActiveInHierarchy())
+      Guarded([&] { hook(*component); });
   }
 }
 

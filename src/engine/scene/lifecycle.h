@@ -12,7 +12,8 @@ class Lifecycle : public Lifetime {
  public:
   Lifecycle();
 
-  void Added(Component& component) { asleep_.components.emplace_back(component); }
+  /// With the `Inject` members that its construction gathered.
+  void Added(Component& component, std::vector<Dependency*> dependencies);
   void Added(Container& context) { asleep_.contexts.emplace_back(context); }
   void Enabled(Component& component);
   void Doomed(Node& node) { doomed_.emplace_back(node); }
@@ -32,11 +33,22 @@ class Lifecycle : public Lifetime {
   Node* constructing = nullptr;
 
  private:
+  friend class Component;
+
+  /// A component still to wake. The lists hold components by address, and each component knows whether they hold it:
+  /// a subtree torn down, or a component freed, is taken out of them, so that no component needs a shared block for
+  /// the lists to watch it.
+  struct Asleep {
+    Component* component;
+    std::vector<Dependency*> dependencies;
+  };
   struct Batch {
-    std::vector<Ref<Component>> components;
+    std::vector<Asleep> components;
     std::vector<Ref<Container>> contexts;
   };
 
+  /// Takes a component out of the lists that hold it.
+  void Forget(Component& component);
   void Wake(Batch batch);
   void WakeStragglers();
   void RunStarts();
@@ -47,7 +59,7 @@ class Lifecycle : public Lifetime {
   Batch asleep_;
   bool building_ = false;
   uint64_t lastOrder_ = 0;
-  std::vector<Ref<Component>> toStart_;
+  std::vector<Component*> toStart_;
   std::vector<Component*> updating_;
   std::vector<Component*> lateUpdating_;
   std::vector<Ref<Node>> doomed_;

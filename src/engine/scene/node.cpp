@@ -9,9 +9,9 @@ Node::Construction::Construction(Node& node) : outer(std::exchange(Global<Lifecy
 Node::Construction::~Construction() { Global<Lifecycle>().constructing = outer; }
 
 Node::Node(std::string name, Node* parent, const Placement& placement)
-    : name_(std::move(name)),
+    : activeInHierarchy_(!parent || parent->activeInHierarchy_),
+      name_(std::move(name)),
       parent_(parent),
-      activeInHierarchy_(!parent || parent->activeInHierarchy_),
       placement_(placement) {
   RefreshSize();
 }
@@ -135,8 +135,7 @@ void Node::Destroy() {
 void Node::Adopt(Component* component, Construction& construction) {
   if (components_.empty()) components_.reserve(4);
   components_.emplace_back(component);
-  component->dependencies_ = std::move(construction.found);
-  Global<Lifecycle>().Added(*component);
+  Global<Lifecycle>().Added(*component, std::move(construction.found));
 }
 
 std::vector<Component*> Node::ComponentsBelow() const {

@@ -158,21 +158,23 @@ class Node final : public Lifetime {
   void Moved();
   void ChildrenChanged();
 
+  // In the room that the lifetime leaves after its own flag.
+  bool activeSelf_ = true;
+  bool activeInHierarchy_;
+  bool destroyed_ = false;
+  mutable bool worldStale_ = true;
+
   std::string name_;
   Node* parent_;
   std::unique_ptr<Container> context_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<Node>> children_;
-  bool activeSelf_ = true;
-  bool activeInHierarchy_;
-  bool destroyed_ = false;
 
   Placement placement_;
   Vec2 size_;
   float rotation_ = 0;
   Vec2 scale_{1, 1};
   mutable Affine world_;
-  mutable bool worldStale_ = true;
 };
 
 namespace scene_detail {

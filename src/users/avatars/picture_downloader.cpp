@@ -16,9 +16,9 @@ Task<Result<Sprite>> DownloadPicture(std::string url, CancellationToken token) {
   if (!answer->IsSuccess()) co_return failure("Request failed to get picture");
   auto& bytes = answer->response->body;
   if (std::ranges::equal(bytes | std::views::take(3), std::string_view("GIF"))) co_return failure("Texture is GIF");
+  // The decoding reads every pixel: a picture cut short, or with a sound header over bad data, gives none.
   const Sprite picture = Sprite::Decode(std::move(bytes));
-  // Decoding is lazy, and a picture with a sound header may still be cut short.
-  if (picture.ReadPixels().bytes.empty()) co_return failure("The picture cannot be read");
+  if (!picture) co_return failure("The picture cannot be read");
   co_return Result<Sprite>::Ok(picture);
 }
 

@@ -8,6 +8,7 @@
 #include <boost/json/string.hpp>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <unordered_map>
 
@@ -180,15 +181,48 @@ std::string QuoteKeys(std::string_view text) {
   return quoted;
 }
 
+/// Whether a byte stands as it is between the quotes, in every style.
+bool IsPlain(char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; }
+
+/// Appends the text as it stands between the quotes: a run of plain bytes at once, each other code point escaped or
+/// written again.
+void AppendEscaped(std::string_view text, JsonStyle style, std::string& out) {
+  constexpr std::string_view kSpecial = "\"\\\b\t\n\f\r";
+  constexpr std::string_view kLetters = "\"\\btnfr";
+  for (size_t offset = 0; offset < text.size();) {
+    size_t plain = offset;
+    while (plain < text.size() && IsPlain(text[plain])) ++plain;
+    out.append(text.substr(offset, plain - offset));
+    if ((offset = plain) == text.size()) break;
+    const char32_t point = NextCodePoint(text, offset);
+    if (const size_t special = point < 0x80 ? kSpecial.find(static_cast<char>(point)) : kSpecial.npos;
+        special != kSpecial.npos) {
+      out.append(1, '\\').append(1, kLetters[special]);
+    } else if (point < 0x20 || (style == JsonStyle::Ascii && point > 0x7e)) {
+      for (const char16_t unit : ToUtf16(ToUtf8(point))) out += fmt::format("\\u{:04x}", static_cast<unsigned>(unit));
+    } else {
+      out += ToUtf8(point);
+    }
+  }
+}
+
 void Write(const Json& value, JsonStyle style, int depth, std::string& out) {
   const auto breakLine = [&](int level) {
     if (style == JsonStyle::Indented) out.append(1, '\n').append(2 * level, ' ');
   };
-  const auto quote = [&](std::string_view text) { out.append(1, '"').append(EscapeJson(text, style)).append(1, '"'); };
+  const auto quote = [&](std::string_view text) {
+    out += '"';
+    AppendEscaped(text, style, out);
+    out += '"';
+  };
   switch (value.GetKind()) {
     case Json::Kind::Null: out += "null"; return;
-    case Json::Kind::Bool:
-    case Json::Kind::Integer: out += *value.ToText(); return;
+    case Json::Kind::Bool: out += value.AsBool() ? "true" : "false"; return;
+    case Json::Kind::Integer: {
+      char digits[24];
+      out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value.AsInt64()).ptr);
+      return;
+    }
     case Json::Kind::Double: {
       const std::string text = std::isfinite(value.AsDouble()) ? *value.ToText() : "null";
       out += text.find_first_not_of("-0123456789") == text.npos ? text + ".0" : text;
@@ -284,6 +318,7 @@ Json Json::Object() { return Json(Kind::Object, 0); }
 
 Json Json::Object(std::initializer_list<Member> members) {
   Json object = Object();
+  object.members_.reserve(members.size());
   for (const Member& member : members) object.Set(member.key, member.value);
   return object;
 }
@@ -442,21 +477,9 @@ bool Json::operator==(const Json& other) const {
 }
 
 std::string EscapeJson(std::string_view text, JsonStyle style) {
-  constexpr std::string_view kSpecial = "\"\\\b\t\n\f\r";
-  constexpr std::string_view kLetters = "\"\\btnfr";
   std::string out;
   out.reserve(text.size());
-  for (size_t offset = 0; offset < text.size();) {
-    const char32_t point = NextCodePoint(text, offset);
-    if (const size_t special = point < 0x80 ? kSpecial.find(static_cast<char>(point)) : kSpecial.npos;
-        special != kSpecial.npos) {
-      out.append(1, '\\').append(1, kLetters[special]);
-    } else if (point < 0x20 || (style == JsonStyle::Ascii && point > 0x7e)) {
-      for (const char16_t unit : ToUtf16(ToUtf8(point))) out += fmt::format("\\u{:04x}", static_cast<unsigned>(unit));
-    } else {
-      out += ToUtf8(point);
-    }
-  }
+  AppendEscaped(text, style, out);
   return out;
 }
 

@@ -130,6 +130,31 @@ TEST(CoatOfArmCompositor, TintsLayersClipsThemToTheShapeAndLaysTheBorderOver) {
   EXPECT_EQ(PixelOf(material.Picture(), 0, 0), kClear);
 }
 
+TEST(CoatOfArmCompositor, MaterialsThatShareTheirPixelsReadEachTextureOnceWhileOneOfThemHoldsIt) {
+  const Sprite leftHalf = Mask(64, [](int x, int) { return x < 32; });
+  const Sprite full = Mask(64, [](int, int) { return true; });
+  const auto pixels = std::make_shared<CoatOfArmLayerPixels>();
+  std::weak_ptr<const Bitmap> read;
+  {
+    std::vector<CoatOfArmMaterial> materials(3, CoatOfArmMaterial({}, pixels));
+    const HeapCount count;
+    for (CoatOfArmMaterial& material : materials) {
+      material.SetColor("_Layer1Color", Color::Hex(0xFF0000));
+      material.SetTexture("_Layer1", leftHalf);
+    }
+    // One texture's pixels, 16 kB, and not three.
+    if (HeapCount::kCounts) EXPECT_LT(count.Bytes(), 2 * 64 * 64 * 4);
+    materials[2].SetTexture("_Layer1", full);
+    read = pixels->Read(leftHalf);
+    for (CoatOfArmMaterial& material : materials) material.Apply();
+    EXPECT_EQ(PixelOf(materials[0].Picture(), 10, 1), kRed);
+    EXPECT_EQ(PixelOf(materials[1].Picture(), 40, 1), kClear);
+    EXPECT_EQ(PixelOf(materials[2].Picture(), 40, 1), kRed) << "a material's other texture is its own";
+    EXPECT_FALSE(pixels->Read(Sprite())) << "no picture, no pixels";
+  }
+  EXPECT_TRUE(read.expired()) << "the pixels go with the last material that holds them";
+}
+
 TEST(CoatOfArmCompositor, OffsetsAndScalesOutOfAnyRangeTakeTheNearestEdge) {
   // The server's "ox" of 1e10 once made a pixel's place overflow an int; 1e39 reads as an infinite float, and an
   // infinite offset over an infinite scale is no number.

@@ -293,6 +293,28 @@ TEST_F(Users, EvictionSparesThePlayerAndFreesNoPictureInUse) {
   for (const Sprite& sprite : shown) EXPECT_FALSE(sprite.ReadPixels().bytes.empty());
 }
 
+TEST_F(Users, ACachedAvatarAtRestCostsItsEntryAndItsPlaceInTheCache) {
+  if (!HeapCount::kCounts) GTEST_SKIP() << "Only the sanitizers' allocator counts";
+  // Players with the default picture and no frame: their loads run and end, and nothing is downloaded.
+  Await(avatars->GetUserAvatarTask(world.SignUp("").Uid(), {}));
+  constexpr int kPlayers = 40;
+  std::vector<std::string> uids;
+  for (int i = 0; i < kPlayers; ++i) uids.push_back(world.SignUp("").Uid());
+  Await(users->GetUsersInformationTask(uids, {}));
+  RunFor(1s);
+  server.ForgetCalls();
+  const HeapCount count;
+  for (const std::string& uid : uids) Await(avatars->GetUserAvatarTask(uid, {}));
+  RunFor(1s);
+  server.ForgetCalls();
+  ASSERT_EQ(avatars->GetUserAvatarInfo(uids.back())->AvatarSpriteState, AvatarSpriteState::Complete);
+  // The entry, texts in place, with its count of holders, and its slot in the cache's table: 192 bytes in one block,
+  // where the lifetimes of its two loads, the tokens that they kept once the loads were over and a map's node made it
+  // 576 in four.
+  EXPECT_LE(count.Bytes() / kPlayers, 250);
+  EXPECT_LE(count.Blocks(), kPlayers * 3 / 2);
+}
+
 TEST_F(Users, DownloadsByAddressAreSharedAndBounded) {
   auto& repository = LoadScene().Add<SpriteDownloadedRepoScript>();
   const std::string url = server.UrlOf("/pictures/fox.png?");

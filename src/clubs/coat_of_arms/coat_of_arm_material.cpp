@@ -60,7 +60,24 @@ constexpr std::array kDrawOrder = {CoatOfArmHelpers::LayerShape, CoatOfArmHelper
 
 }  // namespace
 
-CoatOfArmMaterial::CoatOfArmMaterial(Sprite invisible) : invisible_(std::move(invisible)) {
+std::shared_ptr<const Bitmap> CoatOfArmLayerPixels::Read(const Sprite& texture) {
+  if (!texture) return nullptr;
+  std::weak_ptr<const Bitmap>& entry = read_[texture.Id()];
+  if (auto pixels = entry.lock()) return pixels;
+  Bitmap read = texture.ReadPixels();
+  if (read.bytes.empty()) return nullptr;
+  auto pixels = std::make_shared<const Bitmap>(std::move(read));
+  entry = pixels;
+  // The textures that no material holds any longer are dropped once the entries have doubled since the last time.
+  if (read_.size() > 2 * kept_ + 8) {
+    std::erase_if(read_, [](const auto& each) { return each.second.expired(); });
+    kept_ = read_.size();
+  }
+  return pixels;
+}
+
+CoatOfArmMaterial::CoatOfArmMaterial(Sprite invisible, std::shared_ptr<CoatOfArmLayerPixels> pixels)
+    : invisible_(std::move(invisible)), pixels_(std::move(pixels)) {
   for (std::string_view layer : kDrawOrder) layers_[std::string(layer)];
 }
 
@@ -75,7 +92,14 @@ void CoatOfArmMaterial::SetTexture(std::string_view layer, const Sprite& texture
   Layer& slot = LayerOf(layer, "");
   if (slot.texture == texture) return;
   slot.texture = texture;
-  slot.pixels = texture && !(texture == invisible_) ? texture.ReadPixels() : Bitmap();
+  slot.pixels = nullptr;
+  if (texture && !(texture == invisible_)) {
+    if (pixels_) {
+      slot.pixels = pixels_->Read(texture);
+    } else if (Bitmap read = texture.ReadPixels(); !read.bytes.empty()) {
+      slot.pixels = std::make_shared<const Bitmap>(std::move(read));
+    }
+  }
   stale_ = true;
 }
 
@@ -107,14 +131,14 @@ Bitmap CoatOfArmMaterial::Compose() const {
   std::vector<const Layer*> drawn;
   for (std::string_view name : kDrawOrder) {
     const Layer& layer = layers_.find(name)->second;
-    if (!layer.pixels.bytes.empty()) drawn.push_back(&layer);
+    if (layer.pixels) drawn.push_back(&layer);
   }
   if (drawn.empty()) return Bitmap(1, 1);
   // The picture takes the size of its first texture: the packs of each quality are drawn at the size it shows at.
-  const int width = drawn.front()->pixels.width;
-  const int height = drawn.front()->pixels.height;
+  const int width = drawn.front()->pixels->width;
+  const int height = drawn.front()->pixels->height;
   const Layer& shape = layers_.find(CoatOfArmHelpers::LayerShape)->second;
-  const bool clipped = shape.container && !shape.pixels.bytes.empty();
+  const bool clipped = shape.container && shape.pixels;
   const Layer* border = &layers_.find(CoatOfArmHelpers::LayerBorder)->second;
 
   Bitmap result(width, height);
@@ -126,7 +150,7 @@ Bitmap CoatOfArmMaterial::Compose() const {
       float shapeAlpha = 1;
       for (const Layer* layer : drawn) {
         Premultiplied mask =
-            Sample(layer->pixels, u * layer->scale.x + layer->offset.x, v * layer->scale.y + layer->offset.y);
+            Sample(*layer->pixels, u * layer->scale.x + layer->offset.x, v * layer->scale.y + layer->offset.y);
         if (layer == &shape) {
           shapeAlpha = mask.a;
         } else if (clipped && layer != border) {

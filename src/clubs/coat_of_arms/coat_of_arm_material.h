@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/bitmap.h"
@@ -17,12 +19,27 @@
 
 namespace zedivi::clubs {
 
+/// The pixels of the layers' textures, read once for every material that shows the same texture: the clubs' coats of
+/// arms share most of their shapes, patterns and borders. A texture's pixels live while a material holds them.
+class CoatOfArmLayerPixels {
+ public:
+  /// Nothing when the texture is empty or cannot be read.
+  std::shared_ptr<const Bitmap> Read(const Sprite& texture);
+
+ private:
+  /// By the texture's id.
+  std::unordered_map<uint64_t, std::weak_ptr<const Bitmap>> read_;
+  /// The entries kept when those that no material holds were last dropped.
+  size_t kept_ = 0;
+};
+
 /// The layers of one coat of arms, set by property name ("_Layer1", "_Layer1Color", "_Layer1IsContainer", and the
 /// same for "_Layer2", "_Layer3" and "_LayerBorder"). Setting changes nothing on screen until `Apply`.
 class CoatOfArmMaterial {
  public:
-  /// `invisible` is the texture of an empty layer, which draws nothing.
-  explicit CoatOfArmMaterial(Sprite invisible = {});
+  /// `invisible` is the texture of an empty layer, which draws nothing; `pixels`, shared with other materials, reads
+  /// the textures' pixels (each material reads its own without it).
+  explicit CoatOfArmMaterial(Sprite invisible = {}, std::shared_ptr<CoatOfArmLayerPixels> pixels = {});
 
   void SetTexture(std::string_view layer, const Sprite& texture);
   void SetTextureOffset(std::string_view layer, Vec2 offset);
@@ -43,8 +60,8 @@ class CoatOfArmMaterial {
  private:
   struct Layer {
     Sprite texture;
-    /// The texture's pixels, read once for each texture.
-    Bitmap pixels;
+    /// The texture's pixels, read once for each texture; nothing for an empty layer.
+    std::shared_ptr<const Bitmap> pixels;
     Color color = kWhite;
     Vec2 offset{0, 0};
     Vec2 scale{1, 1};
@@ -55,6 +72,7 @@ class CoatOfArmMaterial {
   Bitmap Compose() const;
 
   Sprite invisible_;
+  std::shared_ptr<CoatOfArmLayerPixels> pixels_;
   std::map<std::string, Layer, std::less<>> layers_;
   bool stale_ = true;
   Sprite picture_;

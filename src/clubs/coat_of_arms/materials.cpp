@@ -14,9 +14,10 @@ void CoatOfArmPackTexture::Unload() const {
   if (const auto pack = bundle.lock()) pack->UnloadAsset<Sprite>(name);
 }
 
-void CoatOfArmMaterialPoolElem::Init(Sprite invisible, CoatOfArmBundleType quality, ICoatOfArmTextureUseSetter& uses) {
+void CoatOfArmMaterialPoolElem::Init(Sprite invisible, CoatOfArmBundleType quality, ICoatOfArmTextureUseSetter& uses,
+                                     std::shared_ptr<CoatOfArmLayerPixels> pixels) {
   invisible_ = invisible;
-  material_ = CoatOfArmMaterial(std::move(invisible));
+  material_ = CoatOfArmMaterial(std::move(invisible), std::move(pixels));
   quality_ = quality;
   uses_ = &uses;
   EmptyAllLayers();
@@ -158,7 +159,7 @@ Observable<CoatOfArmMaterials> CoatOfArmAllActiveMaterialStream::Describe() {
 
 std::unique_ptr<CoatOfArmMaterialPoolElem> CoatOfArmMaterialMemoryPool::Create() {
   auto elem = std::make_unique<CoatOfArmMaterialPoolElem>();
-  elem->Init(invisible_, quality_, Uses());
+  elem->Init(invisible_, quality_, Uses(), pixels_);
   return elem;
 }
 

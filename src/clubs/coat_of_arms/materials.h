@@ -43,7 +43,9 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
  public:
   static constexpr std::string_view BorderSuffix = "a";
 
-  void Init(Sprite invisible, CoatOfArmBundleType quality, ICoatOfArmTextureUseSetter& uses);
+  /// `pixels` reads the textures' pixels for all the pool's materials.
+  void Init(Sprite invisible, CoatOfArmBundleType quality, ICoatOfArmTextureUseSetter& uses,
+            std::shared_ptr<CoatOfArmLayerPixels> pixels = {});
 
   int64_t ClubId() const { return clubId_; }
   CoatOfArmBundleType QualityRes() const { return quality_; }
@@ -165,7 +167,8 @@ class CoatOfArmAllActiveMaterialStream final
   CoatOfArmMaterials list_;
 };
 
-/// A pool of one quality's materials, each made with a material of its own.
+/// A pool of one quality's materials, each made with a material of its own, which read their textures' pixels once for
+/// all of them.
 class CoatOfArmMaterialMemoryPool : public MemoryPool<CoatOfArmMaterialPoolElem> {
  public:
   CoatOfArmMaterialMemoryPool(int initialSize, CoatOfArmBundleType quality, Sprite invisible)
@@ -179,6 +182,7 @@ class CoatOfArmMaterialMemoryPool : public MemoryPool<CoatOfArmMaterialPoolElem>
  private:
   CoatOfArmBundleType quality_;
   Sprite invisible_;
+  std::shared_ptr<CoatOfArmLayerPixels> pixels_ = std::make_shared<CoatOfArmLayerPixels>();
 };
 
 class CoatOfArmMaterialHighMemoryPool final : public CoatOfArmMaterialMemoryPool {

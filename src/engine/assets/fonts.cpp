@@ -88,18 +88,54 @@ class Face {
   }
 
   float Kerning(char32_t left, char32_t right) {
-    const auto [known, added] = kernings_.try_emplace(uint64_t{left} << 32 | right);
-    if (added) {
-      FT_Face face = Measurer();
-      FT_Vector kerning{};
-      const FT_Error failed = FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right),
-                                             FT_KERNING_DEFAULT, &kerning);
-      known->second = static_cast<float>(failed ? 0 : Floor(kerning.x)) / kMeasureSize;
+    // No character lies beyond 21 bits; whatever does is measured each time.
+    if (left >= kPastCharacters || right >= kPastCharacters) return Pixels(MeasureKerning(left, right));
+    const uint64_t key = (uint64_t{left} << 21 | right) + 1;
+    uint64_t* pair = FindPair(key);
+    if (*pair >> 16 == key) return Pixels(static_cast<int16_t>(*pair & 0xFFFF));
+    if (4 * (pairs_ + 1) > 3 * kernings_.size()) {
+      GrowPairs();
+      pair = FindPair(key);
     }
-    return known->second;
+    const int16_t kerning = MeasureKerning(left, right);
+    *pair = key << 16 | static_cast<uint16_t>(kerning);
+    ++pairs_;
+    return Pixels(kerning);
   }
 
  private:
+  static constexpr char32_t kPastCharacters = char32_t{1} << 21;
+
+  static float Pixels(int16_t kerning) { return static_cast<float>(kerning) / kMeasureSize; }
+
+  /// In whole pixels of the measuring size, which a pair's place holds in 16 bits.
+  int16_t MeasureKerning(char32_t left, char32_t right) {
+    FT_Face face = Measurer();
+    FT_Vector kerning{};
+    const FT_Error failed = FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right),
+                                           FT_KERNING_DEFAULT, &kerning);
+    return static_cast<int16_t>(failed ? 0 : std::clamp(Floor(kerning.x), -32768, 32767));
+  }
+
+  /// The place of a pair of characters measured, or the empty place where it goes: the pairs lie in a table open by
+  /// their hash, each in eight bytes, its characters and kerning; 0 is an empty place. A text's pairs are few, and most
+  /// of them come again.
+  uint64_t* FindPair(uint64_t key) {
+    if (kernings_.empty()) kernings_.resize(16);
+    const size_t mask = kernings_.size() - 1;
+    size_t at = static_cast<size_t>((key * 0x9E3779B97F4A7C15u) >> 32) & mask;
+    while (kernings_[at] != 0 && kernings_[at] >> 16 != key) at = (at + 1) & mask;
+    return &kernings_[at];
+  }
+
+  void GrowPairs() {
+    std::vector<uint64_t> pairs(2 * kernings_.size());
+    std::swap(pairs, kernings_);
+    for (const uint64_t pair : pairs) {
+      if (pair != 0) *FindPair(pair >> 16) = pair;
+    }
+  }
+
   void Open() {
     if (face_) return;
     const auto path = TheHost().Settings().assetFolder / "fonts" / name_;
@@ -137,7 +173,8 @@ class Face {
   FT_Size measuring_ = nullptr;
   int dpi_ = 0;
   std::unordered_map<char32_t, float> advances_;
-  std::unordered_map<uint64_t, float> kernings_;
+  std::vector<uint64_t> kernings_;
+  size_t pairs_ = 0;
 };
 
 /// A colour glyph with straight alpha, from the font's premultiplied blue, green, red and alpha.

@@ -2,8 +2,8 @@
 
 namespace zedivi::users {
 
-AvatarSpriteInfo::AvatarSpriteInfo(std::string uid, Sprite avatar, Seconds lastAccessTime)
-    : Uid(std::move(uid)), Avatar(std::move(avatar)), LastAccessTime(lastAccessTime) {}
+AvatarSpriteInfo::AvatarSpriteInfo(std::string_view uid, Sprite avatar, Seconds lastAccessTime)
+    : Uid(uid), Avatar(std::move(avatar)), LastAccessTime(lastAccessTime) {}
 
 AvatarSpriteInfo::AvatarSpriteInfo(const UserInformation& userInformation, Sprite avatar, Seconds lastAccessTime)
     : AvatarSpriteInfo(userInformation.UId, std::move(avatar), lastAccessTime) {
@@ -16,7 +16,7 @@ void AvatarSpriteInfo::UpdateToPictureUrl(std::string pictureUrl, Sprite avatar)
   PictureType = users::PictureType::PictureUrl;
   PictureURL = std::move(pictureUrl);
   Avatar = std::move(avatar);
-  AvatarId.clear();
+  AvatarId = "";
 }
 
 void AvatarSpriteInfo::UpdateCustomAvatar(std::string avatarId, Sprite avatar) {

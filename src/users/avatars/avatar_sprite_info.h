@@ -6,6 +6,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/time.h"
+#include "users/compact_text.h"
 #include "users/user_information.h"
 
 namespace zedivi::users {
@@ -16,7 +17,7 @@ enum class AvatarSpriteState { None = 0, Pending = 1, Complete = 2 };
 /// dropped here lives on for whoever still shows it.
 struct AvatarSpriteInfo {
   /// A complete entry.
-  AvatarSpriteInfo(std::string uid, Sprite avatar, Seconds lastAccessTime);
+  AvatarSpriteInfo(std::string_view uid, Sprite avatar, Seconds lastAccessTime);
   /// An entry whose pictures are still to come.
   AvatarSpriteInfo(const UserInformation& userInformation, Sprite avatar, Seconds lastAccessTime);
 
@@ -28,14 +29,19 @@ struct AvatarSpriteInfo {
   bool NeedUpdateFrame(const UserInformation& baseUserInfo) const { return FrameId != baseUserInfo.FrameId; }
 
   // Each stops the load that is running, and gives the token of the next.
-  CancellationToken RenewAvatarToken() { return avatarSource_.Renew(); }
-  CancellationToken RenewFrameToken() { return frameSource_.Renew(); }
+  CancellationToken RenewAvatarToken() { return Renewed(&Loads::avatar, &Loads::avatarRunning); }
+  CancellationToken RenewFrameToken() { return Renewed(&Loads::frame, &Loads::frameRunning); }
+  /// Stops any load that is running.
+  void CancelLoads() { loads_.reset(); }
+  // Once a load is over its token is kept no longer, unless a newer load has taken its place.
+  void EndAvatarLoad(const CancellationToken& token) { Ended(token, &Loads::avatarRunning); }
+  void EndFrameLoad(const CancellationToken& token) { Ended(token, &Loads::frameRunning); }
 
-  std::string Uid;
+  CompactText Uid;
   Sprite Avatar;
   users::PictureType PictureType = users::PictureType::Default;
-  std::string AvatarId;
-  std::string PictureURL;
+  CompactText AvatarId;
+  CompactText PictureURL;
   /// Empty, with an id of 0, for no frame.
   Sprite Frame;
   int FrameId = 0;
@@ -43,8 +49,26 @@ struct AvatarSpriteInfo {
   users::AvatarSpriteState AvatarSpriteState = users::AvatarSpriteState::Complete;
 
  private:
-  CancellationSource avatarSource_;
-  CancellationSource frameSource_;
+  /// The lifetimes of the running loads, whose renewal cancels the token given before: made as a load starts and
+  /// dropped once none runs, since the cache keeps its fifty entries at rest.
+  struct Loads {
+    Lifetime avatar, frame;
+    bool avatarRunning = false, frameRunning = false;
+  };
+
+  CancellationToken Renewed(Lifetime Loads::* load, bool Loads::* running) {
+    if (!loads_) loads_ = std::make_unique<Loads>();
+    (*loads_).*running = true;
+    ((*loads_).*load).Renew();
+    return ((*loads_).*load).Token();
+  }
+  void Ended(const CancellationToken& token, bool Loads::* running) {
+    if (!loads_ || token.IsCancellationRequested()) return;
+    (*loads_).*running = false;
+    if (!loads_->avatarRunning && !loads_->frameRunning) loads_.reset();
+  }
+
+  std::unique_ptr<Loads> loads_;
 };
 
 using AvatarSpriteInfoPtr = std::shared_ptr<AvatarSpriteInfo>;

@@ -1,5 +1,8 @@
 #include "users/avatars/users_avatar_controller.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/assets/remote_assets.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
@@ -79,7 +82,8 @@ void UsersAvatarController::SetUserAvatar(const std::string& uid, const std::str
 }
 
 void UsersAvatarController::AddAndLaunch(const std::string& uid, Sprite sprite) {
-  const auto entry = avatarsList_[uid] = std::make_shared<AvatarSpriteInfo>(uid, std::move(sprite), UnscaledTime());
+  const auto entry = avatarsList_[CompactText(uid)] =
+      std::make_shared<AvatarSpriteInfo>(uid, std::move(sprite), UnscaledTime());
   avatarSpriteUpdate_.OnNext(entry);
   LaunchAvatarAndFrameRequest(uid).Forget(*this);
 }
@@ -100,7 +104,8 @@ Task<> UsersAvatarController::LaunchAvatarAndFrameRequest(UserInformationPtr use
   // A load that is already running serves this caller too: restarting it would publish the default avatar first.
   if (entry && entry->AvatarSpriteState == AvatarSpriteState::Pending) co_return;
   if (!entry) {
-    entry = avatarsList_[uid] = std::make_shared<AvatarSpriteInfo>(*user, *defaultAvatarSprite_, UnscaledTime());
+    entry = avatarsList_[CompactText(uid)] =
+        std::make_shared<AvatarSpriteInfo>(*user, *defaultAvatarSprite_, UnscaledTime());
     CheckAvatarsListLimit();
   }
   co_await Load(*user, entry, true, true);
@@ -138,6 +143,8 @@ Task<> UsersAvatarController::Load(UserInformation userInfo, AvatarSpriteInfoPtr
     }
     entry->UpdateFrame(sprite ? userInfo.FrameId : 0, sprite);
   }
+  if (avatar) entry->EndAvatarLoad(avatarToken);
+  if (frame) entry->EndFrameLoad(frameToken);
   entry->LastAccessTime = UnscaledTime();
   entry->AvatarSpriteState = AvatarSpriteState::Complete;
   avatarSpriteUpdate_.OnNext(entry);
@@ -156,8 +163,9 @@ Task<Result<Sprite>> UsersAvatarController::AvatarGeneralRequest(UserInformation
 void UsersAvatarController::CheckAvatarsListLimit() {
   if (avatarsList_.size() < MaxAvatarCacheSize) return;
   const std::string me = config_->GetString(PersistentData::UidKey);
+  // Of those seen last at the same time, the first by id.
   const auto oldest = std::ranges::min_element(avatarsList_, {}, [&](const auto& cached) {
-    return cached.first == me ? Seconds::max() : cached.second->LastAccessTime;
+    return std::pair(cached.first == me ? Seconds::max() : cached.second->LastAccessTime, cached.first.View());
   });
   const std::string uid = oldest->first;
   RemoveAndDestroyAvatar(uid);
@@ -165,14 +173,19 @@ void UsersAvatarController::CheckAvatarsListLimit() {
 }
 
 void UsersAvatarController::RemoveAndDestroyAvatar(std::string id) {
-  const auto removed = avatarsList_.extract(id);
-  if (removed.empty()) return;
-  removed.mapped()->RenewFrameToken();
-  removed.mapped()->RenewAvatarToken();
+  const auto removed = avatarsList_.find(id);
+  if (removed == avatarsList_.end()) return;
+  const AvatarSpriteInfoPtr entry = std::move(removed->second);
+  avatarsList_.erase(removed);
+  entry->CancelLoads();
 }
 
 void UsersAvatarController::UnloadAllAvatar() {
-  for (const auto& [uid, entry] : std::map(avatarsList_)) RemoveAndDestroyAvatar(uid);
+  std::vector<std::string> uids;
+  for (const auto& cached : avatarsList_) uids.emplace_back(cached.first.View());
+  std::ranges::sort(uids);
+  for (std::string& uid : uids) RemoveAndDestroyAvatar(std::move(uid));
+  if (avatarsList_.empty()) avatarsList_ = {};
   uidToRequest_ = {};
 }
 

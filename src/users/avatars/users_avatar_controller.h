@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include <boost/unordered/unordered_flat_map.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
 
 #include "engine/rx/subject.h"
@@ -63,7 +64,8 @@ class UsersAvatarController final : public AbstractController,
   Inject<Sprite> defaultAvatarSprite_{kDefaultAvatarSprite};
   AvatarCatalogs catalogs_;
   PictureDownloader pictures_;
-  std::map<std::string, AvatarSpriteInfoPtr> avatarsList_;
+  /// By id, in one table: a map's node for each of the fifty took twice the memory.
+  boost::unordered_flat_map<CompactText, AvatarSpriteInfoPtr, TextKey, TextKey> avatarsList_;
   Subject<AvatarSpriteInfoPtr> avatarSpriteUpdate_;
   /// The users whose fetch waits for their record: asking again adds no second wait. A long list asks for thousands
   /// at once, so an id is kept in its slot, and the emptied set gives its storage back.

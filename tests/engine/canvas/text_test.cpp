@@ -4,6 +4,7 @@
 #include "engine/canvas/screen.h"
 #include "engine/canvas/text/text_layout.h"
 #include "engine/core/global.h"
+#include "engine/heap_count.h"
 #include "engine/io/text.h"
 #include "support/engine_test.h"
 
@@ -157,6 +158,30 @@ TEST_F(TextTest, DrawsGlyphsOnTheBaselineAtTheirSizeAndPhase) {
     EXPECT_NEAR(shifted - centre, static_cast<double>(phase) / Fonts::kPhases, 0.02) << phase;
     EXPECT_NEAR(shiftedInk, ink, ink * 0.01) << phase;
   }
+}
+
+TEST_F(TextTest, AKerningPairMeasuredIsKeptInAFewBytesAndReadTheSameAgain) {
+  Fonts& fonts = Global<Fonts>();
+  // Each pair of 55 letters and signs: 3,025 pairs, the kept ones found again after the table has grown.
+  std::vector<float> first;
+  first.reserve(55 * 55);
+  // The face opened and measuring first.
+  fonts.Kerning(Font::Bold, U'0', U'1');
+  const HeapCount count;
+  for (char32_t left = U'A'; left < U'A' + 55; ++left) {
+    for (char32_t right = U'A'; right < U'A' + 55; ++right) first.push_back(fonts.Kerning(Font::Bold, left, right));
+  }
+  const long bytes = count.Bytes();
+  size_t at = 0;
+  for (char32_t left = U'A'; left < U'A' + 55; ++left) {
+    for (char32_t right = U'A'; right < U'A' + 55; ++right) {
+      ASSERT_EQ(fonts.Kerning(Font::Bold, left, right), first[at++])
+          << static_cast<int>(left) << ' ' << static_cast<int>(right);
+    }
+  }
+  EXPECT_NE(std::ranges::count(first, 0.f), static_cast<long>(first.size())) << "Some pairs are kerned";
+  // Eight bytes a pair in a table at most three quarters full; a node and a bucket for each made it 32 or more.
+  if (HeapCount::kCounts) EXPECT_LE(bytes / static_cast<long>(first.size()), 12);
 }
 
 TEST_F(TextTest, DrawsAnEmojiOfSeveralCharactersAsOne) {

@@ -19,12 +19,14 @@
 namespace zedivi::bench {
 
 /// The bytes of the live heap, what the engine keeps of freed blocks left out; under the address sanitizer, its own
-/// count, since the C library's allocator is not the one in use.
+/// count, since the C library's allocator is not the one in use. The C library maps the largest blocks on their own,
+/// and which are large enough moves with the blocks freed before, so those are counted too.
 inline double HeapBytes() {
 #ifdef ZEDIVI_SANITIZED_HEAP
   const double bytes = static_cast<double>(__sanitizer_get_current_allocated_bytes());
 #else
-  const double bytes = static_cast<double>(mallinfo2().uordblks);
+  const struct mallinfo2 info = mallinfo2();
+  const double bytes = static_cast<double>(info.uordblks) + static_cast<double>(info.hblkhd);
 #endif
   return bytes - static_cast<double>(KeptBlockBytes());
 }

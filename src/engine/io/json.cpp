@@ -193,7 +193,8 @@ void AppendEscaped(std::string_view text, JsonStyle style, std::string& out) {
     size_t plain = offset;
     while (plain < text.size() && IsPlain(text[plain])) ++plain;
     out.append(text.substr(offset, plain - offset));
-    if ((offset = plain) == text.size()) break;
+    offset = plain;
+    if (offset == text.size()) break;
     const char32_t point = NextCodePoint(text, offset);
     if (const size_t special = point < 0x80 ? kSpecial.find(static_cast<char>(point)) : kSpecial.npos;
         special != kSpecial.npos) {

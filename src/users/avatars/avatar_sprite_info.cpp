@@ -12,21 +12,21 @@ AvatarSpriteInfo::AvatarSpriteInfo(const UserInformation& userInformation, Sprit
   AvatarSpriteState = users::AvatarSpriteState::Pending;
 }
 
-void AvatarSpriteInfo::UpdateToPictureUrl(std::string pictureUrl, Sprite avatar) {
+void AvatarSpriteInfo::UpdateToPictureUrl(std::string_view pictureUrl, Sprite avatar) {
   PictureType = users::PictureType::PictureUrl;
-  PictureURL = std::move(pictureUrl);
+  PictureURL = pictureUrl;
   Avatar = std::move(avatar);
   AvatarId = "";
 }
 
-void AvatarSpriteInfo::UpdateCustomAvatar(std::string avatarId, Sprite avatar) {
+void AvatarSpriteInfo::UpdateCustomAvatar(std::string_view avatarId, Sprite avatar) {
   PictureType = users::PictureType::Avatar;
-  AvatarId = std::move(avatarId);
+  AvatarId = avatarId;
   Avatar = std::move(avatar);
 }
 
-void AvatarSpriteInfo::UpdateToDefault(std::string avatarId, Sprite defaultAvatar) {
-  UpdateCustomAvatar(std::move(avatarId), std::move(defaultAvatar));
+void AvatarSpriteInfo::UpdateToDefault(std::string_view avatarId, Sprite defaultAvatar) {
+  UpdateCustomAvatar(avatarId, std::move(defaultAvatar));
   PictureType = users::PictureType::Default;
 }
 

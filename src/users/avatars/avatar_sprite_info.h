@@ -21,9 +21,9 @@ struct AvatarSpriteInfo {
   /// An entry whose pictures are still to come.
   AvatarSpriteInfo(const UserInformation& userInformation, Sprite avatar, Seconds lastAccessTime);
 
-  void UpdateToPictureUrl(std::string pictureUrl, Sprite avatar);
-  void UpdateCustomAvatar(std::string avatarId, Sprite avatar);
-  void UpdateToDefault(std::string avatarId, Sprite defaultAvatar);
+  void UpdateToPictureUrl(std::string_view pictureUrl, Sprite avatar);
+  void UpdateCustomAvatar(std::string_view avatarId, Sprite avatar);
+  void UpdateToDefault(std::string_view avatarId, Sprite defaultAvatar);
   void UpdateFrame(int frameId, Sprite frame);
   bool NeedUpdateAvatar(const UserInformation& baseUserInfo) const;
   bool NeedUpdateFrame(const UserInformation& baseUserInfo) const { return FrameId != baseUserInfo.FrameId; }

@@ -62,17 +62,16 @@ constexpr std::array kDrawOrder = {CoatOfArmHelpers::LayerShape, CoatOfArmHelper
 
 std::shared_ptr<const Bitmap> CoatOfArmLayerPixels::Read(const Sprite& texture) {
   if (!texture) return nullptr;
-  std::weak_ptr<const Bitmap>& entry = read_[texture.Id()];
-  if (auto pixels = entry.lock()) return pixels;
+  if (const auto found = read_.find(texture.Id()); found != read_.end()) {
+    if (auto pixels = found->second.lock()) return pixels;
+  }
   Bitmap read = texture.ReadPixels();
   if (read.bytes.empty()) return nullptr;
+  // The textures that no material holds any longer go before another is read: the entry of one would keep the block
+  // that its pixels were made in.
+  std::erase_if(read_, [](const auto& each) { return each.second.expired(); });
   auto pixels = std::make_shared<const Bitmap>(std::move(read));
-  entry = pixels;
-  // The textures that no material holds any longer are dropped once the entries have doubled since the last time.
-  if (read_.size() > 2 * kept_ + 8) {
-    std::erase_if(read_, [](const auto& each) { return each.second.expired(); });
-    kept_ = read_.size();
-  }
+  read_[texture.Id()] = pixels;
   return pixels;
 }
 

@@ -27,10 +27,8 @@ class CoatOfArmLayerPixels {
   std::shared_ptr<const Bitmap> Read(const Sprite& texture);
 
  private:
-  /// By the texture's id.
+  /// By the texture's id: those that some material holds, and those let go since the last texture read.
   std::unordered_map<uint64_t, std::weak_ptr<const Bitmap>> read_;
-  /// The entries kept when those that no material holds were last dropped.
-  size_t kept_ = 0;
 };
 
 /// The layers of one coat of arms, set by property name ("_Layer1", "_Layer1Color", "_Layer1IsContainer", and the

@@ -13,6 +13,10 @@ namespace {
 constexpr std::array<const char*, 4> kUnitNames{"Days", "Hours", "Minutes", "Seconds"};
 constexpr std::array<const char*, 4> kUnitSymbols{"TIMER_SYMBOL_DAYS", "TIMER_SYMBOL_HOURS", "TIMER_SYMBOL_MINUTES",
                                                   "TIMER_SYMBOL_SECONDS"};
+constexpr std::array<Ref<Node> Countdown::*, 4> kContainers{&Countdown::DaysContainer, &Countdown::HoursContainer,
+                                                            &Countdown::MinutesContainer, &Countdown::SecondsContainer};
+constexpr std::array<std::vector<Ref<Text>> Countdown::*, 4> kValues{
+    &Countdown::DaysValue, &Countdown::HoursValue, &Countdown::MinutesValue, &Countdown::SecondsValue};
 
 }  // namespace
 
@@ -50,7 +54,8 @@ void Countdown::Display(int64_t secondsLeft) {
 
 void Countdown::ShowUnit(int unit, bool shown, const std::string& value) {
   const auto index = static_cast<size_t>(unit);
-  if (!UnitContainers[index]) {
+  Ref<Node>& container = this->*kContainers[index];
+  if (!container) {
     if (!shown) return;
     Instantiate([&] {
       const Placement cell = Centered({0, Style.text.size * 1.4f});
@@ -61,15 +66,16 @@ void Countdown::ShowUnit(int unit, bool shown, const std::string& value) {
       symbol.SetFont(Font::Regular);
       for (Text* each : {&label, &symbol}) each->GetNode().Add<SizeToContent>(ContentFit::Width);
       // After the units before it that are made.
-      group.SetSiblingIndex(
-          static_cast<int>(std::count_if(UnitContainers.begin(), UnitContainers.begin() + unit,
-                                         [](const Ref<Node>& made) { return static_cast<bool>(made); })));
-      UnitContainers[index] = group;
-      UnitValues[index] = label;
+      group.SetSiblingIndex(static_cast<int>(std::count_if(kContainers.begin(), kContainers.begin() + unit,
+                                                           [&](auto made) { return static_cast<bool>(this->*made); })));
+      container = group;
+      (this->*kValues[index]).emplace_back(label);
     });
   }
-  UnitContainers[index]->SetActive(shown);
-  if (shown) UnitValues[index]->SetText(value);
+  container->SetActive(shown);
+  if (shown) {
+    for (const Ref<Text>& label : this->*kValues[index]) label->SetText(value);
+  }
 }
 
 Task<> TimerScript::WaitForNextDisplay() const { return Delay(OneSecond); }

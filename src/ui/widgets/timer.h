@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "ui/theme.h"
@@ -32,11 +33,11 @@ class Countdown : public Component, public ITimerScript {
 
   /// Otherwise whole days are added to the hours.
   bool DaysShown = true;
-  /// The units, days, hours, minutes and seconds, side by side on the timer's node: each is made the first time that
-  /// it shows, in its place among those made before it, as two of them show at a time.
-  std::array<Ref<Node>, 4> UnitContainers;
-  /// The label of each unit that gets its value.
-  std::array<Ref<Text>, 4> UnitValues;
+  /// The units side by side on the timer's node: each is made the first time that it shows, in its place among those
+  /// made before it, as two of them show at a time.
+  Ref<Node> DaysContainer, HoursContainer, MinutesContainer, SecondsContainer;
+  /// Every label of a unit gets its value.
+  std::vector<Ref<Text>> DaysValue, HoursValue, MinutesValue, SecondsValue;
   theme::LabelStyle Style = theme::kButtonText;
 
  protected:

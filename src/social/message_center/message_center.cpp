@@ -38,14 +38,20 @@ const GiftRowColors& GiftsExposer::ColorsFor(Gift::GiftEnum kind, int index) {
   return index % 2 != 0 ? OddColors : EvenColors;
 }
 
-void GiftsExposer::MyInitialize() { wheelReachable = static_cast<bool>(wheelOfFortuneService_); }
-
-void GiftsExposer::OnUserUpdated(const users::UserInformationPtr& user) {
-  if (!isDestroyed && currentExposedGift_ && user->UId == currentExposedGift_->Uid()) SetGiverInfos(user);
+void GiftsExposer::MyInitialize() {
+  wheelReachable = static_cast<bool>(wheelOfFortuneService_);
+  MyInitialized(*avatarSpriteInfoUpdatedStream_, *singleUserUpdatedStream_);
 }
 
-void GiftsExposer::OnAvatarUpdated(const users::AvatarSpriteInfoPtr& info) {
-  if (!isDestroyed && currentExposedGift_ && info->Uid == currentExposedGift_->Uid()) SetGiverImage(info);
+void GiftsExposer::MyInitialized(const users::IAvatarSpriteInfoStream& avatarUpdates,
+                                 const users::ISingleUserUpdatedStream& singleUserUpdatedStream) {
+  // Each row picks the updates of the sender of its gift.
+  singleUserUpdatedStream.Subscribe(Disposable, [this](const users::UserInformationPtr& user) {
+    if (currentExposedGift_ && user->UId == currentExposedGift_->Uid()) SetGiverInfos(user);
+  });
+  avatarUpdates.Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) {
+    if (currentExposedGift_ && info->Uid == currentExposedGift_->Uid()) SetGiverImage(info);
+  });
 }
 
 void GiftsExposer::SetExposedGift(std::shared_ptr<Gift> exposed, int index) {
@@ -374,20 +380,6 @@ void GiftsScrollScript::OnUpdate() {
   coasting_ = true;
   const float view = ScrollTransform->Size().x, reach = view * elasticity;
   if (std::abs(view - RowsWidth() - x) >= reach || x >= reach) AdjustPosition();
-}
-
-void GiftsManagerList::MyInitialize() {
-  // Each row picks the updates of the sender of its gift.
-  singleUserUpdatedStream_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
-    for (const auto& view : originalOrderItem_) {
-      if (GiftsExposer* row = view.Get()) row->OnUserUpdated(user);
-    }
-  });
-  avatarSpriteInfoUpdatedStream_->Subscribe(*this, [this](const users::AvatarSpriteInfoPtr& info) {
-    for (const auto& view : originalOrderItem_) {
-      if (GiftsExposer* row = view.Get()) row->OnAvatarUpdated(info);
-    }
-  });
 }
 
 void GiftsManagerList::InitializeCollection(std::vector<Ref<GiftsExposer>>& visibleItems) {

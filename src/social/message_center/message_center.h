@@ -88,10 +88,6 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
   bool IsActiveAndNotDestroyed() const { return !isDestroyed && GetNode().IsActiveInHierarchy() && IsEnabled(); }
 
   void GiftClickedHandler();
-  /// A player's new record or avatar, which the row takes when it is its gift's sender's: the strip passes each on to
-  /// every row.
-  void OnUserUpdated(const users::UserInformationPtr& user);
-  void OnAvatarUpdated(const users::AvatarSpriteInfoPtr& info);
   void EndTimerDailyGiftHandler() { timerDailyGiftOverEvent.Invoke(); }
   void EndAnimationHandler();
   /// Shows the chips that the claimed gift gave; a wheel that can still spin only shows itself again.
@@ -142,6 +138,9 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
 
  private:
   void MyInitialize() override;
+  /// Follows the sender of the gift bound, whose name and avatar may come later.
+  void MyInitialized(const users::IAvatarSpriteInfoStream& avatarUpdates,
+                     const users::ISingleUserUpdatedStream& singleUserUpdatedStream);
   void OnDisabled() override;
   void OnDestroyed() override;
   /// Ends a claim's animation under way, without drawing the row again.
@@ -171,6 +170,8 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
 
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
+  Inject<users::IAvatarSpriteInfoStream> avatarSpriteInfoUpdatedStream_;
   InjectOptional<IWheelOfFortuneService> wheelOfFortuneService_;
   GiftsExposerEvent sendGiftClicked_;
   std::shared_ptr<Gift> currentExposedGift_;
@@ -260,9 +261,6 @@ class GiftsManagerList final : public lists::ADismissibleCollectionManagerScript
   Ref<GiftsScrollScript> scrollRect;
 
  private:
-  /// Follows the senders' records and avatars for all the views, which take those of their gifts' senders: a name
-  /// and an avatar may come after the row shows.
-  void MyInitialize() override;
   void ApplyConversion(GiftsExposer& view, int index) override;
   void OnDisabled() override;
   void CheckScrollSize();
@@ -274,8 +272,6 @@ class GiftsManagerList final : public lists::ADismissibleCollectionManagerScript
   std::vector<Ref<GiftsExposer>> originalOrderItem_;
   std::vector<Vec2> originalPositions_;
   std::shared_ptr<Gift> leaving_;
-  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
-  Inject<users::IAvatarSpriteInfoStream> avatarSpriteInfoUpdatedStream_;
 };
 
 /// Takes claimed rows out of the strip, one at a time: the row rises out of it, and the rows after it glide one after

@@ -140,11 +140,16 @@ void Node::Adopt(Component* component, Construction& construction) {
 
 std::vector<Component*> Node::ComponentsBelow() const {
   std::vector<Component*> all;
+  AppendComponentsBelow(all);
+  return all;
+}
+
+// Into one vector for the whole subtree, where a vector for each node below was made and copied up.
+void Node::AppendComponentsBelow(std::vector<Component*>& all) const {
   for (const auto& component : components_) all.push_back(component.get());
   for (const auto& child : children_) {
-    if (!child->destroyed_) std::ranges::copy(child->ComponentsBelow(), std::back_inserter(all));
+    if (!child->destroyed_) child->AppendComponentsBelow(all);
   }
-  return all;
 }
 
 Container& Node::Context() const { return context_ ? *context_ : parent_->Context(); }

@@ -151,6 +151,7 @@ class Node final : public Lifetime {
   Node(std::string name, Node* parent, const Placement& placement);
   void Adopt(Component* component, Construction& construction);
   std::vector<Component*> ComponentsBelow() const;
+  void AppendComponentsBelow(std::vector<Component*>& all) const;
   std::unique_ptr<Node> Detach();
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);

@@ -10,6 +10,24 @@
 
 namespace zedivi::clubs {
 
+namespace {
+
+/// "<layer><suffix>", kept on the stack: these names are longer than a short string holds, and a row's coat of arms
+/// sets several of them each time it shows another club.
+class PropertyName {
+ public:
+  PropertyName(std::string_view layer, std::string_view suffix) {
+    text_.append(layer);
+    text_.append(suffix);
+  }
+  operator std::string_view() const { return {text_.data(), text_.size()}; }
+
+ private:
+  fmt::basic_memory_buffer<char, 48> text_;
+};
+
+}  // namespace
+
 void CoatOfArmPackTexture::Unload() const {
   if (const auto pack = bundle.lock()) pack->UnloadAsset<Sprite>(name);
 }
@@ -58,8 +76,8 @@ void CoatOfArmMaterialPoolElem::SetAssets(std::shared_ptr<const CoatOfArmBundles
 
 void CoatOfArmMaterialPoolElem::SetDefaults(std::string_view layer) {
   material_.SetTexture(layer, invisible_);
-  material_.SetColor(std::string(layer) + std::string(CoatOfArmHelpers::LayerColor), kWhite);
-  material_.SetInt(std::string(layer) + std::string(CoatOfArmHelpers::IsContainer), 0);
+  material_.SetColor(PropertyName(layer, CoatOfArmHelpers::LayerColor), kWhite);
+  material_.SetInt(PropertyName(layer, CoatOfArmHelpers::IsContainer), 0);
 }
 
 void CoatOfArmMaterialPoolElem::EmptyAllLayers() {
@@ -121,14 +139,13 @@ void CoatOfArmMaterialPoolElem::Draw() {
     const bool flat = std::abs(elem.ScaleX) < 0.001f || std::abs(elem.ScaleY) < 0.001f;
     material_.SetTextureScale(layer, flat ? Vec2{1, 1} : Vec2{elem.ScaleX, elem.ScaleY});
     material_.SetTexture(layer, *texture);
-    material_.SetColor(layer + std::string(CoatOfArmHelpers::LayerColor), elem.ColorFromRgbCode());
-    material_.SetInt(layer + std::string(CoatOfArmHelpers::IsContainer), elem.IsContainer ? 1 : 0);
+    material_.SetColor(PropertyName(layer, CoatOfArmHelpers::LayerColor), elem.ColorFromRgbCode());
+    material_.SetInt(PropertyName(layer, CoatOfArmHelpers::IsContainer), elem.IsContainer ? 1 : 0);
     if (!border) {
       const std::string name = fmt::format("{}{}", elem.TextureId, BorderSuffix);
       if (const Sprite* outline = TakeTexture(CoatOfArmHelpers::LayerBorder, name, elem.PackId)) {
         material_.SetTexture(CoatOfArmHelpers::LayerBorder, *outline);
-        material_.SetColor(std::string(CoatOfArmHelpers::LayerBorder) + std::string(CoatOfArmHelpers::LayerColor),
-                           kBlack);
+        material_.SetColor(PropertyName(CoatOfArmHelpers::LayerBorder, CoatOfArmHelpers::LayerColor), kBlack);
         border = true;
       }
     }

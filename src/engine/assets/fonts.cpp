@@ -93,7 +93,9 @@ class Face {
     const uint64_t key = (uint64_t{left} << 21 | right) + 1;
     uint64_t* pair = FindPair(key);
     if (*pair >> 16 == key) return Pixels(static_cast<int16_t>(*pair & 0xFFFF));
-    if (4 * (pairs_ + 1) > 3 * kernings_.size()) {
+    // Up to seven places in eight filled: nearly every search finds a pair already measured, a few places on, and a
+    // table with more room doubles again less often.
+    if (8 * (pairs_ + 1) > 7 * kernings_.size()) {
       GrowPairs();
       pair = FindPair(key);
     }

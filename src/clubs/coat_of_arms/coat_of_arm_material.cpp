@@ -62,16 +62,19 @@ constexpr std::array kDrawOrder = {CoatOfArmHelpers::LayerShape, CoatOfArmHelper
 
 std::shared_ptr<const Bitmap> CoatOfArmLayerPixels::Read(const Sprite& texture) {
   if (!texture) return nullptr;
-  if (const auto found = read_.find(texture.Id()); found != read_.end()) {
-    if (auto pixels = found->second.lock()) return pixels;
+  if (const auto found = std::ranges::find(read_, texture.Id(), &Entry::id); found != read_.end()) {
+    if (auto pixels = found->pixels.lock()) return pixels;
   }
   Bitmap read = texture.ReadPixels();
   if (read.bytes.empty()) return nullptr;
   // The textures that no material holds any longer go before another is read: the entry of one would keep the block
   // that its pixels were made in.
-  std::erase_if(read_, [](const auto& each) { return each.second.expired(); });
+  std::erase_if(read_, [](const Entry& each) { return each.pixels.expired(); });
   auto pixels = std::make_shared<const Bitmap>(std::move(read));
-  read_[texture.Id()] = pixels;
+  // A screen of coats of arms shows a dozen or so textures: room for them at once, rather than a block for each
+  // doubling.
+  if (read_.empty()) read_.reserve(16);
+  read_.push_back({texture.Id(), pixels});
   return pixels;
 }
 

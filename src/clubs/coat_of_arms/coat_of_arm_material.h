@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/bitmap.h"
@@ -27,8 +26,13 @@ class CoatOfArmLayerPixels {
   std::shared_ptr<const Bitmap> Read(const Sprite& texture);
 
  private:
-  /// By the texture's id: those that some material holds, and those let go since the last texture read.
-  std::unordered_map<uint64_t, std::weak_ptr<const Bitmap>> read_;
+  struct Entry {
+    uint64_t id;
+    std::weak_ptr<const Bitmap> pixels;
+  };
+  /// Those that some material holds, and those let go since the last texture read: a few dozen, searched in a row,
+  /// with no block for each.
+  std::vector<Entry> read_;
 };
 
 /// The layers of one coat of arms, set by property name ("_Layer1", "_Layer1Color", "_Layer1IsContainer", and the

@@ -22,8 +22,11 @@
 namespace zedivi::clubs {
 namespace {
 
+using testing::_;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 /// A square picture of `size` pixels, white where `on` says so.
 Sprite Mask(int size, const Function<bool(int x, int y)>& on) {
@@ -460,6 +463,31 @@ TEST_F(CoatOfArms, AStalledManifestIsGivenUpAfterFourTriesAndTheNextVersionTries
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("1/Android/Android"), testing::HasSubstr("No manifest")));
   Version("2");
   ASSERT_TRUE(RunUntil([&] { return Material(7)->IsComplete(); }));
+}
+
+TEST_F(CoatOfArms, AMaterialHoldsEachLayersTextureOnceAndLetsGoOfThoseItNoLongerDraws) {
+  Version("1");
+  std::map<std::string, int> held;
+  Lifetime watching;
+  Get<ICoatOfArmTextureUseHighStream>().Subscribe(
+      watching, [&](const CoatOfArmTextureUse& use) { held[use.Texture.name] += use.NbUse; });
+  Publish(7);
+  Show(7);
+  ASSERT_TRUE(RunUntil([&] { return Material(7) && Material(7)->IsComplete(); }));
+  // The shape, the pattern and the star, and the shape's border.
+  const std::map<std::string, int> drawn{{"1", 1}, {"13", 1}, {"1a", 1}, {"21", 1}};
+  EXPECT_EQ(held, drawn);
+
+  Publish(7, Elems(0));
+  RunFor(1s);
+  EXPECT_EQ(held, (std::map<std::string, int>{{"1", 1}, {"13", 0}, {"1a", 1}, {"21", 1}})) << "the pattern goes";
+  Publish(7);
+  RunFor(1s);
+  EXPECT_EQ(held, drawn) << "and comes back once";
+
+  Get<ICoatOfArmDecreaseClubMaterialHighUseSetter>().SetDecreaseId(7);
+  RunFor(1s);
+  EXPECT_THAT(held, Each(Pair(_, 0))) << "the released material holds nothing";
 }
 
 TEST_F(CoatOfArms, ImagesOfOneClubShareOneMaterialUntilTheirLastRelease) {

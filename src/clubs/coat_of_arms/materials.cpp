@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -25,6 +26,16 @@ class PropertyName {
  private:
   fmt::basic_memory_buffer<char, 48> text_;
 };
+
+/// A layer's place among the textures that an element holds: the three layers, then the border.
+uint8_t LayerPlace(std::string_view layer) {
+  const auto& layers = CoatOfArmHelpers::Layers;
+  if (const auto found = std::ranges::find(layers, layer); found != layers.end()) {
+    return static_cast<uint8_t>(found - layers.begin());
+  }
+  if (layer == CoatOfArmHelpers::LayerBorder) return static_cast<uint8_t>(layers.size());
+  throw std::invalid_argument("No coat-of-arms layer " + std::string(layer));
+}
 
 }  // namespace
 
@@ -83,7 +94,7 @@ void CoatOfArmMaterialPoolElem::SetDefaults(std::string_view layer) {
 void CoatOfArmMaterialPoolElem::EmptyAllLayers() {
   for (std::string_view layer : CoatOfArmHelpers::Layers) SetDefaults(layer);
   SetDefaults(CoatOfArmHelpers::LayerBorder);
-  for (const auto& [layer, texture] : std::exchange(currentTexture_, {})) Report(texture, -1);
+  for (const HeldTexture& held : std::exchange(currentTexture_, {})) Report(held.texture, -1);
   material_.Apply();
 }
 
@@ -92,10 +103,11 @@ void CoatOfArmMaterialPoolElem::Report(const CoatOfArmPackTexture& texture, int 
 }
 
 const Sprite* CoatOfArmMaterialPoolElem::TakeTexture(std::string_view layer, const std::string& name, int packId) {
-  if (const auto held = currentTexture_.find(layer); held != currentTexture_.end()) {
+  const uint8_t place = LayerPlace(layer);
+  if (const auto held = std::ranges::find(currentTexture_, place, &HeldTexture::layer); held != currentTexture_.end()) {
     // A texture of a pack that was unloaded since reads as empty: it is taken again from the new packs.
-    if (held->second.name == name && held->second.sprite) return &held->second.sprite;
-    Report(held->second, -1);
+    if (held->texture.name == name && held->texture.sprite) return &held->texture.sprite;
+    Report(held->texture, -1);
     currentTexture_.erase(held);
   }
   if (!assets_) return nullptr;
@@ -104,9 +116,12 @@ const Sprite* CoatOfArmMaterialPoolElem::TakeTexture(std::string_view layer, con
   if (pack == assets_->end()) return nullptr;
   std::optional<Sprite> sprite = pack->bundle->Load<Sprite>(name);
   if (!sprite || !*sprite) return nullptr;
-  auto& taken = currentTexture_[std::string(layer)] = {name, *sprite, pack->bundle};
-  Report(taken, +1);
-  return &taken.sprite;
+  // Room for every layer from the first texture, in one block that the element keeps while it draws.
+  if (currentTexture_.capacity() == 0) currentTexture_.reserve(CoatOfArmHelpers::Layers.size() + 1);
+  const auto at = std::ranges::lower_bound(currentTexture_, place, {}, &HeldTexture::layer);
+  const HeldTexture& taken = *currentTexture_.insert(at, {place, {name, *sprite, pack->bundle}});
+  Report(taken.texture, +1);
+  return &taken.texture.sprite;
 }
 
 void CoatOfArmMaterialPoolElem::Draw() {
@@ -122,8 +137,10 @@ void CoatOfArmMaterialPoolElem::Draw() {
     const std::string layer(CoatOfArmHelpers::Layers[i]);
     if (i >= elems.size()) {
       SetDefaults(layer);
-      if (const auto held = currentTexture_.find(layer); held != currentTexture_.end()) {
-        Report(held->second, -1);
+      const uint8_t place = LayerPlace(layer);
+      if (const auto held = std::ranges::find(currentTexture_, place, &HeldTexture::layer);
+          held != currentTexture_.end()) {
+        Report(held->texture, -1);
         currentTexture_.erase(held);
       }
       continue;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,7 +82,13 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
   Sprite invisible_;
   int useCount_ = 0;
   std::shared_ptr<const CoatOfArmBundles> assets_;
-  std::map<std::string, CoatOfArmPackTexture, std::less<>> currentTexture_;
+  /// A texture taken for a layer, by the layer's place: the three layers, then the border.
+  struct HeldTexture {
+    uint8_t layer = 0;
+    CoatOfArmPackTexture texture;
+  };
+  /// In the layers' order, in one block: at most one for each layer.
+  std::vector<HeldTexture> currentTexture_;
   ICoatOfArmTextureUseSetter* uses_ = nullptr;
   Subject<Unit> complete_event_;
   /// Holds the redraw listener on the bound coat of arms.

@@ -1,4 +1,5 @@
 #include <limits>
+#include <optional>
 #include <tuple>
 
 #include "clubs/club_services.h"
@@ -137,7 +138,6 @@ TEST(CoatOfArmCompositor, MaterialsThatShareTheirPixelsReadEachTextureOnceWhileO
   const Sprite leftHalf = Mask(64, [](int x, int) { return x < 32; });
   const Sprite full = Mask(64, [](int, int) { return true; });
   const auto pixels = std::make_shared<CoatOfArmLayerPixels>();
-  std::weak_ptr<const Bitmap> read;
   {
     std::vector<CoatOfArmMaterial> materials(3, CoatOfArmMaterial({}, pixels));
     const HeapCount count;
@@ -148,14 +148,22 @@ TEST(CoatOfArmCompositor, MaterialsThatShareTheirPixelsReadEachTextureOnceWhileO
     // One texture's pixels, 16 kB, and not three.
     if (HeapCount::kCounts) EXPECT_LT(count.Bytes(), 2 * 64 * 64 * 4);
     materials[2].SetTexture("_Layer1", full);
-    read = pixels->Read(leftHalf);
     for (CoatOfArmMaterial& material : materials) material.Apply();
     EXPECT_EQ(PixelOf(materials[0].Picture(), 10, 1), kRed);
     EXPECT_EQ(PixelOf(materials[1].Picture(), 40, 1), kClear);
     EXPECT_EQ(PixelOf(materials[2].Picture(), 40, 1), kRed) << "a material's other texture is its own";
-    EXPECT_FALSE(pixels->Read(Sprite())) << "no picture, no pixels";
+    EXPECT_FALSE(pixels->Hold(Sprite())) << "no picture, no pixels";
+
+    // A copy holds them too, and a material moved into another gives up what that one held.
+    std::optional<CoatOfArmMaterial> copy(materials[0]);
+    materials[0] = CoatOfArmMaterial({}, pixels);
+    materials[1] = std::move(materials[2]);
+    ASSERT_TRUE(pixels->Find(leftHalf.Id())) << "the copy still holds the left half";
+    copy.reset();
+    EXPECT_FALSE(pixels->Find(leftHalf.Id())) << "the left half goes with the last layer that holds it";
+    EXPECT_TRUE(pixels->Find(full.Id()));
   }
-  EXPECT_TRUE(read.expired()) << "the pixels go with the last material that holds them";
+  EXPECT_FALSE(pixels->Find(full.Id())) << "the pixels go with the last material that holds them";
 }
 
 TEST(CoatOfArmCompositor, OffsetsAndScalesOutOfAnyRangeTakeTheNearestEdge) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "clubs/records/coat_of_arm_assets.h"
 
@@ -60,27 +61,75 @@ constexpr std::array kDrawOrder = {CoatOfArmHelpers::LayerShape, CoatOfArmHelper
 
 }  // namespace
 
-std::shared_ptr<const Bitmap> CoatOfArmLayerPixels::Read(const Sprite& texture) {
-  if (!texture) return nullptr;
+bool CoatOfArmLayerPixels::Hold(const Sprite& texture) {
+  if (!texture) return false;
   if (const auto found = std::ranges::find(read_, texture.Id(), &Entry::id); found != read_.end()) {
-    if (auto pixels = found->pixels.lock()) return pixels;
+    ++found->holds;
+    return true;
   }
   Bitmap read = texture.ReadPixels();
-  if (read.bytes.empty()) return nullptr;
-  // The textures that no material holds any longer go before another is read: the entry of one would keep the block
-  // that its pixels were made in.
-  std::erase_if(read_, [](const Entry& each) { return each.pixels.expired(); });
-  auto pixels = std::make_shared<const Bitmap>(std::move(read));
+  if (read.bytes.empty()) return false;
   // A screen of coats of arms shows a dozen or so textures: room for them at once, rather than a block for each
   // doubling.
   if (read_.empty()) read_.reserve(16);
-  read_.push_back({texture.Id(), pixels});
-  return pixels;
+  read_.push_back({texture.Id(), 1, std::move(read)});
+  return true;
+}
+
+void CoatOfArmLayerPixels::HoldAgain(uint64_t id) {
+  if (const auto found = std::ranges::find(read_, id, &Entry::id); found != read_.end()) ++found->holds;
+}
+
+void CoatOfArmLayerPixels::Release(uint64_t id) {
+  const auto found = std::ranges::find(read_, id, &Entry::id);
+  if (found != read_.end() && --found->holds == 0) read_.erase(found);
+}
+
+const Bitmap* CoatOfArmLayerPixels::Find(uint64_t id) const {
+  const auto found = std::ranges::find(read_, id, &Entry::id);
+  return found != read_.end() ? &found->pixels : nullptr;
 }
 
 CoatOfArmMaterial::CoatOfArmMaterial(Sprite invisible, std::shared_ptr<CoatOfArmLayerPixels> pixels)
-    : invisible_(std::move(invisible)), pixels_(std::move(pixels)) {
+    : invisible_(std::move(invisible)), pixels_(pixels ? std::move(pixels) : std::make_shared<CoatOfArmLayerPixels>()) {
   for (std::string_view layer : kDrawOrder) layers_[std::string(layer)];
+}
+
+CoatOfArmMaterial::CoatOfArmMaterial(const CoatOfArmMaterial& other)
+    : invisible_(other.invisible_),
+      pixels_(other.pixels_),
+      layers_(other.layers_),
+      stale_(other.stale_),
+      picture_(other.picture_),
+      images_(other.images_) {
+  for (const auto& [name, layer] : layers_) {
+    if (layer.held) pixels_->HoldAgain(layer.texture.Id());
+  }
+}
+
+CoatOfArmMaterial::CoatOfArmMaterial(CoatOfArmMaterial&& other) noexcept
+    : invisible_(std::move(other.invisible_)),
+      pixels_(std::move(other.pixels_)),
+      layers_(std::exchange(other.layers_, {})),
+      stale_(other.stale_),
+      picture_(std::move(other.picture_)),
+      images_(std::move(other.images_)) {}
+
+CoatOfArmMaterial& CoatOfArmMaterial::operator=(CoatOfArmMaterial other) noexcept {
+  // What this material held goes with `other`.
+  std::swap(invisible_, other.invisible_);
+  std::swap(pixels_, other.pixels_);
+  std::swap(layers_, other.layers_);
+  std::swap(stale_, other.stale_);
+  std::swap(picture_, other.picture_);
+  std::swap(images_, other.images_);
+  return *this;
+}
+
+CoatOfArmMaterial::~CoatOfArmMaterial() {
+  for (const auto& [name, layer] : layers_) {
+    if (layer.held) pixels_->Release(layer.texture.Id());
+  }
 }
 
 CoatOfArmMaterial::Layer& CoatOfArmMaterial::LayerOf(std::string_view property, std::string_view suffix) {
@@ -93,15 +142,9 @@ CoatOfArmMaterial::Layer& CoatOfArmMaterial::LayerOf(std::string_view property, 
 void CoatOfArmMaterial::SetTexture(std::string_view layer, const Sprite& texture) {
   Layer& slot = LayerOf(layer, "");
   if (slot.texture == texture) return;
+  if (slot.held) pixels_->Release(slot.texture.Id());
   slot.texture = texture;
-  slot.pixels = nullptr;
-  if (texture && !(texture == invisible_)) {
-    if (pixels_) {
-      slot.pixels = pixels_->Read(texture);
-    } else if (Bitmap read = texture.ReadPixels(); !read.bytes.empty()) {
-      slot.pixels = std::make_shared<const Bitmap>(std::move(read));
-    }
-  }
+  slot.held = texture && !(texture == invisible_) && pixels_->Hold(texture);
   stale_ = true;
 }
 
@@ -130,17 +173,17 @@ void CoatOfArmMaterial::SetInt(std::string_view property, int value) {
 }
 
 Bitmap CoatOfArmMaterial::Compose() const {
-  std::vector<const Layer*> drawn;
+  std::vector<std::pair<const Layer*, const Bitmap*>> drawn;
   for (std::string_view name : kDrawOrder) {
     const Layer& layer = layers_.find(name)->second;
-    if (layer.pixels) drawn.push_back(&layer);
+    if (const Bitmap* pixels = PixelsOf(layer)) drawn.emplace_back(&layer, pixels);
   }
   if (drawn.empty()) return Bitmap(1, 1);
   // The picture takes the size of its first texture: the packs of each quality are drawn at the size it shows at.
-  const int width = drawn.front()->pixels->width;
-  const int height = drawn.front()->pixels->height;
+  const int width = drawn.front().second->width;
+  const int height = drawn.front().second->height;
   const Layer& shape = layers_.find(CoatOfArmHelpers::LayerShape)->second;
-  const bool clipped = shape.container && shape.pixels;
+  const bool clipped = shape.container && shape.held;
   const Layer* border = &layers_.find(CoatOfArmHelpers::LayerBorder)->second;
 
   Bitmap result(width, height);
@@ -150,9 +193,9 @@ Bitmap CoatOfArmMaterial::Compose() const {
       const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
       Premultiplied pixel;
       float shapeAlpha = 1;
-      for (const Layer* layer : drawn) {
+      for (const auto& [layer, pixels] : drawn) {
         Premultiplied mask =
-            Sample(*layer->pixels, u * layer->scale.x + layer->offset.x, v * layer->scale.y + layer->offset.y);
+            Sample(*pixels, u * layer->scale.x + layer->offset.x, v * layer->scale.y + layer->offset.y);
         if (layer == &shape) {
           shapeAlpha = mask.a;
         } else if (clipped && layer != border) {

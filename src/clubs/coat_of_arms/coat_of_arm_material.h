@@ -19,19 +19,26 @@
 namespace zedivi::clubs {
 
 /// The pixels of the layers' textures, read once for every material that shows the same texture: the clubs' coats of
-/// arms share most of their shapes, patterns and borders. A texture's pixels live while a material holds them.
+/// arms share most of their shapes, patterns and borders. A texture's pixels live while a material's layer holds them.
 class CoatOfArmLayerPixels {
  public:
-  /// Nothing when the texture is empty or cannot be read.
-  std::shared_ptr<const Bitmap> Read(const Sprite& texture);
+  /// One more layer holds the texture's pixels, read at its first hold; false, and no hold, when the texture is empty
+  /// or cannot be read.
+  bool Hold(const Sprite& texture);
+  /// Another hold on pixels already held, by their texture's id.
+  void HoldAgain(uint64_t id);
+  /// One hold let go: the pixels go with the last.
+  void Release(uint64_t id);
+  /// The pixels held for that texture, or nullptr; in place until the next hold or release.
+  const Bitmap* Find(uint64_t id) const;
 
  private:
   struct Entry {
     uint64_t id;
-    std::weak_ptr<const Bitmap> pixels;
+    uint32_t holds;
+    Bitmap pixels;
   };
-  /// Those that some material holds, and those let go since the last texture read: a few dozen, searched in a row,
-  /// with no block for each.
+  /// A few dozen, searched in a row, each with its pixels in place and no block of its own beside them.
   std::vector<Entry> read_;
 };
 
@@ -42,6 +49,11 @@ class CoatOfArmMaterial {
   /// `invisible` is the texture of an empty layer, which draws nothing; `pixels`, shared with other materials, reads
   /// the textures' pixels (each material reads its own without it).
   explicit CoatOfArmMaterial(Sprite invisible = {}, std::shared_ptr<CoatOfArmLayerPixels> pixels = {});
+  /// A copy holds the same pixels once more.
+  CoatOfArmMaterial(const CoatOfArmMaterial& other);
+  CoatOfArmMaterial(CoatOfArmMaterial&& other) noexcept;
+  CoatOfArmMaterial& operator=(CoatOfArmMaterial other) noexcept;
+  ~CoatOfArmMaterial();
 
   void SetTexture(std::string_view layer, const Sprite& texture);
   void SetTextureOffset(std::string_view layer, Vec2 offset);
@@ -62,8 +74,8 @@ class CoatOfArmMaterial {
  private:
   struct Layer {
     Sprite texture;
-    /// The texture's pixels, read once for each texture; nothing for an empty layer.
-    std::shared_ptr<const Bitmap> pixels;
+    /// Whether the pixels hold the texture's pixels for this layer: not for an empty layer.
+    bool held = false;
     Color color = kWhite;
     Vec2 offset{0, 0};
     Vec2 scale{1, 1};
@@ -71,6 +83,7 @@ class CoatOfArmMaterial {
   };
 
   Layer& LayerOf(std::string_view property, std::string_view suffix);
+  const Bitmap* PixelsOf(const Layer& layer) const { return layer.held ? pixels_->Find(layer.texture.Id()) : nullptr; }
   Bitmap Compose() const;
 
   Sprite invisible_;

@@ -91,7 +91,7 @@ const Bitmap* CoatOfArmLayerPixels::Find(uint64_t id) const {
 }
 
 CoatOfArmMaterial::CoatOfArmMaterial(Sprite invisible, std::shared_ptr<CoatOfArmLayerPixels> pixels)
-    : invisible_(std::move(invisible)), pixels_(pixels ? std::move(pixels) : std::make_shared<CoatOfArmLayerPixels>()) {
+    : invisible_(std::move(invisible)), pixels_(std::move(pixels)) {
   for (std::string_view layer : kDrawOrder) layers_[std::string(layer)];
 }
 
@@ -144,7 +144,12 @@ void CoatOfArmMaterial::SetTexture(std::string_view layer, const Sprite& texture
   if (slot.texture == texture) return;
   if (slot.held) pixels_->Release(slot.texture.Id());
   slot.texture = texture;
-  slot.held = texture && !(texture == invisible_) && pixels_->Hold(texture);
+  slot.held = false;
+  if (texture && !(texture == invisible_)) {
+    // Without pixels shared with others, the material reads its own, from its first texture on.
+    if (!pixels_) pixels_ = std::make_shared<CoatOfArmLayerPixels>();
+    slot.held = pixels_->Hold(texture);
+  }
   stale_ = true;
 }
 

@@ -323,6 +323,34 @@ TEST_F(ClubShopsJourney, ALicencePackBoughtWithChipsInTheServersOrder) {
   EXPECT_FALSE(player().Sees(kLicences));
 }
 
+// A club-mate's licence purchase asks for the catalogue again while the shop is open, and never once it has closed,
+// whether it closed with its products or before they came.
+TEST_F(ClubShopsJourney, ALicenceMessageAsksForTheCatalogueAgainOnlyWhileTheShopIsOpen) {
+  const auto purchased = [&] {
+    Do(R"(standin chat group club_licence_purchased {"clubId":42,"licenceCount":5,"purchaserId":1001})");
+    player().RunFor(1s);
+  };
+  Launch({"fail GetLicencePackList"});
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Tap("Members/LicencePack/BuyButton");
+  player().RunFor(3s);
+  TakeErrors();
+  EXPECT_FALSE(player().Sees(kLicences));
+  Do("standin clear");
+  purchased();
+  EXPECT_EQ(Calls("GetLicencePackList"), 1u) << "closed before its products came";
+
+  OpenLicenceShop();
+  purchased();
+  EXPECT_EQ(Calls("GetLicencePackList"), 3u);
+  EXPECT_EQ(Products("Buy", "CanvasLicencePackShop/").size(), 3u);
+  player().Tap("CanvasLicencePackShop/Panel/Top/ButtonClose");
+  player().WaitGone(kLicences);
+  purchased();
+  EXPECT_EQ(Calls("GetLicencePackList"), 3u) << "closed with its products";
+  EXPECT_FALSE(player().Sees(kLicences));
+}
+
 TEST_F(ClubShopsJourney, ALicencePackBeyondTheMaximumIsRefusedAndAFullClubIsOfferedNone) {
   Launch({"club licences 28"});
   OpenLicenceShop();

@@ -331,6 +331,48 @@ TEST_F(MessagesJourney, OneTappedGiftSwipesOutAndTwoQuickTapsClaimItOnce) {
   EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
 }
 
+// A row takes a tap anywhere as its claim button's: the button is squeezed and clicks once, whether the tap fell beside
+// it or on it.
+TEST_F(MessagesJourney, ATapOnARowOrItsButtonSqueezesTheButtonWithOneClick) {
+  Launch({"gift refund", "gift daily off", "gift wheel off"});
+  OpenCenter("row tap");
+  auto& played = driver->GetHost().silentSpeaker.played;
+  // The first row of that title, from the left.
+  const auto title = [&](const std::string& text) {
+    const auto seen = InSight(player(), "GiftsTab/", "/Gift/Title");
+    const auto row = std::ranges::find(seen, text, &drive::SeenNode::text);
+    EXPECT_NE(row, seen.end()) << text;
+    return *row;
+  };
+  const auto squeezedWithOneClick = [&](const drive::SeenNode& row) {
+    const Node& button = *row.node->Parent()->Get<social::GiftsExposer>()->btn;
+    player().Frames(1);
+    EXPECT_NE(button.Scale().x, 1);
+    EXPECT_EQ(std::ranges::count(played, "click"), 1);
+  };
+
+  const drive::SeenNode mystery = title("MYSTERY GIFT");
+  played.clear();
+  player().Click(mystery.rect.Center());
+  squeezedWithOneClick(mystery);
+  player().WaitUntil("the row gone", [&] { return std::ranges::count(Rows("Title"), "MYSTERY GIFT") == 1; });
+  WaitForTheBatch();
+  player().RunFor(1s);
+
+  const drive::SeenNode refund = title("REFUND");
+  const auto buttons = InSight(player(), "GiftsTab/", "/Gift/Action/Claim");
+  const auto claim = std::ranges::min_element(buttons, {}, [&](const drive::SeenNode& button) {
+    return std::abs(button.rect.Center().x - refund.rect.Center().x);
+  });
+  ASSERT_NE(claim, buttons.end());
+  played.clear();
+  player().Click(claim->rect.Center());
+  squeezedWithOneClick(refund);
+  player().Wait("+500");
+  EXPECT_EQ(Calls("ValidateRefund"), 1u);
+  WaitForTheBatch();
+}
+
 // The gifts lie side by side: a claimed one rises out of the strip, and the one after it glides into its place.
 TEST_F(MessagesJourney, AClaimedGiftLeavesTheStripAndTheNextGlidesIntoItsPlace) {
   Launch({"gift refund", "gift daily off", "gift wheel off"});

@@ -368,6 +368,32 @@ TEST_F(ListInput, TheCarouselTurnsByDragAndByItsDots) {
   EXPECT_NEAR(carousel->Position().x, 1, 1e-4);
 }
 
+// A carousel with a scroll bar: a drag of the bar starts a move and lands on the page nearest its end, where a drag of
+// the content as far would turn at least one page.
+TEST_F(ListInput, ADragOfTheCarouselsBarLandsOnTheNearestPage) {
+  Ref<ElasticScrollScript> carousel;
+  Open([&](Node& scene) {
+    Node& window = AddListWindow(scene, "Carousel", Centered({400, 200}));
+    carousel = window.Add<ElasticScrollScript>();
+    carousel->content = window.AddChild("Content", LeftBand(1600));
+    carousel->DistanceBetweenObject = 400;
+    Node& track = scene.AddChild("Track", Centered({0, 150}, {400, 24}));
+    auto& bar = track.Add<ElasticScrollBarScript>();
+    bar.handle = Plate(track, "Handle", theme::kRowShape, Stretch()).GetNode();
+    carousel->SetHorizontalBar(&bar);
+  });
+  int starts = 0;
+  carousel->StartScroll.Connect(owner, [&] { ++starts; });
+  carousel->Init(4, 2);
+  RunFor(1s);
+  // A sixth of the way on: past the threshold of a turn, nearer the page where it began than the next.
+  player.DragBy("Track/Handle", {45, 0});
+  RunFor(2s);
+  EXPECT_EQ(carousel->CurrentIndex(), 2);
+  EXPECT_NEAR(carousel->Position().x, 2 / 3.f, 1e-4);
+  EXPECT_EQ(starts, 1);
+}
+
 TEST_F(ListInput, TheCustomBarJumpsGlidesAndMarksAnElement) {
   Ref<CustomScrollBar<Gifts>> bar;
   Open([&](Node& scene) {

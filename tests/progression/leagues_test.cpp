@@ -99,7 +99,7 @@ TEST_F(Leaderboard, TheMarksOfAGroup) {
   EXPECT_EQ(LeaguesMyGroupItemExposer::MoveOf(none, 20), Move::Stay);
 }
 
-TEST_F(Leaderboard, LeagueNamesAndAnIdThatNoLeagueHasReadsAsUnranked) {
+TEST_F(Leaderboard, LeagueNamesAndAnIdThatNoLeagueHasShowsTheUnrankedPicturesUnderItsOwnName) {
   auto& repo = LoadScene().Add<LeagueRepoScript>();
   repo.LoadArt();
   EXPECT_EQ(repo.GetLeagueName(0), Localize("LEAGUE_NAME_UNRANKED"));
@@ -107,7 +107,9 @@ TEST_F(Leaderboard, LeagueNamesAndAnIdThatNoLeagueHasReadsAsUnranked) {
   EXPECT_EQ(repo.GetFullLeagueName(3), "Gold league");
   EXPECT_EQ(repo.GetLeagueName(std::string_view("00")), "LEAGUE_NAME_ID_00");
   for (const int id : {-1, 7, 42}) {
-    EXPECT_EQ(repo.GetFullLeagueName(id), repo.GetLeagueName(0));
+    const std::string key = fmt::format("LEAGUE_NAME_ID_{}", id);
+    EXPECT_EQ(repo.GetLeagueName(id), key);
+    EXPECT_EQ(repo.GetFullLeagueName(id), Localize("LEAGUE_FULL_NAME", {{"%SHORT_NAME%", key}}));
     EXPECT_EQ(repo.GetBigLeagueSprite(id), repo.GetBigLeagueSprite(0));
     EXPECT_EQ(repo.GetMenuLeagueSprite(id), repo.GetMenuLeagueSprite(0));
   }

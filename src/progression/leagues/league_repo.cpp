@@ -14,7 +14,7 @@ constexpr char kUnrankedKey[] = "LEAGUE_NAME_UNRANKED";
 }  // namespace
 
 std::string LeagueRepoScript::GetLeagueName(int id) const {
-  if (Index(id) == 0) return Localize(kUnrankedKey);
+  if (id == 0) return Localize(kUnrankedKey);
   return Localize(fmt::format("LEAGUE_NAME_ID_{0}", id));
 }
 
@@ -24,7 +24,7 @@ std::string LeagueRepoScript::GetLeagueName(std::string_view id) const {
 }
 
 std::string LeagueRepoScript::GetFullLeagueName(int id) const {
-  if (Index(id) == 0) return Localize(kUnrankedKey);
+  if (id == 0) return Localize(kUnrankedKey);
   return Localize("LEAGUE_FULL_NAME", {{"%SHORT_NAME%", GetLeagueName(id)}});
 }
 

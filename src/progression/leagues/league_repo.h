@@ -11,7 +11,8 @@
 
 namespace zedivi::progression {
 
-/// A league's pictures and names. Ids outside the table, which only a server can send, read as unranked.
+/// A league's pictures and names. Ids outside the table, which only a server can send, show the unranked pictures;
+/// their names are asked of the texts as any other league's, so that a league added with its texts is named.
 class LeagueRepoScript final : public Component {
  public:
   static constexpr int kLeagueCount = static_cast<int>(users::LeagueId::NbLeague);

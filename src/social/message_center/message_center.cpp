@@ -62,7 +62,11 @@ void GiftsExposer::SetExposedGift(std::shared_ptr<Gift> exposed, int index) {
   Redraw();
 }
 
-void GiftsExposer::GiftClickedHandler() { sendGiftClicked_.Invoke(*this); }
+void GiftsExposer::GiftClickedHandler() {
+  // A tap anywhere on the row is its claim button's while it shows.
+  if (btn->IsActiveInHierarchy()) button->ClickAnimationAndSound();
+  sendGiftClicked_.Invoke(*this);
+}
 
 void GiftsExposer::EndAnimationHandler() {
   if (isDestroyed) return;

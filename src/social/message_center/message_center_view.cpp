@@ -167,7 +167,8 @@ GiftsExposer& BuildGiftRow(Node& slot) {
   auto& claim = TextButton(action, "Claim", Localize("MC_CLAIM"), ButtonLook::Primary, Stretch());
   exposer.button = claim;
   exposer.btn = claim.GetNode();
-  claim.Clicked().Connect(exposer, &GiftsExposer::GiftClickedHandler);
+  // Its tap is the row's, which squeezes it and plays the click.
+  claim.button->onClick.Connect(exposer, &GiftsExposer::GiftClickedHandler);
   Node& amount = action.AddChild("Gain", BottomBand(44));
   exposer.nbChips = amount;
   exposer.transformNbChips = amount;

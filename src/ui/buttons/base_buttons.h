@@ -60,13 +60,14 @@ class BaseButtonScale : public BaseButton {
   Task<> OnClickAsync(CancellationToken cancellationToken) override;
   Observable<Unit> OnClickAsObservable() override;
 
+  /// The squeeze and the click's sound, also for a tap that its owner takes elsewhere.
+  Tween ClickAnimationAndSound();
+
   Ref<Node> root;
   Vec2 punchScale{-0.2f, -0.2f};
   Seconds punchDuration{0.3};
 
  private:
-  Tween ClickAnimationAndSound();
-
   Tween punch_;
 };
 

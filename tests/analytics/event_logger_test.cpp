@@ -260,11 +260,12 @@ TEST_F(Analytics, OneBuilderWritesEveryBatchClearedAndGrownOnce) {
   BatchWriter writer;
   BatchT small;
   small.ApplicationId = "zedivi";
-  small.Events.push_back({CustomEventT{"one"}, 1});
+  small.CustomEvents = {{.Name = "one", .Ts = 1}};
   const auto first = writer.Pack(small);
   EXPECT_EQ(writer.Capacity(), 20480u);
   BatchT big;
-  for (int i = 0; i < 400; ++i) big.Events.push_back({CustomEventT{std::string(100, 'e')}, i});
+  auto& events = big.CustomEvents.emplace();
+  for (int i = 0; i < 400; ++i) events.push_back({.Name = std::string(100, 'e'), .Ts = i});
   const size_t bigSize = writer.Pack(big).size();
   const size_t grown = writer.Capacity();
   EXPECT_GT(grown, 20480u);

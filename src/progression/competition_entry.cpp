@@ -3,6 +3,7 @@
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
 #include "ui/icons.h"
+#include "ui/kit.h"
 #include "ui/screen_host.h"
 
 namespace zedivi::progression {
@@ -20,6 +21,8 @@ void EventOrGrandSlamEntryScript::ReceiveGrandSlamInformation(const std::shared_
 void EventOrGrandSlamEntryScript::Update() {
   button->GetNode().SetActive(event_ || grandSlam_);
   label->SetText(Localize(event_ ? "BURGER_MENU_ZEDIVI_TOUR" : "BURGER_MENU_GRAND_SLAM"));
+  gameEventIcon->SetActive(event_);
+  grandSlamIcon->SetActive(!event_);
 }
 
 void EventOrGrandSlamEntryScript::ToZediviTourOrGrandSlam() {
@@ -35,6 +38,12 @@ EventOrGrandSlamEntryScript& EventOrGrandSlamEntry(ui::ScreenHost& host) {
   auto& entry = button.GetNode().Add<EventOrGrandSlamEntryScript>();
   entry.button = button;
   entry.label = button.GetNode().Find("Label")->Get<Text>();
+  // The Grand Slam's shield, in the place of the event's trophy.
+  Node& trophy = *button.GetNode().Find("Icon");
+  entry.gameEventIcon = trophy;
+  entry.grandSlamIcon =
+      ui::Picture(button.GetNode(), "GrandSlam", "rewards/shield_gold", trophy.GetPlacement()).GetNode();
+  entry.grandSlamIcon->SetActive(false);
   button.onClick.Connect(entry, &EventOrGrandSlamEntryScript::ToZediviTourOrGrandSlam);
   button.GetNode().SetActive(false);
   context.BindInstance(entry);

@@ -29,6 +29,8 @@ class EventOrGrandSlamEntryScript final : public Component {
   Event<> goToZediviTour, goToGrandSlam;
   Ref<Button> button;
   Ref<Text> label;
+  /// The row's pictogram: the event's or the Grand Slam's, one at a time.
+  Ref<Node> gameEventIcon, grandSlamIcon;
 
  private:
   void Update();

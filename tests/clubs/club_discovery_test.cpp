@@ -278,6 +278,17 @@ TEST_F(TopRow, TheFirstThreeRanksStandOnTheirOwnColoursAndTheOthersOnNone) {
   }
 }
 
+// A new ranking that keeps a club in the same row shows that club's new rank, members and score.
+TEST_F(TopRow, TheSameClubAgainRewritesItsTextsAndKeepsItsOneCoatOfArms) {
+  row->SetMaxMember(30);
+  row->SetClubTopInfo({.Rank = 2, .Name = "Club", .Id = 7, .MemberCount = 3, .Score = 100});
+  row->SetClubTopInfo({.Rank = 1, .Name = "Club", .Id = 7, .MemberCount = 4, .Score = 1250});
+  EXPECT_EQ(row->textRank->GetText(), "1");
+  EXPECT_EQ(row->textNbFriends->GetText(), "4 members, up to 30");
+  EXPECT_EQ(row->textPoints->GetText(), "1,250 points");
+  EXPECT_THAT(coats.uses, ElementsAre(7));
+}
+
 TEST_F(SearchRow, TheFriendsLineShowsWhenTheConfigurationOrTheFriendsSearchAsks) {
   row->SetClubsInfo(Club(7, 3, 100));
   EXPECT_FALSE(row->friendsLine->IsActiveSelf());

@@ -1,14 +1,18 @@
+#include <map>
+
 #include "clubs/coat_of_arms/editor/editor_controllers.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/streams/bindings.h"
 #include "support/engine_test.h"
 #include "ui/kit.h"
+#include "ui/ui_test.h"
 
 namespace zedivi::clubs::editor {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 
 CoatOfArmAssetPtr Texture(int id, int price = 0, CoatOfArmAssetStatus status = CoatOfArmAssetStatus::Unlocked) {
   return std::make_shared<CoatOfArmTexture>(id, price, status, 1);
@@ -68,6 +72,84 @@ TEST(CoatOfArmEditorList, ShowsTheVisibleEntriesOfTheLayerInColumnsOfTwo) {
   for (const auto& column : ClubsCoatOfArmEditorListController::Columns(five)) sizes.push_back(column.size());
   EXPECT_THAT(sizes, ElementsAre(2, 2, 1));
   EXPECT_THAT(ClubsCoatOfArmEditorListController::Columns({}), IsEmpty());
+}
+
+/// Columns 100 wide in a window of four, each of two entries, whose pictures are asked of the editor's images.
+class CoatOfArmEditorColumns : public ui::UiTest {
+ protected:
+  CoatOfArmEditorColumns() {
+    Open([this](Node& scene) {
+      scene.Context().BindInstance(images).As<ICoatOfArmImageEditorRequestSetter>();
+      list =
+          lists::AddRowsList<ClubsCoatOfArmEditorAssetsManagerList, ClubsCoatOfArmColumnExposer, CoatOfArmAssetColumn>(
+              scene, "List", Centered({400, 200}), 100,
+              [](Node& root) -> ClubsCoatOfArmColumnExposer& {
+                auto& column = root.Add<ClubsCoatOfArmColumnExposer>();
+                for (int row = 0; row < ClubsCoatOfArmEditorListController::ClubsCoatOfArmsColumnSize; ++row) {
+                  Node& node = root.AddChild("Item" + std::to_string(row), TopBand(100, row * 100.f));
+                  auto& item = node.Add<ClubsCoatOfArmItemExposer>();
+                  item.image = node.AddChild("Picture").Add<Image>();
+                  item.priceContainer = node.AddChild("Price");
+                  item.priceValue = item.priceContainer->Add<Text>();
+                  item.selectedBorder = node.AddChild("Selected");
+                  column.allItems.emplace_back(item);
+                }
+                return column;
+              },
+              [](ClubsCoatOfArmColumnExposer& column, const CoatOfArmAssetColumn& assets, int) {
+                column.SetExposedItems(assets);
+              },
+              true);
+    });
+  }
+
+  /// Each column in sight by its model's index: "p" for an entry that shows its price, "o" for one without, "-" for
+  /// a hidden one.
+  std::map<int, std::string> Shown() {
+    std::map<int, std::string> shown;
+    for (const auto& [column, index] : converted) {
+      if (!column->GetNode().IsActiveInHierarchy()) continue;
+      std::string items;
+      for (const auto& item : column->allItems) {
+        items += !item->GetNode().IsActiveSelf() ? '-' : item->priceContainer->IsActiveSelf() ? 'p' : 'o';
+      }
+      shown[index] = items;
+    }
+    return shown;
+  }
+
+  CoatOfArmImageEditorRequestStream images;
+  Ref<ClubsCoatOfArmEditorAssetsManagerList> list;
+  std::map<ClubsCoatOfArmColumnExposer*, int> converted;
+};
+
+TEST_F(CoatOfArmEditorColumns, FiveEntriesFillThreeColumnsTheLastHalfEmptyAndNoEntryLeavesNone) {
+  std::vector<int> pictures;
+  images.Subscribe(owner, [&](const CoatOfArmEditorRequest& request) { pictures.push_back(request.AssetEditor->Id); });
+  DismissAssetsAtPositionEvent& convert = list->OnMustConvert;
+  convert.Connect(owner, [&](ClubsCoatOfArmColumnExposer& column, int index) { converted[&column] = index; });
+  ClubsCoatOfArmColumnExposer* last = nullptr;
+  DismissAssetsEvent& lastRow = list->OnLastRepositioned;
+  lastRow.Connect(owner, [&](ClubsCoatOfArmColumnExposer& column) { last = &column; });
+  size_t inSight = 0;
+  DismissAssetsArrayEvent& initialized = list->OnInitialized;
+  initialized.Connect(owner, [&](std::vector<Ref<ClubsCoatOfArmColumnExposer>>& columns) { inSight = columns.size(); });
+
+  // Only a locked entry with a price shows it.
+  list->SetAllAssets(ClubsCoatOfArmEditorListController::Columns(
+      {Texture(1), Texture(2, 500, CoatOfArmAssetStatus::Locked), Texture(3, 0, CoatOfArmAssetStatus::Locked),
+       Texture(4, 500), Texture(5, 250, CoatOfArmAssetStatus::Locked)}));
+  Frames(2);
+  EXPECT_THAT(Shown(), ElementsAre(Pair(0, "op"), Pair(1, "oo"), Pair(2, "p-")));
+  EXPECT_EQ(inSight, 3u);
+  ASSERT_TRUE(last);
+  EXPECT_EQ(converted[last], 2) << "the last column is told so";
+  EXPECT_THAT(pictures, ElementsAre(1, 2, 3, 4, 5)) << "one picture for each entry shown";
+
+  list->SetAllAssets({});
+  Frames(2);
+  EXPECT_THAT(Shown(), IsEmpty());
+  EXPECT_EQ(inSight, 0u);
 }
 
 /// The draws take the application's random source.

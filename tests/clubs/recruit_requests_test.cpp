@@ -1,8 +1,14 @@
 // The pending invitations: one for each club, each verdict taking its own invitation, and a joining taking them all.
+// An invitation's row: the coat of arms that it holds, and the recruiter's name as it arrives.
+
+#include <map>
 
 #include "clubs/requests/recruit_requests.h"
 #include "foundation/streams/bindings.h"
 #include "support/engine_test.h"
+#include "ui/kit.h"
+#include "ui/theme.h"
+#include "ui/widgets/user_avatar.h"
 
 namespace zedivi::clubs {
 namespace {
@@ -140,6 +146,147 @@ TEST_F(PendingInvitations, AnAcceptedInvitationJoinsAndTheClubsOverviewTakesEver
   overviews.OnNext(IGetMyClubOverviewAnswer{});
   EXPECT_THAT(pending, IsEmpty());
   EXPECT_THAT(discarded, ElementsAre("a", "b", "c"));
+}
+
+class CoatOfArmUses final
+    : public Lifetime,
+      public Implements<ICoatOfArmImageLowRequestSetter, ICoatOfArmDecreaseClubMaterialLowUseSetter> {
+ public:
+  void SetImageRequest(CoatOfArmImageRequest request) override { uses.push_back(request.IdCoatOfArm); }
+  void SetDecreaseId(int64_t id) override { uses.push_back(-id); }
+
+  /// Each request by its club, each release by the club negated.
+  std::vector<int64_t> uses;
+};
+
+/// A placeholder for each user until the test fills it.
+struct PlaceholderUsers final : Implements<users::IUsersInformationService> {
+  using User = users::UserInformationPtr;
+
+  User GetUserInformation(const std::string& uid) override {
+    User& user = known[uid];
+    if (!user) user = users::MakeUserInformation(uid);
+    return user;
+  }
+  void UnloadAllUsersInfo() override {}
+  User GetUserInformation(int uid) override { return GetUserInformation(std::to_string(uid)); }
+  std::vector<User> GetUsersInformation(const std::vector<std::string>&) override { return {}; }
+  Task<User> GetUserInformationTask(std::string, CancellationToken) override { return {}; }
+  Task<std::vector<User>> GetUsersInformationTask(std::vector<std::string>, CancellationToken) override { return {}; }
+  void SetUserInformation(User) override {}
+  Task<Result<void>> UpdateAvatarId(std::string, CancellationToken) override { return {}; }
+  Task<Result<void>> UpdatePictureType(users::PictureType, CancellationToken) override { return {}; }
+  Task<Result<users::UpdateUserNicknameResponseCode>> UpdateUserNickname(std::string, CancellationToken) override {
+    return {};
+  }
+  Task<int> UpdateCurrentUserFrame(int, CancellationToken) override { return {}; }
+
+  std::map<std::string, User> known;
+};
+
+/// No avatar is cached.
+struct NoAvatars final : Implements<users::IUsersAvatarService> {
+  Sprite GetUserAvatar(const std::string&) override { return {}; }
+  users::AvatarSpriteInfoPtr GetUserAvatarInfo(const std::string&) override { return nullptr; }
+  void SetUserAvatar(const std::string&, Sprite) override {}
+  void SetUserAvatar(const std::string&, const std::string&) override {}
+  void UnloadAllAvatar() override {}
+  void InitializeOnline(const std::string&, const std::string&, const std::string&) override {}
+  void InitializeOffline() override {}
+  Task<users::AvatarSpriteInfoPtr> GetUserAvatarTask(std::string, CancellationToken) override { return {}; }
+  Task<std::pair<bool, Sprite>> GetUserPartnerAvatar(std::string, CancellationToken) override { return {}; }
+  Task<Sprite> GetFacebookAvatar(std::string) override { return {}; }
+  Task<std::vector<users::AvatarCategoryJson>> GetCustomAvatarConfig(CancellationToken) override { return {}; }
+  Task<std::vector<users::FrameCategoryJson>> GetCustomFrameConfig(CancellationToken) override { return {}; }
+  void ClearPartnerSprite(const Sprite&) override {}
+  std::string GetFrameKeyFromId(int) const override { return {}; }
+};
+
+struct NoProfiles final : Implements<users::IWantToShowPlayerProfileSetter> {
+  void Show(const std::string&) override {}
+  void ShowSpecificScreen(users::ProfileScreenRequest) override {}
+};
+
+IClubRecruitRequest Invite(std::string uuid, int64_t club, int32_t recruiter) {
+  IClubRecruitRequest invitation = Invitation(std::move(uuid), club, 0);
+  invitation.ClubName = "Club " + std::to_string(club);
+  invitation.RecruiterId = recruiter;
+  return invitation;
+}
+
+struct RecruitRow : EngineTest {
+  RecruitRow() {
+    LoadScene([this](Node& root) {
+      Container& context = root.Context();
+      context.BindInstance(coats).As<ICoatOfArmImageLowRequestSetter, ICoatOfArmDecreaseClubMaterialLowUseSetter>();
+      context.BindInstance(users).As<users::IUsersInformationService>();
+      context.BindInstance(avatars).As<users::IUsersAvatarService>();
+      context.BindInstance(profiles).As<users::IWantToShowPlayerProfileSetter>();
+      context.BindInstance<users::IAvatarSpriteInfoStream>(avatarUpdates);
+      context.BindInstance(userUpdates).As<users::ISingleUserUpdatedStream>();
+      Node& node = root.AddChild("Row", Centered({600, 100}));
+      row = &node.Add<RecruitRequestExposer>();
+      for (Ref<Text>* text : {&row->title, &row->textName, &row->textTimeStamp}) {
+        *text = ui::Label(node, "Text", "", ui::theme::kName);
+      }
+      row->imageAvatar = ui::BuildUserAvatar(node);
+      row->imageCoatOfArm = node.AddChild("Coat").Add<Image>();
+      row->buttonsAcceptRefuseContainer = node.AddChild("Answers");
+    });
+  }
+
+  CoatOfArmUses coats;
+  PlaceholderUsers users;
+  NoAvatars avatars;
+  NoProfiles profiles;
+  Subject<users::AvatarSpriteInfoPtr> avatarUpdates;
+  SubjectStream<users::UserInformationPtr, users::ISingleUserUpdatedStream> userUpdates;
+  RecruitRequestExposer* row = nullptr;
+  Lifetime owner;
+};
+
+TEST_F(RecruitRow, ItHoldsOneUseOfItsClubsCoatOfArmsAndGivesItBackBeforeTakingAnother) {
+  Node& node = row->GetNode();
+  row->RequestUserInformation.Connect(owner, [](const std::string&) {});
+  node.SetActive(false);
+  row->SetRecruitRequest(Invite("a", 7, 1006), 0);
+  // Shown again, the row already holds its club's use.
+  node.SetActive(true);
+  EXPECT_THAT(coats.uses, ElementsAre(7));
+  node.SetActive(false);
+  node.SetActive(true);
+  row->SetRecruitRequest(Invite("b", 9, 1006), 1);
+  row->SetRecruitRequest(Invite("c", 9, 1001), 2);
+  EXPECT_THAT(coats.uses, ElementsAre(7, -7, 7, -7, 9, -9, 9));
+  node.Destroy();
+  Frames(1);
+  EXPECT_THAT(coats.uses, ElementsAre(7, -7, 7, -7, 9, -9, 9, -9));
+}
+
+TEST_F(RecruitRow, TheRecruitersNameAndAvatarReplaceThePlaceholderAsTheyArrive) {
+  // Unheard, the row says so and shows the placeholder.
+  row->SetRecruitRequest(Invite("a", 7, 1006), 0);
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(testing::HasSubstr("Impossible to request user information in clubs recruit request list")));
+  std::vector<std::string> asked;
+  row->RequestUserInformation.Connect(owner, [&](const std::string& uid) { asked.push_back(uid); });
+  row->SetRecruitRequest(Invite("b", 9, 1006), 1);
+  EXPECT_THAT(asked, ElementsAre("1006"));
+  EXPECT_EQ(row->title->GetText(), "Club 9");
+
+  auto other = users::MakeUserInformation("1001");
+  other->SetNickname("Léa");
+  userUpdates.OnNext(other);
+  EXPECT_EQ(row->textName->GetText(), "Invited by ");
+  users.known.at("1006")->SetNickname("Hugo");
+  userUpdates.OnNext(users.known.at("1006"));
+  EXPECT_EQ(row->textName->GetText(), "Invited by Hugo");
+
+  const auto avatar = std::make_shared<users::AvatarSpriteInfo>("1006", Sprite::FromBitmap(Bitmap(2, 2)), Seconds(0));
+  avatarUpdates.OnNext(std::make_shared<users::AvatarSpriteInfo>("1001", Sprite::FromBitmap(Bitmap(2, 2)), Seconds(0)));
+  EXPECT_NE(row->imageAvatar->avatar->GetSprite(), avatar->Avatar);
+  avatarUpdates.OnNext(avatar);
+  EXPECT_EQ(row->imageAvatar->avatar->GetSprite(), avatar->Avatar);
 }
 
 }  // namespace

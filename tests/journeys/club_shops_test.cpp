@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/canvas/screen.h"
 #include "journeys/journey.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/kits/simulated_store.h"
@@ -321,6 +322,54 @@ TEST_F(ClubShopsJourney, ALicencePackBoughtWithChipsInTheServersOrder) {
   EXPECT_EQ(Chips(), before - 1500);
   player().RunFor(1s);
   EXPECT_FALSE(player().Sees(kLicences));
+}
+
+// A club-mate's licence purchase asks for the catalogue again while the shop is open, and never once it has closed,
+// whether it closed with its products or before they came.
+TEST_F(ClubShopsJourney, ALicenceMessageAsksForTheCatalogueAgainOnlyWhileTheShopIsOpen) {
+  const auto purchased = [&] {
+    Do(R"(standin chat group club_licence_purchased {"clubId":42,"licenceCount":5,"purchaserId":1001})");
+    player().RunFor(1s);
+  };
+  Launch({"fail GetLicencePackList"});
+  player().Tap("Clubs/TopMenu/Tabs/MembersButton");
+  player().Tap("Members/LicencePack/BuyButton");
+  player().RunFor(3s);
+  TakeErrors();
+  EXPECT_FALSE(player().Sees(kLicences));
+  Do("standin clear");
+  purchased();
+  EXPECT_EQ(Calls("GetLicencePackList"), 1u) << "closed before its products came";
+
+  OpenLicenceShop();
+  purchased();
+  EXPECT_EQ(Calls("GetLicencePackList"), 3u);
+  EXPECT_EQ(Products("Buy", "CanvasLicencePackShop/").size(), 3u);
+  player().Tap("CanvasLicencePackShop/Panel/Top/ButtonClose");
+  player().WaitGone(kLicences);
+  purchased();
+  EXPECT_EQ(Calls("GetLicencePackList"), 3u) << "closed with its products";
+  EXPECT_FALSE(player().Sees(kLicences));
+}
+
+// A window given another shape centres the products again, for the canvas's new width.
+TEST_F(ClubShopsJourney, AResizedWindowCentresTheProductsAgain) {
+  Launch();
+  OpenLicenceShop();
+  // How much more room the products leave on their left than on their right, under the description that spans the
+  // list.
+  const auto lean = [&] {
+    const auto across = InSight(player(), "CanvasLicencePackShop/", "/List/MaxMemberCountText");
+    const Pack buys = Products("Buy", "CanvasLicencePackShop/");
+    EXPECT_EQ(across.size(), 1u);
+    EXPECT_EQ(buys.size(), 3u);
+    if (across.size() != 1 || buys.empty()) return 0.f;
+    return (buys.front().rect.min.x - across[0].rect.min.x) - (across[0].rect.max.x - buys.back().rect.max.x);
+  };
+  const float wide = lean();
+  TheScreen().Resize({1024, 768});
+  player().RunFor(1s);
+  EXPECT_NEAR(lean(), wide, 16);
 }
 
 TEST_F(ClubShopsJourney, ALicencePackBeyondTheMaximumIsRefusedAndAFullClubIsOfferedNone) {

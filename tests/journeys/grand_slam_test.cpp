@@ -296,6 +296,8 @@ TEST_F(GrandSlamJourney, TheBurgersOneCompetitionRowNamesTheEventOverTheGrandSla
   Launch({"grandslam on 1 2", "event on"});
   player().Tap("Burger");
   EXPECT_EQ(player().Read("Online/EventOrGrandSlam/Label"), Localize("BURGER_MENU_ZEDIVI_TOUR"));
+  EXPECT_TRUE(player().Sees("Online/EventOrGrandSlam/Icon"));
+  EXPECT_FALSE(player().Sees("Online/EventOrGrandSlam/GrandSlam"));
   player().Tap("Online/EventOrGrandSlam");
   player().Wait("EventLeaderboard/Header/Close");
   EXPECT_EQ(Calls("GetGrandSlamLeaderboardStatus"), 0u);
@@ -306,6 +308,8 @@ TEST_F(GrandSlamJourney, TheBurgersEntryOpensTheLeaderboardAndATicketBoughtThere
   Launch({"grandslam on 1 2"});
   player().Tap("Burger");
   EXPECT_EQ(player().Read("Online/EventOrGrandSlam/Label"), Localize("BURGER_MENU_GRAND_SLAM"));
+  EXPECT_TRUE(player().Sees("Online/EventOrGrandSlam/GrandSlam"));
+  EXPECT_FALSE(player().Sees("Online/EventOrGrandSlam/Icon"));
   player().Tap("Online/EventOrGrandSlam");
   BoardShown(player());
   Stage("board-not-entered");

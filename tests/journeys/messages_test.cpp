@@ -1070,6 +1070,22 @@ TEST_F(MessagesJourney, TheLastFriendsGiftCollectedOpensTheSendScreenWhichSendsI
   EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
 }
 
+// A player of the social network who has not let the game read the friends is asked before the recipients are listed;
+// a refusal lists them all the same.
+TEST_F(MessagesJourney, TheSendScreenAsksASocialNetworkPlayerForTheFriendsFirst) {
+  Launch({"gift friends 3", "gift daily off"});
+  LinkFacebook();
+  const std::string question = Localize("FACEBOOK_FRIENDS_PERMISSION_QUESTION");
+  OpenCenter("before-sending");
+  player().Tap("AcceptAll");
+  WaitPastPushQuestion(question);
+  EXPECT_FALSE(player().Sees("Friend 1"));
+  player().Tap("No");
+  WaitPastPushQuestion("Friend 1");
+  EXPECT_FALSE(player().Sees(question));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(MessagesJourney, TheSendScreenClosedWhileItSendsLeavesNoSpinnerAndTheGiftsGo) {
   Launch({"gift friends 3", "gift daily off"});
   OpenCenter("before-sending");

@@ -42,6 +42,13 @@ void PrivateRoomJourney::FriendsAreListedAndInvited(const std::string& locale) {
   const auto height = [&](const char* row) { return player().Wait(row).WorldPosition().y; };
   EXPECT_GT(height("Friend1001"), height("Friend1002"));
   EXPECT_GT(height("Friend1002"), height("Friend1003"));
+  // Online, playing, offline: the one who is offline has a dimmer invite button.
+  const auto invitation = [&](const char* row) {
+    return player().Wait(row).Find("Invite")->Get<ui::KitButton>()->Look();
+  };
+  EXPECT_EQ(invitation("Friend1001"), ui::ButtonLook::Primary);
+  EXPECT_EQ(invitation("Friend1002"), ui::ButtonLook::Primary);
+  EXPECT_EQ(invitation("Friend1003"), ui::ButtonLook::Secondary);
 
   // The pictogram leads into the field.
   player().Tap("Search/Icon");

@@ -6,6 +6,7 @@
 #include "engine/core/frame.h"
 #include "engine/di/container.h"
 #include "engine/scene/scenes.h"
+#include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
 #include "foundation/streams/bindings.h"
 #include "lists/elastic_scroll.h"
@@ -458,14 +459,22 @@ TEST_F(LobbyTest, ACountBadgeShowsOnlyAboveZero) {
   badge.SetNumber(0);
   EXPECT_FALSE(player.Sees("MenuCount"));
 
-  // The top bar's count of gifts goes down from the one it shows.
+  // The top bar's count of gifts goes down from the one it shows, and is written whole in the player's format.
   auto& menu = *Scenes().Root()->GetAllInChildren<CanvasLobbyMenuTopScript>().at(0);
+  const auto gifts = [&menu] {
+    return std::pair(menu.giftsNotification->label->GetText(), menu.giftsNotification->GetNode().IsActiveSelf());
+  };
+  menu.SetGiftsNumber(1500);
+  EXPECT_EQ(gifts(), std::pair(LocalizeNumber(1500), true));
+  menu.SetGiftsNumber(150);
+  EXPECT_EQ(gifts(), std::pair(std::string("150"), true));
   menu.SetGiftsNumber(3);
   menu.DecreaseMessagesNumber(1);
-  EXPECT_EQ(menu.giftsNotification->label->GetText(), "2");
-  EXPECT_TRUE(menu.giftsNotification->GetNode().IsActiveSelf());
+  EXPECT_EQ(gifts(), std::pair(std::string("2"), true));
   menu.DecreaseMessagesNumber(2);
-  EXPECT_FALSE(menu.giftsNotification->GetNode().IsActiveSelf());
+  EXPECT_EQ(gifts(), std::pair(std::string("0"), false));
+  menu.DecreaseMessagesNumber(1);
+  EXPECT_EQ(gifts(), std::pair(LocalizeNumber(-1), false));
 }
 
 // The bar's own buttons and the operations that the scene wires each raise their own event; the news button has its
@@ -496,6 +505,8 @@ TEST_F(LobbyTest, TheTopMenusOperationsRaiseTheirOwnEventsAndTheNewsButtonShowsT
   }
   EXPECT_EQ(&menu.DiaryClicked(), &menu.goToDiary);
 
+  menu.ReceiveNumberDiaryNotif(120);
+  EXPECT_EQ(menu.diaryRedPastille->label->GetText(), "120");
   menu.ReceiveNumberDiaryNotif(4);
   EXPECT_EQ(menu.diaryRedPastille->label->GetText(), "4");
   EXPECT_TRUE(menu.diaryRedPastille->GetNode().IsActiveSelf());

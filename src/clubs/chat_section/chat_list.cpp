@@ -316,10 +316,8 @@ void RefreshChatMessageGraphicalItemController::Refresh(lists::IPopable& item) {
       const users::UserInformationPtr user = users_->GetUserInformation(message.SenderId);
       if (!user->InfoReceive) requests_->SetChatBubbleUserInfoRequestStream(message.SenderId);
       name = user->Name;
-      if (!own) {
-        if (const users::AvatarSpriteInfoPtr avatar = avatars_->GetUserAvatarInfo(user->UId)) {
-          view->AvatarImage->SetAvatarInfo(*avatar);
-        }
+      if (const users::AvatarSpriteInfoPtr avatar = avatars_->GetUserAvatarInfo(user->UId)) {
+        view->AvatarImage->SetAvatarInfo(*avatar);
       }
     }
     view->NameText->SetText(name);

@@ -117,8 +117,6 @@ class ChatBubbleExposer final : public Component, public lists::IPopable {
   Inject<Node> online{kBubbleOnlineImage}, onlineTransform{kBubbleOnlineTransform};
 };
 
-/// The line that an empty chat and an empty journal show in place of their lists.
-
 /// The views that each of the club's two lists makes as it starts: enough to fill its window.
 inline constexpr int kInitialPoolSize = 9;
 

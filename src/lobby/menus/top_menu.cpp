@@ -73,7 +73,7 @@ void CanvasLobbyMenuTopScript::GoToAchievements() const {
 
 void CanvasLobbyMenuTopScript::SetGiftsNumber(int n) {
   nbMessages_ = n;
-  giftsNotification->SetCount(n);
+  giftsNotification->SetNumber(n);
 }
 
 void MenuNotificationScript::SetNumber(int nb) {

@@ -66,7 +66,7 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable,
   void SetGiftsNumber(int n) override;
   void DecreaseMessagesNumber(int d) { SetGiftsNumber(nbMessages_ - d); }
   /// The count of unread news on the news button, hidden unless above 0.
-  void ReceiveNumberDiaryNotif(int n) override { diaryRedPastille->SetCount(n); }
+  void ReceiveNumberDiaryNotif(int n) override { diaryRedPastille->SetNumber(n); }
   void IncreaseCriticalAnimationCount() const { increaseCriticalAnimationCount.Invoke(); }
   void DecreaseCriticalAnimationCount() const { decreaseCriticalAnimationCount.Invoke(); }
   /// Tells the listeners of `GoToAchievementsEvent`; the menu itself no longer has an entry for them.

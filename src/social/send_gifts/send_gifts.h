@@ -155,6 +155,8 @@ class SendGiftsEntryScript final : public ComponentDisposable {
   /// A press with nobody to send to. Without a listener at the screen's building that button is not offered.
   Event<> WantMoreFriend;
   Event<> CheckIOSPushNotification;
+  /// The screen's question whether the social network's friends may be read, if it has a listener at the building.
+  Event<Function<void(bool)>> checkFriendsPermission;
 
  private:
   Task<> AskSendGiftsPossible();

@@ -134,6 +134,10 @@ SendGiftsEntryScript& InstallSendGifts(ScreenHost& host) {
     entry.screen = screen;
     screen.SendGiftsPossible.Connect(entry, [&entry](bool possible) { entry.SendGiftsPossible.Invoke(possible); });
     screen.CheckIOSPushNotification.Connect(entry, [&entry] { entry.CheckIOSPushNotification.Invoke(); });
+    if (entry.checkFriendsPermission.HasListeners()) {
+      screen.checkFriendsPermission.Connect(
+          entry, [&entry](const Function<void(bool)>& answer) { entry.checkFriendsPermission.Invoke(answer); });
+    }
     if (entry.WantMoreFriend.HasListeners()) {
       screen.WantMoreFriend.Connect(entry, [&entry] { entry.WantMoreFriend.Invoke(); });
     }

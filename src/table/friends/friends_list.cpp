@@ -18,17 +18,24 @@ constexpr float kRowHeight = 84;
 struct Presence {
   const char* key;
   Color color;
+  /// The row's plate and its invite button: a friend who is offline is dimmer.
+  Color plate;
+  ButtonLook invite;
 };
 
+constexpr Color kOnlinePlate = theme::kFieldShape.fill.top;
+constexpr Color kOfflinePlate = kOnlinePlate.WithAlpha(0.45f);
+
 /// By `EFriendStatus`.
-constexpr Presence kPresences[] = {{"PLAY_WITH_FRIENDS_OFFLINE", theme::kMuted},
-                                   {"PLAY_WITH_FRIENDS_ONLINE", theme::kMint},
-                                   {"PLAY_WITH_FRIENDS_PLAYING", theme::kGold}};
+constexpr Presence kPresences[] = {{"PLAY_WITH_FRIENDS_OFFLINE", theme::kMuted, kOfflinePlate, ButtonLook::Secondary},
+                                   {"PLAY_WITH_FRIENDS_ONLINE", theme::kMint, kOnlinePlate, ButtonLook::Primary},
+                                   {"PLAY_WITH_FRIENDS_PLAYING", theme::kGold, kOnlinePlate, ButtonLook::Primary}};
 
 PlayWithFriendsExposer& BuildFriendRow(Node& root) {
-  Node& node = ui::Plate(root, "Friend", theme::kFieldShape, Stretch({0, 0, 0, theme::kSpaceSmall})).GetNode();
+  Shape& plate = ui::Plate(root, "Friend", theme::kFieldShape, Stretch({0, 0, 0, theme::kSpaceSmall}));
+  Node& node = plate.GetNode();
   auto& row = root.Add<PlayWithFriendsExposer>();
-  row.plate = node;
+  row.plate = plate;
   row.avatar = ui::BuildUserAvatar(node, MiddleLeft({16, 0}, {56, 56}));
   row.name = ui::Label(node, "Name", "", theme::kName, TopLeft({92, 10}, {300, 30}), TextAlign::Left);
   row.status = ui::Label(node, "Status", "", theme::kCaption, TopLeft({92, 40}, {300, 26}), TextAlign::Left);
@@ -51,7 +58,7 @@ void PlayWithFriendsExposer::MyInitialize() {
 void PlayWithFriendsExposer::SetFriendUser(PlayWithFriendUserPtr user) {
   friendUser_ = std::move(user);
   // The rows keep the names that the journeys and the player's tools look for.
-  plate->SetName("Friend" + friendUser_->Uid);
+  plate->GetNode().SetName("Friend" + friendUser_->Uid);
   SetInvited();
   SetZediviFriendInfo();
 }
@@ -68,6 +75,8 @@ void PlayWithFriendsExposer::SetZediviFriendInfo() {
   const Presence& presence = kPresences[static_cast<int>(friendUser_->Status)];
   status->SetText(Localize(presence.key));
   status->SetColor(presence.color);
+  plate->SetFill(presence.plate);
+  inviteToPlayButton->SetLook(presence.invite);
 }
 
 void PlayWithFriendsExposer::ShowProfile() const {

@@ -47,8 +47,8 @@ class PlayWithFriendsExposer final : public Component {
   void ShowProfile() const;
   void InviteToPlay() { inviteFriend.Invoke(*this); }
 
-  /// Named after the friend shown.
-  Ref<Node> plate;
+  /// Named after the friend shown; dimmer, as is the invite button, while the friend is offline.
+  Ref<Shape> plate;
   Ref<ui::UserAvatarExposer> avatar;
   Ref<Text> name, status;
   Ref<ui::KitButton> inviteToPlayButton, showProfileButton;

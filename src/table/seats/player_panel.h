@@ -7,6 +7,7 @@
 #include "animbind/points_bump_controller.h"
 #include "animbind/turn_timer_controller.h"
 #include "engine/canvas/shape.h"
+#include "engine/core/log.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "foundation/streams/streams.h"
 #include "game/chat.h"
@@ -52,6 +53,8 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   /// Gives the seat back to its last player, and tells it.
   void ReplaceNpcByPlayer() override;
   void ToggleMenuVisibility() {}
+  /// A debug line under the panels' tag.
+  static void Log(std::string_view text) { LogDebug("#PlayerPanel# - {}", text); }
   std::string ShownName() const override;
   void RefreshMasked();
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/badge.h"
 
+#include "foundation/localization/localize.h"
 #include "ui/kit.h"
 
 namespace zedivi::ui {
@@ -9,8 +10,12 @@ constexpr float kBadgeHeight = 30;
 
 }  // namespace
 
-void BadgeScript::SetCount(int count) {
-  label->SetText(count > 99 ? "99+" : std::to_string(count));
+void BadgeScript::SetCount(int count) { Show(count, count > 99 ? "99+" : std::to_string(count)); }
+
+void BadgeScript::SetNumber(int number) { Show(number, LocalizeNumber(number)); }
+
+void BadgeScript::Show(int count, std::string text) {
+  label->SetText(std::move(text));
   GetNode().SetSize({std::max(kBadgeHeight, label->PreferredSize().x + theme::kSpace), kBadgeHeight});
   GetNode().SetActive(count > 0);
 }

@@ -9,8 +9,13 @@ class BadgeScript final : public Component {
  public:
   /// Hidden at 0, and "99+" beyond that.
   void SetCount(int count);
+  /// Hidden unless above 0, with the whole number in the player's format.
+  void SetNumber(int number);
 
   Ref<Text> label;
+
+ private:
+  void Show(int count, std::string text);
 };
 
 /// Over its parent's upper right corner. Hidden at first.

@@ -76,6 +76,10 @@ class ClubsCoatOfArmEditorAssetsManagerList final
 };
 /// The models and the views are one list.
 using ClubsCoatOfArmEditorAssetsList = ClubsCoatOfArmEditorAssetsManagerList;
+/// What the list raises on its columns: a column, the columns in sight, a column with its model's index.
+using DismissAssetsEvent = lists::RowEvent<ClubsCoatOfArmColumnExposer>;
+using DismissAssetsArrayEvent = lists::RowsEvent<ClubsCoatOfArmColumnExposer>;
+using DismissAssetsAtPositionEvent = lists::RowIndexEvent<ClubsCoatOfArmColumnExposer>;
 using IClubsCoatOfArmColumns = lists::IListRows<ClubsCoatOfArmColumnExposer>;
 
 }  // namespace zedivi::clubs::editor

@@ -27,6 +27,32 @@ struct WriteOutcome {
   std::vector<uint8_t> compressed;
 };
 
+/// Copied into the event at once, so that the caller's list can go back to its pool: no list gives no vector, an
+/// empty one an empty vector. A parameter's value is the first one set among double, float, integer and flag, else
+/// its text.
+EventParameters ConvertEventParameters(const Parameters& parameters) {
+  EventParameters converted;
+  if (!parameters) return converted;
+  auto& items = converted.emplace();
+  items.reserve(parameters->size());
+  for (const NameValue& parameter : *parameters) {
+    EventParameterT& item = items.emplace_back(EventParameterT{.Name = parameter.Name});
+    if (parameter.DoubleValue || parameter.FloatValue) {
+      item.Type = ValueType::DoubleType;
+      item.ValueDouble = parameter.DoubleValue ? *parameter.DoubleValue : *parameter.FloatValue;
+    } else if (parameter.LongValue) {
+      item.Type = ValueType::LongType;
+      item.ValueLong = *parameter.LongValue;
+    } else if (parameter.BoolValue) {
+      item.Type = ValueType::ByteValue;
+      item.ValueByte = *parameter.BoolValue ? 1 : 0;
+    } else {
+      item.ValueString = parameter.StringValue;
+    }
+  }
+  return converted;
+}
+
 WriteOutcome WriteBatchFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   WriteOutcome outcome{.compressed = Gzip(bytes)};
   try {
@@ -68,28 +94,39 @@ class EventLogger final : public Lifetime, public IEventLogger {
   }
 
   void CustomEvent(const std::string& name, bool userAction, const Parameters& parameters) override {
-    Add(CustomEventT{name, parameters, userAction});
+    Add(CustomEventT{.Name = name,
+                     .Parameters = ConvertEventParameters(parameters),
+                     .RealActivity = userAction,
+                     .Ts = TimeHelper::GetTs()});
     if (userAction) ReportUserActivity();
   }
 
   void BannerDisplay(const Parameters& parameters) override {
-    Add(AdvertisementDisplayEventT{AdType::banner, std::nullopt, parameters});
+    AdvertisementDisplayEvent(AdType::banner, parameters, std::nullopt);
   }
 
   void InterstitialDisplay(const std::string& postScreen, const Parameters& parameters) override {
-    Add(AdvertisementDisplayEventT{AdType::interstitial, postScreen, parameters});
+    AdvertisementDisplayEvent(AdType::interstitial, parameters, postScreen);
   }
 
   void RewardedDisplay(const std::string& videoType, const Parameters& parameters) override {
-    Add(AdvertisementDisplayEventT{AdType::rewardedvideo, videoType, parameters});
+    AdvertisementDisplayEvent(AdType::rewardedvideo, parameters, videoType);
   }
 
   void AdvertisementRevenueEvent(const std::string& adUnit, const std::string& adFormat, double publisherRevenue,
                                  const std::string& precision, const std::string& placement,
                                  const std::string& networkName, const std::string& networkPlacement,
                                  const std::string& creativeID, const Parameters& parameters) override {
-    Add(AdvertisementRevenueEventT{adUnit, adFormat, creativeID, networkName, networkPlacement, placement,
-                                   publisherRevenue, precision, parameters});
+    Add(AdvertisementRevenueEventT{.AdunitId = adUnit,
+                                   .AdunitFormat = adFormat,
+                                   .CreativeId = creativeID,
+                                   .NetworkName = networkName,
+                                   .NetworkPlacement = networkPlacement,
+                                   .Placement = placement,
+                                   .PublisherRevenue = publisherRevenue,
+                                   .Precision = precision,
+                                   .Parameters = ConvertEventParameters(parameters),
+                                   .Ts = TimeHelper::GetTs()});
   }
 
   void InAppPurchase(bool isProdEnv, double localizedPrice, const std::string& isoCurrencyCode, uint16_t quantity,
@@ -97,11 +134,17 @@ class EventLogger final : public Lifetime, public IEventLogger {
     const double micros = std::nearbyint(localizedPrice * 1e6);
     if (!(std::abs(micros) < 0x1p63)) throw std::overflow_error("The price is too large");
     if (!isProdEnv) return;
-    Add(InAppEventT{static_cast<int64_t>(micros), isoCurrencyCode, transactionId, quantity, productId, validated});
+    Add(InAppEventT{.LocalizedPriceAmountMicros = static_cast<int64_t>(micros),
+                    .IsoCurrencyCode = isoCurrencyCode,
+                    .TransactionId = transactionId,
+                    .Quantity = quantity,
+                    .ProductId = productId,
+                    .Validated = validated,
+                    .Ts = TimeHelper::GetTs()});
   }
 
   void Login(const std::string& service, const Parameters& parameters) override {
-    Add(LoginEventT{service, parameters});
+    Add(LoginEventT{.Service = service, .Parameters = ConvertEventParameters(parameters), .Ts = TimeHelper::GetTs()});
     ReportUserActivity();
   }
 
@@ -115,9 +158,17 @@ class EventLogger final : public Lifetime, public IEventLogger {
   void ReportDiskFull() { batchManager_.DiskErrorReported = true; }
 
  private:
-  void Add(EventT event) {
+  template <class Event>
+  void Add(Event event) {
     batchManager_.AddEvent(std::move(event));
     SaveBatchesSoon();
+  }
+
+  void AdvertisementDisplayEvent(AdType adType, const Parameters& parameters, Text location) {
+    Add(AdvertisementDisplayEventT{.AdType = adType,
+                                   .Location = std::move(location),
+                                   .Parameters = ConvertEventParameters(parameters),
+                                   .Ts = TimeHelper::GetTs()});
   }
 
   template <class Value>
@@ -127,7 +178,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
   }
 
   void UserActivity() {
-    Add(UserActivityEventT{});
+    Add(UserActivityEventT{.Ts = TimeHelper::GetTs()});
     ReportUserActivity();
   }
 
@@ -277,8 +328,10 @@ void ParameterListPool::FreeItem(ParameterList list) {
 std::shared_ptr<IEventLogger> EventLoggerBuilder::Build(const std::string& apiKey, bool isProductionMode,
                                                         const std::string& userId, const std::string& adid) {
   std::vector<UserPropertyT> properties;
-  if (!userId.empty()) properties.push_back({UserPropertyType::UserId, userId});
-  if (!adid.empty()) properties.push_back({UserPropertyType::AdId, adid});
+  if (!userId.empty()) {
+    properties.push_back({.Type = UserPropertyType::UserId, .UserIdUserProperty = UserIdPropertyT{userId}});
+  }
+  if (!adid.empty()) properties.push_back({.Type = UserPropertyType::AdId, .AdidUserProperty = AdidPropertyT{adid}});
   const auto host = MainConfig().GetString(isProductionMode ? "AnalyticsProductionHost" : "AnalyticsDevelopmentHost");
   return std::make_shared<EventLogger>(CollectorSettings{host, apiKey, isProductionMode}, std::move(properties));
 }

@@ -260,11 +260,12 @@ TEST_F(Analytics, OneBuilderWritesEveryBatchClearedAndGrownOnce) {
   BatchWriter writer;
   BatchT small;
   small.ApplicationId = "zedivi";
-  small.Events.push_back({CustomEventT{"one"}, 1});
+  small.CustomEvents = {{.Name = "one", .Ts = 1}};
   const auto first = writer.Pack(small);
   EXPECT_EQ(writer.Capacity(), 20480u);
   BatchT big;
-  for (int i = 0; i < 400; ++i) big.Events.push_back({CustomEventT{std::string(100, 'e')}, i});
+  auto& events = big.CustomEvents.emplace();
+  for (int i = 0; i < 400; ++i) events.push_back({.Name = std::string(100, 'e'), .Ts = i});
   const size_t bigSize = writer.Pack(big).size();
   const size_t grown = writer.Capacity();
   EXPECT_GT(grown, 20480u);
@@ -320,6 +321,329 @@ TEST_F(Analytics, TheRootTablesOperationsWriteEachFieldAtItsSlotAndLeaveDefaults
   EXPECT_EQ(std::tuple(packed.application_version()->str(), packed.batch_index(), packed.application_id()),
             std::tuple("2.1", 12u, nullptr));
   EXPECT_FALSE(holds(packed, data::Batch::VT_SAVE_TS));
+}
+
+// Each kind of event and each type of property, every field off its default, is written where the collection service
+// reads it, with the kinds that this client never fills.
+TEST_F(Analytics, ABatchOfEveryKindAndEveryPropertyIsWrittenWhole) {
+  using UP = UserPropertyType;
+  const EventParameters one{{.Name = "p", .Type = ValueType::LongType, .ValueLong = 9}};
+  const auto property = [](UP type) {
+    UserPropertyT made{.Type = type};
+    switch (type) {
+      case UP::Custom:
+        made.CustomUserProperty = {.Key = "k",
+                                   .Type = ValueType::DoubleType,
+                                   .ValueString = "s",
+                                   .ValueDouble = 0.5,
+                                   .ValueLong = 6,
+                                   .ValueByte = 7};
+        break;
+      case UP::UserId: made.UserIdUserProperty = {"user"}; break;
+      case UP::AdId: made.AdidUserProperty = {"adid"}; break;
+      case UP::GameLanguage: made.GameLanguage = {"fr"}; break;
+      case UP::Experiment: made.Experiment = {"b"}; break;
+      case UP::DifficultyMax: made.DifficultyMax = {4}; break;
+      case UP::TrackingStatus: made.TrackingStatus = {AttResponseType::restricted}; break;
+      case UP::LoginService: made.LoginService = {"facebook"}; break;
+      case UP::StockCoins: made.StockCoins = {int64_t{1} << 40}; break;
+      case UP::StopPub: made.StopPub = {StopPubType::Gift}; break;
+      case UP::Gdpr: made.Gdpr = {GdprAcceptedType::Close}; break;
+    }
+    return made;
+  };
+  BatchT batch{
+      .ApplicationId = "zedivi",
+      .ApplicationVersion = "2.1",
+      .DevicePseudoId = "pseudo",
+      .BatchIndex = 12,
+      .UserPropertyChanged = {{.UserProperty = property(UP::Gdpr), .Ts = 50}},
+      .CustomEvents = {{.Name = "first",
+                        .Parameters = {{.Name = "s", .ValueString = "t"},
+                                       {.Name = "d", .Type = ValueType::DoubleType, .ValueDouble = 1.5},
+                                       {.Name = "l", .Type = ValueType::LongType, .ValueLong = -3},
+                                       {.Name = "b", .Type = ValueType::ByteValue, .ValueByte = 1}},
+                        .RealActivity = true,
+                        .Ts = 1},
+                       {.Name = "second", .Ts = 2}},
+      .AdvertisementDisplays = {{AdType::rewardedvideo, "video", one, true, 3}},
+      .AdvertisementRevenues = {{"unit", "format", "creative", "network", "place", "placement", 0.25, "exact", one,
+                                 true, 4}},
+      .AdvertisementOpportunityMissed = {{AdType::native_ads, "missed", one, true, 5}},
+      .WaterfallInfos = {{"unit", AdType::banner, 60, 7, "fall", one, true, 8}},
+      .AttResponses = {{AttResponseType::not_determined, false, 9}},
+      .GameStarteds = {{"level", 10, "grid", one, false, 11}},
+      .GameEndeds = {{"level", 12, 13, "grid", one, false, 14}},
+      .UserPlays = {{"level", 15, "grid", "move", "action", one, false, 16}},
+      .GridGenerateds = {{"level", 17, "grid", true, true, 18, 19, 0.5, 1.5, 2.5, 3.5, 4.5, 20, 21, one, true, 22}},
+      .AchievementUnlocks = {{"level", 23, "grid", "grade", one, false, 24}},
+      .VirtualCurrencies = {{"reason", "gold", "object", 25, 26, "grid", 27, one, true, 28}},
+      .InApps = {{990000, "EUR", "t1", 2, "chips", true, true, 29}},
+      .Logins = {{"facebook", one, false, 30}},
+      .LoadGames = {{31, one, true, 32}},
+      .FramePaces = {{33, 34, 35, 36, 37, 38.5, one, true, 39}},
+      .LowMemoryWarnings = {{one, true, 40}},
+      .UserActivities = {{false, 41}},
+      .CollectionUnits = {{"type", 42, "reason", 43, "rare", "theme", "object", 44, 45, 46, one, true, 47}},
+      .CollectionTransitions = {{"object", one, true, 48}},
+      .SoftCurrencies = {{49, "coins", 50, one, true, 51}},
+      .CreationTs = 60,
+      .SaveTs = 61,
+      .DeviceInfo = DeviceInfoT{"phone", "os", "IOS", "store", 2048, "embrace"},
+      .DeviceStatus = DeviceStatusT{1 << 20, true, true, NetworkReachability::ReachableViaLocalAreaNetwork, 5, 6}};
+  auto& properties = batch.UserProperties.emplace();
+  for (int type = 0; type <= static_cast<int>(UP::Gdpr); ++type) properties.push_back(property(UP(type)));
+
+  const auto bytes = BatchWriter().Pack(batch);
+  flatbuffers::Verifier verifier(bytes.data(), bytes.size());
+  ASSERT_TRUE(data::VerifyBatchBuffer(verifier));
+  const auto read = data::UnPackBatch(bytes.data());
+  namespace ev = data::Events;
+  using data::AttResponseType;
+  using data::ValueType;
+  using ev::AdType;
+  // The one parameter that every other kind holds.
+  const auto onlyP = [](const std::vector<std::unique_ptr<ev::EventParameterT>>& parameters) {
+    return parameters.size() == 1 && parameters[0]->name == "p" && parameters[0]->type == ValueType::LongType &&
+           parameters[0]->value_long == 9;
+  };
+
+  EXPECT_EQ(std::tuple(read->application_id, read->application_version, read->device_pseudo_id, read->batch_index,
+                       read->creation_ts, read->save_ts),
+            std::tuple("zedivi", "2.1", "pseudo", 12u, 60, 61));
+  const auto& info = *read->device_info;
+  EXPECT_EQ(std::tuple(info.device_code, info.os, info.platform, info.store, info.memory_size, info.embrace_id),
+            std::tuple("phone", "os", "IOS", "store", 2048, "embrace"));
+  const auto& status = *read->device_status;
+  EXPECT_EQ(std::tuple(status.device_available_bytes, status.device_available_bytes_known, status.disk_error_reported,
+                       status.network_reachability, status.last_unsent_batch_index, status.current_batch_index),
+            std::tuple(1u << 20, true, true, data::NetworkReachability::ReachableViaLocalAreaNetwork, 5u, 6u));
+
+  ASSERT_EQ(read->user_properties.size(), 11u);
+  for (size_t type = 0; type < 11; ++type) {
+    const auto& held = *read->user_properties[type];
+    SCOPED_TRACE(type);
+    EXPECT_EQ(held.type, props::UserPropertyType(type));
+    // The one value object of its type, and no other.
+    const std::vector<bool> present{!!held.custom_user_property,
+                                    !!held.user_id_user_property,
+                                    !!held.adid_user_property,
+                                    !!held.game_language,
+                                    !!held.experiment,
+                                    !!held.difficulty_max,
+                                    !!held.tracking_status,
+                                    !!held.login_service,
+                                    !!held.stock_coins,
+                                    !!held.stop_pub,
+                                    !!held.gdpr};
+    EXPECT_EQ(std::ranges::count(present, true), 1);
+    EXPECT_TRUE(present[type]);
+  }
+  const auto& p = read->user_properties;
+  const auto& custom = *p[0]->custom_user_property;
+  EXPECT_EQ(std::tuple(custom.key, custom.type, custom.value_string, custom.value_double, custom.value_long,
+                       custom.value_byte),
+            std::tuple("k", ValueType::DoubleType, "s", 0.5, 6, 7));
+  EXPECT_EQ(std::tuple(p[1]->user_id_user_property->value, p[2]->adid_user_property->value, p[3]->game_language->value,
+                       p[4]->experiment->value, p[5]->difficulty_max->value, p[6]->tracking_status->value,
+                       p[7]->login_service->value, p[8]->stock_coins->value, p[9]->stop_pub->value, p[10]->gdpr->value),
+            std::tuple("user", "adid", "fr", "b", 4, AttResponseType::restricted, "facebook", int64_t{1} << 40,
+                       props::StopPubType::Gift, data::GdprAcceptedType::Close));
+  ASSERT_EQ(read->user_property_changed.size(), 1u);
+  EXPECT_EQ(read->user_property_changed[0]->ts, 50);
+  EXPECT_EQ(read->user_property_changed[0]->user_property->gdpr->value, data::GdprAcceptedType::Close);
+
+  ASSERT_EQ(read->custom_events.size(), 2u);
+  const auto& custom0 = *read->custom_events[0];
+  EXPECT_EQ(std::tuple(custom0.name, custom0.real_activity, custom0.ts, read->custom_events[1]->name),
+            std::tuple("first", true, 1, "second"));
+  std::vector<std::tuple<std::string, ValueType, std::string, double, int64_t, uint8_t>> parameters;
+  for (const auto& e : custom0.parameters) {
+    parameters.emplace_back(e->name, e->type, e->value_string, e->value_double, e->value_long, e->value_byte);
+  }
+  EXPECT_THAT(parameters, ElementsAre(std::tuple("s", ValueType::StringType, "t", 0.0, 0, 0),
+                                      std::tuple("d", ValueType::DoubleType, "", 1.5, 0, 0),
+                                      std::tuple("l", ValueType::LongType, "", 0.0, -3, 0),
+                                      std::tuple("b", ValueType::ByteValue, "", 0.0, 0, 1)));
+
+  // Each other kind: its one event, field for field, in slot order.
+  ASSERT_EQ(read->advertisement_displays.size(), 1u);
+  const auto& display = *read->advertisement_displays[0];
+  EXPECT_EQ(std::tuple(display.ad_type, display.location, onlyP(display.parameters), display.real_activity, display.ts),
+            std::tuple(AdType::rewardedvideo, "video", true, true, 3));
+  ASSERT_EQ(read->advertisement_revenues.size(), 1u);
+  const auto& revenue = *read->advertisement_revenues[0];
+  EXPECT_EQ(std::tuple(revenue.adunit_id, revenue.adunit_format, revenue.creative_id, revenue.network_name,
+                       revenue.network_placement, revenue.placement, revenue.publisher_revenue, revenue.precision,
+                       onlyP(revenue.parameters), revenue.real_activity, revenue.ts),
+            std::tuple("unit", "format", "creative", "network", "place", "placement", 0.25, "exact", true, true, 4));
+  ASSERT_EQ(read->advertisement_opportunity_missed.size(), 1u);
+  const auto& missed = *read->advertisement_opportunity_missed[0];
+  EXPECT_EQ(std::tuple(missed.ad_type, missed.location, onlyP(missed.parameters), missed.real_activity, missed.ts),
+            std::tuple(AdType::native_ads, "missed", true, true, 5));
+  ASSERT_EQ(read->waterfall_infos.size(), 1u);
+  const auto& fall = *read->waterfall_infos[0];
+  EXPECT_EQ(std::tuple(fall.adunit_id, fall.ad_type, fall.latency, fall.len, fall.name, onlyP(fall.parameters),
+                       fall.real_activity, fall.ts),
+            std::tuple("unit", AdType::banner, 60, 7, "fall", true, true, 8));
+  ASSERT_EQ(read->att_responses.size(), 1u);
+  const auto& att = *read->att_responses[0];
+  EXPECT_EQ(std::tuple(att.response, att.real_activity, att.ts), std::tuple(AttResponseType::not_determined, false, 9));
+  ASSERT_EQ(read->game_starteds.size(), 1u);
+  const auto& started = *read->game_starteds[0];
+  EXPECT_EQ(std::tuple(started.level_id, started.level_index, started.lattice_type, onlyP(started.parameters),
+                       started.real_activity, started.ts),
+            std::tuple("level", 10, "grid", true, false, 11));
+  ASSERT_EQ(read->game_endeds.size(), 1u);
+  const auto& ended = *read->game_endeds[0];
+  EXPECT_EQ(std::tuple(ended.level_id, ended.level_index, ended.score, ended.lattice_type, onlyP(ended.parameters),
+                       ended.real_activity, ended.ts),
+            std::tuple("level", 12, 13, "grid", true, false, 14));
+  ASSERT_EQ(read->user_plays.size(), 1u);
+  const auto& play = *read->user_plays[0];
+  EXPECT_EQ(std::tuple(play.level_id, play.level_index, play.lattice_type, play.move_status, play.action_data,
+                       onlyP(play.parameters), play.real_activity, play.ts),
+            std::tuple("level", 15, "grid", "move", "action", true, false, 16));
+  ASSERT_EQ(read->grid_generateds.size(), 1u);
+  const auto& grid = *read->grid_generateds[0];
+  EXPECT_EQ(std::tuple(grid.level_id, grid.level_index, grid.lattice_type, grid.shuffled, grid.loaded_from_save,
+                       grid.grid_width, grid.grid_height, grid.column_std, grid.letter_count_std, grid.column_mean,
+                       grid.letter_count_mean, grid.game_zone_ratio, grid.coin_balance_at_generation, grid.seed,
+                       onlyP(grid.parameters), grid.real_activity, grid.ts),
+            std::tuple("level", 17, "grid", true, true, 18, 19, 0.5f, 1.5f, 2.5f, 3.5f, 4.5f, 20, 21, true, true, 22));
+  ASSERT_EQ(read->achievement_unlocks.size(), 1u);
+  const auto& unlock = *read->achievement_unlocks[0];
+  EXPECT_EQ(std::tuple(unlock.level_id, unlock.level_index, unlock.lattice_type, unlock.grade_name,
+                       onlyP(unlock.parameters), unlock.real_activity, unlock.ts),
+            std::tuple("level", 23, "grid", "grade", true, false, 24));
+  ASSERT_EQ(read->virtual_currencies.size(), 1u);
+  const auto& currency = *read->virtual_currencies[0];
+  EXPECT_EQ(std::tuple(currency.reason, currency.currency, currency.object_id, currency.amount, currency.total_amount,
+                       currency.lattice_type, currency.level_index, onlyP(currency.parameters), currency.real_activity,
+                       currency.ts),
+            std::tuple("reason", "gold", "object", 25, 26, "grid", 27, true, true, 28));
+  ASSERT_EQ(read->in_apps.size(), 1u);
+  const auto& inApp = *read->in_apps[0];
+  EXPECT_EQ(std::tuple(inApp.localized_price_amount_micros, inApp.iso_currency_code, inApp.transaction_id,
+                       inApp.quantity, inApp.product_id, inApp.validated, inApp.real_activity, inApp.ts),
+            std::tuple(990000, "EUR", "t1", 2, "chips", true, true, 29));
+  ASSERT_EQ(read->logins.size(), 1u);
+  const auto& login = *read->logins[0];
+  EXPECT_EQ(std::tuple(login.service, onlyP(login.parameters), login.real_activity, login.ts),
+            std::tuple("facebook", true, false, 30));
+  ASSERT_EQ(read->load_games.size(), 1u);
+  const auto& load = *read->load_games[0];
+  EXPECT_EQ(std::tuple(load.duration, onlyP(load.parameters), load.real_activity, load.ts),
+            std::tuple(31, true, true, 32));
+  ASSERT_EQ(read->frame_paces.size(), 1u);
+  const auto& pace = *read->frame_paces[0];
+  EXPECT_EQ(std::tuple(pace.bin1, pace.bin2, pace.bin3, pace.bin4, pace.bin5, pace.max, onlyP(pace.parameters),
+                       pace.real_activity, pace.ts),
+            std::tuple(33, 34, 35, 36, 37, 38.5f, true, true, 39));
+  ASSERT_EQ(read->low_memory_warnings.size(), 1u);
+  const auto& memory = *read->low_memory_warnings[0];
+  EXPECT_EQ(std::tuple(onlyP(memory.parameters), memory.real_activity, memory.ts), std::tuple(true, true, 40));
+  ASSERT_EQ(read->user_activities.size(), 1u);
+  EXPECT_EQ(std::tuple(read->user_activities[0]->real_activity, read->user_activities[0]->ts), std::tuple(false, 41));
+  ASSERT_EQ(read->collection_units.size(), 1u);
+  const auto& unit = *read->collection_units[0];
+  EXPECT_EQ(std::tuple(unit.type, unit.amount, unit.reason, unit.reason_amount, unit.rarity, unit.theme, unit.object_id,
+                       unit.theme_count, unit.total_items, unit.unlocked_items, onlyP(unit.parameters),
+                       unit.real_activity, unit.ts),
+            std::tuple("type", 42, "reason", 43, "rare", "theme", "object", 44, 45, 46, true, true, 47));
+  ASSERT_EQ(read->collection_transitions.size(), 1u);
+  const auto& transition = *read->collection_transitions[0];
+  EXPECT_EQ(std::tuple(transition.object_id, onlyP(transition.parameters), transition.real_activity, transition.ts),
+            std::tuple("object", true, true, 48));
+  ASSERT_EQ(read->soft_currencies.size(), 1u);
+  const auto& soft = *read->soft_currencies[0];
+  EXPECT_EQ(std::tuple(soft.amount, soft.currency, soft.max_gauge, onlyP(soft.parameters), soft.real_activity, soft.ts),
+            std::tuple(49, "coins", 50, true, true, 51));
+}
+
+// A list or text made but empty is written as a vector or string of no element; a null one leaves its field out.
+TEST_F(Analytics, AnEmptyListIsWrittenAndANullOneIsNot) {
+  for (const bool empty : {true, false}) {
+    SCOPED_TRACE(empty ? "empty" : "null");
+    BatchT batch;
+    const auto make = [&](auto& list) {
+      if (empty) list.emplace();
+    };
+    make(batch.UserProperties);
+    make(batch.UserPropertyChanged);
+    ForEachEventList(batch, make);
+    AdvertisementDisplayEventT display;
+    make(display.Parameters);
+    if (empty) display.Location = "";
+    batch.AdvertisementDisplays = {display};
+    UserPropertyT property{.Type = UserPropertyType::LoginService, .LoginService = LoginServicePropertyT{}};
+    if (empty) property.LoginService->Value = "";
+    batch.UserPropertyChanged.emplace().push_back({.UserProperty = property});
+    const auto bytes = BatchWriter().Pack(batch);
+
+    const data::Batch& read = *data::GetBatch(bytes.data());
+    const auto& table = reinterpret_cast<const flatbuffers::Table&>(read);
+    for (flatbuffers::voffset_t slot = data::Batch::VT_USER_PROPERTIES; slot <= data::Batch::VT_SOFT_CURRENCIES;
+         slot += 2) {
+      SCOPED_TRACE(slot);
+      if (slot == data::Batch::VT_ADVERTISEMENT_DISPLAYS || slot == data::Batch::VT_USER_PROPERTY_CHANGED) continue;
+      const auto* vector = table.GetPointer<const flatbuffers::Vector<flatbuffers::uoffset_t>*>(slot);
+      EXPECT_EQ(vector != nullptr, empty);
+      if (vector) EXPECT_EQ(vector->size(), 0u);
+    }
+    const auto& written = *read.advertisement_displays()->Get(0);
+    EXPECT_EQ(written.parameters() != nullptr, empty);
+    EXPECT_EQ(written.location() != nullptr, empty);
+    if (written.parameters()) EXPECT_EQ(written.parameters()->size(), 0u);
+    if (written.location()) EXPECT_EQ(written.location()->size(), 0u);
+    const auto* value = read.user_property_changed()->Get(0)->user_property()->login_service()->value();
+    EXPECT_EQ(value != nullptr, empty);
+    EXPECT_FALSE(read.device_info() || read.device_status());
+  }
+}
+
+// An object starts at its table's defaults: a user's action in seven kinds, none in the others. A default is left out
+// of the bytes, and reads back as itself.
+TEST_F(Analytics, EachKindStartsWithItsTablesRealActivity) {
+  BatchT batch;
+  std::vector<bool> started;
+  ForEachEventList(batch, [&](auto& list) { started.push_back(list.emplace().emplace_back().RealActivity); });
+  const std::vector<bool> defaults{false, false, false, false, false, true,  true, true,  true,  false, true,
+                                   false, false, true,  false, false, false, true, false, false, false};
+  EXPECT_EQ(started, defaults);
+
+  const auto bytes = BatchWriter().Pack(batch);
+  const data::Batch& read = *data::GetBatch(bytes.data());
+  std::vector<bool> readBack;
+  std::vector<bool> written;
+  const auto first = [&](const auto* vector) {
+    const auto& event = *vector->Get(0);
+    readBack.push_back(event.real_activity());
+    written.push_back(reinterpret_cast<const flatbuffers::Table&>(event).CheckField(event.VT_REAL_ACTIVITY));
+  };
+  first(read.custom_events());
+  first(read.advertisement_displays());
+  first(read.advertisement_revenues());
+  first(read.advertisement_opportunity_missed());
+  first(read.waterfall_infos());
+  first(read.att_responses());
+  first(read.game_starteds());
+  first(read.game_endeds());
+  first(read.user_plays());
+  first(read.grid_generateds());
+  first(read.achievement_unlocks());
+  first(read.virtual_currencies());
+  first(read.in_apps());
+  first(read.logins());
+  first(read.load_games());
+  first(read.frame_paces());
+  first(read.low_memory_warnings());
+  first(read.user_activities());
+  first(read.collection_units());
+  first(read.collection_transitions());
+  first(read.soft_currencies());
+  EXPECT_EQ(readBack, defaults);
+  EXPECT_THAT(written, Each(false));
 }
 
 // Without a collector it is lost, with nothing posted to an address that is not there.

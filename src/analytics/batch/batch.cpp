@@ -3,7 +3,7 @@
 #include "analytics/batch/batch_table.h"
 #include "engine/core/time.h"
 
-// The generated object classes cannot tell an absent text or list from an empty one, hence the direct building.
+// The generated object classes cannot tell a null text or list from an empty one, hence a writer of its own.
 
 namespace zedivi::analytics {
 namespace {
@@ -12,131 +12,328 @@ namespace data = ::Tavelo::Analytics::Data;
 namespace events = data::Events;
 namespace properties = data::UserProperties;
 using Builder = flatbuffers::FlatBufferBuilder;
+template <class T>
+using Offset = flatbuffers::Offset<T>;
 
-flatbuffers::Offset<flatbuffers::String> Text(Builder& out, const std::optional<std::string>& text) {
-  return text ? out.CreateString(*text) : 0;
-}
+static_assert(static_cast<int>(data::NetworkReachability::MAX) ==
+              static_cast<int>(NetworkReachability::ReachableViaLocalAreaNetwork));
+static_assert(static_cast<int>(data::ValueType::MAX) == static_cast<int>(ValueType::ByteValue));
+static_assert(static_cast<int>(data::AttResponseType::MAX) == static_cast<int>(AttResponseType::unavailable));
+static_assert(static_cast<int>(data::GdprAcceptedType::MAX) == static_cast<int>(GdprAcceptedType::Close));
+static_assert(static_cast<int>(events::AdType::MAX) == static_cast<int>(AdType::banner));
+static_assert(static_cast<int>(properties::UserPropertyType::MAX) == static_cast<int>(UserPropertyType::Gdpr));
+static_assert(static_cast<int>(properties::StopPubType::MAX) == static_cast<int>(StopPubType::Gift));
 
-/// Absent when there is no item.
-template <class Table>
-auto List(Builder& out, const std::vector<flatbuffers::Offset<Table>>& items) {
-  return items.empty() ? 0 : out.CreateVector(items);
-}
+/// Writes an object and all that it holds, each table after its texts, vectors and sub-tables, which go in the order
+/// of their slots. A null text, list or object writes nothing and leaves its field out.
+class Packer {
+ public:
+  /// `offsets` holds the elements' offsets of the vectors being written, and is left as it was found.
+  Packer(Builder& out, std::vector<flatbuffers::uoffset_t>& offsets) : out_(out), offsets_(offsets) {}
 
-auto ConvertEventParameters(Builder& out, const Parameters& parameters) {
-  using enum data::ValueType;
-  std::vector<flatbuffers::Offset<events::EventParameter>> items;
-  if (!parameters) return List(out, items);
-  for (const auto& parameter : *parameters) {
-    const auto name = out.CreateString(parameter.Name);
-    if (parameter.DoubleValue || parameter.FloatValue) {
-      const double value = parameter.DoubleValue ? *parameter.DoubleValue : *parameter.FloatValue;
-      items.push_back(events::CreateEventParameter(out, name, DoubleType, 0, value));
-    } else if (parameter.LongValue) {
-      items.push_back(events::CreateEventParameter(out, name, LongType, 0, 0, *parameter.LongValue));
-    } else if (parameter.BoolValue) {
-      items.push_back(events::CreateEventParameter(out, name, ByteValue, 0, 0, 0, *parameter.BoolValue));
-    } else {
-      items.push_back(events::CreateEventParameter(out, name, StringType, Text(out, parameter.StringValue)));
-    }
+  Offset<data::Batch> Pack(const BatchT& o);
+
+ private:
+  Offset<flatbuffers::String> Pack(const Text& text) { return text ? out_.CreateString(*text) : 0; }
+
+  template <class Object>
+  auto Pack(const std::optional<Object>& object) {
+    return object ? Pack(*object) : decltype(Pack(*object))();
   }
-  return out.CreateVector(items);
-}
 
-auto Write(Builder& out, const CustomEventT& event, int64_t ts) {
-  return events::CreateCustomEvent(out, Text(out, event.Name), ConvertEventParameters(out, event.Parameters),
-                                   event.RealActivity, ts);
-}
-
-auto Write(Builder& out, const AdvertisementDisplayEventT& event, int64_t ts) {
-  return events::CreateAdvertisementDisplayEvent(out, static_cast<events::AdType>(event.AdType),
-                                                 Text(out, event.Location),
-                                                 ConvertEventParameters(out, event.Parameters), false, ts);
-}
-
-auto Write(Builder& out, const AdvertisementRevenueEventT& event, int64_t ts) {
-  return events::CreateAdvertisementRevenueEvent(
-      out, Text(out, event.AdunitId), Text(out, event.AdunitFormat), Text(out, event.CreativeId),
-      Text(out, event.NetworkName), Text(out, event.NetworkPlacement), Text(out, event.Placement),
-      event.PublisherRevenue, Text(out, event.Precision), ConvertEventParameters(out, event.Parameters), false, ts);
-}
-
-auto Write(Builder& out, const InAppEventT& event, int64_t ts) {
-  return events::CreateInAppEvent(out, event.LocalizedPriceAmountMicros, Text(out, event.IsoCurrencyCode),
-                                  Text(out, event.TransactionId), event.Quantity, Text(out, event.ProductId),
-                                  event.Validated, false, ts);
-}
-
-auto Write(Builder& out, const LoginEventT& event, int64_t ts) {
-  return events::CreateLoginEvent(out, Text(out, event.Service), ConvertEventParameters(out, event.Parameters), true,
-                                  ts);
-}
-
-auto Write(Builder& out, const UserActivityEventT&, int64_t ts) {
-  return events::CreateUserActivityEvent(out, true, ts);
-}
-
-/// A field's vector, absent when there is no item.
-template <class Element, class Create>
-auto Listed(Builder& out, const std::vector<flatbuffers::Offset<Element>>& items, Create create) {
-  return items.empty() ? decltype(create(out, items))() : create(out, items);
-}
-
-template <class Kind>
-auto WriteEvents(Builder& out, const BatchT& batch) {
-  std::vector<decltype(Write(out, Kind(), 0))> items;
-  for (const auto& [event, ts] : batch.Events) {
-    if (const auto* ofKind = std::get_if<Kind>(&event)) items.push_back(Write(out, *ofKind, ts));
+  /// Its elements, then the vector of their offsets, in the list's order.
+  template <class Object>
+  auto Pack(const List<Object>& list) {
+    using Element = decltype(Pack(std::declval<const Object&>()));
+    using Vector = Offset<flatbuffers::Vector<Element>>;
+    if (!list) return Vector();
+    const size_t start = offsets_.size();
+    for (const Object& item : *list) offsets_.push_back(Pack(item).o);
+    const size_t count = offsets_.size() - start;
+    // As the builder's own vector of offsets: 4-byte elements, pushed from the last.
+    out_.StartVector(count, sizeof(flatbuffers::uoffset_t));
+    for (size_t i = offsets_.size(); i > start;) out_.PushElement(Element(offsets_[--i]));
+    offsets_.resize(start);
+    return Vector(out_.EndVector(count));
   }
-  return items;
-}
 
-auto Write(Builder& out, const UserPropertyT& property) {
-  const auto withValue = [&](auto value, auto add) {
-    properties::UserPropertyBuilder table(out);
-    (table.*add)(value);
-    table.add_type(static_cast<properties::UserPropertyType>(property.Type));
-    return table.Finish();
-  };
-  const auto text = [&] { return out.CreateString(std::get<std::string>(property.Value)); };
-  using Table = properties::UserPropertyBuilder;
-  switch (property.Type) {
-    case UserPropertyType::UserId:
-      return withValue(properties::CreateUserIdProperty(out, text()), &Table::add_user_id_user_property);
-    case UserPropertyType::AdId:
-      return withValue(properties::CreateAdidProperty(out, text()), &Table::add_adid_user_property);
-    case UserPropertyType::LoginService:
-      return withValue(properties::CreateLoginServiceProperty(out, text()), &Table::add_login_service);
-    case UserPropertyType::StockCoins:
-      return withValue(properties::CreateStockCoinsProperty(out, std::get<int64_t>(property.Value)),
-                       &Table::add_stock_coins);
+  Offset<events::EventParameter> Pack(const EventParameterT& o) {
+    const auto name = Pack(o.Name);
+    const auto valueString = Pack(o.ValueString);
+    return events::CreateEventParameter(out_, name, static_cast<data::ValueType>(o.Type), valueString, o.ValueDouble,
+                                        o.ValueLong, o.ValueByte);
   }
-}
 
-auto WriteProperties(Builder& out, const BatchT& batch) {
-  std::vector<flatbuffers::Offset<properties::UserProperty>> items;
-  for (const auto& property : batch.UserProperties) items.push_back(Write(out, property));
-  return items;
-}
-
-auto WriteChanges(Builder& out, const BatchT& batch) {
-  std::vector<flatbuffers::Offset<properties::UserPropertyChange>> items;
-  for (const auto& [property, ts] : batch.UserPropertyChanged) {
-    items.push_back(properties::CreateUserPropertyChange(out, Write(out, property), ts));
+  Offset<events::CustomEvent> Pack(const CustomEventT& o) {
+    const auto name = Pack(o.Name);
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateCustomEvent(out_, name, parameters, o.RealActivity, o.Ts);
   }
-  return items;
-}
 
-auto Write(Builder& out, const DeviceInfoT& info) {
-  return data::CreateDeviceInfo(out, Text(out, info.DeviceCode), Text(out, info.Os), Text(out, info.Platform), 0,
-                                info.MemorySize, Text(out, info.EmbraceId));
-}
+  Offset<events::AdvertisementDisplayEvent> Pack(const AdvertisementDisplayEventT& o) {
+    const auto location = Pack(o.Location);
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateAdvertisementDisplayEvent(out_, static_cast<events::AdType>(o.AdType), location, parameters,
+                                                   o.RealActivity, o.Ts);
+  }
 
-auto Write(Builder& out, const DeviceStatusT& status) {
-  return data::CreateDeviceStatus(out, status.DeviceAvailableBytes.value_or(0), status.DeviceAvailableBytes.has_value(),
-                                  status.DiskErrorReported,
-                                  static_cast<data::NetworkReachability>(status.NetworkReachability),
-                                  status.LastUnsentBatchIndex, status.CurrentBatchIndex);
+  Offset<events::AdvertisementRevenueEvent> Pack(const AdvertisementRevenueEventT& o) {
+    const auto adunitId = Pack(o.AdunitId);
+    const auto adunitFormat = Pack(o.AdunitFormat);
+    const auto creativeId = Pack(o.CreativeId);
+    const auto networkName = Pack(o.NetworkName);
+    const auto networkPlacement = Pack(o.NetworkPlacement);
+    const auto placement = Pack(o.Placement);
+    const auto precision = Pack(o.Precision);
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateAdvertisementRevenueEvent(out_, adunitId, adunitFormat, creativeId, networkName,
+                                                   networkPlacement, placement, o.PublisherRevenue, precision,
+                                                   parameters, o.RealActivity, o.Ts);
+  }
+
+  Offset<events::AdvertisementOpportunityMissedEvent> Pack(const AdvertisementOpportunityMissedEventT& o) {
+    const auto location = Pack(o.Location);
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateAdvertisementOpportunityMissedEvent(out_, static_cast<events::AdType>(o.AdType), location,
+                                                             parameters, o.RealActivity, o.Ts);
+  }
+
+  Offset<events::WaterfallInfoEvent> Pack(const WaterfallInfoEventT& o) {
+    const auto adunitId = Pack(o.AdunitId);
+    const auto name = Pack(o.Name);
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateWaterfallInfoEvent(out_, adunitId, static_cast<events::AdType>(o.AdType), o.Latency, o.Len,
+                                            name, parameters, o.RealActivity, o.Ts);
+  }
+
+  Offset<events::AttResponseEvent> Pack(const AttResponseEventT& o) {
+    return events::CreateAttResponseEvent(out_, static_cast<data::AttResponseType>(o.Response), o.RealActivity, o.Ts);
+  }
+
+  Offset<events::GameStartedEvent> Pack(const GameStartedEventT& o) {
+    const auto levelId = Pack(o.LevelId);
+    const auto latticeType = Pack(o.LatticeType);
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateGameStartedEvent(out_, levelId, o.LevelIndex, latticeType, parameters, o.RealActivity, o.Ts);
+  }
+
+  Offset<events::GameEndedEvent> Pack(const GameEndedEventT& o) {
+    const auto levelId = Pack(o.LevelId);
+    const auto latticeType = Pack(o.LatticeType);
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateGameEndedEvent(out_, levelId, o.LevelIndex, o.Score, latticeType, parameters, o.RealActivity,
+                                        o.Ts);
+  }
+
+  Offset<events::UserPlayEvent> Pack(const UserPlayEventT& o) {
+    const auto levelId = Pack(o.LevelId);
+    const auto latticeType = Pack(o.LatticeType);
+    const auto moveStatus = Pack(o.MoveStatus);
+    const auto actionData = Pack(o.ActionData);
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateUserPlayEvent(out_, levelId, o.LevelIndex, latticeType, moveStatus, actionData, parameters,
+                                       o.RealActivity, o.Ts);
+  }
+
+  Offset<events::GridGeneratedEvent> Pack(const GridGeneratedEventT& o) {
+    const auto levelId = Pack(o.LevelId);
+    const auto latticeType = Pack(o.LatticeType);
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateGridGeneratedEvent(out_, levelId, o.LevelIndex, latticeType, o.Shuffled, o.LoadedFromSave,
+                                            o.GridWidth, o.GridHeight, o.ColumnStd, o.LetterCountStd, o.ColumnMean,
+                                            o.LetterCountMean, o.GameZoneRatio, o.CoinBalanceAtGeneration, o.Seed,
+                                            parameters, o.RealActivity, o.Ts);
+  }
+
+  Offset<events::AchievementUnlockEvent> Pack(const AchievementUnlockEventT& o) {
+    const auto levelId = Pack(o.LevelId);
+    const auto latticeType = Pack(o.LatticeType);
+    const auto gradeName = Pack(o.GradeName);
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateAchievementUnlockEvent(out_, levelId, o.LevelIndex, latticeType, gradeName, parameters,
+                                                o.RealActivity, o.Ts);
+  }
+
+  Offset<events::VirtualCurrencyEvent> Pack(const VirtualCurrencyEventT& o) {
+    const auto reason = Pack(o.Reason);
+    const auto currency = Pack(o.Currency);
+    const auto objectId = Pack(o.ObjectId);
+    const auto latticeType = Pack(o.LatticeType);
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateVirtualCurrencyEvent(out_, reason, currency, objectId, o.Amount, o.TotalAmount, latticeType,
+                                              o.LevelIndex, parameters, o.RealActivity, o.Ts);
+  }
+
+  Offset<events::InAppEvent> Pack(const InAppEventT& o) {
+    const auto isoCurrencyCode = Pack(o.IsoCurrencyCode);
+    const auto transactionId = Pack(o.TransactionId);
+    const auto productId = Pack(o.ProductId);
+    return events::CreateInAppEvent(out_, o.LocalizedPriceAmountMicros, isoCurrencyCode, transactionId, o.Quantity,
+                                    productId, o.Validated, o.RealActivity, o.Ts);
+  }
+
+  Offset<events::LoginEvent> Pack(const LoginEventT& o) {
+    const auto service = Pack(o.Service);
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateLoginEvent(out_, service, parameters, o.RealActivity, o.Ts);
+  }
+
+  Offset<events::LoadGameEvent> Pack(const LoadGameEventT& o) {
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateLoadGameEvent(out_, o.Duration, parameters, o.RealActivity, o.Ts);
+  }
+
+  Offset<events::FramePaceEvent> Pack(const FramePaceEventT& o) {
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateFramePaceEvent(out_, o.Bin1, o.Bin2, o.Bin3, o.Bin4, o.Bin5, o.Max, parameters, o.RealActivity,
+                                        o.Ts);
+  }
+
+  Offset<events::LowMemoryWarningEvent> Pack(const LowMemoryWarningEventT& o) {
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateLowMemoryWarningEvent(out_, parameters, o.RealActivity, o.Ts);
+  }
+
+  Offset<events::UserActivityEvent> Pack(const UserActivityEventT& o) {
+    return events::CreateUserActivityEvent(out_, o.RealActivity, o.Ts);
+  }
+
+  Offset<events::CollectionUnitEvent> Pack(const CollectionUnitEventT& o) {
+    const auto type = Pack(o.Type);
+    const auto reason = Pack(o.Reason);
+    const auto rarity = Pack(o.Rarity);
+    const auto theme = Pack(o.Theme);
+    const auto objectId = Pack(o.ObjectId);
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateCollectionUnitEvent(out_, type, o.Amount, reason, o.ReasonAmount, rarity, theme, objectId,
+                                             o.ThemeCount, o.TotalItems, o.UnlockedItems, parameters, o.RealActivity,
+                                             o.Ts);
+  }
+
+  Offset<events::CollectionTransitionEvent> Pack(const CollectionTransitionEventT& o) {
+    const auto objectId = Pack(o.ObjectId);
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateCollectionTransitionEvent(out_, objectId, parameters, o.RealActivity, o.Ts);
+  }
+
+  Offset<events::SoftCurrencyEvent> Pack(const SoftCurrencyEventT& o) {
+    const auto currency = Pack(o.Currency);
+    const auto parameters = Pack(o.Parameters);
+    return events::CreateSoftCurrencyEvent(out_, o.Amount, currency, o.MaxGauge, parameters, o.RealActivity, o.Ts);
+  }
+
+  Offset<properties::CustomUserProperty> Pack(const CustomUserPropertyT& o) {
+    const auto key = Pack(o.Key);
+    const auto valueString = Pack(o.ValueString);
+    return properties::CreateCustomUserProperty(out_, key, static_cast<data::ValueType>(o.Type), valueString,
+                                                o.ValueDouble, o.ValueLong, o.ValueByte);
+  }
+
+  Offset<properties::UserIdProperty> Pack(const UserIdPropertyT& o) {
+    return properties::CreateUserIdProperty(out_, Pack(o.Value));
+  }
+  Offset<properties::AdidProperty> Pack(const AdidPropertyT& o) {
+    return properties::CreateAdidProperty(out_, Pack(o.Value));
+  }
+  Offset<properties::GameLanguageProperty> Pack(const GameLanguagePropertyT& o) {
+    return properties::CreateGameLanguageProperty(out_, Pack(o.Value));
+  }
+  Offset<properties::ExperimentProperty> Pack(const ExperimentPropertyT& o) {
+    return properties::CreateExperimentProperty(out_, Pack(o.Value));
+  }
+  Offset<properties::DifficultyMaxProperty> Pack(const DifficultyMaxPropertyT& o) {
+    return properties::CreateDifficultyMaxProperty(out_, o.Value);
+  }
+  Offset<properties::TrackingStatusProperty> Pack(const TrackingStatusPropertyT& o) {
+    return properties::CreateTrackingStatusProperty(out_, static_cast<data::AttResponseType>(o.Value));
+  }
+  Offset<properties::LoginServiceProperty> Pack(const LoginServicePropertyT& o) {
+    return properties::CreateLoginServiceProperty(out_, Pack(o.Value));
+  }
+  Offset<properties::StockCoinsProperty> Pack(const StockCoinsPropertyT& o) {
+    return properties::CreateStockCoinsProperty(out_, o.Value);
+  }
+  Offset<properties::StopPubProperty> Pack(const StopPubPropertyT& o) {
+    return properties::CreateStopPubProperty(out_, static_cast<properties::StopPubType>(o.Value));
+  }
+  Offset<properties::GdprProperty> Pack(const GdprPropertyT& o) {
+    return properties::CreateGdprProperty(out_, static_cast<data::GdprAcceptedType>(o.Value));
+  }
+
+  Offset<properties::UserProperty> Pack(const UserPropertyT& o) {
+    const auto custom = Pack(o.CustomUserProperty);
+    const auto userId = Pack(o.UserIdUserProperty);
+    const auto adid = Pack(o.AdidUserProperty);
+    const auto gameLanguage = Pack(o.GameLanguage);
+    const auto experiment = Pack(o.Experiment);
+    const auto difficultyMax = Pack(o.DifficultyMax);
+    const auto trackingStatus = Pack(o.TrackingStatus);
+    const auto loginService = Pack(o.LoginService);
+    const auto stockCoins = Pack(o.StockCoins);
+    const auto stopPub = Pack(o.StopPub);
+    const auto gdpr = Pack(o.Gdpr);
+    return properties::CreateUserProperty(out_, static_cast<properties::UserPropertyType>(o.Type), custom, userId, adid,
+                                          gameLanguage, experiment, difficultyMax, trackingStatus, loginService,
+                                          stockCoins, stopPub, gdpr);
+  }
+
+  Offset<properties::UserPropertyChange> Pack(const UserPropertyChangeT& o) {
+    const auto property = Pack(o.UserProperty);
+    return properties::CreateUserPropertyChange(out_, property, o.Ts);
+  }
+
+  Offset<data::DeviceInfo> Pack(const DeviceInfoT& o) {
+    const auto deviceCode = Pack(o.DeviceCode);
+    const auto os = Pack(o.Os);
+    const auto platform = Pack(o.Platform);
+    const auto store = Pack(o.Store);
+    const auto embraceId = Pack(o.EmbraceId);
+    return data::CreateDeviceInfo(out_, deviceCode, os, platform, store, o.MemorySize, embraceId);
+  }
+
+  Offset<data::DeviceStatus> Pack(const DeviceStatusT& o) {
+    return data::CreateDeviceStatus(out_, o.DeviceAvailableBytes, o.DeviceAvailableBytesKnown, o.DiskErrorReported,
+                                    static_cast<data::NetworkReachability>(o.NetworkReachability),
+                                    o.LastUnsentBatchIndex, o.CurrentBatchIndex);
+  }
+
+  Builder& out_;
+  std::vector<flatbuffers::uoffset_t>& offsets_;
+};
+
+Offset<data::Batch> Packer::Pack(const BatchT& o) {
+  const Batch::Fields fields{.ApplicationId = Pack(o.ApplicationId),
+                             .ApplicationVersion = Pack(o.ApplicationVersion),
+                             .DevicePseudoId = Pack(o.DevicePseudoId),
+                             .BatchIndex = o.BatchIndex,
+                             .UserProperties = Pack(o.UserProperties),
+                             .UserPropertyChanged = Pack(o.UserPropertyChanged),
+                             .CustomEvents = Pack(o.CustomEvents),
+                             .AdvertisementDisplays = Pack(o.AdvertisementDisplays),
+                             .AdvertisementRevenues = Pack(o.AdvertisementRevenues),
+                             .AdvertisementOpportunityMissed = Pack(o.AdvertisementOpportunityMissed),
+                             .WaterfallInfos = Pack(o.WaterfallInfos),
+                             .AttResponses = Pack(o.AttResponses),
+                             .GameStarteds = Pack(o.GameStarteds),
+                             .GameEndeds = Pack(o.GameEndeds),
+                             .UserPlays = Pack(o.UserPlays),
+                             .GridGenerateds = Pack(o.GridGenerateds),
+                             .AchievementUnlocks = Pack(o.AchievementUnlocks),
+                             .VirtualCurrencies = Pack(o.VirtualCurrencies),
+                             .InApps = Pack(o.InApps),
+                             .Logins = Pack(o.Logins),
+                             .LoadGames = Pack(o.LoadGames),
+                             .FramePaces = Pack(o.FramePaces),
+                             .LowMemoryWarnings = Pack(o.LowMemoryWarnings),
+                             .UserActivities = Pack(o.UserActivities),
+                             .CollectionUnits = Pack(o.CollectionUnits),
+                             .CollectionTransitions = Pack(o.CollectionTransitions),
+                             .SoftCurrencies = Pack(o.SoftCurrencies),
+                             .CreationTs = o.CreationTs,
+                             .SaveTs = o.SaveTs,
+                             .DeviceInfo = Pack(o.DeviceInfo),
+                             .DeviceStatus = Pack(o.DeviceStatus)};
+  return Batch::CreateBatch(out_, fields);
 }
 
 }  // namespace
@@ -144,6 +341,9 @@ auto Write(Builder& out, const DeviceStatusT& status) {
 struct BatchWriter::Builder : flatbuffers::FlatBufferBuilder {
   Builder() : FlatBufferBuilder(20480) {}
   size_t Capacity() const { return buf_.capacity(); }
+
+  /// Kept from batch to batch, as the builder is.
+  std::vector<flatbuffers::uoffset_t> offsets;
 };
 
 BatchWriter::BatchWriter() : builder_(std::make_unique<Builder>()) {}
@@ -152,29 +352,9 @@ BatchWriter::~BatchWriter() = default;
 size_t BatchWriter::Capacity() const { return builder_->Capacity(); }
 
 std::vector<uint8_t> BatchWriter::Pack(const BatchT& batch) {
-  flatbuffers::FlatBufferBuilder& out = *builder_;
+  Builder& out = *builder_;
   out.Clear();
-  // Written in the order of the fields, the texts first, then the vectors, then the device's tables.
-  const Batch::Fields fields{
-      .ApplicationId = Text(out, batch.ApplicationId),
-      .ApplicationVersion = Text(out, batch.ApplicationVersion),
-      .DevicePseudoId = Text(out, batch.DevicePseudoId),
-      .BatchIndex = batch.BatchIndex,
-      .UserProperties = Listed(out, WriteProperties(out, batch), &Batch::CreateUserPropertiesVector),
-      .UserPropertyChanged = Listed(out, WriteChanges(out, batch), &Batch::CreateUserPropertyChangedVector),
-      .CustomEvents = Listed(out, WriteEvents<CustomEventT>(out, batch), &Batch::CreateCustomEventsVector),
-      .AdvertisementDisplays =
-          Listed(out, WriteEvents<AdvertisementDisplayEventT>(out, batch), &Batch::CreateAdvertisementDisplaysVector),
-      .AdvertisementRevenues =
-          Listed(out, WriteEvents<AdvertisementRevenueEventT>(out, batch), &Batch::CreateAdvertisementRevenuesVector),
-      .InApps = Listed(out, WriteEvents<InAppEventT>(out, batch), &Batch::CreateInAppsVector),
-      .Logins = Listed(out, WriteEvents<LoginEventT>(out, batch), &Batch::CreateLoginsVector),
-      .UserActivities = Listed(out, WriteEvents<UserActivityEventT>(out, batch), &Batch::CreateUserActivitiesVector),
-      .CreationTs = batch.CreationTs,
-      .SaveTs = batch.SaveTs,
-      .DeviceInfo = Write(out, batch.DeviceInfo),
-      .DeviceStatus = Write(out, batch.DeviceStatus)};
-  out.Finish(Batch::CreateBatch(out, fields));
+  out.Finish(Packer(out, out.offsets).Pack(batch));
   return {out.GetBufferPointer(), out.GetBufferPointer() + out.GetSize()};
 }
 

@@ -1,102 +1,97 @@
 #pragma once
 
 #include <memory>
-#include <variant>
 
-#include "analytics/event_logger.h"
+#include "analytics/batch/events.h"
+#include "analytics/batch/user_properties.h"
 
-// What this client puts in a batch. batch.fbs has the whole schema, with the kinds that it never fills.
+// The object form of a batch, in which the batch manager fills it, and its writer. batch.fbs has the schema.
 
 namespace zedivi::analytics {
 
-enum class AdType : int8_t { interstitial = 0, rewardedvideo = 1, banner = 3 };
-enum class UserPropertyType : int8_t { UserId = 1, AdId = 2, LoginService = 7, StockCoins = 8 };
-
-struct CustomEventT {
-  std::string Name;
-  analytics::Parameters Parameters;
-  bool RealActivity = false;
-};
-
-struct AdvertisementDisplayEventT {
-  analytics::AdType AdType;
-  std::optional<std::string> Location;
-  analytics::Parameters Parameters;
-};
-
-struct AdvertisementRevenueEventT {
-  std::string AdunitId;
-  std::string AdunitFormat;
-  std::string CreativeId;
-  std::string NetworkName;
-  std::string NetworkPlacement;
-  std::string Placement;
-  double PublisherRevenue = 0;
-  std::string Precision;
-  analytics::Parameters Parameters;
-};
-
-struct InAppEventT {
-  int64_t LocalizedPriceAmountMicros = 0;
-  std::string IsoCurrencyCode;
-  std::string TransactionId;
-  uint16_t Quantity = 0;
-  std::string ProductId;
-  bool Validated = false;
-};
-
-struct LoginEventT {
-  std::string Service;
-  analytics::Parameters Parameters;
-};
-
-struct UserActivityEventT {};
-
-using EventT = std::variant<CustomEventT, AdvertisementDisplayEventT, AdvertisementRevenueEventT, InAppEventT,
-                            LoginEventT, UserActivityEventT>;
-
-struct UserPropertyT {
-  UserPropertyType Type;
-  /// A number for the stock of chips, a text for the others.
-  std::variant<std::string, int64_t> Value;
-};
-
-template <class T>
-struct Stamped {
-  T item;
-  int64_t Ts = 0;
-};
-
 struct DeviceInfoT {
-  std::string DeviceCode;
-  std::string Os;
-  std::string Platform;
+  Text DeviceCode;
+  Text Os;
+  Text Platform;
+  /// Never filled by this client.
+  Text Store;
+  /// In megabytes.
   int64_t MemorySize = 0;
-  std::string EmbraceId;
+  Text EmbraceId;
 };
 
 struct DeviceStatusT {
-  std::optional<uint64_t> DeviceAvailableBytes;
+  /// Free bytes of the data folder's storage, 0 when they are not known.
+  uint64_t DeviceAvailableBytes = 0;
+  bool DeviceAvailableBytesKnown = false;
   bool DiskErrorReported = false;
-  int8_t NetworkReachability = 0;
+  analytics::NetworkReachability NetworkReachability = NetworkReachability::NotReachable;
   uint64_t LastUnsentBatchIndex = 0;
   uint64_t CurrentBatchIndex = 0;
 };
 
+/// One list for each kind of event, so a batch holds several kinds and an event's kind is the list it stands in.
 struct BatchT {
-  std::string ApplicationId;
-  std::string ApplicationVersion;
-  std::string DevicePseudoId;
+  Text ApplicationId;
+  Text ApplicationVersion;
+  Text DevicePseudoId;
   uint64_t BatchIndex = 0;
   /// As they were when the batch began.
-  std::vector<UserPropertyT> UserProperties;
-  std::vector<Stamped<UserPropertyT>> UserPropertyChanged;
-  std::vector<Stamped<EventT>> Events;
+  List<UserPropertyT> UserProperties;
+  /// Each change made while the batch was the current one.
+  List<UserPropertyChangeT> UserPropertyChanged;
+  List<CustomEventT> CustomEvents;
+  List<AdvertisementDisplayEventT> AdvertisementDisplays;
+  List<AdvertisementRevenueEventT> AdvertisementRevenues;
+  List<AdvertisementOpportunityMissedEventT> AdvertisementOpportunityMissed;
+  List<WaterfallInfoEventT> WaterfallInfos;
+  List<AttResponseEventT> AttResponses;
+  List<GameStartedEventT> GameStarteds;
+  List<GameEndedEventT> GameEndeds;
+  List<UserPlayEventT> UserPlays;
+  List<GridGeneratedEventT> GridGenerateds;
+  List<AchievementUnlockEventT> AchievementUnlocks;
+  List<VirtualCurrencyEventT> VirtualCurrencies;
+  List<InAppEventT> InApps;
+  List<LoginEventT> Logins;
+  List<LoadGameEventT> LoadGames;
+  List<FramePaceEventT> FramePaces;
+  List<LowMemoryWarningEventT> LowMemoryWarnings;
+  List<UserActivityEventT> UserActivities;
+  List<CollectionUnitEventT> CollectionUnits;
+  List<CollectionTransitionEventT> CollectionTransitions;
+  List<SoftCurrencyEventT> SoftCurrencies;
   int64_t CreationTs = 0;
   int64_t SaveTs = 0;
-  DeviceInfoT DeviceInfo;
-  DeviceStatusT DeviceStatus;
+  std::optional<DeviceInfoT> DeviceInfo;
+  std::optional<DeviceStatusT> DeviceStatus;
 };
+
+/// Calls `visit` with each event list of the batch, in the order of their slots.
+template <class Batch, class Visit>
+void ForEachEventList(Batch& batch, Visit&& visit) {
+  visit(batch.CustomEvents);
+  visit(batch.AdvertisementDisplays);
+  visit(batch.AdvertisementRevenues);
+  visit(batch.AdvertisementOpportunityMissed);
+  visit(batch.WaterfallInfos);
+  visit(batch.AttResponses);
+  visit(batch.GameStarteds);
+  visit(batch.GameEndeds);
+  visit(batch.UserPlays);
+  visit(batch.GridGenerateds);
+  visit(batch.AchievementUnlocks);
+  visit(batch.VirtualCurrencies);
+  visit(batch.InApps);
+  visit(batch.Logins);
+  visit(batch.LoadGames);
+  visit(batch.FramePaces);
+  visit(batch.LowMemoryWarnings);
+  visit(batch.UserActivities);
+  visit(batch.CollectionUnits);
+  visit(batch.CollectionTransitions);
+  visit(batch.SoftCurrencies);
+}
 
 /// Writes batches through one builder, cleared for each and kept, so that it grows once to the largest batch.
 class BatchWriter {

@@ -36,11 +36,11 @@ std::string GetDevicePseudoId(const std::string& fallback) {
 }  // namespace
 
 BatchManager::BatchManager(std::vector<UserPropertyT> userProperties)
-    : batch_{.ApplicationId = MainConfig().GetString(kBundleIDKey),
+    : deviceAvailableBytes_(StorageHelper::AvailableBytesInPersistentDataPath()),
+      batch_{.ApplicationId = MainConfig().GetString(kBundleIDKey),
              .ApplicationVersion = ApplicationVersion(),
              .DevicePseudoId = GetDevicePseudoId(preferences.Guid()),
-             .DeviceInfo = CreateDeviceInfo(),
-             .DeviceStatus = {.DeviceAvailableBytes = StorageHelper::AvailableBytesInPersistentDataPath()}},
+             .DeviceInfo = CreateDeviceInfo()},
       runtimeUserProperties_(std::move(userProperties)) {
   CreateNewBatch();
 }
@@ -48,35 +48,68 @@ BatchManager::BatchManager(std::vector<UserPropertyT> userProperties)
 void BatchManager::CreateNewBatch() {
   batch_.BatchIndex = preferences.CurrentBatchIndex;
   batch_.CreationTs = TimeHelper::GetTs();
-  batch_.UserProperties = runtimeUserProperties_;
-  batch_.UserPropertyChanged.clear();
-  batch_.Events.clear();
+  batch_.SaveTs = 0;
+  if (runtimeUserProperties_.empty()) {
+    batch_.UserProperties.reset();
+  } else {
+    batch_.UserProperties.emplace() = runtimeUserProperties_;
+  }
+  batch_.UserPropertyChanged.reset();
+  ForEachEventList(batch_, [](auto& list) { list.reset(); });
+  batch_.DeviceStatus = GetDeviceStatus();
   DirtyWithFile = true;
 }
 
-void BatchManager::AddEvent(EventT event) {
-  batch_.Events.push_back({std::move(event), TimeHelper::GetTs()});
-  DirtyWithFile = true;
+DeviceStatusT BatchManager::GetDeviceStatus() const {
+  return {.DeviceAvailableBytes = deviceAvailableBytes_.value_or(0),
+          .DeviceAvailableBytesKnown = deviceAvailableBytes_.has_value(),
+          .DiskErrorReported = DiskErrorReported,
+          .NetworkReachability = static_cast<NetworkReachability>(sdk::Kit<sdk::IDeviceNetwork>().Reachability()),
+          .LastUnsentBatchIndex = preferences.OldestBatchIndex,
+          .CurrentBatchIndex = preferences.CurrentBatchIndex};
 }
 
-void BatchManager::AddUserProperty(UserPropertyT property) {
-  const auto known = std::ranges::find(runtimeUserProperties_, property.Type, &UserPropertyT::Type);
+bool BatchManager::HasEvents() const {
+  bool any = false;
+  ForEachEventList(batch_, [&](const auto& list) { any = any || (list && !list->empty()); });
+  return any;
+}
+
+void BatchManager::AddUserId(std::string value) {
+  AddUserProperty(UserPropertyType::UserId, &UserPropertyT::UserIdUserProperty, UserIdPropertyT{std::move(value)});
+}
+
+void BatchManager::AddAdid(std::string value) {
+  AddUserProperty(UserPropertyType::AdId, &UserPropertyT::AdidUserProperty, AdidPropertyT{std::move(value)});
+}
+
+void BatchManager::AddLoginService(std::string value) {
+  AddUserProperty(UserPropertyType::LoginService, &UserPropertyT::LoginService,
+                  LoginServicePropertyT{std::move(value)});
+}
+
+void BatchManager::AddStockCoins(int64_t value) {
+  AddUserProperty(UserPropertyType::StockCoins, &UserPropertyT::StockCoins, StockCoinsPropertyT{value});
+}
+
+template <class Value>
+void BatchManager::AddUserProperty(UserPropertyType type, std::optional<Value> UserPropertyT::* field, Value value) {
+  const auto known = std::ranges::find(runtimeUserProperties_, type, &UserPropertyT::Type);
   if (known == runtimeUserProperties_.end()) {
-    runtimeUserProperties_.push_back(property);
-  } else if (std::exchange(known->Value, property.Value) == property.Value) {
+    (runtimeUserProperties_.emplace_back(UserPropertyT{.Type = type}).*field) = value;
+  } else if (std::exchange((*known).*field, value) == value) {
     return;
   }
-  batch_.UserPropertyChanged.push_back({std::move(property), TimeHelper::GetTs()});
+  if (!batch_.UserPropertyChanged) batch_.UserPropertyChanged.emplace();
+  UserPropertyChangeT& change = batch_.UserPropertyChanged->emplace_back();
+  (change.UserProperty.emplace(UserPropertyT{.Type = type}).*field) = std::move(value);
+  change.Ts = TimeHelper::GetTs();
   DirtyWithFile = true;
 }
 
 std::optional<BatchManager::Prepared> BatchManager::PrepareBatchToWrite(bool createNext, size_t maxSizeToCreateNext) {
-  if (batch_.Events.empty()) return std::nullopt;
-  auto& status = batch_.DeviceStatus;
-  status.DiskErrorReported = DiskErrorReported;
-  status.NetworkReachability = static_cast<int8_t>(sdk::Kit<sdk::IDeviceNetwork>().Reachability());
-  status.LastUnsentBatchIndex = preferences.OldestBatchIndex;
-  status.CurrentBatchIndex = preferences.CurrentBatchIndex;
+  if (!HasEvents()) return std::nullopt;
+  batch_.DeviceStatus = GetDeviceStatus();
   batch_.SaveTs = TimeHelper::GetTs();
 
   Prepared prepared{writer_.Pack(batch_), batch_.BatchIndex, createNext};

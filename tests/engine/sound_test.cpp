@@ -302,8 +302,9 @@ TEST_F(SoundTest, TheDeviceClosesOnceQuietAndOpensAgainWithTheWholeOfTheNextSoun
     ASSERT_NE(voice, 0u);
     waitForClosing();
     EXPECT_FALSE(speaker->IsPlaying(voice));
-    // The device's file starts afresh at each opening: the tone is all of it, whole, and starts in the first blocks,
-    // after at most the one of silence that SDL may write before the device starts.
+    // The device's file starts afresh at each opening: the tone is all of it, whole, and starts in the first blocks.
+    // SDL writes silence while the device opens paused, here a block each millisecond, so that a busy machine may see
+    // a few of them before the tone.
     const std::vector<uint8_t> bytes = ReadFile(heard);
     const std::vector<Stretch> runs = RunsOfSound(bytes);
     ASSERT_EQ(runs.size(), 1u);
@@ -313,7 +314,7 @@ TEST_F(SoundTest, TheDeviceClosesOnceQuietAndOpensAgainWithTheWholeOfTheNextSoun
            std::ranges::all_of(std::span(bytes).subspan(start, 4), [](uint8_t byte) { return byte == 0; })) {
       start += 4;
     }
-    EXPECT_LE(start / 4, 2048u + 1);
+    EXPECT_LE(start / 4, 4 * 2048u + 1);
     // What follows the tone is silence, then nothing at all.
     EXPECT_GT(bytes.size(), (2 * 2048 + 0.05 * 44100) * 4);
     EXPECT_LT(bytes.size(), 100 * 2048 * 4);

@@ -3,6 +3,7 @@
 #include "clubs/requests/join_requests.h"
 #include "foundation/streams/bindings.h"
 #include "support/engine_test.h"
+#include "support/stub_users.h"
 #include "ui/kit.h"
 
 namespace zedivi::clubs {
@@ -66,26 +67,12 @@ TEST(JoinRequestWaiting, OnlyTheRequestsOfTheLatestOwnClubStay) {
   EXPECT_THAT(Appliers(waiting), ElementsAre(3));
 }
 
-struct NamedUsers final : Implements<users::IUsersInformationService> {
-  using User = users::UserInformationPtr;
-
-  User GetUserInformation(const std::string& uid) override {
+struct NamedUsers final : StubUsers {
+  User Record(const std::string& uid) override {
     auto user = users::MakeUserInformation(uid);
     user->Name = "Player " + uid;
     return user;
   }
-  void UnloadAllUsersInfo() override {}
-  User GetUserInformation(int uid) override { return GetUserInformation(std::to_string(uid)); }
-  std::vector<User> GetUsersInformation(const std::vector<std::string>&) override { return {}; }
-  Task<User> GetUserInformationTask(std::string, CancellationToken) override { return {}; }
-  Task<std::vector<User>> GetUsersInformationTask(std::vector<std::string>, CancellationToken) override { return {}; }
-  void SetUserInformation(User) override {}
-  Task<Result<void>> UpdateAvatarId(std::string, CancellationToken) override { return {}; }
-  Task<Result<void>> UpdatePictureType(users::PictureType, CancellationToken) override { return {}; }
-  Task<Result<users::UpdateUserNicknameResponseCode>> UpdateUserNickname(std::string, CancellationToken) override {
-    return {};
-  }
-  Task<int> UpdateCurrentUserFrame(int, CancellationToken) override { return {}; }
 };
 
 /// Keeps each call's answer until the test gives it; notes the popups' messages, names replaced.

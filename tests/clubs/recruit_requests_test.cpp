@@ -6,6 +6,7 @@
 #include "clubs/requests/recruit_requests.h"
 #include "foundation/streams/bindings.h"
 #include "support/engine_test.h"
+#include "support/stub_users.h"
 #include "ui/kit.h"
 #include "ui/theme.h"
 #include "ui/widgets/user_avatar.h"
@@ -160,26 +161,12 @@ class CoatOfArmUses final
 };
 
 /// A placeholder for each user until the test fills it.
-struct PlaceholderUsers final : Implements<users::IUsersInformationService> {
-  using User = users::UserInformationPtr;
-
-  User GetUserInformation(const std::string& uid) override {
+struct PlaceholderUsers final : StubUsers {
+  User Record(const std::string& uid) override {
     User& user = known[uid];
     if (!user) user = users::MakeUserInformation(uid);
     return user;
   }
-  void UnloadAllUsersInfo() override {}
-  User GetUserInformation(int uid) override { return GetUserInformation(std::to_string(uid)); }
-  std::vector<User> GetUsersInformation(const std::vector<std::string>&) override { return {}; }
-  Task<User> GetUserInformationTask(std::string, CancellationToken) override { return {}; }
-  Task<std::vector<User>> GetUsersInformationTask(std::vector<std::string>, CancellationToken) override { return {}; }
-  void SetUserInformation(User) override {}
-  Task<Result<void>> UpdateAvatarId(std::string, CancellationToken) override { return {}; }
-  Task<Result<void>> UpdatePictureType(users::PictureType, CancellationToken) override { return {}; }
-  Task<Result<users::UpdateUserNicknameResponseCode>> UpdateUserNickname(std::string, CancellationToken) override {
-    return {};
-  }
-  Task<int> UpdateCurrentUserFrame(int, CancellationToken) override { return {}; }
 
   std::map<std::string, User> known;
 };

@@ -5,6 +5,7 @@
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "support/engine_test.h"
+#include "support/stub_users.h"
 #include "users/share_wrapper_script.h"
 #include "users/users_information_service.h"
 
@@ -57,27 +58,14 @@ TEST_F(Services, LogsAreUploadedOnlyWhenSentByHand) {
 }
 
 /// Names each user after their id.
-struct NamedUsers final : Implements<users::IUsersInformationService> {
-  using User = users::UserInformationPtr;
-
-  User GetUserInformation(const std::string& uid) override {
+struct NamedUsers final : StubUsers {
+  User Record(const std::string& uid) override {
     auto user = users::MakeUserInformation(uid);
     user->Name = "Player " + uid;
     return user;
   }
 
-  void UnloadAllUsersInfo() override {}
   User GetUserInformation(int) override { return {}; }
-  std::vector<User> GetUsersInformation(const std::vector<std::string>&) override { return {}; }
-  Task<User> GetUserInformationTask(std::string, CancellationToken) override { return {}; }
-  Task<std::vector<User>> GetUsersInformationTask(std::vector<std::string>, CancellationToken) override { return {}; }
-  void SetUserInformation(User) override {}
-  Task<Result<void>> UpdateAvatarId(std::string, CancellationToken) override { return {}; }
-  Task<Result<void>> UpdatePictureType(users::PictureType, CancellationToken) override { return {}; }
-  Task<Result<users::UpdateUserNicknameResponseCode>> UpdateUserNickname(std::string, CancellationToken) override {
-    return {};
-  }
-  Task<int> UpdateCurrentUserFrame(int, CancellationToken) override { return {}; }
 };
 
 TEST_F(Services, AnInvitationNamesItsSender) {

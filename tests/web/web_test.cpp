@@ -1,30 +1,17 @@
 #include "web/web_test.h"
 
 #include "foundation/session/persistent_data.h"
+#include "support/stub_users.h"
 #include "web/web_installer.h"
 
 namespace zedivi::web {
 namespace {
 
 /// A cache that never fetches.
-class KnownUsers final : public Implements<users::IUsersInformationService> {
-  using User = users::UserInformationPtr;
-
-  User GetUserInformation(const std::string& uid) override {
+class KnownUsers final : public StubUsers {
+  User Record(const std::string& uid) override {
     return users_.try_emplace(uid, users::MakeUserInformation(uid)).first->second;
   }
-  User GetUserInformation(int uid) override { return GetUserInformation(std::to_string(uid)); }
-  std::vector<User> GetUsersInformation(const std::vector<std::string>&) override { return {}; }
-  void UnloadAllUsersInfo() override {}
-  void SetUserInformation(User) override {}
-  Task<User> GetUserInformationTask(std::string, CancellationToken) override { return {}; }
-  Task<std::vector<User>> GetUsersInformationTask(std::vector<std::string>, CancellationToken) override { return {}; }
-  Task<Result<void>> UpdateAvatarId(std::string, CancellationToken) override { return {}; }
-  Task<Result<void>> UpdatePictureType(users::PictureType, CancellationToken) override { return {}; }
-  Task<Result<users::UpdateUserNicknameResponseCode>> UpdateUserNickname(std::string, CancellationToken) override {
-    return {};
-  }
-  Task<int> UpdateCurrentUserFrame(int, CancellationToken) override { return {}; }
 
   std::map<std::string, User> users_;
 };

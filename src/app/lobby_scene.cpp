@@ -18,26 +18,11 @@
 #include "shop/install_shop.h"
 #include "signin/facebook/facebook_scripts.h"
 #include "social/install_social.h"
-#include "social/send_gifts/send_gifts.h"
 #include "webservice/webservice.h"
 
 namespace zedivi::app {
 
 using namespace lobby;
-
-namespace {
-
-/// Before listing whom gifts may go to, the send screen makes sure that the social network's friends may be read, as
-/// the own profile's friends tab does.
-void WireGiftsFriendsPermission(const LobbyParts& parts) {
-  auto& check = parts.root.Context().Resolve<signin::CheckFacebookFriendsPermissionScript>();
-  auto& send = *parts.host->Root().Get<social::SendGiftsEntryScript>();
-  send.checkFriendsPermission.Connect(check, [&check, &send](const Function<void(bool)>& answer) {
-    check.CheckFacebookFriendsPermissionWithCallback({send, [answer](bool granted) { answer(granted); }});
-  });
-}
-
-}  // namespace
 
 void BuildLobbyScene(Node& root) {
   LobbyParts parts{root};
@@ -56,7 +41,7 @@ void BuildLobbyScene(Node& root) {
   InstallLobbyPrompts(parts);
   InstallLobbyLinks(parts);
   social::InstallSocial(*parts.host);
-  WireGiftsFriendsPermission(parts);
+  signin::InstallSendGiftsFriendsQuestion(parts.host->Root());
   progression::InstallLeagues(*parts.host);
   progression::InstallAchievementsPopup(*parts.host);
   progression::InstallEvents(*parts.host);

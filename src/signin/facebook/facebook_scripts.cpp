@@ -9,6 +9,7 @@
 #include "sdk/kits.h"
 #include "signin/facebook/app_requests.h"
 #include "signin/setting_keys.h"
+#include "social/send_gifts/send_gifts.h"
 
 namespace zedivi::signin {
 namespace {
@@ -102,6 +103,14 @@ void ShareApplicationOnFacebookScript::InviteFriendsCallback(const FacebookAPIRe
   if (!result.HasError()) return FacebookSharingCompleted.Invoke(facebookApiResult);
   Log(LogLevel::Info, result.Error());
   (facebookApiResult.Cancelled ? FacebookSharingCancelled : FacebookSharingError).Invoke(facebookApiResult);
+}
+
+void InstallSendGiftsFriendsQuestion(Node& screens) {
+  auto& check = screens.Context().Resolve<CheckFacebookFriendsPermissionScript>();
+  auto& send = *screens.Get<social::SendGiftsEntryScript>();
+  send.checkFriendsPermission.Connect(check, [&check, &send](const Function<void(bool)>& answer) {
+    check.CheckFacebookFriendsPermissionWithCallback({send, [answer](bool granted) { answer(granted); }});
+  });
 }
 
 }  // namespace zedivi::signin

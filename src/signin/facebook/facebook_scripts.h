@@ -74,4 +74,8 @@ class WantToRetrieveFacebookProductsStream final
   void Dispatch() override { OnNext(); }
 };
 
+/// Before the send-gifts screen lists whom gifts may go to, it makes sure that the social network's friends may be
+/// read, as the own profile's friends tab does. Installed on the lobby's screens once its social screens are.
+void InstallSendGiftsFriendsQuestion(Node& screens);
+
 }  // namespace zedivi::signin

@@ -61,10 +61,14 @@ void LobbyCalls::DismissGameInvite(WebCallback<> callback, const std::string& mi
   client_->Send(lobby::kSetMissionCompleted, body, Ended(*client_, callback));
 }
 
-void LobbyCalls::UpdateAdminMessage(WebCallback<> callback, int messageId) {
+void LobbyCalls::UpdateAdminMessage(WebCallback<bool> callback, int messageId) {
   const auto body = FormBody(R"({{ userToken:"{userToken}", messageId: {messageId}, platform:{platform} }})",
                              lobby::AdminMessageRequest{UserToken(), messageId, kPlatform});
-  client_->Send(lobby::kUpdateAdminMessage, body, Ended(*client_, callback));
+  client_->Send(
+      lobby::kUpdateAdminMessage, body,
+      {*client_, [callback](const HttpExchange& request) {
+         callback(request.IsSuccess() && Json::TryParse(request.Text()).value_or(Json()).ToBool().value_or(false));
+       }});
 }
 
 void LobbyCalls::GetDiary(AnswerOrErrorCallback<social::Diary> callback) {

@@ -27,7 +27,7 @@ class LobbyCalls final
   Task<Result<lobby::GameMissionsJson>> GetMissionContents(int count, CancellationToken cancellationToken) override;
   void GetPendingGameResult(web::AnswerOrErrorCallback<PendingGameResultJson> callback) override;
   void DismissGameInvite(web::WebCallback<> callback, const std::string& missionID, int64_t missionType) override;
-  void UpdateAdminMessage(web::WebCallback<> callback, int messageId) override;
+  void UpdateAdminMessage(web::WebCallback<bool> callback, int messageId) override;
   void GetDiary(web::AnswerOrErrorCallback<social::Diary> callback) override;
   void SetDiaryAsRead(web::WebCallback<> callback, const std::vector<std::string>& notificationIds) override;
 

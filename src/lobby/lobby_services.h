@@ -30,10 +30,11 @@ struct IPendingGameResultService {
   virtual void GetPendingGameResult(web::AnswerOrErrorCallback<PendingGameResultJson> callback) = 0;
 };
 
-/// Tells the server that the operators' message was shown; its answer is not read.
+/// Tells the server that the operators' message was shown. The callback hears whether the server says so too: false
+/// for a failed call or an answer that is not a boolean.
 struct IAdminMessageService {
   virtual ~IAdminMessageService() = default;
-  virtual void UpdateAdminMessage(web::WebCallback<> callback, int messageId) = 0;
+  virtual void UpdateAdminMessage(web::WebCallback<bool> callback, int messageId) = 0;
 };
 
 }  // namespace zedivi::lobby

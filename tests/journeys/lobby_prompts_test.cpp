@@ -13,6 +13,7 @@
 #include "lobby/links/deeplink_manager.h"
 #include "lobby/links/link_decoder.h"
 #include "lobby/links/push_actions.h"
+#include "lobby/prompts/admin_message.h"
 #include "lobby/prompts/permissions.h"
 #include "sdk/prompts.h"
 #include "standin/kits/simulated_kits.h"
@@ -75,12 +76,16 @@ TEST_F(LobbyPrompts, APendingResultThenAnAdminMessage) {
 
   // A press while the message comes in is not taken.
   Node& ok = player().Wait("AdminMessage/Panel/Buttons/Ok");
+  const Ref<lobby::AdminMessageScript> panel = *player().Wait("AdminMessage").Get<lobby::AdminMessageScript>();
   player().Click(TheScreen().ToPixel(ok.WorldBounds().Center()));
   See("Tonight the tables close at <b>midnight</b>.", "message");
   EXPECT_EQ(Calls("UpdateAdminMessage"), 0);
+  EXPECT_FALSE(panel->MessageUpdated());
   player().Back();
   ExpectChooser();
   EXPECT_EQ(Calls("UpdateAdminMessage"), 1);
+  // The server's word is kept, though nothing on screen follows it.
+  EXPECT_TRUE(panel->MessageUpdated());
 }
 
 TEST_F(LobbyPrompts, ALostResultInFrench) {

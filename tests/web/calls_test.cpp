@@ -211,7 +211,7 @@ std::vector<Case> CallsTest::Cases() {
       {BACK(lobbyCalls->DismissGameInvite(got, "m", 1)), "Lobby/SetMissionCompleted",
        R"({ userToken:"$T", id:"m", missionType:1, platform:2 })", "null"},
       {BACK(lobbyCalls->UpdateAdminMessage(got, 4)), "Lobby/UpdateAdminMessage",
-       R"({ userToken:"$T", messageId: 4, platform:2 })", "null"},
+       R"({ userToken:"$T", messageId: 4, platform:2 })", "true"},
 
       // Friends and profiles.
       {BACK(profileCalls->GetFriends(got)), "Lobby/GetFriends", kTokenBody, R"({s:[{uid:"5",w:2}]})"},

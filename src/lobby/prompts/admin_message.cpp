@@ -24,8 +24,8 @@ Task<> AdminMessageScript::WaitForQuit() {
 }
 
 void AdminMessageScript::HandlePassButtonClicked() {
-  // What the server answers changes nothing here.
-  webservice_->UpdateAdminMessage({}, messageId_);
+  // What the server answers is kept, and changes nothing on screen.
+  webservice_->UpdateAdminMessage({*this, [this](bool updated) { messageUpdated_ = updated; }}, messageId_);
   animatorReceiver->OpenSetFalse();
 }
 

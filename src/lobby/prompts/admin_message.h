@@ -15,6 +15,8 @@ class AdminMessageScript final : public Component {
   void HandleAdminMessage(const lobby::InitLobby::AdminMessage& adminMessage);
   void CanQuitBeClicked(bool clickable) { quitButton->SetInteractable(clickable); }
   void AnimationQuitOver() const { AdminMessageClose.Invoke(); }
+  /// What the server answered to the acknowledgement.
+  bool MessageUpdated() const { return messageUpdated_; }
 
   Ref<Text> message;
   Ref<ui::BaseButtonScale> quitButton;
@@ -30,6 +32,7 @@ class AdminMessageScript final : public Component {
 
   Inject<lobby::IAdminMessageService> webservice_;
   int messageId_ = 0;
+  bool messageUpdated_ = false;
 };
 
 /// In the scene, while the message's screen waits for its first showing: it tells the start at once that there is no

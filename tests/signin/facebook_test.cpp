@@ -90,6 +90,7 @@ TEST_F(Facebook, AppRequestAnswersGiveRecipientsOrOneError) {
   }
   const auto two = FacebookAppRequestUtils::ParseApiResult({.Text = R"({"request":12,"to":"a,b"})"}, "");
   EXPECT_EQ(two.AppRequestResponse().GetRequest(), "12");
+  EXPECT_EQ(two.FacebookApiResult().Text, R"({"request":12,"to":"a,b"})");
   EXPECT_THAT(*two.AppRequestResponse().GetTo(), ElementsAre("a", "b"));
   // Each form of an answer is an error without a request or without recipients.
   using Mobile = FacebookAppRequestMobileResponse;

@@ -5,6 +5,7 @@
 #include "signin/active_logins.h"
 #include "signin/last_player.h"
 #include "signin/login_manager.h"
+#include "signin/partners/apple.h"
 #include "signin/partners/google_wrapper.h"
 #include "signin/protected_values.h"
 #include "signin/sign_in_test.h"
@@ -363,6 +364,7 @@ TEST_F(SignInFlow, GameCenterSendsItsSignedPlayerAndARefusalLeadsToTheChoice) {
   player.Tap("Ok");
   player.Wait("Take a seat!");
   EXPECT_THAT(TakeErrors(), ElementsAre("Login Ko Status: 129"));
+  EXPECT_TRUE(Get<GameCenterAuthentication>().IsAppleLogged());
   const Json body = LastBody("Security/AppleLogin");
   EXPECT_EQ(body["playerId"], Json("G:42"));
   EXPECT_EQ(body["publicKeyUrl"], Json("https://keys.example/gc"));
@@ -379,6 +381,7 @@ TEST_F(SignInFlow, AChoiceOfGameCenterWithoutItsPlayerFailsBackToTheChoice) {
   player.Tap("Ok");
   player.Wait("Take a seat!");
   EXPECT_THAT(TakeErrors(), ElementsAre("Error login apple failed"));
+  EXPECT_FALSE(Get<GameCenterAuthentication>().IsAppleLogged());
   EXPECT_TRUE(server.Calls("Security/AppleLogin").empty());
 }
 

@@ -88,6 +88,8 @@ class FacebookAppRequestResult {
   FacebookAppRequestResult(FacebookAPIResult apiResult, std::shared_ptr<IFacebookAppRequestResponse> requestResponse,
                            std::string logPrefix = {});
 
+  /// The library's own result, as it was given.
+  const FacebookAPIResult& FacebookApiResult() const { return facebookApiResult_; }
   const IFacebookAppRequestResponse& AppRequestResponse() const { return *appRequestResponse_; }
   const std::string& Error() const { return error_; }
   bool HasError() const { return !error_.empty(); }

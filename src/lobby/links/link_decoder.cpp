@@ -14,11 +14,13 @@ namespace {
 
 using Match = std::optional<RegexMatch>;
 
-/// The target of one of Facebook's app links, up to the first `stop`.
+/// The pattern of one of Facebook's app links, whose target runs up to the first `stop`.
+std::string TargetPattern(const AbstractConfigAsset& config, char stop) {
+  return fmt::format("^fb{0}://.*target_url=(?<url>[^{1}]+)(.*|)$", config.GetString(kFacebookApplicationIDKey), stop);
+}
+
 Match TargetOf(const std::string& url, const AbstractConfigAsset& config, char stop) {
-  return Regex(fmt::format("^fb{0}://.*target_url=(?<url>[^{1}]+)(.*|)$", config.GetString(kFacebookApplicationIDKey),
-                           stop))
-      .Match(url);
+  return Regex(TargetPattern(config, stop)).Match(url);
 }
 
 Match MatchCanvasLink(const std::string& url, const AbstractConfigAsset& config) {
@@ -85,6 +87,7 @@ Task<DecodedLink> DecodeLink(std::string url, const AbstractConfigAsset* config,
   if (!match) match = MatchOwnScheme(url, *config);
   if (!match && IsOwnPage(url, *config)) match = co_await MatchInPage(url, config, client, token);
   if (!match) {
+    LogDebug("Trying to match OG deep Link : {}", TargetPattern(*config, '%'));
     const Match target = TargetOf(url, *config, '%');
     if (target) match = co_await MatchInPage(target->Group("url"), config, client, token);
   }

@@ -26,6 +26,11 @@ void CheckPushNotificationPermissionScript::OnEnabled() {
 
 void CheckPushNotificationPermissionScript::CheckPushNotificationPermission() {
   LogInfo("Check Push Notification Permission");
+  CheckPushNotificationPermissionDevice();
+}
+
+void CheckPushNotificationPermissionScript::CheckPushNotificationPermissionDevice() {
+  LogDebug("CheckPushNotificationPermission");
   const std::string uid = config->GetString(PersistentData::UidKey);
   if (Prefs().Has(fmt::format(PushPermissionPatternYes, uid))) return;
 
@@ -65,6 +70,10 @@ std::string CheckAndroidGivenPermissionScript::ExplainedKey() const {
 void CheckAndroidGivenPermissionScript::CheckAndroidGivenPermission(Action continueFlow) {
   LogDebug("Check {0} Permission", givenPermission);
   continueFlow_ = std::move(continueFlow);
+  CheckPermission();
+}
+
+void CheckAndroidGivenPermissionScript::CheckPermission() {
   if (System().HasPermission(givenPermission)) return Continue();
   if (Prefs().Has(ExplainedKey()) && !System().ShouldShowRequestPermissionRationale(givenPermission)) return Continue();
   Explain().Forget(*this);

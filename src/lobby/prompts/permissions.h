@@ -26,6 +26,7 @@ class CheckPushNotificationPermissionScript final : public Component, public Imp
 
  private:
   void OnEnabled() override;
+  void CheckPushNotificationPermissionDevice();
   Task<> AskNotifications();
   void AnswerAskNotificationiOSHandler(bool accepted);
   Task<> AskSystem();
@@ -46,6 +47,7 @@ class CheckAndroidGivenPermissionScript final : public Component {
  private:
   void OnFocus(bool focused) override;
   std::string ExplainedKey() const;
+  void CheckPermission();
   Task<> Explain();
   void OnAnswer(bool accepted);
   void Continue();

@@ -196,8 +196,10 @@ class LoadingSceneAsyncController final : public AbstractController {
   }
 
   static void SendToStore() {
-    OpenUrlService::OpenUrl(
-        Localize("GAME_VERSION_STORE_URL_ANDROID", {{"%BUNDLE_ID%", MainConfig().GetString(kBundleIDKey)}}));
+    const std::string address =
+        Localize("GAME_VERSION_STORE_URL_ANDROID", {{"%BUNDLE_ID%", MainConfig().GetString(kBundleIDKey)}});
+    LogDebug("Store url : {}", address);
+    OpenUrlService::OpenUrl(address);
     Application::Current().Quit();
   }
 

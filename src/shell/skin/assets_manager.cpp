@@ -22,6 +22,8 @@ constexpr char SKIN_PARAMETERS[] = "SkinParameters";
 constexpr const char* ASSET_BUNDLE_PATH_KEY = kAssetsAdressKey;
 constexpr char DEFAULT_SKIN_PATH[] = "DefaultSkin/";
 constexpr char PLATEFORM_KEY[] = "Android";
+/// The manifest's place among the downloads, where skins take their ids.
+constexpr int MANIFEST_ID = 0;
 
 template <class Signal>
 class SignalStream final : public Lifetime, public Subject<Signal> {};
@@ -145,6 +147,7 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
       manifestState_ = ManifestState::Loading;
       try {
         manifest_ = (co_await Download(PLATEFORM_KEY, {}))->Load<BundleManifest>(BundleManifest::kAssetName);
+        if (manifest_) LogDebug("Asset bundle manifest loaded {0}", MANIFEST_ID);
       } catch (const AssetError& error) {
         LogError("Error loading asset manifest: {}", error.what());
       }

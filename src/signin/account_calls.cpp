@@ -125,8 +125,9 @@ void AccountCalls::RegisterFirebaseDevice(AnswerCallback<Json> callback, const s
   client_->Send(kRegisterFirebaseDevice, RegistrationBody(registrationId), Reading(*client_, callback));
 }
 
-Task<Result<void>> AccountCalls::RegisterFirebaseDeviceAsync(std::string registrationId, CancellationToken token) {
-  co_return (co_await client_->Post(kRegisterFirebaseDevice, RegistrationBody(registrationId), token)).ForgetResult();
+Task<Result<std::string>> AccountCalls::RegisterFirebaseDeviceAsync(std::string registrationId,
+                                                                    CancellationToken token) {
+  co_return co_await client_->Post(kRegisterFirebaseDevice, RegistrationBody(registrationId), token);
 }
 
 }  // namespace zedivi::signin

@@ -46,7 +46,7 @@ class AccountCalls final : public Component,
   void RegisterForPushNotificationsOnWebService(web::AnswerCallback<Json> callback,
                                                 const std::string& objectId) override;
   void RegisterFirebaseDevice(web::AnswerCallback<Json> callback, const std::string& registrationId) override;
-  Task<Result<void>> RegisterFirebaseDeviceAsync(std::string registrationId, CancellationToken token) override;
+  Task<Result<std::string>> RegisterFirebaseDeviceAsync(std::string registrationId, CancellationToken token) override;
 
  private:
   Inject<web::WebClient> client_;

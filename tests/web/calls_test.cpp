@@ -187,7 +187,7 @@ std::vector<Case> CallsTest::Cases() {
       {BACK(accountCalls->RegisterFirebaseDevice(got, "r")), "Push/RegisterFirebaseDevice",
        R"({ userToken:"$T", platform:2, registrationId:"r" })"},
       {TASK(accountCalls->RegisterFirebaseDeviceAsync("r\"\\\n", {})), "Push/RegisterFirebaseDevice",
-       R"({ userToken:"$T", platform:2, registrationId:"r\"\\\n" })", "null"},
+       R"({ userToken:"$T", platform:2, registrationId:"r\"\\\n" })", "true", "", R"("true")"},
 
       // The lobby and the table.
       {TASK(lobbyCalls->InitializeLobby({})), "Init/InitLobby", kTokenBody,

@@ -7,11 +7,12 @@
 
 namespace zedivi::analytics {
 
-/// The web call that registers the device for push messages. Its answer is not read.
+/// The web call that registers the device for push messages. It gives the answer's text, which the push messaging does
+/// not read.
 struct IRegisterPushDeviceService {
   virtual ~IRegisterPushDeviceService() = default;
-  virtual Task<Result<void>> RegisterFirebaseDeviceAsync(std::string registrationId,
-                                                         CancellationToken cancellationToken) = 0;
+  virtual Task<Result<std::string>> RegisterFirebaseDeviceAsync(std::string registrationId,
+                                                                CancellationToken cancellationToken) = 0;
 };
 
 using ApplicationLaunchedOnPushEvent = Event<web::PushTaveloDataBase>;

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/session/const.h"
+#include "foundation/streams/streams.h"
 #include "player/player.h"
 #include "support/engine_test.h"
 
@@ -35,6 +36,24 @@ TEST_F(LanguageOptionTest, OnlyAConfirmedSwitchRestartsAndItOutlastsTheRun) {
   EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLoading);
   Restart();
   EXPECT_FALSE(LocalizationManager::Instance().LanguageIsEnglish());
+}
+
+TEST_F(LanguageOptionTest, TheMarksShowTheLanguageFromTheStartAndAgainAtEachEndOfTheSignIn) {
+  SubjectStream<Unit, ILoginOverStream> loginOver;
+  Ref<CanvasOptionsLanguageController> option;
+  LoadScene([&](Node& root) {
+    root.Context().BindInstance(loginOver).As<ILoginOverStream>();
+    BuildPopups(root);
+    option = BuildLanguageOption(root, Centered(kButtonSize));
+  });
+  Frames();
+  EXPECT_EQ(std::pair(option->canvasEN->Alpha(), option->canvasFR->Alpha()), std::pair(1.f, 0.3f));
+
+  LocalizationManager::Instance().ForceLanguage(LocalizationManager::French);
+  Frames();
+  EXPECT_EQ(option->canvasEN->Alpha(), 1) << "Only the end of a sign-in sets them again";
+  loginOver.OnNext(Unit());
+  EXPECT_EQ(std::pair(option->canvasEN->Alpha(), option->canvasFR->Alpha()), std::pair(0.3f, 1.f));
 }
 
 }  // namespace

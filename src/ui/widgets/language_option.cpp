@@ -11,7 +11,11 @@ constexpr float kFaded = 0.3f;
 
 }  // namespace
 
-void CanvasOptionsLanguageController::OnCreated() { SetLanguageVisibility(); }
+void CanvasOptionsLanguageController::OnCreated() {
+  // Set at once as well: a screen built after the sign-in ended would otherwise show both marks alike.
+  SetLanguageVisibility();
+  if (loginOverStream_) loginOverStream_->Subscribe(*this, [this](Unit) { SetLanguageVisibility(); });
+}
 
 void CanvasOptionsLanguageController::AskToSwitch() {
   // Asked again while it is up, it switches once.

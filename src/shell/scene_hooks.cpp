@@ -12,7 +12,11 @@ namespace {
 
 class SceneLoadedController final : public AbstractController {
   void InitializeController() override {
-    Scenes().sceneLoaded.Connect(*this, [](int index) { TheHost().KeepScreenAwake(index == Const::LevelInGame); });
+    Scenes().sceneLoaded.Connect(*this, [](int index) {
+      // The table never lets the screen sleep; elsewhere the system decides.
+      const bool awake = index == Const::LevelInGame;
+      if (TheHost().ScreenKeptAwake() != awake) TheHost().KeepScreenAwake(awake);
+    });
   }
 };
 

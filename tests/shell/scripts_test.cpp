@@ -118,6 +118,19 @@ TEST_F(ShellScriptsTest, ScenesFollowByDelayAndByState) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no scene 3"), HasSubstr("TestLobbyScene")));
 }
 
+TEST_F(ShellScriptsTest, TheTableKeepsTheScreenAwakeAndEachSceneWritesItsSleepOnlyWhenItChanges) {
+  Scenes().BuildProject([](Node& root) { SceneLoaderInstaller::InstallBindings(root.Context()); });
+  for (int index : {0, 1, 2}) Scenes().Register(index, "Scene", [](Node&) {});
+  auto& unloaded = Scenes().Project().Resolve<ISceneUnloadedController>();
+  EXPECT_EQ(unloaded.LastSceneUnloaded(), -1);
+  for (int index : {0, 1, 2, 2, 1, 0}) {
+    Scenes().LoadNow(index);
+    Frames();
+  }
+  EXPECT_THAT(host.screenAwakeWrites, ElementsAre(true, false));
+  EXPECT_EQ(unloaded.LastSceneUnloaded(), 1);
+}
+
 TEST(PlatformSpecificInstaller, RunsTheAndroidListsInTheirOrderOnTheContextItIsGiven) {
   std::vector<std::string> ran;
   const auto mark = [&ran](std::string name) { return [&ran, name](Container&) { ran.push_back(name); }; };

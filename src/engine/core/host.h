@@ -48,6 +48,8 @@ class Host {
   virtual void SetTyping(bool typing) {}
   /// Keeps the screen from sleeping, or leaves that to the system.
   virtual void KeepScreenAwake(bool awake) {}
+  /// Whether the screen is kept from sleeping now.
+  virtual bool ScreenKeptAwake() const { return false; }
 
   /// What a host with no sound device plays into.
   SilentSpeaker silentSpeaker;
@@ -75,8 +77,12 @@ class VirtualHost : public Host {
   std::chrono::seconds UtcOffset(std::chrono::sys_seconds) const override { return {}; }
   /// Logs and records the address.
   void OpenUrl(const std::string& url) override;
+  /// Records each change of the screen's sleep.
+  void KeepScreenAwake(bool awake) override { screenAwakeWrites.push_back(awake); }
+  bool ScreenKeptAwake() const override { return !screenAwakeWrites.empty() && screenAwakeWrites.back(); }
 
   std::vector<std::string> openedUrls;
+  std::vector<bool> screenAwakeWrites;
 
  private:
   Seconds now_{};

@@ -285,4 +285,6 @@ void WindowHost::SetTyping(bool typing) { typing ? SDL_StartTextInput() : SDL_St
 
 void WindowHost::KeepScreenAwake(bool awake) { awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
+bool WindowHost::ScreenKeptAwake() const { return !SDL_IsScreenSaverEnabled(); }
+
 }  // namespace zedivi::inline engine

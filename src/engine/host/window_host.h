@@ -41,6 +41,7 @@ class WindowHost final : public Host {
   void SetClipboard(const std::string& text) override;
   void SetTyping(bool typing) override;
   void KeepScreenAwake(bool awake) override;
+  bool ScreenKeptAwake() const override;
 
  private:
   void Handle(const SDL_Event& event, Application& application);

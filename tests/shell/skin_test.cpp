@@ -156,6 +156,9 @@ TEST_F(SkinTest, TextsColoursSoundsAndClipsFollowTheSkin) {
 
     root.Add<SoundSource>(LoadSound("click"));
     root.Add<SkinnableAudioComponent>().AutoPlay = true;
+    Node& silent = root.AddChild("Silent");
+    silent.Add<SoundSource>(LoadSound("click"));
+    silent.Add<SkinnableAudioComponent>("Absent");
     root.AddChild("Safe").AddChild("Sheet");
     animbind::AddAnimator<animbind::CanvasTutorialController>(root);
     root.Add<SkinnableAnimationComponent>().animationsNameToReplace = {"Openning"};
@@ -169,6 +172,8 @@ TEST_F(SkinTest, TextsColoursSoundsAndClipsFollowTheSkin) {
   EXPECT_TRUE(root.Get<Animator>()->IsIn("Openning")) << "The skin's clip is the longer";
   EXPECT_FALSE(root.Get<SkinnableAnimationComponent>()->SetFromAssetManager());
   EXPECT_THAT(host.silentSpeaker.played, SizeIs(1));
+  EXPECT_TRUE(WasLogged("Could not find AudioClip asset Absent in Asset Manager fro skin \"4\""));
+  EXPECT_EQ(root.Find("Silent")->Get<SoundSource>()->clip, LoadSound("click"));
 
   const SoundClip skinned = Skins().GetCurrentSkin<SoundClip>("click").Value();
   EXPECT_NE(skinned, LoadSound("click"));

@@ -126,12 +126,21 @@ void SkinnableAudioComponent::OnStart() {
   SetFromAssetManager();
   auto& source = *GetNode().Get<SoundSource>();
   source.loop = Loop;
-  if (AutoPlay) source.Play();
+  if (AutoPlay && source.IsEnabled()) source.Play();
 }
 
 bool SkinnableAudioComponent::SetFromAssetManager() {
-  const std::string name = NameToSearch.empty() ? GetNode().Get<SoundSource>()->clip.Name() : NameToSearch;
-  return !name.empty() && SetFromAssetManager(assetsManager_->CurrentIdSkin(), name);
+  auto& source = *GetNode().Get<SoundSource>();
+  const std::string name = NameToSearch.empty() ? source.clip.Name() : NameToSearch;
+  if (name.empty()) return false;
+  const auto clip = assetsManager_->GetCurrentSkin<SoundClip>(name);
+  if (clip.IsOk()) {
+    source.clip = clip.Value();
+  } else {
+    LogWarning("Could not find AudioClip asset {0} in Asset Manager fro skin \"{1}\"", name,
+               assetsManager_->CurrentIdSkin());
+  }
+  return clip.IsOk();
 }
 
 bool SkinnableAudioComponent::SetFromAssetManager(int bundleKey, const std::string& assetName) {

@@ -1009,6 +1009,8 @@ TEST_F(HistoryJourney, WithoutAPastWeekItSaysSoAndAReopeningStartsAtTheTop) {
   OpenHistory("season-empty-fr");
   EXPECT_TRUE(player().Sees("Aucune semaine de cette saison n’est encore terminée."));
   EXPECT_TRUE(Column("Week").empty());
+  auto& weeks = *The<profile::ProfileHistoryPanel>().History().seasonManagerList;
+  EXPECT_EQ(weeks.scrollRect->content->Size().y, 0);
   player().Back();
   player().WaitGone(kQuit);
 
@@ -1020,11 +1022,28 @@ TEST_F(HistoryJourney, WithoutAPastWeekItSaysSoAndAReopeningStartsAtTheTop) {
   player().WaitGone(kClose);
   OpenHistory("season-long");
   EXPECT_EQ(Column("Week").front(), "Semaine 14");
+  EXPECT_EQ(weeks.scrollRect->content->Size().y, 14 * weeks.sizeElem);
   player().DragBy("ProfileHistory/Main/Lists/Season", {0, -500});
   player().RunFor(2s);
   EXPECT_NE(Column("Week").front(), "Semaine 14");
+  // Scrolling moved rows from the top to the bottom; closing puts them back in their first order and places.
+  const auto firstLayout = [&weeks] {
+    if (weeks.originalItems->size() != weeks.savedItems.size()) return false;
+    for (size_t row = 0; row < weeks.savedItems.size(); ++row) {
+      if ((*weeks.originalItems)[row].Get() != weeks.savedItems[row].Get() ||
+          weeks.savedItems[row]->ExposedTransform->LocalPosition() != weeks.savedPosition[row]) {
+        return false;
+      }
+    }
+    return true;
+  };
+  ASSERT_TRUE(weeks.originalItems);
+  EXPECT_FALSE(firstLayout());
   player().Tap(kQuit);
   player().WaitGone(kQuit);
+  player().RunFor(1s);
+  EXPECT_TRUE(firstLayout());
+  EXPECT_EQ(weeks.scrollRect->content->AnchoredPosition(), Vec2{});
   player().Tap(kClose);
   player().WaitGone(kClose);
   OpenHistory("season-reopened");

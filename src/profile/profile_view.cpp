@@ -186,14 +186,8 @@ Node& BuildTransactions(Node& content, PlayerCurrentProfileScript& own) {
   Node& container = screen.AddChild("Container", Stretch());
   own.transactionsListContainer = container;
   own.transactionHistory = animbind::AddAnimator<animbind::TransactionHistoryController>(container).receiver;
-  lists::BindRows<PlayerProfileTransactionList>(
-      container.AddContext(),
-      [](int, Ref<PlayerProfileTransactionExposer> row, shop::TransactionHistoryItem item, std::optional<int>,
-         CancellationToken) -> Task<> {
-        row->SetTransactionItem(item);
-        co_return;
-      },
-      BuildTransactionRow);
+  lists::BindRows<PlayerProfileTransactionList>(container.AddContext(),
+                                                PlayerProfileTransactionUpdateItemView::Create(), BuildTransactionRow);
   auto& list = lists::AddListWindow(container, "List", Stretch()).Add<PlayerProfileTransactionList>();
   list.rowHeight = kRowHeight - 8;
   own.transactionList = list;
@@ -238,7 +232,10 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
   Label(language, "Label", Localize("OPTIONS_LANGUAGE"), theme::kName, Stretch({68, 0, 150, 0}), TextAlign::Left);
   auto& languages = BuildLanguageOption(language, MiddleRight({12, 0}, {124, 52}));
   language.Add<HitArea>();
-  language.Add<Button>().onClick.Connect(languages, &CanvasOptionsLanguageController::AskToSwitch);
+  own.optionsLanguage = language.Add<Button>();
+  own.optionsLanguage->onClick.Connect(languages, &CanvasOptionsLanguageController::AskToSwitch);
+  own.canvasFR = languages.canvasFR;
+  own.canvasEN = languages.canvasEN;
 
   Node& facebookIn = column.AddChild("LoginFacebook", Centered({420, theme::kTouchTarget}));
   own.loginFacebookButton =
@@ -271,9 +268,8 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
     (*button)->Clicked().Connect(screen, [&replays, variant] { replays.OnNext(variant); });
   }
   // The scene's controller of the privacy buttons has started before the profile is built.
-  OptionButton(column, "Privacy", "PRIVACY_POLICY", icons::kPrivacy)
-      .Clicked()
-      .Connect(screen, signin::OpenPrivacyPolicy);
+  own.confidentiality = OptionButton(column, "Privacy", "PRIVACY_POLICY", icons::kPrivacy);
+  own.confidentiality->Clicked().Connect(screen, signin::OpenPrivacyPolicy);
   own.otherGames = OptionButton(column, "OtherGames", "PROFILE_OPTIONS_OTHER_GAMES", icons::kOpenLink);
 
   Node& consent = column.AddChild("GdprOption", Centered({420, theme::kTouchTarget}));
@@ -455,6 +451,16 @@ OtherProfilePanel AddOtherProfile(ScreenHost& host) {
 }
 
 PopupConfig& AddRecruitFailedPopup(Node& owner) { return AddNotice(owner, "CLUB_RECRUIT_REQUEST_FAIL_TITLE", ""); }
+
+const PlayerProfileTransactionList::UpdateFunc& PlayerProfileTransactionUpdateItemView::Create() {
+  static const PlayerProfileTransactionList::UpdateFunc update = [](int, Ref<PlayerProfileTransactionExposer> row,
+                                                                    shop::TransactionHistoryItem item,
+                                                                    std::optional<int>, CancellationToken) -> Task<> {
+    row->SetTransactionItem(item);
+    co_return;
+  };
+  return update;
+}
 
 void PlayerProfileTransactionExposer::SetTransactionItem(const shop::TransactionHistoryItem& item) {
   transactionItem = item;

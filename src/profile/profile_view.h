@@ -111,6 +111,12 @@ class PlayerProfileTransactionList final
   }
 };
 
+/// Fills a row of the chips history from its item.
+struct PlayerProfileTransactionUpdateItemView {
+  /// One function for every list, made at the first call.
+  static const PlayerProfileTransactionList::UpdateFunc& Create();
+};
+
 /// The options tab's graph: it opens each time the tab comes into view, and the profile closes it as it leaves the
 /// tab.
 class CanvasOptionsScript final : public Component {
@@ -214,11 +220,16 @@ class PlayerCurrentProfileScript final : public Component {
   Ref<animbind::TransactionHistoryControllerReceiver> transactionHistory;
   Ref<PlayerProfileTransactionList> transactionList;
   Ref<Node> transactionEmpty;
+  /// The language row, and the marks of its two languages.
+  Ref<Button> optionsLanguage;
+  Ref<CanvasGroup> canvasFR, canvasEN;
   Ref<ui::RadioButtonScript> radioButtonMusicScript, radioButtonSoundScript, radioButtonFriendsNotificationScript;
   Ref<Node> friendNotificationContainer;
   /// Each replays the tutorial of its variant.
   Ref<ui::KitButton> tutorialZedivi, tutorialCoinche, tutorialTASA;
   Ref<ui::KitButton> otherGames, deleteAccount, yourConsent;
+  /// The privacy policy.
+  Ref<ui::KitButton> confidentiality;
   Ref<CanvasOptionsScript> optionsCanvas;
   /// The row of `yourConsent`.
   Ref<CanvasGdprOptionScript> gdprOption;

@@ -162,7 +162,6 @@ Task<> MenuCustomAvatarController::MenuCustomAvatarLifeHandler(CancellationToken
         default: LogError("Unknown action in CustomAvatarMenu"); break;
       }
     }
-    co_await SendPendingChoice(token);
     co_await MenuCustomAvatarClosing(token);
   } catch (const OperationCanceled&) {
     // The end of the controller, or of the view's scene, which cancels the waits first.
@@ -187,11 +186,10 @@ void MenuCustomAvatarController::Recover() {
 Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForAction(CancellationToken token) {
   // The first wait to end gives the action; leaving ends the others.
   const CancellationSource pass(token);
-  Task<MenuCustomAvatarAction> waits[] = {
-      WaitFoRequestExit(pass.Token()),          WaitForRequestChangeList(pass.Token()),
-      WaitForRequestCustomAvatar(pass.Token()), WaitForRequestPartnerAvatar(pass.Token()),
-      WaitForRequestFrame(pass.Token()),        WaitForPendingChoice(pass.Token())};
-  const int first = co_await WhenAny(waits[0], waits[1], waits[2], waits[3], waits[4], waits[5]);
+  Task<MenuCustomAvatarAction> waits[] = {WaitFoRequestExit(pass.Token()), WaitForRequestChangeList(pass.Token()),
+                                          WaitForRequestCustomAvatar(pass.Token()),
+                                          WaitForRequestPartnerAvatar(pass.Token()), WaitForRequestFrame(pass.Token())};
+  const int first = co_await WhenAny(waits[0], waits[1], waits[2], waits[3], waits[4]);
   co_return co_await waits[first];
 }
 
@@ -222,19 +220,9 @@ Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestFrame(Can
   co_return SelectFrame;
 }
 
-/// At the end of the pause, the choice kept for it is made again.
-Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForPendingChoice(CancellationToken token) {
-  if (!pendingChoice_) co_await WaitUntilCanceled(token);
-  if (choiceAnswered_) co_await DelayUnscaled(*choiceAnswered_ + kChoicePause - UnscaledTime(), token);
-  choiceAnswered_.reset();
-  if (pendingChoice_->action == SelectCustomAvatar) avatarClickedInfo_.Id = pendingChoice_->avatarId;
-  co_return pendingChoice_->action;
-}
-
 Task<bool> MenuCustomAvatarController::MenuCustomAvatarOpening(CancellationToken token) {
   auto& view = View();
   currentCategory_ = 0;
-  pendingChoice_.reset();
   AnimationHelper::InitBeforeOpen(*view.header, *view.contentArea);
   view.GetNode().SetActive(true);
   const std::string uid = config_->GetString(PersistentData::UidKey);
@@ -403,49 +391,20 @@ Task<> MenuCustomAvatarController::ChangeSectionAction(CancellationToken token) 
   co_await PopulateList(token);
 }
 
-bool MenuCustomAvatarController::SendsNow(MenuCustomAvatarAction action, const std::string& avatarId) {
-  pendingChoice_.reset();
-  const users::UserInformationPtr worn =
-      usersInformationService_->GetUserInformation(config_->GetString(PersistentData::UidKey));
-  if (worn && (action == SelectCustomAvatar
-                   ? worn->PictureType == users::PictureType::Avatar && worn->AvatarId.View() == avatarId
-                   : worn->PictureType == users::PictureType::PictureUrl)) {
-    return false;
-  }
-  if (choiceAnswered_ && UnscaledTime() - *choiceAnswered_ < kChoicePause) {
-    pendingChoice_ = PictureChoice{action, avatarId};
-    return false;
-  }
-  return true;
-}
-
-Task<> MenuCustomAvatarController::SendPendingChoice(CancellationToken token) {
-  if (!pendingChoice_) co_return;
-  spinnerScript_->ShowSpinner(true);
-  const auto paused = co_await UnlessCanceled(WaitForPendingChoice(token));
-  spinnerScript_->ShowSpinner(false);
-  if (!paused) throw OperationCanceled();
-  co_await (*paused == SelectCustomAvatar ? SelectCustomAvatarAction(token) : SelectPartnerAvatarAction(token));
-}
-
 Task<> MenuCustomAvatarController::SelectCustomAvatarAction(CancellationToken token) {
-  if (!SendsNow(SelectCustomAvatar, avatarClickedInfo_.Id)) co_return;
   spinnerScript_->ShowSpinner(true);
   const auto saved = co_await UnlessCanceled(usersInformationService_->UpdateAvatarId(avatarClickedInfo_.Id, token));
   spinnerScript_->ShowSpinner(false);
   if (!saved) throw OperationCanceled();
-  choiceAnswered_ = UnscaledTime();
   saved->LogIfException();
 }
 
 Task<> MenuCustomAvatarController::SelectPartnerAvatarAction(CancellationToken token) {
-  if (!SendsNow(SelectPartnerAvatar, {})) co_return;
   spinnerScript_->ShowSpinner(true);
   const auto saved =
       co_await UnlessCanceled(usersInformationService_->UpdatePictureType(users::PictureType::PictureUrl, token));
   spinnerScript_->ShowSpinner(false);
   if (!saved) throw OperationCanceled();
-  choiceAnswered_ = UnscaledTime();
   saved->LogIfException();
 }
 

@@ -220,9 +220,6 @@ using FrameClicks = ClickChannel<FrameClickedInfo>;
 class MenuCustomAvatarController final : public AbstractController {
  public:
   static constexpr Seconds TimeOutOpening{5};
-  /// The least time from the answer to one change of the worn picture to the sending of the next. A choice made
-  /// sooner waits for it, replaced by any later one; the picture already worn is not sent again.
-  static constexpr Seconds kChoicePause{3};
 
   static users::CustomisationItemState GetVisualStateFromModel(int currentUserFrameId,
                                                                users::LeagueId currentUserLeague,
@@ -239,14 +236,9 @@ class MenuCustomAvatarController final : public AbstractController {
   Task<MenuCustomAvatarAction> WaitForRequestCustomAvatar(CancellationToken token);
   Task<MenuCustomAvatarAction> WaitForRequestPartnerAvatar(CancellationToken token);
   Task<MenuCustomAvatarAction> WaitForRequestFrame(CancellationToken token);
-  Task<MenuCustomAvatarAction> WaitForPendingChoice(CancellationToken token);
   Task<> ChangeSectionAction(CancellationToken token);
   Task<> SelectCustomAvatarAction(CancellationToken token);
   Task<> SelectPartnerAvatarAction(CancellationToken token);
-  /// A picture to send now: neither the one worn nor one chosen within the pause, which is kept for its end.
-  bool SendsNow(MenuCustomAvatarAction action, const std::string& avatarId);
-  /// The choice kept for the end of the pause goes before the menu closes.
-  Task<> SendPendingChoice(CancellationToken token);
   Task<> SelectFrameAction(CancellationToken token);
   Task<> UpdateFrame(int frameId, CancellationToken token);
   Task<> RequestPurchaseFrame(FrameClickedInfo info, CancellationToken token);
@@ -290,14 +282,6 @@ class MenuCustomAvatarController final : public AbstractController {
   bool isClose_ = true;
   AvatarClickedInfo avatarClickedInfo_;
   FrameClickedInfo frameClickedInfo_;
-  /// A change of the worn picture chosen within the pause: a custom avatar's id, or the partner's picture.
-  struct PictureChoice {
-    MenuCustomAvatarAction action;
-    std::string avatarId;
-  };
-  std::optional<PictureChoice> pendingChoice_;
-  /// When the server last answered a change of the worn picture.
-  std::optional<Seconds> choiceAnswered_;
   int currentCategory_ = 0;
   int nextCategory_ = 0;
   Sprite toCleanAvatar_;

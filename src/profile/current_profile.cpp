@@ -371,6 +371,8 @@ void PlayerProfileCurrentPlayerController::SetActionButtons() {
   const bool google = activeLoginsService_->HasLoginType(LoginType::Google, uid);
   const bool googleShown = partnerButtonVisibilityService_->GoogleLoginVisible();
   view.actionsContainer->SetActive(googleShown);
+  own.loginAppleButton->GetNode().SetActive(false);
+  own.logoutAppleButton->GetNode().SetActive(false);
   own.loginGoogleButton->GetNode().SetActive(googleShown && !google);
   own.logoutGoogleButton->GetNode().SetActive(googleShown && google);
   if (view.buttonInvitationSent) view.buttonInvitationSent->SetActive(false);
@@ -399,15 +401,24 @@ void PlayerProfileCurrentPlayerController::BindOptions() {
   }
   using signin::LoginType;
   own.loginFacebookButton->Clicked().Connect(*this, [this] { changeLoginController_->TryToConnectWithFacebook(); });
+  own.loginAppleButton->Clicked().Connect(*this, [this] { changeLoginController_->TryToConnectWithApple(); });
   own.loginGoogleButton->Clicked().Connect(*this, [this] { changeLoginController_->TryToConnectWithGoogle(); });
   own.logoutFacebookButton->Clicked().Connect(
       *this, [this] { changeLoginController_->TryToConnectWithPreviousLogin(LoginType::Facebook); });
+  own.logoutAppleButton->Clicked().Connect(
+      *this, [this] { changeLoginController_->TryToConnectWithPreviousLogin(LoginType::AppleSignIn); });
   own.logoutGoogleButton->Clicked().Connect(
       *this, [this] { changeLoginController_->TryToConnectWithPreviousLogin(LoginType::Google); });
   own.otherGames->Clicked().Connect(*this, [this] { shell::OpenUrlService::OpenUrl(config->GetString(AndroidUrl)); });
   own.deleteAccount->Clicked().Connect(*this, [this] { deleteAccountController_->RequestDeleteAccount(); });
   view.inputFieldManager->OnValidate.Subscribe(
       *this, [this](const std::string& name) { SendNewNickname(name).Forget(*this); });
+  // An edit given up puts the shown name back.
+  view.inputFieldManager->OnAbort.AsObservable()
+      .Merge(view.inputFieldManager->OnLeaveInputField)
+      .Subscribe(*this, [this, &view](const std::string&) {
+        if (currentPlayerShown) view.inputFieldManager->InputField().SetText(currentPlayerShown->Name);
+      });
   // A click starts the network's consent form; the spinner covers the time that it takes to come up.
   own.yourConsent->Clicked().Observe().ThrottleFirst(kConsentClickThrottle).Subscribe(*this, [this] {
     ShowSpinnerConsent(Token()).Forget(*this);

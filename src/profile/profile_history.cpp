@@ -13,14 +13,16 @@ namespace zedivi::profile {
 using users::LeagueId;
 using users::LeagueProgression;
 
-void ProfileHistoryDesc::SetView(ProfileHistoryMode mode, const progression::LeagueHistory* league, int32_t end) {
-  if (!league) return SetInfos(mode, LeagueId::None, "", end);
-  SetInfos(mode, league->Id, league->NameLeague, end);
+void ProfileHistoryDesc::SetView(const progression::LeagueRepoScript& repository, ProfileHistoryMode mode,
+                                 const progression::LeagueHistory* league, int32_t end) {
+  if (!league) return SetInfos(repository, mode, LeagueId::None, "", end);
+  SetInfos(repository, mode, league->Id, league->NameLeague, end);
 }
 
-void ProfileHistoryDesc::SetInfos(ProfileHistoryMode mode, LeagueId id, const std::string& leagueName, int32_t end) {
-  infoIconLeague->SetSprite(leagueRepos->GetBigLeagueSprite(id));
-  infoLeague->SetText(leagueRepos->GetLeagueName(id));
+void ProfileHistoryDesc::SetInfos(const progression::LeagueRepoScript& repository, ProfileHistoryMode mode, LeagueId id,
+                                  const std::string& leagueName, int32_t end) {
+  infoIconLeague->SetSprite(repository.GetBigLeagueSprite(id));
+  infoLeague->SetText(repository.GetLeagueName(id));
   auto& localization = LocalizationManager::Instance();
   switch (mode) {
     case ProfileHistoryMode::LEAGUES:
@@ -49,8 +51,14 @@ void ProfileSeasonHistoryExposer::SetLeagueHistoryExposed(const progression::Lea
   }
 }
 
+void ProfileLeaguesHistoryExposer::SendRepos(progression::LeagueRepoScript& repository) {
+  leagueRepos = repository;
+  if (currentLeague) SetLeagueHistoryExposed(*currentLeague);
+}
+
 void ProfileLeaguesHistoryExposer::SetLeagueHistoryExposed(const progression::LeagueHistory& toShow) {
   currentLeague = toShow;
+  if (!leagueRepos) return;
   leagueImage->SetSprite(leagueRepos->GetBigLeagueSprite(toShow.Id));
   const std::string unranked = Localize(KeyLeagueUnranked);
   title->SetText(toShow.NameLeague.empty()
@@ -91,11 +99,13 @@ void CanvasProfileHistory::ReceiveSeasonHistory(const std::vector<progression::L
   SetProgression(newestFirst);
   leaguesListContainer->SetActive(false);
   seasonListContainer->SetActive(!newestFirst.empty());
+  seasonInfinitList->SendRepos(*leagueRepos_);
   seasonManagerList->SetItemsAndMode(newestFirst);
   titleHistory->SetText(Localize(TitleSeason));
   emptyHistory->SetText(Localize(EmptySeason));
   emptyHistory->GetNode().SetActive(newestFirst.empty());
-  descHistory->SetView(ProfileHistoryMode::SEASON, newestFirst.empty() ? nullptr : &newestFirst.front(), timeLeft);
+  descHistory->SetView(*leagueRepos_, ProfileHistoryMode::SEASON, newestFirst.empty() ? nullptr : &newestFirst.front(),
+                       timeLeft);
   Open();
 }
 
@@ -103,6 +113,7 @@ void CanvasProfileHistory::ReceiveLeagueHistory(const std::vector<progression::L
   if (GetNode().IsActiveInHierarchy()) return;
   GetNode().SetActive(true);
   SetHeaderImage();
+  leaguesInfinitList->SendRepos(*leagueRepos_);
   leaguesManagerList->SetItemsAndMode(history);
   titleHistory->SetText(Localize(TitleLeagues));
   emptyHistory->SetText(Localize(EmptyLeagues));
@@ -113,7 +124,7 @@ void CanvasProfileHistory::ReceiveLeagueHistory(const std::vector<progression::L
   for (const auto& entry : history) {
     if (!best || entry.Id > best->Id) best = &entry;
   }
-  descHistory->SetView(ProfileHistoryMode::LEAGUES, best, 0);
+  descHistory->SetView(*leagueRepos_, ProfileHistoryMode::LEAGUES, best, 0);
   Open();
 }
 

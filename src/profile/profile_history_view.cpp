@@ -1,4 +1,4 @@
-#include "lists/item_async_list.h"
+#include "lists/list_view.h"
 #include "profile/profile_history.h"
 #include "signin/account/support.h"
 #include "ui/icons.h"
@@ -12,6 +12,8 @@ using namespace ui;
 
 constexpr float kHeaderHeight = 96;
 constexpr float kRowPitch = 88;
+/// Two more than the tallest list shows.
+constexpr int kRowViews = 9;
 
 Image& LeaguePicture(Node& parent, const Placement& placement) {
   Image& image = Picture(parent, "LeagueIcon", "", placement);
@@ -92,17 +94,20 @@ void BuildProfileHistory(FullscreenPopupScript& fullscreen) {
   Node& lists = main.AddChild("Lists", Stretch({400, 0, 0, 0}));
   history.emptyHistory = Label(lists, "Empty", "", theme::kBody, Stretch());
 
-  const auto show = [](auto& row, const progression::LeagueHistory& entry, int) { row.SetLeagueHistoryExposed(entry); };
-  auto& season =
-      lists::AddRowsList<ProfileSeasonHistoryListManager, ProfileSeasonHistoryExposer, progression::LeagueHistory>(
-          lists, "Season", Stretch(), kRowPitch, BuildSeasonRow, show);
-  history.seasonListContainer = season.GetNode();
-  history.seasonManagerList = season;
-  auto& leagues =
-      lists::AddRowsList<ProfileLeaguesHistoryListManager, ProfileLeaguesHistoryExposer, progression::LeagueHistory>(
-          lists, "Leagues", Stretch(), kRowPitch, BuildLeaguesRow, show);
-  history.leaguesListContainer = leagues.GetNode();
-  history.leaguesManagerList = leagues;
+  // A few rows, enough for the tallest window, moved from one end to the other as the list scrolls.
+  const lists::ListShape shape{.vertical = true, .pitch = static_cast<int>(kRowPitch), .views = kRowViews};
+  const auto season = lists::AssembleList<ProfileSeasonHistoryInfinitList, ProfileSeasonHistoryListManager>(
+      lists, "Season", Stretch(), shape, BuildSeasonRow);
+  const auto leagues = lists::AssembleList<ProfileLeaguesHistoryInifinitList, ProfileLeaguesHistoryListManager>(
+      lists, "Leagues", Stretch(), shape, BuildLeaguesRow);
+  // The managers size the content by their rows, which the scroll view's ends then hold.
+  for (ScrollView* scroll : {&season.frame.scroll, &leagues.frame.scroll}) scroll->movement = ScrollMovement::Elastic;
+  history.seasonListContainer = season.frame.window;
+  history.seasonInfinitList = season.views;
+  history.seasonManagerList = season.models;
+  history.leaguesListContainer = leagues.frame.window;
+  history.leaguesInfinitList = leagues.views;
+  history.leaguesManagerList = leagues.models;
 }
 
 }  // namespace

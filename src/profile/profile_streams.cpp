@@ -22,10 +22,14 @@ Observable<bool> PlayerProfilesVisibleStream::Describe() {
 }
 
 void GetUserAchievementsAnswerStream::RequestUserAchievements() {
-  using Items = std::vector<users::GetUserAchievementsItem>;
+  using Items = std::optional<std::vector<users::GetUserAchievementsItem>>;
+  achievementService_->GetUserAchievements({*this, [this](const Items& items) { SetUserAchievementsAnswer(items); }});
+}
+
+void GetUserAchievementsAnswerStream::SetUserAchievementsAnswer(
+    const std::optional<std::vector<users::GetUserAchievementsItem>>& items) {
   // Every end of the call gives a list, or the screens that wait for it would wait for ever.
-  achievementService_->GetUserAchievements(
-      {*this, [this](const std::optional<Items>& items) { OnNext(items.value_or(Items())); }});
+  OnNext(items.value_or(std::vector<users::GetUserAchievementsItem>()));
 }
 
 }  // namespace zedivi::profile

@@ -51,6 +51,8 @@ class GetUserAchievementsAnswerStream final
   void RequestUserAchievements() override;
 
  private:
+  void SetUserAchievementsAnswer(const std::optional<std::vector<users::GetUserAchievementsItem>>& items);
+
   Inject<users::IAchievementService> achievementService_;
 };
 

@@ -5,6 +5,7 @@
 #include "animbind/transaction_history_controller.h"
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/layout/line_layout.h"
+#include "engine/core/log.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "lists/recycling_list.h"
@@ -185,14 +186,8 @@ Node& BuildTransactions(Node& content, PlayerCurrentProfileScript& own) {
   Node& container = screen.AddChild("Container", Stretch());
   own.transactionsListContainer = container;
   own.transactionHistory = animbind::AddAnimator<animbind::TransactionHistoryController>(container).receiver;
-  lists::BindRows<PlayerProfileTransactionList>(
-      container.AddContext(),
-      [](int, Ref<PlayerProfileTransactionExposer> row, shop::TransactionHistoryItem item, std::optional<int>,
-         CancellationToken) -> Task<> {
-        row->SetTransactionItem(item);
-        co_return;
-      },
-      BuildTransactionRow);
+  lists::BindRows<PlayerProfileTransactionList>(container.AddContext(),
+                                                PlayerProfileTransactionUpdateItemView::Create(), BuildTransactionRow);
   auto& list = lists::AddListWindow(container, "List", Stretch()).Add<PlayerProfileTransactionList>();
   list.rowHeight = kRowHeight - 8;
   own.transactionList = list;
@@ -237,7 +232,10 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
   Label(language, "Label", Localize("OPTIONS_LANGUAGE"), theme::kName, Stretch({68, 0, 150, 0}), TextAlign::Left);
   auto& languages = BuildLanguageOption(language, MiddleRight({12, 0}, {124, 52}));
   language.Add<HitArea>();
-  language.Add<Button>().onClick.Connect(languages, &CanvasOptionsLanguageController::AskToSwitch);
+  own.optionsLanguage = language.Add<Button>();
+  own.optionsLanguage->onClick.Connect(languages, &CanvasOptionsLanguageController::AskToSwitch);
+  own.canvasFR = languages.canvasFR;
+  own.canvasEN = languages.canvasEN;
 
   Node& facebookIn = column.AddChild("LoginFacebook", Centered({420, theme::kTouchTarget}));
   own.loginFacebookButton =
@@ -251,20 +249,27 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
   view.actionsContainer = google;
   own.loginGoogleButton = OptionButton(google, "Login", "LOGIN_WITH_GOOGLE", icons::kWebAccount, ButtonLook::Paper);
   own.logoutGoogleButton = OptionButton(google, "Logout", "PROFILE_OPTIONS_SIGN_OUT_GOOGLE", icons::kWebAccount);
+  // This build never offers the device account's sign-in: its buttons share the row and stay hidden.
+  own.loginAppleButton = OptionButton(google, "LoginApple", "LOGIN_WITH_APPLE", icons::kWebAccount, ButtonLook::Paper);
+  own.logoutAppleButton = OptionButton(google, "LogoutApple", "PROFILE_OPTIONS_SIGN_OUT_APPLE", icons::kWebAccount);
+  own.loginAppleButton->GetNode().SetActive(false);
+  own.logoutAppleButton->GetNode().SetActive(false);
 
   auto& replays = column.Context().Resolve<OptionsReplayChoiceStream>();
-  for (const auto& [id, key, variant] :
-       {std::tuple{shell::kTutorialZediviButton, "PROFILE_OPTIONS_TUTORIAL_ZEDIVI", protocol::GameVariant::Zedivi},
-        std::tuple{shell::kTutorialCoincheButton, "PROFILE_OPTIONS_TUTORIAL_COINCHE",
-                   protocol::GameVariant::Coinche}}) {
-    OptionButton(column, id, key, icons::kTutorial).Clicked().Connect(screen, [&replays, variant] {
-      replays.OnNext(variant);
-    });
+  using protocol::GameVariant;
+  for (const auto& [id, key, variant, button] :
+       {std::tuple{shell::kTutorialZediviButton, "PROFILE_OPTIONS_TUTORIAL_ZEDIVI", GameVariant::Zedivi,
+                   &own.tutorialZedivi},
+        std::tuple{shell::kTutorialCoincheButton, "PROFILE_OPTIONS_TUTORIAL_COINCHE", GameVariant::Coinche,
+                   &own.tutorialCoinche},
+        std::tuple{shell::kTutorialTASAButton, "PROFILE_OPTIONS_TUTORIAL_TASA", GameVariant::AllTrumpNoTrumpDeclaration,
+                   &own.tutorialTASA}}) {
+    *button = OptionButton(column, id, key, icons::kTutorial);
+    (*button)->Clicked().Connect(screen, [&replays, variant] { replays.OnNext(variant); });
   }
   // The scene's controller of the privacy buttons has started before the profile is built.
-  OptionButton(column, "Privacy", "PRIVACY_POLICY", icons::kPrivacy)
-      .Clicked()
-      .Connect(screen, signin::OpenPrivacyPolicy);
+  own.confidentiality = OptionButton(column, "Privacy", "PRIVACY_POLICY", icons::kPrivacy);
+  own.confidentiality->Clicked().Connect(screen, signin::OpenPrivacyPolicy);
   own.otherGames = OptionButton(column, "OtherGames", "PROFILE_OPTIONS_OTHER_GAMES", icons::kOpenLink);
 
   Node& consent = column.AddChild("GdprOption", Centered({420, theme::kTouchTarget}));
@@ -372,6 +377,7 @@ PlayerProfileScript& BuildSheet(FullscreenPopupScript& fullscreen) {
   Node& content = node.AddChild("Content", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kTabsHeight + 20,
                                                     theme::kScreenMargin + 8, theme::kScreenMargin}));
   view.content = content;
+  view.bannerArea = node.AddChild("BannerArea", BottomBand(theme::kScreenMargin));
   BuildHeader(top, view);
   view.screenStats = BuildStats(content, view);
   return view;
@@ -405,6 +411,18 @@ void BuildCurrentProfile(FullscreenPopupScript& fullscreen, PlayerProfileFriends
 
 }  // namespace
 
+void PlayerProfileScript::ShowCurrentPlayerProfile() {
+  LogError("Try to open profile with SceneEvent CurrentPlayerProfile");
+}
+
+void PlayerProfileScript::ShowCurrentPlayerWithHistoryDefault() {
+  LogError("Try to open profile with SceneEvent CurrentPlayerProfileWithHistoryDefault");
+}
+
+void PlayerProfileScript::Show(const std::string& uidToShow) {
+  LogError("Try to open profile with SceneEvent uid \"{0}\"", uidToShow);
+}
+
 void CanvasGdprOptionScript::SetShown(bool shown) {
   shown_ = shown;
   Node& node = GetNode();
@@ -433,6 +451,16 @@ OtherProfilePanel AddOtherProfile(ScreenHost& host) {
 }
 
 PopupConfig& AddRecruitFailedPopup(Node& owner) { return AddNotice(owner, "CLUB_RECRUIT_REQUEST_FAIL_TITLE", ""); }
+
+const PlayerProfileTransactionList::UpdateFunc& PlayerProfileTransactionUpdateItemView::Create() {
+  static const PlayerProfileTransactionList::UpdateFunc update = [](int, Ref<PlayerProfileTransactionExposer> row,
+                                                                    shop::TransactionHistoryItem item,
+                                                                    std::optional<int>, CancellationToken) -> Task<> {
+    row->SetTransactionItem(item);
+    co_return;
+  };
+  return update;
+}
 
 void PlayerProfileTransactionExposer::SetTransactionItem(const shop::TransactionHistoryItem& item) {
   transactionItem = item;

@@ -8,6 +8,7 @@
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
 #include "lists/item_async_list.h"
+#include "lists/row_events.h"
 #include "shop/transaction_history.h"
 #include "ui/back_button.h"
 #include "ui/buttons/radio_button.h"
@@ -85,6 +86,12 @@ class PlayerProfileTrophyExposer final : public Component {
   users::GetUserAchievementsItem achievementsItem;
 };
 
+// For a scene's wiring of the rows; nothing raises them.
+using PlayerProfileFriendsItemExposerEvent = lists::RowEvent<PlayerProfileFriendExposer>;
+using PlayerProfileFriendsItemExposersEvent = lists::RowsEvent<PlayerProfileFriendExposer>;
+using PlayerProfileTransactionsItemExposerEvent = lists::RowEvent<PlayerProfileTransactionExposer>;
+using PlayerProfileTransactionsItemExposersEvent = lists::RowsEvent<PlayerProfileTransactionExposer>;
+
 class PlayerProfileFriendsList final
     : public lists::ItemAsyncList<PlayerProfileFriendExposer, users::UserInformationPtr, std::optional<int>,
                                   std::optional<int>> {
@@ -102,6 +109,12 @@ class PlayerProfileTransactionList final
   void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
     StartUpdate(view.ItemIndex, *view.Exposer, 0, token);
   }
+};
+
+/// Fills a row of the chips history from its item.
+struct PlayerProfileTransactionUpdateItemView {
+  /// One function for every list, made at the first call.
+  static const PlayerProfileTransactionList::UpdateFunc& Create();
 };
 
 /// The options tab's graph: it opens each time the tab comes into view, and the profile closes it as it leaves the
@@ -136,6 +149,12 @@ class CanvasGdprOptionScript final : public Component {
 /// The profile sheet that every profile shares: the header, the statistics, and the ways out.
 class PlayerProfileScript final : public Component {
  public:
+  // A profile opens through `users::IWantToShowPlayerProfileSetter`: a scene's event wired to one of these is an
+  // error, which they log.
+  void ShowCurrentPlayerProfile();
+  void ShowCurrentPlayerWithHistoryDefault();
+  void Show(const std::string& uidToShow);
+
   Ref<ui::UserAvatarExposer> imageUser;
   Ref<Node> inputFieldRoot;
   Ref<ui::RichTextInputFieldManager> inputFieldManager;
@@ -154,6 +173,8 @@ class PlayerProfileScript final : public Component {
   Ref<Node> clubsArea, noClubArea;
   Ref<StatsExposer> seasonStatsExposer, historicalStatsExposer;
   Ref<Node> content, top;
+  /// The strip at the sheet's foot where a banner would lie; nothing reads it.
+  Ref<Node> bannerArea;
   Ref<Node> screenStats, screenFriends, screenTrophy, screenTransaction, screenOptions;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   Ref<ui::PopupModalConfig> confirmRemoveFriendPopupConfig;
@@ -183,6 +204,7 @@ class PlayerProfileScript final : public Component {
 class PlayerCurrentProfileScript final : public Component {
  public:
   Ref<PlayerProfileScript> playerProfileScript;
+  Ref<ui::KitButton> loginAppleButton, logoutAppleButton;
   Ref<ui::KitButton> loginGoogleButton, logoutGoogleButton, loginFacebookButton, logoutFacebookButton;
   Ref<Node> friendListContainer;
   Ref<PlayerProfileFriendsList> playerProfileFriendsList;
@@ -198,9 +220,16 @@ class PlayerCurrentProfileScript final : public Component {
   Ref<animbind::TransactionHistoryControllerReceiver> transactionHistory;
   Ref<PlayerProfileTransactionList> transactionList;
   Ref<Node> transactionEmpty;
+  /// The language row, and the marks of its two languages.
+  Ref<Button> optionsLanguage;
+  Ref<CanvasGroup> canvasFR, canvasEN;
   Ref<ui::RadioButtonScript> radioButtonMusicScript, radioButtonSoundScript, radioButtonFriendsNotificationScript;
   Ref<Node> friendNotificationContainer;
+  /// Each replays the tutorial of its variant.
+  Ref<ui::KitButton> tutorialZedivi, tutorialCoinche, tutorialTASA;
   Ref<ui::KitButton> otherGames, deleteAccount, yourConsent;
+  /// The privacy policy.
+  Ref<ui::KitButton> confidentiality;
   Ref<CanvasOptionsScript> optionsCanvas;
   /// The row of `yourConsent`.
   Ref<CanvasGdprOptionScript> gdprOption;

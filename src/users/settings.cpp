@@ -22,6 +22,9 @@ class StoredSwitch : public AbstractController {
     });
   }
 
+  /// A switch holds a value from its construction: off until its start reads the stored one.
+  bool HasValue() const { return true; }
+
   Property<bool> value_;
 
  private:
@@ -35,6 +38,7 @@ class MusicPreferenceController final
   MusicPreferenceController() : StoredSwitch("MusicActivated") {}
 
   bool Value() const override { return value_.Value(); }
+  bool HasValue() const override { return StoredSwitch::HasValue(); }
   rx_detail::Source Untyped() const override { return value_.Untyped(); }
   void UpdateMusic(bool allowed) override { value_.SetValue(allowed); }
 };
@@ -46,6 +50,7 @@ class SoundEffectsPreferenceController final
   SoundEffectsPreferenceController() : StoredSwitch("SfxActivated") {}
 
   bool Value() const override { return value_.Value(); }
+  bool HasValue() const override { return StoredSwitch::HasValue(); }
   rx_detail::Source Untyped() const override { return value_.Untyped(); }
   void UpdateSounds(bool allowed) override { value_.SetValue(allowed); }
 };

@@ -14,6 +14,7 @@
 #include "lobby/links/deeplink_manager.h"
 #include "profile/profile_history.h"
 #include "profile/profile_view.h"
+#include "signin/active_logins.h"
 #include "signin/facebook/facebook_scripts.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
@@ -43,6 +44,15 @@ class ProfileJourney : public Journey {
     player().RunFor(1s);
     Stage(stage);
     ExpectUsable();
+  }
+  /// Scrolls the options' column until the row takes a tap.
+  void ScrollOptionsTo(const std::string& row) {
+    for (const float step : {-120.f, 120.f}) {
+      for (int drag = 0; drag < 8 && !player().CanTap(row); ++drag) {
+        player().DragBy("Options/Column", {0, step});
+        player().RunFor(500ms);
+      }
+    }
   }
   static ui::TabsScript& Tabs() {
     return *Scenes().Root()->Context().Resolve<profile::OwnProfilePanel>().View().playerProfileScript->tabs;
@@ -215,13 +225,37 @@ TEST_F(ProfileJourney, TheBurgerOpensTheOptionsWhoseSwitchesAreStored) {
   player().Tap("Sounds");
   player().RunFor(1s);
   EXPECT_EQ(Prefs().GetInt("SfxActivated", 1), 0);
-  player().DragBy("Options/Column", {0, -400});
   // The privacy button opens the policy once, though the sheet was built after the scene's other privacy buttons.
+  ScrollOptionsTo("Privacy");
   player().Tap("Privacy");
   EXPECT_EQ(TimesLogged("Opening " + Localize("PRIVACY_POLICY_URL")), 1);
+  ScrollOptionsTo("tutorialZedivi");
   player().Tap("tutorialZedivi");
   player().Wait("Two teams of two");
   Stage("tutorial");
+}
+
+// Each of the three replay buttons opens the tutorial of its own variant, whatever the server says was seen.
+TEST_F(ProfileJourney, EachReplayButtonOpensItsVariantsTutorial) {
+  Launch();
+  for (const auto& [button, firstPage] :
+       {std::pair{"tutorialZedivi", "TUTORIAL_TEAMS_TITLE"}, std::pair{"tutorialCoinche", "TUTORIAL_TEAMS_TITLE"},
+        std::pair{"tutorialTASA", "TUTORIAL_CONTRACTS_TITLE"}}) {
+    player().Tap("Burger");
+    player().Tap("Online/Options");
+    Opened(std::string("options-") + button);
+    ScrollOptionsTo(button);
+    player().Tap(button);
+    player().Wait(Localize(firstPage));
+    player().RunFor(1s);
+    Stage(std::string("tutorial-") + button);
+    player().Back();
+    player().WaitGone(Localize(firstPage));
+    if (player().Sees(kClose)) {
+      player().Tap(kClose);
+      player().WaitGone(kClose);
+    }
+  }
 }
 
 // The sheet is built at its first opening: switches turned in the burger before then show as they are, so that a tap
@@ -301,6 +335,45 @@ TEST_F(ProfileJourney, TheFirstEditOfTheNicknameExplainsItThenEveryEndOfAnEditSe
   EXPECT_EQ(player().Read("Editing/Field"), "Camille");
   EXPECT_EQ(player().Read("PlayerName"), "Camille");
   EXPECT_EQ(Calls("UpdateUserNickname"), 1u);
+}
+
+// An edit given up, by either of the manager's two ends that are not a confirmation, puts the shown name back and
+// sends nothing; the device account's sign-in buttons never show, and a scene event that would open a profile only
+// logs.
+TEST_F(ProfileJourney, AnEditGivenUpPutsTheNameBackAndTheDeviceAccountsButtonsStayHidden) {
+  Launch();
+  Prefs().SetInt("NameEditedOnce-5001", 1);
+  player().Tap("Portrait");
+  Opened("stats");
+  const std::string name = player().Read("Editing/Field");
+  auto& own = The<profile::OwnProfilePanel>().View();
+  auto& manager = *own.playerProfileScript->inputFieldManager;
+  for (Subject<std::string>* end : {&manager.OnAbort, &manager.OnLeaveInputField}) {
+    manager.InputField().SetText("Half typed");
+    end->OnNext("Half typed");
+    player().RunFor(1s);
+    EXPECT_EQ(player().Read("Editing/Field"), name);
+  }
+  EXPECT_EQ(Calls("UpdateUserNickname"), 0u);
+
+  player().Tap("Tab4");
+  player().RunFor(1s);
+  EXPECT_FALSE(own.loginAppleButton->GetNode().IsActiveInHierarchy());
+  EXPECT_FALSE(own.logoutAppleButton->GetNode().IsActiveInHierarchy());
+
+  profile::PlayerProfileScript& sheet = *own.playerProfileScript;
+  sheet.ShowCurrentPlayerProfile();
+  sheet.ShowCurrentPlayerWithHistoryDefault();
+  sheet.Show("5002");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("Try to open profile with SceneEvent CurrentPlayerProfile",
+                                                 "Try to open profile with SceneEvent "
+                                                 "CurrentPlayerProfileWithHistoryDefault",
+                                                 "Try to open profile with SceneEvent uid \"5002\""));
+  EXPECT_FALSE(player().Sees("PlayerProfileOther/Top/Close"));
+
+  // The sign-in button of the device account is still wired: it starts the sign-in again with that kind.
+  own.loginAppleButton->Clicked().Invoke();
+  EXPECT_EQ(Prefs().GetInt(signin::LoginTypePrefHelper::kKey, -1), static_cast<int>(signin::LoginType::AppleSignIn));
 }
 
 TEST_F(ProfileJourney, AFriendWhoseInformationHasNotComeReadsAsLoading) {
@@ -936,6 +1009,8 @@ TEST_F(HistoryJourney, WithoutAPastWeekItSaysSoAndAReopeningStartsAtTheTop) {
   OpenHistory("season-empty-fr");
   EXPECT_TRUE(player().Sees("Aucune semaine de cette saison n’est encore terminée."));
   EXPECT_TRUE(Column("Week").empty());
+  auto& weeks = *The<profile::ProfileHistoryPanel>().History().seasonManagerList;
+  EXPECT_EQ(weeks.scrollRect->content->Size().y, 0);
   player().Back();
   player().WaitGone(kQuit);
 
@@ -947,11 +1022,28 @@ TEST_F(HistoryJourney, WithoutAPastWeekItSaysSoAndAReopeningStartsAtTheTop) {
   player().WaitGone(kClose);
   OpenHistory("season-long");
   EXPECT_EQ(Column("Week").front(), "Semaine 14");
+  EXPECT_EQ(weeks.scrollRect->content->Size().y, 14 * weeks.sizeElem);
   player().DragBy("ProfileHistory/Main/Lists/Season", {0, -500});
   player().RunFor(2s);
   EXPECT_NE(Column("Week").front(), "Semaine 14");
+  // Scrolling moved rows from the top to the bottom; closing puts them back in their first order and places.
+  const auto firstLayout = [&weeks] {
+    if (weeks.originalItems->size() != weeks.savedItems.size()) return false;
+    for (size_t row = 0; row < weeks.savedItems.size(); ++row) {
+      if ((*weeks.originalItems)[row].Get() != weeks.savedItems[row].Get() ||
+          weeks.savedItems[row]->ExposedTransform->LocalPosition() != weeks.savedPosition[row]) {
+        return false;
+      }
+    }
+    return true;
+  };
+  ASSERT_TRUE(weeks.originalItems);
+  EXPECT_FALSE(firstLayout());
   player().Tap(kQuit);
   player().WaitGone(kQuit);
+  player().RunFor(1s);
+  EXPECT_TRUE(firstLayout());
+  EXPECT_EQ(weeks.scrollRect->content->AnchoredPosition(), Vec2{});
   player().Tap(kClose);
   player().WaitGone(kClose);
   OpenHistory("season-reopened");
@@ -1039,50 +1131,47 @@ TEST_F(AvatarMenuJourney, AnAvatarIsWornAndAFrameBoughtTakenOffAndWornAgain) {
   EXPECT_EQ(player().Read("Amount"), "4,000");
 }
 
-/// Quick taps over the avatars send the worn picture at most once each pause, the last choice winning; the one worn
-/// is not sent again, and a choice still waiting goes out as the menu closes.
-TEST_F(AvatarMenuJourney, QuickChoicesSendTheLastOneAndTheWornOneNothing) {
+/// One choice is carried out at a time: a tap made while a choice is being saved is lost, and the next tap, once it
+/// is saved, is sent at once, the avatar already worn as well.
+TEST_F(AvatarMenuJourney, ATapDuringAChoiceIsLostAndTheNextOneIsSentAtOnce) {
   Launch();
-  OpenMenu("avatars-quick");
+  OpenMenu("avatars-taps");
   std::vector<Vec2> cells;
   for (const drive::SeenNode& seen : player().Screen()) {
     if (seen.tap && seen.path.ends_with("Avatar/Container")) cells.push_back(seen.rect.Center());
   }
-  ASSERT_GE(cells.size(), 3u);
+  ASSERT_GE(cells.size(), 2u);
   const auto sent = [&] { return driver->StandIn().Calls("UpdateAvatar"); };
   const auto lastSent = [&] { return sent().back().body["avatarId"].ToText().value_or(""); };
-  // Each cell's avatar, chosen alone.
-  std::vector<std::string> keys;
-  for (size_t cell = 0; cell < 3; ++cell) {
-    player().Click(cells[cell]);
-    player().WaitUntil("the call", [&] { return sent().size() == cell + 1; });
-    keys.push_back(lastSent());
-    player().RunFor(4s);
-  }
-  EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), 3u);
-
-  player().Click(cells[2]);
-  player().RunFor(4s);
-  EXPECT_EQ(sent().size(), 3u) << "the worn avatar was sent again";
-
-  for (int tap = 0; tap < 24; ++tap) {
-    player().Click(cells[tap % 2]);
-    player().RunFor(500ms);
-  }
-  player().RunFor(4s);
-  EXPECT_LE(sent().size(), 3u + 12 / 3 + 1);
-  EXPECT_EQ(lastSent(), keys[1]);
-  EXPECT_EQ(Marks(), 1u);
+  const auto worn = [&] { return driver->StandIn().Shared<standin::World>().Me().avatarId; };
 
   player().Click(cells[0]);
-  player().RunFor(200ms);
-  player().Click(cells[2]);
-  player().RunFor(200ms);
-  player().Tap(kMenuClose);
-  player().WaitGone(kMenuClose);
-  player().RunFor(1s);
-  EXPECT_EQ(lastSent(), keys[2]);
-  EXPECT_EQ(driver->StandIn().Shared<standin::World>().Me().avatarId, keys[2]);
+  player().WaitUntil("the first choice", [&] { return Marks() == 1; });
+  const std::string first = lastSent();
+  // Saved: the next tap goes out at once.
+  player().Click(cells[1]);
+  player().RunFor(300ms);
+  ASSERT_EQ(sent().size(), 2u);
+  const std::string second = lastSent();
+  EXPECT_NE(first, second);
+  player().WaitUntil("the second choice saved", [&] { return worn() == second; });
+  player().RunFor(300ms);
+
+  // While a choice is being saved, a tap on another avatar is not heard, then or later.
+  Do("standin stall UpdateAvatar 1 2");
+  player().Click(cells[0]);
+  player().RunFor(300ms);
+  ASSERT_EQ(sent().size(), 3u);
+  player().Click(cells[1]);
+  player().RunFor(5s);
+  EXPECT_EQ(sent().size(), 3u) << "a tap made during the saving was kept";
+  EXPECT_EQ(worn(), first);
+
+  // The avatar worn is sent again when it is chosen again.
+  player().Click(cells[0]);
+  player().RunFor(300ms);
+  EXPECT_EQ(sent().size(), 4u);
+  EXPECT_EQ(lastSent(), first);
 }
 
 TEST_F(AvatarMenuJourney, TheLinkOpensItOnceAndItOpensAgainAfterItsClosing) {

@@ -14,7 +14,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr char kTutorialTASAButton[] = "tutorialTASA";
 constexpr std::pair<const char*, GameVariant> kReplays[] = {
     {kTutorialZediviButton, GameVariant::Zedivi},
     {kTutorialCoincheButton, GameVariant::Coinche},

@@ -430,6 +430,8 @@ TEST_F(Users, SwitchesStartOnAndAreStoredOnlyWhenChanged) {
   MusicAndSoundInstaller::InstallBindings(container);
   FriendsNotificationCommonInstaller::InstallBindings(container, option);
   container.Start();
+  EXPECT_TRUE(container.Resolve<IUpdateMusicPreferenceController>().HasValue());
+  EXPECT_TRUE(container.Resolve<IUpdateSoundEffectsPreferenceController>().HasValue());
   option.OnNext(true);
   EXPECT_TRUE(container.Resolve<IUpdateMusicPreferenceController>().Value());
   EXPECT_FALSE(container.Resolve<IUpdateSoundEffectsPreferenceController>().Value());

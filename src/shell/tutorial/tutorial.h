@@ -14,6 +14,7 @@ namespace zedivi::shell {
 
 inline constexpr char kTutorialZediviButton[] = "tutorialZedivi";
 inline constexpr char kTutorialCoincheButton[] = "tutorialCoinche";
+inline constexpr char kTutorialTASAButton[] = "tutorialTASA";
 
 /// Also opens it with the rooms of a variant that the account has not learnt yet, and tells the server afterwards.
 void InstallLobbyTutorial(Node& root);

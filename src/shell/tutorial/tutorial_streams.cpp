@@ -9,12 +9,13 @@ bool Holds(const GameVariants& list, GameVariant variant) { return std::ranges::
 
 /// The variants that the latest list lacks. Those that come before any list are dropped.
 Observable<GameVariant> NotIn(const IObservable<GameVariant>& variants, const IObservable<GameVariants>& lists) {
-  using Wanted = std::optional<GameVariant>;
   return variants
       .WithLatestFrom(lists, [](GameVariant variant,
-                                const GameVariants& list) { return Holds(list, variant) ? Wanted() : variant; })
-      .Filter([](Wanted variant) { return variant.has_value(); })
-      .Map([](Wanted variant) { return *variant; });
+                                const GameVariants& list) { return GameVariantAndDisplayedVariants{variant, list}; })
+      .Filter([](const GameVariantAndDisplayedVariants& pair) {
+        return !Holds(pair.DisplayedGameVariants, pair.GameVariant);
+      })
+      .Map([](const GameVariantAndDisplayedVariants& pair) { return pair.GameVariant; });
 }
 
 }  // namespace
@@ -52,7 +53,13 @@ Observable<GameVariant> GameVariantTutorialClosedStream::Describe() {
 }
 
 Observable<GameVariant> WantToCallValidateTutorialDisplayServiceStream::Describe() {
-  return NotIn(*gameVariantTutorialClosedStream_, *alreadyDisplayedVariantTutorialFromServerStream_);
+  return gameVariantTutorialClosedStream_
+      ->WithLatestFrom(*alreadyDisplayedVariantTutorialFromServerStream_,
+                       [](GameVariant variant, const GameVariants& list) {
+                         return ShouldCallWithGameVariant{!Holds(list, variant), variant};
+                       })
+      .Filter([](const ShouldCallWithGameVariant& call) { return call.ShouldCall; })
+      .Map([](const ShouldCallWithGameVariant& call) { return call.GameVariant; });
 }
 
 }  // namespace zedivi::shell

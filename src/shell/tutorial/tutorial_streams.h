@@ -16,6 +16,17 @@ namespace zedivi::shell {
 using protocol::GameVariant;
 using GameVariants = std::vector<GameVariant>;
 
+/// A variant beside a list of those whose tutorial was seen, as the display rule weighs them.
+struct GameVariantAndDisplayedVariants {
+  protocol::GameVariant GameVariant;
+  GameVariants DisplayedGameVariants;
+};
+/// A closed variant, and whether the server must be told of it.
+struct ShouldCallWithGameVariant {
+  bool ShouldCall;
+  protocol::GameVariant GameVariant;
+};
+
 struct IAlreadyDisplayedVariantTutorialFromServerStream : virtual IObservable<GameVariants> {};
 struct IDisplayedTutorialVariantThisGameSessionStream : virtual IObservable<GameVariants> {};
 struct IWantToDisplayTutorialByDisplayingGameModeStream : virtual IObservable<GameVariant> {};

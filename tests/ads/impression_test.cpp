@@ -17,7 +17,8 @@ class Impressions : public EngineTest {};
 
 TEST_F(Impressions, EachPaidImpressionReachesEverySubscriberOnce) {
   auto& settings = MainConfig();
-  for (const char* key : {kBannerAdUnitKey, kInterstitialAdUnitKey, kRewardedAdUnitKey, kSdkKeyKey}) {
+  for (const char* key : {kBannerAdUnitKey, kInterstitialAdUnitKey, kRewardedAdUnitKey, kIosBannerAdUnitKey,
+                          kIosInterstitialAdUnitKey, kIosRewardedAdUnitKey, kSdkKeyKey}) {
     settings.SetString(key, "");
   }
   for (const char* key : {kUseDeviceLimitationsKey, kAgeRestrictedKey, kDoNotSellKey}) settings.SetBool(key, false);

@@ -1,6 +1,7 @@
 #include "ads/mediation/ceilings.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,7 @@ std::vector<uint8_t> CeilingDataSerialization::Serialize(const CeilingTable& tab
   out.reserve(512);
   out.push_back(kVersion);
   for (const auto& [adUnit, data] : table) {
-    out.push_back(static_cast<uint8_t>(data.Type));
+    out.push_back(static_cast<uint8_t>(data.AdType));
     const auto length = static_cast<uint16_t>(std::min<size_t>(adUnit.size(), 0xFFFF));
     Put(out, length);
     out.insert(out.end(), adUnit.begin(), adUnit.begin() + length);
@@ -118,17 +119,26 @@ CeilingTable CeilingDataSerialization::DeserializeFromFile() const {
   return Deserialize(bytes);
 }
 
+std::string CeilingData::ToString() const {
+  const char* names[] = {"Banner", "Interstitial", "Rewarded", "MRec"};
+  const auto type = static_cast<size_t>(AdType);
+  return fmt::format("AdType: {}, BidHistory: {}, DisplayCount: {}",
+                     type < std::size(names) ? std::string(names[type]) : std::to_string(type), BidHistory,
+                     DisplayCount);
+}
+
 std::optional<std::string> CeilingOf(const CeilingData& data, const CeilingDataSettings& settings) {
   if (!settings.HasValue) return std::nullopt;
-  switch (data.Type) {
+  switch (data.AdType) {
     case AdType::Banner:
     case AdType::MRec: return std::nullopt;
     case AdType::Interstitial:
     case AdType::Rewarded: break;
-    default: throw std::out_of_range(fmt::format("AdType {}", static_cast<int>(data.Type)));
+    default: throw std::out_of_range(fmt::format("AdType {}", static_cast<int>(data.AdType)));
   }
   if (data.DisplayCount < settings.AccApplyCount) return std::nullopt;
-  if (data.DisplayCount % settings.NoCeilingEvery == 0) return CeilingDataOptimizationDelegate::kResetValue;
+  if (settings.NoCeilingEvery != 0 && data.DisplayCount % settings.NoCeilingEvery == 0)
+    return CeilingDataOptimizationDelegate::kResetValue;
   double best = 0;
   for (const double revenue : data.BidHistory) best = std::max(best, revenue);
   const double ceiling = std::max(best * settings.Margin * 1000.0, settings.Min);
@@ -179,7 +189,9 @@ void CeilingDataOptimizationDelegate::LoadTable() {
         const std::lock_guard lock(shared->tableLock);
         shared->table = std::move(table);
         for (const auto& [adUnit, data] : *shared->table) {
-          if (auto ceiling = CeilingOf(data)) sends.emplace_back(data.Type, adUnit, *ceiling);
+          if (auto ceiling = CeilingOf(data, shared->ceilingDataSettings)) {
+            sends.emplace_back(data.AdType, adUnit, *ceiling);
+          }
         }
       } catch (...) {
         const std::lock_guard lock(shared->tableLock);
@@ -209,11 +221,14 @@ void CeilingDataOptimizationDelegate::Count(sdk::NetworkFormat format, const sdk
         if (!shared->table) return sends;
         auto [entry, added] = shared->table->try_emplace(adUnit, CeilingData{type, {}, 0});
         auto& data = entry->second;
-        const auto kept = static_cast<size_t>(CeilingDataSettings().AccHistoryCount);
-        while (data.BidHistory.size() >= kept) data.BidHistory.erase(data.BidHistory.begin());
+        const auto kept = static_cast<size_t>(std::max(shared->ceilingDataSettings.AccHistoryCount, 0));
+        while (!data.BidHistory.empty() && data.BidHistory.size() >= kept) {
+          data.BidHistory.erase(data.BidHistory.begin());
+        }
         data.BidHistory.push_back(revenue);
-        ++data.DisplayCount;
-        if (auto ceiling = CeilingOf(data)) sends.emplace_back(data.Type, adUnit, *ceiling);
+        data = std::move(data).ToNext();
+        if (auto ceiling = CeilingOf(data, shared->ceilingDataSettings))
+          sends.emplace_back(data.AdType, adUnit, *ceiling);
       }
       const std::lock_guard saveLock(shared->saveLock);
       if (shared->lastTimeSaved && now - *shared->lastTimeSaved > kSaveEveryDelay) {

@@ -166,12 +166,25 @@ bool CeilingDataOptimizationDelegate::Loaded() const {
   return shared_->table.has_value();
 }
 
-void CeilingDataOptimizationDelegate::OnInitialized() {
-  handOver_.Send([this] { LoadTable(); });
+void CeilingDataOptimizationDelegate::OnRevenuePaid(sdk::NetworkFormat format, const sdk::NetworkAd& ad) {
+  // The network may tell on a thread of its own.
+  handOver_.Send([this, format, ad] {
+    if (format == sdk::NetworkFormat::Interstitial) OnInterstitialPaidEvent(ad.adUnit, ad);
+    if (format == sdk::NetworkFormat::Rewarded) OnRewardedPaidEvent(ad.adUnit, ad);
+  });
 }
 
-void CeilingDataOptimizationDelegate::OnRevenuePaid(sdk::NetworkFormat format, const sdk::NetworkAd& ad) {
-  handOver_.Send([this, format, ad] { Count(format, ad); });
+void CeilingDataOptimizationDelegate::OnInterstitialPaidEvent(const std::string& adUnit, const sdk::NetworkAd& ad) {
+  OnPaidEvent(AdTypeEnum::Interstitial, adUnit, ad);
+}
+
+void CeilingDataOptimizationDelegate::OnRewardedPaidEvent(const std::string& adUnit, const sdk::NetworkAd& ad) {
+  OnPaidEvent(AdTypeEnum::Rewarded, adUnit, ad);
+}
+
+void CeilingDataOptimizationDelegate::SdkInitializedCallback() {
+  // The network may tell on a thread of its own.
+  handOver_.Send([this] { LoadTable(); });
 }
 
 void CeilingDataOptimizationDelegate::LoadTable() {
@@ -207,9 +220,8 @@ void CeilingDataOptimizationDelegate::LoadTable() {
   apply(this, load(shared, now)).Forget(*this);
 }
 
-void CeilingDataOptimizationDelegate::Count(sdk::NetworkFormat format, const sdk::NetworkAd& ad) {
-  if (format != sdk::NetworkFormat::Interstitial && format != sdk::NetworkFormat::Rewarded) return;
-  const AdType type = format == sdk::NetworkFormat::Interstitial ? AdType::Interstitial : AdType::Rewarded;
+void CeilingDataOptimizationDelegate::OnPaidEvent(AdTypeEnum type, const std::string& adUnit,
+                                                  const sdk::NetworkAd& ad) {
   const auto shared = shared_;
   const Seconds now = TheHost().Now();
   auto step = [](std::shared_ptr<Shared> shared, Seconds now, AdType type, std::string adUnit,
@@ -246,13 +258,26 @@ void CeilingDataOptimizationDelegate::Count(sdk::NetworkFormat format, const sdk
   auto apply = [](CeilingDataOptimizationDelegate* self, Task<Sends> sends) -> Task<void> {
     self->Apply(co_await std::move(sends));
   };
-  apply(this, step(shared, now, type, ad.adUnit, ad.revenue)).Forget(*this);
+  apply(this, step(shared, now, type, adUnit, ad.revenue)).Forget(*this);
 }
 
 void CeilingDataOptimizationDelegate::Apply(const Sends& sends) {
-  for (const auto& [type, adUnit, ceiling] : sends) {
-    network_.SetExtraParameter(FormatOf(type), adUnit, kAdCeilingKey, ceiling);
+  for (const auto& [type, adUnit, ceiling] : sends) SetCeiling(adUnit, type, ceiling);
+}
+
+void CeilingDataOptimizationDelegate::SetCeiling(const std::string& adUnit, const CeilingData& data) {
+  if (auto ceiling = CeilingOf(data, shared_->ceilingDataSettings)) SetCeiling(adUnit, data.AdType, *ceiling);
+}
+
+void CeilingDataOptimizationDelegate::SetCeiling(const std::string& adUnit, AdTypeEnum adType,
+                                                 const std::string& ceiling) {
+  switch (adType) {
+    case AdTypeEnum::Banner:
+    case AdTypeEnum::MRec: return;
+    case AdTypeEnum::Interstitial:
+    case AdTypeEnum::Rewarded: return network_.SetExtraParameter(FormatOf(adType), adUnit, kAdCeilingKey, ceiling);
   }
+  throw std::out_of_range(fmt::format("AdType {}", static_cast<int>(adType)));
 }
 
 }  // namespace zedivi::ads::mediation

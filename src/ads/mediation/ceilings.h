@@ -102,8 +102,16 @@ class CeilingDataOptimizationDelegate final : public Lifetime, public sdk::IAdNe
   void InitializeAds();
   void Detach();
 
-  void OnInitialized() override;
-  void OnRevenuePaid(sdk::NetworkFormat format, const sdk::NetworkAd& ad) override;
+  /// The network has started: the table is read on a worker, and its ceilings are sent again.
+  void SdkInitializedCallback();
+  // A paid impression, counted on a worker.
+  void OnInterstitialPaidEvent(const std::string& adUnit, const sdk::NetworkAd& ad);
+  void OnRewardedPaidEvent(const std::string& adUnit, const sdk::NetworkAd& ad);
+  void OnPaidEvent(AdTypeEnum adType, const std::string& adUnit, const sdk::NetworkAd& ad);
+  /// Sends the unit's ceiling, if its record has one.
+  void SetCeiling(const std::string& adUnit, const CeilingData& data);
+  /// On the main thread; nothing for a banner or a medium rectangle.
+  void SetCeiling(const std::string& adUnit, AdTypeEnum adType, const std::string& ceiling);
 
   /// Whether the table has been read; for the tests.
   bool Loaded() const;
@@ -121,8 +129,9 @@ class CeilingDataOptimizationDelegate final : public Lifetime, public sdk::IAdNe
   };
   using Sends = std::vector<std::tuple<AdType, std::string, std::string>>;
 
+  void OnInitialized() override { SdkInitializedCallback(); }
+  void OnRevenuePaid(sdk::NetworkFormat format, const sdk::NetworkAd& ad) override;
   void LoadTable();
-  void Count(sdk::NetworkFormat format, const sdk::NetworkAd& ad);
   void Apply(const Sends& sends);
 
   sdk::IAdNetwork& network_;

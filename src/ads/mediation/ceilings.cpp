@@ -152,9 +152,13 @@ CeilingDataOptimizationDelegate::CeilingDataOptimizationDelegate(sdk::IAdNetwork
 CeilingDataOptimizationDelegate::~CeilingDataOptimizationDelegate() { Detach(); }
 
 void CeilingDataOptimizationDelegate::InitializeAds() {
-  if (!std::exchange(attached_, true)) network_.AddListener(*this);
+  Attach();
   const std::lock_guard lock(shared_->saveLock);
   shared_->lastTimeSaved.reset();
+}
+
+void CeilingDataOptimizationDelegate::Attach() {
+  if (!std::exchange(attached_, true)) network_.AddListener(*this);
 }
 
 void CeilingDataOptimizationDelegate::Detach() {

@@ -100,6 +100,8 @@ class CeilingDataOptimizationDelegate final : public Lifetime, public sdk::IAdNe
 
   /// Listens to the network; nothing is written before the table has been read.
   void InitializeAds();
+  /// Hears the network's start and its paid impressions, until `Detach`.
+  void Attach();
   void Detach();
 
   /// The network has started: the table is read on a worker, and its ceilings are sent again.

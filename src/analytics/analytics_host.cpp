@@ -11,6 +11,9 @@ AnalyticsHost& AnalyticsHost::GetInstance() {
 }
 
 void AnalyticsHost::OnUpdate() {
+  logMessages_.Log();
+  logErrorMessages_.Log();
+  logExceptionMessages_.Log();
   if (RealTime() <= time_ + userActivityMinDuration) return RequestFrame(time_ + userActivityMinDuration - RealTime());
   ReportUserActivity();
   OnUserActivityReport.Invoke();

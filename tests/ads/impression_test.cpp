@@ -17,7 +17,8 @@ class Impressions : public EngineTest {};
 
 TEST_F(Impressions, EachPaidImpressionReachesEverySubscriberOnce) {
   auto& settings = MainConfig();
-  for (const char* key : {kBannerAdUnitKey, kInterstitialAdUnitKey, kRewardedAdUnitKey, kSdkKeyKey}) {
+  for (const char* key : {kBannerAdUnitKey, kInterstitialAdUnitKey, kRewardedAdUnitKey, kIosBannerAdUnitKey,
+                          kIosInterstitialAdUnitKey, kIosRewardedAdUnitKey, kSdkKeyKey}) {
     settings.SetString(key, "");
   }
   for (const char* key : {kUseDeviceLimitationsKey, kAgeRestrictedKey, kDoNotSellKey}) settings.SetBool(key, false);
@@ -32,9 +33,9 @@ TEST_F(Impressions, EachPaidImpressionReachesEverySubscriberOnce) {
   std::vector<std::string> first, second;
   {
     const auto one = stream.Subscribe(
-        [&](const analytics::AppLovinRevenueInfo& info) { first.push_back(info.AdFormat + " " + info.AdUnit); });
+        [&](const analytics::AppLovinRevenueInfo& info) { first.push_back(info.AdFormat() + " " + info.AdUnit); });
     const auto two =
-        stream.Subscribe([&](const analytics::AppLovinRevenueInfo& info) { second.push_back(info.AdFormat); });
+        stream.Subscribe([&](const analytics::AppLovinRevenueInfo& info) { second.push_back(info.AdFormat()); });
     EXPECT_EQ(network.ListenerCount(), idle + 1) << "one listener for every subscriber";
     network.Pay(sdk::NetworkFormat::Banner, "strip", 0.001);
     network.Pay(sdk::NetworkFormat::MRec, "square", 0.001);
@@ -122,6 +123,14 @@ TEST(Converter, ALoadFailureKnowsItsUnitAndADisplayFailureItsAd) {
 
   EXPECT_THROW(AppLovinConverter::CreateWaterfallInfo(sdk::NetworkWaterfall{.responses = {sdk::WaterfallLoadState(3)}}),
                std::out_of_range);
+}
+
+TEST(RevenueRecords, AnImpressionsFormatIsTheWordOfItsTypeAndNoOtherTypeHasOne) {
+  analytics::AppLovinRevenueInfo info;
+  info.AdType = AdType::MRec;
+  EXPECT_EQ(info.AdFormat(), "mrec");
+  info.AdType = static_cast<AdType>(4);
+  EXPECT_THROW(info.AdFormat(), std::out_of_range);
 }
 
 TEST(RevenueRecords, TheOtherNetworksShapesPrintEachField) {

@@ -43,6 +43,7 @@ class Mediation : public EngineTest {
     settings.SetString(kBannerAdUnitKey, "banner");
     settings.SetString(kInterstitialAdUnitKey, "interstitial");
     settings.SetString(kRewardedAdUnitKey, "rewarded");
+    settings.SetString(kIosBannerAdUnitKey, "ios-banner");
     settings.SetString(kSdkKeyKey, "key");
     settings.SetBool(kUseDeviceLimitationsKey, true);
     settings.SetBool(kAgeRestrictedKey, false);
@@ -135,6 +136,16 @@ TEST_F(Mediation, TheSettingsUnitsAndEachShowsOwnHash) {
       << "read before the network has started";
   auto& config = context.Resolve<AppLovinConfig>();
   config.SelectAdUnitIds();
+  EXPECT_EQ(config.Ios.BannerAdUnit, "ios-banner");
+  EXPECT_EQ(config.BannerAdUnit(), "banner") << "the other platform's units are never taken";
+  // Without an ad unit, each banner operation is the banner's in use.
+  config.ShowBanner();
+  config.UpdateBannerPosition(banner::Position::Top);
+  config.StopBannerAutoRefresh();
+  config.HideBanner("other");
+  EXPECT_THAT(network.bannerCalls,
+              ElementsAre("show banner", "position banner 3", "refresh banner false", "hide other"));
+  EXPECT_FALSE(config.IsRewardedReady());
   const std::string first = config.ShowRewarded("Boost"), second = config.ShowRewarded("Boost");
   EXPECT_THAT(network.customData, ElementsAre(first, second));
   EXPECT_NE(first, second);
@@ -407,6 +418,9 @@ TEST_F(Ceilings, TheComputationKeepsToItsBounds) {
   EXPECT_EQ(CeilingOf(banner), std::nullopt);
   const CeilingData fifty{AdType::Interstitial, {0.5}, 100};
   EXPECT_EQ(CeilingOf(fifty), "100000");
+  EXPECT_EQ(CeilingOf(CeilingData(fifty).ToNext()), "700");
+  EXPECT_EQ(CeilingOf(fifty, CeilingDataSettings()), std::nullopt) << "settings without a value set no ceiling";
+  EXPECT_EQ(fifty.ToString(), "AdType: Interstitial, BidHistory: [0.5], DisplayCount: 100");
 }
 
 TEST_F(Ceilings, TheFileKeepsEachRevenueExactlyAndSurvivesDamage) {

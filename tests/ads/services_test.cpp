@@ -244,6 +244,22 @@ TEST_F(Services, AnInterstitialAskedWhileDisabledIsSkipped) {
   EXPECT_THAT(network.enables, ElementsAre(true, true));
 }
 
+// The show streams end as their subjects do; the requests' failures print their record whole.
+TEST_F(Services, TheShowStreamsPassOnTheirEndAndFailuresPrintWhole) {
+  int completed = 0;
+  Get<interstitial::IShowInterstitialStream>().Subscribe(
+      owner, [](const interstitial::InterstitialRequest&) {}, {}, [&] { ++completed; });
+  Get<rw::IShowRewardedStream>().Subscribe(owner, [](const rw::RewardedRequest&) {}, {}, [&] { ++completed; });
+  Get<interstitial::ShowInterstitialStream>().OnCompleted();
+  Get<rw::ShowRewardedStream>().OnCompleted();
+  EXPECT_EQ(completed, 2);
+
+  const rw::RewardedError rewarded{rw::RewardedInfo::Build(rw::AdRewardedInfo("unit", {}, {})), "gone"};
+  EXPECT_EQ(rewarded.ToString(), "AdInfo: " + rewarded.AdInfo.ToString() + ", Error: gone");
+  const interstitial::InterstitialError shown{interstitial::InterstitialInfo::Build({}), "late"};
+  EXPECT_EQ(shown.ToString(), "AdInfo: " + shown.AdInfo.ToString() + ", Error: late");
+}
+
 class BannerService : public EngineTest {};
 
 struct BannerNetwork final : Implements<banner::IAdBannerService> {

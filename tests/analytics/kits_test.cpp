@@ -123,9 +123,17 @@ TEST_F(Kits, ARefusedImpressionDoesNotStopTheNext) {
   container.Start();
   for (const bool refused : {true, false}) {
     kits.attribution->refusesAdRevenue = refused;
-    container.Resolve<Impressions>().OnNext({.AdFormat = "banner", .Revenue = 0.002});
+    container.Resolve<Impressions>().OnNext({.AdUnit = "strip",
+                                             .AdType = analytics::impression::AdType::Banner,
+                                             .NetworkName = "net",
+                                             .Revenue = 0.002,
+                                             .Precision = "exact"});
   }
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Wrong impression info data")));
+  // The impression's text form names its format, not its number.
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(testing::StartsWith(
+                  "[Adjust] Wrong impression info data: AdUnit: strip, AdFormat: banner,NetworkName: net, "
+                  "NetworkPlacement: , Placement: , CreativeIdentifier: , Revenue: 0.002, Precision: exact")));
   EXPECT_EQ(kits.attribution->revenues.size(), 1u);
   EXPECT_THAT(kits.push->events, testing::IsEmpty()) << "the push kit is not ready";
 }

@@ -17,16 +17,6 @@ const char* Word(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
-std::string AdFormatOf(AdType type) {
-  switch (type) {
-    case AdType::Banner: return "banner";
-    case AdType::Interstitial: return "interstitial";
-    case AdType::Rewarded: return "rewarded";
-    case AdType::MRec: return "mrec";
-  }
-  throw std::out_of_range(fmt::format("AdType {}", static_cast<int>(type)));
-}
-
 std::string AdInfo::ToString() const {
   if (!HasValue) return kNoValue;
   return "AdNetwork: " + AdNetwork + ", NetworkPlacement: " + NetworkPlacement + ", Placement: " + Placement +

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "analytics/ad_impression.h"
 #include "engine/rx/observable.h"
 
 // What the ad network reports of its ads, as the game keeps it. The text forms are for the log only.
@@ -50,10 +51,8 @@ struct WaterfallInfo {
   std::string ToString() const;
 };
 
-enum class AdType : int32_t { Banner = 0, Interstitial = 1, Rewarded = 2, MRec = 3 };
-
-/// "banner", "interstitial", "rewarded" or "mrec"; throws `std::out_of_range` for another value.
-std::string AdFormatOf(AdType type);
+/// The format of an ad; the impressions' records, which the analytics read, hold it too.
+using AdType = analytics::impression::AdType;
 
 /// An event of one interstitial or rewarded ad: its unit, its waterfall and its network.
 struct AdFormatInfo {

@@ -38,10 +38,15 @@ InterstitialError BuildError(const InterstitialRequest& request, const AdInterst
   return {InterstitialInfo::Build(request, error.AdInfo), error.Error};
 }
 
+std::string InterstitialError::ToString() const {
+  return fmt::format("AdInfo: {}, Error: {}", AdInfo.ToString(), Error);
+}
+
 ShowInterstitialStream::ShowInterstitialStream()
-    : observable_(subject_.Scan(InterstitialRequest{}, [](const InterstitialRequest& previous, const auto& pair) {
-        return InterstitialRequest{true, pair.first, pair.second, previous.Id + 1};
-      })) {}
+    : observable_(ObservableDebugExtensions::Debug<ShowInterstitialStream>(
+          subject_.Scan(InterstitialRequest{}, [](const InterstitialRequest& previous, const auto& pair) {
+            return InterstitialRequest{true, pair.first, pair.second, previous.Id + 1};
+          }))) {}
 
 void ShowInterstitialStream::OnNext(const std::string& placement, const std::string& hash) {
   subject_.OnNext({placement, hash});

@@ -45,6 +45,8 @@ struct InterstitialInfo {
 struct InterstitialError {
   InterstitialInfo AdInfo;
   std::string Error;
+
+  std::string ToString() const;
 };
 
 struct IShowInterstitialStream : virtual IObservable<InterstitialRequest> {};
@@ -53,6 +55,8 @@ class ShowInterstitialStream final : public Implements<IShowInterstitialStream> 
  public:
   ShowInterstitialStream();
   void OnNext(const std::string& placement, const std::string& hash);
+  void OnError(std::exception_ptr error) { subject_.OnError(std::move(error)); }
+  void OnCompleted() { subject_.OnCompleted(); }
   rx_detail::Source Untyped() const override { return observable_.Untyped(); }
 
  private:
@@ -97,9 +101,10 @@ class InterstitialRequestStream final : public Implements<Contract> {
   using Item = std::invoke_result_t<decltype(Build), const InterstitialRequest&, const Event&>;
 
   void MyInitialize() {
-    stream_ = StreamHelper::GetRequestResultStream<InterstitialRequest, Event>(*showStream_, *source_)
-                  .Map([](const std::pair<InterstitialRequest, Event>& pair) { return Build(pair.first, pair.second); })
-                  .Share();
+    stream_ = ObservableDebugExtensions::Debug<InterstitialRequestStream>(
+        StreamHelper::GetRequestResultStream<InterstitialRequest, Event>(*showStream_, *source_)
+            .Map([](const std::pair<InterstitialRequest, Event>& pair) { return Build(pair.first, pair.second); })
+            .Share());
   }
   rx_detail::Source Untyped() const override { return stream_.Untyped(); }
 

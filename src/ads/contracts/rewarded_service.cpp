@@ -28,11 +28,14 @@ std::string RewardedInfo::ToString() const {
                      Placement, Hash, Reward.ToString(), Ad.ToString(), Waterfall.ToString());
 }
 
+std::string RewardedError::ToString() const { return fmt::format("AdInfo: {}, Error: {}", AdInfo.ToString(), Error); }
+
 ShowRewardedStream::ShowRewardedStream()
-    : observable_(subject_.Scan(RewardedRequest{}, [](const RewardedRequest& previous, const auto& triple) {
-        const auto& [placement, hash, reward] = triple;
-        return RewardedRequest{true, placement, hash, reward, previous.Id + 1};
-      })) {}
+    : observable_(ObservableDebugExtensions::Debug<ShowRewardedStream>(
+          subject_.Scan(RewardedRequest{}, [](const RewardedRequest& previous, const auto& triple) {
+            const auto& [placement, hash, reward] = triple;
+            return RewardedRequest{true, placement, hash, reward, previous.Id + 1};
+          }))) {}
 
 void ShowRewardedStream::OnNext(const std::string& placement, const std::string& hash, const Reward& reward) {
   subject_.OnNext({placement, hash, reward});

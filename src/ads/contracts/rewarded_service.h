@@ -47,6 +47,8 @@ struct RewardedInfo {
 struct RewardedError {
   RewardedInfo AdInfo;
   std::string Error;
+
+  std::string ToString() const;
 };
 
 struct IShowRewardedStream : virtual IObservable<RewardedRequest> {};
@@ -56,6 +58,8 @@ class ShowRewardedStream final : public Implements<IShowRewardedStream> {
  public:
   ShowRewardedStream();
   void OnNext(const std::string& placement, const std::string& hash, const Reward& reward);
+  void OnError(std::exception_ptr error) { subject_.OnError(std::move(error)); }
+  void OnCompleted() { subject_.OnCompleted(); }
   rx_detail::Source Untyped() const override { return observable_.Untyped(); }
 
  private:
@@ -113,11 +117,12 @@ template <class Contract, class Source>
 class RewardedPerRequestStream final : public Implements<Contract> {
  public:
   void MyInitialize() {
-    stream_ = StreamHelper::GetRequestResultStreamB<RewardedRequest, AdRewardedInfo>(*showStream_, *source_)
-                  .Map([](const std::pair<RewardedRequest, AdRewardedInfo>& pair) {
-                    return RewardedInfo::Build(pair.first, pair.second);
-                  })
-                  .Share();
+    stream_ = ObservableDebugExtensions::Debug<RewardedPerRequestStream>(
+        StreamHelper::GetRequestResultStreamB<RewardedRequest, AdRewardedInfo>(*showStream_, *source_)
+            .Map([](const std::pair<RewardedRequest, AdRewardedInfo>& pair) {
+              return RewardedInfo::Build(pair.first, pair.second);
+            })
+            .Share());
   }
   rx_detail::Source Untyped() const override { return stream_.Untyped(); }
 

@@ -81,19 +81,22 @@ void UserCanBeBoostedController::InitializeController() {
 const BoostVideoPopupView& BoostVideoPopupSlot::Built() {
   if (!view_) {
     // Taken before the builder runs, as the popup is built once.
-    const Function<BoostVideoPopupView(Node&)> builder = std::move(build);
+    const Function<BoostVideoPopupView&(Node&)> builder = std::move(build);
     build = {};
-    view_ = Instantiate([&] { return builder(GetNode()); });
+    view_ = Instantiate([&]() -> BoostVideoPopupView& {
+      GetNode().AddContext();
+      return builder(GetNode());
+    });
   }
-  return *view_;
+  return **view_;
 }
 
 const BoostVideoPopupView& BoostVideoPopupController::View() {
   if (slot_->IsBuilt()) return slot_->Built();
   const BoostVideoPopupView& view = slot_->Built();
-  view.notNow->SetLabel(Localize("BOOST_VIDEO_ASK_BTN_NOT_NOW"));
-  view.yes->SetLabel(Localize("BOOST_VIDEO_ASK_BTN_YES"));
-  view.continueButton->SetLabel(Localize("BOOST_VIDEO_ASK_BTN_CONTINUE"));
+  view.notNowText->SetText(Localize("BOOST_VIDEO_ASK_BTN_NOT_NOW"));
+  view.yesText->SetText(Localize("BOOST_VIDEO_ASK_BTN_YES"));
+  view.continueText->SetText(Localize("BOOST_VIDEO_ASK_BTN_CONTINUE"));
   view.yes->OnClickAsObservable().Subscribe(*this, [this](Unit) { yesClicked_->Click(); });
   view.notNow->OnClickAsObservable().Subscribe(*this, [this](Unit) { notNowClicked_->Click(); });
   view.continueButton->OnClickAsObservable().Subscribe(*this, [this](Unit) { continueClicked_->Click(); });
@@ -181,8 +184,11 @@ void ShowErrorPopupController::InitializeController() {
 
 void ShowErrorPopupController::ShowPopup() {
   spinner_->ShowSpinner(false);
+  popup_->AddOnCloseFunction(*this, [this] { PopupCloseHandler(*popup_); }, true);
   popups_->ShowPopup(*popup_);
 }
+
+void ShowErrorPopupController::PopupCloseHandler(ui::PopupConfig& /*closed*/) {}
 
 void BoostAdClosedNotRewardedController::InitializeController() {
   skipped_->Subscribe(*this, [this](Unit) { ShowPopup(); });
@@ -194,8 +200,10 @@ void BoostAdClosedNotRewardedController::ShowPopup() {
 }
 
 Task<> BoostAdClosedNotRewardedController::AskThenTellClosed() {
-  if (co_await popups_->Ask(*popup_, Token()) == ui::PopupAnswer::Closed) closed_->SetClosed();
+  if (co_await popups_->Ask(*popup_, Token()) == ui::PopupAnswer::Closed) PopupCloseHandler(*popup_);
 }
+
+void BoostAdClosedNotRewardedController::PopupCloseHandler(ui::PopupConfig& /*closed*/) { closed_->SetClosed(); }
 
 void CallDeclineEventScoreBonusController::InitializeController() {
   wishes_->Subscribe(*this, [this](Unit) {
@@ -232,6 +240,12 @@ void BoostVideoInstaller::InstallBindings(Container& container) {
   BindStream<DeclineUserBoostStream>(container);
   BindStream<WantToDeclineBoostStream>(container);
   BindStream<PopupBoostAdFailedClosedStream>(container);
+}
+
+void BoostVideoInstallerSO::InstallBindings(Container& container, ui::PopupConfig& popupConfigBoostVideoFailed,
+                                            ui::PopupConfig& popupConfigAdSkipped) {
+  container.BindInstance(popupConfigBoostVideoFailed).WithId(kPopupConfigBoostVideoFailed);
+  container.BindInstance(popupConfigAdSkipped).WithId(kPopupConfigAdSkipped);
 }
 
 }  // namespace zedivi::ads

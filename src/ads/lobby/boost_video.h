@@ -198,10 +198,29 @@ class UserCanBeBoostedController final : public AbstractController,
   Property<bool> userCanBeBoosted_{false};
 };
 
-/// The offer's popup, as built.
-struct BoostVideoPopupView {
-  Ref<Text> title, description, subDescription;
-  Ref<ui::KitButton> notNow, yes, continueButton;
+// The offer's widgets, as the popup's own context names them.
+inline constexpr char kBoostVideoTitleTxt[] = "BoostVideo/TitleTxt";
+inline constexpr char kBoostVideoDescTxt[] = "BoostVideo/DescTxt";
+inline constexpr char kBoostVideoSubDescTxt[] = "BoostVideo/SubDescTxt";
+inline constexpr char kBoostVideoBtnNotNowTxt[] = "BoostVideo/BtnNotNowTxt";
+inline constexpr char kBoostVideoBtnYesTxt[] = "BoostVideo/BtnYesTxt";
+inline constexpr char kBoostVideoBtnContinueTxt[] = "BoostVideo/BtnContinueTxt";
+inline constexpr char kBoostVideoBtnNotNow[] = "BoostVideo/BtnNotNow";
+inline constexpr char kBoostVideoBtnYes[] = "BoostVideo/BtnYes";
+inline constexpr char kBoostVideoBtnContinue[] = "BoostVideo/BtnContinue";
+
+/// The offer's popup, as built: its texts and buttons, and its graph.
+class BoostVideoPopupView final : public Component {
+ public:
+  Inject<Text> title{kBoostVideoTitleTxt};
+  Inject<Text> description{kBoostVideoDescTxt};
+  Inject<Text> subDescription{kBoostVideoSubDescTxt};
+  Inject<Text> notNowText{kBoostVideoBtnNotNowTxt};
+  Inject<Text> yesText{kBoostVideoBtnYesTxt};
+  Inject<Text> continueText{kBoostVideoBtnContinueTxt};
+  Inject<ui::KitButton> notNow{kBoostVideoBtnNotNow};
+  Inject<ui::KitButton> yes{kBoostVideoBtnYes};
+  Inject<ui::KitButton> continueButton{kBoostVideoBtnContinue};
   Ref<animbind::BoostVideoPopupACReceiver> receiver;
   Ref<animbind::BoostVideoPopupACDispatcher> dispatcher;
 };
@@ -209,14 +228,15 @@ struct BoostVideoPopupView {
 /// The offer's popup on its empty node, from the scene's start; its nodes wait for its first showing.
 class BoostVideoPopupSlot final : public Component {
  public:
-  /// Builds it, once: its components are injected and woken before this returns. It stays inactive.
+  /// Builds it, once, in a context of its own that binds its widgets: its components are injected and woken before
+  /// this returns. It stays inactive.
   const BoostVideoPopupView& Built();
   bool IsBuilt() const { return view_.has_value(); }
 
-  Function<BoostVideoPopupView(Node&)> build;
+  Function<BoostVideoPopupView&(Node&)> build;
 
  private:
-  std::optional<BoostVideoPopupView> view_;
+  std::optional<Ref<BoostVideoPopupView>> view_;
 };
 
 /// The offer and the done popup.
@@ -271,6 +291,8 @@ inline constexpr char kPopupConfigAdSkipped[] = "PopupConfigAdSkipped";
 class ShowErrorPopupController final : public AbstractController {
  public:
   void ShowPopup();
+  /// The player stays in the lobby, with the room not confirmed.
+  void PopupCloseHandler(ui::PopupConfig& closed);
 
  private:
   void InitializeController() override;
@@ -284,10 +306,11 @@ class ShowErrorPopupController final : public AbstractController {
 class BoostAdClosedNotRewardedController final : public AbstractController {
  public:
   void ShowPopup();
+  /// Tells that the popup has gone, which lets the pre-roll go on.
+  void PopupCloseHandler(ui::PopupConfig& closed);
 
  private:
   void InitializeController() override;
-  /// Tells that the popup has gone.
   Task<> AskThenTellClosed();
 
   Inject<IBoostAdSkippedStream> skipped_;
@@ -307,6 +330,12 @@ class CallDeclineEventScoreBonusController final : public AbstractController {
 
 struct BoostVideoInstaller {
   static void InstallBindings(Container& container);
+};
+
+/// The two popups of the boost, under their ids.
+struct BoostVideoInstallerSO {
+  static void InstallBindings(Container& container, ui::PopupConfig& popupConfigBoostVideoFailed,
+                              ui::PopupConfig& popupConfigAdSkipped);
 };
 
 }  // namespace zedivi::ads

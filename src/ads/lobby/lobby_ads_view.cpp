@@ -14,26 +14,30 @@
 namespace zedivi::ads {
 namespace {
 
-BoostVideoPopupView BuildBoostVideoPopup(Node& root) {
+/// Its widgets go to the popup's own context, under their ids.
+BoostVideoPopupView& BuildBoostVideoPopup(Node& root) {
   using namespace ui;
+  Container& context = root.Context();
   root.Add<Canvas>(kPopupOrder);
-  BoostVideoPopupView view;
+  auto& view = root.Add<BoostVideoPopupView>();
   const auto [receiver, events] = animbind::AddAnimator<animbind::BoostVideoPopupAC>(root);
   view.receiver = *receiver;
   view.dispatcher = *events;
 
   Node& panel = Dialog(root);
   Icon(panel, icons::kVideo, Centered({56, 56}), theme::kGold).SetStyle({.font = Font::Icons, .size = 56});
-  view.title = Paragraph(panel, "Title", "", theme::kTitle);
-  view.description = Paragraph(panel, "Description", "", theme::kBody);
-  view.subDescription = Paragraph(panel, "Remaining", "", theme::kCaption);
+  context.BindInstance(Paragraph(panel, "Title", "", theme::kTitle)).WithId(kBoostVideoTitleTxt);
+  context.BindInstance(Paragraph(panel, "Description", "", theme::kBody)).WithId(kBoostVideoDescTxt);
+  context.BindInstance(Paragraph(panel, "Remaining", "", theme::kCaption)).WithId(kBoostVideoSubDescTxt);
   Node& buttons = Row(panel, "Buttons", Centered({0, theme::kTouchTarget + 8}));
-  const auto button = [&](const char* name, ButtonLook look) -> KitButton& {
-    return TextButton(buttons, name, "", look, Centered(kButtonSize));
+  const auto button = [&](const char* name, ButtonLook look, const char* id, const char* captionId) {
+    KitButton& made = TextButton(buttons, name, "", look, Centered(kButtonSize));
+    context.BindInstance(made).WithId(id);
+    context.BindInstance(*made.label).WithId(captionId);
   };
-  view.notNow = button("NotNow", ButtonLook::Secondary);
-  view.yes = button("Yes", ButtonLook::Primary);
-  view.continueButton = button("Continue", ButtonLook::Primary);
+  button("NotNow", ButtonLook::Secondary, kBoostVideoBtnNotNow, kBoostVideoBtnNotNowTxt);
+  button("Yes", ButtonLook::Primary, kBoostVideoBtnYes, kBoostVideoBtnYesTxt);
+  button("Continue", ButtonLook::Primary, kBoostVideoBtnContinue, kBoostVideoBtnContinueTxt);
   return view;
 }
 
@@ -78,9 +82,8 @@ void BuildLobbyAdViews(Node& root) {
   BuildMovieTicket(root);
   BuildVideoAdFreeProductPopups(root);
   auto& failed = ui::AddNotice(root, "BOOST_VIDEO_FAILED_TITLE", "BOOST_VIDEO_FAILED_DESC", ui::TypePopup::Error);
-  context.BindInstance<ui::PopupConfig>(failed).WithId(kPopupConfigBoostVideoFailed);
   auto& skipped = ui::AddNotice(root, "BOOST_VIDEO_AD_SKIPPED_TITLE", "BOOST_VIDEO_AD_SKIPPED_DESC");
-  context.BindInstance<ui::PopupConfig>(skipped).WithId(kPopupConfigAdSkipped);
+  BoostVideoInstallerSO::InstallBindings(context, failed, skipped);
 
   Node& placements = root.AddChild("InterstitialPlacements");
   context.BindInstance(placements.Add<CheckInterstitialAdsPostGame>()).As<CheckInterstitialAdsScript>();

@@ -25,6 +25,7 @@ struct IRoomChoice {
 /// on, and how many the player has left; whether the game-mode screen's banner is on (off in the offline lobby).
 struct ILobbyAdsInfo {
   virtual ~ILobbyAdsInfo() = default;
+  /// Of the movie ticket's `AdsAvaliableEvent` type.
   virtual Event<bool, int>& EarnChipsVideosInfo() = 0;
   virtual Event<bool>& BannerGameModeActivated() = 0;
 };

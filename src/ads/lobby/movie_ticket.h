@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "ads/lobby/lobby_ad_streams.h"
 #include "ads/lobby/lobby_contracts.h"
@@ -34,6 +36,9 @@ struct IEarnChipsVideoRewardService;
 /// The scene's face of the feature: what the lobby and the message center call, and what it tells them.
 class CheckCanShowEarnChipsVideoScript final : public Component {
  public:
+  /// The lobby's ads information: whether tickets are offered, and how many.
+  using AdsAvaliableEvent = Event<bool, int>;
+
   /// The lobby's ads information: whether tickets are offered, and how many.
   void ReceiveAdsInfo(bool activate, int videoCount);
   /// The player took a ticket.
@@ -72,6 +77,10 @@ class CheckCanShowEarnChipsVideoScript final : public Component {
   bool rewardedVideoReady_ = false;
   Event<> readyNow_;
 };
+
+static_assert(std::is_same_v<CheckCanShowEarnChipsVideoScript::AdsAvaliableEvent&,
+                             decltype(std::declval<ILobbyAdsInfo&>().EarnChipsVideosInfo())>,
+              "the lobby tells its ads information through the ticket's own event type");
 
 struct IWillShowMovieTicketAdAfterClickStream : virtual IObservable<bool> {};
 struct IMovieTicketAdRewardedStream : virtual IObservable<Unit> {};

@@ -1,6 +1,7 @@
 #include "ads/mediation/ceilings.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,7 @@ std::vector<uint8_t> CeilingDataSerialization::Serialize(const CeilingTable& tab
   out.reserve(512);
   out.push_back(kVersion);
   for (const auto& [adUnit, data] : table) {
-    out.push_back(static_cast<uint8_t>(data.Type));
+    out.push_back(static_cast<uint8_t>(data.AdType));
     const auto length = static_cast<uint16_t>(std::min<size_t>(adUnit.size(), 0xFFFF));
     Put(out, length);
     out.insert(out.end(), adUnit.begin(), adUnit.begin() + length);
@@ -118,17 +119,26 @@ CeilingTable CeilingDataSerialization::DeserializeFromFile() const {
   return Deserialize(bytes);
 }
 
+std::string CeilingData::ToString() const {
+  const char* names[] = {"Banner", "Interstitial", "Rewarded", "MRec"};
+  const auto type = static_cast<size_t>(AdType);
+  return fmt::format("AdType: {}, BidHistory: {}, DisplayCount: {}",
+                     type < std::size(names) ? std::string(names[type]) : std::to_string(type), BidHistory,
+                     DisplayCount);
+}
+
 std::optional<std::string> CeilingOf(const CeilingData& data, const CeilingDataSettings& settings) {
   if (!settings.HasValue) return std::nullopt;
-  switch (data.Type) {
+  switch (data.AdType) {
     case AdType::Banner:
     case AdType::MRec: return std::nullopt;
     case AdType::Interstitial:
     case AdType::Rewarded: break;
-    default: throw std::out_of_range(fmt::format("AdType {}", static_cast<int>(data.Type)));
+    default: throw std::out_of_range(fmt::format("AdType {}", static_cast<int>(data.AdType)));
   }
   if (data.DisplayCount < settings.AccApplyCount) return std::nullopt;
-  if (data.DisplayCount % settings.NoCeilingEvery == 0) return CeilingDataOptimizationDelegate::kResetValue;
+  if (settings.NoCeilingEvery != 0 && data.DisplayCount % settings.NoCeilingEvery == 0)
+    return CeilingDataOptimizationDelegate::kResetValue;
   double best = 0;
   for (const double revenue : data.BidHistory) best = std::max(best, revenue);
   const double ceiling = std::max(best * settings.Margin * 1000.0, settings.Min);
@@ -142,9 +152,13 @@ CeilingDataOptimizationDelegate::CeilingDataOptimizationDelegate(sdk::IAdNetwork
 CeilingDataOptimizationDelegate::~CeilingDataOptimizationDelegate() { Detach(); }
 
 void CeilingDataOptimizationDelegate::InitializeAds() {
-  if (!std::exchange(attached_, true)) network_.AddListener(*this);
+  Attach();
   const std::lock_guard lock(shared_->saveLock);
   shared_->lastTimeSaved.reset();
+}
+
+void CeilingDataOptimizationDelegate::Attach() {
+  if (!std::exchange(attached_, true)) network_.AddListener(*this);
 }
 
 void CeilingDataOptimizationDelegate::Detach() {
@@ -156,12 +170,25 @@ bool CeilingDataOptimizationDelegate::Loaded() const {
   return shared_->table.has_value();
 }
 
-void CeilingDataOptimizationDelegate::OnInitialized() {
-  handOver_.Send([this] { LoadTable(); });
+void CeilingDataOptimizationDelegate::OnRevenuePaid(sdk::NetworkFormat format, const sdk::NetworkAd& ad) {
+  // The network may tell on a thread of its own.
+  handOver_.Send([this, format, ad] {
+    if (format == sdk::NetworkFormat::Interstitial) OnInterstitialPaidEvent(ad.adUnit, ad);
+    if (format == sdk::NetworkFormat::Rewarded) OnRewardedPaidEvent(ad.adUnit, ad);
+  });
 }
 
-void CeilingDataOptimizationDelegate::OnRevenuePaid(sdk::NetworkFormat format, const sdk::NetworkAd& ad) {
-  handOver_.Send([this, format, ad] { Count(format, ad); });
+void CeilingDataOptimizationDelegate::OnInterstitialPaidEvent(const std::string& adUnit, const sdk::NetworkAd& ad) {
+  OnPaidEvent(AdTypeEnum::Interstitial, adUnit, ad);
+}
+
+void CeilingDataOptimizationDelegate::OnRewardedPaidEvent(const std::string& adUnit, const sdk::NetworkAd& ad) {
+  OnPaidEvent(AdTypeEnum::Rewarded, adUnit, ad);
+}
+
+void CeilingDataOptimizationDelegate::SdkInitializedCallback() {
+  // The network may tell on a thread of its own.
+  handOver_.Send([this] { LoadTable(); });
 }
 
 void CeilingDataOptimizationDelegate::LoadTable() {
@@ -179,7 +206,9 @@ void CeilingDataOptimizationDelegate::LoadTable() {
         const std::lock_guard lock(shared->tableLock);
         shared->table = std::move(table);
         for (const auto& [adUnit, data] : *shared->table) {
-          if (auto ceiling = CeilingOf(data)) sends.emplace_back(data.Type, adUnit, *ceiling);
+          if (auto ceiling = CeilingOf(data, shared->ceilingDataSettings)) {
+            sends.emplace_back(data.AdType, adUnit, *ceiling);
+          }
         }
       } catch (...) {
         const std::lock_guard lock(shared->tableLock);
@@ -195,9 +224,8 @@ void CeilingDataOptimizationDelegate::LoadTable() {
   apply(this, load(shared, now)).Forget(*this);
 }
 
-void CeilingDataOptimizationDelegate::Count(sdk::NetworkFormat format, const sdk::NetworkAd& ad) {
-  if (format != sdk::NetworkFormat::Interstitial && format != sdk::NetworkFormat::Rewarded) return;
-  const AdType type = format == sdk::NetworkFormat::Interstitial ? AdType::Interstitial : AdType::Rewarded;
+void CeilingDataOptimizationDelegate::OnPaidEvent(AdTypeEnum type, const std::string& adUnit,
+                                                  const sdk::NetworkAd& ad) {
   const auto shared = shared_;
   const Seconds now = TheHost().Now();
   auto step = [](std::shared_ptr<Shared> shared, Seconds now, AdType type, std::string adUnit,
@@ -209,11 +237,14 @@ void CeilingDataOptimizationDelegate::Count(sdk::NetworkFormat format, const sdk
         if (!shared->table) return sends;
         auto [entry, added] = shared->table->try_emplace(adUnit, CeilingData{type, {}, 0});
         auto& data = entry->second;
-        const auto kept = static_cast<size_t>(CeilingDataSettings().AccHistoryCount);
-        while (data.BidHistory.size() >= kept) data.BidHistory.erase(data.BidHistory.begin());
+        const auto kept = static_cast<size_t>(std::max(shared->ceilingDataSettings.AccHistoryCount, 0));
+        while (!data.BidHistory.empty() && data.BidHistory.size() >= kept) {
+          data.BidHistory.erase(data.BidHistory.begin());
+        }
         data.BidHistory.push_back(revenue);
-        ++data.DisplayCount;
-        if (auto ceiling = CeilingOf(data)) sends.emplace_back(data.Type, adUnit, *ceiling);
+        data = std::move(data).ToNext();
+        if (auto ceiling = CeilingOf(data, shared->ceilingDataSettings))
+          sends.emplace_back(data.AdType, adUnit, *ceiling);
       }
       const std::lock_guard saveLock(shared->saveLock);
       if (shared->lastTimeSaved && now - *shared->lastTimeSaved > kSaveEveryDelay) {
@@ -231,13 +262,26 @@ void CeilingDataOptimizationDelegate::Count(sdk::NetworkFormat format, const sdk
   auto apply = [](CeilingDataOptimizationDelegate* self, Task<Sends> sends) -> Task<void> {
     self->Apply(co_await std::move(sends));
   };
-  apply(this, step(shared, now, type, ad.adUnit, ad.revenue)).Forget(*this);
+  apply(this, step(shared, now, type, adUnit, ad.revenue)).Forget(*this);
 }
 
 void CeilingDataOptimizationDelegate::Apply(const Sends& sends) {
-  for (const auto& [type, adUnit, ceiling] : sends) {
-    network_.SetExtraParameter(FormatOf(type), adUnit, kAdCeilingKey, ceiling);
+  for (const auto& [type, adUnit, ceiling] : sends) SetCeiling(adUnit, type, ceiling);
+}
+
+void CeilingDataOptimizationDelegate::SetCeiling(const std::string& adUnit, const CeilingData& data) {
+  if (auto ceiling = CeilingOf(data, shared_->ceilingDataSettings)) SetCeiling(adUnit, data.AdType, *ceiling);
+}
+
+void CeilingDataOptimizationDelegate::SetCeiling(const std::string& adUnit, AdTypeEnum adType,
+                                                 const std::string& ceiling) {
+  switch (adType) {
+    case AdTypeEnum::Banner:
+    case AdTypeEnum::MRec: return;
+    case AdTypeEnum::Interstitial:
+    case AdTypeEnum::Rewarded: return network_.SetExtraParameter(FormatOf(adType), adUnit, kAdCeilingKey, ceiling);
   }
+  throw std::out_of_range(fmt::format("AdType {}", static_cast<int>(adType)));
 }
 
 }  // namespace zedivi::ads::mediation

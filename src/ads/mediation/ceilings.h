@@ -17,25 +17,48 @@
 
 namespace zedivi::ads::mediation {
 
+using AdTypeEnum = AdType;
+
 /// The latest revenues of one ad unit, and how many paid impressions it has had.
 struct CeilingData {
-  AdType Type = AdType::Banner;
+  AdTypeEnum AdType = AdTypeEnum::Banner;
   std::vector<double> BidHistory;
   uint64_t DisplayCount = 0;
 
+  /// The same with one impression more; the history moves over rather than being copied.
+  CeilingData ToNext() && { return {AdType, std::move(BidHistory), DisplayCount + 1}; }
   bool operator==(const CeilingData&) const = default;
+  /// For the log.
+  std::string ToString() const;
 };
 
 using CeilingTable = std::map<std::string, CeilingData>;
 
+/// When and how high the ceilings are. A default-built one has no value, and sets none.
 struct CeilingDataSettings {
-  int32_t AccHistoryCount = 50;
-  uint64_t AccApplyCount = 10;
-  uint64_t NoCeilingEvery = 50;
-  double Margin = 1.4;
-  double Min = 10.0;
-  bool HasValue = true;
+  constexpr CeilingDataSettings() = default;
+  constexpr CeilingDataSettings(int32_t accHistoryCount, uint64_t accApplyCount, uint64_t noCeilingEvery, double margin,
+                                double min)
+      : AccHistoryCount(accHistoryCount),
+        AccApplyCount(accApplyCount),
+        NoCeilingEvery(noCeilingEvery),
+        Margin(margin),
+        Min(min),
+        HasValue(true) {}
+
+  /// Revenues kept for each unit.
+  int32_t AccHistoryCount = 0;
+  /// Impressions before a first ceiling.
+  uint64_t AccApplyCount = 0;
+  /// Every so many impressions the ceiling is lifted.
+  uint64_t NoCeilingEvery = 0;
+  double Margin = 0;
+  double Min = 0;
+  bool HasValue = false;
 };
+
+/// What every delegate starts with.
+inline constexpr CeilingDataSettings DefaultCeilingDataSettings{50, 10, 50, 1.4, 10.0};
 
 /// The table in the data folder, as "tavelo-cache/ads/c.bin": a version byte 1, then per ad unit its type, its id's
 /// length and bytes, its impression count, and its revenues in whole hundred-thousandths.
@@ -60,7 +83,8 @@ struct CeilingDataSerialization {
 
 /// The ceiling that the network is told for a unit, or nothing while it has too few impressions or is no full-screen
 /// format.
-std::optional<std::string> CeilingOf(const CeilingData& data, const CeilingDataSettings& settings = {});
+std::optional<std::string> CeilingOf(const CeilingData& data,
+                                     const CeilingDataSettings& settings = DefaultCeilingDataSettings);
 
 /// Sets a price ceiling on each interstitial and rewarded unit from the revenues of its recent impressions: from the
 /// tenth on, 1.4 times the best recent revenue per thousand (at least 10), and every fiftieth a ceiling high enough to
@@ -76,10 +100,20 @@ class CeilingDataOptimizationDelegate final : public Lifetime, public sdk::IAdNe
 
   /// Listens to the network; nothing is written before the table has been read.
   void InitializeAds();
+  /// Hears the network's start and its paid impressions, until `Detach`.
+  void Attach();
   void Detach();
 
-  void OnInitialized() override;
-  void OnRevenuePaid(sdk::NetworkFormat format, const sdk::NetworkAd& ad) override;
+  /// The network has started: the table is read on a worker, and its ceilings are sent again.
+  void SdkInitializedCallback();
+  // A paid impression, counted on a worker.
+  void OnInterstitialPaidEvent(const std::string& adUnit, const sdk::NetworkAd& ad);
+  void OnRewardedPaidEvent(const std::string& adUnit, const sdk::NetworkAd& ad);
+  void OnPaidEvent(AdTypeEnum adType, const std::string& adUnit, const sdk::NetworkAd& ad);
+  /// Sends the unit's ceiling, if its record has one.
+  void SetCeiling(const std::string& adUnit, const CeilingData& data);
+  /// On the main thread; nothing for a banner or a medium rectangle.
+  void SetCeiling(const std::string& adUnit, AdTypeEnum adType, const std::string& ceiling);
 
   /// Whether the table has been read; for the tests.
   bool Loaded() const;
@@ -88,6 +122,7 @@ class CeilingDataOptimizationDelegate final : public Lifetime, public sdk::IAdNe
   struct Shared {
     explicit Shared(std::filesystem::path dataFolder) : serialization(std::move(dataFolder)) {}
 
+    const CeilingDataSettings ceilingDataSettings = DefaultCeilingDataSettings;
     std::mutex saveLock;
     std::optional<Seconds> lastTimeSaved;
     std::mutex tableLock;
@@ -96,8 +131,9 @@ class CeilingDataOptimizationDelegate final : public Lifetime, public sdk::IAdNe
   };
   using Sends = std::vector<std::tuple<AdType, std::string, std::string>>;
 
+  void OnInitialized() override { SdkInitializedCallback(); }
+  void OnRevenuePaid(sdk::NetworkFormat format, const sdk::NetworkAd& ad) override;
   void LoadTable();
-  void Count(sdk::NetworkFormat format, const sdk::NetworkAd& ad);
   void Apply(const Sends& sends);
 
   sdk::IAdNetwork& network_;

@@ -41,8 +41,9 @@ struct PaidListener final : sdk::IAdNetworkListener {
 }  // namespace
 
 analytics::AppLovinRevenueInfo CreateAdImpressionInfo(AdType type, const sdk::NetworkAd& ad) {
-  return {ad.adUnit,    AdFormatOf(type),      ad.networkName, ad.networkPlacement,
-          ad.placement, ad.creativeIdentifier, ad.revenue,     ad.revenuePrecision};
+  return {
+      ad.adUnit,          type, ad.networkName, ad.networkPlacement, ad.placement, ad.creativeIdentifier, ad.revenue,
+      ad.revenuePrecision};
 }
 
 void AppLovinImpressionStream::MyInitialize() {

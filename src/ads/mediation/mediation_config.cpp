@@ -14,8 +14,10 @@ namespace zedivi::ads::mediation {
 AppLovinConfig::AppLovinConfig(const AbstractConfigAsset& settings, sdk::IAdNetwork& network,
                                std::filesystem::path dataFolder)
     : network_(network), ceilings_(network, std::move(dataFolder)) {
-  Units = {settings.GetString(kBannerAdUnitKey), settings.GetString(kInterstitialAdUnitKey),
-           settings.GetString(kRewardedAdUnitKey)};
+  Ios = {settings.GetString(kIosBannerAdUnitKey), settings.GetString(kIosInterstitialAdUnitKey),
+         settings.GetString(kIosRewardedAdUnitKey)};
+  Android = {settings.GetString(kBannerAdUnitKey), settings.GetString(kInterstitialAdUnitKey),
+             settings.GetString(kRewardedAdUnitKey)};
   UseDeviceLimitations = settings.GetBoolean(kUseDeviceLimitationsKey);
   SdkKey = settings.GetString(kSdkKeyKey);
   AgeRestricted = settings.GetBoolean(kAgeRestrictedKey);
@@ -151,7 +153,7 @@ std::string AppLovinConfig::ShowRewarded(const std::string& placement) {
 std::string AppLovinConfig::GenerateHash() { return NewGuid(); }
 
 AdUnits AdUnits::FromConfig(const AppLovinConfig& config) {
-  return {config.Units.BannerAdUnit, config.Units.InterstitialAdUnit, config.Units.RewardedAdUnit};
+  return {config.Android.BannerAdUnit, config.Android.InterstitialAdUnit, config.Android.RewardedAdUnit};
 }
 
 std::string AdUnits::ToString() const {

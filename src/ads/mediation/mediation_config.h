@@ -72,7 +72,10 @@ class AppLovinConfig final : sdk::IAdNetworkListener {
   AppLovinConfig(const AppLovinConfig&) = delete;
   AppLovinConfig& operator=(const AppLovinConfig&) = delete;
 
-  AdUnitConfig Units;
+  /// The other platform's units, never taken by this game.
+  AdUnitConfig Ios;
+  /// The units that this game takes once the network starts.
+  AdUnitConfig Android;
   bool UseDeviceLimitations = false;
   std::string SdkKey;
   bool AgeRestricted = false;
@@ -91,7 +94,7 @@ class AppLovinConfig final : sdk::IAdNetworkListener {
   const std::string& RewardedAdUnit() const { return actualConfig_.RewardedAdUnit; }
 
   /// The settings' units become the ones in use.
-  void SelectAdUnitIds() { actualConfig_ = Units; }
+  void SelectAdUnitIds() { actualConfig_ = Android; }
   /// Starts the network; its start then starts the partners (`InitializedCallback`).
   void InitializeAds(bool isLimitedDevice, const std::vector<std::string>& keywords);
   /// The network has started, on whatever thread: the partners start on the main thread.
@@ -110,17 +113,28 @@ class AppLovinConfig final : sdk::IAdNetworkListener {
   /// Shows the interstitial of the unit in use under a new hash, which it gives.
   std::string ShowInterstitial(const std::string& placement);
   void ShowInterstitial(const std::string& adUnit, const std::string& placement, const std::string& hash);
+  bool IsInterstitialReady() { return IsInterstitialReady(InterstitialAdUnit()); }
   bool IsInterstitialReady(const std::string& adUnit);
   std::string ShowRewarded(const std::string& placement);
   void ShowRewarded(const std::string& adUnit, const std::string& placement, const std::string& hash);
+  bool IsRewardedReady() { return IsRewardedReady(RewardedAdUnit()); }
   bool IsRewardedReady(const std::string& adUnit);
-  void ShowBanner() { network_.ShowBanner(BannerAdUnit()); }
-  void HideBanner() { network_.HideBanner(BannerAdUnit()); }
-  void SetBannerBackgroundColor(banner::Color color) { network_.SetBannerBackgroundColor(BannerAdUnit(), color); }
-  void UpdateBannerPosition(banner::Position position) {
-    network_.UpdateBannerPosition(BannerAdUnit(), static_cast<int>(position));
+  // Without an ad unit, the banner's in use. None of them looks at the limited mode.
+  void ShowBanner() { ShowBanner(BannerAdUnit()); }
+  void ShowBanner(const std::string& adUnit) { network_.ShowBanner(adUnit); }
+  void HideBanner() { HideBanner(BannerAdUnit()); }
+  void HideBanner(const std::string& adUnit) { network_.HideBanner(adUnit); }
+  void SetBannerBackgroundColor(banner::Color color) { SetBannerBackgroundColor(BannerAdUnit(), color); }
+  void SetBannerBackgroundColor(const std::string& adUnit, banner::Color color) {
+    network_.SetBannerBackgroundColor(adUnit, color);
   }
+  void UpdateBannerPosition(banner::Position position) { UpdateBannerPosition(BannerAdUnit(), position); }
+  void UpdateBannerPosition(const std::string& adUnit, banner::Position position) {
+    network_.UpdateBannerPosition(adUnit, static_cast<int>(position));
+  }
+  void StartBannerAutoRefresh() { StartBannerAutoRefresh(BannerAdUnit()); }
   void StartBannerAutoRefresh(const std::string& adUnit) { network_.SetBannerAutoRefresh(adUnit, true); }
+  void StopBannerAutoRefresh() { StopBannerAutoRefresh(BannerAdUnit()); }
   void StopBannerAutoRefresh(const std::string& adUnit) { network_.SetBannerAutoRefresh(adUnit, false); }
 
   /// A new random identifier of a show, 36 lower-case characters in groups of 8, 4, 4, 4 and 12.

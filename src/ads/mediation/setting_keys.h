@@ -7,6 +7,10 @@ namespace zedivi::ads::mediation {
 inline constexpr char kBannerAdUnitKey[] = "Ads_BannerAdUnit";
 inline constexpr char kInterstitialAdUnitKey[] = "Ads_InterstitialAdUnit";
 inline constexpr char kRewardedAdUnitKey[] = "Ads_RewardedAdUnit";
+// The other platform's units, which this game never takes.
+inline constexpr char kIosBannerAdUnitKey[] = "Ads_IosBannerAdUnit";
+inline constexpr char kIosInterstitialAdUnitKey[] = "Ads_IosInterstitialAdUnit";
+inline constexpr char kIosRewardedAdUnitKey[] = "Ads_IosRewardedAdUnit";
 /// The network account's key.
 inline constexpr char kSdkKeyKey[] = "Ads_SdkKey";
 /// Whether a weak device may get the limited mode, with no banner.

@@ -19,6 +19,21 @@ struct IWantToInitializeAdsStream : virtual IObservable<WantToInitializeAdInfo> 
 
 /// The network has started.
 struct AdInitializedInfo {};
+/// The wrapper's own word that ads have started; nothing tells it in this game.
+struct IAdInitializedStream : virtual IObservable<Unit> {};
+
+// What the wrapper may tell of a show that found the network in another state than expected; nobody tells them in
+// this game.
+struct InterstitialWasReadyBeforeFetchSignal {};
+struct RewardedVideoWasReadyBeforeFetchSignal {};
+struct PluginWasNotReadyToShowInterstitialSignal {};
+struct PluginWasNotReadyToShowRewardedSignal {};
+
+/// Whether an ad covers the game now; nothing answers it in this game.
+struct IRunningAdController {
+  virtual ~IRunningAdController() = default;
+  virtual const Property<bool>& IsPlayingAd() const = 0;
+};
 
 struct BannerFetchingIsAllowed {
   bool Value = false;

@@ -48,18 +48,18 @@ class ILRDTagController final : public AbstractController {
       sdk::Kit<sdk::IAttribution>().TrackAdRevenue(
           {"applovin_max_sdk", {ad.Revenue, "USD"}, ad.NetworkName, ad.AdUnit, ad.Placement});
     } catch (const std::exception& failure) {
-      LogError("[Adjust] Wrong impression info data: {} {} {}: {}", ad.AdUnit, ad.AdFormat, ad.Revenue, failure.what());
+      LogError("[Adjust] Wrong impression info data: {}: {}", ad.ToString(), failure.what());
     }
   }
 
   void LogAdImpression(const Impression& ad) const {
-    eventLogger_->AdvertisementRevenueEvent(ad.AdUnit, ad.AdFormat, ad.Revenue, ad.Precision, ad.Placement,
+    eventLogger_->AdvertisementRevenueEvent(ad.AdUnit, ad.AdFormat(), ad.Revenue, ad.Precision, ad.Placement,
                                             ad.NetworkName, ad.NetworkPlacement, ad.CreativeIdentifier);
     if (!FirebaseHandlerScript::IsFirebaseInit()) return;
     sdk::Kit<sdk::IPushSuite>().LogEvent("ad_impression", {{"ad_platform", "AppLovin"},
                                                            {"ad_source", ad.NetworkName},
                                                            {"ad_unit_name", ad.AdUnit},
-                                                           {"ad_format", ad.AdFormat},
+                                                           {"ad_format", ad.AdFormat()},
                                                            {"value", ad.Revenue},
                                                            {"currency", "USD"},
                                                            {"precision", ad.Precision}});

@@ -23,6 +23,7 @@ using Views = EngineTest;
 template <class Interface>
 struct Setting final : Implements<Interface> {
   bool Value() const override { return on.Value(); }
+  bool HasValue() const override { return true; }
   rx_detail::Source Untyped() const override { return on.Untyped(); }
   Property<bool> on{true};
 };

@@ -160,6 +160,13 @@ class ShopListController : public AbstractController, public Subject<bool>, publ
   Inject<Node> limitLeft_{Shape.limitLeft};
 };
 
+/// Whether the store purchase that `start` begins failed (true) or was confirmed (false) first, as the given lifetime
+/// waits. A failure told while the purchase starts counts only when it names its product: one that names none (the
+/// store is not ready, or knows no such product) is the purchase service's own to show, and is no failure of this
+/// purchase; a known product that cannot be bought is told only here.
+void AwaitStoreOutcome(Lifetime& owner, const Observable<shop::PurchaseFailedProduct>& failures,
+                       const Observable<Unit>& confirmed, Function<void()> start, Function<void(bool)> outcome);
+
 /// The failed popup with a text. Only a want of chips leads, once it is closed or backed out of, to the chips shop.
 Task<> ShowFailedPopup(Ref<ui::IPopupManager> popups, Ref<ui::PopupConfig> popup, Ref<shop::IOpenChipsShop> chipsShop,
                        std::string key, bool toChipsShop, CancellationToken token);

@@ -66,6 +66,15 @@ Observable<ClubsInformationsPtr> ClubsInformationsFromRequestStream::Describe() 
       .Filter([](const ClubsInformationsPtr& entry) { return entry != nullptr; });
 }
 
+Observable<CoatOfArmPtr> ClubsOverviewCoatOfArmStream::Describe() {
+  return overviews_->Map(
+      [](const ClubOverviewPtr& overview) { return MakeCoatOfArm(overview->ClubId, overview->CoatOfArm); });
+}
+
+void ClubsOverviewCoatOfArmController::InitializeController() {
+  coatOfArms_->Subscribe(*this, [this](const CoatOfArmPtr& coatOfArm) { receive_->SetCoatOfArm({coatOfArm}); });
+}
+
 Observable<ClubOverviewList> ClubsListOverviewStream::Describe() {
   const Observable<ClubOverviewList> shared =
       overviews_

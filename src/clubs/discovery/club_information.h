@@ -97,6 +97,19 @@ class ClubsOverviewStream final : public SubjectStream<ClubOverviewPtr, IClubsOv
   void SetNewOverview(ClubOverviewPtr overview) override { OnNext(overview); }
 };
 
+/// The coat of arms of each overview, as a record of the club that it was asked for.
+class ClubsOverviewCoatOfArmStream final : public AbstractBasicStream<CoatOfArmPtr, IClubsOverviewCoatOfArmStream> {
+  Observable<CoatOfArmPtr> Describe() override;
+  Inject<IClubsOverviewStream> overviews_;
+};
+
+/// Makes the coat of arms of each overview known, so that the club's drawings can be made from it.
+class ClubsOverviewCoatOfArmController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IClubsOverviewCoatOfArmStream> coatOfArms_;
+  Inject<ICoatOfArmReceiveCoatOfArmSetter> receive_;
+};
+
 /// The overview cache; each subscriber first gets an empty list of its own.
 class ClubsListOverviewStream final : public AbstractBasicStream<ClubOverviewList, IClubsListOverviewStream> {
   Observable<ClubOverviewList> Describe() override;

@@ -17,6 +17,7 @@
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
+#include "lists/row_events.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/screen_host.h"
@@ -172,6 +173,10 @@ class ClubsInformationsMembersGroupExposer final : public Component {
  private:
   std::vector<ClubMember> currentGroup_;
 };
+/// What the members' list raises on its group views: a group, a group with its position, the groups in sight.
+using DismissMemberEvent = lists::RowEvent<ClubsInformationsMembersGroupExposer>;
+using DismissMemberAtPositionEvent = lists::RowIndexEvent<ClubsInformationsMembersGroupExposer>;
+using DismissMemberArrayEvent = lists::RowsEvent<ClubsInformationsMembersGroupExposer>;
 
 /// The groups side by side in the members' scroll view, which is as wide as all of them: its few group views show
 /// the groups in sight and move to the others as the view scrolls, however many members the club has.

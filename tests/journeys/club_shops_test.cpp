@@ -457,5 +457,18 @@ TEST_F(ClubShopsJourney, ALicencePackPaidWithMoneyIsRecordedAndACancelIsToldToTh
   player().WaitGone(kLicences);
 }
 
+// A purchase record that the server gave no id is not cancelled when the store fails: there is nothing to name.
+TEST_F(ClubShopsJourney, ALicencePackRecordWithoutAnIdIsNotCancelled) {
+  Launch({R"(answer InitPurchase {"ps":1,"pid":"","pit":6})"});
+  OpenLicenceShop();
+  driver->Kits().store->outcomes.push_back(standin::PurchaseOutcome::IsCancelled);
+  player().Tap(Products("Buy", "CanvasLicencePackShop/")[2].node);
+  player().Wait("The payment did not go through. You have not been charged.");
+  player().RunFor(2s);
+  TakeErrors();
+  EXPECT_EQ(Calls("InitPurchase"), 1u);
+  EXPECT_EQ(Calls("UpdatePurchaseStatus"), 0u);
+}
+
 }  // namespace
 }  // namespace zedivi

@@ -170,7 +170,10 @@ void LicencePackShopBuyProductController::InitializeController() {
         [this, id] { startPurchase_->StartPurchase(id); },
         [this, purchaseId](bool failed) {
           if (!failed) return;
-          recordService_->UpdatePurchaseStatus(purchaseId, shop::PurchaseStatus::Cancelled, Token()).Forget(*this);
+          // A record that the server did not name cannot be cancelled.
+          if (!purchaseId.empty()) {
+            recordService_->UpdatePurchaseStatus(purchaseId, shop::PurchaseStatus::Cancelled, Token()).Forget(*this);
+          }
           ShowFailed("CLUB_BUY_LICENCEPACK_THIRD_PARTY_ERROR_POPUP_DESCRIPTION");
         });
   });

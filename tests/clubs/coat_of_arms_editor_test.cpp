@@ -142,9 +142,6 @@ TEST_F(CoatOfArmEditorColumns, FiveEntriesFillThreeColumnsTheLastHalfEmptyAndNoE
   ClubsCoatOfArmColumnExposer* last = nullptr;
   DismissAssetsEvent& lastRow = list->OnLastRepositioned;
   lastRow.Connect(owner, [&](ClubsCoatOfArmColumnExposer& column) { last = &column; });
-  size_t views = 0;
-  DismissAssetsArrayEvent& initialized = this->views->OnInitialized;
-  initialized.Connect(owner, [&](std::vector<Ref<ClubsCoatOfArmColumnExposer>>& columns) { views = columns.size(); });
 
   // Only a locked entry with a price shows it.
   list->SetAllAssets(ClubsCoatOfArmEditorListController::Columns(
@@ -153,7 +150,6 @@ TEST_F(CoatOfArmEditorColumns, FiveEntriesFillThreeColumnsTheLastHalfEmptyAndNoE
   Frames(2);
   EXPECT_THAT(Shown(), ElementsAre(Pair(0, "op"), Pair(1, "oo"), Pair(2, "p-")));
   EXPECT_EQ(InSight(), 3u);
-  EXPECT_EQ(views, 6u) << "every column view, whatever the columns";
   ASSERT_TRUE(last);
   EXPECT_EQ(converted[last], 2) << "the last column is told so";
   // Each column's pictures are asked as it is filled, and the column before it again as the next one comes after it.

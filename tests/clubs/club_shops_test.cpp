@@ -159,5 +159,18 @@ TEST_F(ShopList, ACatalogueComesAFrameLaterOneProductAtATimeAndTheNewestReplaces
   EXPECT_THAT(Shown(), ElementsAre(6));
 }
 
+// A product taken out of the list while it shows leaves a gap that the next ones close, each in the place of the one
+// before it, and the views then show the products that are left.
+TEST_F(ShopList, ADismissedProductLeavesAndTheNextOnesCloseTheGap) {
+  list->AddRangeItem(Models({1, 2, 3}));
+  Frames(2);
+  const Vec2 second = views->items[1]->ExposedTransform->LocalPosition();
+  views->Dismiss(*views->items[1]);
+  Frames(60);
+  EXPECT_THAT(Shown(), ElementsAre(1, 3));
+  EXPECT_THAT(Seen(), ElementsAre(1, 3));
+  EXPECT_EQ(views->items[1]->ExposedTransform->LocalPosition(), second) << "the third in the second's place";
+}
+
 }  // namespace
 }  // namespace zedivi::clubs::shops

@@ -35,8 +35,9 @@ struct IChipsProductsService {
 struct IPurchaseRecordService {
   virtual ~IPurchaseRecordService() = default;
   virtual Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken) = 0;
-  virtual Task<Result<UpdatePurchaseStatusAnswer>> UpdatePurchaseStatus(std::string purchaseId, PurchaseStatus status,
-                                                                        CancellationToken cancellationToken) = 0;
+  /// The answer's text, which nobody reads: an `UpdatePurchaseStatusAnswer`.
+  virtual Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, PurchaseStatus status,
+                                                         CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace zedivi::shop

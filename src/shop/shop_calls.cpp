@@ -48,13 +48,12 @@ Task<Result<shop::InitPurchaseAnswer>> ShopCalls::InitPurchase(int productId, Ca
   co_return Read<shop::InitPurchaseAnswer>(co_await client_->Post(shop::kInitPurchase, body, token));
 }
 
-Task<Result<shop::UpdatePurchaseStatusAnswer>> ShopCalls::UpdatePurchaseStatus(std::string purchaseId,
-                                                                               shop::PurchaseStatus status,
-                                                                               CancellationToken token) {
+Task<Result<std::string>> ShopCalls::UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
+                                                          CancellationToken token) {
   // The one call that names no platform.
   const auto body =
       WriteJson(shop::UpdatePurchaseStatusRequest{{UserToken(), 0}, purchaseId, status, kTransactionType});
-  co_return Read<shop::UpdatePurchaseStatusAnswer>(co_await client_->Post(shop::kUpdatePurchaseStatus, body, token));
+  co_return co_await client_->Post(shop::kUpdatePurchaseStatus, body, token);
 }
 
 void ShopCalls::GetTransactionHistory(AnswerCallback<shop::GetTransactionHistoryModel> callback) {

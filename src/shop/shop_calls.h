@@ -24,9 +24,8 @@ class ShopCalls final : public Component,
       std::string jsonData, std::string token, std::string paidAmount, std::string currency,
       CancellationToken cancellationToken) override;
   Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken) override;
-  Task<Result<shop::UpdatePurchaseStatusAnswer>> UpdatePurchaseStatus(std::string purchaseId,
-                                                                      shop::PurchaseStatus status,
-                                                                      CancellationToken cancellationToken) override;
+  Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
+                                                 CancellationToken cancellationToken) override;
 
   void GetTransactionHistory(web::AnswerCallback<GetTransactionHistoryModel> callback) override;
 

@@ -52,6 +52,9 @@ struct InformationCache : EngineTest {
       BindStream<ClubsInformationsWebrequestStream>(context);
       BindStream<ClubsInformationsFromRequestStream>(context);
       BindController<ClubsUpdateInfoFromMyOverviewController>(context);
+      context.BindInstance(known).As<ICoatOfArmReceiveCoatOfArmSetter>();
+      BindStream<ClubsOverviewCoatOfArmStream>(context);
+      BindController<ClubsOverviewCoatOfArmController>(context);
     });
     Container& context = scene.Context();
     context.Resolve<IClubsInformationsWebrequestStream>().Subscribe(owner,
@@ -59,12 +62,21 @@ struct InformationCache : EngineTest {
     context.Resolve<IClubsInformationsFromRequestStream>().Subscribe(
         owner, [this](const ClubsInformationsPtr& club) { shown.push_back(club); });
     requests = &context.Resolve<IClubsInformationsRequestSetter>();
+    overviewSetter = &context.Resolve<IClubsOverviewSetter>();
   }
 
+  /// The coats of arms made known, in order.
+  struct KnownCoatOfArms final : ICoatOfArmReceiveCoatOfArmSetter {
+    void SetCoatOfArm(CoatOfArmList coa) override { received.insert(received.end(), coa.begin(), coa.end()); }
+    CoatOfArmList received;
+  };
+
   Lifetime owner;
+  KnownCoatOfArms known;
   SubjectStream<ClubsInformationsPtr, IClubsInformationsStream> answers;
   SubjectStream<IGetMyClubOverviewAnswer, IMyClubOverviewSuccessStream> overviews;
   IClubsInformationsRequestSetter* requests = nullptr;
+  IClubsOverviewSetter* overviewSetter = nullptr;
   std::vector<int64_t> fetched;
   std::vector<ClubsInformationsPtr> shown;
 };
@@ -84,6 +96,18 @@ TEST_F(InformationCache, AClubIsFetchedUntilItsAnswerAndShownFromMemoryAfter) {
   // The id of no club is never asked for.
   requests->SetClubIdRequest(-1);
   EXPECT_THAT(fetched, ElementsAre(7));
+}
+
+// A club looked at by the search can be drawn from its overview, before its information is ever fetched.
+TEST_F(InformationCache, EachOverviewMakesItsClubsCoatOfArmsKnown) {
+  auto overview = std::make_shared<ClubOverview>();
+  overview->ClubId = 7;
+  overview->CoatOfArm = {{.TextureId = 3, .ColorId = 1, .RgbCode = 0xff0000}};
+  overviewSetter->SetNewOverview(overview);
+  ASSERT_EQ(known.received.size(), 1u);
+  EXPECT_EQ(known.received[0]->ClubId(), 7);
+  EXPECT_EQ(known.received[0]->GetAllOriginElems(), overview->CoatOfArm);
+  EXPECT_THAT(fetched, IsEmpty());
 }
 
 TEST_F(InformationCache, TwoClubsAskedBeforeTheFirstAnswerAreBothFetchedAndTheLatestIsShown) {

@@ -2,6 +2,7 @@
 #include "clubs/shops/booster_rows.h"
 #include "clubs/shops/licence_shop.h"
 #include "foundation/localization/localization_manager.h"
+#include "lists/list_view.h"
 #include "support/engine_test.h"
 #include "ui/ui_test.h"
 
@@ -93,16 +94,24 @@ TEST_F(ClubShopsTest, PricesAndMultipliersAreWrittenInTheLanguage) {
   EXPECT_NE(LocalizeNumber(1500), "1,500");
 }
 
-struct Product final : Component {};
+struct Product final : Component, lists::IExposeTransform {
+  void SetInfos(const std::shared_ptr<int>& model) { shown = *model; }
+  int shown = 0;
+};
 struct Products final : ShopManagerList<Product, int> {};
+struct ProductViews final : ShopDismissableList<Product> {};
 
 class ShopList : public ui::UiTest {
  protected:
   ShopList() {
     Open([this](Node& scene) {
-      list = lists::AddRowsList<Products, Product, std::shared_ptr<int>>(
-          scene, "Products", Centered({600, 200}), 200, [](Node& root) -> Product& { return root.Add<Product>(); },
-          [](Product&, const std::shared_ptr<int>&, int) {}, true);
+      const auto assembled = lists::AssembleList<ProductViews, Products>(
+          scene, "Products", Centered({600, 200}), {.vertical = false, .pitch = 200, .views = 5},
+          [](Node& slot) -> Product& { return slot.AddChild("Product", Stretch()).Add<Product>(); });
+      // As the shops have it: products arrive in place.
+      assembled.views.addAnimation = false;
+      list = assembled.models;
+      views = assembled.views;
     });
     list->OnItemAddedAtPosition.Connect(owner, [this](int at) { added.push_back(at); });
   }
@@ -113,11 +122,20 @@ class ShopList : public ui::UiTest {
   }
   std::vector<int> Shown() const {
     std::vector<int> values;
-    for (const auto& model : list->Data.List) values.push_back(*model);
+    for (const auto& model : list->Items) values.push_back(*model);
+    return values;
+  }
+  /// What the views in sight show, from the left.
+  std::vector<int> Seen() const {
+    std::vector<int> values;
+    for (const auto& view : views->items) {
+      if (view->GetNode().IsActiveSelf()) values.push_back(view->shown);
+    }
     return values;
   }
 
   Ref<Products> list;
+  Ref<ProductViews> views;
   std::vector<int> added;
 };
 
@@ -128,6 +146,7 @@ TEST_F(ShopList, ACatalogueComesAFrameLaterOneProductAtATimeAndTheNewestReplaces
   Frames(2);
   EXPECT_THAT(Shown(), ElementsAre(3, 4, 5));
   EXPECT_THAT(added, ElementsAre(0, 1, 2)) << "each at its place from the first in sight";
+  EXPECT_THAT(Seen(), ElementsAre(3, 4, 5)) << "the views beyond the products hidden";
 
   // Put away, the list forgets its products but keeps one that waits, for when it is back.
   list->SetEnabled(false);
@@ -138,6 +157,19 @@ TEST_F(ShopList, ACatalogueComesAFrameLaterOneProductAtATimeAndTheNewestReplaces
   list->SetEnabled(true);
   Frames(2);
   EXPECT_THAT(Shown(), ElementsAre(6));
+}
+
+// A product taken out of the list while it shows leaves a gap that the next ones close, each in the place of the one
+// before it, and the views then show the products that are left.
+TEST_F(ShopList, ADismissedProductLeavesAndTheNextOnesCloseTheGap) {
+  list->AddRangeItem(Models({1, 2, 3}));
+  Frames(2);
+  const Vec2 second = views->items[1]->ExposedTransform->LocalPosition();
+  views->Dismiss(*views->items[1]);
+  Frames(60);
+  EXPECT_THAT(Shown(), ElementsAre(1, 3));
+  EXPECT_THAT(Seen(), ElementsAre(1, 3));
+  EXPECT_EQ(views->items[1]->ExposedTransform->LocalPosition(), second) << "the third in the second's place";
 }
 
 }  // namespace

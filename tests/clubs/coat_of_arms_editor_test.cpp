@@ -3,6 +3,7 @@
 #include "clubs/coat_of_arms/editor/editor_controllers.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/streams/bindings.h"
+#include "lists/list_view.h"
 #include "support/engine_test.h"
 #include "ui/kit.h"
 #include "ui/ui_test.h"
@@ -80,26 +81,27 @@ class CoatOfArmEditorColumns : public ui::UiTest {
   CoatOfArmEditorColumns() {
     Open([this](Node& scene) {
       scene.Context().BindInstance(images).As<ICoatOfArmImageEditorRequestSetter>();
-      list =
-          lists::AddRowsList<ClubsCoatOfArmEditorAssetsManagerList, ClubsCoatOfArmColumnExposer, CoatOfArmAssetColumn>(
-              scene, "List", Centered({400, 200}), 100,
-              [](Node& root) -> ClubsCoatOfArmColumnExposer& {
-                auto& column = root.Add<ClubsCoatOfArmColumnExposer>();
-                for (int row = 0; row < ClubsCoatOfArmEditorListController::ClubsCoatOfArmsColumnSize; ++row) {
-                  Node& node = root.AddChild("Item" + std::to_string(row), TopBand(100, row * 100.f));
-                  auto& item = node.Add<ClubsCoatOfArmItemExposer>();
-                  item.image = node.AddChild("Picture").Add<Image>();
-                  item.priceContainer = node.AddChild("Price");
-                  item.priceValue = item.priceContainer->Add<Text>();
-                  item.selectedBorder = node.AddChild("Selected");
-                  column.allItems.emplace_back(item);
-                }
-                return column;
-              },
-              [](ClubsCoatOfArmColumnExposer& column, const CoatOfArmAssetColumn& assets, int) {
-                column.SetExposedItems(assets);
-              },
-              true);
+      const auto assembled = lists::AssembleList<ClubsCoatOfArmEditorAssetsList, ClubsCoatOfArmEditorAssetsManagerList>(
+          scene, "List", Centered({400, 200}), {.vertical = false, .pitch = 100, .views = 6},
+          [](Node& slot) -> ClubsCoatOfArmColumnExposer& {
+            Node& root = slot.AddChild("Column", Stretch());
+            auto& column = root.Add<ClubsCoatOfArmColumnExposer>();
+            for (int row = 0; row < ClubsCoatOfArmEditorListController::ClubsCoatOfArmsColumnSize; ++row) {
+              Node& node = root.AddChild("Item" + std::to_string(row), TopBand(100, row * 100.f));
+              auto& item = node.Add<ClubsCoatOfArmItemExposer>();
+              item.image = node.AddChild("Picture").Add<Image>();
+              item.priceContainer = node.AddChild("Price");
+              item.priceValue = item.priceContainer->Add<Text>();
+              item.selectedBorder = node.AddChild("Selected");
+              column.allItems.emplace_back(item);
+            }
+            return column;
+          });
+      // As the editor has it: columns arrive in place.
+      assembled.views.addAnimation = false;
+      assembled.models.views = assembled.views;
+      list = assembled.models;
+      views = assembled.views;
     });
   }
 
@@ -118,22 +120,28 @@ class CoatOfArmEditorColumns : public ui::UiTest {
     return shown;
   }
 
+  /// The column views that show a column.
+  size_t InSight() const {
+    return std::ranges::count_if(views->GetItems(),
+                                 [](const auto& column) { return column->GetNode().IsActiveSelf(); });
+  }
+
   CoatOfArmImageEditorRequestStream images;
   Ref<ClubsCoatOfArmEditorAssetsManagerList> list;
+  Ref<ClubsCoatOfArmEditorAssetsList> views;
   std::map<ClubsCoatOfArmColumnExposer*, int> converted;
 };
 
 TEST_F(CoatOfArmEditorColumns, FiveEntriesFillThreeColumnsTheLastHalfEmptyAndNoEntryLeavesNone) {
   std::vector<int> pictures;
   images.Subscribe(owner, [&](const CoatOfArmEditorRequest& request) { pictures.push_back(request.AssetEditor->Id); });
-  DismissAssetsAtPositionEvent& convert = list->OnMustConvert;
-  convert.Connect(owner, [&](ClubsCoatOfArmColumnExposer& column, int index) { converted[&column] = index; });
+  DismissAssetsAtPositionEvent& convert = views->OnMustConvert;
+  convert.Connect(owner, [&](ClubsCoatOfArmColumnExposer& column, int position) {
+    converted[&column] = position + list->FirstIndex;
+  });
   ClubsCoatOfArmColumnExposer* last = nullptr;
   DismissAssetsEvent& lastRow = list->OnLastRepositioned;
   lastRow.Connect(owner, [&](ClubsCoatOfArmColumnExposer& column) { last = &column; });
-  size_t inSight = 0;
-  DismissAssetsArrayEvent& initialized = list->OnInitialized;
-  initialized.Connect(owner, [&](std::vector<Ref<ClubsCoatOfArmColumnExposer>>& columns) { inSight = columns.size(); });
 
   // Only a locked entry with a price shows it.
   list->SetAllAssets(ClubsCoatOfArmEditorListController::Columns(
@@ -141,15 +149,16 @@ TEST_F(CoatOfArmEditorColumns, FiveEntriesFillThreeColumnsTheLastHalfEmptyAndNoE
        Texture(4, 500), Texture(5, 250, CoatOfArmAssetStatus::Locked)}));
   Frames(2);
   EXPECT_THAT(Shown(), ElementsAre(Pair(0, "op"), Pair(1, "oo"), Pair(2, "p-")));
-  EXPECT_EQ(inSight, 3u);
+  EXPECT_EQ(InSight(), 3u);
   ASSERT_TRUE(last);
   EXPECT_EQ(converted[last], 2) << "the last column is told so";
-  EXPECT_THAT(pictures, ElementsAre(1, 2, 3, 4, 5)) << "one picture for each entry shown";
+  // Each column's pictures are asked as it is filled, and the column before it again as the next one comes after it.
+  EXPECT_THAT(pictures, ElementsAre(1, 2, 1, 2, 3, 4, 3, 4, 5)) << "a picture for each entry of each column filled";
 
   list->SetAllAssets({});
   Frames(2);
   EXPECT_THAT(Shown(), IsEmpty());
-  EXPECT_EQ(inSight, 0u);
+  EXPECT_EQ(InSight(), 0u);
 }
 
 /// The draws take the application's random source.

@@ -51,6 +51,7 @@ struct PendingInvitations : EngineTest {
   static void RecruitRequestsStreams(Container& context) {
     BindStream<RecruitRequestVerdictStream>(context);
     BindStream<ListRecruitRequestsStream>(context);
+    BindStream<RecruitRequestToSquashStream>(context);
     BindStream<ConsumeRecruitRequestStream>(context);
     BindStream<UserAcceptRecruitSuccessStream>(context);
   }

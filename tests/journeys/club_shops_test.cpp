@@ -262,6 +262,47 @@ TEST_F(ClubShopsJourney, TheBoosterPaidWithMoneyIsBoughtAtTheStoreAndACancelKeep
   EXPECT_EQ(Calls("BuyBooster"), 0u);
 }
 
+// A store that cannot sell the product fails while the purchase starts: the purchase service's own popup says so,
+// and the shop adds no second one that says the opposite, nor cancels the licence pack's purchase record.
+class StoreRefusesJourney : public ClubShopsJourney {
+ protected:
+  void Launch() {
+    ClubShopsJourney::Launch();
+    auto& store = *driver->Kits().store;
+    store.catalogue.erase("zedivi.product.1501");
+    store.catalogue.erase("zedivi.product.1601");
+  }
+  void ExpectOnlyTheServicesPopup() {
+    player().Wait("Purchase not completed");
+    player().RunFor(2s);
+    TakeErrors();
+    EXPECT_FALSE(player().Sees(kThirdParty));
+    player().Tap("OK");
+    player().RunFor(2s);
+    EXPECT_FALSE(player().Sees(kThirdParty));
+    EXPECT_FALSE(player().Sees("Purchase not completed"));
+    EXPECT_EQ(driver->Kits().store->purchasesStarted, 0);
+  }
+  static constexpr char kThirdParty[] = "The payment did not go through. You have not been charged.";
+};
+
+TEST_F(StoreRefusesJourney, ABoosterPaidWithMoney) {
+  Launch();
+  OpenShop();
+  player().Tap(Products("Buy")[1].node);
+  ExpectOnlyTheServicesPopup();
+  EXPECT_TRUE(player().Sees(kShop));
+}
+
+TEST_F(StoreRefusesJourney, ALicencePackPaidWithMoney) {
+  Launch();
+  OpenLicenceShop();
+  player().Tap(Products("Buy", "CanvasLicencePackShop/")[2].node);
+  ExpectOnlyTheServicesPopup();
+  EXPECT_EQ(Calls("InitPurchase"), 1u);
+  EXPECT_EQ(Calls("UpdatePurchaseStatus"), 0u);
+}
+
 using Pack = std::vector<drive::SeenNode>;
 
 // On a small screen the products run past the panel's edge; dragging brings each one in.
@@ -414,6 +455,19 @@ TEST_F(ClubShopsJourney, ALicencePackPaidWithMoneyIsRecordedAndACancelIsToldToTh
   EXPECT_EQ(Calls("UpdatePurchaseStatus"), 1u);
   player().Tap("OK");
   player().WaitGone(kLicences);
+}
+
+// A purchase record that the server gave no id is not cancelled when the store fails: there is nothing to name.
+TEST_F(ClubShopsJourney, ALicencePackRecordWithoutAnIdIsNotCancelled) {
+  Launch({R"(answer InitPurchase {"ps":1,"pid":"","pit":6})"});
+  OpenLicenceShop();
+  driver->Kits().store->outcomes.push_back(standin::PurchaseOutcome::IsCancelled);
+  player().Tap(Products("Buy", "CanvasLicencePackShop/")[2].node);
+  player().Wait("The payment did not go through. You have not been charged.");
+  player().RunFor(2s);
+  TakeErrors();
+  EXPECT_EQ(Calls("InitPurchase"), 1u);
+  EXPECT_EQ(Calls("UpdatePurchaseStatus"), 0u);
 }
 
 }  // namespace

@@ -146,16 +146,22 @@ TEST_F(CoatOfArmsEditor, EveryColumnOfEachLayerIsReachedByScrollingOnASmallScree
   Stage("opened small");
   ExpectUsable();
   constexpr char kList[] = "CoatOfArmsEditor/Window/Body/Content/ListElems/List";
-  auto& list = *player().Wait(kList).Get<clubs::editor::ClubsCoatOfArmEditorAssetsManagerList>();
+  Node& window = player().Wait(kList);
+  auto& list = *window.Get<clubs::editor::ClubsCoatOfArmEditorAssetsManagerList>();
+  auto& views = *window.Get<clubs::editor::ClubsCoatOfArmEditorAssetsList>();
   for (const char* layer : {kShapes, kSymbols}) {
     SCOPED_TRACE(layer);
     if (layer != kShapes) player().Tap(layer);
     player().RunFor(1s);
-    const int columns = list.RowCount();
+    const int columns = list.Count();
     ASSERT_GT(columns, 1);
     std::set<int> reached;
     const auto look = [&] {
-      for (const auto* view : list.VisibleViews()) reached.insert(view->ItemIndex);
+      // The views stand in display order, the first showing the column at the list's first index.
+      const auto& shown = views.GetItems();
+      for (int at = 0; at < std::ssize(shown); ++at) {
+        if (shown[at]->GetNode().IsActiveInHierarchy()) reached.insert(list.FirstIndex + at);
+      }
     };
     look();
     for (int drag = 0; drag < 30 && !reached.contains(columns - 1); ++drag) {

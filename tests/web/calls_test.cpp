@@ -321,7 +321,7 @@ std::vector<Case> CallsTest::Cases() {
        R"({ps:1,pid:"p",pit:2})"},
       {TASK(shopCalls->UpdatePurchaseStatus("p", shop::PurchaseStatus::Cancelled, {})), "Shop/UpdatePurchaseStatus",
        R"({"userToken":"$T","platform":0,"purchaseId":"p","purchaseStatus":2,"transactionType":3,"transactionId":""})",
-       R"({purchaseId:"p"})"},
+       Case().answer, "", R"("{\"unread\":1}")"},
       {BACK(adCalls->CanShowEarnChipsVideo(got)), "Lobby/CanShowEarnChipsVideo", kTokenBody},
       {BACK(adCalls->GetEarnChipsVideoReward(got)), "Lobby/GetEarnChipsVideoReward", kTokenBody,
        "{s:true,c:true,ca:50,cb:1050}", "", "{ca:50,cb:1050}"},

@@ -66,6 +66,15 @@ Observable<ClubsInformationsPtr> ClubsInformationsFromRequestStream::Describe() 
       .Filter([](const ClubsInformationsPtr& entry) { return entry != nullptr; });
 }
 
+Observable<CoatOfArmPtr> ClubsOverviewCoatOfArmStream::Describe() {
+  return overviews_->Map(
+      [](const ClubOverviewPtr& overview) { return MakeCoatOfArm(overview->ClubId, overview->CoatOfArm); });
+}
+
+void ClubsOverviewCoatOfArmController::InitializeController() {
+  coatOfArms_->Subscribe(*this, [this](const CoatOfArmPtr& coatOfArm) { receive_->SetCoatOfArm({coatOfArm}); });
+}
+
 Observable<ClubOverviewList> ClubsListOverviewStream::Describe() {
   const Observable<ClubOverviewList> shared =
       overviews_
@@ -148,68 +157,91 @@ void ClubsInformationsMembersGroupExposer::SetExposedGroup(std::vector<ClubMembe
   }
 }
 
-void ClubsInformationsManagerList::MyInitialize() {
-  scrollRect->onValueChanged.Connect(*this, [this](Vec2) { Reposition(); });
+void ClubsInformationsManagerList::SetAllMembers(const std::vector<std::vector<ClubMember>>& allMember) {
+  Items.clear();
+  FitGroups(static_cast<int>(allMember.size()));
+  if (views) InitializeCollection(views->items);
+  std::vector<Item> groups;
+  groups.reserve(allMember.size());
+  for (const auto& group : allMember) groups.push_back(std::make_shared<std::vector<ClubMember>>(group));
+  AddRangeItem(groups);
 }
 
-void ClubsInformationsManagerList::SetAllMembers(std::vector<std::vector<ClubMember>> allMember) {
-  items_ = std::move(allMember);
-  shown_.assign(groups.size(), -1);
-  FitGroups();
+void ClubsInformationsManagerList::AddItem(Item item) {
+  ADismissibleCollectionManagerScript::AddItem(std::move(item));
   CheckScrollSize();
-  Reposition();
 }
 
-void ClubsInformationsManagerList::OnResized() {
-  if (leastGroupWidth <= 0) return;
-  FitGroups();
+void ClubsInformationsManagerList::AddRangeItem(const std::vector<Item>& items) {
+  ADismissibleCollectionManagerScript::AddRangeItem(items);
   CheckScrollSize();
-  Reposition();
 }
 
-void ClubsInformationsManagerList::FitGroups() {
-  if (leastGroupWidth <= 0) return;
-  const float room = GetNode().Size().x + groupGap;
-  const int fit = std::max(1, static_cast<int>(std::floor(room / (leastGroupWidth + groupGap))));
-  const int columns = std::clamp(static_cast<int>(std::ssize(items_)), 1, fit);
-  sizeElem = room / static_cast<float>(columns);
-  for (const auto& group : groups) {
-    Node& node = *group->exposedTransform;
-    node.SetSize({sizeElem - groupGap, node.Size().y});
-  }
+void ClubsInformationsManagerList::RemoveItem(Item item) {
+  ADismissibleCollectionManagerScript::RemoveItem(std::move(item));
+  CheckScrollSize();
 }
 
-void ClubsInformationsManagerList::Reposition() {
-  if (items_.empty() && shown_.empty()) return;
-  shown_.resize(groups.size(), -1);
-  const float scrolled = -scrollRect->content->AnchoredPosition().x;
-  const int views = std::ssize(groups), count = std::ssize(items_);
-  // One view to spare on the left, so that a group half out of sight is still drawn.
-  const int first = std::clamp(static_cast<int>(std::floor(scrolled / sizeElem)) - 1, 0, std::max(0, count - views));
-  for (int i = 0; i < views; ++i) {
-    ClubsInformationsMembersGroupExposer& view = *groups[i];
-    // A view keeps its group while that group stays in the window, so that a scroll rebinds only what comes in.
-    const int index = first + (i - first % views + views) % views;
-    const bool shown = index < count;
-    view.GetNode().SetActive(shown);
-    if (!shown) {
-      shown_[i] = -1;
-      continue;
-    }
-    Node& node = *view.exposedTransform;
-    node.SetAnchoredPosition({static_cast<float>(index) * sizeElem, node.AnchoredPosition().y});
-    if (std::exchange(shown_[i], index) != index) view.SetExposedGroup(items_[index]);
-  }
-}
-
-void ClubsInformationsManagerList::ResetItems() {
-  for (const auto& view : groups) view->GetNode().SetActive(false);
-  shown_.assign(groups.size(), -1);
+void ClubsInformationsManagerList::Dismiss(ClubsInformationsMembersGroupExposer& view, int index) {
+  ADismissibleCollectionManagerScript::Dismiss(view, index);
+  CheckScrollSize();
 }
 
 void ClubsInformationsManagerList::CheckScrollSize() {
+  if (!scrollRect) return;
   Node& content = *scrollRect->content;
-  content.SetSize({decal + sizeElem * static_cast<float>(items_.size()), content.Size().y});
+  content.SetSize({decal + sizeElem * static_cast<float>(Count()), content.Size().y});
+}
+
+void ClubsInformationsManagerList::ApplyConversion(ClubsInformationsMembersGroupExposer& view, int index) {
+  ADismissibleCollectionManagerScript::ApplyConversion(view, index);
+  const bool shown = HasModel(index);
+  view.GetNode().SetActive(shown);
+  if (!shown) return;
+  ADismissibleCollectionManagerScript::ApplyConversion(view, index);
+  view.SetExposedGroup(*Items[index]);
+}
+
+// Another width shows the groups again from the first, as wide as the new width has them.
+void ClubsInformationsManagerList::OnResized() {
+  if (leastGroupWidth <= 0 || Items.empty() || !scrollRect) return;
+  std::vector<std::vector<ClubMember>> groups;
+  for (const Item& group : Items) groups.push_back(*group);
+  scrollRect->SetHorizontalPosition(0);
+  if (views) views->ResetItems();
+  SetAllMembers(groups);
+}
+
+void ClubsInformationsManagerList::FitGroups(int groups) {
+  if (leastGroupWidth > 0) {
+    const float room = GetNode().Size().x + groupGap;
+    const int fit = std::max(1, static_cast<int>(std::floor(room / (leastGroupWidth + groupGap))));
+    sizeElem = room / static_cast<float>(std::clamp(groups, 1, fit));
+  }
+  if (views) views->LayOut(sizeElem, sizeElem - groupGap);
+}
+
+void members::ClubsInformationsList::ResetItems() {
+  for (const auto& view : items) view->GetNode().SetActive(false);
+}
+
+void members::ClubsInformationsList::LayOut(float pitch, float width) {
+  if (!firstOrder_.empty()) items = firstOrder_;
+  for (int i = 0; i < std::ssize(items); ++i) {
+    items[i]->ExposedTransform->SetPlacement(LeftBand(width, pitch * static_cast<float>(i)).WithPivot({0.5f, 0.5f}));
+  }
+  // A view that passes the middle of the place before the first goes to the middle of the last place, and back.
+  const float middle = 0.5f * width;
+  if (teleportFirst) teleportFirst->SetPlacement(MiddleLeft({middle - pitch, 0}, {}));
+  if (teleportLast) {
+    teleportLast->SetPlacement(MiddleLeft({middle + pitch * static_cast<float>(std::ssize(items) - 1), 0}, {}));
+  }
+  SavePositions();
+}
+
+void members::ClubsInformationsList::OnStart() {
+  firstOrder_ = items;
+  ADismissScript::OnStart();
 }
 
 Observable<std::string> ClubsInformationRequestUserInfo::Describe() {
@@ -284,7 +316,8 @@ void ClubsInformationsCanvasController::ShowClub(const ClubsInformationsPtr& clu
 void ClubsInformationsCanvasController::LayOutMembers(const ClubsInformationsPtr& club) {
   ClubsInformationsManagerList& list = *clubsInformationsManagerList_;
   list.scrollRect->SetHorizontalPosition(0);
-  list.ResetItems();
+  clubsInformationsList_->CheckForRepositionning();
+  clubsInformationsList_->ResetItems();
   list.SetAllMembers(CreateOrdreredMemberShowList(club->AllMembers));
 }
 

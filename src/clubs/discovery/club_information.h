@@ -17,6 +17,9 @@
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
+#include "lists/collection_managers.h"
+#include "lists/dismiss_scroll.h"
+#include "lists/row_events.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/screen_host.h"
@@ -97,6 +100,19 @@ class ClubsOverviewStream final : public SubjectStream<ClubOverviewPtr, IClubsOv
   void SetNewOverview(ClubOverviewPtr overview) override { OnNext(overview); }
 };
 
+/// The coat of arms of each overview, as a record of the club that it was asked for.
+class ClubsOverviewCoatOfArmStream final : public AbstractBasicStream<CoatOfArmPtr, IClubsOverviewCoatOfArmStream> {
+  Observable<CoatOfArmPtr> Describe() override;
+  Inject<IClubsOverviewStream> overviews_;
+};
+
+/// Makes the coat of arms of each overview known, so that the club's drawings can be made from it.
+class ClubsOverviewCoatOfArmController final : public AbstractController {
+  void InitializeController() override;
+  Inject<IClubsOverviewCoatOfArmStream> coatOfArms_;
+  Inject<ICoatOfArmReceiveCoatOfArmSetter> receive_;
+};
+
 /// The overview cache; each subscriber first gets an empty list of its own.
 class ClubsListOverviewStream final : public AbstractBasicStream<ClubOverviewList, IClubsListOverviewStream> {
   Observable<ClubOverviewList> Describe() override;
@@ -148,28 +164,42 @@ class ClubsInformationsMembersItemExposer final : public ComponentDisposable {
 };
 
 /// One column of members.
-class ClubsInformationsMembersGroupExposer final : public Component {
+class ClubsInformationsMembersGroupExposer final : public Component, public lists::IExposeTransform {
  public:
   void SetExposedGroup(std::vector<ClubMember> group);
   int NbMembersExposed() const { return std::ssize(clubsMemberItemsList); }
 
-  Ref<Node> exposedTransform;
   std::vector<Ref<ClubsInformationsMembersItemExposer>> clubsMemberItemsList;
 
  private:
   std::vector<ClubMember> currentGroup_;
 };
+/// What the members' list raises on its group views: a group, a group with its position, the groups in sight.
+using DismissMemberEvent = lists::RowEvent<ClubsInformationsMembersGroupExposer>;
+using DismissMemberAtPositionEvent = lists::RowIndexEvent<ClubsInformationsMembersGroupExposer>;
+using DismissMemberArrayEvent = lists::RowsEvent<ClubsInformationsMembersGroupExposer>;
 
-/// The groups side by side in the members' scroll view, which is as wide as all of them: its few group views show
-/// the groups in sight and move to the others as the view scrolls, however many members the club has.
-class ClubsInformationsManagerList final : public Component {
+// The cache of clubs' information has the view list's name, so the view list has a namespace of its own.
+namespace members {
+class ClubsInformationsList;
+}  // namespace members
+
+/// The groups of members behind the list's few group views, side by side in the members' scroll view, which is as
+/// wide as all of them: each view that a scroll moves to an end is given the group of its new place.
+class ClubsInformationsManagerList final
+    : public lists::ADismissibleCollectionManagerScript<ClubsInformationsMembersGroupExposer, std::vector<ClubMember>> {
  public:
-  void SetAllMembers(std::vector<std::vector<ClubMember>> allMember);
-  void ResetItems();
+  /// The new groups, shown from the first one.
+  void SetAllMembers(const std::vector<std::vector<ClubMember>>& allMember);
+  void AddItem(Item item) override;
+  void AddRangeItem(const std::vector<Item>& items) override;
+  void RemoveItem(Item item) override;
+  void Dismiss(ClubsInformationsMembersGroupExposer& view, int index) override;
   void CheckScrollSize();
 
-  std::vector<Ref<ClubsInformationsMembersGroupExposer>> groups;
   Ref<ScrollView> scrollRect;
+  /// The view side, laid out again for each new set of groups.
+  Ref<members::ClubsInformationsList> views;
   /// The width of one group, and what the content adds to the groups.
   float sizeElem = 300;
   float decal = 16;
@@ -178,18 +208,32 @@ class ClubsInformationsManagerList final : public Component {
   /// Between two groups, within `sizeElem`.
   float groupGap = 0;
 
+ protected:
+  void ApplyConversion(ClubsInformationsMembersGroupExposer& view, int index) override;
+
  private:
-  void MyInitialize() override;
   void OnResized() override;
   /// Widens the groups so that as many as fit, or all there are, fill the list's width.
-  void FitGroups();
-  /// Gives each group view the group at its place, from the first in sight.
-  void Reposition();
-
-  std::vector<std::vector<ClubMember>> items_;
-  /// The group that each view shows, -1 for none.
-  std::vector<int> shown_;
+  void FitGroups(int groups);
 };
+
+namespace members {
+
+/// The group views, which it moves from one end of the list to the other as the list scrolls.
+class ClubsInformationsList final : public lists::ADismissScript<ClubsInformationsMembersGroupExposer> {
+ public:
+  const std::vector<Ref<ClubsInformationsMembersGroupExposer>>& GetItems() const { return items; }
+  void ResetItems();
+  /// The views back in their first order, side by side from the start, `pitch` apart and each `width` wide.
+  void LayOut(float pitch, float width);
+
+ private:
+  void OnStart() override;
+
+  std::vector<Ref<ClubsInformationsMembersGroupExposer>> firstOrder_;
+};
+
+}  // namespace members
 
 /// Merges the members' wishes for names and avatars.
 class ClubsInformationRequestUserInfo final
@@ -235,6 +279,7 @@ class ClubsInformationsCanvasController final : public AbstractController {
   InjectAll<ClubsInformationsMembersGroupExposer> allMembersGroups_{kInfoMemberGroup};
   InjectAll<ClubsInformationsMembersItemExposer> allItemsExposer_{kInfoMemberItem};
   Inject<ClubsInformationsManagerList> clubsInformationsManagerList_{kInfoMemberList};
+  Inject<members::ClubsInformationsList> clubsInformationsList_{kInfoMemberList};
   Inject<Node> canvasClubsInformation_{kInfoCanvas};
   Inject<animbind::ClubsInformationsMainControllerReceiver> receiver_;
 };

@@ -45,6 +45,8 @@ struct IClubsOverviewSetter {
   virtual void SetNewOverview(ClubOverviewPtr overview) = 0;
 };
 struct IClubsListOverviewStream : virtual IObservable<ClubOverviewList> {};
+/// The coat of arms of each overview fetched, as a record of its club.
+struct IClubsOverviewCoatOfArmStream : virtual IObservable<CoatOfArmPtr> {};
 /// The members whose names and avatars the canvas needs, as user ids in digits.
 struct IClubsInformationRequestUserInfo : virtual IObservable<std::string> {};
 struct IClubsInformationsRequestCloseStream : virtual IObservable<Unit> {};

@@ -8,6 +8,7 @@
 #include "engine/canvas/image.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
+#include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"
@@ -28,8 +29,8 @@ constexpr float kMembersTop = 76;
 constexpr float kSlotHeight = 82;
 /// As many as the panel's height holds under the counts: the canvas is always 640 units high.
 constexpr int kSlotsPerGroup = 6;
-/// Enough groups for the largest club in sight, as the groups are recycled.
-constexpr int kGroups = 20;
+/// How far the widest window reaches, for the group views that the list must have.
+constexpr float kWidestList = 2400;
 constexpr float kLeastGroupWidth = 300;
 constexpr float kGroupGap = 16;
 
@@ -61,34 +62,31 @@ ClubsInformationsMembersItemExposer& BuildSlot(Node& group, int index) {
 
 void BuildMembers(Node& panel) {
   Container& context = panel.Context();
-  Node& viewport = panel.AddChild("MemberList", Stretch({kMembersLeft, kMembersTop, kMargin, kMargin}));
-  viewport.Add<HitArea>();
-  viewport.Add<RectMask>();
-  Node& content = viewport.AddChild("Content", Region({0, 0}, {0, 1}));
-  content.SetPivot({0, 0.5f});
-  auto& scroll = viewport.Add<ScrollView>();
-  scroll.content = content;
-  scroll.horizontal = true;
-  scroll.vertical = false;
-  auto& list = viewport.Add<ClubsInformationsManagerList>();
-  list.scrollRect = scroll;
-  list.sizeElem = kLeastGroupWidth + kGroupGap;
-  list.leastGroupWidth = kLeastGroupWidth;
-  list.groupGap = kGroupGap;
+  const lists::ListShape shape{.vertical = false,
+                               .pitch = static_cast<int>(kLeastGroupWidth + kGroupGap),
+                               .views = static_cast<int>(kWidestList / (kLeastGroupWidth + kGroupGap)) + 2};
+  const auto list = lists::AssembleList<members::ClubsInformationsList, ClubsInformationsManagerList>(
+      panel, "MemberList", Stretch({kMembersLeft, kMembersTop, kMargin, kMargin}), shape,
+      [&context, made = 0](Node& group) mutable -> ClubsInformationsMembersGroupExposer& {
+        group.SetName("Group" + std::to_string(made++));
+        auto& exposer = group.Add<ClubsInformationsMembersGroupExposer>();
+        for (int i = 0; i < kSlotsPerGroup; ++i) exposer.clubsMemberItemsList.emplace_back(BuildSlot(group, i));
+        group.SetActive(false);
+        context.BindInstance(exposer).WithId(kInfoMemberGroup);
+        return exposer;
+      });
+  // The groups keep inside the list, and none arrives with a glide.
+  list.frame.scroll.movement = ScrollMovement::Elastic;
+  list.views.addAnimation = list.views.dismissAnimation = false;
+  ClubsInformationsManagerList& models = list.models;
+  models.views = list.views;
+  models.sizeElem = kLeastGroupWidth + kGroupGap;
+  models.leastGroupWidth = kLeastGroupWidth;
+  models.groupGap = kGroupGap;
   // The last group needs no gap after it, so that groups that all fit do not scroll.
-  list.decal = -kGroupGap;
-  for (int i = 0; i < kGroups; ++i) {
-    Node& group = content.AddChild("Group" + std::to_string(i),
-                                   TopLeft({static_cast<float>(i) * (kLeastGroupWidth + kGroupGap), 0},
-                                           {kLeastGroupWidth, kSlotHeight * kSlotsPerGroup}));
-    auto& exposer = group.Add<ClubsInformationsMembersGroupExposer>();
-    exposer.exposedTransform = group;
-    for (int slot = 0; slot < kSlotsPerGroup; ++slot) exposer.clubsMemberItemsList.emplace_back(BuildSlot(group, slot));
-    group.SetActive(false);
-    context.BindInstance(exposer).WithId(kInfoMemberGroup);
-    list.groups.emplace_back(exposer);
-  }
-  context.BindInstance(list).WithId(kInfoMemberList);
+  models.decal = -kGroupGap;
+  context.BindInstance(models).WithId(kInfoMemberList);
+  context.BindInstance(list.views).WithId(kInfoMemberList);
 }
 
 /// The club's card: its coat of arms, name, id, privacy, friends and description, above the join button.

@@ -10,6 +10,7 @@ using InformationReads = PanelReads<IClubsConfigStream, IMyClubOverViewStream>;
 
 void ClubInformationInstaller::InstallBindings(Container& container) {
   BindStream<ClubsOverviewStream>(container);
+  BindStream<ClubsOverviewCoatOfArmStream>(container);
   BindStream<ClubsListOverviewStream>(container);
   AddOutlet<IClubsInformationRequestUserInfo>(container);
   BindStream<ClubsInformationsCacheStream>(container);
@@ -17,6 +18,7 @@ void ClubInformationInstaller::InstallBindings(Container& container) {
   BindStream<ClubsInformationsWebrequestStream>(container);
   BindStream<ClubsInformationsFromRequestStream>(container);
   BindController<ClubsInformationsController>(container);
+  BindController<ClubsOverviewCoatOfArmController>(container);
   BindStream<ClubsInformationsFetchFailedStream>(container);
   BindController<ClubsUpdateInfoFromMyOverviewController>(container);
   InformationReads::Keep(container);

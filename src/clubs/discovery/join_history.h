@@ -120,6 +120,9 @@ class UserClubJoinHistoryListManager final
 };
 /// The models and the views are one list.
 using UserClubJoinHistoryList = UserClubJoinHistoryListManager;
+/// What the memberships' list raises on its rows: a row, the rows in sight.
+using UserClubJoinHistoryItemExposerEvent = lists::RowEvent<UserClubJoinHistoryItemExposer>;
+using UserClubJoinHistoryItemTabExposerEvent = lists::RowsEvent<UserClubJoinHistoryItemExposer>;
 
 class UserClubJoinHistoryListController final : public AbstractController {
   void InitializeController() override;

@@ -56,7 +56,11 @@ void MyClubMembersExposer::SetEverythingToShow() {
   // The row may have shown someone else: the name is the cached one, or the placeholder until it comes.
   const users::UserInformationPtr user = users_->GetUserInformation(member.Uid);
   ShowName(user);
-  if (!user->InfoReceive && list) list->requestUserInformation.Invoke(CurrentUserId());
+  if (!RequestUserInformation.HasListeners()) {
+    LogError("Impossible to request user information in club information member list, event not link");
+  } else if (!user->InfoReceive) {
+    RequestUserInformation.Invoke(CurrentUserId());
+  }
   imageBackgound->SetFill(member.Uid == OwnUserId() ? ui::theme::kRaisedFill : ui::theme::kPanelFill);
   const Color roleColor = GetRoleColor(member.Role);
   textRole->SetColor(roleColor);
@@ -102,7 +106,8 @@ void MyClubMembersExposer::ClickUserAvatarHandler() {
 }
 
 void MyClubMembersExposer::ClickMemberMenu() {
-  if (member_ && list) list->requestMemberMenu.Invoke(MemberMenuStruct{*member_, exposedTransform});
+  if (member_ && RequestMemberMenu.HasListeners())
+    RequestMemberMenu.Invoke(MemberMenuStruct{*member_, exposedTransform});
 }
 
 // The data.

@@ -74,8 +74,12 @@ class MyClubMembersExposer final : public ComponentDisposable {
   Ref<Node> imageOnlineStatus;
   Ref<Text> imageMemberMenuButton;
   Ref<ui::UserAvatarExposer> imageAvatar;
-  /// Whose `requestMemberMenu` the row raises.
+  /// The list that relays the row's requests, once it has given the row a member.
   Ref<MyClubMembersListManager> list;
+  /// The member's id in digits, for a member whose name and avatar have not arrived.
+  Event<std::string> RequestUserInformation;
+  /// The tap on the menu button, with the member and the row's node.
+  Event<MemberMenuStruct> RequestMemberMenu;
 
  private:
   void MyInitialize() override;
@@ -123,6 +127,9 @@ class MyClubMembersListManager final
     StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
   }
 };
+
+/// The models and the views are one list.
+using MyClubMembersListScroll = MyClubMembersListManager;
 
 // The members' data.
 

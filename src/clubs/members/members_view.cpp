@@ -71,6 +71,13 @@ Node& BuildMemberRow(Node& parent) {
 lists::UpdateItemViewFromItemModelAsyncFunc<MyClubMembersExposer, ClubMember, lists::NoConfig> FillMemberRow() {
   return [](int, Ref<MyClubMembersExposer> row, ClubMember member, lists::NoConfig, CancellationToken) -> Task<> {
     if (MyClubMembersListManager* list = ListOf(row->GetNode())) {
+      // The list relays the requests of every row that it has filled.
+      if (!row->list) {
+        row->RequestUserInformation.Connect(*list,
+                                            [list](const std::string& id) { list->requestUserInformation.Invoke(id); });
+        row->RequestMemberMenu.Connect(*list,
+                                       [list](const MemberMenuStruct& menu) { list->requestMemberMenu.Invoke(menu); });
+      }
       row->list = *list;
       row->SetTimeCache(list->timeCache);
       if (list->online) row->UpdateUserOnlineStatus(list->online);

@@ -13,6 +13,8 @@ Sprite RoleIconResolver::GetRoleSprite(Role role) const {
   }
 }
 
+namespace RoleExtensions {
+
 Color GetRoleColor(Role role) {
   switch (role) {
     case Role::President:
@@ -23,5 +25,7 @@ Color GetRoleColor(Role role) {
 }
 
 std::string GetRoleName(Role role) { return Localize("CLUB_MEMBERS_" + std::to_string(static_cast<int>(role))); }
+
+}  // namespace RoleExtensions
 
 }  // namespace zedivi::clubs

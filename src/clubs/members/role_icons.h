@@ -33,9 +33,16 @@ class RoleIconResolver final : public Lifetime, public Implements<IRoleIconResol
   Inject<Sprite> notAMemberSprite_{kNotAMemberSprite};
 };
 
+namespace RoleExtensions {
+
 /// The colour of the role's name and mark.
 Color GetRoleColor(Role role);
 /// The role's localized name.
 std::string GetRoleName(Role role);
+
+}  // namespace RoleExtensions
+
+using RoleExtensions::GetRoleColor;
+using RoleExtensions::GetRoleName;
 
 }  // namespace zedivi::clubs

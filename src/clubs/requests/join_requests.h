@@ -122,6 +122,9 @@ class JoinRequestsListManager final : public RequestsList<JoinRequestExposer, ch
 using IJoinRequestRows = IRequestRows<JoinRequestExposer>;
 /// The models and the views are one list.
 using JoinRequestsList = JoinRequestsListManager;
+/// What the requests' list raises on its rows: a row, the rows in sight.
+using JoinRequestExposerEvent = lists::RowEvent<JoinRequestExposer>;
+using JoinRequestTabExposerEvent = lists::RowsEvent<JoinRequestExposer>;
 
 // The streams.
 

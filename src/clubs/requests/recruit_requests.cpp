@@ -93,6 +93,7 @@ void ListRecruitRequestsStream::Pending::Add(const IClubRecruitRequest& request)
   list.push_back(request);
   messages.insert(request.Uuid());
   ++clubs[request.ClubId];
+  arrived = request.ClubId;
 }
 
 void ListRecruitRequestsStream::Pending::Remove(const std::vector<IClubRecruitRequest>& used) {
@@ -123,31 +124,47 @@ std::vector<IClubRecruitRequest> ListRecruitRequestsStream::Pending::Superseded(
   return older;
 }
 
+// Each arrival keeps the list at one invitation for each club, so only the newcomer's club can hold an older one.
+std::vector<IClubRecruitRequest> ListRecruitRequestsStream::TakeSuperseded() {
+  const auto club = std::exchange(pending_->arrived, std::nullopt);
+  return club ? pending_->Superseded(*club) : std::vector<IClubRecruitRequest>{};
+}
+
 Observable<RecruitRequestListPtr> ListRecruitRequestsStream::Describe() {
   // The list that is emitted is the pending one itself, which a subscriber reads during the emission.
   const std::shared_ptr<Pending> pending = pending_;
   const RecruitRequestListPtr list(pending, &pending->list);
   IConsumeRecruitRequestSetter& consumed = *consumed_;
-  // The chat server is told of every invitation used up, as the batch names it, also one no longer listed.
-  const auto take = [pending, list, &consumed](const std::vector<IClubRecruitRequest>& used) {
-    pending->Remove(used);
-    if (!used.empty()) consumed.Consume(used);
-    return RecruitRequestListPtr(list);
-  };
-  // Each arrival keeps the list at one invitation for each club, so only the newcomer's club can hold an older one.
-  Observable<RecruitRequestListPtr> arrivals =
-      received_->Map([pending, list, take](const IClubRecruitRequest& request) {
-        // A message delivered again is the same invitation.
-        if (pending->messages.contains(request.Uuid())) return RecruitRequestListPtr(list);
-        pending->Add(request);
-        return take(pending->Superseded(request.ClubId));
-      });
-  Observable<RecruitRequestListPtr> answered =
+  Observable<HandleListFunc> arrivals = received_->Map([](const IClubRecruitRequest& request) -> HandleListFunc {
+    return [request](Pending& pending) {
+      // A message delivered again is the same invitation.
+      if (!pending.messages.contains(request.Uuid())) pending.Add(request);
+    };
+  });
+  Observable<std::vector<IClubRecruitRequest>> answered =
       verdicts_->Filter([](const RecruitRequestVerdict& verdict) { return verdict.verdict.has_value(); })
-          .Map([take](const RecruitRequestVerdict& verdict) { return take({verdict.answer.Message}); });
-  Observable<RecruitRequestListPtr> joined = inAClub_->Map(
-      [pending, take](const IGetMyClubOverviewAnswer&) { return take(RecruitRequestList(pending->list)); });
-  return rx::Merge(arrivals, answered, joined);
+          .Map([](const RecruitRequestVerdict& verdict) { return std::vector{verdict.answer.Message}; });
+  Observable<std::vector<IClubRecruitRequest>> joined =
+      inAClub_->Map([pending](const IGetMyClubOverviewAnswer&) { return RecruitRequestList(pending->list); });
+  // The chat server is told of every invitation used up, as the batch names it, also one no longer listed.
+  Observable<HandleListFunc> removals =
+      rx::Merge(answered, squashed_->AsObservable(), joined)
+          .Map([&consumed](const std::vector<IClubRecruitRequest>& used) -> HandleListFunc {
+            return [used, &consumed](Pending& pending) {
+              pending.Remove(used);
+              if (!used.empty()) consumed.Consume(used);
+            };
+          });
+  return rx::Merge(arrivals, removals).Map([pending, list](const HandleListFunc& step) {
+    step(*pending);
+    return list;
+  });
+}
+
+Observable<std::vector<IClubRecruitRequest>> RecruitRequestToSquashStream::Describe() {
+  return list_->Map([this](const RecruitRequestListPtr&) { return superseded_->TakeSuperseded(); })
+      .Filter([](const std::vector<IClubRecruitRequest>& older) { return !older.empty(); })
+      .Share();
 }
 
 Observable<int> NbWaitingRecruitRequestStream::Describe() {
@@ -264,6 +281,7 @@ void RecruitRequestButtonController::InitializeController() {
 void RecruitRequestsInstaller::InstallBindings(Container& container) {
   BindStream<RecruitRequestVerdictStream>(container);
   BindStream<ListRecruitRequestsStream>(container);
+  BindStream<RecruitRequestToSquashStream>(container);
   BindStream<ConsumeRecruitRequestStream>(container);
   BindStream<NbWaitingRecruitRequestStream>(container);
   BindStream<UserAcceptRecruitSuccessStream>(container);

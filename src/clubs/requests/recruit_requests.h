@@ -77,6 +77,14 @@ struct IConsumeRecruitRequestSetter {
   virtual ~IConsumeRecruitRequestSetter() = default;
   virtual void Consume(const std::vector<IClubRecruitRequest>& used) = 0;
 };
+/// The invitations that a newer one of their club supersedes, to be consumed; never an empty batch.
+struct IRecruitRequestToSquashStream : virtual IObservable<std::vector<IClubRecruitRequest>> {};
+/// Of the club of the invitation that came last, the older invitations, once for each invitation of that club that
+/// the pending list holds; none once asked, until the next arrival.
+struct IRecruitRequestsSuperseded {
+  virtual ~IRecruitRequestsSuperseded() = default;
+  virtual std::vector<IClubRecruitRequest> TakeSuperseded() = 0;
+};
 struct IValidateRecruitUserRequestAnswerStream : virtual IObservable<ValidateRecruitUserRequestAnswer> {};
 struct IRecruitRequestClubInformationsStream : virtual IObservable<int64_t> {};
 struct IActiveDesactiveRecruitRequestStream : virtual IObservable<bool> {};
@@ -139,10 +147,12 @@ using RecruitRequestTabExposerEvent = lists::RowsEvent<RecruitRequestExposer>;
 
 /// Keeps one invitation for each club, the newest; an invitation delivered again is ignored. What leaves the list,
 /// answered, superseded or left behind by the player joining a club, is consumed.
-class ListRecruitRequestsStream final : public AbstractHotStream<RecruitRequestListPtr, IListRecruitRequestsStream> {
+class ListRecruitRequestsStream final
+    : public AbstractHotStream<RecruitRequestListPtr, IListRecruitRequestsStream, IRecruitRequestsSuperseded> {
  public:
   /// The list's entries that arrivals have looked at: one that supersedes nothing looks at none.
   size_t EntriesRead() const { return pending_->entriesRead; }
+  std::vector<IClubRecruitRequest> TakeSuperseded() override;
 
  private:
   /// What the list holds, by message and by club, so that an arrival costs what it adds, not what the list holds.
@@ -150,6 +160,8 @@ class ListRecruitRequestsStream final : public AbstractHotStream<RecruitRequestL
     RecruitRequestList list;
     std::unordered_set<std::string> messages;
     std::unordered_map<int64_t, int> clubs;
+    /// The club of the invitation added last, until its older invitations are asked for.
+    std::optional<int64_t> arrived;
     size_t entriesRead = 0;
 
     void Add(const IClubRecruitRequest& request);
@@ -160,13 +172,25 @@ class ListRecruitRequestsStream final : public AbstractHotStream<RecruitRequestL
     std::vector<IClubRecruitRequest> Superseded(int64_t club);
   };
 
+  /// A step of the pending list, from an arrival or a batch to consume; the list is emitted after each.
+  using HandleListFunc = Function<void(Pending&)>;
+
   Observable<RecruitRequestListPtr> Describe() override;
 
   std::shared_ptr<Pending> pending_ = std::make_shared<Pending>();
   Inject<chat::IUserClubRecruitReceivedStream> received_;
+  Inject<IRecruitRequestToSquashStream> squashed_;
   Inject<IRecruitRequestVerdictStream> verdicts_;
   Inject<IMyClubOverviewSuccessStream> inAClub_;
   Inject<IConsumeRecruitRequestSetter> consumed_;
+};
+
+/// After each change of the pending list, the invitations that the one that came last supersedes.
+class RecruitRequestToSquashStream final
+    : public AbstractBasicStream<std::vector<IClubRecruitRequest>, IRecruitRequestToSquashStream> {
+  Observable<std::vector<IClubRecruitRequest>> Describe() override;
+  Inject<IListRecruitRequestsStream> list_;
+  Inject<IRecruitRequestsSuperseded> superseded_;
 };
 
 class ConsumeRecruitRequestStream final

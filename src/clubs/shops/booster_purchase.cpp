@@ -78,19 +78,16 @@ Observable<Unit> BoosterTransactionFinishedStream::Describe() {
 
 void BoostersShopBuyProductController::InitializeController() {
   realMoney_->Subscribe(*this, [this](const ShopBooster& booster) {
-    // The wait is armed before the purchase starts, so that a failure told while it starts is this click's.
     realMoneyWait_ = std::make_unique<Lifetime>();
     const auto confirmedBooster = confirmed_->Filter([](const shop::TransactionParameters& transaction) {
       return transaction.ProductItemType == PurchaseAnswerProductItemType::ClubBooster;
     });
-    failures_->AsUnit()
-        .MapTo(true)
-        .Merge(confirmedBooster.MapTo(false))
-        .First()
-        .Subscribe(*realMoneyWait_, [this](bool failed) {
+    AwaitStoreOutcome(
+        *realMoneyWait_, *failures_, confirmedBooster.AsUnit(),
+        [this, booster] { startPurchase_->StartPurchase(booster->Id()); },
+        [this](bool failed) {
           if (failed) ShowFailed("CLUB_BUY_BOOSTER_THIRD_PARTY_ERROR_POPUP_DESCRIPTION");
         });
-    startPurchase_->StartPurchase(booster->Id());
   });
   confirmed_->Subscribe(*this, [this](const shop::TransactionParameters& transaction) {
     if (transaction.ProductItemType != PurchaseAnswerProductItemType::ClubBooster) return;

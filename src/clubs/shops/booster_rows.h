@@ -23,7 +23,7 @@ std::string ShopPriceText(double price, shop::PriceType money, const std::string
 std::string DiscountText(float discount);
 
 /// One booster on sale.
-class BoosterProductExposer final : public Component {
+class BoosterProductExposer final : public Component, public lists::IExposeTransform {
  public:
   static constexpr char TitleBooster[] = "CLUB_BOOSTER_SHOP_PRODUCT_TITLE_TYPE_";
   static constexpr char ShortDescBooster[] = "CLUB_BOOSTER_SHOP_PRODUCT_SHORT_DESC_TYPE_";
@@ -53,8 +53,7 @@ class BoosterProductExposer final : public Component {
 };
 
 class BoostersShopManagerList final : public ShopManagerList<BoosterProductExposer, GetBoostersListAnswer::Booster> {};
-/// The models and the views are one list.
-using BoostersShopDismissableList = BoostersShopManagerList;
+class BoostersShopDismissableList final : public ShopDismissableList<BoosterProductExposer> {};
 /// What the list raises on its product views: a view, the views in sight, a view with its index.
 using BoosterExposerEvent = lists::RowEvent<BoosterProductExposer>;
 using BoosterExposersEvent = lists::RowsEvent<BoosterProductExposer>;
@@ -63,9 +62,9 @@ using IBoosterProductRows = lists::IListRows<BoosterProductExposer>;
 
 inline constexpr ShopListShape kBoostersShopList{kBoostersShopRoot, kBoostersShopLimitLeft, 231, 128, 12.5f};
 class BoostersShopListController final
-    : public ShopListController<BoostersShopManagerList, IAllBoostersSortedListInfoReceivedStream,
-                                IWantToGetIAPProductBoostersStream, IBoosterIAPInitCompletedStream, kBoostersShopList> {
-};
+    : public ShopListController<BoostersShopManagerList, BoostersShopDismissableList,
+                                IAllBoostersSortedListInfoReceivedStream, IWantToGetIAPProductBoostersStream,
+                                IBoosterIAPInitCompletedStream, kBoostersShopList> {};
 
 /// Every level change of every product view, of those made and of those to come.
 class WantToChangeBoosterQtyStream final : public AbstractHotStream<BoosterQtyVO, IWantToChangeBoosterQtyStream> {

@@ -162,18 +162,20 @@ void LicencePackShopBuyProductController::InitializeController() {
     if (!record.second.TryUnwrap(answer) || answer.PurchaseStatus != 1) {
       return ShowFailed("CLUB_BUY_LICENCEPACK_UNKNOWN_LICENCEPACK_POPUP_DESCRIPTION");
     }
-    // Each purchase waits on its own, from before the store is asked, so that a failure told while it starts is its.
+    // Each purchase keeps its own wait; only a failure after the store was asked cancels its record.
     const std::string purchaseId = answer.PurchaseId;
-    failures_->AsUnit()
-        .MapTo(true)
-        .Merge(confirmed_->Filter(&IsLicencePack).AsUnit().MapTo(false))
-        .First()
-        .Subscribe(*this, [this, purchaseId](bool failed) {
+    const int id = record.first->Id;
+    AwaitStoreOutcome(
+        *this, *failures_, confirmed_->Filter(&IsLicencePack).AsUnit(),
+        [this, id] { startPurchase_->StartPurchase(id); },
+        [this, purchaseId](bool failed) {
           if (!failed) return;
-          recordService_->UpdatePurchaseStatus(purchaseId, shop::PurchaseStatus::Cancelled, Token()).Forget(*this);
+          // A record that the server did not name cannot be cancelled.
+          if (!purchaseId.empty()) {
+            recordService_->UpdatePurchaseStatus(purchaseId, shop::PurchaseStatus::Cancelled, Token()).Forget(*this);
+          }
           ShowFailed("CLUB_BUY_LICENCEPACK_THIRD_PARTY_ERROR_POPUP_DESCRIPTION");
         });
-    startPurchase_->StartPurchase(record.first->Id);
   });
   confirmed_->Subscribe(*this, [this](const shop::TransactionParameters& transaction) {
     if (!IsLicencePack(transaction)) return;

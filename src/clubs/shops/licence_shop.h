@@ -90,7 +90,7 @@ class LicencePackListFailedStream final : public AbstractBasicStream<Unit, ILice
 };
 
 /// One pack on sale.
-class LicencePackProductExposer final : public Component {
+class LicencePackProductExposer final : public Component, public lists::IExposeTransform {
  public:
   static constexpr char DescLicencePackProductSingular[] = "CLUB_LICENCEPACK_SHOP_PRODUCT_LICENCECOUNT_SINGULAR";
   static constexpr char DescLicencePackProductPlural[] = "CLUB_LICENCEPACK_SHOP_PRODUCT_LICENCECOUNT_PLURAL";
@@ -110,8 +110,7 @@ class LicencePackProductExposer final : public Component {
 
 class LicencePackShopManagerList final
     : public ShopManagerList<LicencePackProductExposer, GetLicencePackListAnswer::LicencePack> {};
-/// The models and the views are one list.
-using LicencePackShopDismissableList = LicencePackShopManagerList;
+class LicencePackShopDismissableList final : public ShopDismissableList<LicencePackProductExposer> {};
 /// What the list raises on its product views: a view, the views in sight, a view with its index.
 using LicencePackExposerEvent = lists::RowEvent<LicencePackProductExposer>;
 using LicencePackExposersEvent = lists::RowsEvent<LicencePackProductExposer>;
@@ -120,9 +119,9 @@ using ILicencePackProductRows = lists::IListRows<LicencePackProductExposer>;
 
 inline constexpr ShopListShape kLicencePackShopList{kLicenceShopRoot, kLicenceShopLimitLeft, 200, 128, 15};
 class LicencePackShopListController final
-    : public ShopListController<LicencePackShopManagerList, IAllLicencePackListInfoReceivedStream,
-                                IWantToGetIAPProductLicencesStream, ILicencePackIAPInitCompletedStream,
-                                kLicencePackShopList> {};
+    : public ShopListController<LicencePackShopManagerList, LicencePackShopDismissableList,
+                                IAllLicencePackListInfoReceivedStream, IWantToGetIAPProductLicencesStream,
+                                ILicencePackIAPInitCompletedStream, kLicencePackShopList> {};
 
 /// Each answer's packs, in the server's order, once the store step is done.
 class AllLicencePackListInfoReceivedStream final

@@ -12,6 +12,19 @@ void FetchStoreProducts(shop::IIAPManager& manager, shop::IIAPHelper& helper, co
       products, [told] { (*told)(true); }, [told](sdk::InitializationFailureReason) { (*told)(false); });
 }
 
+void AwaitStoreOutcome(Lifetime& owner, const Observable<shop::PurchaseFailedProduct>& failures,
+                       const Observable<Unit>& confirmed, Function<void()> start, Function<void(bool)> outcome) {
+  const auto starting = std::make_shared<bool>(true);
+  failures.Filter([starting](const shop::PurchaseFailedProduct& failure) { return !*starting || failure.Product; })
+      .AsUnit()
+      .MapTo(true)
+      .Merge(confirmed.MapTo(false))
+      .First()
+      .Subscribe(owner, std::move(outcome));
+  start();
+  *starting = false;
+}
+
 Task<> ShowFailedPopup(Ref<ui::IPopupManager> popups, Ref<ui::PopupConfig> popup, Ref<shop::IOpenChipsShop> chipsShop,
                        std::string key, bool toChipsShop, CancellationToken token) {
   popup->UpText1 = std::move(key);

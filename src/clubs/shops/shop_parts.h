@@ -8,10 +8,12 @@
 #include "engine/async/task.h"
 #include "engine/async/waits.h"
 #include "engine/canvas/screen.h"
+#include "engine/canvas/scroll/scroll_view.h"
 #include "engine/rx/subject.h"
 #include "foundation/result/result.h"
 #include "foundation/streams/controller.h"
-#include "lists/item_async_list.h"
+#include "lists/collection_managers.h"
+#include "lists/dismiss_scroll.h"
 #include "lists/row_events.h"
 #include "shop/chips/shop_chips.h"
 #include "shop/iap/iap_helper.h"
@@ -59,39 +61,83 @@ class LatestCatalogue : public AbstractController, public Subject<Answer>, publi
   CancellationSource request_;
 };
 
-/// The products of a shop, left to right: a view for each one in sight, which shows its model with `SetInfos`, and
-/// the views made so far. A catalogue is added a frame after it comes, once the list is enabled; while the list is
-/// disabled it shows nothing.
+/// The products of a shop, left to right, behind the few product views of its list: each view that a scroll moves to an
+/// end is given the product of its new place, and the content is as wide as all the products. A catalogue is added a
+/// frame after it comes, once the list is enabled; disabled, the list forgets its products.
 template <class View, class Model>
-class ShopManagerList : public lists::PlainItemAsyncList<View, std::shared_ptr<Model>>, public lists::MadeRows<View> {
-  using Base = lists::PlainItemAsyncList<View, std::shared_ptr<Model>>;
+class ShopManagerList : public lists::ADismissibleCollectionManagerScript<View, Model> {
+  using Base = lists::ADismissibleCollectionManagerScript<View, Model>;
 
  public:
-  using Item = std::shared_ptr<Model>;
+  using Item = typename Base::Item;
 
-  void AddRangeItem(const std::vector<Item>& items) {
+  void AddRangeItem(const std::vector<Item>& items) override {
     tempItems_ = items;
     if (this->IsActiveAndEnabled()) this->StartRoutine(AddPending(this->Routines().Token()));
+  }
+  void AddItem(Item item) override {
+    Base::AddItem(std::move(item));
+    CheckScrollSize();
+  }
+  void RemoveItem(Item item) override {
+    Base::RemoveItem(std::move(item));
+    CheckScrollSize();
+  }
+  void Dismiss(View& view, int index) override {
+    Base::Dismiss(view, index);
+    CheckScrollSize();
+  }
+  void ResetItems() { this->Items.clear(); }
+  void CheckScrollSize() {
+    if (!scrollRect) return;
+    Node& content = *scrollRect->content;
+    content.SetSize({decal + sizeElem * static_cast<float>(this->Count()), content.Size().y});
+  }
+
+  /// The width of one product, and what the content has beyond the products.
+  float sizeElem = 0, decal = 0;
+  Ref<ScrollView> scrollRect;
+
+ protected:
+  void ApplyConversion(View& view, int index) override {
+    Base::ApplyConversion(view, index);
+    const bool shown = this->HasModel(index);
+    view.GetNode().SetActive(shown);
+    if (shown) view.SetInfos(this->Items[index]);
   }
 
  private:
   void OnEnabled() override {
-    Base::OnEnabled();
     if (tempItems_) this->StartRoutine(AddPending(this->Routines().Token()));
   }
-  void OnDisabled() override {
-    Base::OnDisabled();
-    this->ResetItems();
-  }
+  void OnDisabled() override { ResetItems(); }
 
   Task<> AddPending(CancellationToken token) {
     co_await NextFrame(token);
     if (!tempItems_) co_return;
-    this->AppendModels(*std::exchange(tempItems_, std::nullopt));
-    this->RefreshList();
+    const std::vector<Item> items = *std::exchange(tempItems_, std::nullopt);
+    for (const Item& item : items) Base::AddItem(item);
+    CheckScrollSize();
   }
 
   std::optional<std::vector<Item>> tempItems_;
+};
+
+/// The product views of a shop's list, which it moves from one end to the other as the list scrolls; all of them are
+/// made with the list. Disabled, it hides them all.
+template <class View>
+class ShopDismissableList : public lists::ADismissScript<View>, public Implements<lists::IListRows<View>> {
+ public:
+  const std::vector<Ref<View>>& Rows() const override { return this->items; }
+  Event<Ref<View>>& RowMade() override { return made_; }
+  void ResetItems() {
+    for (const Ref<View>& view : this->items) view->GetNode().SetActive(false);
+  }
+
+ private:
+  void OnDisabled() override { ResetItems(); }
+
+  Event<Ref<View>> made_;
 };
 
 /// Registers the products of these shop ids with the store as consumables; `done` tells whether it knows them.
@@ -106,7 +152,7 @@ struct ShopListShape {
 };
 
 /// Fills a shop's list with each catalogue, and carries out each catalogue's store step: one result for each.
-template <class Manager, class ListsStream, class IdsStream, class Contract, const ShopListShape& Shape>
+template <class Manager, class Views, class ListsStream, class IdsStream, class Contract, const ShopListShape& Shape>
 class ShopListController : public AbstractController, public Subject<bool>, public Implements<Contract> {
  public:
   static constexpr float sizeElem = Shape.sizeElem;
@@ -123,6 +169,7 @@ class ShopListController : public AbstractController, public Subject<bool>, publ
   void InitializeController() override {
     lists_->Subscribe(*this, [this](const std::vector<typename Manager::Item>& models) {
       manager_->ResetItems();
+      views_->ResetItems();
       count_ = static_cast<int>(models.size());
       PlaceList();
       manager_->AddRangeItem(models);
@@ -150,6 +197,7 @@ class ShopListController : public AbstractController, public Subject<bool>, publ
 
   int count_ = 0;
   Inject<Manager> manager_;
+  Inject<Views> views_;
   Inject<ListsStream> lists_;
   Inject<IdsStream> realMoney_;
   Inject<shop::IIAPHelper> iapHelper_;
@@ -159,6 +207,13 @@ class ShopListController : public AbstractController, public Subject<bool>, publ
   Inject<Node> canvas_{Shape.canvas};
   Inject<Node> limitLeft_{Shape.limitLeft};
 };
+
+/// Whether the store purchase that `start` begins failed (true) or was confirmed (false) first, as the given lifetime
+/// waits. A failure told while the purchase starts counts only when it names its product: one that names none (the
+/// store is not ready, or knows no such product) is the purchase service's own to show, and is no failure of this
+/// purchase; a known product that cannot be bought is told only here.
+void AwaitStoreOutcome(Lifetime& owner, const Observable<shop::PurchaseFailedProduct>& failures,
+                       const Observable<Unit>& confirmed, Function<void()> start, Function<void(bool)> outcome);
 
 /// The failed popup with a text. Only a want of chips leads, once it is closed or backed out of, to the chips shop.
 Task<> ShowFailedPopup(Ref<ui::IPopupManager> popups, Ref<ui::PopupConfig> popup, Ref<shop::IOpenChipsShop> chipsShop,

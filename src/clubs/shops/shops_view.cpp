@@ -12,6 +12,7 @@
 #include "clubs/shops/shops_installer.h"
 #include "foundation/localization/localize.h"
 #include "lists/item_async_list.h"
+#include "lists/list_view.h"
 #include "ui/animator_helpers.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -68,6 +69,25 @@ ShopFrame BuildShopFrame(FullscreenPopupScript& fullscreen, const char* titleKey
   return {root, panel, list};
 }
 
+/// How far the widest window reaches, for the views that a shop's list must have.
+constexpr float kWidestList = 2400;
+
+/// A shop's products side by side: enough views for the widest window, moved from one end to the other as the list
+/// scrolls, and the products behind them.
+template <class Views, class Manager, class BuildView>
+void AddShopList(Node& limit, Container& context, float sizeElem, BuildView buildView) {
+  const lists::ListShape shape{
+      .vertical = false, .pitch = static_cast<int>(sizeElem), .views = static_cast<int>(kWidestList / sizeElem) + 2};
+  const auto list = lists::AssembleList<Views, Manager>(
+      limit, "Products", Stretch(), shape,
+      [buildView](Node& slot) -> auto& { return buildView(slot.AddChild("Product", Stretch())); });
+  // The products keep inside the list, and no product arrives or leaves with a glide.
+  list.frame.scroll.movement = ScrollMovement::Elastic;
+  list.views.addAnimation = list.views.dismissAnimation = false;
+  context.BindInstance(list.views);
+  context.BindInstance(list.models);
+}
+
 BoosterProductExposer& BuildBoosterProduct(Node& slot) {
   auto& view = slot.Add<BoosterProductExposer>();
   Node& card = Plate(slot, "Card", theme::kRowShape, Centered(kProductSize)).GetNode();
@@ -118,10 +138,8 @@ void BuildBoostersShopCanvas(FullscreenPopupScript& fullscreen) {
   Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 0, 0, 0}));
   Node& limit = area.AddChild("LimitLeft", Stretch({BoostersShopListController::posMin, 0, 16, 0}));
   context.BindInstance(limit).WithId(kBoostersShopLimitLeft);
-  auto& list = lists::AddRowsList<BoostersShopManagerList, BoosterProductExposer, ShopBooster>(
-      limit, "Products", Stretch(), BoostersShopListController::sizeElem, BuildBoosterProduct,
-      [](BoosterProductExposer& view, const ShopBooster& booster, int) { view.SetInfos(booster); }, true);
-  context.BindInstance(list);
+  AddShopList<BoostersShopDismissableList, BoostersShopManagerList>(
+      limit, context, BoostersShopListController::sizeElem, BuildBoosterProduct);
   Text& none = Label(frame.list, "NoBoosterProductAvailable", Localize("CLUB_BOOSTER_SHOP_NO_PRODUCT"), theme::kBody,
                      Stretch(48));
   none.GetNode().SetActive(false);
@@ -221,10 +239,8 @@ void BuildLicencePackShopCanvas(FullscreenPopupScript& fullscreen) {
   Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 56, 0, 0}));
   Node& limit = area.AddChild("LimitLeft", Stretch({LicencePackShopListController::posMin, 0, 16, 0}));
   context.BindInstance(limit).WithId(kLicenceShopLimitLeft);
-  auto& list = lists::AddRowsList<LicencePackShopManagerList, LicencePackProductExposer, ShopLicencePack>(
-      limit, "Products", Stretch(), LicencePackShopListController::sizeElem, BuildLicencePack,
-      [](LicencePackProductExposer& view, const ShopLicencePack& pack, int) { view.SetInfos(pack); }, true);
-  context.BindInstance(list);
+  AddShopList<LicencePackShopDismissableList, LicencePackShopManagerList>(
+      limit, context, LicencePackShopListController::sizeElem, BuildLicencePack);
   Text& reached = Label(frame.list, "MaxMemberCountReached", Localize("CLUB_LICENCEPACK_SHOP_MAX_MEMBER_COUNT_REACHED"),
                         theme::kBody, Stretch({48, 80, 48, 48}));
   reached.GetNode().SetActive(false);

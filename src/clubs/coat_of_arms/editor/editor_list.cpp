@@ -66,4 +66,71 @@ void ClubsCoatOfArmColumnExposer::SetCurrentAssets(const std::string& layer, con
   for (const auto& item : allItems) item->SetLayersSelected(layer, subLayer, allCurrent);
 }
 
+void ClubsCoatOfArmEditorAssetsManagerList::SetAllAssets(const std::vector<CoatOfArmAssetColumn>& columns) {
+  Items.clear();
+  // From the first column: the views in their first places, the content at its start.
+  if (views) {
+    views->Restart();
+    InitializeCollection(views->items);
+  }
+  if (scrollRect) {
+    scrollRect->content->SetAnchoredPosition({0, scrollRect->content->AnchoredPosition().y});
+    scrollRect->StopMovement();
+  }
+  std::vector<Item> items;
+  items.reserve(columns.size());
+  for (const CoatOfArmAssetColumn& column : columns) items.push_back(std::make_shared<CoatOfArmAssetColumn>(column));
+  AddRangeItem(items);
+}
+
+void ClubsCoatOfArmEditorAssetsManagerList::AddItem(Item item) {
+  ADismissibleCollectionManagerScript::AddItem(std::move(item));
+  CheckScrollSize();
+}
+
+void ClubsCoatOfArmEditorAssetsManagerList::AddRangeItem(const std::vector<Item>& items) {
+  ADismissibleCollectionManagerScript::AddRangeItem(items);
+  CheckScrollSize();
+}
+
+void ClubsCoatOfArmEditorAssetsManagerList::RemoveItem(Item item) {
+  ADismissibleCollectionManagerScript::RemoveItem(std::move(item));
+  CheckScrollSize();
+}
+
+void ClubsCoatOfArmEditorAssetsManagerList::Dismiss(ClubsCoatOfArmColumnExposer& view, int index) {
+  ADismissibleCollectionManagerScript::Dismiss(view, index);
+  CheckScrollSize();
+}
+
+void ClubsCoatOfArmEditorAssetsManagerList::CheckScrollSize() {
+  if (!scrollRect) return;
+  Node& content = *scrollRect->content;
+  content.SetSize({decal + sizeElem * static_cast<float>(Count()), content.Size().y});
+}
+
+void ClubsCoatOfArmEditorAssetsManagerList::ApplyConversion(ClubsCoatOfArmColumnExposer& view, int index) {
+  ADismissibleCollectionManagerScript::ApplyConversion(view, index);
+  const bool shown = HasModel(index);
+  view.GetNode().SetActive(shown);
+  if (shown) view.SetExposedItems(*Items[index]);
+}
+
+void ClubsCoatOfArmEditorAssetsList::ResetItems() {
+  for (const auto& column : items) column->GetNode().SetActive(false);
+}
+
+void ClubsCoatOfArmEditorAssetsList::Restart() {
+  if (firstOrder_.empty()) return;
+  items = firstOrder_;
+  for (size_t i = 0; i < items.size(); ++i) items[i]->ExposedTransform->SetLocalPosition(firstPositions_[i]);
+  SavePositions();
+}
+
+void ClubsCoatOfArmEditorAssetsList::OnStart() {
+  firstOrder_ = items;
+  for (const auto& column : items) firstPositions_.push_back(column->ExposedTransform->LocalPosition());
+  ADismissScript::OnStart();
+}
+
 }  // namespace zedivi::clubs::editor

@@ -7,13 +7,16 @@
 #include "clubs/coat_of_arms/coat_of_arm_fetch.h"
 #include "clubs/records/coat_of_arm_assets.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/scroll/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "engine/rx/subject.h"
-#include "lists/item_async_list.h"
+#include "lists/collection_managers.h"
+#include "lists/dismiss_scroll.h"
 #include "lists/row_events.h"
 #include "ui/buttons/base_buttons.h"
 
-// The editor's list of entries: columns of two pictures that scroll sideways, a view for each column in sight. Each
+// The editor's list of entries: columns of two pictures that scroll sideways, on a few column views moved from one
+// end to the other. Each
 // picture shows its entry, its price while it is locked, and a border while it is the current choice.
 
 namespace zedivi::clubs::editor {
@@ -49,7 +52,9 @@ class ClubsCoatOfArmItemExposer final : public ui::BaseButtonSound, public virtu
 };
 
 /// One column view, which passes on its items' taps.
-class ClubsCoatOfArmColumnExposer final : public Component, public virtual IObservable<CoatOfArmAssetPtr> {
+class ClubsCoatOfArmColumnExposer final : public Component,
+                                          public lists::IExposeTransform,
+                                          public virtual IObservable<CoatOfArmAssetPtr> {
  public:
   rx_detail::Source Untyped() const override { return onAssetClicked_.Untyped(); }
 
@@ -64,18 +69,50 @@ class ClubsCoatOfArmColumnExposer final : public Component, public virtual IObse
   Subject<CoatOfArmAssetPtr> onAssetClicked_;
 };
 
-/// The columns of entries, from the start each time that they change, a view for each one in sight filled by
-/// `SetExposedItems`; the views made so far.
+class ClubsCoatOfArmEditorAssetsList;
+
+/// The columns of entries behind the list's few column views: each view that a scroll moves to an end is given the
+/// column of its new place, and the content is as wide as all the columns.
 class ClubsCoatOfArmEditorAssetsManagerList final
-    : public lists::PlainItemAsyncList<ClubsCoatOfArmColumnExposer, CoatOfArmAssetColumn>,
-      public lists::MadeRows<ClubsCoatOfArmColumnExposer> {
+    : public lists::ADismissibleCollectionManagerScript<ClubsCoatOfArmColumnExposer, CoatOfArmAssetColumn> {
  public:
-  void SetAllAssets(std::vector<CoatOfArmAssetColumn> columns) { RepopulateList(std::move(columns)); }
-  /// The columns' views made so far.
-  const std::vector<Ref<ClubsCoatOfArmColumnExposer>>& GetItems() const { return Rows(); }
+  /// The new columns, shown from the first one.
+  void SetAllAssets(const std::vector<CoatOfArmAssetColumn>& columns);
+  void AddItem(Item item) override;
+  void AddRangeItem(const std::vector<Item>& items) override;
+  void RemoveItem(Item item) override;
+  void Dismiss(ClubsCoatOfArmColumnExposer& view, int index) override;
+  void CheckScrollSize();
+
+  /// The width of one column, and what the content has beyond the columns.
+  float sizeElem = 0, decal = 0;
+  Ref<ScrollView> scrollRect;
+  /// The view side, which is put back at the first column for new columns.
+  Ref<ClubsCoatOfArmEditorAssetsList> views;
+
+ protected:
+  void ApplyConversion(ClubsCoatOfArmColumnExposer& view, int index) override;
 };
-/// The models and the views are one list.
-using ClubsCoatOfArmEditorAssetsList = ClubsCoatOfArmEditorAssetsManagerList;
+
+/// The column views, which it moves from one end of the list to the other as the list scrolls; all of them are made
+/// with the list.
+class ClubsCoatOfArmEditorAssetsList final : public lists::ADismissScript<ClubsCoatOfArmColumnExposer>,
+                                             public Implements<lists::IListRows<ClubsCoatOfArmColumnExposer>> {
+ public:
+  const std::vector<Ref<ClubsCoatOfArmColumnExposer>>& GetItems() const { return items; }
+  const std::vector<Ref<ClubsCoatOfArmColumnExposer>>& Rows() const override { return items; }
+  Event<Ref<ClubsCoatOfArmColumnExposer>>& RowMade() override { return made_; }
+  void ResetItems();
+  /// The views back in their first order and places.
+  void Restart();
+
+ private:
+  void OnStart() override;
+
+  std::vector<Ref<ClubsCoatOfArmColumnExposer>> firstOrder_;
+  std::vector<Vec2> firstPositions_;
+  Event<Ref<ClubsCoatOfArmColumnExposer>> made_;
+};
 /// What the list raises on its columns: a column, the columns in sight, a column with its model's index.
 using DismissAssetsEvent = lists::RowEvent<ClubsCoatOfArmColumnExposer>;
 using DismissAssetsArrayEvent = lists::RowsEvent<ClubsCoatOfArmColumnExposer>;

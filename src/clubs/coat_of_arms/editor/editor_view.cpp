@@ -9,6 +9,7 @@
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
 #include "lists/item_async_list.h"
+#include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
@@ -25,6 +26,8 @@ using ui::KitButton;
 constexpr float kItemSide = 112;
 constexpr float kItemGap = 12;
 constexpr float kColumnPitch = kItemSide + kItemGap;
+/// How far the widest window reaches, for the column views that the list must have.
+constexpr float kWidestList = 2400;
 constexpr float kLeftColumn = 340;
 constexpr Vec2 kLayerButton{200, theme::kTouchTarget};
 /// The least that three layers and two kinds of choice keep, side by side, beside the preview of a 4:3 screen.
@@ -134,15 +137,20 @@ void BuildChoices(Node& right) {
   }
 
   constexpr float kListHeight = 2 * kItemSide + kItemGap + 8;
-  auto& list =
-      lists::AddRowsList<ClubsCoatOfArmEditorAssetsManagerList, ClubsCoatOfArmColumnExposer, CoatOfArmAssetColumn>(
-          elems, "List", TopBand(kListHeight, theme::kTouchTarget + 16), kColumnPitch, BuildColumn,
-          [](ClubsCoatOfArmColumnExposer& column, const CoatOfArmAssetColumn& assets, int) {
-            column.SetExposedItems(assets);
-          },
-          true);
-  context.BindInstance(list).WithId(kList);
-  context.BindInstance(list).As<IClubsCoatOfArmColumns>().WithId(kColumns).WithoutSelf();
+  // Enough column views for the widest window, moved from one end to the other as the list scrolls.
+  const lists::ListShape shape{.vertical = false,
+                               .pitch = static_cast<int>(kColumnPitch),
+                               .views = static_cast<int>(kWidestList / kColumnPitch) + 2};
+  const auto list = lists::AssembleList<ClubsCoatOfArmEditorAssetsList, ClubsCoatOfArmEditorAssetsManagerList>(
+      elems, "List", TopBand(kListHeight, theme::kTouchTarget + 16), shape,
+      [](Node& slot) -> ClubsCoatOfArmColumnExposer& { return BuildColumn(slot.AddChild("Column", Stretch())); });
+  // The columns keep inside the list, and none arrives with a glide.
+  list.frame.scroll.movement = ScrollMovement::Elastic;
+  list.views.addAnimation = list.views.dismissAnimation = false;
+  list.models.views = list.views;
+  context.BindInstance(list.models).WithId(kList);
+  context.BindInstance(list.views).WithId(kList);
+  context.BindInstance(list.views).As<IClubsCoatOfArmColumns>().WithId(kColumns).WithoutSelf();
 }
 
 /// The preview, and the buttons that change all three layers at once.

@@ -366,6 +366,17 @@ TEST_F(Panels, ChipsAreCountedToTheirExactAmount) {
   views->topMenu->AnimateChipsAmount(40);
   RunFor(1.6s);
   EXPECT_EQ(player.Read("TopMenu"), "40");
+
+  // An amount set during a count is shown, and the count goes on from it to the same target.
+  views->topMenu->AnimateChipsAmount(1040);
+  RunFor(0.5s);
+  views->topMenu->SetChipsAmount(5000);
+  RunFor(0.1s);
+  const int after = views->topMenu->GetChipsAmount();
+  EXPECT_LT(after, 5000);
+  EXPECT_GT(after, 1040);
+  RunFor(1s);
+  EXPECT_EQ(player.Read("TopMenu"), "1,040");
 }
 
 // The game's controller marks the seat and calls the replacement; the panel keeps who sat there, and gives the seat

@@ -138,6 +138,45 @@ TEST_F(Panels, TheDoublingPanelAsksWhatItsAnswerDoes) {
   }
 }
 
+// Putting every panel away is silent, and the one shown is still put away later, with its event; the second round's
+// panel tells its own showing and going.
+TEST_F(Panels, ThePanelsPutAwayTogetherStillEndTheOneShown) {
+  ContractScript& contract = *views->contract;
+  std::vector<bool> hidden, trumpHidden;
+  contract.ContractHidden.Connect(owner, [&](bool value) { hidden.push_back(value); });
+  contract.contractZediviTrump->ContractHidden.Connect(owner, [&](bool value) { trumpHidden.push_back(value); });
+
+  contract.ShowZediviTrump(protocol::CardColor::ColorHeart->Value + 1);
+  contract.HideAll();
+  for (const Component* panel :
+       std::initializer_list<const Component*>{&*contract.contractZediviTakeLet, &*contract.contractZediviTrump,
+                                               &*contract.contractCoinche, &*contract.contractCoincheSurcoinche}) {
+    EXPECT_FALSE(panel->GetNode().IsActiveSelf());
+  }
+  EXPECT_EQ(hidden, std::vector{false});
+  EXPECT_EQ(trumpHidden, (std::vector{false, true}));
+  contract.HideCurrentPopup();
+  contract.HideCurrentPopup();
+  EXPECT_EQ(hidden, (std::vector{false, true}));
+
+  // A bid's button can be switched off, drawn over its neighbours and put back in its place.
+  contract.ShowCoinche(false);
+  ContractPointScript& points = *contract.contractCoinche->pointsList[2];
+  const int place = points.GetNode().SiblingIndex();
+  RunFor(0.5s);
+  EXPECT_TRUE(player.CanTap("Bid100"));
+  points.ButtonEnabled(false);
+  EXPECT_FALSE(player.CanTap("Bid100"));
+  points.SiblingToTop();
+  EXPECT_EQ(points.GetNode().SiblingIndex(), points.GetNode().Parent()->ChildCount() - 1);
+  points.SiblingToDefault();
+  EXPECT_EQ(points.GetNode().SiblingIndex(), place);
+  int passes = 0;
+  contract.contractCoinche->LetClicked.Connect(owner, [&] { ++passes; });
+  player.Tap("Bids/Answers/Pass");
+  EXPECT_EQ(passes, 1);
+}
+
 TEST_F(Panels, TheOpenRoundsVeilTheTableAndATapBesideThemFoldsThem) {
   Seated(1);
   views->score->Show();

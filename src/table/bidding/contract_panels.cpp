@@ -1,6 +1,7 @@
 #include "table/bidding/contract_panels.h"
 
 #include "engine/anim/tween.h"
+#include "engine/core/log.h"
 #include "table/cards/card_pool.h"
 #include "table/view_support.h"
 
@@ -24,6 +25,18 @@ void ContractZediviTakeLetScript::SetCard(int cardId) const {
 
 void ContractBtnColorScript::SetSymbol(int colorValue) {
   symbol->SetSprite(colors_->GetSpriteByColorValue(colorValue, false));
+}
+
+void ContractZediviSelectTrumpScript::MyInitialize() {
+  if (colorBtns.size() > CardColor::ZediviColorsArray.size()) {
+    return LogError("Cards Color Array should not be smaller than color buttons array !");
+  }
+  cardsArray_.assign(CardColor::ZediviColorsArray.begin(), CardColor::ZediviColorsArray.begin() + colorBtns.size());
+  clicksConnected_ = true;
+}
+
+void ContractZediviSelectTrumpScript::OnColorClick(int index) const {
+  if (clicksConnected_) ColorClicked.Invoke(cardsArray_.at(index)->Value);
 }
 
 void ContractZediviSelectTrumpScript::SetCard(int cardId) {
@@ -119,6 +132,13 @@ void ContractScript::ShowPanel(Component& panel) {
   currentPopup_->SetScale(0.85f);
   TweenScale(panel.Routines(), *currentPopup_, 1, theme::kPopIn.duration).SetEase(theme::kPopIn.ease);
   ContractHidden.Invoke(false);
+}
+
+void ContractScript::HideAll() const {
+  for (Component* panel : std::initializer_list<Component*>{&*contractZediviTakeLet, &*contractZediviTrump,
+                                                            &*contractCoinche, &*contractCoincheSurcoinche}) {
+    panel->GetNode().SetActive(false);
+  }
 }
 
 void ContractScript::HideCurrentPopup() {

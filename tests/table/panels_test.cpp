@@ -306,17 +306,45 @@ TEST_F(Panels, ABubblePopsInFadesAfterItsTimeAndComesBackIfShownAgainMeanwhile) 
   EXPECT_EQ(alpha(), 1);
 }
 
-// Once the history is full each answer moves the others up a line: those stay in sight all the while.
-TEST_F(Panels, TheAuctionsLinesStayInSightAsTheyMoveUp) {
+// Once the history is full each answer moves the others up a line, and each line fades in again where it lands.
+TEST_F(Panels, TheAuctionsLinesFadeInAgainAsTheyMoveUp) {
   ContractHistoryScript& auction = *views->contractHistory;
   for (int answer = 0; answer < 4; ++answer) auction.ShowHistoryElement(1, fmt::format("Seat 1 : {}", 80 + answer));
   RunFor(1s);
   auction.ShowHistoryElement(1, "Seat 1 : 100");
-  for (int frame = 0; frame < 20; ++frame) {
-    Frames(1);
-    for (const auto& line : auction.bubbles) EXPECT_EQ(line->GetNode().Get<CanvasGroup>()->Alpha(), 1) << frame;
+  Frames(3);
+  for (const auto& line : auction.bubbles) {
+    EXPECT_TRUE(line->GetNode().IsActiveSelf());
+    EXPECT_LT(line->GetNode().Get<CanvasGroup>()->Alpha(), 1) << line->txt->GetText();
   }
-  EXPECT_EQ(auction.bubbles.front()->txt->GetText(), "Seat 1 : 81");
+  RunFor(ContractHistoryBubbleScript::ShowDuration + 0.1s);
+  std::vector<std::string> shown;
+  for (const auto& line : auction.bubbles) {
+    EXPECT_EQ(line->GetNode().Get<CanvasGroup>()->Alpha(), 1) << line->txt->GetText();
+    shown.push_back(line->txt->GetText());
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("Seat 1 : 81", "Seat 1 : 82", "Seat 1 : 83", "Seat 1 : 100"));
+}
+
+// The contract is written again for a seat that changes hands, in the variants that the table knows.
+TEST_F(Panels, TheContractIsWrittenAgainWhenItsSeatChangesHands) {
+  ContractHistoryScript& auction = *views->contractHistory;
+  auto& room = views->GetNode().Context().Resolve<game::IInGameRoomConfigScript>();
+  for (const protocol::GameType* variant : {protocol::GameType::ZediviCoinche, (const protocol::GameType*)nullptr}) {
+    SCOPED_TRACE(variant ? variant->Name : "none");
+    room.GameType = variant;
+    auction.ShowFinalCoincheContract(1, 110, protocol::CardColor::ColorHeart->Value, true, false);
+    ContractHistoryBubbleScript& line = *auction.bubbles[0];
+    line.Hide();
+    auction.PlayerReplacedHandler(3);
+    EXPECT_FALSE(line.GetNode().IsActiveSelf());
+    auction.PlayerReplacedHandler(1);
+    EXPECT_EQ(line.GetNode().IsActiveSelf(), variant != nullptr);
+    if (variant)
+      EXPECT_EQ(line.txt->GetText(),
+                Localize("INGAME_CONTRACT_HISTORY_LINE", {{"%TEXT%", "110 C"}, {"%PLAYER%", "Seat 1"}}));
+  }
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Incorrect variant : none")));
 }
 
 TEST_F(Panels, WhileTheTableWaitsForPlayersItsPointsLightInTurnAgainAndAgain) {

@@ -177,6 +177,27 @@ TEST_F(Panels, ThePanelsPutAwayTogetherStillEndTheOneShown) {
   EXPECT_EQ(passes, 1);
 }
 
+// The room's mode decides which suits the bids offer and which bid a suit makes.
+TEST_F(Panels, TheAllTrumpModeOffersItsTwoSuitsAndBidsInItsOwnWay) {
+  ContractCoincheScript& bids = *views->contract->contractCoinche;
+  auto& mode = dynamic_cast<SubjectStream<bool, game::IAllTrumpNoTrumpModeActivatedStream>&>(
+      views->GetNode().Context().Resolve<game::IAllTrumpNoTrumpModeActivatedStream>());
+  std::vector<std::pair<bool, int>> bid;
+  bids.ContractSelected.Connect(owner,
+                                [&](const protocol::CardColor* color, int) { bid.emplace_back(false, color->Value); });
+  bids.ContractAllTrumpNoTrumpSelected.Connect(
+      owner, [&](const protocol::CardColor* color, int) { bid.emplace_back(true, color->Value); });
+  views->contract->ShowCoinche(false);
+  for (const bool on : {true, false}) {
+    mode.OnNext(on);
+    RunFor(0.5s);
+    EXPECT_EQ(player.CanTap("Bids/Suits/Suit4"), on);
+    EXPECT_EQ(player.CanTap("Bids/Suits/Suit5"), on);
+    player.Tap("Bids/Suits/Suit0");
+    EXPECT_EQ(bid.back(), std::pair(on, protocol::CardColor::ColorSpade->Value));
+  }
+}
+
 TEST_F(Panels, TheOpenRoundsVeilTheTableAndATapBesideThemFoldsThem) {
   Seated(1);
   views->score->Show();

@@ -65,11 +65,20 @@ void ContractCoincheScript::MyInitialize() {
   for (size_t i = 0; i < contractBtnColor.size(); ++i) {
     contractBtnColor[i]->GetNode().Get<ContractBtnColorScript>()->SetSymbol(CardColor::ColorsArray[i]->Value);
   }
+  mode_->Subscribe(*this, [this](bool on) { allTrumpNoTrump_ = on; });
+}
+
+void AdaptCoincheSelectContractIfAllTrumpNoTrump::MyInitialize() {
   mode_->Subscribe(*this, [this](bool on) {
-    allTrumpNoTrump_ = on;
-    for (size_t i = CardColor::ZediviColorsArray.size(); i < contractBtnColor.size(); ++i)
-      contractBtnColor[i]->SetActive(on);
+    on_ = on;
+    Apply();
+    for (const auto& column : allTrumpNoTrumpColumnObject) column->SetActive(on);
   });
+}
+
+void AdaptCoincheSelectContractIfAllTrumpNoTrump::Apply() const {
+  Node& panel = *coincheSelectContractRectTransform;
+  panel.SetSize({on_ ? allTrumpNoTrumpModeSize : normalModeSize, panel.Size().y});
 }
 
 void ContractCoincheScript::SelectPointsButton(int index, bool animated) {

@@ -120,6 +120,24 @@ class ContractCoincheScript final : public Component {
   int selectedPoints_ = 0;
 };
 
+/// The bids' panel as the room's mode wants it: with the all-trump and no-trump buttons, and its width, or without.
+class AdaptCoincheSelectContractIfAllTrumpNoTrump final : public Component {
+ public:
+  /// Sets the width of the mode last told.
+  void Apply() const;
+
+  Ref<Node> coincheSelectContractRectTransform;
+  float allTrumpNoTrumpModeSize = 0, normalModeSize = 0;
+  /// The all-trump and the no-trump buttons.
+  std::vector<Ref<Node>> allTrumpNoTrumpColumnObject;
+
+ private:
+  void MyInitialize() override;
+
+  Inject<game::IAllTrumpNoTrumpModeActivatedStream> mode_;
+  bool on_ = false;
+};
+
 /// Pass, or double; or else pass, or redouble.
 class ContractCoincheSurcoincheScript final : public Component {
  public:

@@ -114,9 +114,17 @@ ContractCoincheScript& BuildBids(Node& parent) {
   for (Node* answer : {&pass, &panel.coincheButton->GetNode()}) {
     answer->Add<LayoutElement>(LayoutWish{.preferred = 262, .min = 150}, LayoutWish{.preferred = kHigh});
   }
-  const auto fit = [&node] {
+  auto& adapt = node.Add<AdaptCoincheSelectContractIfAllTrumpNoTrump>();
+  adapt.coincheSelectContractRectTransform = node;
+  for (size_t i = protocol::CardColor::ZediviColorsArray.size(); i < panel.contractBtnColor.size(); ++i) {
+    adapt.allTrumpNoTrumpColumnObject.push_back(panel.contractBtnColor[i]->GetNode());
+  }
+  // The rows of points need the whole width in either mode; the buttons share what the row leaves them.
+  const auto fit = [&node, &adapt] {
     const bool narrow = NarrowTable();
-    node.SetSize({narrow ? kNarrowBidsWidth : kBidsWidth, kHeight});
+    adapt.allTrumpNoTrumpModeSize = adapt.normalModeSize = narrow ? kNarrowBidsWidth : kBidsWidth;
+    node.SetSize({adapt.normalModeSize, kHeight});
+    adapt.Apply();
     node.SetAnchoredPosition(narrow ? kNarrowBidsPlace : kBidsPlace);
   };
   fit();

@@ -235,9 +235,10 @@ TEST_F(ChatJourney, TheHistoryShowsTagsAsTypedAndSendsPhrasesByTheirId) {
     player().RunFor(500ms);
   }
   player().Tap("Smiley11");
-  EXPECT_EQ(history.input->GetText(), ":)");
+  EXPECT_EQ(history.RichTextInputManager->GetText(), ":)");
   Look("history");
   EXPECT_THAT(Messages("PredefinedUserMessage"), SizeIs(1));
+  ASSERT_THAT(Messages("UserMessage"), SizeIs(3));
   EXPECT_EQ(Messages("UserMessage").front()["Msg"], Json("well PLAYED!"));
   EXPECT_EQ(Messages("UserMessage").at(1)["Msg"], Json("chat_message_999"));
   EXPECT_THAT(lines(), ElementsAre(EndsWith(" : chat_message_999"), EndsWith(" : Hi there")));

@@ -104,7 +104,7 @@ Result<SeatedPlayer, ArgumentOutOfRangeException> GameLogicScript::GetPlayerInfo
 }
 
 const protocol::GameType* GameLogicScript::GetGameVariant() const {
-  if (!roomConfigScript_->GameType) LogError("Can't find GameType of this : {}", GetNode().Path());
+  if (!roomConfigScript_->GameType) LogError("Can't find GameType of this : {0}", GetNode().Path());
   return roomConfigScript_->GameType;
 }
 

@@ -59,7 +59,7 @@ void ContractHistoryScript::PlayerReplacedHandler(int seatId) {
   const GameType* variant = roomConfig_->GameType;
   if (variant != GameType::ZediviClassic && variant != GameType::ZediviCoinche &&
       variant != GameType::ZediviAllTrumpNoTrumpDeclaration) {
-    return LogError("Incorrect variant : {}", variant ? variant->Name : "none");
+    return LogError("Incorrect variant : {0}", variant ? variant->Name : "none");
   }
   bubbles[0]->Show(seatId, BuildMessage(contractModel_), contractModel_.Color, kForever, false);
 }

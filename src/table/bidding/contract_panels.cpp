@@ -61,6 +61,7 @@ void ContractPointScript::SetState(StateEnum state, bool animated) {
 }
 
 void ContractCoincheScript::MyInitialize() {
+  for (size_t i = 0; i < pointsList.size(); ++i) pointsList[i]->SetText(game::BidText(kPointValues.at(i)));
   Reset();
   for (size_t i = 0; i < contractBtnColor.size(); ++i) {
     contractBtnColor[i]->GetNode().Get<ContractBtnColorScript>()->SetSymbol(CardColor::ColorsArray[i]->Value);

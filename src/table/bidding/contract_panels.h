@@ -75,6 +75,7 @@ class ContractPointScript final : public Component {
 
   void SetState(StateEnum state, bool animated = true);
   StateEnum GetState() const { return state_; }
+  void SetText(std::string text) const { button->SetLabel(std::move(text)); }
   void ButtonEnabled(bool enabled) const { button->SetInteractable(enabled); }
   /// Drawn above its neighbours, or back in its first place among them.
   void SiblingToTop() const { GetNode().SetAsLastSibling(); }

@@ -53,7 +53,11 @@ void GameLogicScript::OnStart() {
   adBanner_->ConfigShowHandler(true);
 }
 
-void GameLogicScript::OnFocus(bool focused) { (focused ? EFocus : EUnfocus).Invoke(); }
+void GameLogicScript::OnFocus(bool focused) {
+  // Without a seat there is no room to tell, and perhaps no connection yet: a request then fails on the socket, and
+  // the failure reads as the end of the connection.
+  if (CurrentPlayerId != kNoSeat) (focused ? EFocus : EUnfocus).Invoke();
+}
 
 bool GameLogicScript::IsTrump(int32_t cardId) const {
   if (trumpIsOnlyProposed_) return false;

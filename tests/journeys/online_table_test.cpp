@@ -178,18 +178,6 @@ TEST_F(OnlineTable, AGameEndedWhileAwayIsLeftOnceHoweverOftenTheServerSaysSo) {
   EXPECT_EQ(quits, 1);
 }
 
-// The room hears of every change of focus, even one that comes before the player has a seat.
-TEST_F(OnlineTable, EachChangeOfFocusIsTold) {
-  StandIn("stall game");
-  Do("goto table zedivi");
-  ForgetMessages();
-  player().Focus(false);
-  player().Focus(true);
-  player().Frames(2);
-  EXPECT_THAT(Messages("InGameInactive"), SizeIs(1));
-  EXPECT_THAT(Messages("InGameActive"), SizeIs(1));
-}
-
 TEST_F(OnlineTable, AWarningShowsWhileTheServerIsSilent) {
   SitDown("Zedivi");
   WaitForOwnCard();

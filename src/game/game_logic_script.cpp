@@ -51,17 +51,11 @@ void GameLogicScript::OnStart() {
   profilesVisible_->Subscribe(*this, [this](bool visible) { adBanner_->ContextVisibilityChangedHandler(visible); });
   adBanner_->SetMaxBannerWidth(static_cast<int16_t>(std::lround(canvasRect->Size().x)));
   adBanner_->ConfigShowHandler(true);
-  if (!messenger) return;
-  for (const auto [id, catchingUp] :
-       {std::pair{net::LocalMessageID::STARTSYNCING, true}, std::pair{net::LocalMessageID::STOPSYNCING, false}}) {
-    net::OnLocalMessage(GetNode(), *messenger, id).Connect(*this, [this, catchingUp](net::LocalMessageID) {
-      catchingUp_ = catchingUp;
-    });
-  }
 }
 
 void GameLogicScript::OnFocus(bool focused) {
-  // Without a seat there is no room to tell, and perhaps no connection.
+  // Without a seat there is no room to tell, and perhaps no connection yet: a request then fails on the socket, and
+  // the failure reads as the end of the connection.
   if (CurrentPlayerId != kNoSeat) (focused ? EFocus : EUnfocus).Invoke();
 }
 
@@ -114,7 +108,7 @@ Result<SeatedPlayer, ArgumentOutOfRangeException> GameLogicScript::GetPlayerInfo
 }
 
 const protocol::GameType* GameLogicScript::GetGameVariant() const {
-  if (!roomConfigScript_->GameType) LogError("Can't find GameType of this : {}", GetNode().Path());
+  if (!roomConfigScript_->GameType) LogError("Can't find GameType of this : {0}", GetNode().Path());
   return roomConfigScript_->GameType;
 }
 
@@ -128,10 +122,7 @@ void GameLogicScript::SendReadyNotificationWithParam(bool dequeue) {
 
 Task<> GameLogicScript::SendReadyAfterRoundOver() {
   roundOverHold_.Take(*messenger);
-  // What the server sent after the round's result waits behind it on purpose: it is no backlog to hurry through. The
-  // pace fitted to it would cut the result short, the game's last one most, as the game's end comes with it. Only a
-  // table that is catching up keeps its pace.
-  if (!catchingUp_) SetTimeScale(Config->GetFloat(net::kInGameAnimationTimeNormalValueKey));
+  // On game time: a table working off a backlog shows the result for less.
   co_await Delay(kRoundResultTime);
   SendReadyNotification();
 }

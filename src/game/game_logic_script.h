@@ -163,8 +163,6 @@ class GameLogicScript final
  private:
   /// From a round's result until the table is ready for the next deal.
   net::MessageHold roundOverHold_;
-  /// Between the messenger's start and end of working off a backlog.
-  bool catchingUp_ = false;
   void MyInitialize() override;
   void OnStart() override;
   void OnFocus(bool focused) override;

@@ -37,8 +37,9 @@ class InGamePlayersStream final : public SubjectStream<std::set<std::string>, II
   std::set<std::string> players_;
 };
 
+/// Every joined room's flag so far, to each new subscriber.
 class AllTrumpNoTrumpModeActivatedStream final
-    : public AbstractReplayLastStream<bool, IAllTrumpNoTrumpModeActivatedStream> {
+    : public AbstractReplayAllStream<bool, IAllTrumpNoTrumpModeActivatedStream> {
   Observable<bool> Describe() override {
     return MergeAll(inGameRoomConfigStreams_).Map([](const InGameRoomConfigScript* room) {
       return room->GameType == protocol::GameType::ZediviAllTrumpNoTrumpDeclaration;

@@ -33,12 +33,14 @@ TEST_F(StreamBases, DifferInWhatALateSubscriberGets) {
   BindStream<Numbers<AbstractBasicStream>>(container).WithId("basic");
   BindStream<Numbers<AbstractHotStream>>(container).WithId("hot");
   BindStream<Numbers<AbstractReplayLastStream>>(container).WithId("replay");
+  BindStream<Numbers<AbstractReplayAllStream>>(container).WithId("replayAll");
   container.ConstructAndInject();
   const auto& connecting = Record(container.Resolve<INumbers>("hot"));
   container.Initialize();
   const auto& basic = Record(container.Resolve<INumbers>("basic"));
   const auto& hot = Record(container.Resolve<INumbers>("hot"));
   const auto& replay = Record(container.Resolve<INumbers>("replay"));
+  const auto& replayAll = Record(container.Resolve<INumbers>("replayAll"));
   container.Resolve<Feed>().OnNext(3);
   container.Dispose();
   container.Resolve<Feed>().OnNext(4);
@@ -47,6 +49,7 @@ TEST_F(StreamBases, DifferInWhatALateSubscriberGets) {
   EXPECT_THAT(basic, ElementsAre(1, 2, 3, 4));
   EXPECT_THAT(hot, ElementsAre(3));
   EXPECT_THAT(replay, ElementsAre(2, 3));
+  EXPECT_THAT(replayAll, ElementsAre(1, 2, 3));
 }
 
 TEST_F(StreamBases, WrappersShareOneSubscription) {

@@ -8,9 +8,11 @@
 namespace zedivi {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::SizeIs;
+using testing::StartsWith;
 
 /// West is a friend of the player's, and north is not.
 class ChatJourney : public TableJourney {
@@ -205,8 +207,7 @@ TEST_F(ChatJourney, APlayerIsReportedOnceAnHour) {
 
 TEST_F(ChatJourney, TheHistoryShowsTagsAsTypedAndSendsPhrasesByTheirId) {
   auto& history = Instantiate([]() -> auto& { return table::BuildChatHistory(*Scenes().Root()); });
-  // A phrase without a text sends nothing in its key's place.
-  history.gameOptions.ChatMessagesIds = {999, 3};
+  auto& chat = *Scenes().Root()->GetAllInChildren<table::ChatPanelScript>().at(0);
   history.MaximumMessages = 2;
   const auto lines = [&] {
     std::vector<std::string> texts;
@@ -216,21 +217,37 @@ TEST_F(ChatJourney, TheHistoryShowsTagsAsTypedAndSendsPhrasesByTheirId) {
 
   Do("standin say 1 </color><br>:)>_<");
   player().WaitUntil("a line", [&] { return !lines().empty(); });
-  EXPECT_THAT(lines(), ElementsAre(EndsWith(" : <lt>/color><lt>br><sprite=11><sprite=6>")));
+  EXPECT_THAT(lines(), ElementsAre(AllOf(StartsWith("<sprite index=0 color=#"),
+                                         EndsWith(" : <lt>/color><lt>br><sprite=11><sprite=6>"))));
   EXPECT_EQ(Scenes().Root()->Context().Resolve<table::TableViews>().buttons->missedMessagesText->GetText(), "1");
 
-  history.SetVisible(true);
+  // The side follows what the chat panel tells; the phrases count once they are known.
+  chat.Subject<table::InGameChatPanelVisible>::OnNext({.Visible = true});
+  EXPECT_TRUE(history.ChatSafeCanvasRoot->IsActiveSelf());
+  player().Type("well PLAYED!\n");
+  player().RunFor(500ms);
+  // A phrase without a text sends nothing in its key's place.
+  lobby::GameOptions options;
+  options.ChatMessagesIds = {999, 3};
+  chat.Subject<lobby::GameOptions>::OnNext(options);
   for (const char* text : {"well PLAYED!\n", " \n", "chat_message_999\n", "Hi there\n"}) {
     player().Type(text);
     player().RunFor(500ms);
   }
   player().Tap("Smiley11");
-  EXPECT_EQ(history.input->GetText(), ":)");
+  EXPECT_EQ(history.RichTextInputManager->GetText(), ":)");
   Look("history");
   EXPECT_THAT(Messages("PredefinedUserMessage"), SizeIs(1));
-  EXPECT_EQ(Messages("UserMessage").front()["Msg"], Json("chat_message_999"));
+  ASSERT_THAT(Messages("UserMessage"), SizeIs(3));
+  EXPECT_EQ(Messages("UserMessage").front()["Msg"], Json("well PLAYED!"));
+  EXPECT_EQ(Messages("UserMessage").at(1)["Msg"], Json("chat_message_999"));
   EXPECT_THAT(lines(), ElementsAre(EndsWith(" : chat_message_999"), EndsWith(" : Hi there")));
   EXPECT_TRUE(WasLogged("The phrase 999 has no text"));
+  // The lines gather at the bottom of a list as high as the side.
+  EXPECT_GE(history.ChatItemsContainer->Size().y, history.ChatScrollListRoot->Size().y);
+
+  chat.Subject<table::InGameChatPanelVisible>::OnNext({.Visible = false});
+  EXPECT_FALSE(history.ChatSafeCanvasRoot->IsActiveSelf());
 }
 
 }  // namespace

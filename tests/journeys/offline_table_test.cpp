@@ -92,18 +92,18 @@ TEST_F(OfflineTable, TwoGamesOfZedivi) {
   Stage("last-trick");
 
   PlayUntil("RoundPopup");
-  Seconds shown = UnscaledTime();
+  Seconds shown = GameTime();
   player().Frames(20);
   Stage("round");
   EXPECT_THAT(Messages("TrickOverNotification"), SizeIs(8));
   ExpectTheServersTotals();
   // Each deal's totals stay on the panel under the round's popup, until the game's end cleans the panel and hides it.
   std::string wrong, atTheEnd;
-  std::vector<double> shownFor;  // in seconds of the player's time
+  std::vector<double> shownFor;  // in seconds of game time
   for (int deal = 0; deal < 30 && !player().Sees("GameOver"); ++deal) {
     if (deal > 0) {
       PlayUntil("RoundPopup");
-      shown = UnscaledTime();
+      shown = GameTime();
     }
     player().WaitUntil("the next deal or the result", [&] {
       int total = 0;
@@ -119,11 +119,11 @@ TEST_F(OfflineTable, TwoGamesOfZedivi) {
       }
       return !popup || player().Sees("GameOver");
     });
-    shownFor.push_back((UnscaledTime() - shown).count());
+    shownFor.push_back((GameTime() - shown).count());
   }
   EXPECT_EQ(wrong, "");
   EXPECT_THAT(atTheEnd, testing::AllOf(testing::StartsWith("0<"), testing::EndsWith(" hidden")));
-  // The messages behind a round's result wait for it: they neither hurry it nor, at the game's end, cut it short.
+  // Each round's result holds the messages behind it for its 4 s of game time.
   EXPECT_THAT(shownFor, testing::Each(testing::Ge(3.5))) << "seconds under each round's popup";
   Do("play");
   player().Wait("PlayAgain");

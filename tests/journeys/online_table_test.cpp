@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/localization/localize.h"
+#include "game/game_streams.h"
 #include "journeys/table_journey.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
@@ -158,6 +159,23 @@ TEST_F(OnlineTable, AGameWithoutItsResultIsLeftOnceTheErrorCloses) {
   ExpectPopup("POPUP_END_GAME_ERROR_TITLE", "no result");
   player().Tap("Ok");
   WaitForScene(Const::LevelLobby);
+}
+
+// The notice may come again while its popup shows: the popup is closed once, and the table is left once.
+TEST_F(OnlineTable, AGameEndedWhileAwayIsLeftOnceHoweverOftenTheServerSaysSo) {
+  SitDown("Zedivi");
+  int quits = 0;
+  const Subscription heard =
+      Scenes().Root()->Context().Resolve<game::IQuitGameStream>().Subscribe([&quits](Unit) { ++quits; });
+  for (int notice = 0; notice < 2; ++notice) {
+    StandIn(R"(push game {"dir":"from","area":"Common","name":"ErrorServerMessage","channel":1001,)"
+            R"("fields":{"ErrorCode":16001}})");
+    player().Frames(10);
+  }
+  ExpectPopup("POPUP_BACKGROUND_TITLE", "away");
+  player().Tap("Ok");
+  WaitForScene(Const::LevelLobby);
+  EXPECT_EQ(quits, 1);
 }
 
 TEST_F(OnlineTable, AWarningShowsWhileTheServerIsSilent) {

@@ -138,6 +138,66 @@ TEST_F(Panels, TheDoublingPanelAsksWhatItsAnswerDoes) {
   }
 }
 
+// Putting every panel away is silent, and the one shown is still put away later, with its event; the second round's
+// panel tells its own showing and going.
+TEST_F(Panels, ThePanelsPutAwayTogetherStillEndTheOneShown) {
+  ContractScript& contract = *views->contract;
+  std::vector<bool> hidden, trumpHidden;
+  contract.ContractHidden.Connect(owner, [&](bool value) { hidden.push_back(value); });
+  contract.contractZediviTrump->ContractHidden.Connect(owner, [&](bool value) { trumpHidden.push_back(value); });
+
+  contract.ShowZediviTrump(protocol::CardColor::ColorHeart->Value + 1);
+  contract.HideAll();
+  for (const Component* panel :
+       std::initializer_list<const Component*>{&*contract.contractZediviTakeLet, &*contract.contractZediviTrump,
+                                               &*contract.contractCoinche, &*contract.contractCoincheSurcoinche}) {
+    EXPECT_FALSE(panel->GetNode().IsActiveSelf());
+  }
+  EXPECT_EQ(hidden, std::vector{false});
+  EXPECT_EQ(trumpHidden, (std::vector{false, true}));
+  contract.HideCurrentPopup();
+  contract.HideCurrentPopup();
+  EXPECT_EQ(hidden, (std::vector{false, true}));
+
+  // A bid's button can be switched off, drawn over its neighbours and put back in its place.
+  contract.ShowCoinche(false);
+  ContractPointScript& points = *contract.contractCoinche->pointsList[2];
+  const int place = points.GetNode().SiblingIndex();
+  RunFor(0.5s);
+  EXPECT_TRUE(player.CanTap("Bid100"));
+  points.ButtonEnabled(false);
+  EXPECT_FALSE(player.CanTap("Bid100"));
+  points.SiblingToTop();
+  EXPECT_EQ(points.GetNode().SiblingIndex(), points.GetNode().Parent()->ChildCount() - 1);
+  points.SiblingToDefault();
+  EXPECT_EQ(points.GetNode().SiblingIndex(), place);
+  int passes = 0;
+  contract.contractCoinche->LetClicked.Connect(owner, [&] { ++passes; });
+  player.Tap("Bids/Answers/Pass");
+  EXPECT_EQ(passes, 1);
+}
+
+// The room's mode decides which suits the bids offer and which bid a suit makes.
+TEST_F(Panels, TheAllTrumpModeOffersItsTwoSuitsAndBidsInItsOwnWay) {
+  ContractCoincheScript& bids = *views->contract->contractCoinche;
+  auto& mode = dynamic_cast<SubjectStream<bool, game::IAllTrumpNoTrumpModeActivatedStream>&>(
+      views->GetNode().Context().Resolve<game::IAllTrumpNoTrumpModeActivatedStream>());
+  std::vector<std::pair<bool, int>> bid;
+  bids.ContractSelected.Connect(owner,
+                                [&](const protocol::CardColor* color, int) { bid.emplace_back(false, color->Value); });
+  bids.ContractAllTrumpNoTrumpSelected.Connect(
+      owner, [&](const protocol::CardColor* color, int) { bid.emplace_back(true, color->Value); });
+  views->contract->ShowCoinche(false);
+  for (const bool on : {true, false}) {
+    mode.OnNext(on);
+    RunFor(0.5s);
+    EXPECT_EQ(player.CanTap("Bids/Suits/Suit4"), on);
+    EXPECT_EQ(player.CanTap("Bids/Suits/Suit5"), on);
+    player.Tap("Bids/Suits/Suit0");
+    EXPECT_EQ(bid.back(), std::pair(on, protocol::CardColor::ColorSpade->Value));
+  }
+}
+
 TEST_F(Panels, TheOpenRoundsVeilTheTableAndATapBesideThemFoldsThem) {
   Seated(1);
   views->score->Show();
@@ -267,17 +327,45 @@ TEST_F(Panels, ABubblePopsInFadesAfterItsTimeAndComesBackIfShownAgainMeanwhile) 
   EXPECT_EQ(alpha(), 1);
 }
 
-// Once the history is full each answer moves the others up a line: those stay in sight all the while.
-TEST_F(Panels, TheAuctionsLinesStayInSightAsTheyMoveUp) {
+// Once the history is full each answer moves the others up a line, and each line fades in again where it lands.
+TEST_F(Panels, TheAuctionsLinesFadeInAgainAsTheyMoveUp) {
   ContractHistoryScript& auction = *views->contractHistory;
   for (int answer = 0; answer < 4; ++answer) auction.ShowHistoryElement(1, fmt::format("Seat 1 : {}", 80 + answer));
   RunFor(1s);
   auction.ShowHistoryElement(1, "Seat 1 : 100");
-  for (int frame = 0; frame < 20; ++frame) {
-    Frames(1);
-    for (const auto& line : auction.bubbles) EXPECT_EQ(line->GetNode().Get<CanvasGroup>()->Alpha(), 1) << frame;
+  Frames(3);
+  for (const auto& line : auction.bubbles) {
+    EXPECT_TRUE(line->GetNode().IsActiveSelf());
+    EXPECT_LT(line->GetNode().Get<CanvasGroup>()->Alpha(), 1) << line->txt->GetText();
   }
-  EXPECT_EQ(auction.bubbles.front()->txt->GetText(), "Seat 1 : 81");
+  RunFor(ContractHistoryBubbleScript::ShowDuration + 0.1s);
+  std::vector<std::string> shown;
+  for (const auto& line : auction.bubbles) {
+    EXPECT_EQ(line->GetNode().Get<CanvasGroup>()->Alpha(), 1) << line->txt->GetText();
+    shown.push_back(line->txt->GetText());
+  }
+  EXPECT_THAT(shown, testing::ElementsAre("Seat 1 : 81", "Seat 1 : 82", "Seat 1 : 83", "Seat 1 : 100"));
+}
+
+// The contract is written again for a seat that changes hands, in the variants that the table knows.
+TEST_F(Panels, TheContractIsWrittenAgainWhenItsSeatChangesHands) {
+  ContractHistoryScript& auction = *views->contractHistory;
+  auto& room = views->GetNode().Context().Resolve<game::IInGameRoomConfigScript>();
+  for (const protocol::GameType* variant : {protocol::GameType::ZediviCoinche, (const protocol::GameType*)nullptr}) {
+    SCOPED_TRACE(variant ? variant->Name : "none");
+    room.GameType = variant;
+    auction.ShowFinalCoincheContract(1, 110, protocol::CardColor::ColorHeart->Value, true, false);
+    ContractHistoryBubbleScript& line = *auction.bubbles[0];
+    line.Hide();
+    auction.PlayerReplacedHandler(3);
+    EXPECT_FALSE(line.GetNode().IsActiveSelf());
+    auction.PlayerReplacedHandler(1);
+    EXPECT_EQ(line.GetNode().IsActiveSelf(), variant != nullptr);
+    if (variant)
+      EXPECT_EQ(line.txt->GetText(),
+                Localize("INGAME_CONTRACT_HISTORY_LINE", {{"%TEXT%", "110 C"}, {"%PLAYER%", "Seat 1"}}));
+  }
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Incorrect variant : none")));
 }
 
 TEST_F(Panels, WhileTheTableWaitsForPlayersItsPointsLightInTurnAgainAndAgain) {
@@ -366,6 +454,17 @@ TEST_F(Panels, ChipsAreCountedToTheirExactAmount) {
   views->topMenu->AnimateChipsAmount(40);
   RunFor(1.6s);
   EXPECT_EQ(player.Read("TopMenu"), "40");
+
+  // An amount set during a count is shown, and the count goes on from it to the same target.
+  views->topMenu->AnimateChipsAmount(1040);
+  RunFor(0.5s);
+  views->topMenu->SetChipsAmount(5000);
+  RunFor(0.1s);
+  const int after = views->topMenu->GetChipsAmount();
+  EXPECT_LT(after, 5000);
+  EXPECT_GT(after, 1040);
+  RunFor(1s);
+  EXPECT_EQ(player.Read("TopMenu"), "1,040");
 }
 
 // The game's controller marks the seat and calls the replacement; the panel keeps who sat there, and gives the seat

@@ -107,7 +107,8 @@ TEST_F(Popups, BothBannersComeBackToTheirHeightWhenThePopupGoes) {
   EXPECT_EQ(popup.topFlexibleLoseLayoutElement->Wish(1).preferred, 68);
 }
 
-TEST_F(Popups, APaidGameOverTellsTheChipsWonOrLost) {
+// The chips show only when some were won; a lost game asks to try again, whatever its stake.
+TEST_F(Popups, APaidGameOverTellsTheChipsWonOrAsksToTryAgain) {
   using enum NewEndPopupScript::EndType;
   MainConfig().SetBool("OnlineMode", true);
   const struct {
@@ -115,12 +116,12 @@ TEST_F(Popups, APaidGameOverTellsTheChipsWonOrLost) {
     int type;
     const char* told;
   } cases[] = {{true, Score, "+1,800 chips"},
-               {false, Score, "−1,000 chips"},
+               {false, Score, "Better luck next time!"},
                {false, Score | FreeRoom, "Better luck next time!"}};
   for (const auto& [won, type, told] : cases) {
     views->gameOverPopup->ShowGameOver({.won = won, .type = type, .chips = won ? 1800 : 0, .stake = 1000});
     EXPECT_EQ(views->gameOverPopup->classicRewardText->GetText(), told);
-    EXPECT_EQ(views->gameOverPopup->classicRewardChipsIconObject->IsActiveSelf(), !(type & FreeRoom)) << told;
+    EXPECT_EQ(views->gameOverPopup->classicRewardChipsIconObject->IsActiveSelf(), won) << told;
   }
   MainConfig().SetBool("OnlineMode", false);
 }

@@ -78,6 +78,13 @@ class AbstractReplayLastStream : public stream_detail::Typed<stream_detail::Conn
   AbstractReplayLastStream() : AbstractReplayLastStream::Typed(&rx_detail::BoxOf<T>, 1) {}
 };
 
+/// A hot stream whose new subscribers first get every item so far.
+template <class T, class... Interfaces>
+class AbstractReplayAllStream : public stream_detail::Typed<stream_detail::ConnectedStream, T, Interfaces...> {
+ protected:
+  AbstractReplayAllStream() : AbstractReplayAllStream::Typed(&rx_detail::BoxOf<T>, ReplaySubject<T>::kAll) {}
+};
+
 /// A stream that its owner feeds through `OnNext`, `OnError` and `OnCompleted`.
 template <class T, class... Interfaces>
 class SubjectStream : public Lifetime, public Subject<T>, public Implements<Interfaces...> {

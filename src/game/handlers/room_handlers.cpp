@@ -190,17 +190,24 @@ class ErrorServerMessageActionScript final : public TableHandler<ErrorServerMess
     if (message.ErrorCode == Const::NotEnoughChips) return LogDebug("Not enough chips");
     if (message.ErrorCode != Const::AppInBackEndGame)
       return LogError("Error code {} not handled yet", message.ErrorCode);
+    // However often the notice comes, its popup has a single close listener: the table is left once.
+    if (closeAwaited_) return InBackgroundDisconnectedError.Invoke(*InBackgroundDisconnectedErrorPopup);
     TellDisconnected().Forget(*this);
   }
 
   /// The popup shows before the error's listeners hear of it, and its close is told once it has gone.
   Task<> TellDisconnected() {
+    closeAwaited_ = true;
     Task<ui::PopupAnswer> answer = popupManager->Ask(*InBackgroundDisconnectedErrorPopup);
     InBackgroundDisconnectedError.Invoke(*InBackgroundDisconnectedErrorPopup);
-    if (co_await std::move(answer) == ui::PopupAnswer::Closed) {
+    const ui::PopupAnswer closed = co_await std::move(answer);
+    closeAwaited_ = false;
+    if (closed == ui::PopupAnswer::Closed) {
       InBackgroundDisconnectedPopupClosed.Invoke(*InBackgroundDisconnectedErrorPopup);
     }
   }
+
+  bool closeAwaited_ = false;
 };
 
 /// Without a result there is nothing left to do at the table once the error's popup has gone.

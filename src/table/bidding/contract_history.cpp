@@ -1,6 +1,7 @@
 #include "table/bidding/contract_history.h"
 
 #include "animbind/contract_history_controller.h"
+#include "engine/core/log.h"
 #include "table/view_support.h"
 
 namespace zedivi::table {
@@ -54,6 +55,12 @@ void ContractHistoryScript::ShowHistoryElement(int seatId, const std::string& te
 
 void ContractHistoryScript::PlayerReplacedHandler(int seatId) {
   if (contractModel_.SeatId == game::ContractModel::NoCurrentContractSeatId || seatId != contractModel_.SeatId) return;
+  using protocol::GameType;
+  const GameType* variant = roomConfig_->GameType;
+  if (variant != GameType::ZediviClassic && variant != GameType::ZediviCoinche &&
+      variant != GameType::ZediviAllTrumpNoTrumpDeclaration) {
+    return LogError("Incorrect variant : {0}", variant ? variant->Name : "none");
+  }
   bubbles[0]->Show(seatId, BuildMessage(contractModel_), contractModel_.Color, kForever, false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "animbind/contract_history_controller.h"
+#include "game/room_config.h"
 #include "game/views/bidding_views.h"
 #include "table/seats/bubble.h"
 
@@ -30,6 +31,7 @@ class ContractHistoryScript final : public Component, public Implements<game::IC
   std::string BuildMessage(const game::ContractModel& contract) const;
 
   Inject<game::IPlayerNameFromSeatProvider> names_;
+  Inject<game::IInGameRoomConfigScript> roomConfig_;
   size_t bubbleNextIndex_ = 0;
   game::ContractModel contractModel_;
 };

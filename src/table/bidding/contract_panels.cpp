@@ -1,6 +1,7 @@
 #include "table/bidding/contract_panels.h"
 
 #include "engine/anim/tween.h"
+#include "engine/core/log.h"
 #include "table/cards/card_pool.h"
 #include "table/view_support.h"
 
@@ -26,6 +27,18 @@ void ContractBtnColorScript::SetSymbol(int colorValue) {
   symbol->SetSprite(colors_->GetSpriteByColorValue(colorValue, false));
 }
 
+void ContractZediviSelectTrumpScript::MyInitialize() {
+  if (colorBtns.size() > CardColor::ZediviColorsArray.size()) {
+    return LogError("Cards Color Array should not be smaller than color buttons array !");
+  }
+  cardsArray_.assign(CardColor::ZediviColorsArray.begin(), CardColor::ZediviColorsArray.begin() + colorBtns.size());
+  clicksConnected_ = true;
+}
+
+void ContractZediviSelectTrumpScript::OnColorClick(int index) const {
+  if (clicksConnected_) ColorClicked.Invoke(cardsArray_.at(index)->Value);
+}
+
 void ContractZediviSelectTrumpScript::SetCard(int cardId) {
   cardImage->SetSprite(allCard_->GetCardSpriteById(cardId));
   SetColors(cardId & CardColor::kMask);
@@ -48,15 +61,25 @@ void ContractPointScript::SetState(StateEnum state, bool animated) {
 }
 
 void ContractCoincheScript::MyInitialize() {
+  for (size_t i = 0; i < pointsList.size(); ++i) pointsList[i]->SetText(game::BidText(kPointValues.at(i)));
   Reset();
   for (size_t i = 0; i < contractBtnColor.size(); ++i) {
     contractBtnColor[i]->GetNode().Get<ContractBtnColorScript>()->SetSymbol(CardColor::ColorsArray[i]->Value);
   }
+  mode_->Subscribe(*this, [this](bool on) { allTrumpNoTrump_ = on; });
+}
+
+void AdaptCoincheSelectContractIfAllTrumpNoTrump::MyInitialize() {
   mode_->Subscribe(*this, [this](bool on) {
-    allTrumpNoTrump_ = on;
-    for (size_t i = CardColor::ZediviColorsArray.size(); i < contractBtnColor.size(); ++i)
-      contractBtnColor[i]->SetActive(on);
+    on_ = on;
+    Apply();
+    for (const auto& column : allTrumpNoTrumpColumnObject) column->SetActive(on);
   });
+}
+
+void AdaptCoincheSelectContractIfAllTrumpNoTrump::Apply() const {
+  Node& panel = *coincheSelectContractRectTransform;
+  panel.SetSize({on_ ? allTrumpNoTrumpModeSize : normalModeSize, panel.Size().y});
 }
 
 void ContractCoincheScript::SelectPointsButton(int index, bool animated) {
@@ -119,6 +142,13 @@ void ContractScript::ShowPanel(Component& panel) {
   currentPopup_->SetScale(0.85f);
   TweenScale(panel.Routines(), *currentPopup_, 1, theme::kPopIn.duration).SetEase(theme::kPopIn.ease);
   ContractHidden.Invoke(false);
+}
+
+void ContractScript::HideAll() const {
+  for (Component* panel : std::initializer_list<Component*>{&*contractZediviTakeLet, &*contractZediviTrump,
+                                                            &*contractCoinche, &*contractCoincheSurcoinche}) {
+    panel->GetNode().SetActive(false);
+  }
 }
 
 void ContractScript::HideCurrentPopup() {

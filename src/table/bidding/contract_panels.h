@@ -18,6 +18,8 @@ class AllCardSpriteScript;
 class ContractZediviTakeLetScript final : public Component {
  public:
   void SetCard(int cardId) const;
+  void UITakeClicked() const { TakeClicked.Invoke(); }
+  void UILetClicked() const { LetClicked.Invoke(); }
 
   Ref<Image> cardImage;
   Ref<Text> title;
@@ -41,18 +43,30 @@ class ContractBtnColorScript final : public Component {
 /// Second round: name one of the three other suits, or let.
 class ContractZediviSelectTrumpScript final : public Component {
  public:
+  /// A suit's value.
+  using ColorClickedEvent = Event<int>;
+
   void SetCard(int cardId);
   void SetColors(int turnedColorValue);
-  void OnColorClick(int index) const { ColorClicked.Invoke(cardsArray_.at(index)->Value); }
+  void OnColorClick(int index) const;
+  void OnLetClick() const { LetClicked.Invoke(); }
 
   std::vector<Ref<ContractBtnColorScript>> colorBtns;
   Ref<Image> cardImage;
   Event<> LetClicked;
-  Event<int> ColorClicked;
+  ColorClickedEvent ColorClicked;
+  /// False as it shows, true as it goes.
+  Event<bool> ContractHidden;
 
  private:
+  void MyInitialize() override;
+  void OnEnabled() override { ContractHidden.Invoke(false); }
+  void OnDisabled() override { ContractHidden.Invoke(true); }
+
   Inject<AllCardSpriteScript> allCard_;
   std::vector<const protocol::CardColor*> cardsArray_;
+  /// Only with no more buttons than suits to name.
+  bool clicksConnected_ = false;
 };
 
 class ContractPointScript final : public Component {
@@ -61,12 +75,20 @@ class ContractPointScript final : public Component {
 
   void SetState(StateEnum state, bool animated = true);
   StateEnum GetState() const { return state_; }
+  void SetText(std::string text) const { button->SetLabel(std::move(text)); }
+  void ButtonEnabled(bool enabled) const { button->SetInteractable(enabled); }
+  /// Drawn above its neighbours, or back in its first place among them.
+  void SiblingToTop() const { GetNode().SetAsLastSibling(); }
+  void SiblingToDefault() const { GetNode().SetSiblingIndex(defaultSiblingIndex_); }
 
   Ref<ui::KitButton> button;
   Event<> OnBump;
 
  private:
+  void OnCreated() override { defaultSiblingIndex_ = GetNode().SiblingIndex(); }
+
   StateEnum state_ = StateEnum::Selectable;
+  int defaultSiblingIndex_ = 0;
 };
 
 /// Choose the points; a tap on a suit then bids them.
@@ -81,6 +103,8 @@ class ContractCoincheScript final : public Component {
   void Reset();
   void OnContractPointsClick(int index) { SelectPointsButton(index, true); }
   void OnColorClick(int index) const;
+  void OnLetClick() const { LetClicked.Invoke(); }
+  void OnCoincheClick() const { CoincheClicked.Invoke(); }
 
   std::vector<Ref<ContractPointScript>> pointsList;
   std::vector<Ref<ui::KitButton>> contractBtnColor;
@@ -97,15 +121,44 @@ class ContractCoincheScript final : public Component {
   int selectedPoints_ = 0;
 };
 
+/// The bids' panel as the room's mode wants it: with the all-trump and no-trump buttons, and its width, or without.
+class AdaptCoincheSelectContractIfAllTrumpNoTrump final : public Component {
+ public:
+  /// Sets the width of the mode last told.
+  void Apply() const;
+
+  Ref<Node> coincheSelectContractRectTransform;
+  float allTrumpNoTrumpModeSize = 0, normalModeSize = 0;
+  /// The all-trump and the no-trump buttons.
+  std::vector<Ref<Node>> allTrumpNoTrumpColumnObject;
+
+ private:
+  void MyInitialize() override;
+
+  Inject<game::IAllTrumpNoTrumpModeActivatedStream> mode_;
+  bool on_ = false;
+};
+
 /// Pass, or double; or else pass, or redouble.
 class ContractCoincheSurcoincheScript final : public Component {
  public:
   void SetCoincheButton(bool surcoinche) const;
+  void OnLetClick() const { PassEvent.Invoke(); }
+  void OnCoincheClick() const { CoincheEvent.Invoke(); }
+  void OnSurcoincheClick() const { SurcoincheEvent.Invoke(); }
 
-  Ref<ui::KitButton> CoincheButton, SurcoincheButton;
+  Ref<ui::KitButton> LetButton, CoincheButton, SurcoincheButton;
   /// The question, above the answers.
   Ref<Text> txtCoinche, txtSurcoinche;
   Event<> PassEvent, CoincheEvent, SurcoincheEvent;
+};
+
+/// A button whose click the scene hands on.
+class ContractSingleButtonScript final : public Component {
+ public:
+  void ClickedHandler() const { ButtonClicked.Invoke(); }
+
+  Event<> ButtonClicked;
 };
 
 /// Shows one of the four at a time.
@@ -116,6 +169,8 @@ class ContractScript final : public Component, public Implements<game::IContract
   void ShowCoinche(bool showCoincheButton) override;
   void ShowCoincheSurcoinche(bool surcoinche) override;
   void HideCurrentPopup() override;
+  /// Puts every panel away, silently; the one shown is still the one that `HideCurrentPopup` puts away.
+  void HideAll() const;
   void ResetCoinche() const override { contractCoinche->Reset(); }
   void SetCoincheMinimumPoints(int points) const override { contractCoinche->SetMinimumPoints(points); }
 

@@ -102,15 +102,29 @@ ContractCoincheScript& BuildBids(Node& parent) {
     panel.contractBtnColor.push_back(suit.Get<KitButton>());
   }
   Node& answers = ui::Row(node, "Answers", BottomBand(kHigh, kBidsPadding, kBidsPadding), kGap);
-  Node& pass = AddPass(answers, 262, panel.LetClicked).GetNode();
+  // One pass button, alone or beside the coinche, is both the lone pass and the one of the pair.
+  auto& passButton =
+      ui::TextButton(answers, "Pass", Localize("INGAME_PASS_BUTTON"), ButtonLook::Secondary, Centered({262, kHigh}));
+  auto& single = passButton.GetNode().Add<ContractSingleButtonScript>();
+  passButton.Clicked().Connect(single, &ContractSingleButtonScript::ClickedHandler);
+  single.ButtonClicked.Connect(panel, &ContractCoincheScript::OnLetClick);
+  Node& pass = passButton.GetNode();
   panel.coincheButton = AddAnswer(answers, "Coinche", "Coinche", ButtonLook::Danger, 262, panel.CoincheClicked);
   // Side by side, they share a narrow panel.
   for (Node* answer : {&pass, &panel.coincheButton->GetNode()}) {
     answer->Add<LayoutElement>(LayoutWish{.preferred = 262, .min = 150}, LayoutWish{.preferred = kHigh});
   }
-  const auto fit = [&node] {
+  auto& adapt = node.Add<AdaptCoincheSelectContractIfAllTrumpNoTrump>();
+  adapt.coincheSelectContractRectTransform = node;
+  for (size_t i = protocol::CardColor::ZediviColorsArray.size(); i < panel.contractBtnColor.size(); ++i) {
+    adapt.allTrumpNoTrumpColumnObject.push_back(panel.contractBtnColor[i]->GetNode());
+  }
+  // The rows of points need the whole width in either mode; the buttons share what the row leaves them.
+  const auto fit = [&node, &adapt] {
     const bool narrow = NarrowTable();
-    node.SetSize({narrow ? kNarrowBidsWidth : kBidsWidth, kHeight});
+    adapt.allTrumpNoTrumpModeSize = adapt.normalModeSize = narrow ? kNarrowBidsWidth : kBidsWidth;
+    node.SetSize({adapt.normalModeSize, kHeight});
+    adapt.Apply();
     node.SetAnchoredPosition(narrow ? kNarrowBidsPlace : kBidsPlace);
   };
   fit();
@@ -126,7 +140,7 @@ ContractCoincheSurcoincheScript& BuildDoubles(Node& parent) {
     *title = ui::Label(node, "Title", Localize(key), theme::kTitle, TopBand(42, 18, 20));
   }
   Node& answers = ui::Row(node, "Answers", BottomBand(kHigh, 26));
-  AddPass(answers, 200, panel.PassEvent);
+  panel.LetButton = AddPass(answers, 200, panel.PassEvent);
   panel.CoincheButton = AddAnswer(answers, "Coinche", "Coinche", ButtonLook::Danger, 200, panel.CoincheEvent);
   panel.SurcoincheButton =
       AddAnswer(answers, "Surcoinche", "Surcoinche", ButtonLook::Danger, 200, panel.SurcoincheEvent);

@@ -1,11 +1,14 @@
 #include "table/chat/chat_history.h"
 
+#include "engine/canvas/input/pointer.h"
 #include "engine/canvas/layout/grid_layout.h"
+#include "engine/canvas/screen.h"
 #include "engine/canvas/text/rich_text.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/io/text.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/streams/bindings.h"
 #include "table/chat/chat_panel.h"
 #include "table/seats/player_panel.h"
 #include "table/view_support.h"
@@ -14,72 +17,188 @@ namespace zedivi::table {
 
 using namespace protocol;
 
-void InGameChatController::MyInitialize() {
-  userMessages_->Subscribe(*this, [this](const UserMessageNotification& said) { AddChatLine(said.Uid, said.Msg); });
-  phrases_->Subscribe(*this, [this](const PredefinedUserMessageNotification& said) {
-    AddChatLine(said.Uid, Localize(ChatMessageKey(said.MsgId)));
+void InGameChatSmileyButtonExposer::OnPointerEnter() {
+  mouse_over_ = true;
+  ScaleLight(1);
+}
+
+void InGameChatSmileyButtonExposer::OnPointerExit() {
+  mouse_over_ = false;
+  ScaleLight(0);
+}
+
+void InGameChatSmileyButtonExposer::ScaleLight(float scale) {
+  tween_.Complete();
+  tween_ = TweenScale(*this, *backgroundSelectedImageRoot, scale, kHoverTime);
+}
+
+void InGameChatController::InitializeController() {
+  InGameChatExposer& exposer = *inGameChatExposer_;
+  ProgramUpdateDisplay();
+  exposer.ChatSafeCanvasRoot->SetActive(false);
+  gameOptionsStream_->Subscribe(*this, [this](const lobby::GameOptions& options) { gameOptions_ = options; });
+  chatPanelVisibleStream_->Subscribe(*this, [this](const InGameChatPanelVisible& shown) { SetVisible(shown.Visible); });
+  exposer.RichTextInputManager->onSubmit.Connect(*this, [this](const std::string& typed) {
+    // Handled once the field has ended its edit, which then takes the next text at once.
+    Post(*this, [this, typed] {
+      if (!Trim(typed).empty()) return Send(typed);
+      inGameChatExposer_->RichTextInputManager->SetText("");
+      inGameChatExposer_->RichTextInputManager->StartEditing();
+    });
   });
 
+  userMessageNotification_->Subscribe(*this, [this, &exposer](const UserMessageNotification& said) {
+    exposer.AddUserMessageNotification(said);
+    AddMissedChatMessageIfNeeded();
+  });
   const auto beforeTheGame = [this](const auto&) { return !gameStartedProvider_->GameStarted(); };
-  arrivals_->Filter(beforeTheGame).Subscribe(*this, [this](const PlayerIn& in) {
-    AddPlayerInNotification(in).Forget(*this);
+  newNpcNotification_->Filter(beforeTheGame).Subscribe(*this, [&exposer](const NewNpcNotification& npc) {
+    exposer.AddNewNpcNotification(npc);
   });
-  npcs_->Filter(beforeTheGame).Subscribe(*this, [this](const NewNpcNotification& npc) {
-    AddEventLine(npc.PlayerId, "HISTORY_PLAYERIN_LABEL", npc.Username);
+  gameOverNotification_->Subscribe(
+      *this, [&exposer](const GameOverNotification& game) { exposer.AddGameOverNotification(game); });
+  roundOverNotification_->Subscribe(
+      *this, [&exposer](const RoundOverNotification& round) { exposer.AddRoundOverNotification(round); });
+  roundOverWithDeclarationNotification_->Subscribe(*this,
+                                                   [&exposer](const RoundOverWithDeclarationNotification& round) {
+                                                     exposer.AddRoundOverWithDeclarationNotification(round);
+                                                   });
+  playerInNotification_->Filter(beforeTheGame).Subscribe(*this, [&exposer](const PlayerIn& in) {
+    exposer.AddPlayerInNotification(in);
   });
-  departures_->Filter(beforeTheGame).Subscribe(*this, [this](const PlayerOut& out) {
-    const auto* panel = views_->PanelOfUser(out.Uid);
-    if (panel)
-      AddEventLine(panel->SeatId(), fmt::format("CHAT_PLAYER_OUT_{0}", std::max(0, out.Reason)), panel->Name());
+  playerOutNotification_->Filter(beforeTheGame).Subscribe(*this, [&exposer](const PlayerOut& out) {
+    exposer.AddPlayerOutNotification(out);
   });
+  TheScreen().resized.Connect(*this, [this] { ProgramUpdateDisplay(); });
+  predefinedUserMessageNotification_->Subscribe(*this, [this, &exposer](const PredefinedUserMessageNotification& said) {
+    exposer.AddPredefinedUserMessageNotification(said);
+    AddMissedChatMessageIfNeeded();
+  });
+}
 
-  rounds_->Subscribe(*this, [this](const RoundOverNotification& round) {
-    AddTeamLine("HISTORY_ROUND_WIN_LABEL", round.T1 < round.T2);
-  });
-  declaredRounds_->Subscribe(*this, [this](const RoundOverWithDeclarationNotification& round) {
-    AddTeamLine("HISTORY_ROUND_WIN_LABEL", round.RoundPointsTeam1 < round.RoundPointsTeam2);
-  });
-  games_->Subscribe(*this, [this](const GameOverNotification& game) {
-    AddTeamLine("HISTORY_PLAYERWIN_LABEL", (views_->panels[0]->SeatId() + !game.Success) % 2);
-  });
+void InGameChatController::AddMissedChatMessageIfNeeded() {
+  if (!chatIsVisible_) views_->buttons->SetMissedChatMessage(++missedChatMessages_);
 }
 
 void InGameChatController::SetVisible(bool visible) {
-  ChatSafeCanvasRoot->SetActive(visible);
-  if (!visible) return;
-  missedChatMessages_ = 0;
-  views_->buttons->SetMissedChatMessage(0);
-  input->StartEditing();
+  InGameChatExposer& exposer = *inGameChatExposer_;
+  chatIsVisible_ = visible;
+  if (visible) {
+    missedChatMessages_ = 0;
+    views_->buttons->SetMissedChatMessage(0);
+  }
+  exposer.ChatSafeCanvasRoot->SetActive(visible);
+  if (exposer.MainSafeCanvasRoot) {
+    // The table keeps the left 70% of the screen while the side shows.
+    Node& table = *exposer.MainSafeCanvasRoot;
+    if (!tablePlacement_) tablePlacement_ = table.GetPlacement();
+    Placement placement = *tablePlacement_;
+    if (visible) placement.anchorMax.x = placement.anchorMin.x + (placement.anchorMax.x - placement.anchorMin.x) * 0.7f;
+    table.SetPlacement(placement);
+  }
+  if (visible) exposer.RichTextInputManager->StartEditing();
 }
 
-void InGameChatController::TypeSmiley(int number) {
-  input->SetText(input->GetText() + emojiConverterService_->GetEmojiAtIndex(number - 1).Value());
-  input->StartEditing();
+void InGameChatController::ProgramUpdateDisplay() {
+  updateDisplay_ = AfterFrames(2, [this] { UpdateDisplay(); });
+}
+
+void InGameChatController::UpdateDisplay() {
+  constexpr float kLayoutHeight = 640;
+  const InGameChatExposer& exposer = *inGameChatExposer_;
+  const Node& history = *exposer.ChatSafeCanvasRoot;
+  const Node& reference = exposer.MainSafePanelRoot ? *exposer.MainSafePanelRoot : history;
+  const Vec2 size = reference.Size();
+  const bool narrow = size.y > 0 && size.x / size.y < 1.3333334f;
+  const float margin = narrow ? (history.Size().y - kLayoutHeight) * 0.5f : 0;
+  exposer.ChatSafePanelRoot->SetExtraSize({0, -margin});
+  exposer.ChatScrollListContentLayoutElement->SetMinHeight(history.Size().y + exposer.ChatSafePanelRoot->ExtraSize().y +
+                                                           exposer.ChatScrollListRoot->ExtraSize().y);
 }
 
 void InGameChatController::Send(const std::string& text) {
-  if (Trim(text).empty()) return;
+  TextField& input = *inGameChatExposer_->RichTextInputManager;
+  input.SetText("");
+  input.StartEditing();
   const std::string typed = ToLower(ReplaceAll(text, "\u200B", ""));
-  for (const auto* ids : {&gameOptions.ChatMessagesIds, &gameOptions.EmojiMessagesIds}) {
+  if (!gameOptions_) return userMessageRequestActionScript_->SendUserMessageRequest(text);
+  for (const auto* ids : {&gameOptions_->ChatMessagesIds, &gameOptions_->EmojiMessagesIds}) {
     // A phrase without a text is left out: its key is no phrase to send.
     const auto phrase = std::ranges::find_if(*ids, [&typed](int id) {
       const auto text = LocalizationManager::Instance().TryGet(ChatMessageKey(id));
       if (text.IsErr()) LogWarning("InGameChatController - The phrase {} has no text: it is left out", id);
       return text.IsOk() && ToLower(text.Value()) == typed;
     });
-    if (phrase != ids->end()) return phraseSender_->SendPredefinedUserMessageRequest(*phrase);
+    if (phrase != ids->end())
+      return predefinedUserMessageRequestActionScript_->SendPredefinedUserMessageRequest(*phrase);
   }
-  textSender_->SendUserMessageRequest(text);
+  userMessageRequestActionScript_->SendUserMessageRequest(text);
 }
 
-std::string InGameChatController::ColorizeStringForPlayer(int seatId, const std::string& text) const {
+void InGameChatExposer::TypeSmiley(int number) {
+  TextField& input = *RichTextInputManager;
+  input.SetText(input.GetText() + emojiConverterService_->GetEmojiAtIndex(number - 1).Value());
+  input.StartEditing();
+}
+
+std::string InGameChatExposer::GetPlayerStringColor(int seatId) const {
   const Color color = playerColors_->GetContractColorBySeatId(seatId);
   const auto byte = [](float channel) { return static_cast<int>(channel * 255 + 0.5f); };
-  return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b),
-                     byte(color.a), EscapeRichText(text));
+  return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
 }
 
-void InGameChatController::AddChatLine(const std::string& uid, const std::string& text) {
+std::string InGameChatExposer::ColorizeStringForPlayer(int seatId, const std::string& text) const {
+  return fmt::format("<color=#{}>{}</color>", GetPlayerStringColor(seatId), EscapeRichText(text));
+}
+
+std::string InGameChatExposer::GetPlayerName(const PlayerPanelScript& panel, bool withPicto) const {
+  const std::string name = ColorizeStringForPlayer(panel.SeatId(), panel.Name());
+  return withPicto ? fmt::format("<sprite index=0 color=#{}>{}", GetPlayerStringColor(panel.SeatId()), name) : name;
+}
+
+void InGameChatExposer::AddUserMessageNotification(const UserMessageNotification& said) {
+  AddChatLine(said.Uid, said.Msg);
+}
+
+void InGameChatExposer::AddPredefinedUserMessageNotification(const PredefinedUserMessageNotification& said) {
+  AddChatLine(said.Uid, Localize(localizationPrefix + std::to_string(said.MsgId)));
+}
+
+void InGameChatExposer::AddNewNpcNotification(const NewNpcNotification& npc) {
+  AddEventLine(npc.PlayerId, "HISTORY_PLAYERIN_LABEL", npc.Username);
+}
+
+void InGameChatExposer::AddPlayerInNotification(const PlayerIn& arrival) {
+  AddPlayerInNotificationDelayed(arrival.PlayerIndex, arrival.Uid).Forget(*this);
+}
+
+Task<> InGameChatExposer::AddPlayerInNotificationDelayed(int seatId, std::string uid) {
+  const auto user = co_await usersInformationService_->GetUserInformationTask(uid, Token());
+  AddEventLine(seatId, "HISTORY_PLAYERIN_LABEL", user->Name);
+}
+
+void InGameChatExposer::AddPlayerOutNotification(const PlayerOut& out) {
+  if (const auto* panel = views_->PanelOfUser(out.Uid))
+    AddEventLine(panel->SeatId(), fmt::format("CHAT_PLAYER_OUT_{0}", std::max(0, out.Reason)), panel->Name());
+}
+
+void InGameChatExposer::AddRoundOverNotification(const RoundOverNotification& round) {
+  AddRoundOverMessage(round.T1 < round.T2);
+}
+
+void InGameChatExposer::AddRoundOverWithDeclarationNotification(const RoundOverWithDeclarationNotification& round) {
+  AddRoundOverMessage(round.RoundPointsTeam1 < round.RoundPointsTeam2);
+}
+
+void InGameChatExposer::AddGameOverNotification(const GameOverNotification& game) {
+  AddTeamLine("HISTORY_PLAYERWIN_LABEL", game.Success ? GetPlayerTeam() : GetOtherTeam());
+}
+
+void InGameChatExposer::AddRoundOverMessage(int team) { AddTeamLine("HISTORY_ROUND_WIN_LABEL", team); }
+
+int InGameChatExposer::GetPlayerTeam() const { return views_->panels[0]->SeatId() % 2; }
+
+void InGameChatExposer::AddChatLine(const std::string& uid, const std::string& text) {
   const auto* panel = views_->PanelOfUser(uid);
   if (!panel) return;
   // One emoticon holds a bracket, so each piece between two of those is escaped by itself.
@@ -91,75 +210,91 @@ void InGameChatController::AddChatLine(const std::string& uid, const std::string
     shown += emojiConverterService_->ConvertEmoji(kWince);
   }
   shown += emojiConverterService_->ConvertEmoji(EscapeRichText(line));
-  AddNewText(ColorizeStringForPlayer(panel->SeatId(), panel->Name()) + " : " + shown);
-  if (!ChatSafeCanvasRoot->IsActiveSelf()) views_->buttons->SetMissedChatMessage(++missedChatMessages_);
+  AddNewText(GetPlayerName(*panel, true) + " : " + shown);
 }
 
-void InGameChatController::AddEventLine(int seatId, const std::string& key, const std::string& name) {
+void InGameChatExposer::AddEventLine(int seatId, const std::string& key, const std::string& name) {
   AddNewText(ColorizeStringForPlayer(seatId, Localize(key, {{"%PLAYER_NAME%", name}})));
 }
 
-Task<> InGameChatController::AddPlayerInNotification(PlayerIn arrival) {
-  const auto user = co_await usersInformationService_->GetUserInformationTask(arrival.Uid, Token());
-  AddEventLine(arrival.PlayerIndex, "HISTORY_PLAYERIN_LABEL", user->Name);
-}
-
-void InGameChatController::AddTeamLine(const char* key, int team) {
+void InGameChatExposer::AddTeamLine(const char* key, int team) {
   AddNewText(EscapeRichText(Localize(key, {{"%PLAYER_NAME1%", names_->GetPlayerNameFromSeatId(team)},
                                            {"%PLAYER_NAME2%", names_->GetPlayerNameFromSeatId(team + 2)}})));
 }
 
-void InGameChatController::AddNewText(const std::string& text) {
-  Node& lines = *ChatItemsContainer;
-  Text& line =
-      lines.Children().size() < MaximumMessages
-          ? Instantiate([&]() -> Text& { return ui::Paragraph(lines, "Line", "", theme::kBody.In(theme::kInk)); })
-          : *lines.Child(0).Get<Text>();
-  line.GetNode().SetAsLastSibling();
-  line.SetAlign(TextAlign::Left);
-  line.SetRich(true);
-  line.SetSprites(EmojiSprites());
+InGameChatItemExposer& InGameChatExposer::GetChatItemExposer() {
+  if (chatListItems_.size() < MaximumMessages) {
+    InGameChatItemExposer& line = Instantiate([this]() -> auto& { return ChatItemTemplate(*ChatItemsContainer); });
+    chatListItems_.push_back(line);
+    return line;
+  }
+  const Ref<InGameChatItemExposer> oldest = chatListItems_.front();
+  chatListItems_.erase(chatListItems_.begin());
+  oldest->GetNode().SetAsLastSibling();
+  chatListItems_.push_back(oldest);
+  return *oldest;
+}
+
+void InGameChatExposer::AddNewText(const std::string& text) {
+  // The name's pictogram is the first picture, the emoticons the others.
+  std::vector<Sprite> sprites = EmojiSprites();
+  sprites[0] = FindSprite("table/chat_name");
+  zedivi::Text& line = *GetChatItemExposer().Text;
+  line.SetSprites(std::move(sprites));
   line.SetText(text);
 }
 
 namespace {
 
+InGameChatItemExposer& BuildChatItem(Node& parent) {
+  Text& text = ui::Paragraph(parent, "Line", "", theme::kBody.In(theme::kInk));
+  text.SetAlign(TextAlign::Left);
+  text.SetRich(true);
+  auto& item = text.GetNode().Add<InGameChatItemExposer>();
+  item.Text = text;
+  return item;
+}
+
 /// It types its emoticon, and is lit from behind under the pointer.
-void AddSmileyButton(Node& parent, InGameChatController& history, int number) {
-  constexpr Seconds kHoverTime{0.2};
+void AddSmileyButton(Node& parent, InGameChatExposer& history, int number) {
   Node& node = parent.AddChild(fmt::format("Smiley{}", number));
   node.Add<HitArea>();
-  Node& light = ui::Decoration(node, "Light", {kFullyRound, theme::kGold}).GetNode();
-  light.SetScale(0);
+  auto& smiley = node.Add<InGameChatSmileyButtonExposer>();
+  smiley.backgroundSelectedImageRoot = ui::Decoration(node, "Light", {kFullyRound, theme::kGold}).GetNode();
+  smiley.backgroundSelectedImageRoot->SetScale(0);
   ui::Picture(node, "Face", fmt::format("emoji/emoji_{}", number), Stretch(4));
   auto& pointer = node.Add<PointerEvents>();
-  for (const auto& [event, scale] : {std::pair{&pointer.onEnter, 1.f}, std::pair{&pointer.onExit, 0.f}}) {
-    event->Connect(light, [&light, scale, kHoverTime] { TweenScale(light, light, scale, kHoverTime).Replace(); });
-  }
-  node.Add<Button>().onClick.Connect(history, [&history, number] { history.TypeSmiley(number); });
+  pointer.onEnter.Connect(smiley, &InGameChatSmileyButtonExposer::OnPointerEnter);
+  pointer.onExit.Connect(smiley, &InGameChatSmileyButtonExposer::OnPointerExit);
+  smiley.Button = node.Add<Button>();
+  smiley.Button->onClick.Connect(history, [&history, number] { history.TypeSmiley(number); });
 }
 
 }  // namespace
 
-InGameChatController& BuildChatHistory(Node& parent) {
+InGameChatExposer& BuildChatHistory(Node& parent) {
   Node& node = parent.AddChild("ChatHistory");
-  auto& history = node.Add<InGameChatController>();
-  Node& side = ui::Plate(node, "Side", {.fill = theme::kPaperFill}, Region({0.7f, 0}, {1, 1})).GetNode();
-  side.SetActive(false);
-  history.ChatSafeCanvasRoot = side;
+  auto& history = node.Add<InGameChatExposer>();
+  Container& context = node.AddContext();
+  context.BindInstance(history);
+  BindController<InGameChatController>(context);
+
+  Node& canvas = ui::Plate(node, "Side", {.fill = theme::kPaperFill}, Region({0.7f, 0}, {1, 1})).GetNode();
+  history.ChatSafeCanvasRoot = canvas;
+  Node& side = canvas.AddChild("Panel");
+  history.ChatSafePanelRoot = side;
 
   history.ChatItemsContainer = ui::ScrollingContent(side, "Lines", Stretch({12, 12, 12, 184}));
+  history.ChatScrollListRoot = *history.ChatItemsContainer->Parent();
   history.ChatItemsContainer->SetPlacement(BottomBand(0));
-  history.ChatItemsContainer->Add<ColumnLayout>(LineStyle{.spacing = 6, .stretch = true});
+  history.ChatItemsContainer->Add<ColumnLayout>(LineStyle{.spacing = 6, .align = {0.5f, 0}, .stretch = true});
+  history.ChatScrollListContentLayoutElement = history.ChatItemsContainer->Add<LayoutElement>();
+  history.ChatItemTemplate = BuildChatItem;
 
-  history.input = ui::Plate(side, "Input", theme::kFieldShape, BottomBand(theme::kTouchTarget, 12, 12))
-                      .GetNode()
-                      .Add<TextField>(theme::kName.text);
-  history.input->onSubmit.Connect(history, [&history](const std::string& text) {
-    history.Send(text);
-    history.input->SetText("");
-    Post(history, [&history] { history.input->StartEditing(); });
-  });
+  TextField& input = ui::Plate(side, "Input", theme::kFieldShape, BottomBand(theme::kTouchTarget, 12, 12))
+                         .GetNode()
+                         .Add<TextField>(theme::kName.text);
+  history.RichTextInputManager = input;
 
   Node& smileys = side.AddChild("Smileys", BottomBand(92, 84, 12));
   smileys.Add<GridLayout>(GridStyle{.cell = {44, 44}, .spacing = {4, 4}});

@@ -51,9 +51,8 @@ void DeclarationHistoryViewScript::MyInitialize() {
 }
 
 void DeclarationRecapBubbleViewScript::MyInitialize() {
-  deals_->Merge(*none_).Merge(drawn_->AsUnit()).Merge(cancelled_->AsUnit()).Subscribe(*this, [this] {
-    bubbleText->SetText("");
-  });
+  // The started signal hears each settlement before the validated one's own listener below, which writes the text.
+  started_->Merge(*none_).Merge(*deals_).Subscribe(*this, [this] { bubbleText->SetText(""); });
   validated_->Subscribe(*this, [this](const game::DeclarationSettlementNotification& settlement) {
     const bool ours = seats_->GetLocalSeatId(settlement.BestSettlementItem.PlayerId) % 2 == 0;
     const char* team = ours ? "INGAME_DECLARATIONS_RECAP_BUBBLE_TEAM_US" : "INGAME_DECLARATIONS_RECAP_BUBBLE_TEAM_THEM";

@@ -48,11 +48,10 @@ class DeclarationRecapBubbleViewScript final : public Component {
  private:
   void MyInitialize() override;
 
-  Inject<game::IDeclarationSettlementNotificationStream> validated_;
-  Inject<game::IDeclarationSettlementDrawNotificationStream> drawn_;
-  Inject<game::IDeclarationSettlementCancelledNotificationStream> cancelled_;
   Inject<game::IDeclarationSettlementNoDeclarationNotificationStream> none_;
+  Inject<game::IDeclarationSettlementNotificationStream> validated_;
   Inject<game::IDeclarationSettlementFinishedStream> finished_;
+  Inject<game::IDeclarationSettlementStartedStream> started_;
   Inject<game::IStartGameStream> deals_;
   InjectAll<game::IRoundoverNotificationStream> roundEnds_;
   Inject<game::ILocalSeatIdFromSeatIdProvider> seats_;

@@ -16,10 +16,18 @@ std::string DeclarationTypeName(game::DeclarationType type) {
   return Localize(fmt::format("INGAME_DECLARATIONS_CHAT_BUBBLE_{}", static_cast<int>(type)));
 }
 
-std::string DeclarationText(std::string_view prefix, const game::DeclarationItem& item) {
+namespace {
+
+std::string DeclarationTextOfKey(std::string_view keyFormat, const game::DeclarationItem& item) {
   if (!item.Rank) return DeclarationTypeName(item.Declaration);
-  return Localize(fmt::format("{}_{}_{}", prefix, static_cast<int>(item.Declaration), item.Rank->Value),
+  return Localize(fmt::format(fmt::runtime(keyFormat), static_cast<int>(item.Declaration), item.Rank->Value),
                   {{"%POINTS%", item.Points}});
+}
+
+}  // namespace
+
+std::string DeclarationText(std::string_view prefix, const game::DeclarationItem& item) {
+  return DeclarationTextOfKey(fmt::format("{}_{{0}}_{{1}}", prefix), item);
 }
 
 void DeclarationLineScript::Fill(const game::DeclarationItem& item) const {
@@ -28,7 +36,7 @@ void DeclarationLineScript::Fill(const game::DeclarationItem& item) const {
     slot->SetCard(card);
     slot->SetTrump(isTrumpResolver_->IsTrump(card));
   });
-  declareButtonText->SetText(DeclarationText("INGAME_DECLARATIONS_AVAILABLE", item));
+  declareButtonText->SetText(DeclarationTextOfKey(DeclarationLongName, item));
 }
 
 void DeclarationLineScript::Empty() const {

@@ -16,6 +16,9 @@ std::string DeclarationTypeName(game::DeclarationType type);
 /// A declaration's name and points, beside its cards.
 class DeclarationLineScript : public Component {
  public:
+  /// The declaration's type, then its rank.
+  static constexpr char DeclarationLongName[] = "INGAME_DECLARATIONS_AVAILABLE_{0}_{1}";
+
   std::vector<Ref<DeclarationCardSlotScript>> cardSlotScripts;
   Ref<Text> declareButtonText;
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
-#include "engine/io/text.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/session/persistent_data.h"
 #include "table/view_support.h"
@@ -119,7 +118,7 @@ void PlayWithFriendsScript::HandleInviteFriendReponse(bool success) {
 }
 
 void PlayWithFriendsScript::InviteUserWithId() {
-  const std::string id = Trim(playWithFriendsInviteWithIdScript->input->GetText());
+  const std::string id = playWithFriendsInviteWithIdScript->input->GetText();
   if (id.empty()) return;
   if (id == MainConfig().GetString(PersistentData::UidKey)) return popups_->ShowPopup(*errorInviteCurrentPlayerPopup);
   showSpinner.Invoke(true);

@@ -76,7 +76,7 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
       topFlexibleLoseAnimator->SetTrigger(TopFlexibleReset);
     }
   }
-  classicRewardChipsIconObject->SetActive(!grandSlam && MovedChips());
+  classicRewardChipsIconObject->SetActive(outcome.won && outcome.chips > 0);
   quitButton->SetLabel(Localize(grandSlam ? "END_GAME_RETURN_TO_GRAND_SLAM_PANEL_TEXT" : "END_GAME_LEAVE_ROOM_TEXT"));
   ourTeamScoreText->SetText(
       Localize("END_GAME_OUR_TEAM_SCORE_TEXT", {{"%OUR_SCORE%", LocalizeNumber(outcome.ourScore)}}));
@@ -118,9 +118,7 @@ void NewEndPopupScript::ShowClassicTexts() const {
   if (paid) {
     top =
         fmt::format("END_GAME_CLASSIC_{}{}_TOP_TEXT", result, outcome_.eventScoreBonusPercent > 0 ? "_WITH_BOOST" : "");
-    reward = won                  ? "END_GAME_CLASSIC_VICTORY_CHIPS_GAINED_TEXT"
-             : outcome_.stake > 0 ? "END_GAME_CLASSIC_DEFEAT_CHIPS_LOST_TEXT"
-                                  : "END_GAME_CLASSIC_DEFEAT_TRY_AGAIN_TEXT";
+    reward = won ? "END_GAME_CLASSIC_VICTORY_CHIPS_GAINED_TEXT" : "END_GAME_CLASSIC_DEFEAT_TRY_AGAIN_TEXT";
   } else {
     const char* room = online ? "FREE_ROOM" : "OFFLINE";
     top = fmt::format("END_GAME_{}_{}_TOP_TEXT", result, room);
@@ -131,13 +129,7 @@ void NewEndPopupScript::ShowClassicTexts() const {
   classicTopText->SetText(
       Localize(top, {{"%SCORE_BOOST_MULTIPLIER%", std::to_string((outcome_.eventScoreBonusPercent + 100) / 100)},
                      {"%SCORE%", LocalizeNumber(outcome_.eventScore)}}));
-  classicRewardText->SetText(Localize(
-      reward, {{"%CHIPS_GAINED%", LocalizeNumber(outcome_.chips)}, {"%CHIPS_LOST%", LocalizeNumber(outcome_.stake)}}));
-}
-
-bool NewEndPopupScript::MovedChips() const {
-  const bool paid = MainConfig().GetBoolean("OnlineMode") && !(outcome_.type & FreeRoom);
-  return outcome_.won ? outcome_.chips > 0 : paid && outcome_.stake > 0;
+  classicRewardText->SetText(Localize(reward, {{"%CHIPS_GAINED%", LocalizeNumber(outcome_.chips)}}));
 }
 
 void NewEndPopupScript::ShowGrandSlamTexts() const {

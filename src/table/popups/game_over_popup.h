@@ -39,7 +39,6 @@ class NewEndPopupScript final : public Component, public Implements<game::IGameO
 
   void ShowGameOver(const Outcome& outcome) override;
   /// A won game's prize, or a lost paid game's buy-in.
-  bool MovedChips() const;
   void QuitClicked();
   /// For the next game at the same table.
   void Close();

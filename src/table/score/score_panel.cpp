@@ -5,6 +5,7 @@
 #include "engine/anim/tween.h"
 #include "engine/async/waits.h"
 #include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "foundation/localization/localization_manager.h"
 #include "table/bidding/contract_history.h"
 #include "table/view_support.h"
@@ -292,7 +293,10 @@ void SendBetsToJackpotScript::RunTask() {
 }
 
 void SendBetsToJackpotScript::OnTweenComplete() {
-  for (const auto& bet : bets_) bet->GetNode().SetActive(false);
+  for (const auto& bet : bets_) {
+    bet->GetNode().SetActive(false);
+    LogDebug(">>From tween , bet active = false");
+  }
   EComplete.Invoke();
 }
 

@@ -14,7 +14,20 @@ void MenuTopInGameScript::SetChipsAmount(int amount) {
 
 void MenuTopInGameScript::AnimateChipsAmount(int amount) {
   counting_.Renew();
-  CountChips(counting_, chipsAmount_, amount, ANIMATION_TIME, [this](int value) { SetChipsAmount(value); });
+  newChipsAmount_ = amount;
+  animatedChips_ = true;
+  // Each frame closes a growing share of what is left from the amount shown in the frame before, so an amount set
+  // meanwhile is counted on from, to the same target.
+  TweenValue(
+      counting_, 0, 1, ANIMATION_TIME,
+      [this](float fraction) {
+        SetChipsAmount(static_cast<int>(std::ceil(std::lerp(1.0 * chipsAmount_, 1.0 * newChipsAmount_, fraction))));
+      })
+      .SetEase(Ease::Linear)
+      .OnComplete([this] {
+        animatedChips_ = false;
+        SetChipsAmount(newChipsAmount_);
+      });
 }
 
 void MenuTopInGameScript::Show() {

@@ -30,6 +30,9 @@ class MenuTopInGameScript final : public Component, public Implements<game::ITop
 
  private:
   int chipsAmount_ = 0;
+  /// The target of the running count.
+  int newChipsAmount_ = 0;
+  bool animatedChips_ = false;
   Lifetime counting_;
 };
 

@@ -9,7 +9,7 @@
 namespace zedivi::table {
 
 void ContractHistoryBubbleScript::Show(int seatId, const std::string& text, int cardColor, Seconds timeOut,
-                                       bool isContractMessage) {
+                                       bool isContractMessage, bool playAnimation) {
   CancelAnimation();
   seatId_ = seatId;
   text_ = text;
@@ -22,8 +22,10 @@ void ContractHistoryBubbleScript::Show(int seatId, const std::string& text, int 
   txt->SetText(text);
   ui::Show(*icon, cardColor >= 0);
   if (cardColor >= 0) icon->SetSprite(colorRepo_->GetSpriteByColorValue(cardColor, true));
+  const bool inSight = GetNode().IsActiveSelf() && animator->IsVisibleGet();
   GetNode().SetActive(true);
   animator->IsVisibleSetTrue();
+  if (inSight && playAnimation) animator->ReplaySet();
   if (timeOut >= 0s) StartRoutine(FadeAfter(timeOut));
 }
 
@@ -50,7 +52,7 @@ void ContractHistoryBubbleScript::ShowChatMessage(int seatId, int id) {
 }
 
 void ContractHistoryBubbleScript::ShowDeclarationMessage(int seatId, int id) {
-  Show(seatId, Localize(fmt::format("INGAME_DECLARATIONS_CHAT_BUBBLE_{}", id)), kNoColor, kForever, true);
+  Show(seatId, Localize(fmt::format(fmt::runtime(DeclarationChatBubbleFormat), id)), kNoColor, kForever, true);
 }
 
 void ContractHistoryBubbleScript::Hide() {

@@ -22,9 +22,15 @@ class ContractHistoryBubbleScript final : public Component {
   /// The fade-in and the fade-out, which its graph plays.
   static constexpr Seconds ShowDuration{0.5};
   static constexpr Seconds HideDuration{0.9};
+  static constexpr char DeclarationChatBubbleFormat[] = "INGAME_DECLARATIONS_CHAT_BUBBLE_{0}";
 
-  /// The text is shown as it stands, whatever tags it holds. A bubble already in sight changes in place.
-  void Show(int seatId, const std::string& text, int cardColor, Seconds timeOut, bool isContractMessage);
+  /// The text is shown as it stands, whatever tags it holds. A bubble already in sight pops in again.
+  void Show(int seatId, const std::string& text, int cardColor, Seconds timeOut, bool isContractMessage) {
+    Show(seatId, text, cardColor, timeOut, isContractMessage, true);
+  }
+  /// Without its animation, a bubble already in sight changes in place.
+  void Show(int seatId, const std::string& text, int cardColor, Seconds timeOut, bool isContractMessage,
+            bool playAnimation);
   void ShowChatMessage(int seatId, int id);
   void ShowDeclarationMessage(int seatId, int id);
   /// At once.

@@ -1,4 +1,6 @@
 #include "engine/anim/animator.h"
+#include "engine/assets/sprite.h"
+#include "engine/canvas/image.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
@@ -43,6 +45,11 @@ class LeaguesJourney : public Journey {
   void Closed() {
     player().WaitGone("Leagues/Top/Header/Close");
     ExpectChooser();
+  }
+  /// The pro league's badge of a screen's header, which wears the player's language.
+  void ExpectProLeague(const std::string& screen, const char* language) {
+    EXPECT_EQ(player().Wait(screen + "/Header/ProLeague").Get<Image>()->GetSprite(),
+              LoadSprite(std::string("leagues/pro_league_") + language));
   }
   /// The first line of a page's list.
   std::string FirstName(const std::string& page) { return player().Read(page + "/Sliding/Body/Rows/List"); }
@@ -515,6 +522,7 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   Stage("event-empty");
   EXPECT_EQ(Calls("GetEventTopLeaderboard"), 1u);
   EXPECT_EQ(player().Read(kEventTitle), "Zedivi Tour Masters: Bordeaux");
+  ExpectProLeague("EventLeaderboard", "en");
   EXPECT_EQ(player().Read("Empty/Title"), "Join the Masters in Bordeaux!");
   EXPECT_EQ(player().Read("Empty/Description"), "Play an online game to enter the ranking, and win up to 5,000 chips.");
   EXPECT_TRUE(EventListIn("ShowingEmpty"));
@@ -625,6 +633,7 @@ TEST_F(LeaguesJourney, TheEventsPagesInFrenchOnASmallScreen) {
   player().RunFor(1s);
   Stage("event-ranking-fr-small");
   ExpectUsable();
+  ExpectProLeague("EventLeaderboard", "fr");
   player().Tap("Récompenses");
   player().Wait("2 - 3");
   player().RunFor(1s);
@@ -666,6 +675,7 @@ TEST_F(LeaguesJourney, AnEventsResultTurnsFromThePlayersFiguresToTheRankingAndBa
     player().Wait("EventResult/Header/Title");
     player().RunFor(1s);
     EXPECT_EQ(player().Read("Switch/Stats"), stats);
+    ExpectProLeague("EventResult", locale == std::string("en_US") ? "en" : "fr");
     // The player's figures first, the ranking out of sight.
     EXPECT_TRUE(player().Sees("TopResult/Top/Title"));
     EXPECT_FALSE(player().Sees("EventResult/Content/Pages/Rows/List"));

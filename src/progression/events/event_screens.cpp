@@ -26,6 +26,10 @@ int IndexOf(const std::vector<RankedUser>& users, const std::string& uid) {
 
 std::optional<int> Sticky(int index) { return index < 0 ? std::nullopt : std::optional(index); }
 
+void ShowProLeague(Image& badge, const Sprite& english, const Sprite& french) {
+  badge.SetSprite(LocalizationManager::Instance().LanguageIsEnglish() ? english : french);
+}
+
 }  // namespace
 
 void RankedUserListItemExposer::SetRankedUser(const RankedUser& rankedUser, bool isSticky) {
@@ -126,6 +130,7 @@ void InfoCurrentEventEmptyScript::SetInfo(const LeaderboardEventInformation& inf
 }
 
 void CanvasEventInfosScript::MyInitialize() {
+  ShowProLeague(*proLeagueIcon, proLeagueEn, proLeagueFr);
   title->GetNode().SetActive(false);
   subtitle->GetNode().SetActive(false);
   quitButton->Clicked().Connect(*this, &CanvasEventInfosScript::GoHome);
@@ -235,6 +240,7 @@ void CanvasEventInfosScript::LeaderboardEventFailed() {
 }
 
 void CanvasEventResultScript::MyInitialize() {
+  ShowProLeague(*proLeagueIcon, proLeagueEn, proLeagueFr);
   const auto hide = [this] {
     popupReceiver->HideSet();
     animatorReceiver->HideSet();

@@ -160,6 +160,9 @@ class CanvasEventInfosScript final : public ComponentDisposable {
   Ref<InfoCurrentEventEmptyScript> emptyInfo;
   Ref<RankedUserList> list;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  /// The pro league's badge, in the player's language.
+  Ref<Image> proLeagueIcon;
+  Sprite proLeagueEn, proLeagueFr;
   Ref<animbind::EventInfoMenuControllerReceiver> animatorReceiver;
   Ref<animbind::EventInfoMenuControllerNewReceiver> pagesReceiver;
   /// By page.
@@ -223,6 +226,9 @@ class CanvasEventResultScript final : public ComponentDisposable {
   Ref<ui::KitButton> statsButton, rankingButton;
   Ref<Node> statsPage, rankingPage;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  /// The pro league's badge, in the player's language.
+  Ref<Image> proLeagueIcon;
+  Sprite proLeagueEn, proLeagueFr;
   Ref<animbind::EventResultMenuControllerReceiver> animatorReceiver;
   Ref<animbind::EventResultMenuTopControllerReceiver> topReceiver;
   /// The player's figures, which pop in with the screen and go with it.

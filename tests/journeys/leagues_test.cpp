@@ -623,6 +623,22 @@ TEST_F(LeaguesJourney, AnEventsFailuresCloseTheirScreenOrLetTheStartGoOn) {
   Stage("event-result-garbled");
   EXPECT_FALSE(player().Sees("EventResult/Header/Title"));
   EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+  TearDown();
+
+  // A result that does not hold the player is not shown, and the log quotes the answer.
+  constexpr char kWithoutMe[] = R"({"eid":7,"n":"Lyon","l":[{"uid":"99","rk":1}]})";
+  Prepare({.online = true});
+  for (const std::string& line :
+       {std::string("player tutorialsSeen [1,2,6]"), std::string("event on"), std::string("event join"),
+        std::string("event end 3"), std::string("answer GetEventResult ") + kWithoutMe}) {
+    Do("standin " + line);
+  }
+  Start();
+  PlayAsGuest();
+  ExpectChooser();
+  EXPECT_FALSE(player().Sees("EventResult/Header/Title"));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(std::string("User not found ReceivedEventResult => ") +
+                                                                 kWithoutMe)));
 }
 
 TEST_F(LeaguesJourney, TheEventsPagesInFrenchOnASmallScreen) {

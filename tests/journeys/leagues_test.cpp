@@ -114,6 +114,34 @@ TEST_F(LeaguesJourney, TheGroupTheFriendsAndEachLeaguesTop) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(LeaguesJourney, ThePlayersLineIsPinnedAtTheEdgeThatItsPlaceLeftBy) {
+  Launch({"league on 2"});
+  ExpectChooser();
+  OpenLink();
+  Settled("group");
+  constexpr char kList[] = "Leagues/Content/MyGroup/Sliding/Body/Rows/List";
+  const std::string pinned = std::string(kList) + "/Pinned";
+  // The player's line, the group's last, is below the page: its copy stands at the page's foot.
+  EXPECT_EQ(player().Read(pinned + "/Player/Rank"), "#13");
+  EXPECT_LT(player().Wait(pinned).WorldPosition().y, player().Wait(kList).WorldBounds().Center().y);
+  EXPECT_TRUE(std::ranges::none_of(InSight(player(), std::string(kList) + "/Content/", "/Rank"),
+                                   [](const drive::SeenNode& rank) { return rank.text == "#13"; }));
+  // Scrolled down to its own line, which comes to rest on that edge, the copy goes.
+  for (int notch = 0; notch < 40 && player().Sees(pinned); ++notch) {
+    player().Wheel(kList, -1);
+    player().RunFor(0.3s);
+  }
+  EXPECT_FALSE(player().Sees(pinned));
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(pinned));
+  EXPECT_TRUE(player().Sees("#13"));
+  // And back up, it comes again.
+  player().Wheel(kList, 3);
+  player().RunFor(2s);
+  EXPECT_TRUE(player().Sees(pinned));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 /// The player's score on a page: the score beside the player's name, pinned or in the list.
 std::string OwnScore(const drive::Player& player, const std::string& page) {
   for (const drive::SeenNode& name : InSight(player, "Leagues/Content/" + page + "/", "/Name")) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <concepts>
+#include <optional>
 
 #include "engine/canvas/scroll/scroll_view.h"
 #include "lists/collection_managers.h"
@@ -9,13 +10,17 @@
 
 namespace zedivi::lists {
 
-/// The model side of a vertical list whose rows are all as high; it sizes the content to them.
-template <class TItemExposer, class TItemModel>
+/// The model side of a vertical list whose rows are all as high; it sizes the content to them. `TExposerEvent` is the
+/// event of one row that its ends raise.
+template <class TItemExposer, class TItemModel, class TExposerEvent = RowEvent<TItemExposer>>
 class SimpleInfiniteScrollListBase : public AFiniteScrollCollectionManagerScript<TItemExposer, TItemModel> {
   using Base = AFiniteScrollCollectionManagerScript<TItemExposer, TItemModel>;
   using Views = std::vector<Ref<TItemExposer>>;
+  static_assert(std::same_as<TExposerEvent, RowEvent<TItemExposer>>, "the ends raise the rows' own event");
 
  public:
+  using ExposerEvent = TExposerEvent;
+
   /// Starts again from the top, with the views in their first places.
   void InitializeCollection(Views& views) override {
     if (!visibleItems_ || views.size() != correctOrderItems_.size()) {
@@ -55,7 +60,7 @@ class SimpleInfiniteScrollListBase : public AFiniteScrollCollectionManagerScript
   int DecalY = 0;
 
  protected:
-  virtual void SetExposerData(TItemExposer& exposer, const TItemModel& itemModel) {}
+  virtual void SetExposerData(TItemExposer& exposer, const TItemModel& itemModel) = 0;
   /// For rows that show their place as well.
   virtual void SetExposerDataAt(TItemExposer& exposer, const TItemModel& itemModel, int index) {
     SetExposerData(exposer, itemModel);
@@ -110,8 +115,7 @@ class PermanentExposerScript final : public Component {
     if (recycling_) return PlaceBand();
     if constexpr (requires(T& view) { view.ExposedTransform; }) {
       const Node* edge = EdgeLeftBy();
-      exposedTransform->SetActive(edge != nullptr);
-      exposedTransform->SetWorldPosition((edge ? *edge : *firstPosition).WorldPosition());
+      SetPositionVisible(edge ? *edge : *firstPosition, edge != nullptr);
     }
   }
 
@@ -122,6 +126,11 @@ class PermanentExposerScript final : public Component {
   Ref<Node> firstPosition, secondPosition;
 
  private:
+  /// Shows or hides the pinned entry, and moves it there either way.
+  void SetPositionVisible(const Node& position, bool visible) {
+    exposedTransform->SetActive(visible);
+    exposedTransform->SetWorldPosition(position.WorldPosition());
+  }
   void PlaceBand() {
     const int side = row_ >= 0 && row_ < recycling_->RowCount() ? recycling_->SideOf(row_) : 0;
     exposedTransform->SetActive(side != 0);
@@ -136,9 +145,9 @@ class PermanentExposerScript final : public Component {
 
   /// Null while the row is in sight, or when there is none.
   const Node* EdgeLeftBy() const {
-    if (!managerList_ || !allExposers_) return nullptr;
+    if (!managerList_ || !allExposers_ || !currentUser_) return nullptr;
     const Manager& list = *managerList_;
-    const int row = std::ranges::find(list.Items, currentUser_) - list.Items.begin();
+    const int row = std::ranges::find(list.Items, *currentUser_) - list.Items.begin();
     if (row == list.Count()) return nullptr;
     if (row < std::min(list.FirstIndex, list.LastIndex)) return firstPosition.Get();
     if (row > std::max(list.FirstIndex, list.LastIndex)) return secondPosition.Get();
@@ -155,7 +164,7 @@ class PermanentExposerScript final : public Component {
 
   Ref<Manager> managerList_;
   const std::vector<Ref<T>>* allExposers_ = nullptr;
-  Model currentUser_{};
+  std::optional<Model> currentUser_;
   Ref<RecyclingList> recycling_;
   /// The row of the player's model in the async list, -1 without one.
   int row_ = -1;

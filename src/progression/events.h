@@ -111,6 +111,8 @@ struct EventResultInfo {
   bool TrophyUnlocked = false;
   int AchievementId = 0;
   int AchievementCategoryId = 0;
+  /// The answer that it was read from, which the logs quote.
+  std::string answerText;
 };
 
 }  // namespace zedivi::progression

@@ -245,7 +245,7 @@ Task<> LeaderboardScript::FetchEventResult() {
       resultEventInformation_->AllUsers.end()) {
     co_return eventScreens_->ShowEventResult();
   }
-  LogError("User not found ReceivedEventResult => {0}", uid);
+  LogError("User not found ReceivedEventResult => {0}", resultEventInformation_->answerText);
   resultEventInformation_.reset();
   eventScreens_->LeaderboardEventFailed();
   resultUnavailable.Invoke();

@@ -31,6 +31,7 @@ struct RankedUser {
   /// Negative when this user comes first.
   int CompareTo(const RankedUser& other) const;
   std::string ToString() const;
+  bool operator==(const RankedUser&) const = default;
 
   TypeInfos TypeRankedUser;
   std::string UId;

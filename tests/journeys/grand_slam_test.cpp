@@ -1,6 +1,8 @@
 #include <map>
 
 #include "engine/anim/animator.h"
+#include "engine/assets/sprite.h"
+#include "engine/canvas/image.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
@@ -35,6 +37,12 @@ class GrandSlamJourney : public Journey {
     player().RunFor(1s);
   }
   standin::Account& Me() { return driver->StandIn().Shared<standin::World>().Me(); }
+  /// The pro league's badges of the header and of the offer, which wear the player's language.
+  void ExpectProLeague(const char* language) {
+    const Sprite badge = LoadSprite(std::string("leagues/pro_league_") + language);
+    EXPECT_EQ(player().Wait("GrandSlam/Panel/Header/ProLeague").Get<Image>()->GetSprite(), badge);
+    EXPECT_EQ(player().Wait("Participation/ProLeague").Get<Image>()->GetSprite(), badge);
+  }
 };
 
 TEST_F(GrandSlamJourney, EachVariantsRoomOpensItsOfferAndATicketLeadsToTheSummary) {
@@ -45,6 +53,7 @@ TEST_F(GrandSlamJourney, EachVariantsRoomOpensItsOfferAndATicketLeadsToTheSummar
   EXPECT_EQ(Calls("GetGrandSlamInfo"), 1u);
   EXPECT_EQ(player().Read(kTitle), "Zedivi Grand Slam");
   EXPECT_EQ(player().Read(std::string(kSubscribe) + "/Face/Label"), "Ticket: 1,000");
+  ExpectProLeague("en");
   // As many winners as the leaderboard lists and rewards.
   EXPECT_TRUE(player().Sees("The best 12 players win a share."));
   EXPECT_FALSE(player().Sees("GrandSlam/Panel/Footer/Leaderboard"));
@@ -229,6 +238,7 @@ TEST_F(GrandSlamJourney, InFrenchOnASmallScreen) {
   OpenRoom("ZediviTile", 1);
   Stage("participation-fr-small");
   EXPECT_EQ(player().Read(kTitle), "Grand Chelem Zedivi");
+  ExpectProLeague("fr");
   ExpectUsable();
   player().Tap(kSubscribe);
   player().WaitUntil("the summary", [&] { return player().Sees(kProgression); });

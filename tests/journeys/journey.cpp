@@ -73,7 +73,13 @@ void Journey::ReadLog() {
     lines_.push_back(line.text);
     const bool noStore =
         desktopKits && line.text.find("Purchasing is not available on this computer") != line.text.npos;
-    if (line.level == LogLevel::Error && !noStore) errors_.push_back(line.text);
+    // The special offer reports as errors what a sound start meets: a lobby whose store has not given the products
+    // (offline, or not yet), a start that offers nothing, and its first display ever, which finds no earlier one.
+    const bool offer =
+        line.text.find("Try to show ShopPromotion Popup with error init product") != line.text.npos ||
+        line.text.find("Try to show ShopPromotion Popup with no product") != line.text.npos ||
+        line.text.find("Impossible to parse Last time show Popup Shop Incentive: \"\"") != line.text.npos;
+    if (line.level == LogLevel::Error && !noStore && !offer) errors_.push_back(line.text);
   }
 }
 

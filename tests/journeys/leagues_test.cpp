@@ -1,4 +1,6 @@
 #include "engine/anim/animator.h"
+#include "engine/assets/sprite.h"
+#include "engine/canvas/image.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
@@ -43,6 +45,11 @@ class LeaguesJourney : public Journey {
   void Closed() {
     player().WaitGone("Leagues/Top/Header/Close");
     ExpectChooser();
+  }
+  /// The pro league's badge of a screen's header, which wears the player's language.
+  void ExpectProLeague(const std::string& screen, const char* language) {
+    EXPECT_EQ(player().Wait(screen + "/Header/ProLeague").Get<Image>()->GetSprite(),
+              LoadSprite(std::string("leagues/pro_league_") + language));
   }
   /// The first line of a page's list.
   std::string FirstName(const std::string& page) { return player().Read(page + "/Sliding/Body/Rows/List"); }
@@ -104,6 +111,34 @@ TEST_F(LeaguesJourney, TheGroupTheFriendsAndEachLeaguesTop) {
   EXPECT_EQ(Calls("GetCurrentLeagueGroup"), 1u);
   player().Tap("Leagues/Top/Header/Close");
   Closed();
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(LeaguesJourney, ThePlayersLineIsPinnedAtTheEdgeThatItsPlaceLeftBy) {
+  Launch({"league on 2"});
+  ExpectChooser();
+  OpenLink();
+  Settled("group");
+  constexpr char kList[] = "Leagues/Content/MyGroup/Sliding/Body/Rows/List";
+  const std::string pinned = std::string(kList) + "/Pinned";
+  // The player's line, the group's last, is below the page: its copy stands at the page's foot.
+  EXPECT_EQ(player().Read(pinned + "/Player/Rank"), "#13");
+  EXPECT_LT(player().Wait(pinned).WorldPosition().y, player().Wait(kList).WorldBounds().Center().y);
+  EXPECT_TRUE(std::ranges::none_of(InSight(player(), std::string(kList) + "/Content/", "/Rank"),
+                                   [](const drive::SeenNode& rank) { return rank.text == "#13"; }));
+  // Scrolled down to its own line, which comes to rest on that edge, the copy goes.
+  for (int notch = 0; notch < 40 && player().Sees(pinned); ++notch) {
+    player().Wheel(kList, -1);
+    player().RunFor(0.3s);
+  }
+  EXPECT_FALSE(player().Sees(pinned));
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(pinned));
+  EXPECT_TRUE(player().Sees("#13"));
+  // And back up, it comes again.
+  player().Wheel(kList, 3);
+  player().RunFor(2s);
+  EXPECT_TRUE(player().Sees(pinned));
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
@@ -515,6 +550,7 @@ TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   Stage("event-empty");
   EXPECT_EQ(Calls("GetEventTopLeaderboard"), 1u);
   EXPECT_EQ(player().Read(kEventTitle), "Zedivi Tour Masters: Bordeaux");
+  ExpectProLeague("EventLeaderboard", "en");
   EXPECT_EQ(player().Read("Empty/Title"), "Join the Masters in Bordeaux!");
   EXPECT_EQ(player().Read("Empty/Description"), "Play an online game to enter the ranking, and win up to 5,000 chips.");
   EXPECT_TRUE(EventListIn("ShowingEmpty"));
@@ -615,6 +651,22 @@ TEST_F(LeaguesJourney, AnEventsFailuresCloseTheirScreenOrLetTheStartGoOn) {
   Stage("event-result-garbled");
   EXPECT_FALSE(player().Sees("EventResult/Header/Title"));
   EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+  TearDown();
+
+  // A result that does not hold the player is not shown, and the log quotes the answer.
+  constexpr char kWithoutMe[] = R"({"eid":7,"n":"Lyon","l":[{"uid":"99","rk":1}]})";
+  Prepare({.online = true});
+  for (const std::string& line :
+       {std::string("player tutorialsSeen [1,2,6]"), std::string("event on"), std::string("event join"),
+        std::string("event end 3"), std::string("answer GetEventResult ") + kWithoutMe}) {
+    Do("standin " + line);
+  }
+  Start();
+  PlayAsGuest();
+  ExpectChooser();
+  EXPECT_FALSE(player().Sees("EventResult/Header/Title"));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(std::string("User not found ReceivedEventResult => ") +
+                                                                 kWithoutMe)));
 }
 
 TEST_F(LeaguesJourney, TheEventsPagesInFrenchOnASmallScreen) {
@@ -625,6 +677,7 @@ TEST_F(LeaguesJourney, TheEventsPagesInFrenchOnASmallScreen) {
   player().RunFor(1s);
   Stage("event-ranking-fr-small");
   ExpectUsable();
+  ExpectProLeague("EventLeaderboard", "fr");
   player().Tap("Récompenses");
   player().Wait("2 - 3");
   player().RunFor(1s);
@@ -666,6 +719,7 @@ TEST_F(LeaguesJourney, AnEventsResultTurnsFromThePlayersFiguresToTheRankingAndBa
     player().Wait("EventResult/Header/Title");
     player().RunFor(1s);
     EXPECT_EQ(player().Read("Switch/Stats"), stats);
+    ExpectProLeague("EventResult", locale == std::string("en_US") ? "en" : "fr");
     // The player's figures first, the ranking out of sight.
     EXPECT_TRUE(player().Sees("TopResult/Top/Title"));
     EXPECT_FALSE(player().Sees("EventResult/Content/Pages/Rows/List"));

@@ -70,7 +70,7 @@ TEST_F(LobbyPrompts, APendingResultThenAnAdminMessage) {
   Launch({"pending won 1800", "admin Tonight the tables close at <b>midnight</b>."});
   SignIn();
   See("PendingResult", "result");
-  for (const char* text : {"Victory!", "+ 1,800", "Us: 1012", "Them: 764"}) EXPECT_TRUE(player().Sees(text)) << text;
+  for (const char* text : {"Victory!", "+ 1800", "Us: 1012", "Them: 764"}) EXPECT_TRUE(player().Sees(text)) << text;
   EXPECT_FALSE(player().Sees("AdminMessage"));
   player().Tap("Continue");
 

@@ -110,16 +110,26 @@ class ScreensJourney : public Journey, public testing::WithParamInterface<Screen
   }
 
   /// Every text and button in sight lies within the window, and a button of a panel within that panel.
+  /// What shows of a node, in pixels: a list's window cuts the rows at its edges.
+  static Rect Shown(const drive::SeenNode& seen) {
+    Rect bounds = seen.node->WorldBounds();
+    for (const Node* above = seen.node->Parent(); above; above = above->Parent()) {
+      if (above->Get<RectMask>()) bounds = bounds.Intersect(above->WorldBounds());
+    }
+    return {TheScreen().ToPixel({bounds.min.x, bounds.max.y}), TheScreen().ToPixel({bounds.max.x, bounds.min.y})};
+  }
+
   void ExpectInside(const std::string& when) {
     const PictureSize pixels = TheScreen().Pixels();
     for (const drive::SeenNode& seen : player().Screen()) {
       if (seen.text.empty() && !seen.tap) continue;
       // The rooms' carousel shows its neighbours half off the screen on purpose.
       if (seen.path.find("Rooms/Carousel/Viewport") != std::string::npos) continue;
-      EXPECT_GE(seen.rect.min.x, -1) << when << ": " << seen.path;
-      EXPECT_GE(seen.rect.min.y, -1) << when << ": " << seen.path;
-      EXPECT_LE(seen.rect.max.x, pixels.width + 1) << when << ": " << seen.path;
-      EXPECT_LE(seen.rect.max.y, pixels.height + 1) << when << ": " << seen.path;
+      const Rect rect = Shown(seen);
+      EXPECT_GE(rect.min.x, -1) << when << ": " << seen.path;
+      EXPECT_GE(rect.min.y, -1) << when << ": " << seen.path;
+      EXPECT_LE(rect.max.x, pixels.width + 1) << when << ": " << seen.path;
+      EXPECT_LE(rect.max.y, pixels.height + 1) << when << ": " << seen.path;
       if (seen.tap) ExpectWithinPanel(*seen.node, when);
     }
   }

@@ -13,6 +13,7 @@
 #include "social/records/gifts.h"
 #include "social/records/send_gifts_records.h"
 #include "standin/world.h"
+#include "web/transport/http_exchange.h"
 #include "web/web_test.h"
 
 namespace zedivi::web {
@@ -87,6 +88,11 @@ Got Shown(const progression::EventResultInfo& result) {
   return Json::Object({{"urk", result.UserRank}, {"n", result.NameEvent}, {"eid", result.EventId}});
 }
 Got Shown(const Result<void>& result) { return result.IsOk() ? Shown() : std::nullopt; }
+/// A request handed on unread: its answer's text, as JSON where it reads.
+Got Shown(const HttpExchange& request) {
+  if (!request.IsSuccess()) return std::nullopt;
+  return Json::TryParseRelaxed(request.Text()).value_or(Json(request.Text()));
+}
 Got Shown(const Json& tree) { return tree; }
 Got Shown(const ads::EarnChipsVideoReward& reward) {
   return Json::Object({{"ca", reward.chipsAmount}, {"cb", reward.chipsBalance}});
@@ -485,6 +491,25 @@ TEST_F(CallsTest, EachEndsOnceWhateverGoesWrongAndLogsNoToken) {
   }
   TakeErrors();
   for (const auto secret : {"7.secret", "8.other", "jwt", "kept"}) EXPECT_FALSE(WasLogged(secret)) << secret;
+}
+
+TEST_F(CallsTest, TheEventBoardsCallsHandTheFinishedRequestOnUnread) {
+  // Their answers have no fixed form: what comes is the caller's to read, so garbage is no failure of theirs.
+  Command("garbage * always");
+  std::vector<std::string> texts;
+  const auto keep = [&] {
+    return RequestCallback{owner, [&](const HttpExchange& request) {
+                             EXPECT_TRUE(request.IsSuccess());
+                             texts.push_back(request.Text());
+                           }};
+  };
+  eventCalls->GetEventLeaderboard(7, keep());
+  eventCalls->GetCurrentEventRewards(keep());
+  eventCalls->GetLeaderboard(keep());
+  EXPECT_TRUE(RunUntil([&] { return texts.size() == 3; }, 200s));
+  EXPECT_THAT(texts, testing::Each(testing::Not(testing::IsEmpty())));
+  EXPECT_EQ(popup.shown, 0);
+  EXPECT_EQ(server.Calls().size(), 3u);
 }
 
 TEST_F(CallsTest, TheClubShopsCallsLogTheirFailureUnderTheirRequest) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/io/text.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
@@ -12,19 +13,24 @@ namespace {
 
 using namespace ui;
 
-std::string Key(std::string_view name) { return fmt::format("PENDING_GAME_RESULT_POPUP_{}", name); }
+using View = PendingGameResultViewScript;
 
 std::string GrandSlamHeader(bool won, int64_t ours, int64_t theirs) {
-  if (!won) return Localize(Key("HEADER_GRAND_SLAM_LOSE_TEXT"), {{"%TOTAL%", std::to_string(ours)}});
-  return Localize(Key("HEADER_GRAND_SLAM_WIN_TEXT"), {{"%TOTAL%", std::to_string(2 * ours - theirs)},
-                                                      {"%DETAIL%", fmt::format("{} + {}", ours, ours - theirs)}});
+  if (!won) return Localize(View::HeaderDescGrandSlamLose, {{"%TOTAL%", std::to_string(ours)}});
+  return Localize(View::HeaderDescGrandSlamWin, {{"%TOTAL%", std::to_string(2 * ours - theirs)},
+                                                 {"%DETAIL%", fmt::format("{} + {}", ours, ours - theirs)}});
 }
 
 std::string Header(bool won, const PendingGameResultPlayer& me) {
-  const char* kind = me.eventScore == 0 ? "FREE_" : me.eventScoreBonusPercent >= 1 ? "BOOST_" : "";
-  return Localize(Key(fmt::format("HEADER_{}_{}TEXT", won ? "WIN" : "LOSE", kind)),
-                  {{"%SCORE_BOOST_MULTIPLIER%", fmt::format("{}", me.GetScoreBoostMultiplier())},
-                   {"%SCORE%", std::to_string(me.eventScore)}});
+  const bool free = me.eventScore == 0, boost = me.eventScoreBonusPercent >= 1;
+  const char* key = won ? (free    ? View::HeaderDescWinFreeKey
+                           : boost ? View::HeaderDescWinWithBoostKey
+                                   : View::HeaderDescWinKey)
+                        : (free    ? View::HeaderDescLoseFreeKey
+                           : boost ? View::HeaderDescLoseWithBoostKey
+                                   : View::HeaderDescLoseKey);
+  return Localize(key, {{"%SCORE_BOOST_MULTIPLIER%", fmt::format("{}", me.GetScoreBoostMultiplier())},
+                        {"%SCORE%", std::to_string(me.eventScore)}});
 }
 
 PendingGameResultLeagueUser& BuildPlayer(Node& team, float fromTop, users::NPCRepoScript& npcRepo) {
@@ -105,12 +111,16 @@ void PendingGameResultViewScript::Show(const std::string& myUid) {
   loseBtn->SetActive(!winBtn->IsActiveSelf());
   backImg->SetColor(won ? backColorWin : backColorLose);
 
-  if (grandSlam) grandSlamTitleTxt->SetText(Localize(Key(won ? "RESULT_GRAND_SLAM_WIN" : "RESULT_GRAND_SLAM_LOSE")));
+  if (grandSlam) grandSlamTitleTxt->SetText(Localize(won ? HeaderTitleGrandSlamWin : HeaderTitleGrandSlamLose));
   headerDescTxt->SetText(grandSlam ? GrandSlamHeader(won, ordered.team1.score, ordered.team2.score) : Header(won, me));
-  resultDescTxt->SetText(Localize(Key(won ? "TEXT_WIN" : "TEXT_LOSE")));
-  if (won) chipsTxt->SetText("+ " + LocalizeNumber(chips));
-  ourTeamTxt->SetText(Localize(Key("TEAM_SCORE_US"), {{"%SCORE%", std::to_string(ordered.team1.score)}}));
-  theirTeamTxt->SetText(Localize(Key("TEAM_SCORE_THEM"), {{"%SCORE%", std::to_string(ordered.team2.score)}}));
+  resultDescTxt->SetText(Localize(won ? ResultDescWinKey : ResultDescLoseKey));
+  if (won) chipsTxt->SetText(fmt::format("+ {0}", chips));
+  ourTeamTxt->SetText(Localize(ScoreUsKey, {{"%SCORE%", std::to_string(ordered.team1.score)}}));
+  theirTeamTxt->SetText(Localize(ScoreThemKey, {{"%SCORE%", std::to_string(ordered.team2.score)}}));
+  if (std::ranges::any_of(users, [](const Ref<PendingGameResultLeagueUser>& slot) { return !slot; })) {
+    LogError("users tab has not been correctly initialized !");
+    return GetNode().SetActive(true);
+  }
   ordered.ApplyOnPlayers(
       [this, slot = 0](const PendingGameResultPlayer& player) mutable { users[slot++]->SetInfos(player); });
   GetNode().SetActive(true);
@@ -149,7 +159,8 @@ PendingGameResultViewScript& BuildPendingResult(Node& root, PendingGameResultMod
 
   Node& buttons = Row(panel, "Buttons", Centered({0, theme::kTouchTarget + 4}));
   const auto button = [&](auto handler) -> Node& {
-    auto& made = TextButton(buttons, "Continue", Localize(Key("CONTINUE")), ButtonLook::Primary, Centered(kButtonSize));
+    auto& made = TextButton(buttons, "Continue", Localize("PENDING_GAME_RESULT_POPUP_CONTINUE"), ButtonLook::Primary,
+                            Centered(kButtonSize));
     made.Clicked().Connect(view, handler);
     return made.GetNode();
   };

@@ -40,6 +40,21 @@ class PendingGameResultLeagueUser final : public ComponentDisposable {
 
 class PendingGameResultViewScript final : public Component {
  public:
+  static constexpr char HeaderTitleGrandSlamWin[] = "PENDING_GAME_RESULT_POPUP_RESULT_GRAND_SLAM_WIN";
+  static constexpr char HeaderTitleGrandSlamLose[] = "PENDING_GAME_RESULT_POPUP_RESULT_GRAND_SLAM_LOSE";
+  static constexpr char HeaderDescGrandSlamWin[] = "PENDING_GAME_RESULT_POPUP_HEADER_GRAND_SLAM_WIN_TEXT";
+  static constexpr char HeaderDescGrandSlamLose[] = "PENDING_GAME_RESULT_POPUP_HEADER_GRAND_SLAM_LOSE_TEXT";
+  static constexpr char HeaderDescWinKey[] = "PENDING_GAME_RESULT_POPUP_HEADER_WIN_TEXT";
+  static constexpr char HeaderDescWinWithBoostKey[] = "PENDING_GAME_RESULT_POPUP_HEADER_WIN_BOOST_TEXT";
+  static constexpr char HeaderDescLoseKey[] = "PENDING_GAME_RESULT_POPUP_HEADER_LOSE_TEXT";
+  static constexpr char HeaderDescLoseWithBoostKey[] = "PENDING_GAME_RESULT_POPUP_HEADER_LOSE_BOOST_TEXT";
+  static constexpr char HeaderDescWinFreeKey[] = "PENDING_GAME_RESULT_POPUP_HEADER_WIN_FREE_TEXT";
+  static constexpr char HeaderDescLoseFreeKey[] = "PENDING_GAME_RESULT_POPUP_HEADER_LOSE_FREE_TEXT";
+  static constexpr char ResultDescWinKey[] = "PENDING_GAME_RESULT_POPUP_TEXT_WIN";
+  static constexpr char ResultDescLoseKey[] = "PENDING_GAME_RESULT_POPUP_TEXT_LOSE";
+  static constexpr char ScoreUsKey[] = "PENDING_GAME_RESULT_POPUP_TEAM_SCORE_US";
+  static constexpr char ScoreThemKey[] = "PENDING_GAME_RESULT_POPUP_TEAM_SCORE_THEM";
+
   void Show(const std::string& myUid);
   void Hide() { GetNode().SetActive(false); }
   void WinContinueClickedHandler() const { onWinContinueClicked.Invoke(); }

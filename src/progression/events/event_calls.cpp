@@ -16,21 +16,25 @@ Task<Result<Json>> EventCalls::GetEventTopLeaderboard(CancellationToken token) {
 Task<Result<progression::EventResultInfo>> EventCalls::GetEventResult(CancellationToken token) {
   const auto answer =
       Logged("#Leaderboard# Event result: ", co_await client_->Post(progression::kGetEventResult, TokenBody(), token));
-  co_return answer.MapSafe([](const std::string& text) { return progression::EventResultInfo(Json::Parse(text)); });
+  co_return answer.MapSafe([](const std::string& text) {
+    progression::EventResultInfo result(Json::Parse(text));
+    result.answerText = text;
+    return result;
+  });
 }
 
-void EventCalls::GetEventLeaderboard(int64_t eventId, AnswerCallback<Json> callback) {
+void EventCalls::GetEventLeaderboard(int64_t eventId, RequestCallback callback) {
   const auto body = FormBody(R"({{ userToken:"{userToken}", eventId:"{eventId}", platform:{platform} }})",
                              progression::EventLeaderboardRequest{UserToken(), eventId, kPlatform});
-  client_->Send(progression::kGetEventLeaderboard, body, Reading(*client_, callback));
+  client_->Send(progression::kGetEventLeaderboard, body, std::move(callback));
 }
 
-void EventCalls::GetCurrentEventRewards(AnswerCallback<Json> callback) {
-  client_->Send(progression::kGetEventRewards, TokenBody(), Reading(*client_, callback));
+void EventCalls::GetCurrentEventRewards(RequestCallback callback) {
+  client_->Send(progression::kGetEventRewards, TokenBody(), std::move(callback));
 }
 
-void EventCalls::GetLeaderboard(AnswerCallback<Json> callback) {
-  client_->Send(progression::kGetLeaderboard, TokenBody(), Reading(*client_, callback));
+void EventCalls::GetLeaderboard(RequestCallback callback) {
+  client_->Send(progression::kGetLeaderboard, TokenBody(), std::move(callback));
 }
 
 }  // namespace zedivi::progression

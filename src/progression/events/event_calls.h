@@ -13,9 +13,9 @@ class EventCalls final : public Component, public Implements<IEventsService> {
  public:
   Task<Result<Json>> GetEventTopLeaderboard(CancellationToken cancellationToken) override;
   Task<Result<progression::EventResultInfo>> GetEventResult(CancellationToken cancellationToken) override;
-  void GetEventLeaderboard(int64_t eventId, web::AnswerCallback<Json> callback) override;
-  void GetCurrentEventRewards(web::AnswerCallback<Json> callback) override;
-  void GetLeaderboard(web::AnswerCallback<Json> callback) override;
+  void GetEventLeaderboard(int64_t eventId, web::RequestCallback callback) override;
+  void GetCurrentEventRewards(web::RequestCallback callback) override;
+  void GetLeaderboard(web::RequestCallback callback) override;
 
  private:
   Inject<web::WebClient> client_;

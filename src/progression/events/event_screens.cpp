@@ -26,6 +26,10 @@ int IndexOf(const std::vector<RankedUser>& users, const std::string& uid) {
 
 std::optional<int> Sticky(int index) { return index < 0 ? std::nullopt : std::optional(index); }
 
+void ShowProLeague(Image& badge, const Sprite& english, const Sprite& french) {
+  badge.SetSprite(LocalizationManager::Instance().LanguageIsEnglish() ? english : french);
+}
+
 }  // namespace
 
 void RankedUserListItemExposer::SetRankedUser(const RankedUser& rankedUser, bool isSticky) {
@@ -126,6 +130,7 @@ void InfoCurrentEventEmptyScript::SetInfo(const LeaderboardEventInformation& inf
 }
 
 void CanvasEventInfosScript::MyInitialize() {
+  ShowProLeague(*proLeagueIcon, proLeagueEn, proLeagueFr);
   title->GetNode().SetActive(false);
   subtitle->GetNode().SetActive(false);
   quitButton->Clicked().Connect(*this, &CanvasEventInfosScript::GoHome);
@@ -235,6 +240,9 @@ void CanvasEventInfosScript::LeaderboardEventFailed() {
 }
 
 void CanvasEventResultScript::MyInitialize() {
+  ShowProLeague(*proLeagueIcon, proLeagueEn, proLeagueFr);
+  singleUserUpdatedStream_->Subscribe(
+      *this, [this](const users::UserInformationPtr& user) { ReceiveCurrentPlayerInfo(user); });
   const auto hide = [this] {
     popupReceiver->HideSet();
     animatorReceiver->HideSet();
@@ -277,8 +285,17 @@ void CanvasEventResultScript::AskShare() {
   share_->ShareEventReward(own.Reward, uid, result->EventId, own.Rank, static_cast<int>(result->AllUsers.size()));
 }
 
+void CanvasEventResultScript::ReceiveCurrentPlayerInfo(const users::UserInformationPtr& user) {
+  if (user && userInformation_ && user->UId == userInformation_->UId) ShowSpinner(false);
+}
+
+void CanvasEventResultScript::ShowSpinner(bool show) {
+  if (show == spinnerIsShown_) return;
+  spinnerIsShown_ = show;
+  spinnerTopMost_->ShowSpinner(show);
+}
+
 void CanvasEventResultScript::OnEnabled() {
-  alreadyShare_ = false;
   ShowPage();
   shareButton->GetNode().SetActive(share_ && share_->CanShare());
   const auto& result = leaderboardScript_->ResultEventInformation();
@@ -286,6 +303,9 @@ void CanvasEventResultScript::OnEnabled() {
     LogError("Result event information is null in leaderboard but CanvasEventResultScript called");
     return requestGoHomeEvent.Invoke();
   }
+  ShowSpinner(true);
+  alreadyShare_ = false;
+  userInformation_.reset();
   const std::string uid = config->GetString(PersistentData::UidKey);
   const int index = IndexOf(result->AllUsers, uid);
   if (index < 0) {
@@ -295,6 +315,8 @@ void CanvasEventResultScript::OnEnabled() {
   list->GetNode().SetActive(true);
   list->RepopulateList(result->AllUsers, index);
   if (const int reward = result->AllUsers[index].Reward; reward > 0) rewardReceived.Invoke(reward);
+  userInformation_ = usersInformationService_->GetUserInformation(uid);
+  ShowSpinner(false);
   title->SetText(
       Localize(Masters(result->AchievementCategoryId, "EVENT_RESULT_HEADER_TITLE_MASTERS", "EVENT_RESULT_HEADER_TITLE"),
                {{"%CITY%", result->NameEvent}}));
@@ -302,7 +324,15 @@ void CanvasEventResultScript::OnEnabled() {
   topResult->SetInfo(*result);
 }
 
-void CanvasEventResultScript::OnDisabled() { list->GetNode().SetActive(false); }
+void CanvasEventResultScript::OnDisabled() {
+  list->GetNode().SetActive(false);
+  ShowSpinner(false);
+}
+
+void CanvasEventResultScript::OnDestroyed() {
+  userInformation_.reset();
+  ComponentDisposable::OnDestroyed();
+}
 
 void GiftEventMenuScript::MyInitialize() {
   quitButton->Clicked().Connect(*this, &GiftEventMenuScript::CloseGiftEvent);

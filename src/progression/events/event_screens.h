@@ -22,6 +22,8 @@
 #include "ui/widgets/spinner.h"
 #include "ui/widgets/timer.h"
 #include "ui/widgets/user_avatar.h"
+#include "users/profile_requests.h"
+#include "users/users_information_service.h"
 
 namespace zedivi::ui {
 class ScreenHost;
@@ -141,6 +143,7 @@ class CanvasEventInfosScript final : public ComponentDisposable {
 
   void ToInfo() { toInfo.Invoke(config->GetString(kEventFAQIdKey)); }
   void ReceiveEventInformation(const GameEventInformation& info) { gameEvent_ = info; }
+  void ShowUserProfile(const std::string& uid) { wantToShowPlayerProfileSetter_->Show(uid); }
   void LeaderboardEventReceived();
   /// The leaderboard cannot be had: the screen closes.
   void LeaderboardEventFailed();
@@ -160,6 +163,9 @@ class CanvasEventInfosScript final : public ComponentDisposable {
   Ref<InfoCurrentEventEmptyScript> emptyInfo;
   Ref<RankedUserList> list;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  /// The pro league's badge, in the player's language.
+  Ref<Image> proLeagueIcon;
+  Sprite proLeagueEn, proLeagueFr;
   Ref<animbind::EventInfoMenuControllerReceiver> animatorReceiver;
   Ref<animbind::EventInfoMenuControllerNewReceiver> pagesReceiver;
   /// By page.
@@ -182,6 +188,7 @@ class CanvasEventInfosScript final : public ComponentDisposable {
 
   Inject<LeaderboardScript> leaderboardScript_;
   Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
   void SelectTab();
   void SetRewards(const LeaderboardEventInformation& info);
 
@@ -211,6 +218,9 @@ class CanvasEventResultScript final : public ComponentDisposable {
   void ToInfo() { toInfo.Invoke(config->GetString(kEventFAQIdKey)); }
   /// Once per showing, and only for a player signed in to the social network.
   void AskShare();
+  void ShowUserProfile(const std::string& userId) { wantToShowPlayerProfileSetter_->Show(userId); }
+  /// The player's own information has come: the spinner goes.
+  void ReceiveCurrentPlayerInfo(const users::UserInformationPtr& user);
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<Text> title, subtitle;
@@ -223,6 +233,9 @@ class CanvasEventResultScript final : public ComponentDisposable {
   Ref<ui::KitButton> statsButton, rankingButton;
   Ref<Node> statsPage, rankingPage;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
+  /// The pro league's badge, in the player's language.
+  Ref<Image> proLeagueIcon;
+  Sprite proLeagueEn, proLeagueFr;
   Ref<animbind::EventResultMenuControllerReceiver> animatorReceiver;
   Ref<animbind::EventResultMenuTopControllerReceiver> topReceiver;
   /// The player's figures, which pop in with the screen and go with it.
@@ -238,11 +251,18 @@ class CanvasEventResultScript final : public ComponentDisposable {
   void MyInitialize() override;
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnDestroyed() override;
+  void ShowSpinner(bool show);
 
   Inject<LeaderboardScript> leaderboardScript_;
   Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
   InjectOptional<IEventResultShare> share_;
   bool alreadyShare_ = false;
+  bool spinnerIsShown_ = false;
+  users::UserInformationPtr userInformation_;
 };
 
 /// The panel that greets the player when the running event comes with a gift.

@@ -22,8 +22,10 @@ namespace {
 using namespace ui;
 
 constexpr float kHeaderHeight = 96;
-/// The header's texts keep clear of its two buttons on each side.
-constexpr float kTitleEnds = theme::kScreenMargin + 2 * kKnobSize.x + 2 * theme::kSpaceSnug;
+/// The pro league's badge, beside the close button.
+constexpr Vec2 kProLeagueSize{128, 66};
+/// The header's texts keep clear of its two buttons on one side and of the close button and the badge on the other.
+constexpr float kTitleEnds = theme::kScreenMargin + kKnobSize.x + kProLeagueSize.x + 2 * theme::kSpaceSnug;
 constexpr float kTopHeight = 104;
 constexpr float kRowHeight = 76;
 constexpr float kSwitchHeight = 52;
@@ -114,6 +116,7 @@ struct Frame {
   Text& subtitle;
   KitButton& close;
   KitButton& info;
+  Image& proLeague;
   Node& content;
 };
 
@@ -127,9 +130,11 @@ Frame BuildFrame(FullscreenPopupScript& fullscreen) {
   auto& subtitle = Label(header, "Subtitle", "", theme::kCaption, BottomBand(36, 6, kTitleEnds));
   auto& close = IconButton(header, "Close", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
   auto& info = IconButton(header, "Info", icons::kInfo, MiddleLeft({theme::kScreenMargin, 0}, kKnobSize));
+  auto& proLeague = Picture(header, "ProLeague", "",
+                            MiddleRight({theme::kScreenMargin + kKnobSize.x + theme::kSpaceSnug, 0}, kProLeagueSize));
   Node& content = node.AddChild("Content", Stretch({theme::kScreenMargin + 8, kHeaderHeight + 16,
                                                     theme::kScreenMargin + 8, theme::kScreenMargin}));
-  return {fullscreen, node, title, subtitle, close, info, content};
+  return {fullscreen, node, title, subtitle, close, info, proLeague, content};
 }
 
 /// The top block: a trophy, a title and a subtitle.
@@ -150,6 +155,9 @@ CanvasEventInfosScript& BuildLeaderboard(FullscreenPopupScript& fullscreen, Cont
   screen.subtitle = frame.subtitle;
   screen.quitButton = frame.close;
   screen.infoButton = frame.info;
+  screen.proLeagueIcon = frame.proLeague;
+  screen.proLeagueEn = LoadSprite("leagues/pro_league_en");
+  screen.proLeagueFr = LoadSprite("leagues/pro_league_fr");
   // The three pages' tabs, under a mark that the screen's graph slides, over the pages that the pages' graph slides.
   Node& tabs = frame.content.AddChild("Tabs", TopBand(kSwitchHeight));
   const char* tabKeys[] = {"EVENT_LEADERBOARD_TAB_RANKING", "EVENT_LEADERBOARD_TAB_RULES",
@@ -231,6 +239,9 @@ CanvasEventResultScript& BuildResult(FullscreenPopupScript& fullscreen, Containe
   screen.subtitle = frame.subtitle;
   screen.closeButton = frame.close;
   screen.infoButton = frame.info;
+  screen.proLeagueIcon = frame.proLeague;
+  screen.proLeagueEn = LoadSprite("leagues/pro_league_en");
+  screen.proLeagueFr = LoadSprite("leagues/pro_league_fr");
   // Beside the help's button.
   screen.shareButton =
       IconButton(frame.close.GetNode().Parent()->AddChild(

@@ -22,10 +22,11 @@ struct IEventsService {
   virtual Task<Result<Json>> GetEventTopLeaderboard(CancellationToken cancellationToken) = 0;
   /// An answer that cannot be read is the error.
   virtual Task<Result<EventResultInfo>> GetEventResult(CancellationToken cancellationToken) = 0;
-  /// The answers' forms of these three are not fixed: any JSON reads.
-  virtual void GetEventLeaderboard(int64_t eventId, web::AnswerCallback<Json> callback) = 0;
-  virtual void GetCurrentEventRewards(web::AnswerCallback<Json> callback) = 0;
-  virtual void GetLeaderboard(web::AnswerCallback<Json> callback) = 0;
+  /// The answers' forms of these three are not fixed: each hands the finished request on unread, after the error
+  /// popup when its last try failed.
+  virtual void GetEventLeaderboard(int64_t eventId, web::RequestCallback callback) = 0;
+  virtual void GetCurrentEventRewards(web::RequestCallback callback) = 0;
+  virtual void GetLeaderboard(web::RequestCallback callback) = 0;
 };
 
 }  // namespace zedivi::progression

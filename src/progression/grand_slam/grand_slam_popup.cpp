@@ -23,6 +23,8 @@ using GameStatus = GrandSlamInformation::GameStatus;
 
 bool IsEnglish() { return LocalizationManager::Instance().LanguageIsEnglish(); }
 
+const Sprite& ProLeague(const Sprite& english, const Sprite& french) { return IsEnglish() ? english : french; }
+
 }  // namespace
 
 void GrandSlamSummaryItemScript::SetGameInfo(const GrandSlamInformation::UserGameStatus& game, int variantId,
@@ -40,6 +42,7 @@ void GrandSlamSummaryItemScript::SetGameInfo(const GrandSlamInformation::UserGam
 }
 
 void GrandSlamParticipationScript::Show(const GrandSlamInformation& info, int variantId) {
+  proLeagueIcon->SetSprite(ProLeague(proLeagueEn, proLeagueFr));
   GrandSlamInformation::VariantInfo variant;
   if (!info.TryGetVariantInfo(variantId, variant)) {
     LogError("VariantInfo for variant {0} is null", variantId);
@@ -140,10 +143,11 @@ Task<> GrandSlamSummaryScript::CheckAtFrameEnd() {
 }
 
 void CanvasGrandSlamScript::OnStart() {
+  headerProLeagueIcon->SetSprite(ProLeague(proLeagueEn, proLeagueFr));
   quitButton->button->onClick.Connect(*this, [this] { Hide(); });
   leaderboardButton->button->onClick.Connect(*this, [this] { toLeaderboard.Invoke(selectedVariantId_); });
   infoButton->button->onClick.Connect(*this, [this] { toInfo.Invoke(config->GetString(kGrandSlamFAQIdKey)); });
-  playButton->button->onClick.Connect(*this, [this] { ToRoomPressed(); });
+  playButton->button->onClick.Connect(*this, [this] { ToRoom(); });
   subscribeButton->button->onClick.Connect(*this, [this] { Subscribe(); });
 }
 
@@ -306,7 +310,7 @@ void CanvasGrandSlamScript::Subscribe() {
   CallSubscribe(CancellationToken()).Forget(*this);
 }
 
-void CanvasGrandSlamScript::ToRoomPressed() {
+void CanvasGrandSlamScript::ToRoom() {
   const auto entry = ReadEntry("Variant info for variant {0} is null", "UserGamesStatus for variant {0} is null");
   if (!entry) return;
   // A ticket already held plays whatever the balance; only a renewal is paid.

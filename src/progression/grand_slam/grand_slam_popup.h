@@ -52,6 +52,9 @@ class GrandSlamParticipationScript final : public Component {
   std::vector<Ref<Text>> contentTexts;
   Ref<Image> variantIcon, variantBackground, playButtonBackground;
   Ref<Text> buyIn;
+  /// The pro league's badge, in the player's language.
+  Ref<Image> proLeagueIcon;
+  Sprite proLeagueEn, proLeagueFr;
 
  private:
   Inject<GrandSlamIconRepositoryScript> grandSlamIconRepositoryScript_;
@@ -120,6 +123,9 @@ class CanvasGrandSlamScript final : public Component {
   Ref<Node> popupSubtitleTransform;
   Ref<ui::PopupConfig> notEnoughChipsPopup, roomUnavailablePopup;
   Ref<animbind::GrandSlamControllerReceiver> animatorReceiver;
+  /// The pro league's badge in the header, in the player's language.
+  Ref<Image> headerProLeagueIcon;
+  Sprite proLeagueEn, proLeagueFr;
 
   Event<bool> showSpinner;
   Event<int> toLeaderboard;
@@ -154,7 +160,7 @@ class CanvasGrandSlamScript final : public Component {
   /// (each logged with its own message, which takes the variant).
   std::optional<Entry> ReadEntry(fmt::format_string<int> noInfo, fmt::format_string<int> noStatus);
   void Subscribe();
-  void ToRoomPressed();
+  void ToRoom();
   Task<> RequestGamesStatus();
   Task<> RequestVariantInfo(int variantId);
   Task<> CallSubscribe(CancellationToken token);

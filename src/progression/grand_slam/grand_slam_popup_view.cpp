@@ -15,6 +15,7 @@ constexpr Vec2 kPanelSize{760, 486};
 /// Tall enough to hold the close knob within the panel, above the banner.
 constexpr float kHeaderHeight = 72;
 constexpr float kBannerHeight = 64;
+constexpr Vec2 kProLeagueSize{128, 66};
 // Seven tiles, the longest ticket, fit beside the variant's picture.
 constexpr Vec2 kTileSize{84, 104};
 constexpr float kTileSpacing = 6;
@@ -67,6 +68,9 @@ GrandSlamParticipationScript& BuildParticipation(Node& parent) {
   Bounce(subscribe);
   panel.playButtonBackground = subscribe.GetNode().Add<Image>();
   panel.buyIn = subscribe.label;
+  panel.proLeagueIcon = Picture(node, "ProLeague", "", BottomLeft({8, 8}, kProLeagueSize));
+  panel.proLeagueEn = LoadSprite("leagues/pro_league_en");
+  panel.proLeagueFr = LoadSprite("leagues/pro_league_fr");
   return panel;
 }
 
@@ -115,11 +119,12 @@ CanvasGrandSlamScript& BuildGrandSlamPopup(FullscreenPopupScript& fullscreen) {
       Plate(root, "Panel", {theme::kRowRadius, theme::kPanelFill, {}, {}, theme::kPanelShadow}, Centered(kPanelSize))
           .GetNode();
   Node& header = panel.AddChild("Header", TopBand(kHeaderHeight));
-  Node& title = header.AddChild("Titles", Stretch({24, 0, 80, 0}));
+  Node& title = header.AddChild("Titles", Stretch({24, 0, 88 + kProLeagueSize.x, 0}));
   Text& titleText = Label(title, "Title", "", theme::kTitle, TopBand(32, 14), TextAlign::Left);
   Node& subtitle = title.AddChild("Subtitle", BottomBand(18, 6));
   Text& subtitleText = Label(subtitle, "Text", "", theme::kCaption, Stretch(), TextAlign::Left);
   auto& close = IconButton(header, "Close", icons::kClose, MiddleRight({8, 0}, kKnobSize));
+  auto& proLeague = Picture(header, "ProLeague", "", MiddleRight({16 + kKnobSize.x, 0}, kProLeagueSize));
 
   Shape& bannerBackground = Decoration(panel, "Banner", {.radius = 12}, TopBand(kBannerHeight, kHeaderHeight, 12));
   Node& banner = bannerBackground.GetNode();
@@ -160,6 +165,9 @@ CanvasGrandSlamScript& BuildGrandSlamPopup(FullscreenPopupScript& fullscreen) {
   popup.popupSubtitle = subtitleText;
   popup.popupSubtitleTransform = subtitle;
   popup.timer = timer;
+  popup.headerProLeagueIcon = proLeague;
+  popup.proLeagueEn = participation.proLeagueEn;
+  popup.proLeagueFr = participation.proLeagueFr;
   fullscreen.onCloseFullscreenPopup.Connect(popup, &CanvasGrandSlamScript::Hide);
   const auto animator = animbind::AddAnimator<animbind::GrandSlamController>(root);
   popup.animatorReceiver = animator.receiver;

@@ -377,14 +377,17 @@ RankedUser LeaguesUIController::GetLocalUserOrDefault(const League& league) cons
   return user;
 }
 
-void LeaguesUIController::InitList(const League& league, LeaguesRankedUserListManager& manager) {
+void LeaguesUIController::InitList(const League& league, LeaguesRankedUserListItemScroll& scroll,
+                                   LeaguesRankedUserListManager& manager, LeaguesRankedUserItemExposer& exposer,
+                                   LeaguesRankedUserPermanentExposer& permanentExposer) {
+  // Group lines need their leaderboard before they are filled.
+  scroll.SetLeagueInfo(league);
   manager.SetLeagueInfo(league);
-  const std::string uid = config_->GetString(PersistentData::UidKey);
-  std::optional<int> own;
-  for (int i = 0; i < static_cast<int>(league.AllParticipant.size()); ++i) {
-    if (league.AllParticipant[i].UId == uid) own = i;
-  }
-  manager.PopulateData(league.AllParticipant, own);
+  manager.PopulateData(league.AllParticipant);
+  exposer.CurrentLeague = league;
+  const RankedUser user = GetLocalUserOrDefault(league);
+  exposer.SetRankedUser(user);
+  permanentExposer.ReceiveCurrentUserAndManager(exposer, manager, user);
 }
 
 void LeaguesUIController::InitMyGroup() {
@@ -395,7 +398,8 @@ void LeaguesUIController::InitMyGroup() {
   canvas.listContainerMyGroup->SetActive(!empty);
   canvas.containerEmptyMyGroup->SetActive(empty);
   if (empty) return canvas.imageLeagueEmptyMyGroup->SetSprite(leagueRepoScript_->GetBigLeagueSprite(league.Id));
-  InitList(league, *canvas.listMyGroupManager);
+  InitList(league, *canvas.listGroupScroll, *canvas.listMyGroupManager, *canvas.rankedUserMyGroup,
+           *canvas.rankedExposerPermanentMyGroup);
 }
 
 void LeaguesUIController::InitFriends() {
@@ -405,7 +409,10 @@ void LeaguesUIController::InitFriends() {
   const bool empty = league.AllParticipant.empty();
   canvas.listContainerFriends->SetActive(!empty);
   canvas.containerEmptyFriends->SetActive(empty);
-  if (!empty) InitList(league, *canvas.listFriendsManager);
+  if (!empty) {
+    InitList(league, *canvas.listFriendsScroll, *canvas.listFriendsManager, *canvas.rankedUserFriends,
+             *canvas.rankedExposerPermanentFriends);
+  }
 }
 
 void LeaguesUIController::InitTop100() {
@@ -414,7 +421,10 @@ void LeaguesUIController::InitTop100() {
   const bool empty = !league || league->AllParticipant.empty();
   canvas.listContainerTop100->SetActive(!empty);
   canvas.containerEmptyTop100->SetActive(empty);
-  if (!empty) InitList(*league, *canvas.listTop100Manager);
+  if (!empty) {
+    InitList(*league, *canvas.listTop100Scroll, *canvas.listTop100Manager, *canvas.rankedUserTop100,
+             *canvas.rankedExposerPermanentTop100);
+  }
 }
 
 void LeaguesUIController::InitResultList() {
@@ -432,7 +442,8 @@ void LeaguesUIController::InitResultList() {
                       league.MissedPeriodCount, {{"%MISS_PERIOD_COUNT%", LocalizeNumber(league.MissedPeriodCount)}}));
     return;
   }
-  InitList(league, *canvas.listResultManager);
+  InitList(league, *canvas.listResultScroll, *canvas.listResultManager, *canvas.rankedUserResult,
+           *canvas.rankedPermanentExposerResult);
   const RankedUser user = GetLocalUserOrDefault(league);
   canvas.textResultRank->SetText(user.Rank >= 1 ? "#" + LocalizeNumber(user.Rank) : "-");
   canvas.textResultScore->SetText(LocalizeNumber(user.Score));

@@ -81,7 +81,8 @@ class LeaguesUIController final : public AbstractController,
   void InitFriends();
   void InitTop100();
   void InitResultList();
-  void InitList(const League& league, LeaguesRankedUserListManager& manager);
+  void InitList(const League& league, LeaguesRankedUserListItemScroll& scroll, LeaguesRankedUserListManager& manager,
+                LeaguesRankedUserItemExposer& exposer, LeaguesRankedUserPermanentExposer& permanentExposer);
 
   Inject<LeaguesCanvas> canvas_;
   Inject<LeaderboardScript> leaderboardScript_;

@@ -10,7 +10,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
-#include "lists/recycling_list.h"
+#include "lists/list_view.h"
 #include "progression/leagues/league_repo.h"
 #include "ui/animator_helpers.h"
 #include "ui/icons.h"
@@ -56,9 +56,11 @@ Exposer& BuildRowBase(Node& parent, const char* name, float rightSpace) {
   return exposer;
 }
 
-Node& BuildPlainRow(Node& parent) { return BuildRowBase<LeaguesRankedUserItemExposer>(parent, "Player", 0).GetNode(); }
+LeaguesRankedUserItemExposer& BuildPlainRow(Node& parent) {
+  return BuildRowBase<LeaguesRankedUserItemExposer>(parent, "Player", 0);
+}
 
-Node& BuildGroupRow(Node& parent) {
+LeaguesRankedUserItemExposer& BuildGroupRow(Node& parent) {
   auto& exposer = BuildRowBase<LeaguesMyGroupItemExposer>(parent, "Player", 200);
   Node& row = exposer.GetNode();
   // The reward keeps a gap from the score at its left.
@@ -68,35 +70,36 @@ Node& BuildGroupRow(Node& parent) {
   exposer.textReward = Label(reward, "Amount", "", {{.font = Font::Black, .size = 22}, theme::kGold},
                              Stretch({38, 0, 0, 0}), TextAlign::Left);
   exposer.leagueMove = Picture(row, "Move", "", MiddleRight({16, 0}, {36, 36}));
-  return row;
+  return exposer;
 }
 
-Node& BuildFriendRow(Node& parent) {
+LeaguesRankedUserItemExposer& BuildFriendRow(Node& parent) {
   auto& exposer = BuildRowBase<LeaguesFriendsItemExposer>(parent, "Player", 260);
   Node& row = exposer.GetNode();
   exposer.leagueIcon = Picture(row, "League", "", MiddleRight({220, 0}, {48, 48}));
   exposer.leagueName = Label(row, "LeagueName", "", theme::kCaption, MiddleRight({12, 0}, {200, 36}), TextAlign::Left);
-  return row;
+  return exposer;
 }
 
-Task<> FillRow(int, Ref<LeaguesRankedUserItemExposer> row, RankedUser user, bool, CancellationToken) {
-  // Lines, the pinned one too, take the leaderboard of the list that holds them, for their marks.
-  for (Node* node = &row->GetNode(); node; node = node->Parent()) {
-    if (const auto* list = node->Get<LeaguesRankedUserListManager>()) {
-      if (list->LeagueInfo()) row->SetLeague(*list->LeagueInfo());
-      break;
-    }
-  }
-  row->SetRankedUser(user);
-  co_return;
-}
+/// More lines than the tallest page shows, two more than it can show at once.
+constexpr int kListViews = 10;
 
-/// A page's list in `parent`, its lines made by `rowTemplate`.
-Ref<LeaguesRankedUserListManager> BuildList(Node& parent, lists::ViewTemplate rowTemplate) {
-  lists::BindRows<LeaguesRankedUserListManager>(parent.AddContext(), FillRow, std::move(rowTemplate));
-  auto& list = lists::AddListWindow(parent, "List", Stretch()).Add<LeaguesRankedUserListManager>();
-  list.rowHeight = kRowHeight;
-  return list;
+/// A page's list, its lines and its pinned line made by `buildRow`.
+struct PageList {
+  Ref<LeaguesRankedUserListManager> manager;
+  Ref<LeaguesRankedUserListItemScroll> scroll;
+  Ref<LeaguesRankedUserItemExposer> pinnedRow;
+  Ref<LeaguesRankedUserPermanentExposer> pinned;
+};
+
+PageList BuildList(Node& parent, LeaguesRankedUserItemExposer& (*buildRow)(Node&)) {
+  const auto list = lists::AssembleList<LeaguesRankedUserListItemScroll, LeaguesRankedUserListManager>(
+      parent, "List", Stretch(), {.pitch = static_cast<int>(kRowHeight), .views = kListViews}, buildRow);
+  auto& pinned = lists::AddPinnedEntry<LeaguesRankedUserItemExposer, RankedUser>(list);
+  auto& row = buildRow(*pinned.exposedTransform);
+  row.ExposedTransform = pinned.exposedTransform;
+  pinned.exposedTransform->SetActive(false);
+  return {list.models, list.views, row, pinned};
 }
 
 Node& AddPage(Node& content, std::string name, Ref<Node>& sub) {
@@ -129,7 +132,11 @@ void BuildMyGroup(Node& content, CanvasLeaguesScript& canvas) {
   Node& body = page.AddChild("Body", Stretch({0, kInfoHeight, 0, 0}));
   Node& list = body.AddChild("Rows", Stretch());
   canvas.listContainerMyGroup = list;
-  canvas.listMyGroupManager = BuildList(list, BuildGroupRow);
+  const PageList rows = BuildList(list, BuildGroupRow);
+  canvas.listMyGroupManager = rows.manager;
+  canvas.listGroupScroll = rows.scroll;
+  canvas.rankedUserMyGroup = rows.pinnedRow;
+  canvas.rankedExposerPermanentMyGroup = rows.pinned;
   Node& empty = EmptyPanel(body, "LEAGUE_INFO_EMPTY_MYGROUP");
   canvas.containerEmptyMyGroup = empty;
   canvas.imageLeagueEmptyMyGroup = Picture(empty, "League", "", Centered({150, 150}));
@@ -143,7 +150,11 @@ void BuildFriends(CanvasLeaguesScript& canvas) {
   Node& body = page.AddChild("Body", Stretch({0, kInfoHeight, 0, 0}));
   Node& list = body.AddChild("Rows", Stretch());
   canvas.listContainerFriends = list;
-  canvas.listFriendsManager = BuildList(list, BuildFriendRow);
+  const PageList rows = BuildList(list, BuildFriendRow);
+  canvas.listFriendsManager = rows.manager;
+  canvas.listFriendsScroll = rows.scroll;
+  canvas.rankedUserFriends = rows.pinnedRow;
+  canvas.rankedExposerPermanentFriends = rows.pinned;
   canvas.containerEmptyFriends = EmptyPanel(body, "LEAGUE_INFO_EMPTY_FRIENDS");
 }
 
@@ -170,7 +181,11 @@ void BuildTop100(Node& screen, CanvasLeaguesScript& canvas) {
   sliding.SetPlacement(Stretch({kLeaguesColumn + theme::kSpace, 0, 0, 0}));
   Node& list = sliding.AddChild("Rows", Stretch());
   canvas.listContainerTop100 = list;
-  canvas.listTop100Manager = BuildList(list, BuildPlainRow);
+  const PageList rows = BuildList(list, BuildPlainRow);
+  canvas.listTop100Manager = rows.manager;
+  canvas.listTop100Scroll = rows.scroll;
+  canvas.rankedUserTop100 = rows.pinnedRow;
+  canvas.rankedExposerPermanentTop100 = rows.pinned;
   canvas.containerEmptyTop100 = EmptyPanel(sliding, "LEAGUE_INFO_EMPTY_TOP100");
 }
 
@@ -209,7 +224,11 @@ Ref<animbind::LeagueResultTopControllerReceiver> BuildResultSheets(Node& ranked,
   canvas.textResultWins = AddFigure(stats, "Wins", "LEAGUE_RESULT_STAT_WINS", 2, 4);
   canvas.textResultLosses = AddFigure(stats, "Losses", "LEAGUE_RESULT_STAT_LOSSES", 3, 4);
   Node& rows = pages.AddChild("Group", Region({1, 0}, {2, 1})).AddChild("Rows", Stretch());
-  canvas.listResultManager = BuildList(rows, BuildGroupRow);
+  const PageList group = BuildList(rows, BuildGroupRow);
+  canvas.listResultManager = group.manager;
+  canvas.listResultScroll = group.scroll;
+  canvas.rankedUserResult = group.pinnedRow;
+  canvas.rankedPermanentExposerResult = group.pinned;
   Node& general = pages.AddChild("General", Region({2, 0}, {3, 1}));
   AddLeagueSide(general, "From", "LEAGUE_RESULT_GENERAL_FROM", 0, canvas.imageResultFrom, canvas.textResultFrom);
   Label(general, "Arrow", icons::kForward, theme::kIcon, Centered({64, 64}));

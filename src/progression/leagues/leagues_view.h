@@ -8,7 +8,9 @@
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
+#include "lists/infinite_scroll.h"
 #include "lists/item_async_list.h"
+#include "lists/simple_list.h"
 #include "progression/league.h"
 #include "progression/leagues/league_history.h"
 #include "progression/leagues/league_records.h"
@@ -31,13 +33,15 @@ namespace zedivi::progression {
 class LeagueRepoScript;
 
 /// One line of a leaderboard: rank, avatar, name and score. It follows its player's name and avatar by itself.
-class LeaguesRankedUserItemExposer : public ComponentDisposable, public lists::IGetRootRectTransform {
+/// The list moves it through `ExposedTransform`, the place that holds it.
+class LeaguesRankedUserItemExposer : public ComponentDisposable,
+                                     public lists::IExposeTransform,
+                                     public lists::IGetRootRectTransform {
  public:
   static constexpr Color ColorNormal = Color::Hex(0x1D213A);
   static constexpr Color ColorCurrentUser = Color::Hex(0x163666);
 
   Node& RootRectTransform() const override { return *exposedTransform; }
-  Node& ExposedTransform() const { return *exposedTransform; }
   virtual void SetRankedUser(const RankedUser& user);
   void SetLeague(const League& league) { CurrentLeague = league; }
   void UpdateInformation(const users::UserInformationPtr& info);
@@ -90,19 +94,46 @@ class LeaguesMyGroupItemExposer final : public LeaguesRankedUserItemExposer {
   Ref<Node> gameObjectReward;
 };
 
-/// A page's list, which keeps the player's own line in sight.
-class LeaguesRankedUserListManager final : public lists::StickyItemAsyncList<LeaguesRankedUserItemExposer, RankedUser> {
+using LeagueRankedUserItemExposerEvent = lists::RowEvent<LeaguesRankedUserItemExposer>;
+using LeagueRankedUserItemExposersEvent = lists::RowsEvent<LeaguesRankedUserItemExposer>;
+
+/// A page's lines, which it moves from one end to the other as the page scrolls.
+class LeaguesRankedUserListItemScroll final : public lists::AInfiniteScrollScript<LeaguesRankedUserItemExposer> {
  public:
-  /// The leaderboard that the lines belong to; group lines need it for their marks.
+  /// Group lines need their leaderboard for their marks.
+  void SetLeagueInfo(const League& league) {
+    for (const Ref<LeaguesRankedUserItemExposer>& row : items) row->SetLeague(league);
+  }
+  void SetIgnoreRepositionning(bool ignore) { ignoreRepositionning = ignore; }
+
+  /// While true, the lines stay where they are.
+  bool ignoreRepositionning = false;
+
+ protected:
+  bool IgnoreRepositionningTest(int) const override { return ignoreRepositionning; }
+};
+
+/// A page's leaderboard, one line a participant, in the leaderboard's order.
+class LeaguesRankedUserListManager final
+    : public lists::SimpleInfiniteScrollListBase<LeaguesRankedUserItemExposer, RankedUser,
+                                                 LeagueRankedUserItemExposerEvent> {
+ public:
+  /// The leaderboard that the lines belong to.
   void SetLeagueInfo(const League& league) { league_ = league; }
   const std::optional<League>& LeagueInfo() const { return league_; }
-  void PopulateData(std::vector<RankedUser> users, std::optional<int> playerIndex) {
-    RepopulateList(std::move(users), playerIndex);
+
+ protected:
+  void SetExposerData(LeaguesRankedUserItemExposer& exposer, const RankedUser& itemModel) override {
+    if (league_) exposer.SetLeague(*league_);
+    exposer.SetRankedUser(itemModel);
   }
 
  private:
   std::optional<League> league_;
 };
+
+/// The player's own line, pinned at the edge of the page that its place in the list has left by.
+using LeaguesRankedUserPermanentExposer = lists::PermanentExposerScript<LeaguesRankedUserItemExposer, RankedUser>;
 
 /// One league of the top 100's choice. The league shown cannot be chosen again, and shows as selected.
 class LeagueButtonScript final : public Component {
@@ -156,6 +187,11 @@ class CanvasLeaguesScript final : public Component {
   Ref<LeagueSeasonHistoryScript> seasonHistory;
 
   Ref<LeaguesRankedUserListManager> listMyGroupManager, listFriendsManager, listTop100Manager, listResultManager;
+  Ref<LeaguesRankedUserListItemScroll> listGroupScroll, listFriendsScroll, listTop100Scroll, listResultScroll;
+  /// Each page's pinned line, and what pins it.
+  Ref<LeaguesRankedUserItemExposer> rankedUserMyGroup, rankedUserFriends, rankedUserTop100, rankedUserResult;
+  Ref<LeaguesRankedUserPermanentExposer> rankedExposerPermanentMyGroup, rankedExposerPermanentFriends,
+      rankedExposerPermanentTop100, rankedPermanentExposerResult;
 };
 
 /// The screen as the lobby holds it, built at its first opening.

@@ -116,7 +116,7 @@ Task<> PopupShopIncentive::HidePopupTask(CancellationToken token) {
 
 Task<> PopupShopIncentive::OnRequestHideAsync(CancellationToken token) {
   CancellationSource source(token);
-  co_await WhenAny(closeButton->button->onClick.NextAsync(source.Token()), requestHide_.FirstAsync(source.Token()));
+  co_await WhenAny(closeButton->button->onClick.NextAsync(source.Token()), RequestHide().FirstAsync(source.Token()));
 }
 
 Task<std::shared_ptr<ShopProductChips>> PopupShopIncentive::OnPurchaseProduct(CancellationToken token) {

@@ -54,6 +54,7 @@ class PopupShopIncentive final : public Component, public ui::IPopupBase {
   bool IsClosing() const override { return isClosing_; }
 
   Observable<Unit> RequestShow() const { return requestShow_; }
+  Observable<Unit> RequestHide() const { return requestHide_; }
   void SetProducts(const std::vector<std::shared_ptr<ShopProductChips>>& products);
   void SetTimePromotion(float timeLeftInSeconds, float start);
   void PrepareToShow();

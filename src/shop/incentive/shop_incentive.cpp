@@ -136,12 +136,12 @@ bool PopupShopIncentiveController::RequestShowShopIncentivePopup(bool chipsCondi
   if (isDisposed_ || HasEnded()) return false;
   if (!success_) {
     // No store on this device, or not yet: the offer waits for it.
-    LogOffer(LogLevel::Warning, "Try to show ShopPromotion Popup with error init product");
+    LogOffer(LogLevel::Error, "Try to show ShopPromotion Popup with error init product");
     return false;
   }
   if (shopProductChips_.empty()) {
     // The server offers nothing today, which is the usual case.
-    LogOffer(LogLevel::Info, "Try to show ShopPromotion Popup with no product");
+    LogOffer(LogLevel::Error, "Try to show ShopPromotion Popup with no product");
     return false;
   }
   if (chipsCondition) {
@@ -159,7 +159,7 @@ bool PopupShopIncentiveController::RequestShowShopIncentivePopup(bool chipsCondi
     }
   } else {
     // Also at the offer's first display, when nothing is stored yet.
-    LogOffer(LogLevel::Warning, "Impossible to parse Last time show Popup Shop Incentive: \"{0}\"",
+    LogOffer(LogLevel::Error, "Impossible to parse Last time show Popup Shop Incentive: \"{0}\"",
              Prefs().GetString(kShopIncentiveLastTimeShowKey));
   }
   ShowPopup(window);

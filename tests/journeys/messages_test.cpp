@@ -792,6 +792,56 @@ std::vector<std::string> Requests(drive::Player& player) { return TextsInSight(p
 /// The rows in sight, a row that leaves included until it has left.
 size_t RequestRows(const drive::Player& player) { return InSight(player, "", "/Request/Picture").size(); }
 
+/// Taps that answer on the row of that name: the button of that name nearest to it.
+void TapAnswer(drive::Player& player, const std::string& name, const std::string& button) {
+  const auto seen = player.Screen();
+  const auto row = std::ranges::find_if(
+      seen, [&](const auto& node) { return node.path.ends_with("/Request/Name") && node.text == name; });
+  ASSERT_NE(row, seen.end()) << name;
+  const auto tap = std::ranges::min_element(seen, {}, [&](const drive::SeenNode& node) {
+    return node.path.ends_with("/Request/" + button) ? (node.rect.Center() - row->rect.Center()).Length()
+                                                     : std::numeric_limits<float>::max();
+  });
+  player.Click(tap->rect.Center());
+}
+
+// A request answered while the one before it still leaves: each leaves in turn, and the next one stays.
+TEST_F(MessagesJourney, ARequestAnsweredWhileTheOneBeforeItLeavesLeavesInItsTurn) {
+  Launch({"player friendRequests [1004,1005,1006]"});
+  OpenCenter("quick");
+  player().Tap("RequestsButton");
+  player().WaitUntil("the requests", [&] {
+    return Requests(player()).size() == 3 && !std::ranges::count(Requests(player()), "Player");
+  });
+  player().RunFor(1s);
+  TapAnswer(player(), "Mathis", "Accept");
+  // The center takes taps again as Mathis's row starts to leave.
+  player().WaitUntil("Mathis leaving", [&] {
+    if (player().CanTap("Later")) player().Tap("Later");
+    return player().CanTap("MessagesCenter/Header/Close");
+  });
+  TapAnswer(player(), "Inès", "Accept");
+  player().WaitUntil("both gone", [&] {
+    if (player().CanTap("Later")) player().Tap("Later");
+    return RequestRows(player()) == 1 && player().CanTap("MessagesCenter/Header/Close");
+  });
+  player().RunFor(2s);
+  EXPECT_THAT(Requests(player()), ElementsAre("Gaspard"));
+  std::vector<std::string> replied;
+  for (const auto& call : driver->StandIn().Calls("ReplyFriendInvitation"))
+    replied.push_back(call.body["uId"].ToText().value_or(""));
+  EXPECT_THAT(replied, ElementsAre("1004", "1005"));
+  EXPECT_EQ(player().Read("RequestsButton/Badge/Count"), "1");
+
+  // The one left is answered as any.
+  TapAnswer(player(), "Gaspard", "Decline");
+  player().WaitUntil("Gaspard gone", [&] {
+    if (player().CanTap("Later")) player().Tap("Later");
+    return RequestRows(player()) == 0 && player().CanTap("MessagesCenter/Header/Close");
+  });
+  EXPECT_EQ(driver->StandIn().Calls("ReplyFriendInvitation").back().body["uId"].ToText(), "1006");
+}
+
 TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsItsRow) {
   Launch({"player friendRequests [1004,1005,1006]"});
   OnAPhone();
@@ -807,17 +857,7 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   EXPECT_THAT(Requests(player()), ElementsAre("Mathis", "Inès", "Gaspard"));
   EXPECT_EQ(player().Read("RequestsButton/Badge/Count"), "3");
 
-  const auto answer = [&](const std::string& name, const std::string& button) {
-    const auto seen = player().Screen();
-    const auto row = std::ranges::find_if(
-        seen, [&](const auto& node) { return node.path.ends_with("/Request/Name") && node.text == name; });
-    ASSERT_NE(row, seen.end()) << name;
-    const auto tap = std::ranges::min_element(seen, {}, [&](const drive::SeenNode& node) {
-      return node.path.ends_with("/Request/" + button) ? std::abs(node.rect.Center().y - row->rect.Center().y)
-                                                       : std::numeric_limits<float>::max();
-    });
-    player().Click(tap->rect.Center());
-  };
+  const auto answer = [&](const std::string& name, const std::string& button) { TapAnswer(player(), name, button); };
   SentChannels(kListChanged);
   answer("Mathis", "Accept");
   player().Wait("You are now friends");
@@ -899,10 +939,10 @@ TEST_F(MessagesJourney, AnAnsweredRequestsAppRequestIsDeletedOnTheSocialNetworkO
   TakeErrors();
 }
 
-/// The graph of each friend request's row in sight, from the top.
+/// The graph of each friend request's row in sight, from the left.
 std::vector<Ref<social::FriendInvitationExposer>> RequestRows() {
   auto rows = Center().friendInvitationsPanelScript->managerFriendInvitationsList->LiveRows();
-  std::ranges::sort(rows, {}, [](const auto& row) { return -row->GetNode().WorldPosition().y; });
+  std::ranges::sort(rows, {}, [](const auto& row) { return row->GetNode().WorldPosition().x; });
   return rows;
 }
 

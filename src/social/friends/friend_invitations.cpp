@@ -145,14 +145,94 @@ void FriendInvitationExposer::ClickOnPicture() {
            static_cast<int>(currentExposedFriendInvitationInformation_->FriendInvitationType));
 }
 
-void FriendInvitationsManagerList::RemoveItem(const FriendInvitationPtr& invitation) {
-  if (std::erase(Data.List, invitation) > 0) Data.NotifyListChangedExternally();
+void FriendInvitationsManagerList::InitializeCollection(std::vector<Ref<FriendInvitationExposer>>& visibleItems) {
+  ADismissibleCollectionManagerScript::InitializeCollection(visibleItems);
+  if (!originalItems_) {
+    originalItems_ = &visibleItems;
+    originalOrderItem_ = visibleItems;
+    for (const auto& view : visibleItems) originalPositions_.push_back(view->ExposedTransform->LocalPosition());
+  }
+  CheckScrollSize();
 }
+
+void FriendInvitationsManagerList::ApplyConversion(FriendInvitationExposer& view, int index) {
+  ADismissibleCollectionManagerScript::ApplyConversion(view, index);
+  const bool shown = HasModel(index);
+  view.GetNode().SetActive(shown);
+  if (shown) view.SetExposedFriendInvitation(Items[index], index);
+}
+
+void FriendInvitationsManagerList::ResetAllItems(const std::vector<FriendInvitationPtr>& invitations) {
+  Items = invitations;
+  CheckScrollSize();
+  OnCollectionChanged.Invoke();
+}
+
+void FriendInvitationsManagerList::ClearAllItems() {
+  Items.clear();
+  CheckScrollSize();
+  OnCollectionChanged.Invoke();
+}
+
+void FriendInvitationsManagerList::RemoveRangeItems(const std::vector<FriendInvitationPtr>& invitations) {
+  for (const auto& invitation : invitations) ADismissibleCollectionManagerScript::RemoveItem(invitation);
+  CheckScrollSize();
+  OnCollectionChanged.Invoke();
+}
+
+void FriendInvitationsManagerList::PreDismiss(FriendInvitationExposer&, int index) {
+  leaving_ = HasModel(index) ? Items[index] : nullptr;
+}
+
+void FriendInvitationsManagerList::Dismiss(FriendInvitationExposer& view, int index) {
+  if (leaving_ && !(HasModel(index) && Items[index] == leaving_)) {
+    index = static_cast<int>(std::ranges::find(Items, leaving_) - Items.begin());
+  }
+  leaving_.reset();
+  ADismissibleCollectionManagerScript::Dismiss(view, index);
+  CheckScrollSize();
+}
+
+void FriendInvitationsManagerList::AddItem(Item item) {
+  ADismissibleCollectionManagerScript::AddItem(std::move(item));
+  CheckScrollSize();
+}
+
+void FriendInvitationsManagerList::AddRangeItem(const std::vector<Item>& items) {
+  ADismissibleCollectionManagerScript::AddRangeItem(items);
+  CheckScrollSize();
+}
+
+void FriendInvitationsManagerList::RemoveItem(Item item) {
+  ADismissibleCollectionManagerScript::RemoveItem(std::move(item));
+  CheckScrollSize();
+}
+
+void FriendInvitationsManagerList::CheckScrollSize() {
+  if (!scrollRect) return;
+  Node& content = *scrollRect->content;
+  content.SetSize({decal + sizeElem * static_cast<float>(Count()), content.Size().y});
+}
+
+void FriendInvitationsManagerList::Refill() {
+  if (!originalItems_) return;
+  RestoreViews();
+  InitializeCollection(*originalItems_);
+}
+
+void FriendInvitationsManagerList::RestoreViews() {
+  if (!originalItems_) return;
+  *originalItems_ = originalOrderItem_;
+  for (size_t i = 0; i < originalOrderItem_.size(); ++i) {
+    originalOrderItem_[i]->ExposedTransform->SetLocalPosition(originalPositions_[i]);
+  }
+}
+
+void FriendInvitationsManagerList::OnDisabled() { RestoreViews(); }
 
 std::vector<Ref<FriendInvitationExposer>> FriendInvitationsManagerList::LiveRows() const {
   std::vector<Ref<FriendInvitationExposer>> rows;
-  for (const lists::ViewHolder* view : VisibleViews()) {
-    const auto& row = static_cast<const Holder*>(view)->Exposer;
+  for (const auto& row : originalOrderItem_) {
     if (row->IsActiveAndNotDestroyed() && row->GetExposedFriendInvitation()) rows.push_back(row);
   }
   return rows;
@@ -160,43 +240,68 @@ std::vector<Ref<FriendInvitationExposer>> FriendInvitationsManagerList::LiveRows
 
 std::vector<Ref<FriendInvitationExposer>> FriendInvitationsDismissableList::GetAllConcerned(
     const std::vector<FriendInvitationPtr>& invitations) const {
-  auto rows = list->LiveRows();
-  std::erase_if(rows,
-                [&](const auto& row) { return !std::ranges::count(invitations, row->GetExposedFriendInvitation()); });
+  std::vector<Ref<FriendInvitationExposer>> rows;
+  for (const auto& row : items) {
+    if (row->IsActiveAndNotDestroyed() && std::ranges::count(invitations, row->GetExposedFriendInvitation())) {
+      rows.push_back(row);
+    }
+  }
   return rows;
 }
 
-void FriendInvitationsDismissableList::Dismiss(FriendInvitationExposer& row) {
-  if (isDismissing_) {
-    nextToDismiss_.push_back(row);
-    return;
-  }
-  const auto invitation = row.GetExposedFriendInvitation();
-  if (!invitation) return;
-  if (!IsActiveAndEnabled()) return list->RemoveItem(invitation);
-  isDismissing_ = true;
-  StartRoutine(DismissRoutine(row, invitation));
+void FriendInvitationsDismissableList::Dismiss(const FriendInvitationPtr& invitation) {
+  // The models may change only once the running sequence has taken its own out.
+  if (isDismissing) return nextToDismiss_.push_back(invitation);
+  const auto rows = GetAllConcerned({invitation});
+  if (!rows.empty() && GetNode().IsActiveInHierarchy()) return Dismiss(*rows.front());
+  // Out of sight, it only leaves the models.
+  list->RemoveItem(invitation);
 }
 
-Task<> FriendInvitationsDismissableList::DismissRoutine(Ref<FriendInvitationExposer> row,
-                                                        FriendInvitationPtr invitation) {
-  Node& node = row->GetNode();
+void FriendInvitationsDismissableList::Dismiss(FriendInvitationExposer& row) {
+  if (isDismissing) {
+    if (row.GetExposedFriendInvitation()) nextToDismiss_.push_back(row.GetExposedFriendInvitation());
+    return;
+  }
+  ADismissScript::Dismiss(row);
+}
+
+void FriendInvitationsDismissableList::Refill() {
+  mustRefill_ = isDismissing;
+  if (mustRefill_) return;
+  list->Refill();
+  // The views are back at the first places, and so is the content.
+  list->scrollRect->content->SetAnchoredPosition({});
+  list->scrollRect->StopMovement();
+  SavePositions();
+}
+
+Task<> FriendInvitationsDismissableList::DismissRoutine(Ref<FriendInvitationExposer> row) {
+  co_await ADismissScript::DismissRoutine(row);
+  if (std::exchange(mustRefill_, false)) Refill();
+  if (nextToDismiss_.empty()) co_return;
+  const auto next = std::move(nextToDismiss_.back());
+  nextToDismiss_.pop_back();
+  Dismiss(next);
+}
+
+Task<> FriendInvitationsDismissableList::DismissAnimation(Ref<FriendInvitationExposer> row) {
+  Node& node = *row->ExposedTransform;
   const Vec2 from = node.AnchoredPosition();
-  co_await TweenAnchoredPosition(*this, node, {node.Size().x + 40, from.y}, kSwipeTime)
+  co_await TweenAnchoredPosition(*this, node, {from.x, from.y + node.Size().y + 40}, kSwipeTime)
       .SetEase(Ease::In)
       .Wait(Token(), OnCancel::JumpToEnd);
-  node.SetAnchoredPosition(from);
-  list->RemoveItem(invitation);
-  isDismissing_ = false;
-  if (nextToDismiss_.empty()) co_return;
-  const Ref<FriendInvitationExposer> next = nextToDismiss_.back();
-  nextToDismiss_.pop_back();
-  Dismiss(*next);
+  // Out of sight until it shows the request of its new place.
+  row->GetNode().SetActive(false);
+  co_await ADismissScript::DismissAnimation(row);
 }
 
 void FriendInvitationsDismissableList::OnEnabled() {
-  isDismissing_ = false;
+  ADismissScript::OnEnabled();
   nextToDismiss_.clear();
+  mustRefill_ = false;
+  // The views are back in their first places.
+  SavePositions();
 }
 
 FriendInvitationsPanelScript::ReplyOutcome FriendInvitationsPanelScript::ReadReply(
@@ -209,6 +314,8 @@ FriendInvitationsPanelScript::ReplyOutcome FriendInvitationsPanelScript::ReadRep
 
 void FriendInvitationsPanelScript::OnDisabled() {
   StopAllRoutines();
+  scrollRect->content->SetAnchoredPosition({});
+  scrollRect->StopMovement();
   // Closing while answers are awaited forgets them.
   if (std::exchange(held_, false)) canvasMessagesCenter->DecreaseCriticalAnimation();
   animating_ = false;
@@ -397,14 +504,17 @@ void FriendInvitationsPanelScript::CheckAllFriendInvitationsAnswer() {
   }
 }
 
-void FriendInvitationsPanelScript::AnimationFriendExposerOver(FriendInvitationExposer* row) {
+void FriendInvitationsPanelScript::AnimationFriendExposerOver(FriendInvitationExposer* /*row*/) {
   if (!animating_) return;
   if (!std::ranges::all_of(concerned_, [](const auto& each) { return !each || each->IsAnimationOver; })) return;
   for (const auto& invitation : allDismissedFriendInvitations_) {
     if (IsKindIn(*invitation, maskDismiss)) std::erase(allFriendInvitations_, invitation);
   }
   if (allDismissedFriendInvitations_.size() == 1) {
-    if (row) friendInvitationsDismissableList->Dismiss(*row);
+    // By its request: the row that showed it may show another by now, or none may, and then only the models change.
+    if (IsKindIn(*allDismissedFriendInvitations_.front(), maskDismiss)) {
+      friendInvitationsDismissableList->Dismiss(allDismissedFriendInvitations_.front());
+    }
   } else {
     // Any other count, none included: the list refills once its graph has hidden it.
     friendInvitationsPanelAnimator->HiddenSetTrue();

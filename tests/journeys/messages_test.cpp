@@ -805,6 +805,67 @@ void TapAnswer(drive::Player& player, const std::string& name, const std::string
   player.Click(tap->rect.Center());
 }
 
+/// Where the text shows, in pixels, or nothing.
+std::optional<Vec2> CentreOf(drive::Player& player, const std::string& text) {
+  for (const auto& seen : player.Screen()) {
+    if (seen.text == text) return seen.rect.Center();
+  }
+  return std::nullopt;
+}
+
+// The requests stand side by side; once one has left, the next glides into its place rather than jumping there.
+TEST_F(MessagesJourney, TheRequestsRunAcrossAndTheNextGlidesIntoAnAnsweredOnesPlace) {
+  Launch({"player friendRequests [1004,1005,1006]"});
+  OpenCenter("across");
+  player().Tap("RequestsButton");
+  player().WaitUntil("the requests", [&] {
+    return Requests(player()).size() == 3 && !std::ranges::count(Requests(player()), "Player");
+  });
+  player().RunFor(1s);
+  const Vec2 mathis = *CentreOf(player(), "Mathis"), ines = *CentreOf(player(), "Inès");
+  const Vec2 gaspard = *CentreOf(player(), "Gaspard");
+  EXPECT_EQ(mathis.y, ines.y);
+  EXPECT_EQ(ines.y, gaspard.y);
+  EXPECT_LT(mathis.x, ines.x);
+  EXPECT_LT(ines.x, gaspard.x);
+
+  TapAnswer(player(), "Mathis", "Decline");
+  // Inès's row goes from its place to Mathis's, passing between them.
+  bool between = false;
+  player().WaitUntil("Inès in Mathis's place", [&] {
+    if (player().CanTap("Later")) player().Tap("Later");
+    const auto now = CentreOf(player(), "Inès");
+    if (now && now->x > mathis.x + 1 && now->x < ines.x - 1) between = true;
+    return now && *now == mathis;
+  });
+  EXPECT_TRUE(between);
+  WaitForTheBatch();
+}
+
+// Three recipients one above the other make a column, and the next ones stand in the column to its right.
+TEST_F(MessagesJourney, TheRecipientsStandThreeToAColumn) {
+  Launch({"gift friends 14", "gift daily off"});
+  OpenCenter("columns");
+  player().Tap("AcceptAll");
+  WaitPastPushQuestion("Send free gifts");
+  player().Wait("Friend 4");
+  player().RunFor(1s);
+  std::vector<Vec2> friends;
+  for (int i = 1; i <= 4; ++i) friends.push_back(*CentreOf(player(), fmt::format("Friend {}", i)));
+  EXPECT_EQ(friends[0].x, friends[1].x);
+  EXPECT_EQ(friends[1].x, friends[2].x);
+  EXPECT_LT(friends[0].y, friends[1].y);
+  EXPECT_LT(friends[1].y, friends[2].y);
+  EXPECT_GT(friends[3].x, friends[0].x);
+  EXPECT_EQ(friends[3].y, friends[0].y);
+  // The later columns come in sight as the list is dragged across.
+  EXPECT_FALSE(CentreOf(player(), "Friend 14"));
+  player().DragBy("SendGifts/Recipients/List", {-2000, 0});
+  player().RunFor(1s);
+  EXPECT_TRUE(CentreOf(player(), "Friend 14"));
+  TakeErrors();
+}
+
 // A request answered while the one before it still leaves: each leaves in turn, and the next one stays.
 TEST_F(MessagesJourney, ARequestAnsweredWhileTheOneBeforeItLeavesLeavesInItsTurn) {
   Launch({"player friendRequests [1004,1005,1006]"});
@@ -1202,9 +1263,12 @@ TEST_F(MessagesJourney, AThousandRecipientsFillTheListOnceAndOnlyTheRowsInSightA
   const auto lists = Scenes().Root()->GetAllInChildren<social::DismissSendGiftListManager>();
   ASSERT_EQ(lists.size(), 1u);
   const auto& list = *lists.front();
-  EXPECT_GE(list.Data.Count(), 334);
-  // Each line in sight is bound about once, not once for each of the 334 lines that the list was given.
-  EXPECT_LE(list.Binds(), 3 * list.VisibleViews().size());
+  const size_t views =
+      Scenes().Root()->GetAllInChildren<social::DismissSendGiftListDismiss>().front()->GetItems().size();
+  EXPECT_GE(list.Count(), 334);
+  // Each column view is given its recipients about once, not once for each of the 334 columns added one by one.
+  player().RunFor(6s);
+  EXPECT_LE(list.Binds(), 2 * views);
   // Each recipient in sight is asked for once, and nobody else.
   std::set<std::string> asked;
   size_t uids = 0;
@@ -1216,7 +1280,7 @@ TEST_F(MessagesJourney, AThousandRecipientsFillTheListOnceAndOnlyTheRowsInSightA
     }
   }
   EXPECT_EQ(uids, asked.size());
-  EXPECT_LE(asked.size(), 3 * list.VisibleViews().size() + 1);
+  EXPECT_LE(asked.size(), 3 * views + 1);
 }
 
 TEST_F(MessagesJourney, TheSendScreenInFrenchOnASmallScreenAndAFailedList) {

@@ -572,6 +572,21 @@ TEST_F(MessagesJourney, AFailedClaimKeepsItsGiftAndPaysTheOthersWithTheirBalance
   }
 }
 
+// An answer to the friends' gifts without its list pays nothing, leaves the balance as it was and keeps the gifts.
+TEST_F(MessagesJourney, AFriendsGiftsAnswerWithoutItsListKeepsTheGiftsAndTheBalance) {
+  Launch({"gift daily off"});
+  OpenCenter("no-list");
+  Do(R"(standin answer AcceptMysteryGift {"cb":0,"agc":1,"nbpc":0})");
+  Claim("MYSTERY GIFT");
+  WaitForTheBatch();
+  player().RunFor(1s);
+  EXPECT_EQ(std::ranges::count(Rows("Title"), "MYSTERY GIFT"), 2);
+  player().Tap("MessagesCenter/Header/Close");
+  ExpectLobby();
+  EXPECT_EQ(player().Read("Chips/Amount"), "5,000");
+  EXPECT_THAT(TakeErrors(), ElementsAre("Error parsing Mystery gift answer, no \"m\" or is null:"));
+}
+
 TEST_F(MessagesJourney, AFriendsGiftLeftOutOfItsAnswerStaysToBeClaimed) {
   // One more friend's gift fills the piggy bank, and the server leaves the other out of its answer.
   Launch({"gift piggybank 19 20"});

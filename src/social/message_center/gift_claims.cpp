@@ -250,7 +250,12 @@ Task<> GiftsScript::MysteryGiftTask(Gifts gifts, int run) {
     LeaveBatch(gifts);
     co_return CheckAllGiftAnswer(NoChipsMenuUpdate);
   }
-  for (const auto& accepted : answer.Value().AcceptedMysteryGifts) {
+  if (!answer.Value().AcceptedMysteryGifts) {
+    LogError("Error parsing Mystery gift answer, no \"m\" or is null:");
+    LeaveBatch(gifts);
+    co_return CheckAllGiftAnswer(NoChipsMenuUpdate);
+  }
+  for (const auto& accepted : *answer.Value().AcceptedMysteryGifts) {
     if (const auto gift = FoundGiftId(gifts, accepted.Id)) {
       gift->SetComplete(accepted.ChipsAmount);
     } else {

@@ -17,6 +17,7 @@
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
+#include "web/web_callback.h"
 
 // The screen that sends free gifts: the players who may receive one now, all chosen at first.
 
@@ -163,6 +164,8 @@ class SendGiftsScript final : public ComponentDisposable {
   /// A press with nobody to send to. Without a listener that button is not offered.
   Event<> WantMoreFriend;
   Event<> CheckIOSPushNotification;
+  /// The players behind social network ids, then a call back: the web service's `UidsUsersInfoCallbackEvent`.
+  Event<std::vector<std::string>, web::WebCallback<>> GetUidsWithFbIds;
 
  private:
   void MyInitialize() override;

@@ -8,6 +8,7 @@
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
+#include "users/profile_services.h"
 
 namespace zedivi::social {
 namespace {
@@ -148,6 +149,10 @@ SendGiftsScript& BuildSendGifts(FullscreenPopupScript& fullscreen) {
   screen.animatorSendGiftsReceiver = graph;
   moments->OnBaseLayerCloseTransitionExit.Connect(screen, &SendGiftsScript::CloseComplete);
 
+  // The users' cache learns who is behind the ids.
+  screen.GetUidsWithFbIds.Connect(screen, [&node](std::vector<std::string> ids, web::WebCallback<> done) {
+    node.Context().Resolve<users::IFacebookIdsService>().GetUsersIdsWithFbIds(ids, std::move(done));
+  });
   node.Context().BindInstance(screen);
   return screen;
 }

@@ -820,10 +820,10 @@ void TapAnswer(drive::Player& player, const std::string& name, const std::string
   player.Click(tap->rect.Center());
 }
 
-/// Where the text shows, in pixels, or nothing.
-std::optional<Vec2> CentreOf(drive::Player& player, const std::string& text) {
+/// Where the text shows, within the node of that path if one is named, in pixels, or nothing.
+std::optional<Vec2> CentreOf(drive::Player& player, const std::string& text, std::string_view within = "") {
   for (const auto& seen : player.Screen()) {
-    if (seen.text == text) return seen.rect.Center();
+    if (seen.text == text && seen.path.find(within) != std::string::npos) return seen.rect.Center();
   }
   return std::nullopt;
 }
@@ -862,7 +862,17 @@ TEST_F(MessagesJourney, TheRecipientsStandThreeToAColumn) {
   Launch({"gift friends 14", "gift daily off"});
   OpenCenter("columns");
   player().Tap("AcceptAll");
-  WaitPastPushQuestion("Send free gifts");
+  // Each column glides in from the list's end to its place: the first, whose players the gifts have made known.
+  std::set<float> places;
+  int still = 0;
+  player().WaitUntil("the columns at rest", [&] {
+    if (player().CanTap("Later")) player().Tap("Later");
+    const auto now = CentreOf(player(), "Camille", "SendGifts/Recipients/");
+    if (!now) return false;
+    still = places.insert(now->x).second ? 0 : still + 1;
+    return still > 30;
+  });
+  EXPECT_GT(places.size(), 2u);
   player().Wait("Friend 4");
   player().RunFor(1s);
   std::vector<Vec2> friends;
@@ -1156,6 +1166,11 @@ TEST_F(MessagesJourney, ASuggestedFriendsPictureExplainsTheSponsorshipInBothLang
     player().RunFor(1s);
     Stage(std::string("suggestion-popup-") + locale);
     ExpectUsable();
+    player().Tap("OK");
+    player().WaitGone(text);
+    // The panel's own word for the same information shows the same popup.
+    Center().friendInvitationsPanelScript->ShowFriendInvitationSuggestionInfo();
+    player().Wait(text);
     player().Tap("OK");
     player().WaitGone(text);
     TearDown();

@@ -861,7 +861,15 @@ TEST_F(MessagesJourney, TheRequestsRunAcrossAndTheNextGlidesIntoAnAnsweredOnesPl
 TEST_F(MessagesJourney, TheRecipientsStandThreeToAColumn) {
   Launch({"gift friends 14", "gift daily off"});
   OpenCenter("columns");
+  // The bottom menu shows once the screen knows whom gifts can go to.
+  Do("standin stall GetGiftUsers 1 3");
   player().Tap("AcceptAll");
+  player().WaitUntil("the screen", [&] {
+    return !Scenes().Root()->GetAllInChildren<social::SendGiftsScript>().empty() && Spinning();
+  });
+  player().RunFor(1s);
+  const Animator& menu = *Scenes().Root()->GetAllInChildren<social::SendGiftsScript>().front()->MenuAnimator->animator;
+  EXPECT_TRUE(menu.IsIn("MenuHidden"));
   // Each column glides in from the list's end to its place: the first, whose players the gifts have made known.
   std::set<float> places;
   int still = 0;
@@ -873,6 +881,7 @@ TEST_F(MessagesJourney, TheRecipientsStandThreeToAColumn) {
     return still > 30;
   });
   EXPECT_GT(places.size(), 2u);
+  EXPECT_TRUE(menu.IsIn("MenuShown"));
   player().Wait("Friend 4");
   player().RunFor(1s);
   std::vector<Vec2> friends;

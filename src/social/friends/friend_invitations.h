@@ -58,6 +58,13 @@ struct FriendInvitation {
 
 using FriendInvitationPtr = std::shared_ptr<FriendInvitation>;
 
+class FriendInvitationExposer;
+/// A row, all the row views in the order in which they stand, and a row with its place among them: the events of the
+/// tab's lists.
+using FriendInvitationExposerEvent = lists::RowEvent<FriendInvitationExposer>;
+using FriendInvitationTabExposerEvent = lists::RowsEvent<FriendInvitationExposer>;
+using FriendInvitationExposerIntEvent = lists::RowIndexEvent<FriendInvitationExposer>;
+
 /// One row of the tab, bound again to whichever request the list gives it.
 class FriendInvitationExposer final : public ComponentDisposable, public lists::IExposeTransform {
  public:
@@ -84,7 +91,7 @@ class FriendInvitationExposer final : public ComponentDisposable, public lists::
   Ref<Node> acceptTransform, declineTransform;
   /// The sponsorship's explanation, which a suggestion's picture shows.
   Ref<ui::PopupConfig> sponsorshipBenefitsInfoPopup;
-  Event<FriendInvitationExposer&> sendFriendInvitationAccepted, sendFriendInvitationDeclined;
+  FriendInvitationExposerEvent sendFriendInvitationAccepted, sendFriendInvitationDeclined;
   Event<std::string> showProfile;
 
  private:

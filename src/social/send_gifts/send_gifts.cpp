@@ -194,12 +194,14 @@ void SendGiftsScript::OnDisabled() {
 void SendGiftsScript::Clean() {
   SendGiftList->SetActive(false);
   NoGiftUserMessage->SetActive(false);
+  NoFacebookContainer->SetActive(false);
+  NoFriendContainer->SetActive(false);
 }
 
 void SendGiftsScript::Init() {
   if (GetNode().IsActiveInHierarchy()) spinnerTopMost_->ShowSpinner(true);
   if (checkFriendsPermission.HasListeners()) {
-    checkFriendsPermission.Invoke([this](bool) { GetGiftUsers(); });
+    checkFriendsPermission.Invoke([this](bool granted) { FacebookPermissionsAnswer(granted); });
   } else {
     GetGiftUsers();
   }
@@ -220,18 +222,27 @@ Task<> SendGiftsScript::HandleGetGiftUsersAsync() {
   friends_ && !friends_->empty() ? ShowAllFriends() : ShowNoGiftsToSend();
 }
 
+void SendGiftsScript::ShowMenu() {
+  if (MenuAnimator->animator->IsActiveAndEnabled()) MenuAnimator->ShowMenuSetTrue();
+}
+
 void SendGiftsScript::ShowNoGiftsToSend() {
   SendGiftsPossible.Invoke(false);
   SendGiftList->SetActive(false);
+  NoFriendContainer->SetActive(false);
+  NoFacebookContainer->SetActive(false);
   NoGiftUserMessage->SetActive(true);
   ActivateMenu(SendGiftMenuState::NoFriendOn);
   // With no road to invite friends, a press would do nothing.
   Menu->GetNode().SetActive(WantMoreFriend.HasListeners());
   baseSelectAll->GetNode().SetActive(false);
+  ShowMenu();
 }
 
 void SendGiftsScript::ShowAllFriends() {
   SendGiftsPossible.Invoke(true);
+  NoFriendContainer->SetActive(false);
+  NoFacebookContainer->SetActive(false);
   NoGiftUserMessage->SetActive(false);
   if (!GetNode().IsActiveInHierarchy()) return;
   SendGiftListDismiss->ResetItems();
@@ -242,6 +253,7 @@ void SendGiftsScript::ShowAllFriends() {
   baseSelectAll->GetNode().SetActive(true);
   ActivateMenu(SendGiftMenuState::SendGiftOn);
   StartRoutine(FillColumns());
+  ShowMenu();
 }
 
 Task<> SendGiftsScript::FillColumns() {

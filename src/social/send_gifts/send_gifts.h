@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "animbind/send_gifts_canvas_controller.h"
+#include "animbind/send_gifts_menu_controller.h"
 #include "engine/canvas/scroll/scroll_view.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
@@ -25,9 +26,20 @@ namespace zedivi::social {
 
 struct IGiftsService;
 
+class GiftUserExposer;
+class GiftUserGroupExposer;
+/// A column, all the column views in the order in which they stand, and a column with its place among them: the
+/// events of the recipients' lists.
+using DismissSendGiftDismissEvent = lists::RowEvent<GiftUserGroupExposer>;
+using DismissSendGiftArrayDismissEvent = lists::RowsEvent<GiftUserGroupExposer>;
+using DismissSendGiftDismissAtPositionEvent = lists::RowIndexEvent<GiftUserGroupExposer>;
+
 /// One recipient, with its check mark.
 class GiftUserExposer final : public ComponentDisposable, public lists::IExposeTransform {
  public:
+  /// A recipient's row.
+  using GiftUserExposerEvent = Event<GiftUserExposer&>;
+
   void SetGiftUser(GiftUserPtr user);
   const GiftUserPtr& ExposedGiftUser() const { return exposedGiftUser_; }
   void UpdateCheck();
@@ -39,7 +51,7 @@ class GiftUserExposer final : public ComponentDisposable, public lists::IExposeT
   Ref<Node> Checked, Unchecked;
   /// Hidden whenever a recipient is shown.
   Ref<Node> StatusIcon;
-  Event<GiftUserExposer&> clicked;
+  GiftUserExposerEvent clicked;
 
  private:
   void MyInitialize() override;
@@ -61,7 +73,7 @@ class GiftUserGroupExposer final : public Component, public lists::IExposeTransf
   void SetActive(bool active) { GetNode().SetActive(active); }
 
   std::vector<Ref<GiftUserExposer>> GiftUserExposerList;
-  Event<GiftUserExposer&> giftUserExposerClicked;
+  GiftUserExposer::GiftUserExposerEvent giftUserExposerClicked;
 
  private:
   std::vector<GiftUserPtr> exposedGiftUserGroup_;
@@ -135,6 +147,8 @@ class SendGiftsScript final : public ComponentDisposable {
   /// Also while the screen is closed, to learn whether gifts can be sent.
   void Init();
   void GetGiftUsers();
+  /// Whether the social network's friends may be read, which changes nothing: the list is fetched.
+  void FacebookPermissionsAnswer(bool granted) { GetGiftUsers(); }
   /// A recipients' list is loaded.
   bool FriendsRetrieved() const { return friends_.has_value(); }
   void HandleUserClicked(GiftUserExposer& row);
@@ -151,9 +165,13 @@ class SendGiftsScript final : public ComponentDisposable {
   Ref<DismissSendGiftListManager> SendGiftListManager;
   Ref<DismissSendGiftListDismiss> SendGiftListDismiss;
   Ref<Node> SendGiftList;
+  /// Its `ShowMenu` shows the bottom menu.
+  Ref<animbind::SendGiftsMenuControllerReceiver> MenuAnimator;
   Ref<SendGiftsMenuScript> Menu;
   Ref<Node> SelectAllSelectedIcon, SelectAllUnselectedIcon;
   Ref<Node> NoGiftUserMessage;
+  /// Hidden whenever the screen opens or shows a list.
+  Ref<Node> NoFriendContainer, NoFacebookContainer;
   Ref<ui::KitButton> baseButtonScale, baseButtonSend, baseSelectAll;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   Ref<animbind::SendGiftsCanvasControllerReceiver> animatorSendGiftsReceiver;
@@ -174,6 +192,8 @@ class SendGiftsScript final : public ComponentDisposable {
   void Clean();
   Task<> HandleGetGiftUsersAsync();
   void ShowNoGiftsToSend();
+  /// The bottom menu, once there is something to say in it.
+  void ShowMenu();
   void ShowAllFriends();
   Task<> FillColumns();
   void RefreshSelectAll();

@@ -113,12 +113,16 @@ SendGiftsScript& BuildSendGifts(FullscreenPopupScript& fullscreen) {
   // The letter of the first recipient in sight.
   auto& letters = BuildFriendsLetterBar(node, TopBand(kLettersHeight, kHeaderHeight + 12, theme::kScreenMargin + 8));
   FollowFirstRowInSight(letters, [&list, &columns] { return LetterOfFirstColumn(list, columns); });
+  // Hidden whenever the screen opens or shows a list; nothing in the screen shows them.
+  screen.NoFriendContainer = lists.AddChild("NoFriend", Stretch());
+  screen.NoFacebookContainer = lists.AddChild("NoFacebook", Stretch());
   screen.NoGiftUserMessage =
       Label(lists, "NoGiftUser", Localize("MC_SEND_GIFTS_NO_FRIEND"), theme::kBody, Stretch()).GetNode();
 
   Node& bar =
       Plate(node, "Bar", theme::kRowShape, BottomBand(kBarHeight, theme::kScreenMargin, theme::kScreenMargin + 8))
           .GetNode();
+  screen.MenuAnimator = animbind::AddAnimator<animbind::SendGiftsMenuController>(bar).receiver;
   auto& selectAll = TextButton(bar, "SelectAll", Localize("MC_SEND_GIFTS_SELECT_ALL"), ButtonLook::Secondary,
                                MiddleLeft({12, 0}, {300, theme::kTouchTarget}));
   screen.baseSelectAll = selectAll;

@@ -1007,6 +1007,22 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   EXPECT_EQ(Calls("GetFriends"), 2u);
 }
 
+// A refusal whose error's type is no number is a technical error, and says so.
+TEST_F(MessagesJourney, ARefusalOfNoKnownTypeKeepsTheRequest) {
+  Launch({"player friendRequests [1004]"});
+  OpenCenter("refusal-type");
+  player().Tap("RequestsButton");
+  player().WaitUntil("the request", [&] { return Requests(player()) == std::vector<std::string>{"Mathis"}; });
+  Do(R"(standin answer ReplyFriendInvitation {"s":false,"e":{"t":"two"}})");
+  TapAnswer(player(), "Mathis", "Accept");
+  WaitPastPushQuestion("Your answer could not be sent. Please try again later.");
+  player().Tap("OK");
+  AnswerPushQuestionIfAsked();
+  WaitForTheBatch();
+  EXPECT_THAT(Requests(player()), ElementsAre("Mathis"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("FriendInvitationsPanelScript Invalid Cast Exception")));
+}
+
 TEST_F(MessagesJourney, AnAnsweredRequestsAppRequestIsDeletedOnTheSocialNetworkOnlyWithAnId) {
   Launch({"player friendRequests [1004,1005]"});
   LinkFacebook();

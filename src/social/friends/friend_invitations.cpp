@@ -368,11 +368,10 @@ void FriendInvitationsPanelScript::ReceiveFriendSuggestions(std::vector<Json> su
   for (const Json& suggestion : suggestions)
     allFriendInvitations_.push_back(std::make_shared<FriendInvitation>(suggestion));
   if (IsActiveAndEnabled()) managerFriendInvitationsList->ResetAllItems(allFriendInvitations_);
-  canvasMessagesCenter->SetNbSuggestions(static_cast<int>(std::ranges::count_if(
-      allFriendInvitations_, [](const auto& each) { return each->FriendInvitationType == Kind::Suggested; })));
+  canvasMessagesCenter->SetNbSuggestions(static_cast<int>(std::ranges::count_if(allFriendInvitations_, FuncSuggested)));
   noFriendInvitationMessageDisplay->SetActive(allFriendInvitations_.empty());
   if (IsActiveAndEnabled()) canvasMessagesCenter->ShowSpinnerhandler(false);
-  canvasMessagesCenter->OnFriendSuggestionsReceived();
+  canvasMessagesCenter->FriendInvitationsReceived();
 }
 
 void FriendInvitationsPanelScript::ReceiveAcceptFriendInvitation(FriendInvitationExposer& row) {
@@ -381,7 +380,7 @@ void FriendInvitationsPanelScript::ReceiveAcceptFriendInvitation(FriendInvitatio
     LogError("Error, friend Invitation not in list! {0}", invitation ? invitation->Uid : "");
     return;
   }
-  HandleAnswer({invitation}, true);
+  HandleAcceptFriendInvitation({invitation});
 }
 
 void FriendInvitationsPanelScript::ReceiveDeclineFriendInvitation(FriendInvitationExposer& row) {
@@ -390,57 +389,95 @@ void FriendInvitationsPanelScript::ReceiveDeclineFriendInvitation(FriendInvitati
     LogError("Error, friend Invitation not in list! {0}", invitation ? invitation->Uid : "");
     return;
   }
-  HandleAnswer({invitation}, false);
+  HandleDeclineFriendInvitation({invitation});
 }
 
-void FriendInvitationsPanelScript::HandleAnswer(std::vector<FriendInvitationPtr> invitations, bool accept) {
+bool FriendInvitationsPanelScript::BeginAnswers(std::vector<FriendInvitationPtr>& invitations) {
+  // A request answered already, or whose answer is awaited, is not answered again.
   std::erase_if(invitations, [this](const auto& invitation) {
     return !invitation->IsAvailable || std::ranges::count(allDismissedFriendInvitations_, invitation) > 0;
   });
-  if (invitations.empty()) return;
-  if (std::ranges::any_of(invitations, [](const auto& each) { return each->FriendInvitationType == Kind::Classic; })) {
-    friendInvitationsPermissionCheck.Invoke();
-  }
+  if (invitations.empty()) return false;
+  if (std::ranges::any_of(invitations, FuncClassic)) friendInvitationsPermissionCheck.Invoke();
   // The answered set and its hold come first: an answer may be back at once.
   allDismissedFriendInvitations_.insert(allDismissedFriendInvitations_.end(), invitations.begin(), invitations.end());
   if (!std::exchange(held_, true)) {
     canvasMessagesCenter->IncreaseCriticalAnimation();
     canvasMessagesCenter->ShowSpinnerhandler(true);
   }
+  return true;
+}
+
+void FriendInvitationsPanelScript::ReplyClassic(const FriendInvitation& invitation, bool accept) {
+  canvasMessagesCenter->ReplyFriendInvitation(
+      {*this, [this](const web::Answer<users::ReplyFriendInvitationAnswer>& answer, const std::string& uid,
+                     bool accepted) { ParseClassicFriendInvitation(answer, uid, accepted); }},
+      invitation.Uid, accept);
+}
+
+void FriendInvitationsPanelScript::HandleAcceptFriendInvitation(std::vector<FriendInvitationPtr> invitations) {
+  if (!BeginAnswers(invitations)) return;
+  for (const auto& invitation : invitations) {
+    switch (invitation->FriendInvitationType) {
+      case Kind::Suggested:
+        sendFriendInvitationSuggestion.Invoke(invitation->FbFriend->Id, [this](std::string friendId, bool result) {
+          ParseSuggestedFriendInvitation(friendId, result);
+        });
+        continue;
+      case Kind::Classic: ReplyClassic(*invitation, true); continue;
+    }
+    return LogError("Unknown friend invitation type {0}", static_cast<int>(invitation->FriendInvitationType));
+  }
+}
+
+void FriendInvitationsPanelScript::HandleDeclineFriendInvitation(std::vector<FriendInvitationPtr> invitations) {
+  if (!BeginAnswers(invitations)) return;
   bool declinedSuggestion = false;
   for (const auto& invitation : invitations) {
-    if (invitation->FriendInvitationType == Kind::Suggested) {
-      const std::string id = invitation->FbFriend->Id;
-      if (accept) {
-        sendFriendInvitationSuggestion.Invoke(
-            id, [this](std::string friendId, bool result) { ParseSuggestedFriendInvitation(friendId, result); });
-      } else {
-        declineFriendInvitationSuggestion.Invoke(id);
+    switch (invitation->FriendInvitationType) {
+      case Kind::Suggested:
+        declineFriendInvitationSuggestion.Invoke(invitation->FbFriend->Id);
         invitation->SetComplete(false);
         declinedSuggestion = true;
-      }
-    } else {
-      canvasMessagesCenter->ReplyFriendInvitation(
-          {*this, [this](const web::Answer<users::ReplyFriendInvitationAnswer>& answer, const std::string& uid,
-                         bool accepted) { ParseClassicFriendInvitation(answer, uid, accepted); }},
-          invitation->Uid, accept);
+        continue;
+      case Kind::Classic: ReplyClassic(*invitation, false); continue;
     }
+    LogError("Unknown friend invitation type {0}", static_cast<int>(invitation->FriendInvitationType));
+    break;
   }
   if (declinedSuggestion) CheckAllFriendInvitationsAnswer();
 }
 
-void FriendInvitationsPanelScript::ParseClassicFriendInvitation(
-    const web::Answer<users::ReplyFriendInvitationAnswer>& answer, const std::string& uid, bool accept) {
+FriendInvitationPtr FriendInvitationsPanelScript::FoundFriendInvitationUserId(const std::string& uid) const {
   const auto found = std::ranges::find_if(allDismissedFriendInvitations_, [&](const auto& invitation) {
     return !invitation->Uid.empty() && invitation->Uid == uid;
   });
+  return found == allDismissedFriendInvitations_.end() ? nullptr : *found;
+}
+
+FriendInvitationPtr FriendInvitationsPanelScript::FoundFriendInvitationFacebookId(const std::string& facebookId) const {
+  const auto found = std::ranges::find_if(allDismissedFriendInvitations_, [&](const auto& invitation) {
+    return invitation->FbFriend && invitation->FbFriend->Id == facebookId;
+  });
+  return found == allDismissedFriendInvitations_.end() ? nullptr : *found;
+}
+
+void FriendInvitationsPanelScript::ParseClassicFriendInvitation(
+    const web::Answer<users::ReplyFriendInvitationAnswer>& answer, const std::string& uid, bool accept) {
+  const FriendInvitationPtr invitation = FoundFriendInvitationUserId(uid);
   const std::string text = answer.error == web::AnswerError::Failed ? "" : answer.text;
-  if (found == allDismissedFriendInvitations_.end()) {
+  if (!invitation) {
     LogError("Did not found corresponding game invitation : \n{0}", text);
     return;
   }
-  // A copy, since the erasures below move what `found` points at.
-  const FriendInvitationPtr invitation = *found;  // NOLINT(performance-unnecessary-copy-initialization)
+  if (answer.record && answer.record->e) {
+    // An error's type that is no number is a technical error.
+    const Json raw = Json::TryParse(text).value_or(Json());
+    const Json& type = raw["e"]["t"];
+    if (!type.IsNull() && !type.ToInt()) {
+      LogError("FriendInvitationsPanelScript Invalid Cast Exception : {0}", "\"t\" is no number: " + type.Dump());
+    }
+  }
   switch (ReadReply(answer.record)) {
     case ReplyOutcome::Recorded:
       ConsumeAppRequest(*answer.record);
@@ -477,24 +514,22 @@ void FriendInvitationsPanelScript::ConsumeAppRequest(const users::ReplyFriendInv
 }
 
 void FriendInvitationsPanelScript::ParseSuggestedFriendInvitation(const std::string& facebookId, bool result) {
-  const auto found = std::ranges::find_if(allDismissedFriendInvitations_, [&](const auto& invitation) {
-    return invitation->FbFriend && invitation->FbFriend->Id == facebookId;
-  });
-  if (found == allDismissedFriendInvitations_.end()) {
+  const FriendInvitationPtr invitation = FoundFriendInvitationFacebookId(facebookId);
+  if (!invitation) {
     LogError("Suggested Friend Invitation is null");
     return;
   }
   if (result) {
-    (*found)->SetComplete(true);
+    invitation->SetComplete(true);
   } else {
-    allDismissedFriendInvitations_.erase(found);
+    std::erase(allDismissedFriendInvitations_, invitation);
   }
   CheckAllFriendInvitationsAnswer();
 }
 
 void FriendInvitationsPanelScript::CheckAllFriendInvitationsAnswer() {
   if (!held_ || animating_) return;
-  if (std::ranges::any_of(allDismissedFriendInvitations_, [](const auto& each) { return each->IsAvailable; })) return;
+  if (!std::ranges::all_of(allDismissedFriendInvitations_, PredicateIsFriendInvitationComplete)) return;
   animating_ = true;
   concerned_ = friendInvitationsDismissableList->GetAllConcerned(allDismissedFriendInvitations_);
   canvasMessagesCenter->ShowSpinnerhandler(false);
@@ -506,7 +541,7 @@ void FriendInvitationsPanelScript::CheckAllFriendInvitationsAnswer() {
 
 void FriendInvitationsPanelScript::AnimationFriendExposerOver(FriendInvitationExposer* /*row*/) {
   if (!animating_) return;
-  if (!std::ranges::all_of(concerned_, [](const auto& each) { return !each || each->IsAnimationOver; })) return;
+  if (!std::ranges::all_of(concerned_, PredicateIsFriendInvitationAnimationComplete)) return;
   for (const auto& invitation : allDismissedFriendInvitations_) {
     if (IsKindIn(*invitation, maskDismiss)) std::erase(allFriendInvitations_, invitation);
   }
@@ -528,13 +563,10 @@ void FriendInvitationsPanelScript::AnimationFriendExposerOver(FriendInvitationEx
 }
 
 void FriendInvitationsPanelScript::UpdateCounts() {
-  const auto available = [this](Kind kind) {
-    return static_cast<int>(std::ranges::count_if(allFriendInvitations_, [kind](const auto& each) {
-      return each->FriendInvitationType == kind && each->IsAvailable;
-    }));
-  };
-  canvasMessagesCenter->SetNbFriendInvitations(available(Kind::Classic));
-  canvasMessagesCenter->SetNbSuggestions(available(Kind::Suggested));
+  canvasMessagesCenter->SetNbFriendInvitations(
+      static_cast<int>(std::ranges::count_if(allFriendInvitations_, FuncClassicAndAvailable)));
+  canvasMessagesCenter->SetNbSuggestions(
+      static_cast<int>(std::ranges::count_if(allFriendInvitations_, FuncSuggestedAndAvailable)));
 }
 
 void FriendInvitationsPanelScript::ResetFriendInvitationsList() {

@@ -193,6 +193,24 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   enum class ReplyOutcome { Recorded, MaxBuddies, TechnicalError };
   static ReplyOutcome ReadReply(const std::optional<users::ReplyFriendInvitationAnswer>& answer);
 
+  static bool FuncClassic(const FriendInvitationPtr& each) {
+    return each->FriendInvitationType == FriendInvitationEnum::Classic;
+  }
+  static bool FuncClassicAndAvailable(const FriendInvitationPtr& each) {
+    return FuncClassic(each) && each->IsAvailable;
+  }
+  static bool FuncSuggested(const FriendInvitationPtr& each) {
+    return each->FriendInvitationType == FriendInvitationEnum::Suggested;
+  }
+  static bool FuncSuggestedAndAvailable(const FriendInvitationPtr& each) {
+    return FuncSuggested(each) && each->IsAvailable;
+  }
+  static bool PredicateIsFriendInvitationComplete(const FriendInvitationPtr& each) { return !each->IsAvailable; }
+  /// A row gone meanwhile has nothing left to play.
+  static bool PredicateIsFriendInvitationAnimationComplete(const Ref<FriendInvitationExposer>& row) {
+    return !row || row->IsAnimationOver;
+  }
+
   void GetMessages();
   /// Lists a fetch's requests, or says that it failed, then asks for the suggestions.
   void ReceiveFriendInvitations(const Result<users::FriendsJson>& answer);
@@ -228,7 +246,14 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   void OnEnabled() override;
   void OnDisabled() override;
   Task<> RequestFriendInvitationsTask();
-  void HandleAnswer(std::vector<FriendInvitationPtr> invitations, bool accept);
+  void HandleAcceptFriendInvitation(std::vector<FriendInvitationPtr> invitations);
+  void HandleDeclineFriendInvitation(std::vector<FriendInvitationPtr> invitations);
+  /// Keeps those not answered yet, and enters them in the answered set; false when none is left.
+  bool BeginAnswers(std::vector<FriendInvitationPtr>& invitations);
+  void ReplyClassic(const FriendInvitation& invitation, bool accept);
+  /// In the answered set, or none.
+  FriendInvitationPtr FoundFriendInvitationUserId(const std::string& uid) const;
+  FriendInvitationPtr FoundFriendInvitationFacebookId(const std::string& facebookId) const;
   void ParseClassicFriendInvitation(const web::Answer<users::ReplyFriendInvitationAnswer>& answer,
                                     const std::string& uid, bool accept);
   void ParseSuggestedFriendInvitation(const std::string& facebookId, bool result);

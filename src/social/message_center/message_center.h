@@ -497,7 +497,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void SetNbFriendInvitations(int nb);
   void SetNbSuggestions(int nb);
   /// The friend requests' tab has had the suggestions that follow its fetch.
-  void OnFriendSuggestionsReceived();
+  void FriendInvitationsReceived();
   /// The counts that the scene kept before the center was built, told to the tabs and the top menu.
   void SeedCounts(int gifts, int requests, int suggestions);
   void OnAnswerSendGiftPossible(bool possible);

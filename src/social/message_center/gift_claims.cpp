@@ -349,7 +349,7 @@ void GiftsScript::OnMovieTicketChipsEarned(int nbChipsGain) {
 
 void GiftsScript::OnMovieTicketValidationFailed() {
   if (const auto video = FirstInBatch(Kind::MovieTicket)) {
-    LeaveBatch({video});
+    if (std::erase(allAcceptedGift_, video) == 0) LogError("Error, failed video, but no accepted gift to remove!");
   } else {
     LogError("Error, received movie ticket failed, but no gift clicked!");
   }

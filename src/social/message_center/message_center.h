@@ -360,6 +360,8 @@ class GiftsScript final : public ComponentDisposable {
   static bool FuncAcceptAll(const Gift& gift);
   static bool FuncIsGiftAvailable(const Gift& gift) { return gift.IsAvailable; }
   static bool PredicateIsGiftComplete(const Gift& gift) { return !gift.IsAvailable; }
+  /// A row whose gain has played out; the batch's end awaits all of them.
+  static bool PredicateGiftAnimationComplete(const GiftsExposer& row) { return row.IsAnimationOver; }
   static bool PredicateToSendGift(const Gift& gift);
   static std::shared_ptr<Gift> FoundGiftId(const std::vector<std::shared_ptr<Gift>>& gifts, std::string_view id);
   /// The text of a refused multipass claim, or none when it says nothing.

@@ -18,10 +18,23 @@ std::string ClaimBody(const std::string& id) {
                   social::GiftClaimRequest{UserToken(), id, kPlatform});
 }
 
+/// Which claim an answer is for, as its log line says.
+enum class ClaimKind { EventGift, LeagueGift, FacebookGift, EndGameGift, Duderivok };
+
+void LogClaimAnswer(ClaimKind kind, const std::string& text) {
+  switch (kind) {
+    case ClaimKind::EventGift: return LogDebug("EventGift answer: {0}", text);
+    case ClaimKind::LeagueGift: return LogDebug("LeagueGift answer: {0}", text);
+    case ClaimKind::FacebookGift: return LogDebug("FacebookGift answer: {0}", text);
+    case ClaimKind::EndGameGift: return LogDebug("EndGameGift answer: {0}", text);
+    case ClaimKind::Duderivok: return LogDebug("Duderivok answer: {0}", text);
+  }
+}
+
 /// A text that is no answer is still an answer: its claim has failed.
-ClaimResult ReadClaim(const TextResult& answer) {
+ClaimResult ReadClaim(ClaimKind kind, const TextResult& answer) {
   if (answer.IsErr()) return ClaimResult::Err(answer.Error());
-  LogDebug("Claim answer: {}", answer.Value());
+  LogClaimAnswer(kind, answer.Value());
   return ClaimResult::Ok(ReadClaimAnswer(answer.Value()));
 }
 
@@ -99,7 +112,7 @@ void GiftCalls::ValidateShareRewardGift(AnswerOrErrorCallback<social::ShareRewar
 Task<ClaimResult> GiftCalls::GetDuderivoResult(std::string defiId, CancellationToken token) {
   const auto body = FormBody(R"({{userToken: "{userToken}", duderivoId: "{duderivoId}", platform:{platform} }})",
                              social::DuderivoResultRequest{UserToken(), defiId, kPlatform});
-  co_return ReadClaim(co_await client_->Post(social::kGetDuderivoResult, body, token));
+  co_return ReadClaim(ClaimKind::Duderivok, co_await client_->Post(social::kGetDuderivoResult, body, token));
 }
 
 Task<ClaimResult> GiftCalls::GetEventGiftResult(social::EventGiftDeepLinkStruct link, CancellationToken token) {
@@ -108,7 +121,7 @@ Task<ClaimResult> GiftCalls::GetEventGiftResult(social::EventGiftDeepLinkStruct 
   const auto body = FormBody(
       R"({{ userToken: "{userToken}", eventId: "{eventId}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
       social::EventGiftResultRequest{UserToken(), link.eventId, id.Value(), link.postId, link.signature, kPlatform});
-  co_return ReadClaim(co_await client_->Post(social::kGetEventGiftResult, body, token));
+  co_return ReadClaim(ClaimKind::EventGift, co_await client_->Post(social::kGetEventGiftResult, body, token));
 }
 
 Task<ClaimResult> GiftCalls::GetLeagueGiftResult(social::LeagueGiftDeepLinkStruct link, CancellationToken token) {
@@ -117,7 +130,7 @@ Task<ClaimResult> GiftCalls::GetLeagueGiftResult(social::LeagueGiftDeepLinkStruc
   const auto body = FormBody(
       R"({{ userToken: "{userToken}", seasonId: "{seasonId}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
       social::LeagueGiftResultRequest{UserToken(), link.seasonId, id.Value(), link.postId, link.signature, kPlatform});
-  co_return ReadClaim(co_await client_->Post(social::kGetLeagueGiftResult, body, token));
+  co_return ReadClaim(ClaimKind::LeagueGift, co_await client_->Post(social::kGetLeagueGiftResult, body, token));
 }
 
 Task<ClaimResult> GiftCalls::GetFacebookGiftResult(social::FacebookGiftDeepLinkStruct link, CancellationToken token) {
@@ -126,7 +139,7 @@ Task<ClaimResult> GiftCalls::GetFacebookGiftResult(social::FacebookGiftDeepLinkS
   const auto body = FormBody(
       R"({{ userToken: "{userToken}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
       social::PostGiftResultRequest{UserToken(), id.Value(), link.postId, link.signature, kPlatform});
-  co_return ReadClaim(co_await client_->Post(social::kGetShareRewardGiftResult, body, token));
+  co_return ReadClaim(ClaimKind::FacebookGift, co_await client_->Post(social::kGetShareRewardGiftResult, body, token));
 }
 
 Task<ClaimResult> GiftCalls::GetEndGameGiftResult(social::EndGameGiftDeeplinkStruct link, CancellationToken token) {
@@ -135,7 +148,7 @@ Task<ClaimResult> GiftCalls::GetEndGameGiftResult(social::EndGameGiftDeeplinkStr
   const auto body = FormBody(
       R"({{userToken: "{userToken}",userId: {userId},postId: "{postId}",signature: "{signature}",platform: {platform}}})",
       social::PostGiftResultRequest{UserToken(), id.Value(), link.postId, link.signature, kPlatform});
-  co_return ReadClaim(co_await client_->Post(social::kGetEndGameGiftResult, body, token));
+  co_return ReadClaim(ClaimKind::EndGameGift, co_await client_->Post(social::kGetEndGameGiftResult, body, token));
 }
 
 }  // namespace zedivi::social

@@ -65,6 +65,25 @@ TEST_F(FriendsOnlineJourney, AFriendIsToldAloneAndThoseWhoComeMeanwhileTogetherO
   TakeErrors();
 }
 
+// A friend who comes online while the grouped toast shows waits for it to close: it stays its whole time.
+TEST_F(FriendsOnlineJourney, AFriendWhoComesDuringTheGroupedToastWaitsForIt) {
+  Launch({kSettings});
+  ComesOnline(5002);
+  player().Wait("Friend 1 is online");
+  for (int id = 5003; id <= 5005; ++id) ComesOnline(id);
+  const std::string group = "Friend 2, Friend 3 and Friend 4 are online";
+  player().Wait(group, 15s);
+  ComesOnline(5006);
+  for (Seconds waited{}; waited < 2.5s; waited += 0.25s) {
+    player().RunFor(0.25s);
+    ASSERT_EQ(Toast(), group) << waited.count();
+  }
+  player().WaitGone(kToast, 2s);
+  // Announced on its own once the pause after the group has passed.
+  player().Wait("Friend 5 is online", 10s);
+  TakeErrors();
+}
+
 TEST_F(FriendsOnlineJourney, TheBannersSlotClosesFromTheToastsOpeningToItsClosing) {
   Launch({kSettings, "lobby ssbt 1", "lobby ssbe true"});
   std::vector<bool> slot;

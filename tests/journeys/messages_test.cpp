@@ -572,6 +572,21 @@ TEST_F(MessagesJourney, AFailedClaimKeepsItsGiftAndPaysTheOthersWithTheirBalance
   }
 }
 
+// An answer to the friends' gifts without its list pays nothing, leaves the balance as it was and keeps the gifts.
+TEST_F(MessagesJourney, AFriendsGiftsAnswerWithoutItsListKeepsTheGiftsAndTheBalance) {
+  Launch({"gift daily off"});
+  OpenCenter("no-list");
+  Do(R"(standin answer AcceptMysteryGift {"cb":0,"agc":1,"nbpc":0})");
+  Claim("MYSTERY GIFT");
+  WaitForTheBatch();
+  player().RunFor(1s);
+  EXPECT_EQ(std::ranges::count(Rows("Title"), "MYSTERY GIFT"), 2);
+  player().Tap("MessagesCenter/Header/Close");
+  ExpectLobby();
+  EXPECT_EQ(player().Read("Chips/Amount"), "5,000");
+  EXPECT_THAT(TakeErrors(), ElementsAre("Error parsing Mystery gift answer, no \"m\" or is null:"));
+}
+
 TEST_F(MessagesJourney, AFriendsGiftLeftOutOfItsAnswerStaysToBeClaimed) {
   // One more friend's gift fills the piggy bank, and the server leaves the other out of its answer.
   Launch({"gift piggybank 19 20"});
@@ -792,6 +807,136 @@ std::vector<std::string> Requests(drive::Player& player) { return TextsInSight(p
 /// The rows in sight, a row that leaves included until it has left.
 size_t RequestRows(const drive::Player& player) { return InSight(player, "", "/Request/Picture").size(); }
 
+/// Taps that answer on the row of that name: the button of that name nearest to it.
+void TapAnswer(drive::Player& player, const std::string& name, const std::string& button) {
+  const auto seen = player.Screen();
+  const auto row = std::ranges::find_if(
+      seen, [&](const auto& node) { return node.path.ends_with("/Request/Name") && node.text == name; });
+  ASSERT_NE(row, seen.end()) << name;
+  const auto tap = std::ranges::min_element(seen, {}, [&](const drive::SeenNode& node) {
+    return node.path.ends_with("/Request/" + button) ? (node.rect.Center() - row->rect.Center()).Length()
+                                                     : std::numeric_limits<float>::max();
+  });
+  player.Click(tap->rect.Center());
+}
+
+/// Where the text shows, within the node of that path if one is named, in pixels, or nothing.
+std::optional<Vec2> CentreOf(drive::Player& player, const std::string& text, std::string_view within = "") {
+  for (const auto& seen : player.Screen()) {
+    if (seen.text == text && seen.path.find(within) != std::string::npos) return seen.rect.Center();
+  }
+  return std::nullopt;
+}
+
+// The requests stand side by side; once one has left, the next glides into its place rather than jumping there.
+TEST_F(MessagesJourney, TheRequestsRunAcrossAndTheNextGlidesIntoAnAnsweredOnesPlace) {
+  Launch({"player friendRequests [1004,1005,1006]"});
+  OpenCenter("across");
+  player().Tap("RequestsButton");
+  player().WaitUntil("the requests", [&] {
+    return Requests(player()).size() == 3 && !std::ranges::count(Requests(player()), "Player");
+  });
+  player().RunFor(1s);
+  const Vec2 mathis = *CentreOf(player(), "Mathis"), ines = *CentreOf(player(), "Inès");
+  const Vec2 gaspard = *CentreOf(player(), "Gaspard");
+  EXPECT_EQ(mathis.y, ines.y);
+  EXPECT_EQ(ines.y, gaspard.y);
+  EXPECT_LT(mathis.x, ines.x);
+  EXPECT_LT(ines.x, gaspard.x);
+
+  TapAnswer(player(), "Mathis", "Decline");
+  // Inès's row goes from its place to Mathis's, passing between them.
+  bool between = false;
+  player().WaitUntil("Inès in Mathis's place", [&] {
+    if (player().CanTap("Later")) player().Tap("Later");
+    const auto now = CentreOf(player(), "Inès");
+    if (now && now->x > mathis.x + 1 && now->x < ines.x - 1) between = true;
+    return now && *now == mathis;
+  });
+  EXPECT_TRUE(between);
+  WaitForTheBatch();
+}
+
+// Three recipients one above the other make a column, and the next ones stand in the column to its right.
+TEST_F(MessagesJourney, TheRecipientsStandThreeToAColumn) {
+  Launch({"gift friends 14", "gift daily off"});
+  OpenCenter("columns");
+  // The bottom menu shows once the screen knows whom gifts can go to.
+  Do("standin stall GetGiftUsers 1 3");
+  player().Tap("AcceptAll");
+  player().WaitUntil("the screen", [&] {
+    return !Scenes().Root()->GetAllInChildren<social::SendGiftsScript>().empty() && Spinning();
+  });
+  player().RunFor(1s);
+  const Animator& menu = *Scenes().Root()->GetAllInChildren<social::SendGiftsScript>().front()->MenuAnimator->animator;
+  EXPECT_TRUE(menu.IsIn("MenuHidden"));
+  // Each column glides in from the list's end to its place: the first, whose players the gifts have made known.
+  std::set<float> places;
+  int still = 0;
+  player().WaitUntil("the columns at rest", [&] {
+    if (player().CanTap("Later")) player().Tap("Later");
+    const auto now = CentreOf(player(), "Camille", "SendGifts/Recipients/");
+    if (!now) return false;
+    still = places.insert(now->x).second ? 0 : still + 1;
+    return still > 30;
+  });
+  EXPECT_GT(places.size(), 2u);
+  EXPECT_TRUE(menu.IsIn("MenuShown"));
+  player().Wait("Friend 4");
+  player().RunFor(1s);
+  std::vector<Vec2> friends;
+  for (int i = 1; i <= 4; ++i) friends.push_back(*CentreOf(player(), fmt::format("Friend {}", i)));
+  EXPECT_EQ(friends[0].x, friends[1].x);
+  EXPECT_EQ(friends[1].x, friends[2].x);
+  EXPECT_LT(friends[0].y, friends[1].y);
+  EXPECT_LT(friends[1].y, friends[2].y);
+  EXPECT_GT(friends[3].x, friends[0].x);
+  EXPECT_EQ(friends[3].y, friends[0].y);
+  // The later columns come in sight as the list is dragged across.
+  EXPECT_FALSE(CentreOf(player(), "Friend 14"));
+  player().DragBy("SendGifts/Recipients/List", {-2000, 0});
+  player().RunFor(1s);
+  EXPECT_TRUE(CentreOf(player(), "Friend 14"));
+  TakeErrors();
+}
+
+// A request answered while the one before it still leaves: each leaves in turn, and the next one stays.
+TEST_F(MessagesJourney, ARequestAnsweredWhileTheOneBeforeItLeavesLeavesInItsTurn) {
+  Launch({"player friendRequests [1004,1005,1006]"});
+  OpenCenter("quick");
+  player().Tap("RequestsButton");
+  player().WaitUntil("the requests", [&] {
+    return Requests(player()).size() == 3 && !std::ranges::count(Requests(player()), "Player");
+  });
+  player().RunFor(1s);
+  TapAnswer(player(), "Mathis", "Accept");
+  // The center takes taps again as Mathis's row starts to leave.
+  player().WaitUntil("Mathis leaving", [&] {
+    if (player().CanTap("Later")) player().Tap("Later");
+    return player().CanTap("MessagesCenter/Header/Close");
+  });
+  TapAnswer(player(), "Inès", "Accept");
+  player().WaitUntil("both gone", [&] {
+    if (player().CanTap("Later")) player().Tap("Later");
+    return RequestRows(player()) == 1 && player().CanTap("MessagesCenter/Header/Close");
+  });
+  player().RunFor(2s);
+  EXPECT_THAT(Requests(player()), ElementsAre("Gaspard"));
+  std::vector<std::string> replied;
+  for (const auto& call : driver->StandIn().Calls("ReplyFriendInvitation"))
+    replied.push_back(call.body["uId"].ToText().value_or(""));
+  EXPECT_THAT(replied, ElementsAre("1004", "1005"));
+  EXPECT_EQ(player().Read("RequestsButton/Badge/Count"), "1");
+
+  // The one left is answered as any.
+  TapAnswer(player(), "Gaspard", "Decline");
+  player().WaitUntil("Gaspard gone", [&] {
+    if (player().CanTap("Later")) player().Tap("Later");
+    return RequestRows(player()) == 0 && player().CanTap("MessagesCenter/Header/Close");
+  });
+  EXPECT_EQ(driver->StandIn().Calls("ReplyFriendInvitation").back().body["uId"].ToText(), "1006");
+}
+
 TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsItsRow) {
   Launch({"player friendRequests [1004,1005,1006]"});
   OnAPhone();
@@ -807,17 +952,7 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   EXPECT_THAT(Requests(player()), ElementsAre("Mathis", "Inès", "Gaspard"));
   EXPECT_EQ(player().Read("RequestsButton/Badge/Count"), "3");
 
-  const auto answer = [&](const std::string& name, const std::string& button) {
-    const auto seen = player().Screen();
-    const auto row = std::ranges::find_if(
-        seen, [&](const auto& node) { return node.path.ends_with("/Request/Name") && node.text == name; });
-    ASSERT_NE(row, seen.end()) << name;
-    const auto tap = std::ranges::min_element(seen, {}, [&](const drive::SeenNode& node) {
-      return node.path.ends_with("/Request/" + button) ? std::abs(node.rect.Center().y - row->rect.Center().y)
-                                                       : std::numeric_limits<float>::max();
-    });
-    player().Click(tap->rect.Center());
-  };
+  const auto answer = [&](const std::string& name, const std::string& button) { TapAnswer(player(), name, button); };
   SentChannels(kListChanged);
   answer("Mathis", "Accept");
   player().Wait("You are now friends");
@@ -872,6 +1007,22 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   EXPECT_EQ(Calls("GetFriends"), 2u);
 }
 
+// A refusal whose error's type is no number is a technical error, and says so.
+TEST_F(MessagesJourney, ARefusalOfNoKnownTypeKeepsTheRequest) {
+  Launch({"player friendRequests [1004]"});
+  OpenCenter("refusal-type");
+  player().Tap("RequestsButton");
+  player().WaitUntil("the request", [&] { return Requests(player()) == std::vector<std::string>{"Mathis"}; });
+  Do(R"(standin answer ReplyFriendInvitation {"s":false,"e":{"t":"two"}})");
+  TapAnswer(player(), "Mathis", "Accept");
+  WaitPastPushQuestion("Your answer could not be sent. Please try again later.");
+  player().Tap("OK");
+  AnswerPushQuestionIfAsked();
+  WaitForTheBatch();
+  EXPECT_THAT(Requests(player()), ElementsAre("Mathis"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("FriendInvitationsPanelScript Invalid Cast Exception")));
+}
+
 TEST_F(MessagesJourney, AnAnsweredRequestsAppRequestIsDeletedOnTheSocialNetworkOnlyWithAnId) {
   Launch({"player friendRequests [1004,1005]"});
   LinkFacebook();
@@ -899,10 +1050,10 @@ TEST_F(MessagesJourney, AnAnsweredRequestsAppRequestIsDeletedOnTheSocialNetworkO
   TakeErrors();
 }
 
-/// The graph of each friend request's row in sight, from the top.
+/// The graph of each friend request's row in sight, from the left.
 std::vector<Ref<social::FriendInvitationExposer>> RequestRows() {
   auto rows = Center().friendInvitationsPanelScript->managerFriendInvitationsList->LiveRows();
-  std::ranges::sort(rows, {}, [](const auto& row) { return -row->GetNode().WorldPosition().y; });
+  std::ranges::sort(rows, {}, [](const auto& row) { return row->GetNode().WorldPosition().x; });
   return rows;
 }
 
@@ -1042,6 +1193,11 @@ TEST_F(MessagesJourney, ASuggestedFriendsPictureExplainsTheSponsorshipInBothLang
     ExpectUsable();
     player().Tap("OK");
     player().WaitGone(text);
+    // The panel's own word for the same information shows the same popup.
+    Center().friendInvitationsPanelScript->ShowFriendInvitationSuggestionInfo();
+    player().Wait(text);
+    player().Tap("OK");
+    player().WaitGone(text);
     TearDown();
   }
 }
@@ -1162,9 +1318,12 @@ TEST_F(MessagesJourney, AThousandRecipientsFillTheListOnceAndOnlyTheRowsInSightA
   const auto lists = Scenes().Root()->GetAllInChildren<social::DismissSendGiftListManager>();
   ASSERT_EQ(lists.size(), 1u);
   const auto& list = *lists.front();
-  EXPECT_GE(list.Data.Count(), 334);
-  // Each line in sight is bound about once, not once for each of the 334 lines that the list was given.
-  EXPECT_LE(list.Binds(), 3 * list.VisibleViews().size());
+  const size_t views =
+      Scenes().Root()->GetAllInChildren<social::DismissSendGiftListDismiss>().front()->GetItems().size();
+  EXPECT_GE(list.Count(), 334);
+  // Each column view is given its recipients about once, not once for each of the 334 columns added one by one.
+  player().RunFor(6s);
+  EXPECT_LE(list.Binds(), 2 * views);
   // Each recipient in sight is asked for once, and nobody else.
   std::set<std::string> asked;
   size_t uids = 0;
@@ -1176,7 +1335,7 @@ TEST_F(MessagesJourney, AThousandRecipientsFillTheListOnceAndOnlyTheRowsInSightA
     }
   }
   EXPECT_EQ(uids, asked.size());
-  EXPECT_LE(asked.size(), 3 * list.VisibleViews().size() + 1);
+  EXPECT_LE(asked.size(), 3 * views + 1);
 }
 
 TEST_F(MessagesJourney, TheSendScreenInFrenchOnASmallScreenAndAFailedList) {

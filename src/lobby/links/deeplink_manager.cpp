@@ -54,6 +54,10 @@ void DeeplinkManagerScript::OnFocus(bool focused) {
   if (focused) LaunchSavedUnfinishedOrNewDeepLink();
 }
 
+void DeeplinkManagerScript::deeplinkReceived(const std::string& launchUrl) {
+  LogDebug("Deep link URL deeplinkReceived: {0}", launchUrl);
+}
+
 void DeeplinkManagerScript::OnDeepLinkActivated(const std::string& url) {
   if (data_->LoginOver) return ParseDeeplinkUrl(url).Forget(*this);
   Global<Links>().waitingDeeplink.push_back(url);

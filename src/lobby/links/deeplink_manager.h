@@ -23,6 +23,8 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
  public:
   bool CheckDeepLink() override { return LaunchSavedUnfinishedOrNewDeepLink(); }
   void InformConnectionLost() { connectionLost_ = true; }
+  /// The address that the game was opened with, only told.
+  void deeplinkReceived(const std::string& launchUrl);
   /// Opens a web address, or the screen that a path such as "/play/coinche" names: its first word's, when a feature
   /// registered it with the host.
   void CheckInGameLink(const std::string& link) override;

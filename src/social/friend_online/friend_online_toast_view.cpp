@@ -39,13 +39,16 @@ void InstallFriendOnlineNotification(Node& root, Node& parent) {
   context.BindInstance(avatar).WithId(kFriendOnlineNotificationImage);
   context.BindInstance(text).WithId(kFriendOnlineNotificationText);
   context.BindInstance(close).WithId(kFriendOnlineNotificationCloseButton);
+  // The provider hears the readiness before the windows do, which the toast's controller opens as it subscribes: a
+  // window that stops as the display becomes ready hands over at once, and the toast it starts turns the readiness
+  // off again after the provider has seen it on.
+  BindController<ReadyToDisplayProvider>(context);
   BindController<FriendOnlineNotificationController>(context);
   BindStream<DisplayAnimationEndedStream>(context);
   BindStream<DisplayAnimationStartedStream>(context);
   BindStream<SingleNotificationStream>(context);
   BindStream<BufferedNotificationStream>(context);
   BindStream<ReadyToDisplayStream>(context);
-  BindController<ReadyToDisplayProvider>(context);
   BindStream<IsActiveProvider>(context);
   BindStream<DelayBetweenNotificationsStream>(context);
 }

@@ -145,14 +145,94 @@ void FriendInvitationExposer::ClickOnPicture() {
            static_cast<int>(currentExposedFriendInvitationInformation_->FriendInvitationType));
 }
 
-void FriendInvitationsManagerList::RemoveItem(const FriendInvitationPtr& invitation) {
-  if (std::erase(Data.List, invitation) > 0) Data.NotifyListChangedExternally();
+void FriendInvitationsManagerList::InitializeCollection(std::vector<Ref<FriendInvitationExposer>>& visibleItems) {
+  ADismissibleCollectionManagerScript::InitializeCollection(visibleItems);
+  if (!originalItems_) {
+    originalItems_ = &visibleItems;
+    originalOrderItem_ = visibleItems;
+    for (const auto& view : visibleItems) originalPositions_.push_back(view->ExposedTransform->LocalPosition());
+  }
+  CheckScrollSize();
 }
+
+void FriendInvitationsManagerList::ApplyConversion(FriendInvitationExposer& view, int index) {
+  ADismissibleCollectionManagerScript::ApplyConversion(view, index);
+  const bool shown = HasModel(index);
+  view.GetNode().SetActive(shown);
+  if (shown) view.SetExposedFriendInvitation(Items[index], index);
+}
+
+void FriendInvitationsManagerList::ResetAllItems(const std::vector<FriendInvitationPtr>& invitations) {
+  Items = invitations;
+  CheckScrollSize();
+  OnCollectionChanged.Invoke();
+}
+
+void FriendInvitationsManagerList::ClearAllItems() {
+  Items.clear();
+  CheckScrollSize();
+  OnCollectionChanged.Invoke();
+}
+
+void FriendInvitationsManagerList::RemoveRangeItems(const std::vector<FriendInvitationPtr>& invitations) {
+  for (const auto& invitation : invitations) ADismissibleCollectionManagerScript::RemoveItem(invitation);
+  CheckScrollSize();
+  OnCollectionChanged.Invoke();
+}
+
+void FriendInvitationsManagerList::PreDismiss(FriendInvitationExposer&, int index) {
+  leaving_ = HasModel(index) ? Items[index] : nullptr;
+}
+
+void FriendInvitationsManagerList::Dismiss(FriendInvitationExposer& view, int index) {
+  if (leaving_ && !(HasModel(index) && Items[index] == leaving_)) {
+    index = static_cast<int>(std::ranges::find(Items, leaving_) - Items.begin());
+  }
+  leaving_.reset();
+  ADismissibleCollectionManagerScript::Dismiss(view, index);
+  CheckScrollSize();
+}
+
+void FriendInvitationsManagerList::AddItem(Item item) {
+  ADismissibleCollectionManagerScript::AddItem(std::move(item));
+  CheckScrollSize();
+}
+
+void FriendInvitationsManagerList::AddRangeItem(const std::vector<Item>& items) {
+  ADismissibleCollectionManagerScript::AddRangeItem(items);
+  CheckScrollSize();
+}
+
+void FriendInvitationsManagerList::RemoveItem(Item item) {
+  ADismissibleCollectionManagerScript::RemoveItem(std::move(item));
+  CheckScrollSize();
+}
+
+void FriendInvitationsManagerList::CheckScrollSize() {
+  if (!scrollRect) return;
+  Node& content = *scrollRect->content;
+  content.SetSize({decal + sizeElem * static_cast<float>(Count()), content.Size().y});
+}
+
+void FriendInvitationsManagerList::Refill() {
+  if (!originalItems_) return;
+  RestoreViews();
+  InitializeCollection(*originalItems_);
+}
+
+void FriendInvitationsManagerList::RestoreViews() {
+  if (!originalItems_) return;
+  *originalItems_ = originalOrderItem_;
+  for (size_t i = 0; i < originalOrderItem_.size(); ++i) {
+    originalOrderItem_[i]->ExposedTransform->SetLocalPosition(originalPositions_[i]);
+  }
+}
+
+void FriendInvitationsManagerList::OnDisabled() { RestoreViews(); }
 
 std::vector<Ref<FriendInvitationExposer>> FriendInvitationsManagerList::LiveRows() const {
   std::vector<Ref<FriendInvitationExposer>> rows;
-  for (const lists::ViewHolder* view : VisibleViews()) {
-    const auto& row = static_cast<const Holder*>(view)->Exposer;
+  for (const auto& row : originalOrderItem_) {
     if (row->IsActiveAndNotDestroyed() && row->GetExposedFriendInvitation()) rows.push_back(row);
   }
   return rows;
@@ -160,43 +240,68 @@ std::vector<Ref<FriendInvitationExposer>> FriendInvitationsManagerList::LiveRows
 
 std::vector<Ref<FriendInvitationExposer>> FriendInvitationsDismissableList::GetAllConcerned(
     const std::vector<FriendInvitationPtr>& invitations) const {
-  auto rows = list->LiveRows();
-  std::erase_if(rows,
-                [&](const auto& row) { return !std::ranges::count(invitations, row->GetExposedFriendInvitation()); });
+  std::vector<Ref<FriendInvitationExposer>> rows;
+  for (const auto& row : items) {
+    if (row->IsActiveAndNotDestroyed() && std::ranges::count(invitations, row->GetExposedFriendInvitation())) {
+      rows.push_back(row);
+    }
+  }
   return rows;
 }
 
-void FriendInvitationsDismissableList::Dismiss(FriendInvitationExposer& row) {
-  if (isDismissing_) {
-    nextToDismiss_.push_back(row);
-    return;
-  }
-  const auto invitation = row.GetExposedFriendInvitation();
-  if (!invitation) return;
-  if (!IsActiveAndEnabled()) return list->RemoveItem(invitation);
-  isDismissing_ = true;
-  StartRoutine(DismissRoutine(row, invitation));
+void FriendInvitationsDismissableList::Dismiss(const FriendInvitationPtr& invitation) {
+  // The models may change only once the running sequence has taken its own out.
+  if (isDismissing) return nextToDismiss_.push_back(invitation);
+  const auto rows = GetAllConcerned({invitation});
+  if (!rows.empty() && GetNode().IsActiveInHierarchy()) return Dismiss(*rows.front());
+  // Out of sight, it only leaves the models.
+  list->RemoveItem(invitation);
 }
 
-Task<> FriendInvitationsDismissableList::DismissRoutine(Ref<FriendInvitationExposer> row,
-                                                        FriendInvitationPtr invitation) {
-  Node& node = row->GetNode();
+void FriendInvitationsDismissableList::Dismiss(FriendInvitationExposer& row) {
+  if (isDismissing) {
+    if (row.GetExposedFriendInvitation()) nextToDismiss_.push_back(row.GetExposedFriendInvitation());
+    return;
+  }
+  ADismissScript::Dismiss(row);
+}
+
+void FriendInvitationsDismissableList::Refill() {
+  mustRefill_ = isDismissing;
+  if (mustRefill_) return;
+  list->Refill();
+  // The views are back at the first places, and so is the content.
+  list->scrollRect->content->SetAnchoredPosition({});
+  list->scrollRect->StopMovement();
+  SavePositions();
+}
+
+Task<> FriendInvitationsDismissableList::DismissRoutine(Ref<FriendInvitationExposer> row) {
+  co_await ADismissScript::DismissRoutine(row);
+  if (std::exchange(mustRefill_, false)) Refill();
+  if (nextToDismiss_.empty()) co_return;
+  const auto next = std::move(nextToDismiss_.back());
+  nextToDismiss_.pop_back();
+  Dismiss(next);
+}
+
+Task<> FriendInvitationsDismissableList::DismissAnimation(Ref<FriendInvitationExposer> row) {
+  Node& node = *row->ExposedTransform;
   const Vec2 from = node.AnchoredPosition();
-  co_await TweenAnchoredPosition(*this, node, {node.Size().x + 40, from.y}, kSwipeTime)
+  co_await TweenAnchoredPosition(*this, node, {from.x, from.y + node.Size().y + 40}, kSwipeTime)
       .SetEase(Ease::In)
       .Wait(Token(), OnCancel::JumpToEnd);
-  node.SetAnchoredPosition(from);
-  list->RemoveItem(invitation);
-  isDismissing_ = false;
-  if (nextToDismiss_.empty()) co_return;
-  const Ref<FriendInvitationExposer> next = nextToDismiss_.back();
-  nextToDismiss_.pop_back();
-  Dismiss(*next);
+  // Out of sight until it shows the request of its new place.
+  row->GetNode().SetActive(false);
+  co_await ADismissScript::DismissAnimation(row);
 }
 
 void FriendInvitationsDismissableList::OnEnabled() {
-  isDismissing_ = false;
+  ADismissScript::OnEnabled();
   nextToDismiss_.clear();
+  mustRefill_ = false;
+  // The views are back in their first places.
+  SavePositions();
 }
 
 FriendInvitationsPanelScript::ReplyOutcome FriendInvitationsPanelScript::ReadReply(
@@ -209,6 +314,8 @@ FriendInvitationsPanelScript::ReplyOutcome FriendInvitationsPanelScript::ReadRep
 
 void FriendInvitationsPanelScript::OnDisabled() {
   StopAllRoutines();
+  scrollRect->content->SetAnchoredPosition({});
+  scrollRect->StopMovement();
   // Closing while answers are awaited forgets them.
   if (std::exchange(held_, false)) canvasMessagesCenter->DecreaseCriticalAnimation();
   animating_ = false;
@@ -261,11 +368,10 @@ void FriendInvitationsPanelScript::ReceiveFriendSuggestions(std::vector<Json> su
   for (const Json& suggestion : suggestions)
     allFriendInvitations_.push_back(std::make_shared<FriendInvitation>(suggestion));
   if (IsActiveAndEnabled()) managerFriendInvitationsList->ResetAllItems(allFriendInvitations_);
-  canvasMessagesCenter->SetNbSuggestions(static_cast<int>(std::ranges::count_if(
-      allFriendInvitations_, [](const auto& each) { return each->FriendInvitationType == Kind::Suggested; })));
+  canvasMessagesCenter->SetNbSuggestions(static_cast<int>(std::ranges::count_if(allFriendInvitations_, FuncSuggested)));
   noFriendInvitationMessageDisplay->SetActive(allFriendInvitations_.empty());
   if (IsActiveAndEnabled()) canvasMessagesCenter->ShowSpinnerhandler(false);
-  canvasMessagesCenter->OnFriendSuggestionsReceived();
+  canvasMessagesCenter->FriendInvitationsReceived();
 }
 
 void FriendInvitationsPanelScript::ReceiveAcceptFriendInvitation(FriendInvitationExposer& row) {
@@ -274,7 +380,7 @@ void FriendInvitationsPanelScript::ReceiveAcceptFriendInvitation(FriendInvitatio
     LogError("Error, friend Invitation not in list! {0}", invitation ? invitation->Uid : "");
     return;
   }
-  HandleAnswer({invitation}, true);
+  HandleAcceptFriendInvitation({invitation});
 }
 
 void FriendInvitationsPanelScript::ReceiveDeclineFriendInvitation(FriendInvitationExposer& row) {
@@ -283,57 +389,95 @@ void FriendInvitationsPanelScript::ReceiveDeclineFriendInvitation(FriendInvitati
     LogError("Error, friend Invitation not in list! {0}", invitation ? invitation->Uid : "");
     return;
   }
-  HandleAnswer({invitation}, false);
+  HandleDeclineFriendInvitation({invitation});
 }
 
-void FriendInvitationsPanelScript::HandleAnswer(std::vector<FriendInvitationPtr> invitations, bool accept) {
+bool FriendInvitationsPanelScript::BeginAnswers(std::vector<FriendInvitationPtr>& invitations) {
+  // A request answered already, or whose answer is awaited, is not answered again.
   std::erase_if(invitations, [this](const auto& invitation) {
     return !invitation->IsAvailable || std::ranges::count(allDismissedFriendInvitations_, invitation) > 0;
   });
-  if (invitations.empty()) return;
-  if (std::ranges::any_of(invitations, [](const auto& each) { return each->FriendInvitationType == Kind::Classic; })) {
-    friendInvitationsPermissionCheck.Invoke();
-  }
+  if (invitations.empty()) return false;
+  if (std::ranges::any_of(invitations, FuncClassic)) friendInvitationsPermissionCheck.Invoke();
   // The answered set and its hold come first: an answer may be back at once.
   allDismissedFriendInvitations_.insert(allDismissedFriendInvitations_.end(), invitations.begin(), invitations.end());
   if (!std::exchange(held_, true)) {
     canvasMessagesCenter->IncreaseCriticalAnimation();
     canvasMessagesCenter->ShowSpinnerhandler(true);
   }
+  return true;
+}
+
+void FriendInvitationsPanelScript::ReplyClassic(const FriendInvitation& invitation, bool accept) {
+  canvasMessagesCenter->ReplyFriendInvitation(
+      {*this, [this](const web::Answer<users::ReplyFriendInvitationAnswer>& answer, const std::string& uid,
+                     bool accepted) { ParseClassicFriendInvitation(answer, uid, accepted); }},
+      invitation.Uid, accept);
+}
+
+void FriendInvitationsPanelScript::HandleAcceptFriendInvitation(std::vector<FriendInvitationPtr> invitations) {
+  if (!BeginAnswers(invitations)) return;
+  for (const auto& invitation : invitations) {
+    switch (invitation->FriendInvitationType) {
+      case Kind::Suggested:
+        sendFriendInvitationSuggestion.Invoke(invitation->FbFriend->Id, [this](std::string friendId, bool result) {
+          ParseSuggestedFriendInvitation(friendId, result);
+        });
+        continue;
+      case Kind::Classic: ReplyClassic(*invitation, true); continue;
+    }
+    return LogError("Unknown friend invitation type {0}", static_cast<int>(invitation->FriendInvitationType));
+  }
+}
+
+void FriendInvitationsPanelScript::HandleDeclineFriendInvitation(std::vector<FriendInvitationPtr> invitations) {
+  if (!BeginAnswers(invitations)) return;
   bool declinedSuggestion = false;
   for (const auto& invitation : invitations) {
-    if (invitation->FriendInvitationType == Kind::Suggested) {
-      const std::string id = invitation->FbFriend->Id;
-      if (accept) {
-        sendFriendInvitationSuggestion.Invoke(
-            id, [this](std::string friendId, bool result) { ParseSuggestedFriendInvitation(friendId, result); });
-      } else {
-        declineFriendInvitationSuggestion.Invoke(id);
+    switch (invitation->FriendInvitationType) {
+      case Kind::Suggested:
+        declineFriendInvitationSuggestion.Invoke(invitation->FbFriend->Id);
         invitation->SetComplete(false);
         declinedSuggestion = true;
-      }
-    } else {
-      canvasMessagesCenter->ReplyFriendInvitation(
-          {*this, [this](const web::Answer<users::ReplyFriendInvitationAnswer>& answer, const std::string& uid,
-                         bool accepted) { ParseClassicFriendInvitation(answer, uid, accepted); }},
-          invitation->Uid, accept);
+        continue;
+      case Kind::Classic: ReplyClassic(*invitation, false); continue;
     }
+    LogError("Unknown friend invitation type {0}", static_cast<int>(invitation->FriendInvitationType));
+    break;
   }
   if (declinedSuggestion) CheckAllFriendInvitationsAnswer();
 }
 
-void FriendInvitationsPanelScript::ParseClassicFriendInvitation(
-    const web::Answer<users::ReplyFriendInvitationAnswer>& answer, const std::string& uid, bool accept) {
+FriendInvitationPtr FriendInvitationsPanelScript::FoundFriendInvitationUserId(const std::string& uid) const {
   const auto found = std::ranges::find_if(allDismissedFriendInvitations_, [&](const auto& invitation) {
     return !invitation->Uid.empty() && invitation->Uid == uid;
   });
+  return found == allDismissedFriendInvitations_.end() ? nullptr : *found;
+}
+
+FriendInvitationPtr FriendInvitationsPanelScript::FoundFriendInvitationFacebookId(const std::string& facebookId) const {
+  const auto found = std::ranges::find_if(allDismissedFriendInvitations_, [&](const auto& invitation) {
+    return invitation->FbFriend && invitation->FbFriend->Id == facebookId;
+  });
+  return found == allDismissedFriendInvitations_.end() ? nullptr : *found;
+}
+
+void FriendInvitationsPanelScript::ParseClassicFriendInvitation(
+    const web::Answer<users::ReplyFriendInvitationAnswer>& answer, const std::string& uid, bool accept) {
+  const FriendInvitationPtr invitation = FoundFriendInvitationUserId(uid);
   const std::string text = answer.error == web::AnswerError::Failed ? "" : answer.text;
-  if (found == allDismissedFriendInvitations_.end()) {
+  if (!invitation) {
     LogError("Did not found corresponding game invitation : \n{0}", text);
     return;
   }
-  // A copy, since the erasures below move what `found` points at.
-  const FriendInvitationPtr invitation = *found;  // NOLINT(performance-unnecessary-copy-initialization)
+  if (answer.record && answer.record->e) {
+    // An error's type that is no number is a technical error.
+    const Json raw = Json::TryParse(text).value_or(Json());
+    const Json& type = raw["e"]["t"];
+    if (!type.IsNull() && !type.ToInt()) {
+      LogError("FriendInvitationsPanelScript Invalid Cast Exception : {0}", "\"t\" is no number: " + type.Dump());
+    }
+  }
   switch (ReadReply(answer.record)) {
     case ReplyOutcome::Recorded:
       ConsumeAppRequest(*answer.record);
@@ -370,24 +514,22 @@ void FriendInvitationsPanelScript::ConsumeAppRequest(const users::ReplyFriendInv
 }
 
 void FriendInvitationsPanelScript::ParseSuggestedFriendInvitation(const std::string& facebookId, bool result) {
-  const auto found = std::ranges::find_if(allDismissedFriendInvitations_, [&](const auto& invitation) {
-    return invitation->FbFriend && invitation->FbFriend->Id == facebookId;
-  });
-  if (found == allDismissedFriendInvitations_.end()) {
+  const FriendInvitationPtr invitation = FoundFriendInvitationFacebookId(facebookId);
+  if (!invitation) {
     LogError("Suggested Friend Invitation is null");
     return;
   }
   if (result) {
-    (*found)->SetComplete(true);
+    invitation->SetComplete(true);
   } else {
-    allDismissedFriendInvitations_.erase(found);
+    std::erase(allDismissedFriendInvitations_, invitation);
   }
   CheckAllFriendInvitationsAnswer();
 }
 
 void FriendInvitationsPanelScript::CheckAllFriendInvitationsAnswer() {
   if (!held_ || animating_) return;
-  if (std::ranges::any_of(allDismissedFriendInvitations_, [](const auto& each) { return each->IsAvailable; })) return;
+  if (!std::ranges::all_of(allDismissedFriendInvitations_, PredicateIsFriendInvitationComplete)) return;
   animating_ = true;
   concerned_ = friendInvitationsDismissableList->GetAllConcerned(allDismissedFriendInvitations_);
   canvasMessagesCenter->ShowSpinnerhandler(false);
@@ -397,14 +539,17 @@ void FriendInvitationsPanelScript::CheckAllFriendInvitationsAnswer() {
   }
 }
 
-void FriendInvitationsPanelScript::AnimationFriendExposerOver(FriendInvitationExposer* row) {
+void FriendInvitationsPanelScript::AnimationFriendExposerOver(FriendInvitationExposer* /*row*/) {
   if (!animating_) return;
-  if (!std::ranges::all_of(concerned_, [](const auto& each) { return !each || each->IsAnimationOver; })) return;
+  if (!std::ranges::all_of(concerned_, PredicateIsFriendInvitationAnimationComplete)) return;
   for (const auto& invitation : allDismissedFriendInvitations_) {
     if (IsKindIn(*invitation, maskDismiss)) std::erase(allFriendInvitations_, invitation);
   }
   if (allDismissedFriendInvitations_.size() == 1) {
-    if (row) friendInvitationsDismissableList->Dismiss(*row);
+    // By its request: the row that showed it may show another by now, or none may, and then only the models change.
+    if (IsKindIn(*allDismissedFriendInvitations_.front(), maskDismiss)) {
+      friendInvitationsDismissableList->Dismiss(allDismissedFriendInvitations_.front());
+    }
   } else {
     // Any other count, none included: the list refills once its graph has hidden it.
     friendInvitationsPanelAnimator->HiddenSetTrue();
@@ -418,13 +563,10 @@ void FriendInvitationsPanelScript::AnimationFriendExposerOver(FriendInvitationEx
 }
 
 void FriendInvitationsPanelScript::UpdateCounts() {
-  const auto available = [this](Kind kind) {
-    return static_cast<int>(std::ranges::count_if(allFriendInvitations_, [kind](const auto& each) {
-      return each->FriendInvitationType == kind && each->IsAvailable;
-    }));
-  };
-  canvasMessagesCenter->SetNbFriendInvitations(available(Kind::Classic));
-  canvasMessagesCenter->SetNbSuggestions(available(Kind::Suggested));
+  canvasMessagesCenter->SetNbFriendInvitations(
+      static_cast<int>(std::ranges::count_if(allFriendInvitations_, FuncClassicAndAvailable)));
+  canvasMessagesCenter->SetNbSuggestions(
+      static_cast<int>(std::ranges::count_if(allFriendInvitations_, FuncSuggestedAndAvailable)));
 }
 
 void FriendInvitationsPanelScript::ResetFriendInvitationsList() {

@@ -8,11 +8,13 @@
 #include "animbind/friend_invitation_exposer_controller.h"
 #include "animbind/friend_invitations_panel_controller.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/scroll/scroll_view.h"
 #include "engine/io/json.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/result/result.h"
-#include "lists/item_async_list.h"
+#include "lists/collection_managers.h"
+#include "lists/dismiss_scroll.h"
 #include "social/records/facebook_friend.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
@@ -56,8 +58,15 @@ struct FriendInvitation {
 
 using FriendInvitationPtr = std::shared_ptr<FriendInvitation>;
 
+class FriendInvitationExposer;
+/// A row, all the row views in the order in which they stand, and a row with its place among them: the events of the
+/// tab's lists.
+using FriendInvitationExposerEvent = lists::RowEvent<FriendInvitationExposer>;
+using FriendInvitationTabExposerEvent = lists::RowsEvent<FriendInvitationExposer>;
+using FriendInvitationExposerIntEvent = lists::RowIndexEvent<FriendInvitationExposer>;
+
 /// One row of the tab, bound again to whichever request the list gives it.
-class FriendInvitationExposer final : public ComponentDisposable {
+class FriendInvitationExposer final : public ComponentDisposable, public lists::IExposeTransform {
  public:
   void SetExposedFriendInvitation(FriendInvitationPtr invitation, int index);
   const FriendInvitationPtr& GetExposedFriendInvitation() const { return currentExposedFriendInvitationInformation_; }
@@ -82,7 +91,7 @@ class FriendInvitationExposer final : public ComponentDisposable {
   Ref<Node> acceptTransform, declineTransform;
   /// The sponsorship's explanation, which a suggestion's picture shows.
   Ref<ui::PopupConfig> sponsorshipBenefitsInfoPopup;
-  Event<FriendInvitationExposer&> sendFriendInvitationAccepted, sendFriendInvitationDeclined;
+  FriendInvitationExposerEvent sendFriendInvitationAccepted, sendFriendInvitationDeclined;
   Event<std::string> showProfile;
 
  private:
@@ -101,36 +110,68 @@ class FriendInvitationExposer final : public ComponentDisposable {
   Function<void(FriendInvitationExposer&)> callBackAfterAnimation_;
 };
 
+/// The requests behind the tab's few row views, side by side: each view that a scroll moves to an end is given the
+/// request of its new place, and the content is as wide as all the rows.
 class FriendInvitationsManagerList final
-    : public lists::ItemAsyncList<FriendInvitationExposer, FriendInvitationPtr, lists::NoConfig, lists::NoConfig> {
+    : public lists::ADismissibleCollectionManagerScript<FriendInvitationExposer, FriendInvitation> {
  public:
-  void ResetAllItems(std::vector<FriendInvitationPtr> invitations) { RepopulateList(std::move(invitations)); }
-  void RemoveItem(const FriendInvitationPtr& invitation);
+  void InitializeCollection(std::vector<Ref<FriendInvitationExposer>>& visibleItems) override;
+  void ResetAllItems(const std::vector<FriendInvitationPtr>& invitations);
+  void ClearAllItems();
+  void RemoveRangeItems(const std::vector<FriendInvitationPtr>& invitations);
+  /// Notes the request of the row that starts to leave.
+  void PreDismiss(FriendInvitationExposer& view, int index) override;
+  /// Takes out the request that was noted, wherever it now is.
+  void Dismiss(FriendInvitationExposer& view, int index) override;
+  void AddItem(Item item) override;
+  void AddRangeItem(const std::vector<Item>& items) override;
+  void RemoveItem(Item item) override;
+  /// Shows the requests again from the first, in the views' first order and places.
+  void Refill();
+  /// The row views that show a request, in their first order.
   std::vector<Ref<FriendInvitationExposer>> LiveRows() const;
 
+  /// The width of one row, and what the content has beyond the rows.
+  float sizeElem = 0, decal = 0;
+  Ref<ScrollView> scrollRect;
+
  private:
-  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<FriendInvitationPtr>&) override {}
-  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
-    StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
-  }
+  void ApplyConversion(FriendInvitationExposer& view, int index) override;
+  void OnDisabled() override;
+  void CheckScrollSize();
+  /// Puts the views back in the order and at the places that they had when first given.
+  void RestoreViews();
+
+  std::vector<Ref<FriendInvitationExposer>>* originalItems_ = nullptr;
+  std::vector<Ref<FriendInvitationExposer>> originalOrderItem_;
+  std::vector<Vec2> originalPositions_;
+  FriendInvitationPtr leaving_;
 };
 
-/// Slides answered rows out, one at a time; those that come meanwhile wait, the latest first.
-class FriendInvitationsDismissableList final : public ComponentDisposable {
+/// Takes answered rows out of the tab, one at a time: the row rises out of it, and the rows after it glide one after
+/// the other into the gap. Those answered meanwhile wait, the latest first.
+class FriendInvitationsDismissableList final : public lists::ADismissScript<FriendInvitationExposer> {
  public:
   static constexpr Seconds kSwipeTime{0.28};
 
+  /// The live rows that show one of these requests, in view order.
   std::vector<Ref<FriendInvitationExposer>> GetAllConcerned(const std::vector<FriendInvitationPtr>& invitations) const;
-  void Dismiss(FriendInvitationExposer& row);
+  /// A request that no row shows leaves the models at once.
+  void Dismiss(const FriendInvitationPtr& invitation);
+  void Dismiss(FriendInvitationExposer& row) override;
+  /// Shows the new requests from the first, once the running sequence has ended.
+  void Refill();
 
   Ref<FriendInvitationsManagerList> list;
 
  private:
   void OnEnabled() override;
-  Task<> DismissRoutine(Ref<FriendInvitationExposer> row, FriendInvitationPtr invitation);
+  Task<> DismissRoutine(Ref<FriendInvitationExposer> row) override;
+  Task<> DismissAnimation(Ref<FriendInvitationExposer> row) override;
 
-  bool isDismissing_ = false;
-  std::vector<Ref<FriendInvitationExposer>> nextToDismiss_;
+  bool mustRefill_ = false;
+  /// By their requests, not their views: once a gap has closed, the views show other requests.
+  std::vector<FriendInvitationPtr> nextToDismiss_;
 };
 
 /// The social network's app requests, which the answer to a friend request may still name; the lobby gives its
@@ -152,6 +193,24 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   enum class ReplyOutcome { Recorded, MaxBuddies, TechnicalError };
   static ReplyOutcome ReadReply(const std::optional<users::ReplyFriendInvitationAnswer>& answer);
 
+  static bool FuncClassic(const FriendInvitationPtr& each) {
+    return each->FriendInvitationType == FriendInvitationEnum::Classic;
+  }
+  static bool FuncClassicAndAvailable(const FriendInvitationPtr& each) {
+    return FuncClassic(each) && each->IsAvailable;
+  }
+  static bool FuncSuggested(const FriendInvitationPtr& each) {
+    return each->FriendInvitationType == FriendInvitationEnum::Suggested;
+  }
+  static bool FuncSuggestedAndAvailable(const FriendInvitationPtr& each) {
+    return FuncSuggested(each) && each->IsAvailable;
+  }
+  static bool PredicateIsFriendInvitationComplete(const FriendInvitationPtr& each) { return !each->IsAvailable; }
+  /// A row gone meanwhile has nothing left to play.
+  static bool PredicateIsFriendInvitationAnimationComplete(const Ref<FriendInvitationExposer>& row) {
+    return !row || row->IsAnimationOver;
+  }
+
   void GetMessages();
   /// Lists a fetch's requests, or says that it failed, then asks for the suggestions.
   void ReceiveFriendInvitations(const Result<users::FriendsJson>& answer);
@@ -162,10 +221,13 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   void ReceiveDeclineFriendInvitation(FriendInvitationExposer& row);
   void ResetFriendInvitationsList();
   void ShowProfile(const std::string& uid) { showProfile.Invoke(uid); }
+  void ShowFriendInvitationSuggestionInfo() { onFriendInvitationsSuggestionInfo.Invoke(); }
 
   Ref<CanvasMessagesCenterScript> canvasMessagesCenter;
   Ref<FriendInvitationsManagerList> managerFriendInvitationsList;
   Ref<FriendInvitationsDismissableList> friendInvitationsDismissableList;
+  /// Back at the first row whenever the tab goes.
+  Ref<ScrollView> scrollRect;
   /// The list's graph, which hides it while it is filled again.
   Ref<animbind::FriendInvitationsPanelControllerReceiver> friendInvitationsPanelAnimator;
   Ref<Node> noFriendInvitationMessageDisplay;
@@ -177,12 +239,21 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   Event<std::string, Function<void(std::string, bool)>> sendFriendInvitationSuggestion;
   Event<std::string> declineFriendInvitationSuggestion;
   Event<> friendInvitationsPermissionCheck;
+  /// What a suggestion brings, told by its popup.
+  Event<> onFriendInvitationsSuggestionInfo;
 
  private:
   void OnEnabled() override;
   void OnDisabled() override;
   Task<> RequestFriendInvitationsTask();
-  void HandleAnswer(std::vector<FriendInvitationPtr> invitations, bool accept);
+  void HandleAcceptFriendInvitation(std::vector<FriendInvitationPtr> invitations);
+  void HandleDeclineFriendInvitation(std::vector<FriendInvitationPtr> invitations);
+  /// Keeps those not answered yet, and enters them in the answered set; false when none is left.
+  bool BeginAnswers(std::vector<FriendInvitationPtr>& invitations);
+  void ReplyClassic(const FriendInvitation& invitation, bool accept);
+  /// In the answered set, or none.
+  FriendInvitationPtr FoundFriendInvitationUserId(const std::string& uid) const;
+  FriendInvitationPtr FoundFriendInvitationFacebookId(const std::string& facebookId) const;
   void ParseClassicFriendInvitation(const web::Answer<users::ReplyFriendInvitationAnswer>& answer,
                                     const std::string& uid, bool accept);
   void ParseSuggestedFriendInvitation(const std::string& facebookId, bool result);

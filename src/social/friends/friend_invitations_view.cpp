@@ -3,8 +3,9 @@
 #include "animbind/friend_invitation_exposer_controller.h"
 #include "animbind/friend_invitations_panel_controller.h"
 #include "foundation/localization/localize.h"
-#include "lists/recycling_list.h"
+#include "lists/list_view.h"
 #include "social/friends/friend_invitations.h"
+#include "social/message_center/message_center.h"
 #include "ui/icons.h"
 #include "ui/theme.h"
 
@@ -13,52 +14,59 @@ namespace {
 
 using namespace ui;
 
-constexpr float kRowHeight = 104;
-constexpr float kAvatarSide = 80;
-constexpr float kTextLeft = 116;
-constexpr float kButtonWidth = 200;
+/// The rows stand side by side, as the gifts' do.
+constexpr float kRowWidth = 264;
+/// Enough for the widest window, and two more.
+constexpr int kRowViews = 7;
+constexpr float kGlideSpeed = 2000;
+constexpr char kSponsorshipValueKey[] = "SponsorshipValue";
+constexpr float kCardGap = 8;
+constexpr float kCardPadding = 16;
+constexpr float kInset = kCardGap + kCardPadding;
+constexpr float kAvatarSide = 96;
+constexpr float kNameTop = kInset + kAvatarSide + theme::kSpaceSnug;
+constexpr float kButtonsHeight = 2 * theme::kTouchTarget + theme::kSpaceSnug;
 constexpr ShapeStyle kTintedRow{theme::kRowRadius, kWhite, theme::kGoldEdge, {}, theme::kCardShadow};
 
 /// What covers the row once it is answered.
 Node& AnswerLayer(Node& row, std::string name, std::string_view textKey, const char* glyph, Color color) {
-  Node& layer = Decoration(row, std::move(name), {theme::kRowRadius, theme::kPanelFill}, Stretch()).GetNode();
+  Node& layer = Decoration(row, std::move(name), {theme::kRowRadius, theme::kPanelFill}, Stretch(kCardGap)).GetNode();
   layer.Add<CanvasGroup>();
-  Node& line = Row(layer, "Line", Centered({640, 56}), theme::kSpaceSnug);
-  Icon(line, glyph, Centered({40, 40}), color);
-  Label(line, "Text", Localize(textKey), {{.font = Font::Black, .size = 24}, color}, Centered({520, 48}))
-      .GetNode()
-      .Add<SizeToContent>(ContentFit::Width);
+  Icon(layer, glyph, Centered({0, 40}, {56, 56}), color);
+  Label(layer, "Text", Localize(textKey),
+        {{.font = Font::Black, .size = 24, .wrap = true, .minSize = theme::kMinTextSize}, color},
+        Centered({0, -36}, {kRowWidth - 2 * kInset, 80}));
   layer.SetActive(false);
   return layer;
 }
 
-Node& BuildFriendInvitationRow(Node& parent) {
-  Shape& back = Plate(parent, "Request", kTintedRow, TopBand(kRowHeight));
-  Node& row = back.GetNode();
+FriendInvitationExposer& BuildFriendInvitationRow(Node& slot) {
+  Node& row = slot.AddChild("Request", Stretch());
   auto& exposer = row.Add<FriendInvitationExposer>();
-  exposer.background = back;
+  exposer.background = Decoration(row, "Card", kTintedRow, Stretch(kCardGap));
   exposer.sponsorshipBenefitsInfoPopup = AddNotice(row, "", "");
 
-  auto& picture = IconButton(row, "Picture", "", MiddleLeft({14, 0}, {kAvatarSide, kAvatarSide}));
+  auto& picture = IconButton(row, "Picture", "", TopCenter({0, kInset}, {kAvatarSide, kAvatarSide}));
   picture.face->GetNode().SetActive(false);
   exposer.imageGiver = BuildUserAvatar(picture.GetNode(), Stretch());
   picture.Clicked().Connect(exposer, &FriendInvitationExposer::ClickOnPicture);
 
-  constexpr float buttons = 2 * kButtonWidth + 3 * theme::kSpace;
   exposer.textName =
       Label(row, "Name", "",
             {{.font = Font::Black, .size = 24, .minSize = theme::kMinTextSize, .ellipsis = true}, theme::kIvory},
-            Stretch({kTextLeft, 14, buttons, kRowHeight / 2}), TextAlign::Left);
-  Label(row, "Asks", Localize("MC_FRIEND_REQUEST_TEXT"), theme::kCaption,
-        Stretch({kTextLeft, kRowHeight / 2, buttons, 12}), TextAlign::Left);
-  exposer.textReward =
-      Label(row, "Reward", "", theme::kCaption, Stretch({kTextLeft, kRowHeight / 2, buttons, 12}), TextAlign::Left);
+            TopBand(36, kNameTop, kInset));
+  // Two lines at most between the name and the answers.
+  const Placement under = Stretch({kInset, kNameTop + 36, kInset, kInset + kButtonsHeight + theme::kSpaceSnug});
+  const theme::LabelStyle caption{{.size = 18, .verticalAlign = VerticalAlign::Top, .wrap = true, .ellipsis = true},
+                                  theme::kMist};
+  Label(row, "Asks", Localize("MC_FRIEND_REQUEST_TEXT"), caption, under);
+  exposer.textReward = Label(row, "Reward", "", caption, under);
 
-  exposer.declineButton =
-      TextButton(row, "Decline", Localize("MC_FRIEND_REQUEST_DECLINE"), ButtonLook::Secondary,
-                 MiddleRight({2 * theme::kSpace + kButtonWidth, 0}, {kButtonWidth, theme::kTouchTarget}));
+  const Vec2 button{kRowWidth - 2 * kInset, theme::kTouchTarget};
   exposer.acceptButton = TextButton(row, "Accept", Localize("MC_FRIEND_REQUEST_ACCEPT"), ButtonLook::Primary,
-                                    MiddleRight({theme::kSpace, 0}, {kButtonWidth, theme::kTouchTarget}));
+                                    BottomCenter({0, kInset + theme::kTouchTarget + theme::kSpaceSnug}, button));
+  exposer.declineButton = TextButton(row, "Decline", Localize("MC_FRIEND_REQUEST_DECLINE"), ButtonLook::Secondary,
+                                     BottomCenter({0, kInset}, button));
   exposer.acceptTransform = AnswerLayer(row, "Accepted", "MC_FRIEND_REQUEST_ACCEPTED", icons::kAddFriend, theme::kMint);
   exposer.declineTransform = AnswerLayer(row, "Declined", "MC_FRIEND_REQUEST_DECLINED", icons::kClose, theme::kMist);
 
@@ -71,16 +79,7 @@ Node& BuildFriendInvitationRow(Node& parent) {
   auto [graph, moments] = animbind::AddAnimator<animbind::FriendInvitationExposerController>(row);
   exposer.animatorReceiver = graph;
   moments->OnBaseLayerEndAnimationEnter.Connect(exposer, &FriendInvitationExposer::EndAnimationHandler);
-  return row;
-}
-
-lists::UpdateItemViewFromItemModelAsyncFunc<FriendInvitationExposer, FriendInvitationPtr, lists::NoConfig>
-FillFriendInvitationRow() {
-  return [](int index, Ref<FriendInvitationExposer> row, FriendInvitationPtr invitation, lists::NoConfig,
-            CancellationToken) -> Task<> {
-    row->SetExposedFriendInvitation(std::move(invitation), index);
-    co_return;
-  };
+  return exposer;
 }
 
 }  // namespace
@@ -93,30 +92,42 @@ FriendInvitationsPanelScript& BuildFriendInvitationsTab(Node& content) {
   panel.friendInvitationsPanelAnimator = listGraph;
   listMoments->OnBaseLayerFriendInvitationsListHiddenEnter.Connect(
       panel, &FriendInvitationsPanelScript::ResetFriendInvitationsList);
-  auto& list = lists::AddListWindow(lists, "List", Stretch()).Add<FriendInvitationsManagerList>();
-  lists::BindRows<FriendInvitationsManagerList>(
-      lists.AddContext(), FillFriendInvitationRow(), [&panel](Node& parent) -> Node& {
-        Node& row = BuildFriendInvitationRow(parent);
-        auto& exposer = *row.Get<FriendInvitationExposer>();
-        exposer.sendFriendInvitationAccepted.Connect(panel,
-                                                     &FriendInvitationsPanelScript::ReceiveAcceptFriendInvitation);
-        exposer.sendFriendInvitationDeclined.Connect(panel,
-                                                     &FriendInvitationsPanelScript::ReceiveDeclineFriendInvitation);
-        exposer.showProfile.Connect(panel, &FriendInvitationsPanelScript::ShowProfile);
-        return row;
-      });
-  list.rowHeight = kRowHeight;
+  // A few views across, each given the request of its place as the list moves.
+  const lists::ListShape shape{.vertical = false, .pitch = static_cast<int>(kRowWidth), .views = kRowViews};
+  const auto strip = lists::AssembleList<FriendInvitationsDismissableList, FriendInvitationsManagerList>(
+      lists, "List", Stretch(), shape, BuildFriendInvitationRow);
+  auto& list = strip.models;
+  auto& dismiss = strip.views;
+  // The content is as wide as the rows: the ends hold it.
+  strip.frame.scroll.movement = ScrollMovement::Elastic;
+  list.OnCollectionChanged.Connect(dismiss, &FriendInvitationsDismissableList::Refill);
+  dismiss.OnPreDismissedAtPosition.Connect(
+      list, [&list](FriendInvitationExposer& row, int position) { list.PreDismiss(row, position + list.FirstIndex); });
+  for (const auto& row : dismiss.items) {
+    row->sendFriendInvitationAccepted.Connect(panel, &FriendInvitationsPanelScript::ReceiveAcceptFriendInvitation);
+    row->sendFriendInvitationDeclined.Connect(panel, &FriendInvitationsPanelScript::ReceiveDeclineFriendInvitation);
+    row->showProfile.Connect(panel, &FriendInvitationsPanelScript::ShowProfile);
+  }
+  dismiss.list = list;
+  dismiss.animationSpeed = kGlideSpeed;
+  panel.scrollRect = strip.frame.scroll;
   panel.noFriendInvitationMessageDisplay =
       Label(lists, "NoRequest", Localize("MC_NO_FRIEND_REQUEST"), theme::kBody, Stretch()).GetNode();
   panel.noFriendInvitationMessageDisplay->SetActive(false);
   panel.managerFriendInvitationsList = list;
-  auto& dismiss = lists.Add<FriendInvitationsDismissableList>();
-  dismiss.list = list;
   panel.friendInvitationsDismissableList = dismiss;
   panel.popupMaxBuddies = AddNotice(tab, "POPUP_FRIENDS_LIMIT_TITLE", "POPUP_FRIENDS_LIMIT_DESC");
   panel.popupReplyTechnicalError =
       AddNotice(tab, "POPUP_FRIEND_REQUEST_ERROR_TITLE", "POPUP_FRIEND_REQUEST_ERROR_DESC");
   panel.popupTechnicalError = AddNotice(tab, "POPUP_FRIEND_REQUEST_ERROR_TITLE", "POPUP_FRIEND_REQUESTS_ERROR_DESC");
+  // What a suggestion brings, with the reward of the day.
+  PopupConfig& suggestionInfo = AddNotice(tab, "", "");
+  panel.onFriendInvitationsSuggestionInfo.Connect(panel, [&panel, &suggestionInfo] {
+    suggestionInfo.UpText1 =
+        Localize("POPUP_FRIEND_INVITATIONS_SUGGESTION_INFO_TEXT",
+                 {{"%SPONSORSHIP_REWARD%", LocalizeNumber(panel.config->GetInt(kSponsorshipValueKey))}});
+    panel.canvasMessagesCenter->ShowPopup(suggestionInfo);
+  });
   return panel;
 }
 

@@ -7,9 +7,9 @@
 #include "animbind/letter_indicator_always_visible_controller.h"
 #include "animbind/letter_indicator_controller.h"
 #include "engine/canvas/text.h"
+#include "engine/core/function.h"
 #include "engine/scene/component.h"
 #include "engine/scene/placement.h"
-#include "lists/recycling_list.h"
 
 // The alphabetical bar beside a friends list: the letter of the rows in sight is lit.
 
@@ -44,8 +44,8 @@ class FriendsListScrollIndicatorScript final : public Component {
 /// The bar of the letters A to Z across `placement`, all faint until one is lit.
 FriendsListScrollIndicatorScript& BuildFriendsLetterBar(Node& parent, const Placement& placement);
 
-/// Lights, as the list moves and as its rows are filled, the letter that `letterOf` gives for the first row in sight.
-void FollowFirstRowInSight(FriendsListScrollIndicatorScript& bar, lists::RecyclingList& list,
-                           Function<std::string(lists::ViewHolder&)> letterOf);
+/// Lights, as the list moves and as its rows are filled, the letter that `letterOfFirst` gives for the first row in
+/// sight: empty text while there is none.
+void FollowFirstRowInSight(FriendsListScrollIndicatorScript& bar, Function<std::string()> letterOfFirst);
 
 }  // namespace zedivi::social

@@ -15,14 +15,11 @@ constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 class FirstRowLetter final : public Component {
  public:
   Ref<FriendsListScrollIndicatorScript> bar;
-  Ref<lists::RecyclingList> list;
-  Function<std::string(lists::ViewHolder&)> letterOf;
+  Function<std::string()> letterOfFirst;
 
  private:
   void OnLateUpdate() override {
-    const auto& views = list->VisibleViews();
-    const auto first = std::ranges::min_element(views, {}, &lists::ViewHolder::ItemIndex);
-    std::string letter = first == views.end() ? std::string() : letterOf(**first);
+    std::string letter = letterOfFirst();
     if (letter.empty() || letter == shown_) return;
     shown_ = std::move(letter);
     bar->SetActiveLetter(shown_);
@@ -52,12 +49,10 @@ FriendsListScrollIndicatorScript& BuildFriendsLetterBar(Node& parent, const Plac
   return bar;
 }
 
-void FollowFirstRowInSight(FriendsListScrollIndicatorScript& bar, lists::RecyclingList& list,
-                           Function<std::string(lists::ViewHolder&)> letterOf) {
+void FollowFirstRowInSight(FriendsListScrollIndicatorScript& bar, Function<std::string()> letterOfFirst) {
   auto& follower = bar.GetNode().Add<FirstRowLetter>();
   follower.bar = bar;
-  follower.list = list;
-  follower.letterOf = std::move(letterOf);
+  follower.letterOfFirst = std::move(letterOfFirst);
 }
 
 }  // namespace zedivi::social

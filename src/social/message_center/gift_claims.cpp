@@ -250,7 +250,12 @@ Task<> GiftsScript::MysteryGiftTask(Gifts gifts, int run) {
     LeaveBatch(gifts);
     co_return CheckAllGiftAnswer(NoChipsMenuUpdate);
   }
-  for (const auto& accepted : answer.Value().AcceptedMysteryGifts) {
+  if (!answer.Value().AcceptedMysteryGifts) {
+    LogError("Error parsing Mystery gift answer, no \"m\" or is null:");
+    LeaveBatch(gifts);
+    co_return CheckAllGiftAnswer(NoChipsMenuUpdate);
+  }
+  for (const auto& accepted : *answer.Value().AcceptedMysteryGifts) {
     if (const auto gift = FoundGiftId(gifts, accepted.Id)) {
       gift->SetComplete(accepted.ChipsAmount);
     } else {
@@ -344,7 +349,7 @@ void GiftsScript::OnMovieTicketChipsEarned(int nbChipsGain) {
 
 void GiftsScript::OnMovieTicketValidationFailed() {
   if (const auto video = FirstInBatch(Kind::MovieTicket)) {
-    LeaveBatch({video});
+    if (std::erase(allAcceptedGift_, video) == 0) LogError("Error, failed video, but no accepted gift to remove!");
   } else {
     LogError("Error, received movie ticket failed, but no gift clicked!");
   }

@@ -772,7 +772,7 @@ void CanvasMessagesCenterScript::SetNbSuggestions(int nb) {
   UpdateNbMessages();
 }
 
-void CanvasMessagesCenterScript::OnFriendSuggestionsReceived() {
+void CanvasMessagesCenterScript::FriendInvitationsReceived() {
   if (IsActiveAndEnabled()) messagesCenterReceiver->FriendsRequestsSetTrue();
 }
 

@@ -360,6 +360,8 @@ class GiftsScript final : public ComponentDisposable {
   static bool FuncAcceptAll(const Gift& gift);
   static bool FuncIsGiftAvailable(const Gift& gift) { return gift.IsAvailable; }
   static bool PredicateIsGiftComplete(const Gift& gift) { return !gift.IsAvailable; }
+  /// A row whose gain has played out; the batch's end awaits all of them.
+  static bool PredicateGiftAnimationComplete(const GiftsExposer& row) { return row.IsAnimationOver; }
   static bool PredicateToSendGift(const Gift& gift);
   static std::shared_ptr<Gift> FoundGiftId(const std::vector<std::shared_ptr<Gift>>& gifts, std::string_view id);
   /// The text of a refused multipass claim, or none when it says nothing.
@@ -497,7 +499,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void SetNbFriendInvitations(int nb);
   void SetNbSuggestions(int nb);
   /// The friend requests' tab has had the suggestions that follow its fetch.
-  void OnFriendSuggestionsReceived();
+  void FriendInvitationsReceived();
   /// The counts that the scene kept before the center was built, told to the tabs and the top menu.
   void SeedCounts(int gifts, int requests, int suggestions);
   void OnAnswerSendGiftPossible(bool possible);

@@ -211,7 +211,8 @@ struct MysteryGiftAnswer {
   int ChipsBalance = 0;
   int AcceptedGiftCount = 0;
   int NextPiggyBankPendingCount = 0;
-  std::vector<MysteryGift> AcceptedMysteryGifts;
+  /// None where the answer has no list, or a null one.
+  std::optional<std::vector<MysteryGift>> AcceptedMysteryGifts;
 
   void Fields(auto& field) {
     field("cb", ChipsBalance)("agc", AcceptedGiftCount)("nbpc", NextPiggyBankPendingCount)("m", AcceptedMysteryGifts);

@@ -35,6 +35,9 @@ using GiftUserPtr = std::shared_ptr<GiftUser>;
 
 /// The answer of "GetGiftUsers", in the order shown.
 struct ListGiftsUsers {
+  const std::vector<GiftUser>& Users() const { return users; }
+  int Count() const { return static_cast<int>(users.size()); }
+
   std::vector<GiftUser> users;
 
   void Fields(auto& field) { field("users", users); }

@@ -47,54 +47,122 @@ void GiftUserExposer::MyInitialize() {
 
 void GiftUserExposer::SetGiftUser(GiftUserPtr user) {
   exposedGiftUser_ = std::move(user);
+  if (!exposedGiftUser_) return;
   const auto information = usersInformationService_->GetUserInformation(exposedGiftUser_->Uid);
   Name->SetText(information ? information->Name : "");
   if (const auto avatar = usersAvatarService_->GetUserAvatarInfo(exposedGiftUser_->Uid)) Avatar->SetAvatarInfo(*avatar);
   UpdateCheck();
+  StatusIcon->SetActive(false);
 }
 
 void GiftUserExposer::UpdateCheck() {
-  const bool selected = exposedGiftUser_ && exposedGiftUser_->Selected;
-  Checked->SetActive(selected);
-  Unchecked->SetActive(!selected);
+  if (!exposedGiftUser_) return;
+  Checked->SetActive(exposedGiftUser_->Selected);
+  Unchecked->SetActive(!exposedGiftUser_->Selected);
 }
 
 void GiftUserGroupExposer::SetGroup(std::vector<GiftUserPtr> group) {
+  exposedGiftUserGroup_ = std::move(group);
   for (size_t index = 0; index < GiftUserExposerList.size(); ++index) {
     GiftUserExposer& row = *GiftUserExposerList[index];
-    row.SetActive(index < group.size());
-    if (index < group.size()) row.SetGiftUser(group[index]);
+    row.SetActive(index < exposedGiftUserGroup_.size());
+    if (index < exposedGiftUserGroup_.size()) row.SetGiftUser(exposedGiftUserGroup_[index]);
   }
 }
 
-void DismissSendGiftListManager::AddItem(std::vector<GiftUserPtr> group) {
-  Data.List.push_back(std::move(group));
-  MarkFilled();
-  Data.NotifyListChangedExternally();
+void DismissSendGiftListDismiss::OnStart() {
+  ADismissScript::OnStart();
+  if (!initialOrder_.empty()) return;
+  initialOrder_ = items;
+  for (const auto& column : items) initialPos_.push_back(column->ExposedTransform->LocalPosition());
 }
 
-void DismissSendGiftListManager::AddRangeItem(std::vector<std::vector<GiftUserPtr>> groups) {
-  std::ranges::move(groups, std::back_inserter(Data.List));
-  MarkFilled();
-  Data.NotifyListChangedExternally();
+void DismissSendGiftListDismiss::ResetItems() {
+  if (initialOrder_.empty()) return;
+  items = initialOrder_;
+  for (size_t i = 0; i < items.size(); ++i) {
+    items[i]->SetActive(false);
+    items[i]->ExposedTransform->SetLocalPosition(initialPos_[i]);
+  }
+  SavePositions();
 }
 
-void DismissSendGiftListManager::UpdateChecks() {
-  for (const lists::ViewHolder* view : VisibleViews()) {
-    for (const auto& row : static_cast<const Holder*>(view)->Exposer->GiftUserExposerList) row->UpdateCheck();
+void DismissSendGiftListManager::ResetItems() {
+  Items.clear();
+  CheckScrollSize();
+  OnCollectionChanged.Invoke();
+}
+
+void DismissSendGiftListManager::ApplyConversion(GiftUserGroupExposer& view, int index) {
+  ADismissibleCollectionManagerScript::ApplyConversion(view, index);
+  const bool shown = HasModel(index);
+  const bool same = shown && view.Active() && view.ExposedGiftUserGroup() == *Items[index];
+  view.SetActive(shown);
+  // Each column added beyond the views converts the last view again, with what it already shows.
+  if (shown && !same) {
+    view.SetGroup(*Items[index]);
+    ++binds_;
+  }
+  CheckScrollSize();
+}
+
+void DismissSendGiftListManager::RemoveRangeItems(const std::vector<Item>& groups) {
+  for (const auto& group : groups) ADismissibleCollectionManagerScript::RemoveItem(group);
+  CheckScrollSize();
+  OnCollectionChanged.Invoke();
+}
+
+void DismissSendGiftListManager::Dismiss(GiftUserGroupExposer& view, int index) {
+  ADismissibleCollectionManagerScript::Dismiss(view, index);
+  CheckScrollSize();
+}
+
+void DismissSendGiftListManager::AddItem(Item item) {
+  ADismissibleCollectionManagerScript::AddItem(std::move(item));
+  CheckScrollSize();
+}
+
+void DismissSendGiftListManager::AddRangeItem(const std::vector<Item>& items) {
+  ADismissibleCollectionManagerScript::AddRangeItem(items);
+  CheckScrollSize();
+}
+
+void DismissSendGiftListManager::RemoveItem(Item item) {
+  ADismissibleCollectionManagerScript::RemoveItem(std::move(item));
+  CheckScrollSize();
+}
+
+void DismissSendGiftListManager::CheckScrollSize() {
+  if (!scrollRect) return;
+  Node& content = *scrollRect->content;
+  content.SetSize({decal + sizeElem * static_cast<float>(Count()), content.Size().y});
+}
+
+void DismissSendGiftListManager::UpdateChecks(const std::vector<Ref<GiftUserGroupExposer>>& views) {
+  for (const auto& column : views) {
+    for (const auto& row : column->GiftUserExposerList) row->UpdateCheck();
   }
 }
 
 void SendGiftsMenuScript::SetMenuState(SendGiftMenuState state) {
-  const auto look = [&](const std::string& key, bool interactable) {
+  const auto look = [&](bool interactable, const char* icon, Color color, const std::string& key,
+                        std::optional<bool> shown) {
     SendGiftsButton->SetInteractable(interactable);
-    SendGiftsButton->SetLabel(Localize(key));
+    SendGiftsIcon->SetText(icon);
+    SendGiftsIcon->SetColor(color);
+    SendGiftsText->SetColor(color);
+    SendGiftsText->SetText(Localize(key));
+    if (shown) SendGiftsText->GetNode().SetActive(*shown);
   };
   switch (state) {
-    case SendGiftMenuState::SendGiftOff: return look(SendGiftTextKey, false);
-    case SendGiftMenuState::SendGiftOn: return look(SendGiftTextKey, true);
-    case SendGiftMenuState::NoFriendOn: return look(NoFriendTextKey, true);
-    case SendGiftMenuState::NoFacebookOn: return look(NoFacebookTextKey, true);
+    case SendGiftMenuState::SendGiftOff:
+      return look(false, SendGiftsInactiveSprite, SendGiftsInactiveColor, SendGiftTextKey, true);
+    case SendGiftMenuState::SendGiftOn:
+      return look(true, SendGiftsActiveSprite, SendGiftsActiveColor, SendGiftTextKey, std::nullopt);
+    case SendGiftMenuState::NoFriendOn:
+      return look(true, NoFriendIconSprite, SendGiftsActiveColor, NoFriendTextKey, true);
+    case SendGiftMenuState::NoFacebookOn:
+      return look(true, NoFacebookIconSprite, SendGiftsActiveColor, NoFacebookTextKey, true);
   }
 }
 
@@ -126,12 +194,14 @@ void SendGiftsScript::OnDisabled() {
 void SendGiftsScript::Clean() {
   SendGiftList->SetActive(false);
   NoGiftUserMessage->SetActive(false);
+  NoFacebookContainer->SetActive(false);
+  NoFriendContainer->SetActive(false);
 }
 
 void SendGiftsScript::Init() {
   if (GetNode().IsActiveInHierarchy()) spinnerTopMost_->ShowSpinner(true);
   if (checkFriendsPermission.HasListeners()) {
-    checkFriendsPermission.Invoke([this](bool) { GetGiftUsers(); });
+    checkFriendsPermission.Invoke([this](bool granted) { FacebookPermissionsAnswer(granted); });
   } else {
     GetGiftUsers();
   }
@@ -152,40 +222,48 @@ Task<> SendGiftsScript::HandleGetGiftUsersAsync() {
   friends_ && !friends_->empty() ? ShowAllFriends() : ShowNoGiftsToSend();
 }
 
+void SendGiftsScript::ShowMenu() {
+  if (MenuAnimator->animator->IsActiveAndEnabled()) MenuAnimator->ShowMenuSetTrue();
+}
+
 void SendGiftsScript::ShowNoGiftsToSend() {
   SendGiftsPossible.Invoke(false);
   SendGiftList->SetActive(false);
+  NoFriendContainer->SetActive(false);
+  NoFacebookContainer->SetActive(false);
   NoGiftUserMessage->SetActive(true);
   ActivateMenu(SendGiftMenuState::NoFriendOn);
   // With no road to invite friends, a press would do nothing.
   Menu->GetNode().SetActive(WantMoreFriend.HasListeners());
   baseSelectAll->GetNode().SetActive(false);
+  ShowMenu();
 }
 
 void SendGiftsScript::ShowAllFriends() {
   SendGiftsPossible.Invoke(true);
+  NoFriendContainer->SetActive(false);
+  NoFacebookContainer->SetActive(false);
   NoGiftUserMessage->SetActive(false);
   if (!GetNode().IsActiveInHierarchy()) return;
-  SendGiftListManager->ClearAllItems();
+  SendGiftListDismiss->ResetItems();
+  SendGiftListManager->ResetItems();
   RefreshSelectAll();
   SendGiftList->SetActive(true);
   Menu->GetNode().SetActive(true);
   baseSelectAll->GetNode().SetActive(true);
   ActivateMenu(SendGiftMenuState::SendGiftOn);
   StartRoutine(FillColumns());
+  ShowMenu();
 }
 
 Task<> SendGiftsScript::FillColumns() {
   co_await DelayUnscaled(kFillDelay);
   const auto& users = *friends_;
-  std::vector<std::vector<GiftUserPtr>> groups;
-  groups.reserve((users.size() + kGroupSize - 1) / kGroupSize);
   for (size_t index = 0; index < users.size(); index += kGroupSize) {
     const auto end = users.begin() + static_cast<ptrdiff_t>(std::min(users.size(), index + kGroupSize));
-    groups.emplace_back(users.begin() + static_cast<ptrdiff_t>(index), end);
+    SendGiftListManager->AddItem(
+        std::make_shared<std::vector<GiftUserPtr>>(users.begin() + static_cast<ptrdiff_t>(index), end));
   }
-  // One change of the list, so that the rows in sight are bound once and not once for each group.
-  SendGiftListManager->AddRangeItem(std::move(groups));
 }
 
 int SendGiftsScript::SelectedCount() const {
@@ -214,7 +292,7 @@ void SendGiftsScript::HandleSelectAll() {
   if (!friends_) return;
   const bool all = SelectedCount() == static_cast<int>(friends_->size());
   for (const auto& user : *friends_) user->Selected = !all;
-  SendGiftListManager->UpdateChecks();
+  SendGiftListManager->UpdateChecks(SendGiftListDismiss->GetItems());
   RefreshSelectAll();
   ActivateMenu(SelectedCount() > 0 ? SendGiftMenuState::SendGiftOn : SendGiftMenuState::SendGiftOff);
 }

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "animbind/send_gifts_canvas_controller.h"
+#include "animbind/send_gifts_menu_controller.h"
+#include "engine/canvas/scroll/scroll_view.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
-#include "lists/item_async_list.h"
+#include "lists/collection_managers.h"
+#include "lists/dismiss_scroll.h"
 #include "social/records/send_gifts_records.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"
@@ -15,6 +18,7 @@
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
+#include "web/web_callback.h"
 
 // The screen that sends free gifts: the players who may receive one now, all chosen at first.
 
@@ -22,9 +26,20 @@ namespace zedivi::social {
 
 struct IGiftsService;
 
+class GiftUserExposer;
+class GiftUserGroupExposer;
+/// A column, all the column views in the order in which they stand, and a column with its place among them: the
+/// events of the recipients' lists.
+using DismissSendGiftDismissEvent = lists::RowEvent<GiftUserGroupExposer>;
+using DismissSendGiftArrayDismissEvent = lists::RowsEvent<GiftUserGroupExposer>;
+using DismissSendGiftDismissAtPositionEvent = lists::RowIndexEvent<GiftUserGroupExposer>;
+
 /// One recipient, with its check mark.
-class GiftUserExposer final : public ComponentDisposable {
+class GiftUserExposer final : public ComponentDisposable, public lists::IExposeTransform {
  public:
+  /// A recipient's row.
+  using GiftUserExposerEvent = Event<GiftUserExposer&>;
+
   void SetGiftUser(GiftUserPtr user);
   const GiftUserPtr& ExposedGiftUser() const { return exposedGiftUser_; }
   void UpdateCheck();
@@ -34,7 +49,9 @@ class GiftUserExposer final : public ComponentDisposable {
   Ref<Text> Name;
   Ref<ui::UserAvatarExposer> Avatar;
   Ref<Node> Checked, Unchecked;
-  Event<GiftUserExposer&> clicked;
+  /// Hidden whenever a recipient is shown.
+  Ref<Node> StatusIcon;
+  GiftUserExposerEvent clicked;
 
  private:
   void MyInitialize() override;
@@ -46,30 +63,62 @@ class GiftUserExposer final : public ComponentDisposable {
   GiftUserPtr exposedGiftUser_;
 };
 
-/// Up to three recipients side by side: one line of the list.
-class GiftUserGroupExposer final : public Component {
+/// Up to three recipients, one above the other: one column of the list.
+class GiftUserGroupExposer final : public Component, public lists::IExposeTransform {
  public:
   void SetGroup(std::vector<GiftUserPtr> group);
+  const std::vector<GiftUserPtr>& ExposedGiftUserGroup() const { return exposedGiftUserGroup_; }
+  void HandleGiftUserExposerClicked(GiftUserExposer& row) { giftUserExposerClicked.Invoke(row); }
+  bool Active() const { return GetNode().IsActiveSelf(); }
+  void SetActive(bool active) { GetNode().SetActive(active); }
 
   std::vector<Ref<GiftUserExposer>> GiftUserExposerList;
-  Event<GiftUserExposer&> giftUserExposerClicked;
-};
-
-class DismissSendGiftListManager final
-    : public lists::ItemAsyncList<GiftUserGroupExposer, std::vector<GiftUserPtr>, lists::NoConfig, lists::NoConfig> {
- public:
-  void AddItem(std::vector<GiftUserPtr> group);
-  /// Appends all the groups and tells the list once, however many there are.
-  void AddRangeItem(std::vector<std::vector<GiftUserPtr>> groups);
-  void ClearAllItems() { RepopulateList({}); }
-  /// Every check mark in sight, again.
-  void UpdateChecks();
+  GiftUserExposer::GiftUserExposerEvent giftUserExposerClicked;
 
  private:
-  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<std::vector<GiftUserPtr>>&) override {}
-  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
-    StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
-  }
+  std::vector<GiftUserPtr> exposedGiftUserGroup_;
+};
+
+/// The views of the recipients' columns, which glide in as the columns are added.
+class DismissSendGiftListDismiss final : public lists::ADismissScript<GiftUserGroupExposer> {
+ public:
+  const Views& GetItems() const { return items; }
+  /// Every column hidden, in its first place and order.
+  void ResetItems();
+
+ private:
+  void OnStart() override;
+
+  /// Each column view's place, and their order, as the list started.
+  std::vector<Vec2> initialPos_;
+  Views initialOrder_;
+};
+
+/// The recipients' columns behind the few column views, side by side; the content is as wide as all the columns.
+class DismissSendGiftListManager final
+    : public lists::ADismissibleCollectionManagerScript<GiftUserGroupExposer, std::vector<GiftUserPtr>> {
+ public:
+  /// No column, and the views shown again from the first.
+  void ResetItems();
+  void RemoveRangeItems(const std::vector<Item>& groups);
+  void Dismiss(GiftUserGroupExposer& view, int index) override;
+  void AddItem(Item item) override;
+  void AddRangeItem(const std::vector<Item>& items) override;
+  void RemoveItem(Item item) override;
+  /// Every check mark in sight, again.
+  void UpdateChecks(const std::vector<Ref<GiftUserGroupExposer>>& views);
+  /// How often a column view was given recipients other than those it showed.
+  uint64_t Binds() const { return binds_; }
+
+  /// The width of one column, and what the content has beyond the columns.
+  float sizeElem = 0, decal = 0;
+  Ref<ScrollView> scrollRect;
+
+ private:
+  void ApplyConversion(GiftUserGroupExposer& view, int index) override;
+  void CheckScrollSize();
+
+  uint64_t binds_ = 0;
 };
 
 /// The send button: its look says what a press does.
@@ -80,7 +129,14 @@ class SendGiftsMenuScript final : public Component {
   void SetMenuState(SendGiftMenuState state);
 
   Ref<ui::KitButton> SendGiftsButton;
+  Ref<Text> SendGiftsIcon, SendGiftsText;
   std::string SendGiftTextKey, NoFriendTextKey, NoFacebookTextKey;
+  /// Pictograms.
+  const char* SendGiftsActiveSprite = "";
+  const char* SendGiftsInactiveSprite = "";
+  const char* NoFriendIconSprite = "";
+  const char* NoFacebookIconSprite = "";
+  Color SendGiftsActiveColor, SendGiftsInactiveColor;
 };
 
 class SendGiftsScript final : public ComponentDisposable {
@@ -91,6 +147,10 @@ class SendGiftsScript final : public ComponentDisposable {
   /// Also while the screen is closed, to learn whether gifts can be sent.
   void Init();
   void GetGiftUsers();
+  /// Whether the social network's friends may be read, which changes nothing: the list is fetched.
+  void FacebookPermissionsAnswer(bool granted) { GetGiftUsers(); }
+  /// A recipients' list is loaded.
+  bool FriendsRetrieved() const { return friends_.has_value(); }
   void HandleUserClicked(GiftUserExposer& row);
   void HandleSelectAll();
   void HandleSend();
@@ -103,10 +163,15 @@ class SendGiftsScript final : public ComponentDisposable {
 
   AbstractConfigAsset* Config = &MainConfig();
   Ref<DismissSendGiftListManager> SendGiftListManager;
+  Ref<DismissSendGiftListDismiss> SendGiftListDismiss;
   Ref<Node> SendGiftList;
+  /// Its `ShowMenu` shows the bottom menu.
+  Ref<animbind::SendGiftsMenuControllerReceiver> MenuAnimator;
   Ref<SendGiftsMenuScript> Menu;
   Ref<Node> SelectAllSelectedIcon, SelectAllUnselectedIcon;
   Ref<Node> NoGiftUserMessage;
+  /// Hidden whenever the screen opens or shows a list.
+  Ref<Node> NoFriendContainer, NoFacebookContainer;
   Ref<ui::KitButton> baseButtonScale, baseButtonSend, baseSelectAll;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   Ref<animbind::SendGiftsCanvasControllerReceiver> animatorSendGiftsReceiver;
@@ -117,6 +182,8 @@ class SendGiftsScript final : public ComponentDisposable {
   /// A press with nobody to send to. Without a listener that button is not offered.
   Event<> WantMoreFriend;
   Event<> CheckIOSPushNotification;
+  /// The players behind social network ids, then a call back: the web service's `UidsUsersInfoCallbackEvent`.
+  Event<std::vector<std::string>, web::WebCallback<>> GetUidsWithFbIds;
 
  private:
   void MyInitialize() override;
@@ -125,6 +192,8 @@ class SendGiftsScript final : public ComponentDisposable {
   void Clean();
   Task<> HandleGetGiftUsersAsync();
   void ShowNoGiftsToSend();
+  /// The bottom menu, once there is something to say in it.
+  void ShowMenu();
   void ShowAllFriends();
   Task<> FillColumns();
   void RefreshSelectAll();

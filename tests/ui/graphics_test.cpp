@@ -13,6 +13,7 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Graphics : public EngineTest {
  protected:
@@ -51,11 +52,62 @@ TEST_F(Graphics, TheMultiplierDividesBordersTilesAndSizes) {
   image.SetOverrideSprite(Picture(2, 2));
   image.SetType(ImageType::Tiled);
   EXPECT_LT(MeshOf(image).vertices.size(), 65000u);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Too many sprite tiles on Image \"Graphic\"")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Too many sprite tiles on Image \"Graphic\". The tile size will be "
+                                                  "increased. To remove the limit on the number of tiles, convert")));
 
   image.SetOverrideSprite({});
   image.SetNativeSize();
   EXPECT_EQ(image.GetNode().Size(), (Vec2{50, 30}));
+}
+
+TEST_F(Graphics, TilesGrowAlikeOnlyWhenOneMeshCannotHoldThem) {
+  struct Case {
+    Vec2 size;
+    Insets border;
+    bool centre;
+    size_t vertices;
+    bool capped;
+  };
+  // Tiles of one unit, between borders of one unit when there are borders.
+  for (const auto& [size, border, centre, vertices, capped] : {
+           Case{{200, 10}, {}, true, 4 * 200 * 10, false},
+           Case{{1000, 100}, {}, true, 4 * 403 * 40, true},
+           Case{{1002, 102}, {1, 1, 1, 1}, true, 4 * 399 * 40, true},
+           Case{{9000, 10}, {1, 1, 1, 1}, false, 8 * (8115 + 7 + 2), true},
+           Case{{9000, 10}, {}, false, 0, false},
+       }) {
+    const float side = border == Insets() ? 2 : 6;
+    auto& image = Add<ImageTavelo>(size, Picture(side, side, side == 2 ? Insets() : Insets{2, 2, 2, 2}), 2.f);
+    image.SetType(ImageType::Tiled);
+    image.SetFillCenter(centre);
+    const Mesh mesh = MeshOf(image);
+    EXPECT_LE(mesh.vertices.size(), 65000u);
+    EXPECT_NEAR(mesh.vertices.size(), vertices, vertices / 100) << size.x << "x" << size.y;
+    EXPECT_EQ(TakeErrors().size(), capped ? 1u : 0u) << size.x << "x" << size.y;
+    if (capped && centre) {
+      const Vec2 tile = mesh.vertices[2].position - mesh.vertices[0].position;
+      EXPECT_NEAR(tile.x / tile.y, 1, 0.05) << "The tiles keep their shape as they grow";
+    }
+  }
+}
+
+TEST_F(Graphics, TheCentreTheAspectAndTheSmallestFillAreKept) {
+  auto& image = Add<ImageTavelo>({300, 300}, Picture(100, 60, {20, 20, 20, 20}));
+  image.SetType(ImageType::Sliced);
+  image.SetFillCenter(false);
+  EXPECT_EQ(MeshOf(image).vertices.size(), 8 * 4u) << "The borders only";
+
+  image.SetType(ImageType::Simple);
+  image.SetPreserveAspect(true);
+  EXPECT_THAT(Along(1, image), ElementsAre(0, 0, 180, 180)) << "Placed by the pivot, at the bottom";
+  image.GetNode().SetPivot({0.5f, 0.5f});
+  EXPECT_THAT(Along(1, image), ElementsAre(-90, -90, 90, 90));
+
+  image.SetFill(FillFrom(OriginHorizontal::Left));
+  image.SetFillAmount(0.0009f);
+  EXPECT_THAT(MeshOf(image).vertices, IsEmpty());
+  image.SetFillAmount(0.002f);
+  EXPECT_THAT(MeshOf(image).vertices, Not(IsEmpty()));
 }
 
 TEST_F(Graphics, TheAlphaTestFindsThePixelThatIsDrawn) {

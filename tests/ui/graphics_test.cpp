@@ -152,6 +152,10 @@ TEST_F(Graphics, ThePolygonRunsClockwiseThroughItsMovedCorners) {
   EXPECT_EQ(mesh.vertices[4].color, kWhite);
   EXPECT_EQ(mesh.indices.back(), 1);
 
+  polygon.preferredWidth = 30;
+  polygon.preferredHeight = 12;
+  EXPECT_EQ(polygon.PreferredSize(), (Vec2{30, 12})) << "as a layout element";
+
   polygon.SetUniColor(kWhite);
   EXPECT_EQ(polygon.ColorOne(), kWhite);
   EXPECT_EQ(polygon.ColorTwo(), kWhite);

@@ -15,6 +15,8 @@ class PolygonRoundCorner final : public Graphic {
   void SetColors(Color one, Color two);
 
   void BuildMesh(Mesh& mesh, const MeshContext& context) const override;
+  /// What a group or a fit to content reads of it: its two preferred lengths, as they were set.
+  Vec2 PreferredSize(float = 0) const override { return {preferredWidth, preferredHeight}; }
 
   /// What each corner is moved by.
   Vec2 topLeft, topRight, bottomLeft, bottomRight;
@@ -23,6 +25,11 @@ class PolygonRoundCorner final : public Graphic {
   /// Fewer than 2 count as 2.
   int CornerVertexCount = 8;
   bool HorizontalGradient = false;
+  /// Its lengths as a layout element, 0 until set. A group reads the preferred ones; the others ask nothing more of it
+  /// than the 0 that they start from.
+  float minWidth = 0, preferredWidth = 0, flexibleWidth = 0;
+  float minHeight = 0, preferredHeight = 0, flexibleHeight = 0;
+  int layoutPriority = 0;
 
  private:
   Color colorOne_ = kTransparent;

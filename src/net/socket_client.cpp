@@ -42,6 +42,11 @@ void SocketClient::ReceiveSync() {
   if (clientSocket_->Available() > 0) {
     const auto bytes = clientSocket_->Receive(kReceiveSize);
     LogDebug("SOCKET CLIENT : I received som bytes : {}", bytes.size());
+    LogDebug("Received data! : {}", bytes.size());
+    if (clientSocket_->GetState() == TcpConnection::State::Failed) {
+      LogError("Socket returned an Error  : {}", clientSocket_->Error());
+      return Drop();
+    }
     if (!ReceiveData) return LogWarning("SOCKET CLIENT : Data received but no handler was defined !");
     try {
       ReceiveData(bytes);
@@ -50,7 +55,7 @@ void SocketClient::ReceiveSync() {
       Drop();
     }
   } else if (clientSocket_->GetState() == TcpConnection::State::Failed) {
-    LogError("Socket returned an Error  : {}", clientSocket_->Error());
+    LogError("Error On Socket : {}", connected_ ? "True" : "False");
     Drop();
   } else if (!clientSocket_->IsOpen()) {
     LogDebug("Socket Was Closed : True");
@@ -78,6 +83,11 @@ void SocketClient::Drop() {
 
 void SocketClient::Close() {
   connected_ = false;
+  try {
+    if (clientSocket_) clientSocket_->Close();
+  } catch (const std::exception& failure) {
+    LogError("SocketClient : Exception trying to close Socket : {}", failure.what());
+  }
   clientSocket_.reset();
 }
 

@@ -1,3 +1,4 @@
+#include "engine/canvas/layout/line_layout.h"
 #include "support/engine_test.h"
 #include "ui/graphics/image_3_slices.h"
 #include "ui/graphics/image_tavelo.h"
@@ -152,14 +153,28 @@ TEST_F(Graphics, ThePolygonRunsClockwiseThroughItsMovedCorners) {
   EXPECT_EQ(mesh.vertices[4].color, kWhite);
   EXPECT_EQ(mesh.indices.back(), 1);
 
-  polygon.preferredWidth = 30;
-  polygon.preferredHeight = 12;
-  EXPECT_EQ(polygon.PreferredSize(), (Vec2{30, 12})) << "as a layout element";
-
   polygon.SetUniColor(kWhite);
   EXPECT_EQ(polygon.ColorOne(), kWhite);
   EXPECT_EQ(polygon.ColorTwo(), kWhite);
   EXPECT_THAT(MeshOf(polygon).vertices, Each(Field(&Vertex::color, kWhite)));
+}
+
+TEST_F(Graphics, ThePolygonAsksItsGroupForItsLayoutLengths) {
+  Node& row = root.AddChild("Row", BottomLeft({}, {100, 40}));
+  row.Add<RowLayout>();
+  auto& flexible = row.AddChild("Flexible", BottomLeft({}, {5, 5})).Add<PolygonRoundCorner>();
+  flexible.preferredWidth = 10;
+  flexible.flexibleWidth = 1;
+  auto& fixed = row.AddChild("Fixed", BottomLeft({}, {5, 5})).Add<PolygonRoundCorner>();
+  fixed.preferredWidth = 30;
+  fixed.layoutPriority = 1;
+  RebuildLayout(row);
+  EXPECT_EQ(flexible.GetNode().Size().x, 70);
+  EXPECT_EQ(fixed.GetNode().Size().x, 30);
+  // A layout element of the node has the last word.
+  fixed.GetNode().Add<LayoutElement>(LayoutWish{.preferred = 50});
+  RebuildLayout(row);
+  EXPECT_EQ(fixed.GetNode().Size().x, 50);
 }
 
 }  // namespace

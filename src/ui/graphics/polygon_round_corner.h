@@ -15,8 +15,13 @@ class PolygonRoundCorner final : public Graphic {
   void SetColors(Color one, Color two);
 
   void BuildMesh(Mesh& mesh, const MeshContext& context) const override;
-  /// What a group or a fit to content reads of it: its two preferred lengths, as they were set.
+  /// Its layout lengths, as they were set.
   Vec2 PreferredSize(float = 0) const override { return {preferredWidth, preferredHeight}; }
+  std::optional<LayoutWish> LayoutWishAlong(int axis) const override {
+    return axis == 0 ? LayoutWish{preferredWidth, minWidth, flexibleWidth}
+                     : LayoutWish{preferredHeight, minHeight, flexibleHeight};
+  }
+  int LayoutPriority() const override { return layoutPriority; }
 
   /// What each corner is moved by.
   Vec2 topLeft, topRight, bottomLeft, bottomRight;
@@ -25,8 +30,7 @@ class PolygonRoundCorner final : public Graphic {
   /// Fewer than 2 count as 2.
   int CornerVertexCount = 8;
   bool HorizontalGradient = false;
-  /// Its lengths as a layout element, 0 until set. A group reads the preferred ones; the others ask nothing more of it
-  /// than the 0 that they start from.
+  /// What it asks of its group as a layout element, 0 until set. Changing one lays nothing out again.
   float minWidth = 0, preferredWidth = 0, flexibleWidth = 0;
   float minHeight = 0, preferredHeight = 0, flexibleHeight = 0;
   int layoutPriority = 0;

@@ -86,12 +86,12 @@ TEST_F(FlowTest, TheReceiverListsWhatAToolMayInvokeByTheKindOfItsArgument) {
     EXPECT_EQ(operation.marker.index(), operation.call.index()) << operation.name;
     listed.emplace_back(operation.name, operation.marker.index());
   }
-  EXPECT_THAT(listed, testing::ElementsAre(Pair("NextSet", 0), Pair("NextReset", 0), Pair("AbortSet", 0),
-                                           Pair("AbortReset", 0), Pair("SpinSet", 1), Pair("SpinSetTrue", 0),
-                                           Pair("SpinSetFalse", 0), Pair("SpinReset", 0), Pair("BranchSet", 2),
-                                           Pair("BranchReset", 0), Pair("BranchIncrement", 2),
-                                           Pair("BranchIncrement", 0), Pair("BranchDecrement", 0),
-                                           Pair("WaitSpeedSet", 3), Pair("WaitSpeedReset", 0)));
+  EXPECT_THAT(listed,
+              testing::ElementsAre(Pair("NextSet", 0), Pair("NextReset", 0), Pair("AbortSet", 0), Pair("AbortReset", 0),
+                                   Pair("SpinSet", 1), Pair("SpinSetTrue", 0), Pair("SpinSetFalse", 0),
+                                   Pair("SpinReset", 0), Pair("BranchSet", 2), Pair("BranchReset", 0),
+                                   Pair("BranchIncrement", 2), Pair("BranchIncrement", 0), Pair("BranchDecrement", 0),
+                                   Pair("WaitSpeedSet", 3), Pair("WaitSpeedReset", 0)));
   // Invoked through the list, as a tool would.
   const auto increment = std::get<void (Receiver::*)(int)>(Receiver::ClickableOperations()[10].call);
   ((*receiver).*increment)(5);

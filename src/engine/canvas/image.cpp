@@ -144,7 +144,8 @@ void Image::BuildMesh(Mesh& mesh, const MeshContext& context) const {
       if (tile.x > 0 && tile.y > 0 && CapTiles(across, down, bordered, fillCenter_, tile)) {
         LogError(
             "Too many sprite tiles on Image \"{}\". The tile size will be increased. To remove the limit on the number "
-            "of tiles, convert the Sprite to an Advanced texture, remove the borders, clear the Packing tag and set the "
+            "of tiles, convert the Sprite to an Advanced texture, remove the borders, clear the Packing tag and set "
+            "the "
             "Wrap mode to Repeat.",
             GetNode().Name());
       }

@@ -63,6 +63,8 @@ class SocketClient final : public ISocketClient {
   std::unique_ptr<TcpConnection> clientSocket_;
   /// Until the end of the connection has been reported.
   bool connected_ = false;
+  /// The failure was seen while bytes that came before it were still unread.
+  bool errorReported_ = false;
 };
 
 }  // namespace net

@@ -133,8 +133,16 @@ class EventLogger final : public Lifetime, public IEventLogger {
                      const std::string& productId, const std::string& transactionId, bool validated) override {
     const double micros = std::nearbyint(localizedPrice * 1e6);
     if (!(std::abs(micros) < 0x1p63)) throw std::overflow_error("The price is too large");
+    InAppPurchase(isProdEnv, static_cast<int64_t>(micros), isoCurrencyCode, quantity, productId, transactionId,
+                  validated);
+  }
+
+  /// The price in millionths of its currency.
+  void InAppPurchase(bool isProdEnv, int64_t localizedPriceAmountMicros, const std::string& isoCurrencyCode,
+                     uint16_t quantity, const std::string& productId, const std::string& transactionId,
+                     bool validated) {
     if (!isProdEnv) return;
-    Add(InAppEventT{.LocalizedPriceAmountMicros = static_cast<int64_t>(micros),
+    Add(InAppEventT{.LocalizedPriceAmountMicros = localizedPriceAmountMicros,
                     .IsoCurrencyCode = isoCurrencyCode,
                     .TransactionId = transactionId,
                     .Quantity = quantity,

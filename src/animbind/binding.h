@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <variant>
+
 #include "engine/anim/animator.h"
 #include "engine/scene/node.h"
 
@@ -8,6 +12,21 @@
 namespace zedivi::animbind {
 
 enum class StateMoment { Enter, Update, Exit, Move, IK };
+
+// Mark the receiver operations that a tool may offer to invoke by hand, by the kind of argument that they take: none,
+// a bool, an int or a float. Each receiver lists them, with their marker, in its `ClickableOperations()`.
+struct NVClickableAttribute {};
+struct NVClickableBoolAttribute {};
+struct NVClickableIntAttribute {};
+struct NVClickableFloatAttribute {};
+
+template <class Receiver>
+struct ClickableOperation {
+  std::string_view name;
+  std::variant<NVClickableAttribute, NVClickableBoolAttribute, NVClickableIntAttribute, NVClickableFloatAttribute>
+      marker;
+  std::variant<void (Receiver::*)(), void (Receiver::*)(bool), void (Receiver::*)(int), void (Receiver::*)(float)> call;
+};
 
 /// Gives each parameter of a controller its named operations. Without an animator they throw.
 class BaseReceiverScript : public Component {

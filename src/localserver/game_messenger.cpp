@@ -10,7 +10,7 @@ namespace {
 
 struct GameMessengers {
   BaseMessengerSO online{"GameMessenger", Const::GameZone};
-  OnlineOfflineSwitchableMessengerSO switchable{online, localserver::OfflineGameMessenger()};
+  OnlineOfflineSwitchableMessengerSO switchable{online, localserver::OfflineGameMessenger(), "SwitchableGameMessenger"};
 };
 
 }  // namespace

@@ -11,6 +11,19 @@ namespace zedivi::net {
 using FromServerMessageHandledEvent = Event<protocol::IFromServerMessage>;
 using FromServerLocalMessageHandledEvent = Event<LocalMessageID>;
 
+/// A dispatcher's place in a scene, which dispatches nothing of its own.
+class GenericMessageActionDispatcherScript final : public Component {
+ private:
+  void OnStart() override {}
+  void OnUpdate() override {}
+};
+
+/// The base of a dispatcher that is no handler of a messenger.
+class BaseDispatcherScript : public Component {
+ protected:
+  BaseDispatcherScript() = default;
+};
+
 /// Raises its event for the tag that a subclass names.
 class AbstractMessageActionDispatcherScript : public AbstractMessageActionHandlerScript {
  public:

@@ -19,9 +19,12 @@ class HandlerScript : public Component {
     Hold(Subscription([taker = Ref<AbstractMessengerSO>(messenger->CurrentMessenger()), unregister] {
       if (taker) unregister(*taker);
     }));
-    return {this, [this, handle](const Item& item) {
-              if (IsEnabled() || fireMessageIfDisabled) (static_cast<Script*>(this)->*handle)(item);
-            }};
+    return {this, [this, handle](const Item& item) { HandleMessageIfNeeded(handle, item); }};
+  }
+  /// Enabled, or told to hear while disabled, it handles what it is given; otherwise it lets it pass.
+  template <class Script, class Item>
+  void HandleMessageIfNeeded(void (Script::*handle)(const Item&), const Item& item) {
+    if (IsEnabled() || fireMessageIfDisabled) (static_cast<Script*>(this)->*handle)(item);
   }
 };
 

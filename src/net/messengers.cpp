@@ -12,7 +12,7 @@ namespace {
 struct LobbyMessengers {
   BaseMessengerSO online{"LobbyMessenger", Const::LobbyZone};
   OfflineLobbyMessengerSO offline;
-  OnlineOfflineSwitchableMessengerSO switchable{online, offline};
+  OnlineOfflineSwitchableMessengerSO switchable{online, offline, "SwitchableLobbyMessenger"};
 };
 
 }  // namespace

@@ -9,6 +9,16 @@ namespace zedivi::net {
 
 using namespace protocol;
 
+void OfflineMessengerSO::OnEnable() {
+  Trace("OnEnable");
+  Disconnect();
+}
+
+void OfflineMessengerSO::OnDisable() {
+  Trace("OnDisable");
+  Disconnect();
+}
+
 void OfflineMessengerSO::Connect() {
   Trace("HandleConnectionSucceed");
   localMessagesToProcess.push_back(LocalMessageID::CONNECTED);

@@ -4,10 +4,12 @@
 
 namespace zedivi::net {
 
-/// Answers requests inside the client. Answers are queued, never handed out during the request.
+/// Answers requests inside the client. Answers are queued, never handed out during the request. It is enabled as it is
+/// made, and disabled with the application.
 class OfflineMessengerSO : public QueuedMessenger {
  public:
-  using QueuedMessenger::QueuedMessenger;
+  explicit OfflineMessengerSO(std::string name) : QueuedMessenger(std::move(name)) { OnEnable(); }
+  ~OfflineMessengerSO() override { OnDisable(); }
 
   void InitNetwork() override { Connect(); }
   void Connect() override;
@@ -15,6 +17,8 @@ class OfflineMessengerSO : public QueuedMessenger {
   void SendRequest(protocol::ToServerPtr message) override;
 
  protected:
+  void OnEnable();
+  void OnDisable();
   /// Appends any answers to `messagesToProcess`.
   virtual void GenerateResponse(const protocol::IToServerMessage& message) = 0;
 

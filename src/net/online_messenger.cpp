@@ -8,9 +8,27 @@
 namespace zedivi::net {
 
 BaseMessengerSO::BaseMessengerSO(std::string name, std::string zone)
-    : QueuedMessenger(std::move(name)), zone_(std::move(zone)) {}
+    : QueuedMessenger(std::move(name)), zone_(std::move(zone)) {
+  OnEnable();
+}
 
-BaseMessengerSO::~BaseMessengerSO() { BaseMessengerSO::Disconnect(); }
+BaseMessengerSO::~BaseMessengerSO() {
+  OnDisable();
+  OnDestroy();
+}
+
+void BaseMessengerSO::OnEnable() { Disconnect(); }
+
+void BaseMessengerSO::OnDisable() {
+  LogDebug("{} OnDisable", name);
+  Disconnect();
+}
+
+void BaseMessengerSO::OnDestroy() {
+  Disconnect();
+  ClearHandlerTables();
+  if (networkService_) networkService_->Close();
+}
 
 MessageQueue& BaseMessengerSO::QueuedMessages() {
   return networkService_ ? networkService_->MessagesToProcess : messagesToProcess;
@@ -33,14 +51,11 @@ void BaseMessengerSO::InitNetwork() {
   // Destroying the old service abandons its connect, so that it queues nothing for this one.
   networkService_ = std::make_unique<NetworkService>(network, replaying);
 
-  const auto queues = [this](Event<>& event, LocalMessageID id) {
-    event.Connect(*this, [this, id] { AppendLocalActionMessage(id); });
-  };
-  queues(networkService_->TryConnectEvent, LocalMessageID::CONNECT);
-  queues(networkService_->ConnectionSucceed, LocalMessageID::CONNECTED);
-  queues(networkService_->ConnectKO, LocalMessageID::CONNECTION_KO);
-  queues(networkService_->Disconnected, LocalMessageID::DISCONNECT);
-  queues(networkService_->SendFailed, LocalMessageID::SEND_FAILED);
+  networkService_->TryConnectEvent.Connect(*this, [this] { HandleTryConnect(); });
+  networkService_->ConnectionSucceed.Connect(*this, [this] { HandleConnectionSucceed(); });
+  networkService_->ConnectKO.Connect(*this, [this] { HandleConnectKO(); });
+  networkService_->Disconnected.Connect(*this, [this] { HandleDisconnection(); });
+  networkService_->SendFailed.Connect(*this, [this] { HandleSendFailed(); });
   networkService_->Start();
 }
 
@@ -57,7 +72,7 @@ void BaseMessengerSO::DropConnection() {
   // A connection that has already ended has been reported.
   if (!networkService_ || !networkService_->IsConnected()) return;
   Disconnect();
-  AppendLocalActionMessage(LocalMessageID::DISCONNECT);
+  HandleDisconnection();
 }
 
 void BaseMessengerSO::SendRequest(protocol::ToServerPtr message) {

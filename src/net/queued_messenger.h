@@ -47,6 +47,11 @@ class QueuedMessenger : public AbstractMessengerSO {
 
   virtual void HandleMessage(const protocol::IFromServerMessage& message);
   virtual void HandleLocalMessage(LocalMessageID id);
+  /// Forgets the handlers of each tag and of each local event. Those for all stay.
+  void ClearHandlerTables() {
+    messageToActions_.clear();
+    localMessageToActions_.clear();
+  }
 
   std::deque<LocalMessageID> localMessagesToProcess;
   MessageQueue messagesToProcess;

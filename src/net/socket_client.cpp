@@ -39,9 +39,15 @@ void SocketClient::HandleConnectDone(bool connected) {
 
 void SocketClient::ReceiveSync() {
   if (!connected_) return LogDebug("SocketClient : Socket is null, this must be the sign we are changing scene");
+  if (!clientSocket_->Error().empty() && clientSocket_->Available() > 0 && !errorReported_) {
+    // The bytes that came before the failure are still read and handed on; the end is reported once they are.
+    errorReported_ = true;
+    LogError("Error On Socket : {}", connected_ ? "True" : "False");
+  }
   if (clientSocket_->Available() > 0) {
     const auto bytes = clientSocket_->Receive(kReceiveSize);
     LogDebug("SOCKET CLIENT : I received som bytes : {}", bytes.size());
+    LogDebug("Received data! : {}", bytes.size());
     if (!ReceiveData) return LogWarning("SOCKET CLIENT : Data received but no handler was defined !");
     try {
       ReceiveData(bytes);
@@ -78,6 +84,12 @@ void SocketClient::Drop() {
 
 void SocketClient::Close() {
   connected_ = false;
+  errorReported_ = false;
+  try {
+    if (clientSocket_) clientSocket_->Close();
+  } catch (const std::exception& failure) {
+    LogError("SocketClient : Exception trying to close Socket : {}", failure.what());
+  }
   clientSocket_.reset();
 }
 

@@ -14,6 +14,14 @@ class TcpConnection;
 
 namespace net {
 
+/// The kinds of a transport's callbacks.
+struct SocketClientDelegates {
+  /// The bytes just received.
+  using ReceiveDataHandler = Function<void(std::span<const uint8_t>)>;
+  using ConnectedHandler = Action;
+  using DisconnectedHandler = Action;
+};
+
 /// A transport for the game's frames. Every outcome arrives as a callback, on the main thread.
 class ISocketClient {
  public:
@@ -28,9 +36,9 @@ class ISocketClient {
   virtual void Close() = 0;
 
   /// What it throws ends the connection.
-  Function<void(std::span<const uint8_t>)> ReceiveData;
-  Action Connected = [] {};
-  Action Disconnected = [] {};
+  SocketClientDelegates::ReceiveDataHandler ReceiveData;
+  SocketClientDelegates::ConnectedHandler Connected = [] {};
+  SocketClientDelegates::DisconnectedHandler Disconnected = [] {};
   Action ConnectKO = [] {};
   Action SendKO = [] {};
 };
@@ -55,6 +63,8 @@ class SocketClient final : public ISocketClient {
   std::unique_ptr<TcpConnection> clientSocket_;
   /// Until the end of the connection has been reported.
   bool connected_ = false;
+  /// The failure was seen while bytes that came before it were still unread.
+  bool errorReported_ = false;
 };
 
 }  // namespace net

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/log.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "net/messenger.h"
@@ -10,8 +11,11 @@ namespace zedivi::net {
 /// handler must be created once that setting is final.
 class OnlineOfflineSwitchableMessengerSO final : public AbstractMessengerSO {
  public:
-  OnlineOfflineSwitchableMessengerSO(AbstractMessengerSO& online, AbstractMessengerSO& offline)
-      : onlineMessenger(online), offlineMessenger(offline) {}
+  OnlineOfflineSwitchableMessengerSO(AbstractMessengerSO& online, AbstractMessengerSO& offline,
+                                     std::string name = "OnlineOfflineSwitchableMessenger")
+      : name(std::move(name)), onlineMessenger(online), offlineMessenger(offline) {}
+  /// Disabled with the application.
+  ~OnlineOfflineSwitchableMessengerSO() override { OnDisable(); }
 
   AbstractMessengerSO& CurrentMessenger() override { return Current(); }
 
@@ -51,11 +55,13 @@ class OnlineOfflineSwitchableMessengerSO final : public AbstractMessengerSO {
   void SendRequest(protocol::ToServerPtr message) override { Current().SendRequest(std::move(message)); }
   void FlushMessages() override { Current().FlushMessages(); }
 
+  const std::string name;
   const Ref<AbstractMessengerSO> onlineMessenger;
   const Ref<AbstractMessengerSO> offlineMessenger;
   AbstractConfigAsset* config = &MainConfig();
 
  private:
+  void OnDisable() const { Log(LogLevel::Info, name + " OnDisable"); }
   AbstractMessengerSO& Current() const {
     return config->GetBoolean(kOnlineModeKey) ? *onlineMessenger : *offlineMessenger;
   }

@@ -115,6 +115,16 @@ TEST_F(Analytics, TheCollectorReadsBackWhatWasLogged) {
   EXPECT_EQ(next.user_properties()->Get(0)->stock_coins()->value(), 700);
 }
 
+TEST_F(Analytics, ASchemasFolderThatCannotBeMadeIsLoggedAtOnce) {
+  const FileHelper files;
+  WriteFile(files.GetRootPathForSchema(kCurrentSchema), Bytes{1});
+  files.EnsureFolderForVersion(kCurrentSchema);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Exception: [Quillo] - cannot create root folder: ")));
+  RemoveFile(files.GetRootPathForSchema(kCurrentSchema));
+  files.EnsureFolderForVersion(kCurrentSchema);
+  EXPECT_TRUE(std::filesystem::is_directory(files.GetRootPathForSchema(kCurrentSchema)));
+}
+
 TEST_F(Analytics, EventsSurviveAFailedUploadAPauseAndARestart) {
   server.Command("fail event always 500");
   Start();

@@ -19,6 +19,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Pair;
 
 template <class Controller>
 class AnimatorFixture : public EngineTest {
@@ -76,6 +77,26 @@ TEST_F(FlowTest, ReceiverAndNamesReachTheSameParameters) {
   EXPECT_THROW(animator->IsIn("Nowhere"), std::invalid_argument);
   receiver->animator = nullptr;
   EXPECT_ANY_THROW(receiver->NextSet());
+}
+
+TEST_F(FlowTest, TheReceiverListsWhatAToolMayInvokeByTheKindOfItsArgument) {
+  using Receiver = SampleFlowReceiver;
+  std::vector<std::pair<std::string_view, size_t>> listed;
+  for (const auto& operation : Receiver::ClickableOperations()) {
+    EXPECT_EQ(operation.marker.index(), operation.call.index()) << operation.name;
+    listed.emplace_back(operation.name, operation.marker.index());
+  }
+  EXPECT_THAT(listed,
+              testing::ElementsAre(Pair("NextSet", 0), Pair("NextReset", 0), Pair("AbortSet", 0), Pair("AbortReset", 0),
+                                   Pair("SpinSet", 1), Pair("SpinSetTrue", 0), Pair("SpinSetFalse", 0),
+                                   Pair("SpinReset", 0), Pair("BranchSet", 2), Pair("BranchReset", 0),
+                                   Pair("BranchIncrement", 2), Pair("BranchIncrement", 0), Pair("BranchDecrement", 0),
+                                   Pair("WaitSpeedSet", 3), Pair("WaitSpeedReset", 0)));
+  // Invoked through the list, as a tool would.
+  const auto increment = std::get<void (Receiver::*)(int)>(Receiver::ClickableOperations()[10].call);
+  ((*receiver).*increment)(5);
+  EXPECT_EQ(receiver->BranchGet(), 4);
+  EXPECT_THAT(PointsControllerReceiver::ClickableOperations(), testing::IsEmpty());
 }
 
 // Names are looked up once for all the animators of a graph: a second animator and a second asking agree with the

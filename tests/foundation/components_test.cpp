@@ -1,3 +1,4 @@
+#include "foundation/components/drop_down_from_type.h"
 #include "foundation/components/wait_all.h"
 #include "foundation/diagnostics/application_observer.h"
 #include "foundation/streams/bindings.h"
@@ -26,6 +27,17 @@ TEST_F(Components, WaitAllEndsWithItsLastActionEvenOneThatFinishesAtOnce) {
   EXPECT_EQ(finished, 0);
   slow.Finish();
   EXPECT_EQ(finished, 1);
+}
+
+TEST_F(Components, ADropDownOfATypesMembersListsItsPublicStaticOnesUnlessToldOtherwise) {
+  const DropDownFromTypeAttribute shorter(typeid(Components), typeid(int), true, false);
+  EXPECT_FALSE(shorter.Methods);
+  EXPECT_EQ(shorter.Flags, 24);
+  EXPECT_FALSE(shorter.Reference);
+  Node& root = LoadScene();
+  const DropDownFromTypeAttribute whole(typeid(Components), typeid(int), false, true, true, 4, root);
+  EXPECT_EQ(whole.Flags, 4);
+  EXPECT_EQ(whole.Reference.Get(), &root);
 }
 
 TEST_F(Components, OnlyTheNewestSceneRequestHearsOfItsProgress) {

@@ -1,6 +1,7 @@
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/rx_extensions.h"
+#include "foundation/streams/validation.h"
 #include "foundation/streams/wrapper_streams.h"
 #include "support/engine_test.h"
 
@@ -98,6 +99,13 @@ TEST_F(StreamBases, AControllerLivesFromItsContextsStartToItsEnd) {
   container.Dispose();
   EXPECT_TRUE(token.IsCancellationRequested());
   EXPECT_EQ(Watcher::OptionsInstance(), nullptr);
+
+  // The validation's installer binds one validator, which finds nothing to check.
+  Container validating;
+  ValidatableComponentInstaller::InstallBindings(validating);
+  validating.Start();
+  EXPECT_NO_THROW(validating.Resolve<IValidatable>().Validate());
+  EXPECT_EQ(&validating.Resolve<IValidatable>(), &validating.Resolve<ValidatableComponentValidator>());
 }
 
 }  // namespace

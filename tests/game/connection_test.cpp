@@ -187,6 +187,17 @@ TEST_F(Watchdog, ALossReplacesTheWarningAndRestartsOnceHoweverOftenItIsTold) {
   EXPECT_EQ(logins.restarts, 1);
 }
 
+TEST_F(Watchdog, WithoutAPingSenderItSaysWhichArgumentLacksAndStillWarns) {
+  checker->clientPingRequestActionScript = nullptr;
+  RunFor(6.5s);
+  // At each check, since no ping went.
+  EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each("Exception: Ping request impossible, null reference to "
+                                                       "clientPingRequestActionScript (Parameter "
+                                                       "'clientPingRequestActionScript')")));
+  EXPECT_THAT(messenger.requests, IsEmpty());
+  EXPECT_TRUE(popups->IsPopupShowing(*checker->popupErrorConnectionIssue));
+}
+
 TEST_F(Watchdog, ALossIsExpectedWhenLeaving) {
   checker->PlayerExit();
   messenger.Report(LocalMessageID::DISCONNECT);

@@ -233,6 +233,40 @@ TEST_F(EndLimits, AnElasticOneBringsAnEndRowBackAsSoonAsItComesPastItsLimit) {
   EXPECT_THAT(positions, testing::ElementsAre(testing::FloatNear(-past, 0.01f)));
 }
 
+TEST_F(EndLimits, TheFirstRowIsAtItsLimitWithinAThousandthOfAUnit) {
+  Node& scene = LoadScene([&](Node& scene) {
+    mask = scene.AddChild("Mask", Centered({100, 100}));
+    container = mask->AddChild("Container", Stretch());
+    for (auto [row, placement] : {std::pair{&bottom, BottomBand(20)}, {&top, TopBand(20)}}) {
+      Node& node = container->AddChild("Row", placement);
+      *row = node.Add<Row>();
+      (*row)->RectTransform = node;
+    }
+    Container& context = scene.Context();
+    context.BindInstance(*mask).WithId(kMaskId);
+    context.BindInstance(poppedFirst);
+    context.BindInstance(depoppedFirst);
+    context.Bind<FirstElementIsAtLimitTopDownStream>().WithId("TopDown");
+    context.Bind<FirstElementIsAtLimitBottomUpStream>().WithId("BottomUp");
+  });
+  const Vec2 rest = container->WorldPosition();
+  for (const auto& [id, first, outwards] : {std::tuple{"TopDown", &top, 1.f}, {"BottomUp", &bottom, -1.f}}) {
+    (*first)->IsFirst = true;
+    Lifetime watching;
+    std::optional<bool> at;
+    scene.Context().Resolve<IFirstElementIsAtLimitStream>(id).Subscribe(watching, [&](bool now) { at = now; });
+    poppedFirst.OnNext(Ref<IPopable>(**first));
+    for (const auto [past, atLimit] : {std::pair{0.0005f, true}, {0.002f, false}, {-5.f, true}}) {
+      container->SetWorldPosition(rest + Vec2{0, past * outwards});
+      Frames(2);
+      EXPECT_EQ(at, atLimit) << id << " " << past << " past the edge";
+    }
+    depoppedFirst.OnNext(Ref<IPopable>(**first));
+    EXPECT_EQ(at, false);
+    container->SetWorldPosition(rest);
+  }
+}
+
 class SampleScene : public ui::UiTest {};
 
 TEST_F(SampleScene, EachKeyAAddsARowAtTheHeadOfTheSamplesRows) {

@@ -1,5 +1,7 @@
 #include "lists/scroll_input.h"
 
+#include "lists/recycling_list.h"
+
 #include "engine/canvas/scroll/scroll_view.h"
 
 #include "support/engine_test.h"
@@ -32,6 +34,43 @@ TEST_F(ScrollRectAdapterTest, TheScrollViewOnItsNodeLosesBothBarsAndNothingElseC
   EXPECT_EQ(view->VerticalBar(), nullptr);
   EXPECT_FALSE(bars[0]->IsActiveSelf());
   EXPECT_FALSE(bars[1]->IsActiveSelf());
+}
+
+/// Never given any rows.
+struct Rows final : RecyclingList {
+  std::unique_ptr<ViewHolder> CreateView(int) override { return nullptr; }
+  void BindView(ViewHolder&) override {}
+};
+
+TEST_F(ScrollRectAdapterTest, ARecyclingListCoastsAndSpringsWithNoBarAndOneWithoutAListIsAnError) {
+  std::vector<RecyclingList*> lists;
+  Node* bar = nullptr;
+  LoadScene([&](Node& root) {
+    for (const bool withBar : {false, true}) {
+      Node& node = root.AddChild(withBar ? "WithBar" : "Bare");
+      auto& list = node.Add<Rows>();
+      list.content = node.AddChild("Content");
+      list.inertia = false;
+      list.movement = ScrollMovement::Clamped;
+      if (withBar) {
+        bar = &root.AddChild("Down");
+        auto& scrollBar = bar->Add<ScrollBar>(BarDirection::Vertical);
+        scrollBar.handle = bar->AddChild("Handle");
+        list.SetVerticalBar(&scrollBar);
+      }
+      node.Add<ScrollBarItemListAdapter>();
+      lists.push_back(&list);
+    }
+    root.AddChild("Alone").Add<ScrollBarItemListAdapter>();
+  });
+  Frames();
+  for (const RecyclingList* list : lists) {
+    EXPECT_TRUE(list->inertia);
+    EXPECT_EQ(list->movement, ScrollMovement::Elastic);
+    EXPECT_EQ(list->VerticalBar(), nullptr);
+  }
+  EXPECT_FALSE(bar->IsActiveSelf());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("No recycling list on \"Alone\""));
 }
 
 }  // namespace

@@ -85,12 +85,19 @@ TEST_F(WebSockets, TheGameTransportCarriesBinaryMessages) {
   RunFor(200ms);
   client.SendData(Bytes{2});
   peers.at(0)->Send(Bytes{9});
+  peers.at(0)->SendText("a text");
   RunFor(200ms);
   peers.at(0)->Abort();
   RunFor(200ms);
+  // A close from the server is only traced: the messenger hears of a lost connection from an error alone.
+  client.Start(Address());
+  RunFor(200ms);
+  peers.at(1)->Close(WebSocket::kNormalClosure, "bye");
+  RunFor(200ms);
 
   EXPECT_EQ(received, "1:2 ");
-  EXPECT_EQ(events, "unsent connected 9 lost ");
+  EXPECT_EQ(events, "unsent connected 9 lost connected ");
+  EXPECT_FALSE(client.IsConnected());
   EXPECT_THAT(TakeErrors(), ElementsAre("webSocket is not Open"));
 }
 

@@ -1,3 +1,4 @@
+#include "engine/canvas/layout/line_layout.h"
 #include "support/engine_test.h"
 #include "ui/graphics/image_3_slices.h"
 #include "ui/graphics/image_tavelo.h"
@@ -13,6 +14,7 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Graphics : public EngineTest {
  protected:
@@ -51,11 +53,62 @@ TEST_F(Graphics, TheMultiplierDividesBordersTilesAndSizes) {
   image.SetOverrideSprite(Picture(2, 2));
   image.SetType(ImageType::Tiled);
   EXPECT_LT(MeshOf(image).vertices.size(), 65000u);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Too many sprite tiles on Image \"Graphic\"")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Too many sprite tiles on Image \"Graphic\". The tile size will be "
+                                                  "increased. To remove the limit on the number of tiles, convert")));
 
   image.SetOverrideSprite({});
   image.SetNativeSize();
   EXPECT_EQ(image.GetNode().Size(), (Vec2{50, 30}));
+}
+
+TEST_F(Graphics, TilesGrowAlikeOnlyWhenOneMeshCannotHoldThem) {
+  struct Case {
+    Vec2 size;
+    Insets border;
+    bool centre;
+    size_t vertices;
+    bool capped;
+  };
+  // Tiles of one unit, between borders of one unit when there are borders.
+  for (const auto& [size, border, centre, vertices, capped] : {
+           Case{{200, 10}, {}, true, 4 * 200 * 10, false},
+           Case{{1000, 100}, {}, true, 4 * 403 * 40, true},
+           Case{{1002, 102}, {1, 1, 1, 1}, true, 4 * 399 * 40, true},
+           Case{{9000, 10}, {1, 1, 1, 1}, false, 8 * (8115 + 7 + 2), true},
+           Case{{9000, 10}, {}, false, 0, false},
+       }) {
+    const float side = border == Insets() ? 2 : 6;
+    auto& image = Add<ImageTavelo>(size, Picture(side, side, side == 2 ? Insets() : Insets{2, 2, 2, 2}), 2.f);
+    image.SetType(ImageType::Tiled);
+    image.SetFillCenter(centre);
+    const Mesh mesh = MeshOf(image);
+    EXPECT_LE(mesh.vertices.size(), 65000u);
+    EXPECT_NEAR(mesh.vertices.size(), vertices, vertices / 100) << size.x << "x" << size.y;
+    EXPECT_EQ(TakeErrors().size(), capped ? 1u : 0u) << size.x << "x" << size.y;
+    if (capped && centre) {
+      const Vec2 tile = mesh.vertices[2].position - mesh.vertices[0].position;
+      EXPECT_NEAR(tile.x / tile.y, 1, 0.05) << "The tiles keep their shape as they grow";
+    }
+  }
+}
+
+TEST_F(Graphics, TheCentreTheAspectAndTheSmallestFillAreKept) {
+  auto& image = Add<ImageTavelo>({300, 300}, Picture(100, 60, {20, 20, 20, 20}));
+  image.SetType(ImageType::Sliced);
+  image.SetFillCenter(false);
+  EXPECT_EQ(MeshOf(image).vertices.size(), 8 * 4u) << "The borders only";
+
+  image.SetType(ImageType::Simple);
+  image.SetPreserveAspect(true);
+  EXPECT_THAT(Along(1, image), ElementsAre(0, 0, 180, 180)) << "Placed by the pivot, at the bottom";
+  image.GetNode().SetPivot({0.5f, 0.5f});
+  EXPECT_THAT(Along(1, image), ElementsAre(-90, -90, 90, 90));
+
+  image.SetFill(FillFrom(OriginHorizontal::Left));
+  image.SetFillAmount(0.0009f);
+  EXPECT_THAT(MeshOf(image).vertices, IsEmpty());
+  image.SetFillAmount(0.002f);
+  EXPECT_THAT(MeshOf(image).vertices, Not(IsEmpty()));
 }
 
 TEST_F(Graphics, TheAlphaTestFindsThePixelThatIsDrawn) {
@@ -104,6 +157,24 @@ TEST_F(Graphics, ThePolygonRunsClockwiseThroughItsMovedCorners) {
   EXPECT_EQ(polygon.ColorOne(), kWhite);
   EXPECT_EQ(polygon.ColorTwo(), kWhite);
   EXPECT_THAT(MeshOf(polygon).vertices, Each(Field(&Vertex::color, kWhite)));
+}
+
+TEST_F(Graphics, ThePolygonAsksItsGroupForItsLayoutLengths) {
+  Node& row = root.AddChild("Row", BottomLeft({}, {100, 40}));
+  row.Add<RowLayout>();
+  auto& flexible = row.AddChild("Flexible", BottomLeft({}, {5, 5})).Add<PolygonRoundCorner>();
+  flexible.preferredWidth = 10;
+  flexible.flexibleWidth = 1;
+  auto& fixed = row.AddChild("Fixed", BottomLeft({}, {5, 5})).Add<PolygonRoundCorner>();
+  fixed.preferredWidth = 30;
+  fixed.layoutPriority = 1;
+  RebuildLayout(row);
+  EXPECT_EQ(flexible.GetNode().Size().x, 70);
+  EXPECT_EQ(fixed.GetNode().Size().x, 30);
+  // A layout element of the node has the last word.
+  fixed.GetNode().Add<LayoutElement>(LayoutWish{.preferred = 50});
+  RebuildLayout(row);
+  EXPECT_EQ(fixed.GetNode().Size().x, 50);
 }
 
 }  // namespace

@@ -33,6 +33,33 @@ def operations(parameter, by_name=False):
     yield f"{kind} {name}Get() const {{ return Target().Get{kind.title()}({key}); }}"
 
 
+def clickable(receiver, parameter):
+    """The operations of a parameter that a tool may invoke by hand, each with the marker of its argument's kind."""
+    name, kind = parameter["name"], parameter["kind"]
+    plain, marked = "NVClickableAttribute", f"NVClickable{kind.title()}Attribute"
+    if kind == "trigger":
+        entries = [("Set", plain, ""), ("Reset", plain, "")]
+    else:
+        entries = [("Set", marked, kind)]
+        entries += [("SetTrue", plain, ""), ("SetFalse", plain, "")] if kind == "bool" else []
+        entries += [("Reset", plain, "")]
+        entries += [("Increment", marked, kind), ("Increment", plain, ""), ("Decrement", plain, "")] \
+            if kind == "int" else []
+    for suffix, marker, argument in entries:
+        yield (f'{{"{name}{suffix}", {marker}{{}}, '
+               f"static_cast<void ({receiver}::*)({argument})>(&{receiver}::{name}{suffix})}}")
+
+
+def clickable_table(receiver, controller):
+    entries = [entry for parameter in controller.parameters for entry in clickable(receiver, parameter)]
+    lines = ["", "  /// Every operation that takes no argument, or one bool, int or float, and gives nothing.",
+             f"  static constexpr std::array<ClickableOperation<{receiver}>, {len(entries)}> ClickableOperations() {{"]
+    if not entries:
+        return lines + ["    return {};", "  }"]
+    lines += ["    return {{"] + [f"        {entry}," for entry in entries] + ["    }};", "  }"]
+    return lines
+
+
 def hash_of(name):
     return (zlib.crc32(name.encode()) ^ 2**31) - 2**31
 
@@ -75,6 +102,7 @@ def header(controller, origin):
         lines += [f"  {operation}" for parameter in controller.parameters
                   for operation in operations(parameter, controller.by_name)]
         lines += named_triggers(controller)
+        lines += clickable_table(f"{name}Receiver", controller)
         lines += ["};", ""]
     lines += [f"struct {name} {{", f"  static constexpr const char* kGraph = k{name}Graph;"]
     if controller.layers:

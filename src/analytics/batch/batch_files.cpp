@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/application.h"
+#include "engine/core/log.h"
 #include "engine/io/files.h"
 #include "engine/io/text.h"
 
@@ -18,6 +19,15 @@ std::filesystem::path FileHelper::GetRootPathForSchema(uint32_t schema) const {
 
 std::filesystem::path FileHelper::GetBinaryFilePath(uint64_t index, uint32_t schema) const {
   return GetRootPathForSchema(schema) / fmt::format("{}{:08}.bin", kPrefix, index % kFileNumbers);
+}
+
+void FileHelper::EnsureFolderForVersion(uint32_t schema) const {
+  try {
+    MakeFolder(GetRootPathForSchema(schema));
+  } catch (const std::exception& cause) {
+    LogException(std::make_exception_ptr(
+        std::runtime_error(fmt::format("[Quillo] - cannot create root folder: {}", cause.what()))));
+  }
 }
 
 std::vector<BatchFile> FileHelper::ListBatchFiles(uint32_t fromSchema) const {

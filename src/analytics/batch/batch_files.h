@@ -27,6 +27,8 @@ class FileHelper {
   std::filesystem::path GetRootPathForSchema(uint32_t schema) const;
   std::filesystem::path GetPreferencesFilePath() const { return rootPath_ / "ia_prefs.dat"; }
   std::filesystem::path GetBinaryFilePath(uint64_t index, uint32_t schema) const;
+  /// Makes that schema's folder if it is not there. A failure is logged at once, and not thrown.
+  void EnsureFolderForVersion(uint32_t schema) const;
   /// Those of that schema and of the later ones, oldest schema first.
   std::vector<BatchFile> ListBatchFiles(uint32_t fromSchema) const;
 

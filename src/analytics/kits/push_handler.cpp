@@ -25,6 +25,7 @@ std::string FirebaseHandlerScript::DeviceToken() { return Global<PushState>().to
 
 void FirebaseHandlerScript::RequestCheckFirebaseMessage() {
   if (!config->GetBoolean(kOnlineModeKey)) return LogInfo("#Firebase# RequestCheckFirebaseMessage. Offline, skipping.");
+  LogDebug("#Firebase# RequestCheckFirebaseMessage");
   if (!IsFirebaseInit() && !initialization_.IsPending()) initialization_ = StartKit();
   RaiseLaunchNotification();
 }
@@ -33,7 +34,7 @@ Task<> FirebaseHandlerScript::StartKit() {
   auto& kit = sdk::Kit<sdk::IPushSuite>();
   const auto status = co_await kit.CheckDependencies(true);
   if (status == sdk::DependencyStatus::Unavailable)
-    LogError("Could not resolve all Firebase dependencies: Unavailable");
+    LogError("Could not resolve all Firebase dependencies: {0}", "Unavailable");
   if (status != sdk::DependencyStatus::Available) co_return;
 
   auto& state = Global<PushState>();
@@ -44,6 +45,7 @@ Task<> FirebaseHandlerScript::StartKit() {
 
 void FirebaseHandlerScript::HandleToken(const std::string& token) {
   if (token.empty()) return;
+  LogDebug("#Firebase# Received a registration token, handed to the attribution kit");
   sdk::Kit<sdk::IAttribution>().SetPushToken(token);
   auto& state = Global<PushState>();
   if (std::exchange(state.tokenReceived, token) != token || !state.tokenSend) RegisterToken();
@@ -52,12 +54,19 @@ void FirebaseHandlerScript::HandleToken(const std::string& token) {
 // A failure is not retried: the token is registered again in the next run.
 void FirebaseHandlerScript::RegisterToken() {
   Global<PushState>().tokenSend = true;
-  registration_ = webservice_->RegisterFirebaseDeviceAsync(DeviceToken(), Token());
+  registration_ = Register(DeviceToken());
+}
+
+Task<> FirebaseHandlerScript::Register(std::string token) {
+  const auto answer = co_await webservice_->RegisterFirebaseDeviceAsync(std::move(token), Token());
+  if (answer.IsOk()) LogDebug("#Firebase# RegisterFirebaseDeviceAsync succeeded");
 }
 
 void FirebaseHandlerScript::RaiseLaunchNotification() {
   try {
-    const auto notification = web::ReadPushNotification(sdk::Kit<sdk::IPushSuite>().GetLaunchNotification());
+    const std::string launch = sdk::Kit<sdk::IPushSuite>().GetLaunchNotification();
+    if (!launch.empty()) LogDebug("#Firebase# Launch notification : {}", launch);
+    const auto notification = web::ReadPushNotification(launch);
     if (notification) onApplicationLaunchedPushEvent.Invoke(*notification);
   } catch (const JsonError&) {
     LogWarning("#Firebase# Push Message Received did not contains a start parameter or was ill formatted.");

@@ -33,6 +33,7 @@ class FirebaseHandlerScript final : public Component {
   Task<> StartKit();
   void HandleToken(const std::string& token);
   void RegisterToken();
+  Task<> Register(std::string token);
   void RaiseLaunchNotification();
   void OnDestroyed() override;
 

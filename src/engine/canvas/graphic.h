@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/canvas/layout/layout.h"
 #include "engine/canvas/mesh.h"
 #include "engine/scene/component.h"
 
@@ -35,6 +38,11 @@ class Graphic : public Component {
 
   /// The size that the content would take, given that much width (0: any). Zero if it has none of its own.
   virtual Vec2 PreferredSize(float width = 0) const { return {}; }
+  /// What it asks of its node's group along an axis, when the node has no `LayoutElement`. None by default: the
+  /// group then reads the node's size, or its content's.
+  virtual std::optional<LayoutWish> LayoutWishAlong(int axis) const { return std::nullopt; }
+  /// Among the graphics of a node that ask something of its group, the highest is heard.
+  virtual int LayoutPriority() const { return 0; }
 
   /// Whether a point in the node's own units is on it.
   virtual bool IsHit(Vec2 point) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 
 namespace zedivi::inline engine {
@@ -15,24 +16,60 @@ constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
 struct Strip {
   float from, to;
   float uvFrom, uvTo;
+  /// Between the borders.
+  bool middle;
 };
 
-/// Cuts one axis into its two borders and a middle that is stretched or repeated.
-std::vector<Strip> CutAxis(float from, float to, float size, float first, float last, float density, bool tiled) {
-  const float uvFrom = first / size, uvTo = 1 - last / size;
+/// One axis of a sliced or tiled image: its borders, fitted to the rectangle, and the middle between them.
+struct Axis {
+  float from, start, end, to;
+  float uvFrom, uvTo;
+  bool first, last;
+
+  float Inner() const { return std::max(end - start, 0.f); }
+};
+
+Axis FitAxis(float from, float to, float size, float first, float last, float density) {
   const float scale = first + last > 0 ? std::min(1 / density, (to - from) / (first + last)) : 0;
-  const float start = from + first * scale, end = to - last * scale;
+  return {from, from + first * scale, to - last * scale, to, first / size, 1 - last / size, first > 0, last > 0};
+}
+
+/// The axis cut into its borders and its middle, stretched whole or repeated every `tile` units.
+std::vector<Strip> CutAxis(const Axis& axis, float tile) {
   std::vector<Strip> strips;
-  if (first > 0) strips.push_back({from, start, 0, uvFrom});
-  if (last > 0) strips.push_back({end, to, uvTo, 1});
-  if (end <= start) return strips;
-  const float tile =
-      tiled ? std::max((size - first - last) / density, (end - start) / Image::kMaxTilesPerSide) : end - start;
-  for (int index = 0; index * tile < end - start; ++index) {
-    const float at = start + index * tile, stop = std::min(end, start + (index + 1) * tile);
-    strips.push_back({at, stop, uvFrom, std::lerp(uvFrom, uvTo, (stop - at) / tile)});
+  if (axis.first) strips.push_back({axis.from, axis.start, 0, axis.uvFrom, false});
+  if (axis.last) strips.push_back({axis.end, axis.to, axis.uvTo, 1, false});
+  if (axis.end <= axis.start) return strips;
+  if (tile <= 0) tile = axis.Inner();
+  for (int index = 0; index * tile < axis.Inner(); ++index) {
+    const float at = axis.start + index * tile, stop = std::min(axis.end, axis.start + (index + 1) * tile);
+    strips.push_back({at, stop, axis.uvFrom, std::lerp(axis.uvFrom, axis.uvTo, (stop - at) / tile), true});
   }
   return strips;
+}
+
+/// Larger tiles when so many would pass the vertices that one mesh holds. The counts keep the aspect of the ones
+/// they replace, so that the tiles grow alike on both axes. Gives whether they had to.
+bool CapTiles(const Axis& across, const Axis& down, bool border, bool centre, Vec2& tile) {
+  constexpr double kMaxVertices = 65000;
+  const double columns = std::ceil(across.Inner() / tile.x), rows = std::ceil(down.Inner() / tile.y);
+  double newColumns = 0, newRows = 0;
+  if (centre) {
+    const double extra = border ? 2 : 0;
+    if (4 * (columns + extra) * (rows + extra) <= kMaxVertices) return false;
+    const double aspect = border ? (columns + 2) / (rows + 2) : columns / rows;
+    newRows = std::sqrt(kMaxVertices / 4 / aspect);
+    newColumns = newRows * aspect - extra;
+    newRows -= extra;
+  } else {
+    if (!border || 8 * (columns + rows + 2) <= kMaxVertices) return false;
+    const double aspect = columns / rows;
+    newRows = 16246 / (2 * (1 + aspect));
+    newColumns = newRows * aspect;
+  }
+  tile = {across.Inner() / static_cast<float>(std::max(std::floor(newColumns), 1.0)),
+          down.Inner() / static_cast<float>(std::max(std::floor(newRows), 1.0))};
+  return true;
 }
 
 /// The filled part of the unit square, as a fan around its first point.
@@ -95,10 +132,30 @@ void Image::BuildMesh(Mesh& mesh, const MeshContext& context) const {
 
   if (type_ == ImageType::Sliced || type_ == ImageType::Tiled) {
     const Insets& border = sprite_.Border();
-    const bool tiled = type_ == ImageType::Tiled;
-    const auto columns = CutAxis(min.x, max.x, native.x, border.left, border.right, density_, tiled);
-    for (const Strip& row : CutAxis(min.y, max.y, native.y, border.bottom, border.top, density_, tiled)) {
+    const bool bordered = border != Insets();
+    const Axis across = FitAxis(min.x, max.x, native.x, border.left, border.right, density_);
+    const Axis down = FitAxis(min.y, max.y, native.y, border.bottom, border.top, density_);
+    Vec2 tile;
+    if (type_ == ImageType::Tiled) {
+      if (!bordered && !fillCenter_) return;
+      tile = {(native.x - border.left - border.right) / density_, (native.y - border.bottom - border.top) / density_};
+      if (tile.x <= 0) tile.x = across.Inner();
+      if (tile.y <= 0) tile.y = down.Inner();
+      if (tile.x > 0 && tile.y > 0 && CapTiles(across, down, bordered, fillCenter_, tile)) {
+        LogError(
+            "Too many sprite tiles on Image \"{}\". The tile size will be increased. To remove the limit on the number "
+            "of tiles, convert the Sprite to an Advanced texture, remove the borders, clear the Packing tag and set "
+            "the "
+            "Wrap mode to Repeat.",
+            GetNode().Name());
+      }
+    }
+    // A sliced sprite without borders is drawn whole, as a simple one.
+    const bool centre = fillCenter_ || (type_ == ImageType::Sliced && !bordered);
+    const auto columns = CutAxis(across, tile.x);
+    for (const Strip& row : CutAxis(down, tile.y)) {
       for (const Strip& column : columns) {
+        if (row.middle && column.middle && !centre) continue;
         mesh.AddRect({column.from, row.from}, {column.to, row.to}, color, {column.uvFrom, row.uvFrom},
                      {column.uvTo, row.uvTo});
       }
@@ -119,7 +176,7 @@ void Image::BuildMesh(Mesh& mesh, const MeshContext& context) const {
   };
 
   if (type_ == ImageType::Filled) {
-    if (fillAmount_ == 0) return;
+    if (fillAmount_ < 0.001f) return;
     for (const Vec2 point : FilledFan(fill_, fillAmount_)) {
       mesh.vertices.push_back(paint({std::lerp(min.x, max.x, point.x), std::lerp(min.y, max.y, point.y)}));
     }

@@ -35,12 +35,10 @@ enum class ImageFit {
   Cover,
 };
 
-/// A sprite, multiplied by the colour. With no sprite it draws nothing: a plain colour is a `Shape`.
+/// A sprite, multiplied by the colour. With no sprite it draws nothing: a plain colour is a `Shape`. Tiles are drawn
+/// one quad each; when more than one mesh holds would be needed, they are drawn larger, and an error says so.
 class Image : public Graphic {
  public:
-  /// Beyond this many, tiles are drawn larger.
-  static constexpr int kMaxTilesPerSide = 120;
-
   Image() = default;
   explicit Image(Sprite sprite, ImageFit fit = ImageFit::Stretch) : sprite_(std::move(sprite)), fit_(fit) {}
 
@@ -53,6 +51,10 @@ class Image : public Graphic {
   /// Rounds a simple image; `kFullyRound` makes a square picture a disc.
   void SetCornerRadii(CornerRadii radii) { Change(radii_, radii); }
 
+  /// Whether a sliced or tiled image draws what lies between the sprite's borders.
+  bool FillCenter() const { return fillCenter_; }
+  void SetFillCenter(bool fill) { Change(fillCenter_, fill); }
+
   /// Above 1, borders, tiles and the native size are drawn that many times smaller.
   float Density() const { return density_; }
   void SetDensity(float density);
@@ -61,7 +63,7 @@ class Image : public Graphic {
   /// Also makes it a filled image.
   void SetFill(ImageFill fill);
   float FillAmount() const { return fillAmount_; }
-  /// From 0 to 1.
+  /// From 0 to 1. Below a thousandth, nothing is drawn.
   void SetFillAmount(float amount);
 
   Vec2 PreferredSize(float width = 0) const override;
@@ -73,6 +75,7 @@ class Image : public Graphic {
   ImageFit fit_ = ImageFit::Stretch;
   CornerRadii radii_;
   float density_ = 1;
+  bool fillCenter_ = true;
   ImageFill fill_;
   float fillAmount_ = 1;
 };

@@ -62,6 +62,14 @@ struct ArgumentOutOfRangeException : std::out_of_range {
   std::string ActualValue;
 };
 
+/// An argument that an operation needs, and was not given.
+struct ArgumentNullException : std::invalid_argument {
+  explicit ArgumentNullException(std::string paramName, const std::string& message = "Value cannot be null.")
+      : std::invalid_argument(message + " (Parameter '" + paramName + "')"), ParamName(std::move(paramName)) {}
+
+  std::string ParamName;
+};
+
 /// An operation that a class inherits but does not offer.
 struct NotImplementedException : std::logic_error {
   explicit NotImplementedException(const std::string& message = "The operation is not implemented")

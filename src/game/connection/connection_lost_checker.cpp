@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/setting_keys.h"
+#include "foundation/result/exception.h"
 #include "foundation/session/const.h"
 #include "net/dispatcher_scripts.h"
 #include "ui/widgets/input_disabler.h"
@@ -55,7 +56,8 @@ void ConnectionLostCheckerScript::CheckConnection() {
 
 void ConnectionLostCheckerScript::SendClientPing() {
   if (!clientPingRequestActionScript) {
-    return LogError("Ping request impossible, null reference to clientPingRequestActionScript");
+    return LogException(std::make_exception_ptr(ArgumentNullException(
+        "clientPingRequestActionScript", "Ping request impossible, null reference to clientPingRequestActionScript")));
   }
   pingSent_ = true;
   clientPingRequestActionScript->SendRequest();
@@ -64,20 +66,15 @@ void ConnectionLostCheckerScript::SendClientPing() {
 void ConnectionLostCheckerScript::WarnOfSilence() {
   suspicious_ = true;
   if (popupManager_->IsPopupWaitingOrShowing(*popupErrorConnectionIssue)) return;
-  WarnUntilClosed().Forget(*this);
+  EquipSuspiciousPopup(*popupErrorConnectionIssue);
+  popupManager_->ShowPopup(*popupErrorConnectionIssue);
   OnConnectionBecomeSuspicious.Invoke();
-}
-
-Task<> ConnectionLostCheckerScript::WarnUntilClosed() {
-  const int warning = ++warnings_;
-  const ui::PopupAnswer answer = co_await popupManager_->Ask(*popupErrorConnectionIssue, Token());
-  // A warning that the server's word or the loss took back was not closed by the player.
-  if (answer == ui::PopupAnswer::Closed && warning == warnings_) OnHideSuspiciousPopupCallback();
 }
 
 void ConnectionLostCheckerScript::WithdrawWarning() {
   suspicious_ = false;
-  ++warnings_;
+  // The warning that the server's word takes back was not closed by the player.
+  UnEquipSuspiciousDisconnectionPopup(*popupErrorConnectionIssue);
   if (popupManager_->IsPopupShowing(*popupErrorConnectionIssue)) {
     popupManager_->BackFromCurrentPopup();
   } else if (popupManager_->IsPopupWaitingOrShowing(*popupErrorConnectionIssue)) {
@@ -104,19 +101,28 @@ void ConnectionLostCheckerScript::InformConnectionLost() {
   StopChecking();
   if (maintenanceDetected_) return;
 
-  ++warnings_;
+  UnEquipSuspiciousDisconnectionPopup(*popupErrorConnectionIssue);
+  // Told twice, the loss restarts once: the popup is asked once, with one close callback.
+  EquipDisconnectionPopup(*popupErrorConnectionLost);
   if (popupManager_->IsPopupWaitingOrShowing(*popupErrorConnectionIssue)) {
     popupManager_->CancelPopup(*popupErrorConnectionIssue);
   }
   inputDisablerScript->SetForceEnabled(true);
-  // Told twice, the loss restarts once.
-  if (!popupManager_->IsPopupWaitingOrShowing(*popupErrorConnectionLost)) RestartOnceClosed().Forget(*this);
+  popupManager_->ShowPopup(*popupErrorConnectionLost);
 }
 
-Task<> ConnectionLostCheckerScript::RestartOnceClosed() {
-  if (co_await popupManager_->Ask(*popupErrorConnectionLost, Token()) == ui::PopupAnswer::Closed) {
-    OnHidePopupCallback();
-  }
+void ConnectionLostCheckerScript::EquipDisconnectionPopup(ui::PopupConfig& popup) {
+  popup.AddOnCloseFunction(*this, onHidePopup_, true);
+}
+
+void ConnectionLostCheckerScript::EquipSuspiciousPopup(ui::PopupConfig& popup) {
+  popup.AddOnCloseFunction(*this, onHideSuspiciousPopup_, true);
+}
+
+void ConnectionLostCheckerScript::UnEquipDisconnectionPopup(ui::PopupConfig& popup) { popup.RemoveCloseFunction(); }
+
+void ConnectionLostCheckerScript::UnEquipSuspiciousDisconnectionPopup(ui::PopupConfig& popup) {
+  popup.RemoveCloseFunction();
 }
 
 void ConnectionLostCheckerScript::OnHidePopupCallback() {

@@ -30,6 +30,17 @@ class ConnectionLostCheckerScript final : public Component {
 
   bool Suspicious() const { return suspicious_; }
 
+  /// Makes the restart, or the new grace period, the popup's only close callback.
+  void EquipDisconnectionPopup(ui::PopupConfig& popup);
+  void EquipSuspiciousPopup(ui::PopupConfig& popup);
+  /// Removes every close callback of the popup.
+  void UnEquipDisconnectionPopup(ui::PopupConfig& popup);
+  void UnEquipSuspiciousDisconnectionPopup(ui::PopupConfig& popup);
+  /// When the connection-lost popup has gone: the restart.
+  void OnHidePopupCallback();
+  /// When the player has closed the connection-issue popup: a new grace period.
+  void OnHideSuspiciousPopupCallback();
+
   Ref<ui::PopupConfig> popupErrorConnectionIssue, popupErrorConnectionLost;
   AbstractConfigAsset* config = &MainConfig();
   Ref<net::AbstractMessengerSO> messenger;
@@ -57,10 +68,6 @@ class ConnectionLostCheckerScript final : public Component {
   void WarnOfSilence();
   void WithdrawWarning();
   void GiveUp();
-  Task<> WarnUntilClosed();
-  void OnHideSuspiciousPopupCallback();
-  Task<> RestartOnceClosed();
-  void OnHidePopupCallback();
 
   Inject<signin::IChangeLoginController> changeLoginController_;
   Inject<ui::IPopupManager> popupManager_;
@@ -71,9 +78,16 @@ class ConnectionLostCheckerScript final : public Component {
   bool connectionDefinitivelyLost_ = false;
   bool playerExit_ = false;
   bool maintenanceDetected_ = false;
-  /// Counts the warnings shown and taken back: only the player's close of the latest one resets the watch.
-  int warnings_ = 0;
   Lifetime checking_;
+  // Made once, so that they are attached and removed as the same callbacks.
+  const Action onHidePopup_ = [this] { OnHidePopupCallback(); };
+  const Action onHideSuspiciousPopup_ = [this] { OnHideSuspiciousPopupCallback(); };
+};
+
+/// Where a scene may check that a connection is available. It checks nothing.
+class ACheckForConnectionAvailabilityScript : public Component {
+ public:
+  void CheckForConnectionAvailability() {}
 };
 
 /// With its two popups, hearing every message of that messenger and the end of its connection. The scene calls `Init`.

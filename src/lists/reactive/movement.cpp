@@ -7,6 +7,8 @@ namespace {
 
 /// In the mask's units, each frame.
 constexpr float kReturnStep = 60;
+/// What rounding leaves of a return, in world units: less than this is none.
+constexpr float kRoundingTrace = 0.01f;
 
 Observable<Vec2> Present(const Observable<std::optional<Vec2>>& positions) {
   return positions.Filter([](const auto& at) { return at.has_value(); }).Map([](const auto& at) { return *at; });
@@ -125,7 +127,7 @@ template <ListDirection Direction, bool Elastic>
 std::optional<Vec2> LimitContainerBetweenFirstAndLastItems<Direction, Elastic>::ReturnWithElasticity() const {
   const float excess = Excess(0).value_or(0);
   // Rounding leaves a trace, which must not keep the list redrawing.
-  if (TheInput().PointerHeld() || std::abs(excess) < kNegligible / 10) return std::nullopt;
+  if (TheInput().PointerHeld() || std::abs(excess) < kRoundingTrace) return std::nullopt;
   const float step = std::abs(mask_->WorldTransform().Direction({0, kReturnStep}).y);
   return container_->WorldPosition() - Vec2{0, std::clamp(excess, -step, step)};
 }

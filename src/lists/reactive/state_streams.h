@@ -21,8 +21,8 @@ inline Observable<int64_t> FramesWhileShown(Node& mask) {
 
 /// What a drag pulls the list past an end stays below this, in world units.
 inline constexpr float kMaxOvershoot = 1;
-/// Distances and steps below this count as none.
-inline constexpr float kNegligible = 0.1f;
+/// Distances and speeds below this count as none: an end row this close to its edge of the mask is at its limit.
+inline constexpr float kNegligible = 0.001f;
 
 inline float EdgeY(const Node& node, bool top) {
   return node.ToWorld(top ? node.LocalRect().max : node.LocalRect().min).y;

@@ -9,15 +9,27 @@ namespace zedivi::net {
 void WebSocketClient::Start(const std::string& host, int32_t port) {
   const std::string uri = fmt::format("wss://{}:{}/multi", host, port);
   if (Url::Parse(uri)) return Start(uri);
-  LogError("Could not find IP Adresses from hostname ! host : {}, port : {}", host, port);
+  LogError("Could not find IP Adresses from hostname ! host : {0}, port : {1}", host, port);
   ConnectKO();
 }
 
 void WebSocketClient::Start(const std::string& uri) {
   if (IsConnected()) return Connected();
+  uriToConnectTo_ = uri;
   webSocket_ = std::make_unique<WebSocket>(uri);
-  webSocket_->onOpen = [this] { Connected(); };
-  webSocket_->onError = [this](const std::string&) { Disconnected(); };
+  webSocket_->onOpen = [this] {
+    WebSocketLogger::Log("WebSocket open");
+    Connected();
+  };
+  webSocket_->onError = [this](const std::string& error) {
+    WebSocketLogger::LogError("WebSocket error : {0}", error);
+    Disconnected();
+  };
+  // A close from the server only ends the socket: the error alone tells the messenger that the connection was lost.
+  webSocket_->onClosed = [](uint16_t code, const std::string& reason) {
+    WebSocketLogger::LogFormat("WebSocket closed with {0} : {1}", code, reason);
+  };
+  webSocket_->onText = [](const std::string& text) { WebSocketLogger::Log("WebSocket text message : {0}", text); };
   webSocket_->onBinary = [this](const std::vector<uint8_t>& bytes) {
     if (!ReceiveData) return LogWarning("Data received but no handler was defined !");
     try {

@@ -5,6 +5,20 @@
 
 namespace zedivi::net {
 
+/// Where the game transport's connection states and messages are traced. It keeps them silent.
+struct WebSocketLogger {
+  static inline bool ShowLog = false;
+
+  template <class... Args>
+  static void Log(std::string_view, const Args&...) {}
+  template <class... Args>
+  static void LogFormat(std::string_view, const Args&...) {}
+  template <class... Args>
+  static void LogError(std::string_view, const Args&...) {}
+  template <class... Args>
+  static void LogWarning(std::string_view, const Args&...) {}
+};
+
 /// Carries the game's frames as the binary messages of a WebSocket, in place of `SocketClient`.
 class WebSocketClient final : public ISocketClient {
  public:
@@ -18,6 +32,8 @@ class WebSocketClient final : public ISocketClient {
 
  private:
   std::unique_ptr<WebSocket> webSocket_;
+  /// The address of the last `Start`.
+  std::string uriToConnectTo_;
 };
 
 }  // namespace zedivi::net

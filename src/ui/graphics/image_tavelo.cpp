@@ -64,13 +64,26 @@ Vec2 ImageTavelo::PreferredSize(float) const {
   return cut && Borders() != Vec2() ? Borders() : Image::PreferredSize();
 }
 
-void ImageTavelo::BuildMesh(Mesh& mesh, const MeshContext& context) const {
-  const Vec2 tile = Image::PreferredSize() - Borders(), room = context.rect.Size() - Borders();
-  const auto tooMany = [&](int axis) { return tile[axis] > 0 && room[axis] > tile[axis] * kMaxTilesPerSide; };
-  if (Type() == ImageType::Tiled && (tooMany(0) || tooMany(1))) {
-    LogError("Too many sprite tiles on Image \"{}\". The tile size will be increased.", GetNode().Name());
+Rect ImageTavelo::Drawn(Rect rect) const {
+  const bool shaped = Type() == ImageType::Simple || Type() == ImageType::Filled;
+  const Vec2 native = GetSprite().Size(), size = rect.Size();
+  if (!m_PreserveAspect || !shaped || native.x <= 0 || native.y <= 0 || size.x <= 0 || size.y <= 0) return rect;
+  const Vec2 pivot = GetNode().GetPlacement().pivot;
+  const float aspect = native.x / native.y;
+  Vec2 kept = size;
+  if (size.x / size.y > aspect) {
+    kept.x = size.y * aspect;
+  } else {
+    kept.y = size.x / aspect;
   }
-  Image::BuildMesh(mesh, context);
+  const Vec2 min = rect.min + Vec2{(size.x - kept.x) * pivot.x, (size.y - kept.y) * pivot.y};
+  return {min, min + kept};
+}
+
+void ImageTavelo::BuildMesh(Mesh& mesh, const MeshContext& context) const {
+  MeshContext drawn = context;
+  drawn.rect = Drawn(context.rect);
+  Image::BuildMesh(mesh, drawn);
 }
 
 bool ImageTavelo::IsRaycastLocationValid(Vec2 point) const {
@@ -79,13 +92,15 @@ bool ImageTavelo::IsRaycastLocationValid(Vec2 point) const {
   if (std::exchange(pixelsOf_, GetSprite().Id()) != GetSprite().Id()) {
     pixels_ = GetSprite().ReadPixels();
     if (pixels_.bytes.empty()) {
-      LogError("Using alphaHitTestMinimumThreshold greater than 0 on Image whose sprite texture cannot be read. {}",
-               GetSprite().Name());
+      LogError(
+          "Using alphaHitTestMinimumThreshold greater than 0 on Image whose sprite texture cannot be read. The picture "
+          "of sprite \"{}\" cannot be read. Also make sure to disable sprite packing for this sprite.",
+          GetSprite().Name());
     }
   }
   if (pixels_.bytes.empty()) return true;
   Mesh mesh;
-  Image::BuildMesh(mesh, {.rect = GetNode().LocalRect()});
+  BuildMesh(mesh, {.rect = GetNode().LocalRect()});
   const auto uv = UvAt(mesh, point);
   return uv && BilinearAlpha(pixels_, *uv) >= alphaHitTestMinimumThreshold;
 }

@@ -35,6 +35,14 @@ class ImageTavelo final : public Image {
   void SetOverrideSprite(Sprite sprite);
   void SetNativeSize();
 
+  /// A simple or filled image keeps its sprite's aspect inside its rectangle, placed by the node's pivot.
+  bool PreserveAspect() const { return m_PreserveAspect; }
+  void SetPreserveAspect(bool preserve) { Change(m_PreserveAspect, preserve); }
+  /// A simple image draws its sprite's own mesh rather than a quad. Our sprites are rectangles, whose own mesh is the
+  /// quad that covers them.
+  bool UseSpriteMesh() const { return m_UseSpriteMesh; }
+  void SetUseSpriteMesh(bool use) { Change(m_UseSpriteMesh, use); }
+
   /// For a sliced or tiled image, what its borders take.
   Vec2 PreferredSize(float width = 0) const override;
   bool IsHit(Vec2 point) const override { return Image::IsHit(point) && IsRaycastLocationValid(point); }
@@ -48,6 +56,11 @@ class ImageTavelo final : public Image {
   /// What the sprite's borders take on each axis.
   Vec2 Borders() const;
 
+  /// The rectangle that a simple or filled image covers once its aspect is kept.
+  Rect Drawn(Rect rect) const;
+
+  bool m_PreserveAspect = false;
+  bool m_UseSpriteMesh = false;
   Sprite own_;
   Sprite override_;
   mutable Bitmap pixels_;

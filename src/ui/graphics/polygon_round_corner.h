@@ -15,6 +15,13 @@ class PolygonRoundCorner final : public Graphic {
   void SetColors(Color one, Color two);
 
   void BuildMesh(Mesh& mesh, const MeshContext& context) const override;
+  /// Its layout lengths, as they were set.
+  Vec2 PreferredSize(float = 0) const override { return {preferredWidth, preferredHeight}; }
+  std::optional<LayoutWish> LayoutWishAlong(int axis) const override {
+    return axis == 0 ? LayoutWish{preferredWidth, minWidth, flexibleWidth}
+                     : LayoutWish{preferredHeight, minHeight, flexibleHeight};
+  }
+  int LayoutPriority() const override { return layoutPriority; }
 
   /// What each corner is moved by.
   Vec2 topLeft, topRight, bottomLeft, bottomRight;
@@ -23,6 +30,10 @@ class PolygonRoundCorner final : public Graphic {
   /// Fewer than 2 count as 2.
   int CornerVertexCount = 8;
   bool HorizontalGradient = false;
+  /// What it asks of its group as a layout element, 0 until set. Changing one lays nothing out again.
+  float minWidth = 0, preferredWidth = 0, flexibleWidth = 0;
+  float minHeight = 0, preferredHeight = 0, flexibleHeight = 0;
+  int layoutPriority = 0;
 
  private:
   Color colorOne_ = kTransparent;

@@ -154,9 +154,22 @@ float ContentSize(const Node& node, int axis) {
   return size;
 }
 
+/// What the node's graphics ask of its group, the one of highest priority heard.
+std::optional<LayoutWish> GraphicWish(const Node& node, int axis) {
+  std::optional<LayoutWish> wish;
+  int priority = 0;
+  for (const auto& component : node.Components()) {
+    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
+    if (!graphic || !graphic->IsEnabled()) continue;
+    auto asked = graphic->LayoutWishAlong(axis);
+    if (asked && (!wish || graphic->LayoutPriority() > priority)) wish = asked, priority = graphic->LayoutPriority();
+  }
+  return wish;
+}
+
 LayoutWish ResolvedWish(const Node& node, int axis, bool stretched) {
   const auto* element = Enabled<LayoutElement>(&node);
-  LayoutWish wish = element ? element->Wish(axis) : LayoutWish{};
+  LayoutWish wish = element ? element->Wish(axis) : GraphicWish(node, axis).value_or(LayoutWish{});
   if (!wish.preferred) {
     const bool driven = wish.min || wish.flexible > 0;
     wish.preferred = stretched || IsSizedToContent(node, axis) ? ContentSize(node, axis)

@@ -198,6 +198,7 @@ TEST_F(ShopList, ADismissedProductLeavesAndTheNextOnesCloseTheGapInTurn) {
     EXPECT_FALSE(closing.earlierMoved);
     std::erase(values, each.dismissed);
     EXPECT_EQ(Shown(), values);
+    if (!each.scrolled) EXPECT_EQ(Seen(), values);
     EXPECT_THAT(Seen(), testing::Not(testing::Contains(each.dismissed)));
     EXPECT_THAT(Seen(), testing::Contains(each.dismissed + 1)) << "the next product in its place";
     EXPECT_EQ(list->scrollRect->content->Size().x, 200.f * static_cast<float>(values.size()));

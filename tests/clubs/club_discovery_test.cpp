@@ -1,16 +1,22 @@
 // Other clubs: when a club's information is fetched and how the cache follows the own club, the join button's state,
 // the search's cool-down windows, and the join history's answers.
 
+#include <map>
+
 #include "clubs/discovery/club_information.h"
 #include "clubs/discovery/join_history.h"
 #include "clubs/discovery/search.h"
 #include "clubs/discovery/search_requests.h"
+#include "clubs/gap_closing.h"
+#include "clubs/members/role_icons.h"
 #include "clubs/records/joining.h"
 #include "clubs/top/top.h"
 #include "engine/canvas/mesh.h"
 #include "foundation/streams/bindings.h"
+#include "lists/list_view.h"
 #include "support/engine_test.h"
 #include "ui/kit.h"
+#include "ui/ui_test.h"
 #include "web/reading.h"
 #include "web/transport/http_exchange.h"
 
@@ -410,6 +416,113 @@ TEST_F(JoinHistory, EachAnswerIsAboutItsOwnRequestAndAFailureIsAnUnknownError) {
   for (size_t i : {2u, 3u}) EXPECT_EQ(answers[i].Status, GetUserClubJoinHistoryStatusEnum::UnknownError);
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("could not be read")));
   EXPECT_EQ(web.popups, 3);
+}
+
+struct NoRoleMarks final : Implements<IRoleIconResolver> {
+  Sprite GetRoleSprite(Role) const override { return {}; }
+};
+struct NoProfiles final : Implements<users::IWantToShowPlayerProfileSetter> {
+  void Show(const std::string&) override {}
+  void ShowSpecificScreen(users::ProfileScreenRequest) override {}
+};
+
+/// Another club's members in groups of one, on five group views in a list 1000 wide, laid out as the canvas has them:
+/// groups at least 300 wide, 16 apart.
+class InformationMembers : public ui::UiTest {
+ protected:
+  InformationMembers() {
+    Open([this](Node& scene) {
+      scene.Context().BindInstance(marks).As<IRoleIconResolver>();
+      scene.Context().BindInstance(profiles).As<users::IWantToShowPlayerProfileSetter>();
+      const auto assembled = lists::AssembleList<members::ClubsInformationsList, ClubsInformationsManagerList>(
+          scene, "MemberList", Centered({1000, 200}), {.vertical = false, .pitch = 316, .views = 5},
+          [this](Node& slot) -> ClubsInformationsMembersGroupExposer& {
+            auto& group = slot.AddChild("Group", Stretch()).Add<ClubsInformationsMembersGroupExposer>();
+            Node& node = group.GetNode().AddChild("Member0", Stretch());
+            auto& member = node.Add<ClubsInformationsMembersItemExposer>();
+            member.imageUserRank = node.AddChild("RoleImage").Add<Image>();
+            member.textUserRank = node.AddChild("Role").Add<Text>();
+            member.isFriend = node.AddChild("Friend");
+            member.RequestUserInformation.Connect(
+                owner, [this, &group](const std::string& uid) { shown[&group] = std::stoi(uid); });
+            group.clubsMemberItemsList.emplace_back(member);
+            return group;
+          });
+      assembled.views.addAnimation = false;
+      ClubsInformationsManagerList& models = assembled.models;
+      models.views = assembled.views;
+      models.leastGroupWidth = 300;
+      models.groupGap = 16;
+      models.decal = -16;
+      list = models;
+      views = assembled.views;
+    });
+  }
+
+  /// As the canvas lays out each club's members: from the start, the views hidden until the groups come.
+  void LayOut(int first, int count) {
+    std::vector<std::vector<ClubMember>> groups;
+    for (int uid = first; uid < first + count; ++uid) groups.push_back({ClubMember{.Uid = uid}});
+    list->scrollRect->SetHorizontalPosition(0);
+    views->CheckForRepositionning();
+    views->ResetItems();
+    list->SetAllMembers(groups);
+  }
+  /// The view that shows this member, or the number of views.
+  int Showing(int uid) {
+    const auto& groups = views->GetItems();
+    return std::ranges::find_if(
+               groups, [&](const auto& group) { return group->GetNode().IsActiveSelf() && shown[&*group] == uid; }) -
+           groups.begin();
+  }
+  float Width() const { return list->scrollRect->content->Size().x; }
+
+  NoRoleMarks marks;
+  NoProfiles profiles;
+  Ref<ClubsInformationsManagerList> list;
+  Ref<members::ClubsInformationsList> views;
+  std::map<const ClubsInformationsMembersGroupExposer*, int> shown;
+};
+
+// Twelve groups on five views: three share the width, the content is as wide as all twelve, and scrolled to the end the
+// views moved from one end to the other show the last ones. A group taken out there closes its gap, the views after
+// it gliding in turn, and the content narrows by one group. Another club then starts at the first view, two groups
+// sharing the whole width.
+TEST_F(InformationMembers, ScrolledGroupsCloseTheGapOfOneTakenOutAndTheNextClubStartsAtTheFirst) {
+  const Ref<ClubsInformationsMembersGroupExposer> first = views->GetItems()[0];
+  LayOut(1, 12);
+  Frames(2);
+  const float group = 1016.f / 3;
+  EXPECT_FLOAT_EQ(Width(), 12 * group - 16);
+  EXPECT_EQ(Showing(1), 0);
+  EXPECT_EQ(Showing(3), 2);
+  EXPECT_EQ(Showing(4), 3) << "the next one beside them, out of sight";
+
+  list->scrollRect->SetHorizontalPosition(1);
+  Frames(2);
+  EXPECT_EQ(views->GetItems().size(), 5u);
+  EXPECT_LT(Showing(12), 5);
+  EXPECT_EQ(Showing(1), 5);
+
+  const int position = Showing(10);
+  ASSERT_LT(position, 4) << "views come after it";
+  const auto closing = DismissAndFollow(*views, position, 60, [this] { Frames(); });
+  EXPECT_TRUE(closing.InTurn()) << testing::PrintToString(closing.moves);
+  EXPECT_TRUE(closing.closed);
+  EXPECT_FALSE(closing.earlierMoved);
+  EXPECT_EQ(list->Count(), 11);
+  EXPECT_EQ(Showing(11), position) << "the group after it in its place";
+  EXPECT_EQ(Showing(10), 5);
+  EXPECT_FLOAT_EQ(Width(), 11 * group - 16);
+
+  LayOut(21, 2);
+  Frames(2);
+  EXPECT_EQ(views->GetItems()[0], first);
+  EXPECT_EQ(Showing(21), 0);
+  EXPECT_EQ(Showing(22), 1);
+  EXPECT_EQ(Showing(11), 5) << "the other club's groups hidden";
+  EXPECT_FLOAT_EQ(Width(), 1000);
+  EXPECT_FLOAT_EQ(first->ExposedTransform->Size().x, 1016.f / 2 - 16);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <numeric>
+
+#include "clubs/gap_closing.h"
 #include "clubs/shops/booster_purchase.h"
 #include "clubs/shops/booster_rows.h"
 #include "clubs/shops/licence_shop.h"
@@ -159,17 +162,48 @@ TEST_F(ShopList, ACatalogueComesAFrameLaterOneProductAtATimeAndTheNewestReplaces
   EXPECT_THAT(Shown(), ElementsAre(6));
 }
 
-// A product taken out of the list while it shows leaves a gap that the next ones close, each in the place of the one
-// before it, and the views then show the products that are left.
-TEST_F(ShopList, ADismissedProductLeavesAndTheNextOnesCloseTheGap) {
-  list->AddRangeItem(Models({1, 2, 3}));
-  Frames(2);
-  const Vec2 second = views->items[1]->ExposedTransform->LocalPosition();
-  views->Dismiss(*views->items[1]);
-  Frames(60);
-  EXPECT_THAT(Shown(), ElementsAre(1, 3));
-  EXPECT_THAT(Seen(), ElementsAre(1, 3));
-  EXPECT_EQ(views->items[1]->ExposedTransform->LocalPosition(), second) << "the third in the second's place";
+// A product taken out of the list while it shows leaves a gap that the views after it close, each gliding into the
+// place of the one before it once that one has arrived; the views then show the products that are left, and the
+// content narrows by one product. Scrolled, the product taken out is the one that the view showed.
+TEST_F(ShopList, ADismissedProductLeavesAndTheNextOnesCloseTheGapInTurn) {
+  struct Case {
+    int products;
+    bool scrolled;
+    int dismissed;
+  };
+  for (const Case& each : {Case{3, false, 2}, Case{8, true, 7}}) {
+    SCOPED_TRACE(each.products);
+    std::vector<int> values(each.products);
+    std::iota(values.begin(), values.end(), 1);
+    std::vector<std::shared_ptr<int>> models;
+    for (const int value : values) models.push_back(std::make_shared<int>(value));
+    list->ResetItems();
+    views->ResetItems();
+    list->AddRangeItem(models);
+    Frames(2);
+    if (each.scrolled) {
+      list->scrollRect->SetHorizontalPosition(1);
+      Frames(2);
+    }
+    const auto showing = std::ranges::find_if(views->items, [&](const Ref<Product>& view) {
+      return view->GetNode().IsActiveSelf() && view->shown == each.dismissed;
+    });
+    ASSERT_NE(showing, views->items.end());
+    const int position = showing - views->items.begin();
+    ASSERT_LT(position, std::ssize(views->items) - 1) << "views come after it";
+
+    const GapClosing closing = DismissAndFollow(*views, position, 60, [this] { Frames(); });
+    EXPECT_TRUE(closing.InTurn()) << testing::PrintToString(closing.moves);
+    EXPECT_TRUE(closing.closed);
+    EXPECT_FALSE(closing.earlierMoved);
+    std::erase(values, each.dismissed);
+    EXPECT_EQ(Shown(), values);
+    if (!each.scrolled) EXPECT_EQ(Seen(), values);
+    EXPECT_THAT(Seen(), testing::Not(testing::Contains(each.dismissed)));
+    EXPECT_THAT(Seen(), testing::Contains(each.dismissed + 1)) << "the next product in its place";
+    EXPECT_EQ(list->scrollRect->content->Size().x, 200.f * static_cast<float>(values.size()));
+    EXPECT_FALSE(views->items.back()->GetNode().IsActiveSelf()) << "the view taken out waits at the end";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <map>
 
 #include "clubs/coat_of_arms/editor/editor_controllers.h"
+#include "clubs/gap_closing.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/streams/bindings.h"
 #include "lists/list_view.h"
@@ -159,6 +160,66 @@ TEST_F(CoatOfArmEditorColumns, FiveEntriesFillThreeColumnsTheLastHalfEmptyAndNoE
   Frames(2);
   EXPECT_THAT(Shown(), IsEmpty());
   EXPECT_EQ(InSight(), 0u);
+}
+
+std::vector<CoatOfArmAssetColumn> ColumnsOf(int count, int firstId = 1) {
+  std::vector<CoatOfArmAssetPtr> entries;
+  for (int id = firstId; id < firstId + 2 * count; ++id) entries.push_back(Texture(id));
+  return ClubsCoatOfArmEditorListController::Columns(entries);
+}
+
+// Many columns on the six views: scrolled to the end, the views moved from one end to the other show the last columns,
+// over a content as wide as all of them; a column taken out there closes its gap, the views after it gliding in turn,
+// and the content narrows. New entries then start again at the first column, in the first view.
+TEST_F(CoatOfArmEditorColumns, ScrolledColumnsCloseTheGapOfOneTakenOutAndNewEntriesStartAtTheFirst) {
+  // The entry whose picture each item asked for last.
+  std::map<const Image*, int> pictures;
+  images.Subscribe(
+      owner, [&](const CoatOfArmEditorRequest& request) { pictures[&*request.ImageEditor] = request.AssetEditor->Id; });
+  // The view that shows the column of this first entry, or the number of views.
+  const auto showing = [&](int entry) {
+    const auto& columns = views->GetItems();
+    return std::ranges::find_if(columns,
+                                [&](const auto& column) {
+                                  return column->GetNode().IsActiveSelf() &&
+                                         pictures[&*column->allItems[0]->image] == entry;
+                                }) -
+           columns.begin();
+  };
+  const Ref<ClubsCoatOfArmColumnExposer> first = views->GetItems()[0];
+  const Vec2 start = first->ExposedTransform->LocalPosition();
+
+  list->SetAllAssets(ColumnsOf(20));
+  Frames(2);
+  EXPECT_EQ(list->scrollRect->content->Size().x, 2000);
+  list->scrollRect->SetHorizontalPosition(1);
+  Frames(2);
+  EXPECT_EQ(views->GetItems().size(), 6u);
+  EXPECT_LT(showing(39), 6) << "the last column in sight";
+  EXPECT_EQ(showing(1), 6);
+
+  // The seventeenth column, of entries 33 and 34.
+  const int position = showing(33);
+  ASSERT_LT(position, 5) << "views come after it";
+  const GapClosing closing = DismissAndFollow(*views, position, 60, [this] { Frames(); });
+  EXPECT_TRUE(closing.InTurn()) << testing::PrintToString(closing.moves);
+  EXPECT_TRUE(closing.closed);
+  EXPECT_FALSE(closing.earlierMoved);
+  ASSERT_EQ(list->Count(), 19);
+  EXPECT_THAT(Ids(*list->Items[16]), ElementsAre(35, 36));
+  EXPECT_EQ(showing(35), position) << "the column after it in its place";
+  EXPECT_EQ(showing(33), 6);
+  EXPECT_EQ(list->scrollRect->content->Size().x, 1900);
+
+  list->SetAllAssets(ColumnsOf(3, 101));
+  Frames(2);
+  EXPECT_EQ(views->GetItems()[0], first);
+  EXPECT_EQ(first->ExposedTransform->LocalPosition(), start);
+  EXPECT_EQ(showing(101), 0);
+  EXPECT_EQ(showing(105), 2);
+  EXPECT_EQ(InSight(), 3u);
+  EXPECT_EQ(list->scrollRect->content->AnchoredPosition().x, 0);
+  EXPECT_EQ(list->scrollRect->content->Size().x, 300);
 }
 
 /// The draws take the application's random source.

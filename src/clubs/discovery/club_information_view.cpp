@@ -75,9 +75,9 @@ void BuildMembers(Node& panel) {
         context.BindInstance(exposer).WithId(kInfoMemberGroup);
         return exposer;
       });
-  // The groups keep inside the list, and none arrives with a glide.
+  // The groups keep inside the list and arrive in place; those after one that leaves glide into its gap.
   list.frame.scroll.movement = ScrollMovement::Elastic;
-  list.views.addAnimation = list.views.dismissAnimation = false;
+  list.views.addAnimation = false;
   ClubsInformationsManagerList& models = list.models;
   models.views = list.views;
   models.sizeElem = kLeastGroupWidth + kGroupGap;

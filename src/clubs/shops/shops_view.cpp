@@ -81,9 +81,9 @@ void AddShopList(Node& limit, Container& context, float sizeElem, BuildView buil
   const auto list = lists::AssembleList<Views, Manager>(
       limit, "Products", Stretch(), shape,
       [buildView](Node& slot) -> auto& { return buildView(slot.AddChild("Product", Stretch())); });
-  // The products keep inside the list, and no product arrives or leaves with a glide.
+  // The products keep inside the list and arrive in place; those after one that leaves glide into its gap.
   list.frame.scroll.movement = ScrollMovement::Elastic;
-  list.views.addAnimation = list.views.dismissAnimation = false;
+  list.views.addAnimation = false;
   context.BindInstance(list.views);
   context.BindInstance(list.models);
 }

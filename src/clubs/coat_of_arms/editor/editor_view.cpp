@@ -144,9 +144,9 @@ void BuildChoices(Node& right) {
   const auto list = lists::AssembleList<ClubsCoatOfArmEditorAssetsList, ClubsCoatOfArmEditorAssetsManagerList>(
       elems, "List", TopBand(kListHeight, theme::kTouchTarget + 16), shape,
       [](Node& slot) -> ClubsCoatOfArmColumnExposer& { return BuildColumn(slot.AddChild("Column", Stretch())); });
-  // The columns keep inside the list, and none arrives with a glide.
+  // The columns keep inside the list and arrive in place; those after one that leaves glide into its gap.
   list.frame.scroll.movement = ScrollMovement::Elastic;
-  list.views.addAnimation = list.views.dismissAnimation = false;
+  list.views.addAnimation = false;
   list.models.views = list.views;
   context.BindInstance(list.models).WithId(kList);
   context.BindInstance(list.views).WithId(kList);

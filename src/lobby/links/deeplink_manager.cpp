@@ -19,6 +19,7 @@ struct DeeplinkSave {
   std::string postId;
   DeepLinkType savedDeepLinkType;
   social::DudeRivokAnswer savedDeepLinkAnswer;
+  std::string savedDeepLinkURL;
 };
 
 /// What outlives the lobby.
@@ -154,25 +155,27 @@ Task<> DeeplinkManagerScript::ParseAnyGiftAnswer(
 
 void DeeplinkManagerScript::ParseGiftAnswer(const Answer& answer, const std::string& postId, const std::string& url) {
   Global<Links>().Answered(url);
-  if (!answer) return AddOnCloseRemoveSavedDeepLink(*errorEventGiftPopup, postId, DeepLinkType::None, {});
+  if (!answer) return AddOnCloseRemoveSavedDeepLink(*errorEventGiftPopup, postId, DeepLinkType::None, {}, url);
   const DeepLinkType type = ResultOfGift(answer->Status);
-  AddOnCloseRemoveSavedDeepLink(Apply(type, *answer), postId, type, *answer);
+  AddOnCloseRemoveSavedDeepLink(Apply(type, *answer), postId, type, *answer, url);
 }
 
 Task<> DeeplinkManagerScript::HandleDudeRivok(std::string duderivoId, std::string url) {
   const auto claim = co_await webservice_->GetDuderivoResult(duderivoId, Token());
   if (claim.IsErr()) co_return;
   const Answer& answer = claim.Value();
-  if (!answer) co_return AddOnCloseRemoveSavedDeepLink(*errorDuderivokPopup, duderivoId, DeepLinkType::None, {});
+  if (!answer) co_return AddOnCloseRemoveSavedDeepLink(*errorDuderivokPopup, duderivoId, DeepLinkType::None, {}, url);
   Global<Links>().Answered(url);
   const DeepLinkType type = ResultOfChallenge(static_cast<social::DuderivokStatus>(answer->Status));
-  AddOnCloseRemoveSavedDeepLink(Apply(type, *answer), duderivoId, type, *answer);
+  AddOnCloseRemoveSavedDeepLink(Apply(type, *answer), duderivoId, type, *answer, url);
 }
 
 void DeeplinkManagerScript::AddOnCloseRemoveSavedDeepLink(ui::PopupConfig& popup, const std::string& postId,
-                                                          DeepLinkType type, const social::DudeRivokAnswer& answer) {
+                                                          DeepLinkType type, const social::DudeRivokAnswer& answer,
+                                                          const std::string& url) {
   auto& saved = Global<Links>().deepLinkUnfinished;
-  if (std::ranges::find(saved, postId, &DeeplinkSave::postId) == saved.end()) saved.push_back({postId, type, answer});
+  if (std::ranges::find(saved, postId, &DeeplinkSave::postId) == saved.end())
+    saved.push_back({postId, type, answer, url});
   ShowSaved(popup, postId);
 }
 

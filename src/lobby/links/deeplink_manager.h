@@ -55,7 +55,7 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   Task<> HandleDudeRivok(std::string duderivoId, std::string url);
   /// Keeps the result until its popup closes, unless one is kept for the id already, and shows it.
   void AddOnCloseRemoveSavedDeepLink(ui::PopupConfig& popup, const std::string& postId, DeepLinkType type,
-                                     const social::DudeRivokAnswer& answer);
+                                     const social::DudeRivokAnswer& answer, const std::string& url);
   void ShowSaved(ui::PopupConfig& popup, const std::string& key);
   Task<> RemoveOnceClosed(Ref<ui::PopupConfig> popup);
 

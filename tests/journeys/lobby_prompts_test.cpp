@@ -229,6 +229,7 @@ TEST_F(LobbyPrompts, AGiftLinkWaitsForTheSignInAndIsClaimedOnce) {
   player().RunFor(2s);
   player().Back();
   ExpectChooser();
+  EXPECT_THAT(TakeErrors(), ElementsAre("Key is null or empty in RemoveSavedDeepLink"));
   Scenes().Load(Const::LevelLobby);
   ExpectChooser();
 }

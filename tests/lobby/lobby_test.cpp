@@ -389,6 +389,24 @@ TEST_F(LobbyTest, AFeaturesTopBarButtonGoesBeforeTheGiftsAndItsLinksReachItWithT
   EXPECT_THAT(opened, ElementsAre("gold/1", ""));
 }
 
+// A status that the claim's kind lacks is warned of by the kind's own line and shows its undefined error: the gifts'
+// later statuses are no challenge's.
+TEST_F(LobbyTest, AClaimsUnknownStatusIsWarnedOfAndShowsTheUndefinedError) {
+  using social::DuderivokStatus, social::EventGiftStatus;
+  EXPECT_EQ(ResultOfGift(EventGiftStatus::OpenerIsSender), DeepLinkType::EventGiftOpenerIsSender);
+  EXPECT_EQ(ResultOfGift(EventGiftStatus{5}), DeepLinkType::EventGiftError);
+  EXPECT_EQ(ResultOfChallenge(DuderivokStatus::AlreadyRewarded), DeepLinkType::DuderivokAlreadyRewarded);
+  EXPECT_EQ(ResultOfChallenge(DuderivokStatus{8}), DeepLinkType::DuderivokError);
+  EXPECT_EQ(ResultOfChallenge(DuderivokStatus{9}, "Duderivok notification Status not recognized !"),
+            DeepLinkType::DuderivokError);
+  std::vector<std::string> warnings;
+  for (const LogLine& line : driver.TakeLog()) {
+    if (line.level == LogLevel::Warning) warnings.push_back(line.text);
+  }
+  EXPECT_THAT(warnings, ElementsAre("EventGift Status not recognized !", "Duderivok Status not recognized !",
+                                    "Duderivok notification Status not recognized !"));
+}
+
 TEST_F(LobbyTest, ABadServerAddressChangesNothing) {
   auto& helper = *Scenes().Root()->Get<LobbyHelperScript>();
   for (const char* address : {"table.example:1234", "other", "other:x"}) helper.SetGameRoomServer(address);

@@ -13,12 +13,15 @@
 namespace zedivi::lobby {
 namespace {
 
+enum class ClaimKind { Gift, Challenge };
+
 using enum ClaimKind;
 using enum DeepLinkType;
 using enum social::EventGiftStatus;
 
 struct Outcome {
   ClaimKind kind;
+  /// A gift's status; a challenge's has the same numbers.
   social::EventGiftStatus status;
   DeepLinkType type;
   const char* errorKey;
@@ -40,14 +43,22 @@ constexpr Outcome kOutcomes[] = {
     {Challenge, Undefined, DuderivokError, "POPUP_DUDERIVOK_ERROR_UNDEFINED"},
 };
 
-}  // namespace
-
-DeepLinkType ResultOfClaim(ClaimKind kind, social::EventGiftStatus status, std::string_view claimant) {
+DeepLinkType ResultOf(ClaimKind kind, social::EventGiftStatus status, std::string_view unrecognized) {
   for (const Outcome& outcome : kOutcomes) {
     if (outcome.kind == kind && outcome.status == status) return outcome.type;
   }
-  LogWarning("{} Status not recognized !", claimant);
+  LogWarning("{0}", unrecognized);
   return kind == Gift ? EventGiftError : DuderivokError;
+}
+
+}  // namespace
+
+DeepLinkType ResultOfGift(social::EventGiftStatus status) {
+  return ResultOf(Gift, status, "EventGift Status not recognized !");
+}
+
+DeepLinkType ResultOfChallenge(social::DuderivokStatus status, std::string_view unrecognized) {
+  return ResultOf(Challenge, static_cast<social::EventGiftStatus>(status), unrecognized);
 }
 
 ui::PopupConfig& ClaimScript::Apply(DeepLinkType result, const social::DudeRivokAnswer& answer) {

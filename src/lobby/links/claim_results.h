@@ -32,10 +32,12 @@ enum class DeepLinkType {
   DuderivokError = 4096,
 };
 
-enum class ClaimKind { Gift, Challenge };
-
-/// A status that the kind does not have is warned of, under the claimant's name, and counts as undefined.
-DeepLinkType ResultOfClaim(ClaimKind kind, social::EventGiftStatus status, std::string_view claimant);
+/// What a gift claim's status shows; a status that gifts lack is warned of and counts as undefined.
+DeepLinkType ResultOfGift(social::EventGiftStatus status);
+/// What a challenge click's status shows; a status that challenges lack is warned of by the line given and counts as
+/// undefined.
+DeepLinkType ResultOfChallenge(social::DuderivokStatus status,
+                               std::string_view unrecognized = "Duderivok Status not recognized !");
 
 /// What the components that claim chips share: the popups of the results, and the new balance.
 class ClaimScript : public Component {

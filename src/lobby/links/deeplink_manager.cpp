@@ -1,7 +1,7 @@
 #include "lobby/links/deeplink_manager.h"
 
 #include <algorithm>
-#include <set>
+#include <utility>
 
 #include "engine/core/application.h"
 #include "engine/core/global.h"
@@ -19,15 +19,24 @@ struct DeeplinkSave {
   std::string postId;
   DeepLinkType savedDeepLinkType;
   social::DudeRivokAnswer savedDeepLinkAnswer;
+  std::string savedDeepLinkURL;
 };
 
 /// What outlives the lobby.
 struct Links {
   /// Results whose popup has not been closed, oldest first.
   std::vector<DeeplinkSave> deepLinkUnfinished;
-  /// In progress or over: neither is handled again.
-  std::set<std::string> handled;
+  /// Answered, and in progress: neither is handled again.
+  std::vector<std::string> previousDeeplinks, currentDeepLink;
   std::vector<std::string> waitingDeeplink;
+
+  bool Knows(const std::string& url) const {
+    const auto has = [&](const std::vector<std::string>& list) { return std::ranges::find(list, url) != list.end(); };
+    return has(previousDeeplinks) || has(currentDeepLink);
+  }
+  void Answered(const std::string& url) {
+    if (std::erase(currentDeepLink, url) > 0) previousDeeplinks.push_back(url);
+  }
 };
 
 /// The links that come from shared posts. Only the gifts among them call for anything.
@@ -79,68 +88,95 @@ bool DeeplinkManagerScript::LaunchSavedUnfinishedOrNewDeepLink() {
 }
 
 void DeeplinkManagerScript::RemoveSavedDeepLink(const std::string& key) {
-  // A link may give an empty id; left saved, its result would come back for ever.
+  // A link may give an empty id. Its result is forgotten all the same: left saved, it would come back at every return
+  // to the lobby and hold the waiting links back for the rest of the run.
+  if (key.empty()) LogError("Key is null or empty in RemoveSavedDeepLink");
   LogDebug("Remove deeplink {0}", key);
   std::erase_if(Global<Links>().deepLinkUnfinished, [&](const DeeplinkSave& saved) { return saved.postId == key; });
   LaunchSavedUnfinishedOrNewDeepLink();
 }
 
 Task<> DeeplinkManagerScript::ParseDeeplinkUrl(std::string url) {
-  if (url.empty() || !Global<Links>().handled.insert(url).second) co_return;
+  auto& links = Global<Links>();
+  if (url.empty() || links.Knows(url)) co_return;
+  links.currentDeepLink.push_back(url);
   LogDebug("Deep link URL: {0}", url);
   DecodedLink link = co_await DecodeLink(url, config, taskClient_.Get(), Token());
   const std::string& code = link.code;
   auto& arguments = link.allParams;
   LogKind(code);
 
-  Claim claim;
   const bool signedGift =
       arguments.contains("postId") && arguments.contains("signature") && web::BareId(arguments["userId"]).IsOk();
   const std::string userId = arguments["userId"], postId = arguments["postId"], signature = arguments["signature"];
   if (signedGift && code == "eventgift" && arguments.contains("eventId")) {
-    claim = webservice_->GetEventGiftResult({arguments["eventId"], userId, postId, signature, url}, Token());
+    ParseEventGiftAnswer({arguments["eventId"], userId, postId, signature, url}).Forget(*this);
   } else if (signedGift && code == "leaguegift" && arguments.contains("seasonId")) {
-    claim = webservice_->GetLeagueGiftResult({userId, arguments["seasonId"], postId, signature, url}, Token());
+    ParseLeagueGiftAnswer({userId, arguments["seasonId"], postId, signature, url}).Forget(*this);
   } else if (signedGift && code == "sharereward") {
-    claim = webservice_->GetFacebookGiftResult({userId, postId, signature, url}, Token());
+    ParseFacebookGiftAnswer({userId, postId, signature, url}).Forget(*this);
   } else if (signedGift && code == "endgamegift") {
-    claim = webservice_->GetEndGameGiftResult({userId, postId, signature, url}, Token());
-  } else {
-    if (code == "eventgift" || code == "leaguegift" || code == "sharereward") {
-      showPopup.Invoke(Apply(DeepLinkType::EventGiftError));
-    } else if (code == "duderivo" && arguments.contains("duderivoId")) {
-      HandleDudeRivok(arguments["duderivoId"]).Forget(*this);
-    } else if (code == "duderivo") {
-      showPopup.Invoke(Apply(DeepLinkType::DuderivokError));
-    } else if (code == "ingamelink" && arguments.contains("link")) {
-      CheckInGameLink(arguments["link"]);
-    }
-    co_return;
+    ParseEndGameGiftAnswer({userId, postId, signature, url}).Forget(*this);
+  } else if (code == "eventgift" || code == "leaguegift" || code == "sharereward") {
+    showPopup.Invoke(Apply(DeepLinkType::EventGiftError));
+  } else if (code == "duderivo" && arguments.contains("duderivoId")) {
+    HandleDudeRivok(arguments["duderivoId"], url).Forget(*this);
+  } else if (code == "duderivo") {
+    links.Answered(url);
+    showPopup.Invoke(Apply(DeepLinkType::DuderivokError));
+  } else if (code == "ingamelink" && arguments.contains("link")) {
+    CheckInGameLink(arguments["link"]);
   }
-  co_await ParseGiftAnswer(std::move(claim), postId);
 }
 
-Task<> DeeplinkManagerScript::ParseGiftAnswer(Claim claim, std::string postId) {
-  const auto answer = (co_await claim).LogIfException();
-  if (answer.IsOk()) SaveAndShow(ClaimKind::Gift, postId, answer.Value());
+Task<> DeeplinkManagerScript::ParseEventGiftAnswer(social::EventGiftDeepLinkStruct eventGiftStruct) {
+  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetEventGiftResult, std::move(eventGiftStruct));
 }
 
-Task<> DeeplinkManagerScript::HandleDudeRivok(std::string duderivoId) {
-  const auto answer = co_await webservice_->GetDuderivoResult(duderivoId, Token());
-  if (answer.IsOk()) SaveAndShow(ClaimKind::Challenge, duderivoId, answer.Value());
+Task<> DeeplinkManagerScript::ParseLeagueGiftAnswer(social::LeagueGiftDeepLinkStruct leagueGiftStruct) {
+  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetLeagueGiftResult, std::move(leagueGiftStruct));
 }
 
-void DeeplinkManagerScript::SaveAndShow(ClaimKind kind, const std::string& postId,
-                                        const std::optional<social::DudeRivokAnswer>& answer) {
-  const bool gift = kind == ClaimKind::Gift;
-  const char* claimant = gift ? "EventGift" : "Duderivok";
-  const DeepLinkType type = answer ? ResultOfClaim(kind, answer->Status, claimant) : DeepLinkType::None;
+Task<> DeeplinkManagerScript::ParseFacebookGiftAnswer(social::FacebookGiftDeepLinkStruct facebookGiftStruct) {
+  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetFacebookGiftResult, std::move(facebookGiftStruct));
+}
 
+Task<> DeeplinkManagerScript::ParseEndGameGiftAnswer(social::EndGameGiftDeeplinkStruct endGameGiftStruct) {
+  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetEndGameGiftResult, std::move(endGameGiftStruct));
+}
+
+// The call writes its answer to the log, under the kind's name, as it reads it.
+template <class Gift>
+Task<> DeeplinkManagerScript::ParseAnyGiftAnswer(
+    Task<social::ClaimResult> (social::ILinkGiftsService::*call)(Gift, CancellationToken), Gift gift) {
+  const auto answer = (co_await (webservice_.Get()->*call)(gift, Token())).LogIfException();
+  if (answer.IsOk()) ParseGiftAnswer(answer.Value(), gift.postId, gift.deepLinkUrl);
+}
+
+void DeeplinkManagerScript::ParseGiftAnswer(const Answer& answer, const std::string& postId, const std::string& url) {
+  Global<Links>().Answered(url);
+  if (!answer) return AddOnCloseRemoveSavedDeepLink(*errorEventGiftPopup, postId, DeepLinkType::None, {}, url);
+  const DeepLinkType type = ResultOfGift(answer->Status);
+  AddOnCloseRemoveSavedDeepLink(Apply(type, *answer), postId, type, *answer, url);
+}
+
+Task<> DeeplinkManagerScript::HandleDudeRivok(std::string duderivoId, std::string url) {
+  const auto claim = co_await webservice_->GetDuderivoResult(duderivoId, Token());
+  if (claim.IsErr()) co_return;
+  const Answer& answer = claim.Value();
+  if (!answer) co_return AddOnCloseRemoveSavedDeepLink(*errorDuderivokPopup, duderivoId, DeepLinkType::None, {}, url);
+  Global<Links>().Answered(url);
+  const DeepLinkType type = ResultOfChallenge(static_cast<social::DuderivokStatus>(answer->Status));
+  AddOnCloseRemoveSavedDeepLink(Apply(type, *answer), duderivoId, type, *answer, url);
+}
+
+void DeeplinkManagerScript::AddOnCloseRemoveSavedDeepLink(ui::PopupConfig& popup, const std::string& postId,
+                                                          DeepLinkType type, const social::DudeRivokAnswer& answer,
+                                                          const std::string& url) {
   auto& saved = Global<Links>().deepLinkUnfinished;
-  if (std::ranges::find(saved, postId, &DeeplinkSave::postId) == saved.end()) {
-    saved.push_back({postId, type, answer.value_or(social::DudeRivokAnswer())});
-  }
-  ShowSaved(answer ? Apply(type, *answer) : *(gift ? errorEventGiftPopup : errorDuderivokPopup), postId);
+  if (std::ranges::find(saved, postId, &DeeplinkSave::postId) == saved.end())
+    saved.push_back({postId, type, answer, url});
+  ShowSaved(popup, postId);
 }
 
 void DeeplinkManagerScript::ShowSaved(ui::PopupConfig& popup, const std::string& key) {

@@ -35,7 +35,7 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   Event<std::string> showHelpshift;
 
  private:
-  using Claim = Task<social::ClaimResult>;
+  using Answer = std::optional<social::DudeRivokAnswer>;
 
   void OnCreated() override;
   void OnFocus(bool focused) override;
@@ -43,9 +43,19 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   bool LaunchSavedUnfinishedOrNewDeepLink();
   void RemoveSavedDeepLink(const std::string& key);
   Task<> ParseDeeplinkUrl(std::string url);
-  Task<> ParseGiftAnswer(Claim claim, std::string postId);
-  Task<> HandleDudeRivok(std::string duderivoId);
-  void SaveAndShow(ClaimKind kind, const std::string& postId, const std::optional<social::DudeRivokAnswer>& answer);
+  Task<> ParseEventGiftAnswer(social::EventGiftDeepLinkStruct eventGiftStruct);
+  Task<> ParseLeagueGiftAnswer(social::LeagueGiftDeepLinkStruct leagueGiftStruct);
+  Task<> ParseFacebookGiftAnswer(social::FacebookGiftDeepLinkStruct facebookGiftStruct);
+  Task<> ParseEndGameGiftAnswer(social::EndGameGiftDeeplinkStruct endGameGiftStruct);
+  /// The four gift claims' one shape: the kind's call, then its answer.
+  template <class Gift>
+  Task<> ParseAnyGiftAnswer(Task<social::ClaimResult> (social::ILinkGiftsService::*call)(Gift, CancellationToken),
+                            Gift gift);
+  void ParseGiftAnswer(const Answer& answer, const std::string& postId, const std::string& url);
+  Task<> HandleDudeRivok(std::string duderivoId, std::string url);
+  /// Keeps the result until its popup closes, unless one is kept for the id already, and shows it.
+  void AddOnCloseRemoveSavedDeepLink(ui::PopupConfig& popup, const std::string& postId, DeepLinkType type,
+                                     const social::DudeRivokAnswer& answer, const std::string& url);
   void ShowSaved(ui::PopupConfig& popup, const std::string& key);
   Task<> RemoveOnceClosed(Ref<ui::PopupConfig> popup);
 

@@ -66,7 +66,8 @@ Task<> CheckForDudeRivokedWhenPushNotificationWasClickedScript::HandleDudeRivok(
   const auto claim = co_await webservice_->GetDuderivoResult(duderivoId, Token());
   if (claim.IsErr()) co_return;
   if (const auto& answer = claim.Value()) {
-    showPopup.Invoke(Apply(ResultOfClaim(ClaimKind::Challenge, answer->Status, "Duderivok notification"), *answer));
+    const auto status = static_cast<social::DuderivokStatus>(answer->Status);
+    showPopup.Invoke(Apply(ResultOfChallenge(status, "Duderivok notification Status not recognized !"), *answer));
   }
 }
 

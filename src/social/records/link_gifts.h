@@ -46,6 +46,15 @@ enum class EventGiftStatus {
   OpenerIsSender = 9,
 };
 
+/// A challenge click's status, read from the same answer: the first five of a gift's.
+enum class DuderivokStatus {
+  Undefined = 0,
+  Success = 1,
+  MaxClickReached = 2,
+  LimitDateExceeded = 3,
+  AlreadyRewarded = 4,
+};
+
 /// The answer to claiming any of them.
 struct DudeRivokAnswer {
   EventGiftStatus Status = EventGiftStatus::Undefined;

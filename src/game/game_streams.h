@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/rx/observable.h"
+#include "foundation/streams/streams.h"
 #include "game/room_config.h"
 #include "users/avatars/avatar_sprite_info.h"
 
@@ -62,8 +63,14 @@ struct IQuitGameSetter {
 
 /// The user ids in the room, after each arrival or departure.
 struct IInGamePlayersStream : virtual IObservable<std::set<std::string>> {};
-/// For each joined room; a new subscriber gets the latest.
+/// For each joined room, whether it plays the all-trump and no-trump variant. A new subscriber gets every flag so far.
 struct IAllTrumpNoTrumpModeActivatedStream : virtual IObservable<bool> {};
+class AllTrumpNoTrumpModeActivatedStream final
+    : public AbstractReplayAllStream<bool, IAllTrumpNoTrumpModeActivatedStream> {
+  Observable<bool> Describe() override;
+
+  InjectAll<IInGameRoomConfigStream> inGameRoomConfigStreams_;
+};
 
 // The name last shown at a seat; empty if there has been none.
 struct IPlayerNameFromLocalSeatIdResolver {

@@ -40,8 +40,8 @@ class InGamePlayersStream final : public SubjectStream<std::set<std::string>, II
 class PlayerNameFromLocalSeatIdResolver final : public Lifetime, public Implements<IPlayerNameFromLocalSeatIdResolver> {
  public:
   void MyInitialize() {
-    MergeAll(playerNameFromSeatProviders_).Subscribe(*this, [this](const LocalPlayerSeatAndName& shown) {
-      names_[shown.LocalSeatId] = shown.Name;
+    MergeAll(playerNameFromSeatProviders_).Subscribe(*this, [this](const ILocalPlayerSeatAndName& shown) {
+      names_[shown.LocalSeatId()] = shown.Name();
     });
   }
 

@@ -6,6 +6,7 @@
 #include "profile/install_table_profile.h"
 #include "shell/tutorial/tutorial.h"
 #include "table/chat/chat_lists.h"
+#include "table/chat/player_shortcut.h"
 #include "table/clubs/table_coat_of_arms.h"
 #include "table/table_scene.h"
 #include "table/view_support.h"
@@ -37,6 +38,7 @@ void BuildGameScene(Node& root) {
   users::MusicAndSoundInstaller::InstallBindings(root.Context());
   game::InGameInstaller::InstallBindings(root.Context());
   table::ChatMessagesListInstaller::InstallBindings(root.Context());
+  table::PlayerShortCutInstaller::InstallBindings(root.Context());
   BuildSoundManager(root);
   webservice::AddWebservice(root);
 

@@ -45,6 +45,7 @@ void GameLogicScript::OnStart() {
   endGameSM_->SetIsOnline(Config->GetBoolean(kOnlineModeKey));
   menuTop_->SetChipsAmount(Config->GetInt(PersistentData::NbChipsKey));
   rx::Merge(beforeRestart_->AsUnit(), beforeRestartWithoutUserCleaning_->AsUnit()).Subscribe(*this, [this] {
+    ConnectionOpen = false;
     messenger->Disconnect();
   });
   // A profile opened over the table gives the banner its context.
@@ -54,9 +55,8 @@ void GameLogicScript::OnStart() {
 }
 
 void GameLogicScript::OnFocus(bool focused) {
-  // Without a seat there is no room to tell, and perhaps no connection yet: a request then fails on the socket, and
-  // the failure reads as the end of the connection.
-  if (CurrentPlayerId != kNoSeat) (focused ? EFocus : EUnfocus).Invoke();
+  // Before the connection opens, or once it has ended, there is nobody to tell.
+  if (ConnectionOpen) (focused ? EFocus : EUnfocus).Invoke();
 }
 
 bool GameLogicScript::IsTrump(int32_t cardId) const {
@@ -186,6 +186,7 @@ void GameLogicScript::GoToShopFromGame() {
 
 void GameLogicScript::ResetWithoutSceneLoading() {
   messenger->SetCanDequeue(0);
+  ConnectionOpen = false;
   messenger->Disconnect();
 }
 

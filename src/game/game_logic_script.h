@@ -138,6 +138,9 @@ class GameLogicScript final
   bool ConnectionSuspiscious = false;
   /// Set while a quit waits; the scene clears it once the connection has ended.
   bool ConnectionNotDisconnected = false;
+  /// From the connection's opening to its end, as the scene hears of them. A request sent on a connection that is not
+  /// open fails on the socket, and the failure reads as the connection's end.
+  bool ConnectionOpen = false;
   bool CanChangeCanvas = true;
 
   Ref<net::AbstractMessengerSO> messenger;

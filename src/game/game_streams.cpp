@@ -37,23 +37,11 @@ class InGamePlayersStream final : public SubjectStream<std::set<std::string>, II
   std::set<std::string> players_;
 };
 
-/// Every joined room's flag so far, to each new subscriber.
-class AllTrumpNoTrumpModeActivatedStream final
-    : public AbstractReplayAllStream<bool, IAllTrumpNoTrumpModeActivatedStream> {
-  Observable<bool> Describe() override {
-    return MergeAll(inGameRoomConfigStreams_).Map([](const InGameRoomConfigScript* room) {
-      return room->GameType == protocol::GameType::ZediviAllTrumpNoTrumpDeclaration;
-    });
-  }
-
-  InjectAll<IInGameRoomConfigStream> inGameRoomConfigStreams_;
-};
-
 class PlayerNameFromLocalSeatIdResolver final : public Lifetime, public Implements<IPlayerNameFromLocalSeatIdResolver> {
  public:
   void MyInitialize() {
-    MergeAll(playerNameFromSeatProviders_).Subscribe(*this, [this](const LocalPlayerSeatAndName& shown) {
-      names_[shown.LocalSeatId] = shown.Name;
+    MergeAll(playerNameFromSeatProviders_).Subscribe(*this, [this](const ILocalPlayerSeatAndName& shown) {
+      names_[shown.LocalSeatId()] = shown.Name();
     });
   }
 
@@ -79,6 +67,12 @@ class PlayerNameFromGlobalSeatIdResolver final : public Implements<IPlayerNameFr
 };
 
 }  // namespace
+
+Observable<bool> AllTrumpNoTrumpModeActivatedStream::Describe() {
+  return MergeAll(inGameRoomConfigStreams_).Map([](const InGameRoomConfigScript* room) {
+    return room->GameType == protocol::GameType::ZediviAllTrumpNoTrumpDeclaration;
+  });
+}
 
 void InGameInstaller::InstallBindings(Container& container) {
   SettlementStreamsInstaller::InstallBindings(container);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/rx/observable.h"
+#include "foundation/streams/streams.h"
 #include "game/room_config.h"
 #include "users/avatars/avatar_sprite_info.h"
 
@@ -42,14 +43,37 @@ Observable<typename Stream::Item> MergeAll(const InjectAll<Stream>& bound) {
   return rx::Merge(streams);
 }
 
-// What the player panels publish, at each refresh.
-struct LocalPlayerSeatAndName {
-  int LocalSeatId = 0;
-  std::string Name;
+// What the player panels publish, at each refresh: the name or the avatar shown at a table position.
+struct ILocalPlayerSeatAndName {
+  virtual ~ILocalPlayerSeatAndName() = default;
+  virtual int LocalSeatId() const = 0;
+  virtual const std::string& Name() const = 0;
 };
-struct LocalPlayerSeatAndAvatar {
-  int LocalSeatId = 0;
-  users::AvatarSpriteInfoPtr Avatar;
+struct ILocalPlayerSeatAndAvatar {
+  virtual ~ILocalPlayerSeatAndAvatar() = default;
+  virtual int LocalSeatId() const = 0;
+  virtual const users::AvatarSpriteInfoPtr& Avatar() const = 0;
+};
+class LocalPlayerSeatAndName final : public ILocalPlayerSeatAndName {
+ public:
+  LocalPlayerSeatAndName(int localSeatId, std::string name) : localSeatId_(localSeatId), name_(std::move(name)) {}
+  int LocalSeatId() const override { return localSeatId_; }
+  const std::string& Name() const override { return name_; }
+
+ private:
+  int localSeatId_;
+  std::string name_;
+};
+class LocalPlayerSeatAndAvatar final : public ILocalPlayerSeatAndAvatar {
+ public:
+  LocalPlayerSeatAndAvatar(int localSeatId, users::AvatarSpriteInfoPtr avatar)
+      : localSeatId_(localSeatId), avatar_(std::move(avatar)) {}
+  int LocalSeatId() const override { return localSeatId_; }
+  const users::AvatarSpriteInfoPtr& Avatar() const override { return avatar_; }
+
+ private:
+  int localSeatId_;
+  users::AvatarSpriteInfoPtr avatar_;
 };
 struct ILocalPlayerSeatAndNameStream : virtual IObservable<LocalPlayerSeatAndName> {};
 struct ILocalPlayerSeatAndAvatarStream : virtual IObservable<LocalPlayerSeatAndAvatar> {};
@@ -62,8 +86,14 @@ struct IQuitGameSetter {
 
 /// The user ids in the room, after each arrival or departure.
 struct IInGamePlayersStream : virtual IObservable<std::set<std::string>> {};
-/// For each joined room; a new subscriber gets the latest.
+/// For each joined room, whether it plays the all-trump and no-trump variant. A new subscriber gets every flag so far.
 struct IAllTrumpNoTrumpModeActivatedStream : virtual IObservable<bool> {};
+class AllTrumpNoTrumpModeActivatedStream final
+    : public AbstractReplayAllStream<bool, IAllTrumpNoTrumpModeActivatedStream> {
+  Observable<bool> Describe() override;
+
+  InjectAll<IInGameRoomConfigStream> inGameRoomConfigStreams_;
+};
 
 // The name last shown at a seat; empty if there has been none.
 struct IPlayerNameFromLocalSeatIdResolver {

@@ -1,3 +1,4 @@
+#include "engine/canvas/screen.h"
 #include "engine/scene/scenes.h"
 #include "journeys/table_journey.h"
 #include "table/chat/chat_history.h"
@@ -9,8 +10,10 @@ namespace zedivi {
 namespace {
 
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::FloatEq;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -245,6 +248,18 @@ TEST_F(ChatJourney, TheHistoryShowsTagsAsTypedAndSendsPhrasesByTheirId) {
   EXPECT_TRUE(WasLogged("The phrase 999 has no text"));
   // The lines gather at the bottom of a list as high as the side.
   EXPECT_GE(history.ChatItemsContainer->Size().y, history.ChatScrollListRoot->Size().y);
+
+  // On a screen narrower than 4:3 the side keeps a layout 640 units high between a band above and one below.
+  const auto bands = [&] {
+    return std::vector{history.ChatSafeMarginTopRoot->Size().y, history.ChatSafeMarginBottomRoot->Size().y};
+  };
+  EXPECT_THAT(bands(), Each(0.f));
+  TheScreen().Resize({900, 900});
+  player().Frames(4);
+  const float band = (history.ChatSafeCanvasRoot->Size().y - 640) * 0.5f;
+  EXPECT_GT(band, 0);
+  EXPECT_THAT(bands(), Each(FloatEq(band)));
+  EXPECT_FLOAT_EQ(history.ChatSafePanelRoot->ExtraSize().y, -band);
 
   chat.Subject<table::InGameChatPanelVisible>::OnNext({.Visible = false});
   EXPECT_FALSE(history.ChatSafeCanvasRoot->IsActiveSelf());

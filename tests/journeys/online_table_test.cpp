@@ -178,6 +178,32 @@ TEST_F(OnlineTable, AGameEndedWhileAwayIsLeftOnceHoweverOftenTheServerSaysSo) {
   EXPECT_EQ(quits, 1);
 }
 
+// The room hears of each change of focus while the game's connection is open, before the seat as after it. One that
+// comes once the connection has ended is told to nobody, and fails on no socket.
+TEST_F(OnlineTable, EachChangeOfFocusOnAnOpenConnectionIsTold) {
+  const auto changesOfFocus = [this] {
+    ForgetMessages();
+    player().Focus(false);
+    player().Focus(true);
+    player().Frames(2);
+    return std::vector{Messages("InGameInactive").size(), Messages("InGameActive").size()};
+  };
+  // The login's answer is held a while: the connection is open, and no seat comes yet.
+  StandIn("stall LogOKResponse 1 2");
+  ForgetMessages();
+  Do("goto table zedivi");
+  player().WaitUntil("the login", [this] { return !Messages("LoginRequest").empty(); });
+  EXPECT_THAT(changesOfFocus(), testing::ElementsAre(1, 1));
+  player().Wait("StartPopup");
+  EXPECT_THAT(changesOfFocus(), testing::ElementsAre(1, 1));
+
+  StandIn("drop game");
+  ExpectPopup("POPUP_CONNECTION_LOST_TITLE", "lost");
+  TakeErrors();
+  EXPECT_THAT(changesOfFocus(), testing::ElementsAre(0, 0));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(OnlineTable, AWarningShowsWhileTheServerIsSilent) {
   SitDown("Zedivi");
   WaitForOwnCard();

@@ -497,7 +497,7 @@ TEST_F(Panels, AComputerPlayersIdThatIsNoNumberOrUnknownShowsTheDefaultPortrait)
   PlayerPanelScript& panel = Seated(1);
   std::vector<Sprite> shown;
   panel.avatars.Subscribe(
-      owner, [&](const game::LocalPlayerSeatAndAvatar& avatar) { shown.push_back(avatar.Avatar->Avatar); });
+      owner, [&](const game::ILocalPlayerSeatAndAvatar& avatar) { shown.push_back(avatar.Avatar()->Avatar); });
   for (const char* id : {"3", "abc", "99", ""}) panel.SetNpcId(id);
   RunFor(1s);
   const Sprite portrait = LoadSprite("avatars/default");

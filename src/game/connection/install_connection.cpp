@@ -69,6 +69,10 @@ Checker& WireWatchdog(const GameSceneLogic& scene, ui::InputDisablerScript& inpu
   checker.SetEnabled(online);
   if (online) On(scene, LocalMessageID::CONNECTED).Connect(checker, &Checker::Init);
 
+  On(scene, LocalMessageID::CONNECTED).Connect(game, [&game] { game.ConnectionOpen = true; });
+  for (const auto end : {LocalMessageID::DISCONNECT, LocalMessageID::CONNECTION_KO}) {
+    On(scene, end).Connect(game, [&game] { game.ConnectionOpen = false; });
+  }
   for (const auto end : {LocalMessageID::DISCONNECT, LocalMessageID::SEND_FAILED, LocalMessageID::CONNECTION_KO}) {
     On(scene, end).Connect(game, [&game] { game.ConnectionNotDisconnected = false; });
   }

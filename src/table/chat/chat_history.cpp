@@ -69,7 +69,12 @@ void InGameChatController::InitializeController() {
   playerOutNotification_->Filter(beforeTheGame).Subscribe(*this, [&exposer](const PlayerOut& out) {
     exposer.AddPlayerOutNotification(out);
   });
-  TheScreen().resized.Connect(*this, [this] { ProgramUpdateDisplay(); });
+  // The side alone follows the screen.
+  if (exposer.MainSafeCanvasRoot) {
+    exposer.MainSafeCanvasRoot->Add<DimensionsWatch>().changed.Connect(*this, [this] { ProgramUpdateDisplay(); });
+  } else {
+    TheScreen().resized.Connect(*this, [this] { ProgramUpdateDisplay(); });
+  }
   predefinedUserMessageNotification_->Subscribe(*this, [this, &exposer](const PredefinedUserMessageNotification& said) {
     exposer.AddPredefinedUserMessageNotification(said);
     AddMissedChatMessageIfNeeded();
@@ -110,8 +115,20 @@ void InGameChatController::UpdateDisplay() {
   const Node& reference = exposer.MainSafePanelRoot ? *exposer.MainSafePanelRoot : history;
   const Vec2 size = reference.Size();
   const bool narrow = size.y > 0 && size.x / size.y < 1.3333334f;
-  const float margin = narrow ? (history.Size().y - kLayoutHeight) * 0.5f : 0;
-  exposer.ChatSafePanelRoot->SetExtraSize({0, -margin});
+  // The table first, then the side, each after the height of its own root: the panel gives up what the bands take.
+  const auto fit = [narrow](const Ref<Node>& root, const Ref<Node>& panel, const Ref<Node>& top,
+                            const Ref<Node>& bottom) {
+    if (!root) return;
+    const float margin = narrow ? (root->Size().y - kLayoutHeight) * 0.5f : 0;
+    if (panel) panel->SetExtraSize({0, -margin});
+    for (const Ref<Node>& band : {top, bottom}) {
+      if (band) band->SetExtraSize({0, margin});
+    }
+  };
+  fit(exposer.MainSafeCanvasRoot, exposer.MainSafePanelRoot, exposer.MainSafeMarginTopRoot,
+      exposer.MainSafeMarginBottomRoot);
+  fit(exposer.ChatSafeCanvasRoot, exposer.ChatSafePanelRoot, exposer.ChatSafeMarginTopRoot,
+      exposer.ChatSafeMarginBottomRoot);
   exposer.ChatScrollListContentLayoutElement->SetMinHeight(history.Size().y + exposer.ChatSafePanelRoot->ExtraSize().y +
                                                            exposer.ChatScrollListRoot->ExtraSize().y);
 }
@@ -281,8 +298,10 @@ InGameChatExposer& BuildChatHistory(Node& parent) {
 
   Node& canvas = ui::Plate(node, "Side", {.fill = theme::kPaperFill}, Region({0.7f, 0}, {1, 1})).GetNode();
   history.ChatSafeCanvasRoot = canvas;
+  history.ChatSafeMarginTopRoot = canvas.AddChild("MarginTop", TopBand(0));
   Node& side = canvas.AddChild("Panel");
   history.ChatSafePanelRoot = side;
+  history.ChatSafeMarginBottomRoot = canvas.AddChild("MarginBottom", BottomBand(0));
 
   history.ChatItemsContainer = ui::ScrollingContent(side, "Lines", Stretch({12, 12, 12, 184}));
   history.ChatScrollListRoot = *history.ChatItemsContainer->Parent();

@@ -49,6 +49,15 @@ class InGameChatSmileyButtonExposer final : public Component {
 /// Drives the history: it shows and hides as the chat panel says, hears the table, counts the messages missed while
 /// hidden, sends what is typed, and lays the side out.
 class InGameChatController final : public AbstractController {
+  /// Tells of each change of its node's dimensions.
+  class DimensionsWatch final : public Component {
+   public:
+    Event<> changed;
+
+   private:
+    void OnResized() override { changed.Invoke(); }
+  };
+
  public:
   /// While it is hidden, messages are counted on the chat button. In sight, it takes the right of the screen.
   void SetVisible(bool visible);
@@ -106,10 +115,11 @@ class InGameChatExposer final : public Component {
 
   std::string localizationPrefix = "CHAT_MESSAGE_";
   size_t MaximumMessages = 40;
-  /// The table's safe area, which gives way to the side while it shows, and its panel; none where the side stands
-  /// alone.
-  Ref<Node> MainSafeCanvasRoot, MainSafePanelRoot;
-  Ref<Node> ChatSafeCanvasRoot, ChatSafePanelRoot, ChatScrollListRoot, ChatItemsContainer;
+  /// The table's safe area, which gives way to the side while it shows, its panel and the bands above and below that
+  /// panel; none where the side stands alone.
+  Ref<Node> MainSafeCanvasRoot, MainSafePanelRoot, MainSafeMarginTopRoot, MainSafeMarginBottomRoot;
+  Ref<Node> ChatSafeCanvasRoot, ChatSafePanelRoot, ChatSafeMarginTopRoot, ChatSafeMarginBottomRoot;
+  Ref<Node> ChatScrollListRoot, ChatItemsContainer;
   Ref<LayoutElement> ChatScrollListContentLayoutElement;
   Ref<TextField> RichTextInputManager;
   Function<InGameChatItemExposer&(Node& parent)> ChatItemTemplate;

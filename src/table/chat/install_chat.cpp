@@ -49,9 +49,6 @@ void InstallChat(const GameScene& scene, ui::ScreenHost& host) {
                      {[&chat] { return chat.Expanded(); }, [&chat] { chat.SetExpanded(false); }});
 
   auto& shortCut = BuildPlayerShortCut(*scene.view.panelLayer);
-  for (const auto& panel : scene.view.panels) {
-    panel->WantToShowPlayerShortCut.Connect(shortCut, &PlayerShortCutPanelScript::Open);
-  }
   host.AddBackTarget(ui::BackPlace::OverPanels,
                      {[&shortCut] { return shortCut.IsOpen(); }, [&shortCut] { shortCut.RequestClose(); }});
 }

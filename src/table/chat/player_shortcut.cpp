@@ -1,6 +1,7 @@
 #include "table/chat/player_shortcut.h"
 
 #include "engine/core/log.h"
+#include "foundation/streams/bindings.h"
 #include "table/view_support.h"
 
 namespace zedivi::table {
@@ -157,7 +158,23 @@ void BuildMuteButtonStates(PlayerShortCutPanelScript& panel, const ui::OverlayBu
   states.textState[MuteState::UnMute].text = "PLAYER_SHORTCUT_PANEL_UNMUTE";
 }
 
+/// Hears every player panel of the scene, and shows in the shortcut panel whoever was tapped.
+class PlayerShortCutRequestsController final : public AbstractController {
+  void InitializeController() override {
+    game::MergeAll(wantToShowPlayerShortCutStream_).Subscribe(*this, [this](const WantToShowPlayerShortCut& wanted) {
+      playerShortCutPanelScript_->Open(wanted.UserId);
+    });
+  }
+
+  Inject<PlayerShortCutPanelScript> playerShortCutPanelScript_;
+  InjectAll<IWantToShowPlayerShortCutStream> wantToShowPlayerShortCutStream_;
+};
+
 }  // namespace
+
+void PlayerShortCutInstaller::InstallBindings(Container& container) {
+  BindController<PlayerShortCutRequestsController>(container);
+}
 
 PlayerShortCutPanelScript& BuildPlayerShortCut(Node& parent) {
   using Panel = PlayerShortCutPanelScript;

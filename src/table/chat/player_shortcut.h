@@ -2,7 +2,9 @@
 
 #include <boost/describe/enum.hpp>
 
+#include "foundation/streams/controller.h"
 #include "game/chat.h"
+#include "table/seats/player_panel.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/visual_states.h"
@@ -90,5 +92,10 @@ class PlayerShortCutPanelScript final : public Component {
 };
 
 PlayerShortCutPanelScript& BuildPlayerShortCut(Node& parent);
+
+/// Opens the shortcut panel on each request of every player panel in the scene.
+struct PlayerShortCutInstaller {
+  static void InstallBindings(Container& container);
+};
 
 }  // namespace zedivi::table

@@ -106,13 +106,13 @@ void DeclarationSettlementPlayerViewScript::MyInitialize() {
     for (const auto& view : declarationSettlementItemViewScripts) view->SetBestDeclarationColor(color);
   });
   for (auto* names : names_.Get()) {
-    names->Subscribe(*this, [this](const game::LocalPlayerSeatAndName& shown) {
-      if (shown.LocalSeatId == playerIndex) playerNameText->SetText(shown.Name);
+    names->Subscribe(*this, [this](const game::ILocalPlayerSeatAndName& shown) {
+      if (shown.LocalSeatId() == playerIndex) playerNameText->SetText(shown.Name());
     });
   }
   for (auto* avatars : avatars_.Get()) {
-    avatars->Subscribe(*this, [this](const game::LocalPlayerSeatAndAvatar& shown) {
-      if (shown.LocalSeatId == playerIndex) playerImage->SetAvatarInfo(*shown.Avatar);
+    avatars->Subscribe(*this, [this](const game::ILocalPlayerSeatAndAvatar& shown) {
+      if (shown.LocalSeatId() == playerIndex) playerImage->SetAvatarInfo(*shown.Avatar());
     });
   }
   FollowSettlements(

@@ -104,14 +104,14 @@ void PlayerPanelScript::RefreshMasked() {
   names.OnNext({localSeatId, ShownName()});
 }
 
-void PlayerPanelScript::OnClick() const {
+void PlayerPanelScript::OnClick() {
   if (userId_.empty() || masked_) return;
   // The player's own panel opens their profile, which does nothing offline.
   if (userId_ == MainConfig().GetString(PersistentData::UidKey)) {
     if (wantToShowPlayerProfileSetter_) wantToShowPlayerProfileSetter_->Show(userId_);
     return;
   }
-  WantToShowPlayerShortCut.Invoke(userId_);
+  shortCutRequests.OnNext({userId_});
 }
 
 void PlayerPanelScript::SetHalo(bool hasHalo) {

@@ -23,6 +23,12 @@
 
 namespace zedivi::table {
 
+/// A player to show in the shortcut panel: the decimal user id.
+struct WantToShowPlayerShortCut {
+  std::string UserId;
+};
+struct IWantToShowPlayerShortCutStream : virtual IObservable<WantToShowPlayerShortCut> {};
+
 /// One seat: who sits there, whether it is their turn, what they took and what they have won.
 class PlayerPanelScript final : public Component, public Implements<game::IPlayerPanel> {
  public:
@@ -90,7 +96,7 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   void HideBubble() const override { bubble->Hide(); }
 
   /// Asks for the shortcuts of another player whose face is shown.
-  void OnClick() const;
+  void OnClick();
 
   int localSeatId = 0;
   Seconds incrementScoreAnimationDuration{0.7};
@@ -112,8 +118,8 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   SubjectStream<game::LocalPlayerSeatAndAvatar, game::ILocalPlayerSeatAndAvatarStream> avatars;
   /// With the seat, when a computer takes it over or gives it back.
   Event<int> OnPlayerReplaced;
-  /// With the user id.
-  Event<std::string> WantToShowPlayerShortCut;
+  /// A tap on somebody else's panel.
+  SubjectStream<WantToShowPlayerShortCut, IWantToShowPlayerShortCutStream> shortCutRequests;
 
  private:
   void MyInitialize() override;

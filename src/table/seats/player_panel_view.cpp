@@ -103,6 +103,7 @@ PlayerPanelScript& BuildPlayerPanel(Node& parent, int localSeatId) {
   panel.localSeatId = localSeatId;
   node.Context().BindInstance(panel.names);
   node.Context().BindInstance(panel.avatars);
+  node.Context().BindInstance(panel.shortCutRequests);
 
   // The player's own panel opens their profile, which only the online game has.
   if (localSeatId != 0 || MainConfig().GetBoolean(kOnlineModeKey)) {

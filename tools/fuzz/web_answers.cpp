@@ -90,8 +90,8 @@ void Use(PendingGameResultJson& result) {
 /// A claim's answer gives a result of either kind, and a text that is no answer gives nothing.
 void ReadClaim(std::string_view text) {
   if (const auto answer = ReadClaimAnswer(std::string(text))) {
-    ResultOfClaim(ClaimKind::Gift, answer->Status, "fuzz");
-    ResultOfClaim(ClaimKind::Challenge, answer->Status, "fuzz");
+    ResultOfGift(answer->Status);
+    ResultOfChallenge(static_cast<social::DuderivokStatus>(answer->Status));
   }
 }
 

@@ -51,7 +51,11 @@ Task<> CheckPushNotificationPermissionScript::AskNotifications() {
 
 void CheckPushNotificationPermissionScript::AnswerAskNotificationiOSHandler(bool accepted) {
   systemAnswer_ = {};
-  LogDebug("iOS Push Permission : User Was Prompt and {}.", accepted ? "Accepted" : "Refused");
+  if (accepted) {
+    LogDebug("iOS Push Permission : User Was Prompt and Accepted.");
+  } else {
+    LogDebug("iOS Push Permission : User Was Prompt and Refused.");
+  }
   const std::string uid = config->GetString(PersistentData::UidKey);
   Store(accepted ? fmt::format(PushPermissionPatternYes, uid) : fmt::format(PushPermissionPatternCount, uid), 1);
   if (accepted) systemAnswer_ = AskSystem();
@@ -86,8 +90,11 @@ Task<> CheckAndroidGivenPermissionScript::Explain() {
 }
 
 void CheckAndroidGivenPermissionScript::OnAnswer(bool accepted) {
-  LogDebug("Android Permission {0} : User Was Prompt and {1}.", givenPermission, accepted ? "Accepted" : "Refused");
-  if (!accepted) return Continue();
+  if (!accepted) {
+    LogDebug("Android Permission {0} : User Was Prompt and Refused.", givenPermission);
+    return Continue();
+  }
+  LogDebug("Android Permission {0} : User Was Prompt and Accepted.", givenPermission);
   Store(ExplainedKey(), 1);
   permissionsAsked_ = true;
   System().RequestPermission(givenPermission);

@@ -77,9 +77,13 @@ void CheckAndroidGivenPermissionScript::CheckAndroidGivenPermission(Action conti
   CheckPermission();
 }
 
+bool CheckAndroidGivenPermissionScript::AskPlugin(const char* method) const {
+  return System().CallStatic(PermissionsManagerClass, method, givenPermission);
+}
+
 void CheckAndroidGivenPermissionScript::CheckPermission() {
-  if (System().HasPermission(givenPermission)) return Continue();
-  if (Prefs().Has(ExplainedKey()) && !System().ShouldShowRequestPermissionRationale(givenPermission)) return Continue();
+  if (AskPlugin(HasPermissionMethod)) return Continue();
+  if (Prefs().Has(ExplainedKey()) && !AskPlugin(ShouldShowRationaleMethod)) return Continue();
   Explain().Forget(*this);
 }
 
@@ -97,7 +101,7 @@ void CheckAndroidGivenPermissionScript::OnAnswer(bool accepted) {
   LogDebug("Android Permission {0} : User Was Prompt and Accepted.", givenPermission);
   Store(ExplainedKey(), 1);
   permissionsAsked_ = true;
-  System().RequestPermission(givenPermission);
+  AskPlugin(RequestPermissionMethod);
 }
 
 void CheckAndroidGivenPermissionScript::OnFocus(bool focused) {

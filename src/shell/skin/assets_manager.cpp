@@ -201,16 +201,20 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
     LoadingComplete(*info, std::move(bundle), error);
   }
 
+  /// Touches nothing of the download once the update is out: a listener may cancel the downloads, this one with them.
   void LoadingComplete(RemoteLoadingInformation& info, std::shared_ptr<Bundle> bundle, const std::string& error) {
-    remoteCurrentlyLoading_.erase(info.key);
-    switch (info.type) {
+    const int key = info.key;
+    const TypeLoad type = info.type;
+    const std::vector<Action> callBack = std::exchange(info.callBack, {});
+    remoteCurrentlyLoading_.erase(key);
+    switch (type) {
       case TypeLoad::Assets:
         progress_->OnNext({1});
         if (error.empty()) {
-          LogDebug("Loading asset bundle {0} complete", info.key);
-          AddBundleToLibrairy(info.key, std::move(bundle));
+          LogDebug("Loading asset bundle {0} complete", key);
+          AddBundleToLibrairy(key, std::move(bundle));
         } else {
-          if (infoSkin_ == info.key) infoSkin_ = DEFAULT_SKIN_ID;
+          if (infoSkin_ == key) infoSkin_ = DEFAULT_SKIN_ID;
           LogError("Error loading asset bundle : {0}", error);
         }
         break;
@@ -218,7 +222,7 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
         // A manifest bundle without its manifest counts as a failure, or every skin would ask for it again.
         if (error.empty()) manifest_ = bundle->Load<BundleManifest>(ASSET_BUNDLE_MANIFEST);
         if (manifest_) {
-          LogDebug("Asset bundle manifest loaded {0}", info.key);
+          LogDebug("Asset bundle manifest loaded {0}", key);
         } else {
           LogError("Error loading asset manifest: {0}", error.empty() ? "no manifest in the bundle" : error);
           errorLoadingManifest_ = true;
@@ -226,8 +230,8 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
         break;
       default: LogError("Asset manager does not handle other type than asset bundle for remote assets");
     }
-    if (info.key >= DEFAULT_SKIN_ID) FireUpdateEvents(info.key);
-    for (const Action& action : std::exchange(info.callBack, {})) action();
+    if (key >= DEFAULT_SKIN_ID) FireUpdateEvents(key);
+    for (const Action& action : callBack) action();
   }
 
   void AddBundleToLibrairy(int key, std::shared_ptr<Bundle> bundle) {

@@ -12,9 +12,9 @@ std::shared_ptr<IInAppReview> IInAppReview::Desktop() {
 
 std::shared_ptr<IPermissions> IPermissions::Desktop() {
   struct Granted final : IPermissions {
-    bool HasPermission(const std::string&) override { return true; }
-    bool ShouldShowRequestPermissionRationale(const std::string&) override { return false; }
-    void RequestPermission(const std::string&) override {}
+    bool CallStatic(std::string_view, std::string_view method, const std::string&) override {
+      return method == "hasPermission";
+    }
     bool CanPostNotifications() override { return false; }
     void RequestNotifications() override {}
     PermissionStatus NotificationStatus() override { return PermissionStatus::NotRequested; }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/async/task.h"
 
@@ -35,10 +36,9 @@ class IPermissions {
   static std::shared_ptr<IPermissions> Desktop();
   virtual ~IPermissions() = default;
 
-  virtual bool HasPermission(const std::string& name) = 0;
-  virtual bool ShouldShowRequestPermissionRationale(const std::string& name) = 0;
-  /// The application loses the focus to the system's dialog.
-  virtual void RequestPermission(const std::string& name) = 0;
+  /// A static method of the runtime permissions' plugin class, given a permission's name. Methods without a result
+  /// answer false; a "requestPermission" makes the application lose the focus to the system's dialog.
+  virtual bool CallStatic(std::string_view plugin, std::string_view method, const std::string& permission) = 0;
 
   virtual bool CanPostNotifications() = 0;
   /// Asks, unless that is already allowed.

@@ -31,9 +31,11 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 struct Phone final : sdk::IPermissions {
-  bool HasPermission(const std::string&) override { return false; }
-  bool ShouldShowRequestPermissionRationale(const std::string&) override { return false; }
-  void RequestPermission(const std::string&) override { ++requests; }
+  bool CallStatic(std::string_view plugin, std::string_view method, const std::string&) override {
+    EXPECT_EQ(plugin, "com.tavelogames.permissions.PermissionsManager");
+    if (method == "requestPermission") ++requests;
+    return false;
+  }
   bool CanPostNotifications() override { return true; }
   void RequestNotifications() override { ++requests; }
   sdk::PermissionStatus NotificationStatus() override { return sdk::PermissionStatus::Allowed; }

@@ -92,6 +92,22 @@ TEST_F(SkinTest, AResetSilencesADownloadAndASkinNeedsNoManifest) {
   EXPECT_EQ(Skins().GetCurrentSkinParameter("Name"), Json());
 }
 
+TEST_F(SkinTest, TheEndOfTheRunDropsTheSkinsAndTheirDownloads) {
+  Wear(kSkin);
+  server.Command("stall 5.skin");
+  Skins().SetCurrentSkinInformation(kAbsentSkin, true);
+  RunFor(0.2s);
+  ASSERT_TRUE(Skins().IsSkinDefaultOrLoadingAnother());
+  updates.clear();
+
+  dynamic_cast<IDisposable&>(Skins()).Dispose();
+  server.Command("clear");
+  RunFor(1s);
+  EXPECT_THAT(updates, IsEmpty());
+  EXPECT_FALSE(Skins().IsSkinDefaultOrLoadingAnother()) << "Nothing is under way";
+  EXPECT_EQ(Skins().GetAssetOrDefault<Sprite>(kSkin, "chips/chip").Value(), LoadSprite("chips/chip"));
+}
+
 TEST_F(SkinTest, PicturesFollowTheSkinOrFallBack) {
   Ref<Image> chip, badge, crest, huge, deep;
   LoadScene([&](Node& root) {

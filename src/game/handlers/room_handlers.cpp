@@ -122,15 +122,15 @@ class StartingGameActionScript final : public TableHandler<StartingGame, IStarti
     startGamePopup_->Hide();
     distributionFSM_->CanDeal = false;
     ResetDeck.Invoke();
-    scorePanel_->SetJackpot(0);
-    scorePanel_->Show();
+    ScorePanel->SetJackpot(0);
+    ScorePanel->Show();
     gameModel->CleanAllNotifs();
     Publish();
   }
 
   Inject<IStartPopup> startGamePopup_;
   Inject<IDealing> distributionFSM_;
-  Inject<IScorePanel> scorePanel_;
+  Inject<IScorePanel> ScorePanel;
 };
 
 class StartGameActionScript final : public TableHandler<StartGame, IStartGameStream> {

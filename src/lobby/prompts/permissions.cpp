@@ -51,7 +51,11 @@ Task<> CheckPushNotificationPermissionScript::AskNotifications() {
 
 void CheckPushNotificationPermissionScript::AnswerAskNotificationiOSHandler(bool accepted) {
   systemAnswer_ = {};
-  LogDebug("iOS Push Permission : User Was Prompt and {}.", accepted ? "Accepted" : "Refused");
+  if (accepted) {
+    LogDebug("iOS Push Permission : User Was Prompt and Accepted.");
+  } else {
+    LogDebug("iOS Push Permission : User Was Prompt and Refused.");
+  }
   const std::string uid = config->GetString(PersistentData::UidKey);
   Store(accepted ? fmt::format(PushPermissionPatternYes, uid) : fmt::format(PushPermissionPatternCount, uid), 1);
   if (accepted) systemAnswer_ = AskSystem();
@@ -73,9 +77,13 @@ void CheckAndroidGivenPermissionScript::CheckAndroidGivenPermission(Action conti
   CheckPermission();
 }
 
+bool CheckAndroidGivenPermissionScript::AskPlugin(const char* method) const {
+  return System().CallStatic(PermissionsManagerClass, method, givenPermission);
+}
+
 void CheckAndroidGivenPermissionScript::CheckPermission() {
-  if (System().HasPermission(givenPermission)) return Continue();
-  if (Prefs().Has(ExplainedKey()) && !System().ShouldShowRequestPermissionRationale(givenPermission)) return Continue();
+  if (AskPlugin(HasPermissionMethod)) return Continue();
+  if (Prefs().Has(ExplainedKey()) && !AskPlugin(ShouldShowRationaleMethod)) return Continue();
   Explain().Forget(*this);
 }
 
@@ -86,11 +94,14 @@ Task<> CheckAndroidGivenPermissionScript::Explain() {
 }
 
 void CheckAndroidGivenPermissionScript::OnAnswer(bool accepted) {
-  LogDebug("Android Permission {0} : User Was Prompt and {1}.", givenPermission, accepted ? "Accepted" : "Refused");
-  if (!accepted) return Continue();
+  if (!accepted) {
+    LogDebug("Android Permission {0} : User Was Prompt and Refused.", givenPermission);
+    return Continue();
+  }
+  LogDebug("Android Permission {0} : User Was Prompt and Accepted.", givenPermission);
   Store(ExplainedKey(), 1);
   permissionsAsked_ = true;
-  System().RequestPermission(givenPermission);
+  AskPlugin(RequestPermissionMethod);
 }
 
 void CheckAndroidGivenPermissionScript::OnFocus(bool focused) {

@@ -36,6 +36,11 @@ class CheckPushNotificationPermissionScript final : public Component, public Imp
 
 class CheckAndroidGivenPermissionScript final : public Component {
  public:
+  static constexpr char PermissionsManagerClass[] = "com.tavelogames.permissions.PermissionsManager";
+  static constexpr char HasPermissionMethod[] = "hasPermission";
+  static constexpr char ShouldShowRationaleMethod[] = "shouldShowRequestPermissionRationale";
+  static constexpr char RequestPermissionMethod[] = "requestPermission";
+
   /// `continueFlow` runs once, granted or not.
   void CheckAndroidGivenPermission(Action continueFlow);
 
@@ -47,6 +52,7 @@ class CheckAndroidGivenPermissionScript final : public Component {
  private:
   void OnFocus(bool focused) override;
   std::string ExplainedKey() const;
+  bool AskPlugin(const char* method) const;
   void CheckPermission();
   Task<> Explain();
   void OnAnswer(bool accepted);

@@ -1,6 +1,6 @@
 #include "shell/skin/assets_manager.h"
 
-#include <set>
+#include <vector>
 
 #include "engine/assets/asset_file.h"
 #include "engine/assets/bundle_download.h"
@@ -22,6 +22,8 @@ constexpr char SKIN_PARAMETERS[] = "SkinParameters";
 constexpr const char* ASSET_BUNDLE_PATH_KEY = kAssetsAdressKey;
 constexpr char DEFAULT_SKIN_PATH[] = "DefaultSkin/";
 constexpr char PLATEFORM_KEY[] = "Android";
+/// The manifest's name inside its bundle.
+constexpr char ASSET_BUNDLE_MANIFEST[] = "AssetBundleManifest";
 /// The manifest's place among the downloads, where skins take their ids.
 constexpr int MANIFEST_ID = 0;
 
@@ -77,20 +79,33 @@ struct SkinAsset<AnimationClipPtr> {
   }
 };
 
+enum class TypeLoad { None = 0, Assets = 1, Manifest = 2 };
+
+/// One download under way.
+struct RemoteLoadingInformation {
+  /// The skin id, or the manifest's.
+  int key = 0;
+  std::string url;
+  BundleRequest request;
+  TypeLoad type = TypeLoad::None;
+  /// Run in this order when the download has ended, not when it was cancelled.
+  std::vector<Action> callBack;
+};
+
 class AssetsManager final : public AbstractController, public Implements<IAssetsManager, ISkinChoice> {
  public:
   int CurrentIdSkin() const override { return infoSkin_; }
-  bool IsSkinDefaultOrLoadingAnother() const override { return infoSkin_ == DEFAULT_SKIN_ID || !loading_.empty(); }
+  bool IsSkinDefaultOrLoadingAnother() const override {
+    return infoSkin_ == DEFAULT_SKIN_ID || !remoteCurrentlyLoading_.empty();
+  }
 
   void Reset() override {
     infoSkin_ = DEFAULT_SKIN_ID;
     versionSkin_ = 0;
-    downloads_.Renew();
-    loading_.clear();
     manifest_.reset();
-    manifestState_ = ManifestState::Unasked;
-    for (const auto& [id, bundle] : remoteAssetBundle_) bundle->Unload();
-    remoteAssetBundle_.clear();
+    errorLoadingManifest_ = false;
+    CleanAllRemoteAssets();
+    // A skin's parameters belong to its version.
     parsedSkinParameters_.clear();
   }
 
@@ -105,71 +120,157 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
   }
 
   void LoadMainSkinBundle() override {
-    if (infoSkin_ <= DEFAULT_SKIN_ID) progress_->OnNext({1});
-    if (infoSkin_ <= DEFAULT_SKIN_ID || BundleOf(infoSkin_)) return updates_->OnNext({infoSkin_});
-    if (loading_.insert(infoSkin_).second) LoadBundle(infoSkin_).Forget(downloads_);
+    if (infoSkin_ > DEFAULT_SKIN_ID) return LoadBundle(infoSkin_);
+    progress_->OnNext({1});
+    FireUpdateEvents(infoSkin_);
   }
 
   Json GetSkinParameter(int idSkin, const std::string& parameterName) override {
-    if (!BundleOf(idSkin)) idSkin = DEFAULT_SKIN_ID;
-    auto [entry, isNew] = parsedSkinParameters_.try_emplace(idSkin);
-    if (isNew) {
-      const auto file = GetAssetOrDefault<TextAsset>(idSkin, SKIN_PARAMETERS);
-      if (file.IsErr()) LogError("Skin parameters not Found !");
-      if (file.IsOk()) entry->second = Json::TryParse(file.Value().text).value_or(Json());
-    }
-    return entry->second[parameterName];
+    const Json* parameters = GetParsedSkinParameters(idSkin);
+    return parameters ? (*parameters)[parameterName] : Json();
   }
 
  private:
-  enum class ManifestState { Unasked, Loading, Settled };
-
   void InitializeController() override {}
+
+  void Dispose() override {
+    CleanAllRemoteAssets();
+    AbstractController::Dispose();
+  }
 
   Bundle* BundleOf(int idSkin) const override {
     const auto found = remoteAssetBundle_.find(idSkin);
     return found == remoteAssetBundle_.end() ? nullptr : found->second.get();
   }
 
+  void FireUpdateEvents(int key) { updates_->OnNext({key}); }
+
   std::string GetAssetsServerURL() const {
-    const std::string version = versionSkin_ == 0 ? "" : fmt::format("{}/", versionSkin_);
-    return fmt::format("{}skin/{}{}/", MainConfig().GetString(ASSET_BUNDLE_PATH_KEY), version, PLATEFORM_KEY);
+    const std::string base = MainConfig().GetString(ASSET_BUNDLE_PATH_KEY);
+    if (versionSkin_ == 0) return fmt::format("{0}{1}/{2}/", base, "skin", PLATEFORM_KEY);
+    return fmt::format("{0}{1}/{2}/{3}/", base, "skin", versionSkin_, PLATEFORM_KEY);
   }
 
-  Task<std::shared_ptr<Bundle>> Download(const std::string& name, BundleHash hash) {
-    BundleRequest request{.url = GetAssetsServerURL() + name, .hash = hash};
-    if (!hash.IsValid()) request.version = versionSkin_;
-    return DownloadBundle(std::move(request), downloads_.Token(), [this](float done) { progress_->OnNext({done}); });
-  }
-
-  Task<> LoadManifest() {
-    if (manifestState_ == ManifestState::Unasked) {
-      manifestState_ = ManifestState::Loading;
-      try {
-        manifest_ = (co_await Download(PLATEFORM_KEY, {}))->Load<BundleManifest>(BundleManifest::kAssetName);
-        if (manifest_) LogDebug("Asset bundle manifest loaded {0}", MANIFEST_ID);
-      } catch (const AssetError& error) {
-        LogError("Error loading asset manifest: {}", error.what());
-      }
-      manifestState_ = ManifestState::Settled;
+  void LoadBundle(int key) {
+    if (key == DEFAULT_SKIN_ID || BundleOf(key)) return FireUpdateEvents(key);
+    if (remoteCurrentlyLoading_.contains(key)) return;
+    if (manifest_ || errorLoadingManifest_) {
+      auto info = CreateInfoBundle(key);
+      remoteCurrentlyLoading_[key] = info;
+      return WaitForBundle(std::move(info)).Forget(downloads_);
     }
-    co_await WaitUntil([this] { return manifestState_ == ManifestState::Settled; });
+    if (const auto manifest = remoteCurrentlyLoading_.find(MANIFEST_ID); manifest != remoteCurrentlyLoading_.end()) {
+      return manifest->second->callBack.push_back([this, key] { LoadBundle(key); });
+    }
+    LoadManifest([this, key] { LoadBundle(key); });
   }
 
-  Task<> LoadBundle(int key) {
-    co_await LoadManifest();
-    const std::string name = fmt::format("{}.skin", key);
+  std::shared_ptr<RemoteLoadingInformation> CreateInfoBundle(int key) const {
+    const std::string name = fmt::format("{0}.skin", key);
+    auto info = std::make_shared<RemoteLoadingInformation>();
+    info->key = key;
+    info->url = GetAssetsServerURL() + name;
+    info->request.url = info->url;
+    if (manifest_) info->request.hash = manifest_->HashOf(name);
+    if (!info->request.hash.IsValid()) info->request.version = versionSkin_;
+    info->type = TypeLoad::Assets;
+    return info;
+  }
+
+  void LoadManifest(Action action) {
+    auto info = std::make_shared<RemoteLoadingInformation>();
+    info->key = MANIFEST_ID;
+    info->url = GetAssetsServerURL() + PLATEFORM_KEY;
+    info->request = {.url = info->url, .version = versionSkin_};
+    info->type = TypeLoad::Manifest;
+    info->callBack.push_back(std::move(action));
+    remoteCurrentlyLoading_[MANIFEST_ID] = info;
+    WaitForBundle(std::move(info)).Forget(downloads_);
+  }
+
+  /// Dropped unfinished when the downloads are cancelled.
+  Task<> WaitForBundle(std::shared_ptr<RemoteLoadingInformation> info) {
+    std::shared_ptr<Bundle> bundle;
+    std::string error;
     try {
-      auto bundle = co_await Download(name, manifest_ ? manifest_->HashOf(name) : BundleHash());
-      remoteAssetBundle_[key] = std::move(bundle);
-      LogDebug("Loading asset bundle {} complete", key);
-    } catch (const AssetError& error) {
-      if (infoSkin_ == key) infoSkin_ = DEFAULT_SKIN_ID;
-      LogError("Error loading asset bundle : {}", error.what());
+      bundle =
+          co_await DownloadBundle(info->request, downloads_.Token(), [this](float done) { progress_->OnNext({done}); });
+    } catch (const AssetError& failure) {
+      error = failure.what();
     }
-    loading_.erase(key);
-    progress_->OnNext({1});
-    updates_->OnNext({key});
+    LoadingComplete(*info, std::move(bundle), error);
+  }
+
+  /// Touches nothing of the download once the update is out: a listener may cancel the downloads, this one with them.
+  void LoadingComplete(RemoteLoadingInformation& info, std::shared_ptr<Bundle> bundle, const std::string& error) {
+    const int key = info.key;
+    const TypeLoad type = info.type;
+    const std::vector<Action> callBack = std::exchange(info.callBack, {});
+    remoteCurrentlyLoading_.erase(key);
+    switch (type) {
+      case TypeLoad::Assets:
+        progress_->OnNext({1});
+        if (error.empty()) {
+          LogDebug("Loading asset bundle {0} complete", key);
+          AddBundleToLibrairy(key, std::move(bundle));
+        } else {
+          if (infoSkin_ == key) infoSkin_ = DEFAULT_SKIN_ID;
+          LogError("Error loading asset bundle : {0}", error);
+        }
+        break;
+      case TypeLoad::Manifest:
+        // A manifest bundle without its manifest counts as a failure, or every skin would ask for it again.
+        if (error.empty()) manifest_ = bundle->Load<BundleManifest>(ASSET_BUNDLE_MANIFEST);
+        if (manifest_) {
+          LogDebug("Asset bundle manifest loaded {0}", key);
+        } else {
+          LogError("Error loading asset manifest: {0}", error.empty() ? "no manifest in the bundle" : error);
+          errorLoadingManifest_ = true;
+        }
+        break;
+      default: LogError("Asset manager does not handle other type than asset bundle for remote assets");
+    }
+    if (key >= DEFAULT_SKIN_ID) FireUpdateEvents(key);
+    for (const Action& action : callBack) action();
+  }
+
+  void AddBundleToLibrairy(int key, std::shared_ptr<Bundle> bundle) {
+    if (!bundle) return;
+    auto& stored = remoteAssetBundle_[key];
+    if (stored) stored->Unload();
+    stored = std::move(bundle);
+  }
+
+  /// Null when neither the skin nor the default skin has a parameter file. The default's serves a skin that is not
+  /// loaded, without being kept for it.
+  const Json* GetParsedSkinParameters(int idSkin) {
+    const auto parse = [this](int id, const TextAsset& file) {
+      return &(parsedSkinParameters_[id] = Json::TryParse(file.text).value_or(Json()));
+    };
+    if (const auto parsed = parsedSkinParameters_.find(idSkin); parsed != parsedSkinParameters_.end()) {
+      return &parsed->second;
+    }
+    if (Bundle* bundle = BundleOf(idSkin)) {
+      if (const auto file = bundle->Load<TextAsset>(SKIN_PARAMETERS)) return parse(idSkin, *file);
+    }
+    if (const auto parsed = parsedSkinParameters_.find(DEFAULT_SKIN_ID); parsed != parsedSkinParameters_.end()) {
+      return &parsed->second;
+    }
+    if (const auto file = SkinAsset<TextAsset>::Default(SKIN_PARAMETERS)) return parse(DEFAULT_SKIN_ID, *file);
+    LogError("Skin parameters not Found !");
+    return nullptr;
+  }
+
+  void CleanAllRemoteAssets() {
+    for (const auto& [id, bundle] : remoteAssetBundle_) bundle->Unload();
+    remoteAssetBundle_.clear();
+    ResetToken();
+  }
+
+  /// Cancels every download under way.
+  void ResetToken() {
+    downloads_.Renew();
+    remoteCurrentlyLoading_.clear();
   }
 
   Inject<SignalStream<UpdateAssetsSignal>> updates_;
@@ -177,8 +278,9 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
   int infoSkin_ = DEFAULT_SKIN_ID;
   uint32_t versionSkin_ = 0;
   std::optional<BundleManifest> manifest_;
-  ManifestState manifestState_ = ManifestState::Unasked;
-  std::set<int> loading_;
+  bool errorLoadingManifest_ = false;
+  /// By skin id, and the manifest's.
+  std::map<int, std::shared_ptr<RemoteLoadingInformation>> remoteCurrentlyLoading_;
   std::map<int, std::shared_ptr<Bundle>> remoteAssetBundle_;
   std::map<int, Json> parsedSkinParameters_;
   Lifetime downloads_;
@@ -187,12 +289,22 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
 }  // namespace
 
 template <class M>
-Result<M, KeyNotFoundException> IAssetsManager::GetAssetOrDefault(int bundle, const std::string& name) {
-  using Found = Result<M, KeyNotFoundException>;
+Result<M, KeyNotFoundException> IAssetsManager::GetAssetFromRemote(int bundle, const std::string& name) const {
   Bundle* loaded = BundleOf(bundle);
-  std::optional<M> asset = loaded ? SkinAsset<M>::From(*loaded, name) : std::nullopt;
-  if (!asset) asset = SkinAsset<M>::Default(name);
-  return asset ? Found::Ok(*asset) : Found::Err(KeyNotFoundException("No default asset with name \"" + name + '"'));
+  if (std::optional<M> asset = loaded ? SkinAsset<M>::From(*loaded, name) : std::nullopt) return Found<M>::Ok(*asset);
+  return Found<M>::Err(KeyNotFoundException(fmt::format("No asset \"{0}\" found for id \"{1}\"", name, bundle)));
+}
+
+template <class M>
+Result<M, KeyNotFoundException> IAssetsManager::GetAssetFromDefault(const std::string& name) {
+  if (std::optional<M> asset = SkinAsset<M>::Default(name)) return Found<M>::Ok(*asset);
+  return Found<M>::Err(KeyNotFoundException("No default asset with name \"" + name + '"'));
+}
+
+template <class M>
+Result<M, KeyNotFoundException> IAssetsManager::GetAssetOrDefault(int bundle, const std::string& name) {
+  if (auto found = GetAssetFromRemote<M>(bundle, name); found.IsOk()) return found;
+  return GetAssetFromDefault<M>(name);
 }
 
 template Result<Sprite, KeyNotFoundException> IAssetsManager::GetAssetOrDefault(int, const std::string&);

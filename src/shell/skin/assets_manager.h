@@ -77,6 +77,14 @@ class IAssetsManager {
   }
 
  protected:
+  template <class M>
+  using Found = Result<M, KeyNotFoundException>;
+  /// Asks the skin's bundle each time.
+  template <class M>
+  Found<M> GetAssetFromRemote(int bundle, const std::string& name) const;
+  template <class M>
+  static Found<M> GetAssetFromDefault(const std::string& name);
+
   /// Null for a skin that is not loaded.
   virtual Bundle* BundleOf(int idSkin) const = 0;
 };

@@ -65,7 +65,7 @@ bool SkinnableImageComponent::Apply(int bundleKey, const std::string& assetName)
 
 void SkinnableImageComponent::SetSprite(const Sprite& sprite, Vec2 size, Vec2 position) {
   if (!sprite) {
-    return LogWarning("Could not find Sprite asset {} in Asset Manager for current skin {}", NameToSearch,
+    return LogWarning("Could not find Sprite asset {0} in Asset Manager for current skin {1}", NameToSearch,
                       assetsManager_->CurrentIdSkin());
   }
   GetNode().Get<Image>()->SetSprite(sprite);
@@ -107,7 +107,7 @@ bool SkinnableColorComponent::SetFromAssetManager() {
 
 bool SkinnableColorComponent::SetFromAssetManager(int bundleKey, const std::string& assetName) {
   if (Apply(assetsManager_->GetSkinParameter(bundleKey, assetName))) return true;
-  LogWarning("Could not find Config parameter {} in Asset Manager", assetName);
+  LogWarning("Could not find Config parameter {0} in Asset Manager", assetName);
   return false;
 }
 
@@ -146,7 +146,8 @@ bool SkinnableAudioComponent::SetFromAssetManager() {
 bool SkinnableAudioComponent::SetFromAssetManager(int bundleKey, const std::string& assetName) {
   const auto clip = assetsManager_->GetAssetOrDefault<SoundClip>(bundleKey, assetName);
   if (clip.IsOk()) GetNode().Get<SoundSource>()->clip = clip.Value();
-  if (clip.IsErr()) LogWarning("Could not find Audio clip asset {} in Asset Manager for skin {}", assetName, bundleKey);
+  if (clip.IsErr())
+    LogWarning("Could not find Audio clip asset {0} in Asset Manager for skin {1}", assetName, bundleKey);
   return clip.IsOk();
 }
 
@@ -168,7 +169,7 @@ bool SkinnableAnimationComponent::SetFromAssetManager(int bundleKey, const std::
 
 void LoadSpriteAtRuntime::OnStart() {
   const Sprite sprite = FindSprite(nameSpriteToLoad);
-  if (!sprite) return LogError("Sprite named {} not found in resource folder", nameSpriteToLoad);
+  if (!sprite) return LogError("Sprite named {0} not found in resource folder", nameSpriteToLoad);
   GetNode().Get<Image>()->SetSprite(sprite);
 }
 

@@ -31,9 +31,9 @@ struct SimulatedPermissions final : sdk::IPermissions {
   bool canNotify = false;
   int notificationRequests = 0;
 
-  bool HasPermission(const std::string&) override { return true; }
-  bool ShouldShowRequestPermissionRationale(const std::string&) override { return false; }
-  void RequestPermission(const std::string&) override {}
+  bool CallStatic(std::string_view, std::string_view method, const std::string&) override {
+    return method == "hasPermission";
+  }
   bool CanPostNotifications() override { return canNotify; }
   void RequestNotifications() override {
     ++notificationRequests;

@@ -7,6 +7,9 @@
 
 namespace zedivi::inline foundation {
 
+/// Every binding is one instance, made when the container starts.
+inline namespace ContainerExtensions {
+
 /// Bound as itself and as its interfaces.
 template <class T, class... Args>
 Binder<T> BindController(Container& container, Args... args) {
@@ -24,5 +27,7 @@ template <class T>
 Binder<T> BindExposer(Container& container, T& exposer) {
   return container.BindInstance(exposer);
 }
+
+}  // namespace ContainerExtensions
 
 }  // namespace zedivi::inline foundation

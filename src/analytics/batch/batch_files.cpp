@@ -13,6 +13,7 @@
 namespace zedivi::analytics {
 
 constexpr std::string_view kPrefix = "ia_batch_";
+constexpr std::string_view INTChars = "0123456789";
 
 namespace {
 
@@ -39,7 +40,10 @@ std::filesystem::path FileHelper::GetRootPathForSchema(uint32_t schema) const {
 }
 
 std::filesystem::path FileHelper::GetBinaryFilePath(uint64_t index, uint32_t schema) const {
-  return GetRootPathForSchema(schema) / fmt::format("{}{:08}.bin", kPrefix, index % kFileNumbers);
+  // The last eight digits, most significant first.
+  std::string digits(8, INTChars[0]);
+  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, index /= 10) *digit = INTChars[index % 10];
+  return GetRootPathForSchema(schema) / fmt::format("{}{}.bin", kPrefix, digits);
 }
 
 void FileHelper::EnsureFolderForVersion(uint32_t schema) const {

@@ -94,4 +94,20 @@ class AnalyticsHost final : public Component {
   HandOver handOver_{*this};
 };
 
+/// The analytics' error log, from any thread, through the host that the logger attaches. Lines asked for while none is
+/// attached, or once it is destroyed, are lost.
+struct LogHelper {
+  /// On the main thread.
+  static void Attach(AnalyticsHost& host) { host_ = &host; }
+  static void LogError(std::string text) {
+    if (AnalyticsHost* host = host_.Get()) host->LogError(std::move(text));
+  }
+  static void LogException(std::exception_ptr exception, std::string text) {
+    if (AnalyticsHost* host = host_.Get()) host->LogException(std::move(exception), std::move(text));
+  }
+
+ private:
+  static inline Ref<AnalyticsHost> host_;
+};
+
 }  // namespace zedivi::analytics

@@ -9,7 +9,6 @@
 #include "engine/async/worker.h"
 #include "engine/core/log.h"
 #include "engine/di/container.h"
-#include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/diagnostics/application_observer.h"
@@ -54,7 +53,7 @@ EventParameters ConvertEventParameters(const Parameters& parameters) {
 }
 
 WriteOutcome WriteBatchFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  WriteOutcome outcome{.compressed = Gzip(bytes)};
+  WriteOutcome outcome{.compressed = CompressionHelper::Compress(bytes)};
   try {
     outcome.noFolder = true;
     MakeFolder(path.parent_path());
@@ -79,6 +78,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
       : batchManager_(std::move(properties)),
         uploader_(std::move(collector), batchManager_.preferences),
         analyticsHost_(AnalyticsHost::GetInstance()) {
+    LogHelper::Attach(*analyticsHost_);
     analyticsHost_->userActivityMinDuration = 20s;
     analyticsHost_->OnUserActivityReport.Connect(*this, &EventLogger::UserActivity);
     analyticsHost_->OnDeactivated.Connect(*this, &EventLogger::Disable);
@@ -247,7 +247,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
       try {
         co_await Saving(SaveBatchLoopAction(++quietLoopCount_));
       } catch (const std::exception&) {
-        LogError("RunLoopTask - uncaught exception: {}", MessageOf(std::current_exception()));
+        LogHelper::LogException(std::current_exception(), "RunLoopTask - uncaught exception");
       }
     }
     savingBatches_ = false;

@@ -1,7 +1,9 @@
 #include "analytics/task_helper.h"
 
+#include "analytics/analytics_host.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "engine/io/encoding.h"
 #include "engine/rx/observable.h"
 
 namespace zedivi::analytics {
@@ -9,7 +11,7 @@ namespace {
 
 using std::chrono::milliseconds;
 
-void LogUncaught() { LogError("RunLoopTask - uncaught exception: {}", MessageOf(std::current_exception())); }
+void LogUncaught() { LogHelper::LogException(std::current_exception(), "RunLoopTask - uncaught exception"); }
 
 Task<> FixedLoop(milliseconds delay, Function<Task<>(int)> step) {
   for (int count = 1;; ++count) {
@@ -44,6 +46,8 @@ Task<> AdaptiveLoop(LoopDelays delays, Function<Task<TaskRhythmTarget>()> step) 
 }
 
 }  // namespace
+
+std::vector<uint8_t> CompressionHelper::Compress(std::span<const uint8_t> bytes) { return Gzip(bytes); }
 
 void TaskHelper::RunLoopTask(milliseconds delay, Lifetime& owner, Function<Task<>(int)> step) {
   FixedLoop(delay, std::move(step)).Forget(owner);

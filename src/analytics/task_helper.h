@@ -1,6 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine/async/task.h"
 
@@ -21,6 +24,11 @@ struct TaskHelper {
   static void RunLoopTask(std::chrono::milliseconds delay, Lifetime& owner, Action step);
   /// The delay drifts a fifth of the way towards what each step asks for, or jumps there after an error.
   static void RunLoopTask(LoopDelays delays, Lifetime& owner, Function<Task<TaskRhythmTarget>()> step);
+};
+
+struct CompressionHelper {
+  /// One whole gzip stream of the bytes.
+  static std::vector<uint8_t> Compress(std::span<const uint8_t> bytes);
 };
 
 }  // namespace zedivi::analytics

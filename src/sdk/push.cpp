@@ -5,9 +5,15 @@ namespace zedivi::sdk {
 std::shared_ptr<IPushSuite> IPushSuite::Desktop() {
   struct Absent final : IPushSuite {
     Task<DependencyStatus> CheckDependencies(bool) override { co_return DependencyStatus::NotOnThisPlatform; }
-    std::string GetLaunchNotification() override { return {}; }
     void LogEvent(const std::string&, const SuiteParameters&) override {}
     void StartCrashReporting(bool) override {}
+  };
+  return std::make_shared<Absent>();
+}
+
+std::shared_ptr<FirebaseBroadcastReceiver> FirebaseBroadcastReceiver::Desktop() {
+  struct Absent final : FirebaseBroadcastReceiver {
+    std::string GetLaunchNotification() override { return {}; }
   };
   return std::make_shared<Absent>();
 }

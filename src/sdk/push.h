@@ -22,13 +22,22 @@ class IPushSuite {
   virtual ~IPushSuite() = default;
 
   virtual Task<DependencyStatus> CheckDependencies(bool repair) = 0;
-  /// The JSON text of the notification that launched the game, once; then, and otherwise, empty.
-  virtual std::string GetLaunchNotification() = 0;
   virtual void LogEvent(const std::string& name, const SuiteParameters& parameters) = 0;
   virtual void StartCrashReporting(bool verbose) = 0;
 
   /// The device's registration token.
   Event<std::string> tokenReceived;
+};
+
+/// Keeps the notification that launched the game, where the device's system hands it over.
+class FirebaseBroadcastReceiver {
+ public:
+  /// No system hands one over: there is never a launch notification.
+  static std::shared_ptr<FirebaseBroadcastReceiver> Desktop();
+  virtual ~FirebaseBroadcastReceiver() = default;
+
+  /// The JSON text of the notification that launched the game, once; then, and otherwise, empty.
+  virtual std::string GetLaunchNotification() = 0;
 };
 
 /// Values set from afar, as texts.

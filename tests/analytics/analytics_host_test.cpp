@@ -1,5 +1,7 @@
 #include "analytics/analytics_host.h"
 
+#include "analytics/task_helper.h"
+
 #include <thread>
 
 #include "support/engine_test.h"
@@ -45,6 +47,29 @@ TEST_F(Host, LinesFromAnotherThreadAreWrittenAtTheNextFrameInformationErrorsThen
   const size_t after = logged.size();
   Frames();
   EXPECT_EQ(logged.size(), after);
+}
+
+// A loop's step that throws is logged through the attached host, and the loop goes on; with no host, the lines are
+// lost.
+TEST_F(Host, AStepThatThrowsIsLoggedThroughTheAttachedHostAndTheLoopGoesOn) {
+  int steps = 0;
+  TaskHelper::RunLoopTask(std::chrono::milliseconds(500), owner, [&](int) -> Task<> {
+    ++steps;
+    throw std::runtime_error("disk full");
+  });
+  RunFor(1200ms);
+  EXPECT_EQ(steps, 2);
+  EXPECT_FALSE(WasLogged("RunLoopTask"));
+
+  LogHelper::Attach(AnalyticsHost::GetInstance());
+  const size_t before = logged.size();
+  RunFor(500ms);
+  EXPECT_EQ(steps, 3);
+  const auto lines = LinesSince(before);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], std::pair(LogLevel::Error, std::string("RunLoopTask - uncaught exception")));
+  EXPECT_THAT(lines[1].second, testing::HasSubstr("disk full"));
+  TakeErrors();
 }
 
 }  // namespace

@@ -115,6 +115,15 @@ TEST_F(Analytics, TheCollectorReadsBackWhatWasLogged) {
   EXPECT_EQ(next.user_properties()->Get(0)->stock_coins()->value(), 700);
 }
 
+TEST_F(Analytics, FileNamesHoldTheLastEightDigitsOfTheIndexInTheSchemasFolder) {
+  const FileHelper files;
+  EXPECT_EQ(files.GetRootPathForSchema(10000), files.RootPath);
+  EXPECT_EQ(files.GetRootPathForSchema(20000), files.RootPath / "20000");
+  EXPECT_EQ(files.GetBinaryFilePath(42, 20100), files.RootPath / "20100" / "ia_batch_00000042.bin");
+  EXPECT_EQ(files.GetBinaryFilePath(123456789, 10000), files.RootPath / "ia_batch_23456789.bin");
+  EXPECT_EQ(files.GetBinaryFilePath(0, 10000), files.RootPath / "ia_batch_00000000.bin");
+}
+
 TEST_F(Analytics, ASchemasFolderThatCannotBeMadeIsLoggedAtOnce) {
   const FileHelper files;
   WriteFile(files.GetRootPathForSchema(kCurrentSchema), Bytes{1});

@@ -108,5 +108,27 @@ TEST_F(StreamBases, AControllerLivesFromItsContextsStartToItsEnd) {
   EXPECT_EQ(&validating.Resolve<IValidatable>(), &validating.Resolve<ValidatableComponentValidator>());
 }
 
+TEST_F(StreamBases, BindingShapesShareOneInstanceUnderTheirContracts) {
+  struct ISeats {
+    virtual ~ISeats() = default;
+  };
+  struct IStakes {
+    virtual ~IStakes() = default;
+  };
+  struct Table final : Lifetime, Implements<ISeats>, IStakes {};
+  struct Dealer final : Lifetime, IStakes {};
+  Container container;
+  Bind<ISeats, IStakes, Table>(container).WithId("two");
+  Bind<IStakes, Dealer>(container).WithId("one");
+  Bind<Dealer>(container, TypeList<Dealer, IStakes>()).WithId("listed");
+  container.Start();
+
+  EXPECT_EQ(dynamic_cast<Table*>(&container.Resolve<ISeats>("two")),
+            dynamic_cast<Table*>(&container.Resolve<IStakes>("two")));
+  EXPECT_EQ(container.TryResolve<Table>("two"), nullptr);
+  EXPECT_EQ(container.TryResolve<Dealer>("one"), nullptr);
+  EXPECT_EQ(&container.Resolve<IStakes>("listed"), &container.Resolve<Dealer>("listed"));
+}
+
 }  // namespace
 }  // namespace zedivi

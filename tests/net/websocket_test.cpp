@@ -98,7 +98,24 @@ TEST_F(WebSockets, TheGameTransportCarriesBinaryMessages) {
   EXPECT_EQ(received, "1:2 ");
   EXPECT_EQ(events, "unsent connected 9 lost connected ");
   EXPECT_FALSE(client.IsConnected());
-  EXPECT_THAT(TakeErrors(), ElementsAre("webSocket is not Open"));
+  // The socket is made by the main loop's next posted work, not inside `Start`.
+  EXPECT_THAT(TakeErrors(), ElementsAre("webSocket is null !"));
+}
+
+TEST_F(WebSockets, AStartThatACloseOvertookNeverConnects) {
+  WebSocketClient client;
+  std::string events;
+  client.Connected = [&] { events += "connected "; };
+  client.SendKO = [&] { events += "unsent "; };
+
+  client.Start(Address());
+  client.Close();
+  RunFor(200ms);
+  client.SendData(Bytes{1});
+
+  EXPECT_EQ(events, "unsent ");
+  EXPECT_TRUE(peers.empty());
+  EXPECT_THAT(TakeErrors(), ElementsAre("webSocket is null !"));
 }
 
 }  // namespace

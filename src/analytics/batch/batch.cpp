@@ -394,8 +394,6 @@ flatbuffers::Offset<Batch::Table> Batch::CreateBatch(Builder& builder, const Fie
   return EndBatch(builder, start);
 }
 
-int64_t TimeHelper::GetTs() {
-  return std::chrono::duration_cast<std::chrono::microseconds>(UtcNow().time_since_epoch()).count();
-}
+int64_t TimeHelper::GetTs() { return std::chrono::duration_cast<std::chrono::microseconds>(UtcNow() - Epoch).count(); }
 
 }  // namespace zedivi::analytics

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "analytics/batch/events.h"
@@ -110,7 +111,9 @@ class BatchWriter {
 };
 
 struct TimeHelper {
-  /// Microseconds since 1970.
+  /// 1970-01-01 00:00:00 UTC.
+  static constexpr std::chrono::sys_seconds Epoch{};
+  /// Microseconds since `Epoch`.
   static int64_t GetTs();
 };
 

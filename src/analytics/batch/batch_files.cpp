@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <map>
+#include <mutex>
+
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/io/files.h"
@@ -10,15 +13,37 @@
 namespace zedivi::analytics {
 
 constexpr std::string_view kPrefix = "ia_batch_";
+constexpr std::string_view INTChars = "0123456789";
 
-FileHelper::FileHelper() : rootPath_(TheHost().Settings().dataFolder) {}
+namespace {
+
+/// Filled from the main thread and from workers, hence the lock.
+struct {
+  std::mutex mutex;
+  std::filesystem::path root;
+  std::map<uint32_t, std::filesystem::path> folders;
+} RootPathCache;
+
+}  // namespace
+
+FileHelper::FileHelper() : RootPath(TheHost().Settings().dataFolder) {}
 
 std::filesystem::path FileHelper::GetRootPathForSchema(uint32_t schema) const {
-  return schema == kKnownSchemas.front() ? rootPath_ : rootPath_ / std::to_string(schema);
+  const std::lock_guard lock(RootPathCache.mutex);
+  if (RootPathCache.root != RootPath) {
+    RootPathCache.root = RootPath;
+    RootPathCache.folders.clear();
+  }
+  const auto [folder, added] = RootPathCache.folders.try_emplace(schema);
+  if (added) folder->second = schema == kKnownSchemas.front() ? RootPath : RootPath / std::to_string(schema);
+  return folder->second;
 }
 
 std::filesystem::path FileHelper::GetBinaryFilePath(uint64_t index, uint32_t schema) const {
-  return GetRootPathForSchema(schema) / fmt::format("{}{:08}.bin", kPrefix, index % kFileNumbers);
+  // The last eight digits, most significant first.
+  std::string digits(8, INTChars[0]);
+  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit, index /= 10) *digit = INTChars[index % 10];
+  return GetRootPathForSchema(schema) / fmt::format("{}{}.bin", kPrefix, digits);
 }
 
 void FileHelper::EnsureFolderForVersion(uint32_t schema) const {

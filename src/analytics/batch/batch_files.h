@@ -19,21 +19,22 @@ struct BatchFile {
   uint32_t schema = 0;
 };
 
-/// Where analytics keeps its files. Made on the main thread, and usable on any.
+/// Where analytics keeps its files. Made on the main thread, and usable on any; the schemas' folders are cached for the
+/// process, for the latest root asked about.
 class FileHelper {
  public:
   FileHelper();
 
   std::filesystem::path GetRootPathForSchema(uint32_t schema) const;
-  std::filesystem::path GetPreferencesFilePath() const { return rootPath_ / "ia_prefs.dat"; }
+  std::filesystem::path GetPreferencesFilePath() const { return RootPath / "ia_prefs.dat"; }
   std::filesystem::path GetBinaryFilePath(uint64_t index, uint32_t schema) const;
   /// Makes that schema's folder if it is not there. A failure is logged at once, and not thrown.
   void EnsureFolderForVersion(uint32_t schema) const;
   /// Those of that schema and of the later ones, oldest schema first.
   std::vector<BatchFile> ListBatchFiles(uint32_t fromSchema) const;
 
- private:
-  std::filesystem::path rootPath_;
+  /// The persistent data folder, read at construction.
+  std::filesystem::path RootPath;
 };
 
 }  // namespace zedivi::analytics

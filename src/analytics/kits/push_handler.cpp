@@ -64,7 +64,7 @@ Task<> FirebaseHandlerScript::Register(std::string token) {
 
 void FirebaseHandlerScript::RaiseLaunchNotification() {
   try {
-    const std::string launch = sdk::Kit<sdk::IPushSuite>().GetLaunchNotification();
+    const std::string launch = sdk::Kit<sdk::FirebaseBroadcastReceiver>().GetLaunchNotification();
     if (!launch.empty()) LogDebug("#Firebase# Launch notification : {}", launch);
     const auto notification = web::ReadPushNotification(launch);
     if (notification) onApplicationLaunchedPushEvent.Invoke(*notification);

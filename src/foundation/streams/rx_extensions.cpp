@@ -4,6 +4,8 @@ namespace zedivi::inline foundation {
 
 using namespace rx_detail;
 
+inline namespace UnscaledRxExtensions {
+
 Observable<bool> WhereTrue(const IObservable<bool>& source) {
   return source.Filter([](bool value) { return value; });
 }
@@ -11,6 +13,8 @@ Observable<bool> WhereTrue(const IObservable<bool>& source) {
 Observable<bool> WhereFalse(const IObservable<bool>& source) {
   return source.Filter([](bool value) { return !value; });
 }
+
+}  // namespace UnscaledRxExtensions
 
 Source stream_detail::DoAfterSubscribeObservable(Source source, Action afterSubscribe) {
   return [source, afterSubscribe](const SinkPtr& down) {
@@ -48,7 +52,8 @@ Source stream_detail::WhereLatestFromObservable(Source left, Observable<bool> ri
   };
 }
 
-Observable<Unit> AsQuickChainObservable(const IObservable<Unit>& source, int chainLength, Seconds timeSpan) {
+Observable<Unit> UnscaledRxExtensions::AsQuickChainObservable(const IObservable<Unit>& source, int chainLength,
+                                                              Seconds timeSpan) {
   return rx::Defer([source = source.AsObservable(), chainLength, timeSpan] {
     return source.Filter([chainLength, timeSpan, last = UnscaledTime(), run = 0]() mutable {
       run = UnscaledTime() - std::exchange(last, UnscaledTime()) <= timeSpan ? run + 1 : 1;

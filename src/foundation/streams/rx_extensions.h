@@ -7,24 +7,22 @@ namespace zedivi::inline foundation {
 
 using engine::DelayUnscaled;
 
-Observable<bool> WhereTrue(const IObservable<bool>& source);
-Observable<bool> WhereFalse(const IObservable<bool>& source);
-
 namespace stream_detail {
 rx_detail::Source DoAfterSubscribeObservable(rx_detail::Source source, Action afterSubscribe);
 rx_detail::Source WhereLatestFromObservable(rx_detail::Source left, Observable<bool> right);
 }  // namespace stream_detail
 
+/// Operators that the streams lack. The timed ones wait in unscaled time: slow motion and a replay's quickened time
+/// leave them alone.
+inline namespace UnscaledRxExtensions {
+
+Observable<bool> WhereTrue(const IObservable<bool>& source);
+Observable<bool> WhereFalse(const IObservable<bool>& source);
+
 /// Runs an action once each subscription exists; what it throws becomes the stream's error.
 template <class T>
 Observable<T> DoAfterSubscribe(const IObservable<T>& source, Action afterSubscribe) {
   return Observable<T>(stream_detail::DoAfterSubscribeObservable(source.Untyped(), std::move(afterSubscribe)));
-}
-
-/// The items of `left` that come while the latest item of `right` is true.
-template <class T>
-Observable<T> WhereLatestFrom(const IObservable<T>& left, const IObservable<bool>& right) {
-  return Observable<T>(stream_detail::WhereLatestFromObservable(left.Untyped(), right));
 }
 
 template <class T>
@@ -44,5 +42,17 @@ Observable<T> ThrottleFirstUnscaled(const IObservable<T>& source, Seconds timeSp
 
 /// Emits for each item that ends a run of at least `chainLength`, each within `timeSpan` of the one before.
 Observable<Unit> AsQuickChainObservable(const IObservable<Unit>& source, int chainLength, Seconds timeSpan);
+
+}  // namespace UnscaledRxExtensions
+
+inline namespace ObservableExtensions {
+
+/// The items of `left` that come while the latest item of `right` is true.
+template <class T>
+Observable<T> WhereLatestFrom(const IObservable<T>& left, const IObservable<bool>& right) {
+  return Observable<T>(stream_detail::WhereLatestFromObservable(left.Untyped(), right));
+}
+
+}  // namespace ObservableExtensions
 
 }  // namespace zedivi::inline foundation

@@ -1,5 +1,6 @@
 #include "net/websocket/websocket_client.h"
 
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/io/url.h"
 #include "net/websocket/socket_streams.h"
@@ -16,7 +17,11 @@ void WebSocketClient::Start(const std::string& host, int32_t port) {
 void WebSocketClient::Start(const std::string& uri) {
   if (IsConnected()) return Connected();
   uriToConnectTo_ = uri;
-  webSocket_ = std::make_unique<WebSocket>(uri);
+  Post(routines_, [this] { Connect(uriToConnectTo_).Forget(routines_); });
+}
+
+Task<> WebSocketClient::Connect(std::string uri) {
+  webSocket_ = std::make_unique<WebSocket>(std::move(uri));
   webSocket_->onOpen = [this] {
     WebSocketLogger::Log("WebSocket open");
     Connected();
@@ -41,6 +46,7 @@ void WebSocketClient::Start(const std::string& uri) {
     }
   };
   webSocket_->Open();
+  co_return;
 }
 
 void WebSocketClient::SendData(std::span<const uint8_t> bytes) {
@@ -50,6 +56,7 @@ void WebSocketClient::SendData(std::span<const uint8_t> bytes) {
 }
 
 void WebSocketClient::Close() {
+  routines_.Renew();
   WebSocketHelper::CloseAndClean(webSocket_.get());
   webSocket_.reset();
 }

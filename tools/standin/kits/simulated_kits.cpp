@@ -12,6 +12,7 @@ void SimulatedKits::Install() const {
   kits.Use<sdk::IAppleSignIn>(apple);
   kits.Use<sdk::IGameCenter>(gameCenter);
   kits.Use<sdk::IPushSuite>(push);
+  kits.Use<sdk::FirebaseBroadcastReceiver>(push);
   kits.Use<sdk::IPermissions>(permissions);
   kits.Use<sdk::IRemoteConfig>(remoteConfig);
   kits.Use<sdk::IDeviceLocale>(locale);

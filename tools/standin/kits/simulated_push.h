@@ -6,8 +6,8 @@
 
 namespace zedivi::standin {
 
-/// Raise `tokenReceived` to give the game a token.
-struct SimulatedPush final : sdk::IPushSuite {
+/// Raise `tokenReceived` to give the game a token. It keeps the launch notification too.
+struct SimulatedPush final : sdk::IPushSuite, sdk::FirebaseBroadcastReceiver {
   sdk::DependencyStatus status = sdk::DependencyStatus::Available;
   std::string launchNotification;
 

@@ -83,7 +83,7 @@ TEST_F(Graphics, TilesGrowAlikeOnlyWhenOneMeshCannotHoldThem) {
     image.SetFillCenter(centre);
     const Mesh mesh = MeshOf(image);
     EXPECT_LE(mesh.vertices.size(), 65000u);
-    EXPECT_NEAR(mesh.vertices.size(), vertices, vertices / 100) << size.x << "x" << size.y;
+    EXPECT_NEAR(mesh.vertices.size(), vertices, vertices / 100.0) << size.x << "x" << size.y;
     EXPECT_EQ(TakeErrors().size(), capped ? 1u : 0u) << size.x << "x" << size.y;
     if (capped && centre) {
       const Vec2 tile = mesh.vertices[2].position - mesh.vertices[0].position;

@@ -157,7 +157,7 @@ Observable<RecruitRequestListPtr> ListRecruitRequestsStream::Describe() {
           });
   return rx::Merge(arrivals, removals).Map([pending, list](const HandleListFunc& step) {
     step(*pending);
-    return list;
+    return RecruitRequestListPtr(list);
   });
 }
 

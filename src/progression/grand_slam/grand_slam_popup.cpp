@@ -23,8 +23,6 @@ using GameStatus = GrandSlamInformation::GameStatus;
 
 bool IsEnglish() { return LocalizationManager::Instance().LanguageIsEnglish(); }
 
-const Sprite& ProLeague(const Sprite& english, const Sprite& french) { return IsEnglish() ? english : french; }
-
 }  // namespace
 
 void GrandSlamSummaryItemScript::SetGameInfo(const GrandSlamInformation::UserGameStatus& game, int variantId,
@@ -42,7 +40,7 @@ void GrandSlamSummaryItemScript::SetGameInfo(const GrandSlamInformation::UserGam
 }
 
 void GrandSlamParticipationScript::Show(const GrandSlamInformation& info, int variantId) {
-  proLeagueIcon->SetSprite(ProLeague(proLeagueEn, proLeagueFr));
+  proLeagueIcon->SetSprite(IsEnglish() ? proLeagueEn : proLeagueFr);
   GrandSlamInformation::VariantInfo variant;
   if (!info.TryGetVariantInfo(variantId, variant)) {
     LogError("VariantInfo for variant {0} is null", variantId);
@@ -143,7 +141,7 @@ Task<> GrandSlamSummaryScript::CheckAtFrameEnd() {
 }
 
 void CanvasGrandSlamScript::OnStart() {
-  headerProLeagueIcon->SetSprite(ProLeague(proLeagueEn, proLeagueFr));
+  headerProLeagueIcon->SetSprite(IsEnglish() ? proLeagueEn : proLeagueFr);
   quitButton->button->onClick.Connect(*this, [this] { Hide(); });
   leaderboardButton->button->onClick.Connect(*this, [this] { toLeaderboard.Invoke(selectedVariantId_); });
   infoButton->button->onClick.Connect(*this, [this] { toInfo.Invoke(config->GetString(kGrandSlamFAQIdKey)); });

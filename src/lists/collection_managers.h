@@ -22,6 +22,11 @@ class AInfiniteScrollCollectionManagerScript : public Component {
   }
   virtual void SetNextItem(T& visibleItem) { Step(visibleItem, LastIndex, 1); }
   virtual void SetPrevItem(T& visibleItem) { Step(visibleItem, FirstIndex, -1); }
+  /// A view added after the last one.
+  virtual void AppendView(T& visibleItem) {
+    CheckIndexLimits();
+    ApplyConversion(visibleItem, LastIndex++);
+  }
 
   std::vector<Model> Items;
   /// What the next view moved to that end will show.
@@ -96,6 +101,11 @@ class AFiniteScrollCollectionManagerScript : public Component {
   virtual void SetPrevItem(T& visibleItem) {
     Shift(-Direction());
     ApplyConversion(visibleItem, FirstIndex);
+  }
+  /// A view added after the last one.
+  virtual void AppendView(T& visibleItem) {
+    LastIndex += Direction();
+    ApplyConversion(visibleItem, LastIndex);
   }
   /// `position` counts the views from the first end.
   virtual void MustConvert(T& visibleItem, int position) { ApplyConversion(visibleItem, position + FirstIndex); }

@@ -76,6 +76,16 @@ class ADismissScript : public AInfiniteScrollScript<T> {
     for (int i = 0; i < Slots(); ++i) Rest(i, i);
   }
 
+  /// Not while views glide: the new one goes after the last once the sequence has ended.
+  bool CanAddViews() override {
+    fitPending_ = isDismissing;
+    return !isDismissing;
+  }
+  void ViewAdded(T& view, Vec2 firstPlace) override {
+    areBusy.push_back(false);
+    initialLocalPositions.push_back(view.ExposedTransform->LocalPosition());
+  }
+
   bool IgnoreRepositionningTest(int index) const override {
     return index < 0 || index >= std::ssize(areBusy) || areBusy[index];
   }
@@ -137,9 +147,11 @@ class ADismissScript : public AInfiniteScrollScript<T> {
 
  private:
   void OnUpdate() override {
-    if (!leftToAdd_.empty() && IsFree()) FakeAdd(TakeFirst(leftToAdd_));
+    // In order, one at a time: those out of the views' reach take no frame, and one that glides in holds the rest.
+    while (!leftToAdd_.empty() && IsFree()) FakeAdd(TakeFirst(leftToAdd_));
     if (!leftToChange_.empty() && IsFree()) FakeChange(TakeFirst(leftToChange_));
     if (mustCheckForRepositionning_) CheckForRepositionning();
+    if (fitPending_ && IsFree()) this->FitViews();
   }
 
   Task<> Glide(int view, int slot, bool yieldsToAddition) {
@@ -171,6 +183,7 @@ class ADismissScript : public AInfiniteScrollScript<T> {
   std::deque<int> leftToAdd_, leftToChange_;
   bool mustCheckForRepositionning_ = false;
   bool started_ = false;
+  bool fitPending_ = false;
 };
 
 }  // namespace zedivi::lists

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/function.h"
 #include "engine/scene/node.h"
 #include "lists/row_events.h"
 
@@ -52,25 +53,62 @@ class AInfiniteScrollScript : public Component {
 
   /// In display order, which is kept as views move.
   Views items;
+  /// Where set, the list builds its own views, as many as its window shows and two more: at its first start, and
+  /// more as the window widens. It builds the view of that position at the end, in that position's first place.
+  Function<T&(int position)> buildView;
+  /// From one view to the next, for `buildView`, down the window or across it.
+  float pitch = 0;
+  bool vertical = true;
   Ref<Node> teleportFirst, teleportLast;
   /// How far past an end a view goes before it is moved.
   float deltaTolerance = 1;
   RowEvent<T> OnRepositionedLast, OnRepositionedFirst;
+  /// A view built after the start, after the last one: it shows the model after the last view's.
+  RowEvent<T> OnAppended;
   /// With `items` itself.
   RowsEvent<T> OnInitialized;
 
  protected:
   void OnStart() override {
+    FitViews();
+    viewsStarted_ = true;
     if (teleportFirst && teleportLast) direction = teleportFirst->WorldPosition() - teleportLast->WorldPosition();
     OnInitialized.Invoke(items);
   }
+  void OnResized() override {
+    if (viewsStarted_) FitViews();
+  }
   /// True leaves that view where it is.
   virtual bool IgnoreRepositionningTest(int index) const { return false; }
+  /// Whether views may be added now; one that refuses calls `FitViews` again once they may.
+  virtual bool CanAddViews() { return true; }
+  /// A view built after the start, now after the last one; `firstPlace` is where its position starts.
+  virtual void ViewAdded(T& view, Vec2 firstPlace) {}
+
+  /// Builds the views that the window lacks, if the list builds its own.
+  void FitViews() {
+    if (!buildView || pitch <= 0 || (viewsStarted_ && !CanAddViews())) return;
+    const Vec2 size = this->GetNode().Size();
+    const int needed = static_cast<int>((vertical ? size.y : size.x) / pitch) + 2;
+    while (std::ssize(items) < needed) {
+      const int position = std::ssize(items);
+      T& view = Instantiate([&]() -> T& { return buildView(position); });
+      items.emplace_back(view);
+      if (!viewsStarted_ || position < 2) continue;
+      // After the start, the views have moved: the new one goes one pitch past the last.
+      Node& node = *view.ExposedTransform;
+      const Vec2 firstPlace = node.LocalPosition(), last = items[position - 1]->ExposedTransform->LocalPosition();
+      node.SetLocalPosition(last + (last - items[position - 2]->ExposedTransform->LocalPosition()));
+      ViewAdded(view, firstPlace);
+      OnAppended.Invoke(view);
+    }
+  }
 
   /// From the last end towards the first.
   Vec2 direction;
 
  private:
+  bool viewsStarted_ = false;
   bool IsPast(Vec2 inside) const {
     return inside.x * direction.x + inside.y * direction.y < 0 && inside.Length() > deltaTolerance;
   }

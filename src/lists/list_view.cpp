@@ -19,10 +19,20 @@ Node& ListFrame::AddSlot(int position) const {
   return scroll.content->AddChild("Slot", band.WithPivot({0.5f, 0.5f}));
 }
 
-Node& ListFrame::FromStart(std::string name, float pitches) const {
+namespace {
+
+Placement AtStart(const ListShape& shape, float pitches) {
   const float along = (pitches + 0.5f) * shape.pitch;
-  return window.AddChild(std::move(name), shape.vertical ? TopCenter({0, along}, {}) : MiddleLeft({along, 0}, {}));
+  return shape.vertical ? TopCenter({0, along}, {}) : MiddleLeft({along, 0}, {});
 }
+
+}  // namespace
+
+Node& ListFrame::FromStart(std::string name, float pitches) const {
+  return window.AddChild(std::move(name), AtStart(shape, pitches));
+}
+
+void ListFrame::MoveFromStart(Node& point, float pitches) const { point.SetPlacement(AtStart(shape, pitches)); }
 
 Node& ListFrame::FromEnd(std::string name, float pitches) const {
   const float back = (0.5f - pitches) * shape.pitch;

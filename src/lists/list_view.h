@@ -13,6 +13,9 @@ struct ListShape {
   int pitch = 80;
   /// Two more than the window can show.
   int views = 8;
+  /// The list builds its views itself, as many as its window shows and two more, at its first start and as the
+  /// window widens; `views` is then left aside.
+  bool fitted = false;
 };
 
 /// The nodes of a list whose views are teleported. It runs down, or to the right.
@@ -25,6 +28,8 @@ struct ListFrame {
   /// A fixed point, that many pitches on from the centre of the first or of the last row in sight.
   Node& FromStart(std::string name, float pitches) const;
   Node& FromEnd(std::string name, float pitches) const;
+  /// Moves a point made by `FromStart`.
+  void MoveFromStart(Node& point, float pitches) const;
 
   Node& window;
   ListShape shape;
@@ -48,12 +53,27 @@ AssembledList<Scroll, Manager> AssembleList(Node& parent, std::string name, cons
   const ListFrame frame(window, shape, window.Add<View>());
   auto& views = frame.window.Add<Scroll>();
   auto& models = frame.window.Add<Manager>();
-  for (int i = 0; i < shape.views; ++i) {
-    Node& slot = frame.AddSlot(i);
-    views.items.emplace_back(buildView(slot))->ExposedTransform = slot;
-  }
   views.teleportFirst = frame.FromStart("TeleportFirst", -1);
-  views.teleportLast = frame.FromStart("TeleportLast", shape.views - 1);
+  if (shape.fitted) {
+    views.teleportLast = frame.FromStart("TeleportLast", 1);
+    views.pitch = static_cast<float>(shape.pitch);
+    views.vertical = shape.vertical;
+    // The last end stays one pitch past the last view's place.
+    views.buildView = [frame, buildView, &views](int position) mutable -> auto& {
+      Node& slot = frame.AddSlot(position);
+      auto& view = buildView(slot);
+      view.ExposedTransform = slot;
+      frame.MoveFromStart(*views.teleportLast, static_cast<float>(position));
+      return view;
+    };
+    views.OnAppended.Connect(models, &Manager::AppendView);
+  } else {
+    for (int i = 0; i < shape.views; ++i) {
+      Node& slot = frame.AddSlot(i);
+      views.items.emplace_back(buildView(slot))->ExposedTransform = slot;
+    }
+    views.teleportLast = frame.FromStart("TeleportLast", shape.views - 1);
+  }
   views.OnInitialized.Connect(models, &Manager::InitializeCollection);
   views.OnRepositionedLast.Connect(models, &Manager::SetNextItem);
   views.OnRepositionedFirst.Connect(models, &Manager::SetPrevItem);

@@ -857,6 +857,20 @@ TEST_F(MessagesJourney, TheRequestsRunAcrossAndTheNextGlidesIntoAnAnsweredOnesPl
   WaitForTheBatch();
 }
 
+// The requests' row views wait for the tab's first showing; then they are as many as the window shows, and two more.
+TEST_F(MessagesJourney, TheRequestsTabBuildsItsRowViewsAsItFirstShows) {
+  Launch();
+  OpenCenter("late-rows");
+  player().RunFor(1s);
+  const auto& center = *Scenes().Root()->GetAllInChildren<social::CanvasMessagesCenterScript>().at(0);
+  const auto& rows = center.friendInvitationsPanelScript->friendInvitationsDismissableList->items;
+  EXPECT_TRUE(rows.empty());
+  player().Tap("RequestsButton");
+  player().RunFor(1s);
+  EXPECT_EQ(rows.size(), 6u);
+  TakeErrors();
+}
+
 // Three recipients one above the other make a column, and the next ones stand in the column to its right.
 TEST_F(MessagesJourney, TheRecipientsStandThreeToAColumn) {
   Launch({"gift friends 14", "gift daily off"});
@@ -1321,6 +1335,7 @@ TEST_F(MessagesJourney, AThousandRecipientsFillTheListOnceAndOnlyTheRowsInSightA
   const size_t views =
       Scenes().Root()->GetAllInChildren<social::DismissSendGiftListDismiss>().front()->GetItems().size();
   EXPECT_GE(list.Count(), 334);
+  EXPECT_EQ(views, 5u) << "as many column views as the window shows, and two more";
   // Each column view is given its recipients about once, not once for each of the 334 columns added one by one.
   player().RunFor(6s);
   EXPECT_LE(list.Binds(), 2 * views);

@@ -348,6 +348,74 @@ TEST_F(ListGallery, TheEmptyStateShowsWhileAListGivenItsModelsHasNone) {
 
 using ListInput = UiTest;
 
+/// A strip that builds its own views, on a window that starts hidden.
+class FittedList : public UiTest {
+ protected:
+  FittedList() {
+    TheScreen().Resize({1280, 720});
+    Open([this](Node& scene) {
+      window = scene.AddChild("Strip", TopLeft({}, {400, 100}));
+      window->SetActive(false);
+      const ListShape across{.vertical = false, .pitch = 130, .fitted = true};
+      const auto strip = AssembleList<ADismissScript<Tile>, Gifts>(*window, "Fitted", Stretch(), across, BuildTile);
+      views = strip.views;
+      content = strip.frame.scroll.content;
+      for (const int number : Numbers(40)) strip.models.Items.push_back(std::make_shared<int>(number));
+    });
+    Frames(2);
+  }
+
+  /// The gifts in sight from the window's left, each with where its view starts; every view is one pitch past the one
+  /// before it, and they reach past the window's right.
+  std::vector<int> Shown() {
+    std::vector<std::pair<float, int>> shown;
+    for (const auto& tile : views->items) {
+      const std::string text = tile->label->GetText();
+      shown.emplace_back(tile->ExposedTransform->WorldBounds().min.x, std::stoi(text.substr(text.find(' ') + 1)));
+    }
+    std::ranges::sort(shown);
+    const Rect sight = window->WorldBounds();
+    std::vector<int> inSight;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      if (i > 0) EXPECT_NEAR(shown[i].first - shown[i - 1].first, 130, 0.5) << "a gap before gift " << shown[i].second;
+      if (i > 0) EXPECT_EQ(shown[i].second, shown[i - 1].second + 1);
+      if (shown[i].first < sight.max.x && shown[i].first + 130 > sight.min.x) inSight.push_back(shown[i].second);
+    }
+    EXPECT_LE(shown.front().first, sight.min.x);
+    EXPECT_GE(shown.back().first + 130, sight.max.x);
+    return inSight;
+  }
+
+  Ref<Node> window, content;
+  Ref<ADismissScript<Tile>> views;
+};
+
+TEST_F(FittedList, BuildsTheViewsItsWindowShowsAsItFirstShowsAndMoreAsItWidens) {
+  EXPECT_TRUE(views->items.empty()) << "nothing is built while the list has never shown";
+  window->SetActive(true);
+  Frames(1);
+  ASSERT_EQ(views->items.size(), 5u) << "three whole views across 400, and two more";
+  EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3));
+
+  // Scrolled on, then widened: the new views follow the last one, with the gifts after its own.
+  content->SetAnchoredPosition({-1000, 0});
+  views->CheckForRepositionning();
+  Frames(1);
+  EXPECT_THAT(Shown(), ElementsAre(7, 8, 9, 10));
+  window->SetSize({800, 100});
+  Frames(1);
+  EXPECT_EQ(views->items.size(), 8u);
+  EXPECT_THAT(Shown(), ElementsAre(7, 8, 9, 10, 11, 12, 13));
+  content->SetAnchoredPosition({-2000, 0});
+  views->CheckForRepositionning();
+  Frames(1);
+  EXPECT_THAT(Shown(), ElementsAre(15, 16, 17, 18, 19, 20, 21));
+  // A narrower window keeps what it has.
+  window->SetSize({300, 100});
+  Frames(1);
+  EXPECT_EQ(views->items.size(), 8u);
+}
+
 TEST_F(ListInput, TheCarouselTurnsByDragAndByItsDots) {
   Ref<ElasticScrollScript> carousel;
   Open([&](Node& scene) {

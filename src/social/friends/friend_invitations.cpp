@@ -230,6 +230,12 @@ void FriendInvitationsManagerList::RestoreViews() {
 
 void FriendInvitationsManagerList::OnDisabled() { RestoreViews(); }
 
+void FriendInvitationsManagerList::KeepAddedView(FriendInvitationExposer& view, Vec2 firstPlace) {
+  if (!originalItems_) return;
+  originalOrderItem_.emplace_back(view);
+  originalPositions_.push_back(firstPlace);
+}
+
 std::vector<Ref<FriendInvitationExposer>> FriendInvitationsManagerList::LiveRows() const {
   std::vector<Ref<FriendInvitationExposer>> rows;
   for (const auto& row : originalOrderItem_) {
@@ -294,6 +300,11 @@ Task<> FriendInvitationsDismissableList::DismissAnimation(Ref<FriendInvitationEx
   // Out of sight until it shows the request of its new place.
   row->GetNode().SetActive(false);
   co_await ADismissScript::DismissAnimation(row);
+}
+
+void FriendInvitationsDismissableList::ViewAdded(FriendInvitationExposer& view, Vec2 firstPlace) {
+  ADismissScript::ViewAdded(view, firstPlace);
+  list->KeepAddedView(view, firstPlace);
 }
 
 void FriendInvitationsDismissableList::OnEnabled() {

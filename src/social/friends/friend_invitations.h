@@ -130,6 +130,8 @@ class FriendInvitationsManagerList final
   void Refill();
   /// The row views that show a request, in their first order.
   std::vector<Ref<FriendInvitationExposer>> LiveRows() const;
+  /// A row view added as the window widened, after the others, and its first place.
+  void KeepAddedView(FriendInvitationExposer& view, Vec2 firstPlace);
 
   /// The width of one row, and what the content has beyond the rows.
   float sizeElem = 0, decal = 0;
@@ -166,6 +168,7 @@ class FriendInvitationsDismissableList final : public lists::ADismissScript<Frie
 
  private:
   void OnEnabled() override;
+  void ViewAdded(FriendInvitationExposer& view, Vec2 firstPlace) override;
   Task<> DismissRoutine(Ref<FriendInvitationExposer> row) override;
   Task<> DismissAnimation(Ref<FriendInvitationExposer> row) override;
 

@@ -16,8 +16,6 @@ using namespace ui;
 
 /// The rows stand side by side, as the gifts' do.
 constexpr float kRowWidth = 264;
-/// Enough for the widest window, and two more.
-constexpr int kRowViews = 7;
 constexpr float kGlideSpeed = 2000;
 constexpr char kSponsorshipValueKey[] = "SponsorshipValue";
 constexpr float kCardGap = 8;
@@ -86,16 +84,25 @@ FriendInvitationExposer& BuildFriendInvitationRow(Node& slot) {
 
 FriendInvitationsPanelScript& BuildFriendInvitationsTab(Node& content) {
   Node& tab = content.AddChild("RequestsTab", Stretch());
+  // Hidden until the center's graph first shows this tab: its list builds its views then.
+  tab.SetActive(false);
   auto& panel = tab.Add<FriendInvitationsPanelScript>();
   Node& lists = tab.AddChild("Requests", Stretch());
   auto [listGraph, listMoments] = animbind::AddAnimator<animbind::FriendInvitationsPanelController>(lists);
   panel.friendInvitationsPanelAnimator = listGraph;
   listMoments->OnBaseLayerFriendInvitationsListHiddenEnter.Connect(
       panel, &FriendInvitationsPanelScript::ResetFriendInvitationsList);
-  // A few views across, each given the request of its place as the list moves.
-  const lists::ListShape shape{.vertical = false, .pitch = static_cast<int>(kRowWidth), .views = kRowViews};
+  // A few views across, each given the request of its place as the list moves: as many as the window shows and two
+  // more, built as the tab first shows.
+  const lists::ListShape shape{.vertical = false, .pitch = static_cast<int>(kRowWidth), .fitted = true};
   const auto strip = lists::AssembleList<FriendInvitationsDismissableList, FriendInvitationsManagerList>(
-      lists, "List", Stretch(), shape, BuildFriendInvitationRow);
+      lists, "List", Stretch(), shape, [&panel](Node& slot) -> FriendInvitationExposer& {
+        auto& row = BuildFriendInvitationRow(slot);
+        row.sendFriendInvitationAccepted.Connect(panel, &FriendInvitationsPanelScript::ReceiveAcceptFriendInvitation);
+        row.sendFriendInvitationDeclined.Connect(panel, &FriendInvitationsPanelScript::ReceiveDeclineFriendInvitation);
+        row.showProfile.Connect(panel, &FriendInvitationsPanelScript::ShowProfile);
+        return row;
+      });
   auto& list = strip.models;
   auto& dismiss = strip.views;
   // The content is as wide as the rows: the ends hold it.
@@ -103,11 +110,6 @@ FriendInvitationsPanelScript& BuildFriendInvitationsTab(Node& content) {
   list.OnCollectionChanged.Connect(dismiss, &FriendInvitationsDismissableList::Refill);
   dismiss.OnPreDismissedAtPosition.Connect(
       list, [&list](FriendInvitationExposer& row, int position) { list.PreDismiss(row, position + list.FirstIndex); });
-  for (const auto& row : dismiss.items) {
-    row->sendFriendInvitationAccepted.Connect(panel, &FriendInvitationsPanelScript::ReceiveAcceptFriendInvitation);
-    row->sendFriendInvitationDeclined.Connect(panel, &FriendInvitationsPanelScript::ReceiveDeclineFriendInvitation);
-    row->showProfile.Connect(panel, &FriendInvitationsPanelScript::ShowProfile);
-  }
   dismiss.list = list;
   dismiss.animationSpeed = kGlideSpeed;
   panel.scrollRect = strip.frame.scroll;

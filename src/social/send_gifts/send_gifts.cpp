@@ -77,6 +77,12 @@ void DismissSendGiftListDismiss::OnStart() {
   for (const auto& column : items) initialPos_.push_back(column->ExposedTransform->LocalPosition());
 }
 
+void DismissSendGiftListDismiss::ViewAdded(GiftUserGroupExposer& view, Vec2 firstPlace) {
+  ADismissScript::ViewAdded(view, firstPlace);
+  initialOrder_.emplace_back(view);
+  initialPos_.push_back(firstPlace);
+}
+
 void DismissSendGiftListDismiss::ResetItems() {
   if (initialOrder_.empty()) return;
   items = initialOrder_;

@@ -88,8 +88,9 @@ class DismissSendGiftListDismiss final : public lists::ADismissScript<GiftUserGr
 
  private:
   void OnStart() override;
+  void ViewAdded(GiftUserGroupExposer& view, Vec2 firstPlace) override;
 
-  /// Each column view's place, and their order, as the list started.
+  /// Each column view's place, and their order, as the list started, and of each added since.
   std::vector<Vec2> initialPos_;
   Views initialOrder_;
 };

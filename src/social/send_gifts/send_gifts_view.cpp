@@ -19,8 +19,6 @@ constexpr float kHeaderHeight = 96;
 constexpr float kBarHeight = 84;
 /// Three recipients one above the other make a column; the columns stand side by side.
 constexpr float kColumnWidth = 340;
-/// Enough for the widest window, and two more.
-constexpr int kColumnViews = 7;
 constexpr int kColumnRows = 3;
 constexpr float kAvatarSide = 64;
 constexpr float kAvatarLeft = 16;
@@ -91,9 +89,14 @@ SendGiftsScript& BuildSendGifts(FullscreenPopupScript& fullscreen) {
 
   Node& lists = node.AddChild("Recipients", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kLettersHeight + 24,
                                                      theme::kScreenMargin + 8, kBarHeight + 24}));
-  const lists::ListShape shape{.vertical = false, .pitch = static_cast<int>(kColumnWidth), .views = kColumnViews};
+  // As many column views as the window shows, and two more, built as the list first shows.
+  const lists::ListShape shape{.vertical = false, .pitch = static_cast<int>(kColumnWidth), .fitted = true};
   const auto strip = lists::AssembleList<DismissSendGiftListDismiss, DismissSendGiftListManager>(
-      lists, "List", Stretch(), shape, BuildRecipientColumn);
+      lists, "List", Stretch(), shape, [&screen](Node& slot) -> GiftUserGroupExposer& {
+        auto& column = BuildRecipientColumn(slot);
+        column.giftUserExposerClicked.Connect(screen, &SendGiftsScript::HandleUserClicked);
+        return column;
+      });
   auto& list = strip.models;
   auto& columns = strip.views;
   // The content is as wide as the columns: the ends hold it.
@@ -104,9 +107,6 @@ SendGiftsScript& BuildSendGifts(FullscreenPopupScript& fullscreen) {
     scroll.content->SetAnchoredPosition({});
     scroll.StopMovement();
   });
-  for (const auto& column : columns.items) {
-    column->giftUserExposerClicked.Connect(screen, &SendGiftsScript::HandleUserClicked);
-  }
   screen.SendGiftListManager = list;
   screen.SendGiftListDismiss = columns;
   screen.SendGiftList = strip.frame.window;

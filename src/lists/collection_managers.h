@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/canvas/scroll/scroll_view.h"
 #include "lists/infinite_scroll.h"
 
 // The model sides of a recycled list: they give each moved view the model of its new place. These teleporting lists
@@ -179,6 +180,108 @@ class ADismissibleCollectionManagerScript : public AFiniteScrollCollectionManage
   Event<> OnCollectionChanged;
   /// With a position among the views.
   Event<int> OnItemAddedAtPosition, OnItemChangedAtPosition;
+};
+
+/// A dismissible list laid side by side whose content is as wide as all its models: each change of the models sizes
+/// the content again.
+template <class T, class Model, class Scroll = ScrollView>
+class ASizedDismissibleCollectionManagerScript : public ADismissibleCollectionManagerScript<T, Model> {
+  using Base = ADismissibleCollectionManagerScript<T, Model>;
+
+ public:
+  using Item = typename Base::Item;
+
+  void Dismiss(T& visibleItem, int realItemIndex) override {
+    Base::Dismiss(visibleItem, realItemIndex);
+    CheckScrollSize();
+  }
+  void AddItem(Item item) override {
+    Base::AddItem(std::move(item));
+    CheckScrollSize();
+  }
+  void AddRangeItem(const std::vector<Item>& items) override {
+    Base::AddRangeItem(items);
+    CheckScrollSize();
+  }
+  void RemoveItem(Item item) override {
+    Base::RemoveItem(std::move(item));
+    CheckScrollSize();
+  }
+  virtual void CheckScrollSize() {
+    if (!scrollRect) return;
+    Node& content = *scrollRect->content;
+    content.SetSize({decal + sizeElem * static_cast<float>(this->Count()), content.Size().y});
+  }
+
+  /// The width of one model's view, and what the content has beyond the views.
+  float sizeElem = 0, decal = 0;
+  Ref<Scroll> scrollRect;
+};
+
+/// A sized list whose models are all replaced at times, and whose views go back to their first order and places when
+/// it is disabled or refilled. The model of a view that starts to leave is noted, and taken out wherever it then is:
+/// models added or removed meanwhile may have moved it, or left it out.
+template <class T, class Model, class Scroll = ScrollView>
+class ARefillableDismissibleCollectionManagerScript
+    : public ASizedDismissibleCollectionManagerScript<T, Model, Scroll> {
+  using Base = ASizedDismissibleCollectionManagerScript<T, Model, Scroll>;
+
+ public:
+  using Item = typename Base::Item;
+
+  void InitializeCollection(std::vector<Ref<T>>& visibleItems) override {
+    Base::InitializeCollection(visibleItems);
+    if (!originalItems_) {
+      originalItems_ = &visibleItems;
+      originalOrderItem_ = visibleItems;
+      for (const auto& view : visibleItems) originalPositions_.push_back(view->ExposedTransform->LocalPosition());
+    }
+    this->CheckScrollSize();
+  }
+  void ResetAllItems(const std::vector<Item>& items) {
+    this->Items = items;
+    this->CheckScrollSize();
+    this->OnCollectionChanged.Invoke();
+  }
+  void ClearAllItems() { ResetAllItems({}); }
+  void RemoveRangeItems(const std::vector<Item>& items) {
+    for (const Item& item : items) ADismissibleCollectionManagerScript<T, Model>::RemoveItem(item);
+    this->CheckScrollSize();
+    this->OnCollectionChanged.Invoke();
+  }
+  void PreDismiss(T&, int index) override { leaving_ = this->HasModel(index) ? this->Items[index] : nullptr; }
+  void Dismiss(T& visibleItem, int index) override {
+    if (leaving_ && !(this->HasModel(index) && this->Items[index] == leaving_)) {
+      index = static_cast<int>(std::ranges::find(this->Items, leaving_) - this->Items.begin());
+    }
+    leaving_.reset();
+    Base::Dismiss(visibleItem, index);
+  }
+  /// Shows the models again from the first, in the views' first order and places.
+  void Refill() {
+    if (!originalItems_) return;
+    RestoreViews();
+    InitializeCollection(*originalItems_);
+  }
+
+ protected:
+  void OnDisabled() override { RestoreViews(); }
+  /// Puts the views back in the order and at the places that they had when first given.
+  void RestoreViews() {
+    if (!originalItems_) return;
+    *originalItems_ = originalOrderItem_;
+    for (size_t i = 0; i < originalOrderItem_.size(); ++i) {
+      originalOrderItem_[i]->ExposedTransform->SetLocalPosition(originalPositions_[i]);
+    }
+  }
+
+  /// The view side's own collection, as first given; its first order, and each view's place then.
+  std::vector<Ref<T>>* originalItems_ = nullptr;
+  std::vector<Ref<T>> originalOrderItem_;
+  std::vector<Vec2> originalPositions_;
+
+ private:
+  Item leaving_;
 };
 
 }  // namespace zedivi::lists

@@ -167,32 +167,6 @@ void ClubsInformationsManagerList::SetAllMembers(const std::vector<std::vector<C
   AddRangeItem(groups);
 }
 
-void ClubsInformationsManagerList::AddItem(Item item) {
-  ADismissibleCollectionManagerScript::AddItem(std::move(item));
-  CheckScrollSize();
-}
-
-void ClubsInformationsManagerList::AddRangeItem(const std::vector<Item>& items) {
-  ADismissibleCollectionManagerScript::AddRangeItem(items);
-  CheckScrollSize();
-}
-
-void ClubsInformationsManagerList::RemoveItem(Item item) {
-  ADismissibleCollectionManagerScript::RemoveItem(std::move(item));
-  CheckScrollSize();
-}
-
-void ClubsInformationsManagerList::Dismiss(ClubsInformationsMembersGroupExposer& view, int index) {
-  ADismissibleCollectionManagerScript::Dismiss(view, index);
-  CheckScrollSize();
-}
-
-void ClubsInformationsManagerList::CheckScrollSize() {
-  if (!scrollRect) return;
-  Node& content = *scrollRect->content;
-  content.SetSize({decal + sizeElem * static_cast<float>(Count()), content.Size().y});
-}
-
 void ClubsInformationsManagerList::ApplyConversion(ClubsInformationsMembersGroupExposer& view, int index) {
   ADismissibleCollectionManagerScript::ApplyConversion(view, index);
   const bool shown = HasModel(index);

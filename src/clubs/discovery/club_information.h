@@ -187,22 +187,19 @@ class ClubsInformationsList;
 /// The groups of members behind the list's few group views, side by side in the members' scroll view, which is as
 /// wide as all of them: each view that a scroll moves to an end is given the group of its new place.
 class ClubsInformationsManagerList final
-    : public lists::ADismissibleCollectionManagerScript<ClubsInformationsMembersGroupExposer, std::vector<ClubMember>> {
+    : public lists::ASizedDismissibleCollectionManagerScript<ClubsInformationsMembersGroupExposer,
+                                                             std::vector<ClubMember>> {
  public:
+  /// One group is 300 wide, and the content adds 16 to the groups.
+  ClubsInformationsManagerList() {
+    sizeElem = 300;
+    decal = 16;
+  }
   /// The new groups, shown from the first one.
   void SetAllMembers(const std::vector<std::vector<ClubMember>>& allMember);
-  void AddItem(Item item) override;
-  void AddRangeItem(const std::vector<Item>& items) override;
-  void RemoveItem(Item item) override;
-  void Dismiss(ClubsInformationsMembersGroupExposer& view, int index) override;
-  void CheckScrollSize();
 
-  Ref<ScrollView> scrollRect;
   /// The view side, laid out again for each new set of groups.
   Ref<members::ClubsInformationsList> views;
-  /// The width of one group, and what the content adds to the groups.
-  float sizeElem = 300;
-  float decal = 16;
   /// Above 0, the groups in sight share the list's width, each at least this wide, and `sizeElem` follows.
   float leastGroupWidth = 0;
   /// Between two groups, within `sizeElem`.

@@ -65,8 +65,8 @@ class LatestCatalogue : public AbstractController, public Subject<Answer>, publi
 /// end is given the product of its new place, and the content is as wide as all the products. A catalogue is added a
 /// frame after it comes, once the list is enabled; disabled, the list forgets its products.
 template <class View, class Model>
-class ShopManagerList : public lists::ADismissibleCollectionManagerScript<View, Model> {
-  using Base = lists::ADismissibleCollectionManagerScript<View, Model>;
+class ShopManagerList : public lists::ASizedDismissibleCollectionManagerScript<View, Model> {
+  using Base = lists::ASizedDismissibleCollectionManagerScript<View, Model>;
 
  public:
   using Item = typename Base::Item;
@@ -75,28 +75,7 @@ class ShopManagerList : public lists::ADismissibleCollectionManagerScript<View, 
     tempItems_ = items;
     if (this->IsActiveAndEnabled()) this->StartRoutine(AddPending(this->Routines().Token()));
   }
-  void AddItem(Item item) override {
-    Base::AddItem(std::move(item));
-    CheckScrollSize();
-  }
-  void RemoveItem(Item item) override {
-    Base::RemoveItem(std::move(item));
-    CheckScrollSize();
-  }
-  void Dismiss(View& view, int index) override {
-    Base::Dismiss(view, index);
-    CheckScrollSize();
-  }
   void ResetItems() { this->Items.clear(); }
-  void CheckScrollSize() {
-    if (!scrollRect) return;
-    Node& content = *scrollRect->content;
-    content.SetSize({decal + sizeElem * static_cast<float>(this->Count()), content.Size().y});
-  }
-
-  /// The width of one product, and what the content has beyond the products.
-  float sizeElem = 0, decal = 0;
-  Ref<ScrollView> scrollRect;
 
  protected:
   void ApplyConversion(View& view, int index) override {
@@ -117,7 +96,7 @@ class ShopManagerList : public lists::ADismissibleCollectionManagerScript<View, 
     if (!tempItems_) co_return;
     const std::vector<Item> items = *std::exchange(tempItems_, std::nullopt);
     for (const Item& item : items) Base::AddItem(item);
-    CheckScrollSize();
+    this->CheckScrollSize();
   }
 
   std::optional<std::vector<Item>> tempItems_;

@@ -145,90 +145,12 @@ void FriendInvitationExposer::ClickOnPicture() {
            static_cast<int>(currentExposedFriendInvitationInformation_->FriendInvitationType));
 }
 
-void FriendInvitationsManagerList::InitializeCollection(std::vector<Ref<FriendInvitationExposer>>& visibleItems) {
-  ADismissibleCollectionManagerScript::InitializeCollection(visibleItems);
-  if (!originalItems_) {
-    originalItems_ = &visibleItems;
-    originalOrderItem_ = visibleItems;
-    for (const auto& view : visibleItems) originalPositions_.push_back(view->ExposedTransform->LocalPosition());
-  }
-  CheckScrollSize();
-}
-
 void FriendInvitationsManagerList::ApplyConversion(FriendInvitationExposer& view, int index) {
   ADismissibleCollectionManagerScript::ApplyConversion(view, index);
   const bool shown = HasModel(index);
   view.GetNode().SetActive(shown);
   if (shown) view.SetExposedFriendInvitation(Items[index], index);
 }
-
-void FriendInvitationsManagerList::ResetAllItems(const std::vector<FriendInvitationPtr>& invitations) {
-  Items = invitations;
-  CheckScrollSize();
-  OnCollectionChanged.Invoke();
-}
-
-void FriendInvitationsManagerList::ClearAllItems() {
-  Items.clear();
-  CheckScrollSize();
-  OnCollectionChanged.Invoke();
-}
-
-void FriendInvitationsManagerList::RemoveRangeItems(const std::vector<FriendInvitationPtr>& invitations) {
-  for (const auto& invitation : invitations) ADismissibleCollectionManagerScript::RemoveItem(invitation);
-  CheckScrollSize();
-  OnCollectionChanged.Invoke();
-}
-
-void FriendInvitationsManagerList::PreDismiss(FriendInvitationExposer&, int index) {
-  leaving_ = HasModel(index) ? Items[index] : nullptr;
-}
-
-void FriendInvitationsManagerList::Dismiss(FriendInvitationExposer& view, int index) {
-  if (leaving_ && !(HasModel(index) && Items[index] == leaving_)) {
-    index = static_cast<int>(std::ranges::find(Items, leaving_) - Items.begin());
-  }
-  leaving_.reset();
-  ADismissibleCollectionManagerScript::Dismiss(view, index);
-  CheckScrollSize();
-}
-
-void FriendInvitationsManagerList::AddItem(Item item) {
-  ADismissibleCollectionManagerScript::AddItem(std::move(item));
-  CheckScrollSize();
-}
-
-void FriendInvitationsManagerList::AddRangeItem(const std::vector<Item>& items) {
-  ADismissibleCollectionManagerScript::AddRangeItem(items);
-  CheckScrollSize();
-}
-
-void FriendInvitationsManagerList::RemoveItem(Item item) {
-  ADismissibleCollectionManagerScript::RemoveItem(std::move(item));
-  CheckScrollSize();
-}
-
-void FriendInvitationsManagerList::CheckScrollSize() {
-  if (!scrollRect) return;
-  Node& content = *scrollRect->content;
-  content.SetSize({decal + sizeElem * static_cast<float>(Count()), content.Size().y});
-}
-
-void FriendInvitationsManagerList::Refill() {
-  if (!originalItems_) return;
-  RestoreViews();
-  InitializeCollection(*originalItems_);
-}
-
-void FriendInvitationsManagerList::RestoreViews() {
-  if (!originalItems_) return;
-  *originalItems_ = originalOrderItem_;
-  for (size_t i = 0; i < originalOrderItem_.size(); ++i) {
-    originalOrderItem_[i]->ExposedTransform->SetLocalPosition(originalPositions_[i]);
-  }
-}
-
-void FriendInvitationsManagerList::OnDisabled() { RestoreViews(); }
 
 void FriendInvitationsManagerList::KeepAddedView(FriendInvitationExposer& view, Vec2 firstPlace) {
   if (!originalItems_) return;

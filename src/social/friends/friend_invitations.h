@@ -113,41 +113,15 @@ class FriendInvitationExposer final : public ComponentDisposable, public lists::
 /// The requests behind the tab's few row views, side by side: each view that a scroll moves to an end is given the
 /// request of its new place, and the content is as wide as all the rows.
 class FriendInvitationsManagerList final
-    : public lists::ADismissibleCollectionManagerScript<FriendInvitationExposer, FriendInvitation> {
+    : public lists::ARefillableDismissibleCollectionManagerScript<FriendInvitationExposer, FriendInvitation> {
  public:
-  void InitializeCollection(std::vector<Ref<FriendInvitationExposer>>& visibleItems) override;
-  void ResetAllItems(const std::vector<FriendInvitationPtr>& invitations);
-  void ClearAllItems();
-  void RemoveRangeItems(const std::vector<FriendInvitationPtr>& invitations);
-  /// Notes the request of the row that starts to leave.
-  void PreDismiss(FriendInvitationExposer& view, int index) override;
-  /// Takes out the request that was noted, wherever it now is.
-  void Dismiss(FriendInvitationExposer& view, int index) override;
-  void AddItem(Item item) override;
-  void AddRangeItem(const std::vector<Item>& items) override;
-  void RemoveItem(Item item) override;
-  /// Shows the requests again from the first, in the views' first order and places.
-  void Refill();
   /// The row views that show a request, in their first order.
   std::vector<Ref<FriendInvitationExposer>> LiveRows() const;
   /// A row view added as the window widened, after the others, and its first place.
   void KeepAddedView(FriendInvitationExposer& view, Vec2 firstPlace);
 
-  /// The width of one row, and what the content has beyond the rows.
-  float sizeElem = 0, decal = 0;
-  Ref<ScrollView> scrollRect;
-
  private:
   void ApplyConversion(FriendInvitationExposer& view, int index) override;
-  void OnDisabled() override;
-  void CheckScrollSize();
-  /// Puts the views back in the order and at the places that they had when first given.
-  void RestoreViews();
-
-  std::vector<Ref<FriendInvitationExposer>>* originalItems_ = nullptr;
-  std::vector<Ref<FriendInvitationExposer>> originalOrderItem_;
-  std::vector<Vec2> originalPositions_;
-  FriendInvitationPtr leaving_;
 };
 
 /// Takes answered rows out of the tab, one at a time: the row rises out of it, and the rows after it glide one after

@@ -386,16 +386,6 @@ void GiftsScrollScript::OnUpdate() {
   if (std::abs(view - RowsWidth() - x) >= reach || x >= reach) AdjustPosition();
 }
 
-void GiftsManagerList::InitializeCollection(std::vector<Ref<GiftsExposer>>& visibleItems) {
-  ADismissibleCollectionManagerScript::InitializeCollection(visibleItems);
-  if (!originalItems_) {
-    originalItems_ = &visibleItems;
-    originalOrderItem_ = visibleItems;
-    for (const auto& view : visibleItems) originalPositions_.push_back(view->ExposedTransform->LocalPosition());
-  }
-  CheckScrollSize();
-}
-
 void GiftsManagerList::ApplyConversion(GiftsExposer& view, int index) {
   ADismissibleCollectionManagerScript::ApplyConversion(view, index);
   const bool shown = HasModel(index);
@@ -403,66 +393,10 @@ void GiftsManagerList::ApplyConversion(GiftsExposer& view, int index) {
   if (shown) view.SetExposedGift(Items[index], index);
 }
 
-void GiftsManagerList::ResetAllItems(const std::vector<std::shared_ptr<Gift>>& gifts) {
-  Items = gifts;
-  CheckScrollSize();
-  OnCollectionChanged.Invoke();
-}
-
-void GiftsManagerList::ClearAllItems() {
-  Items.clear();
-  CheckScrollSize();
-  OnCollectionChanged.Invoke();
-}
-
-void GiftsManagerList::RemoveRangeItems(const std::vector<std::shared_ptr<Gift>>& gifts) {
-  for (const auto& gift : gifts) ADismissibleCollectionManagerScript::RemoveItem(gift);
-  CheckScrollSize();
-  OnCollectionChanged.Invoke();
-}
-
-void GiftsManagerList::AddItem(Item item) {
-  ADismissibleCollectionManagerScript::AddItem(std::move(item));
-  CheckScrollSize();
-}
-
-void GiftsManagerList::RemoveItem(Item item) {
-  ADismissibleCollectionManagerScript::RemoveItem(std::move(item));
-  CheckScrollSize();
-}
-
-void GiftsManagerList::PreDismiss(GiftsExposer&, int index) { leaving_ = HasModel(index) ? Items[index] : nullptr; }
-
-void GiftsManagerList::Dismiss(GiftsExposer& view, int index) {
-  if (leaving_ && !(HasModel(index) && Items[index] == leaving_)) {
-    index = static_cast<int>(std::ranges::find(Items, leaving_) - Items.begin());
-  }
-  leaving_.reset();
-  ADismissibleCollectionManagerScript::Dismiss(view, index);
-  CheckScrollSize();
-}
-
 void GiftsManagerList::CheckScrollSize() {
-  Node& content = *scrollRect->content;
-  content.SetSize({decal + sizeElem * static_cast<float>(Count()), content.Size().y});
+  ARefillableDismissibleCollectionManagerScript::CheckScrollSize();
   rowsCounted.Invoke(Count());
 }
-
-void GiftsManagerList::Refill() {
-  if (!originalItems_) return;
-  RestoreViews();
-  InitializeCollection(*originalItems_);
-}
-
-void GiftsManagerList::RestoreViews() {
-  if (!originalItems_) return;
-  *originalItems_ = originalOrderItem_;
-  for (size_t i = 0; i < originalOrderItem_.size(); ++i) {
-    originalOrderItem_[i]->ExposedTransform->SetLocalPosition(originalPositions_[i]);
-  }
-}
-
-void GiftsManagerList::OnDisabled() { RestoreViews(); }
 
 std::vector<Ref<GiftsExposer>> GiftsDismissableList::GetAllConcerned(
     const std::vector<std::shared_ptr<Gift>>& gifts) const {

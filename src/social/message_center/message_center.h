@@ -237,41 +237,19 @@ using GiftsTabExposerEvent = Event<std::vector<Ref<GiftsExposer>>&>;
 
 /// The gifts behind the strip's few row views: each view that a scroll moves to an end is given the gift of its new
 /// place, and the content is as wide as all the rows.
-class GiftsManagerList final : public lists::ADismissibleCollectionManagerScript<GiftsExposer, Gift> {
+class GiftsManagerList final
+    : public lists::ARefillableDismissibleCollectionManagerScript<GiftsExposer, Gift, GiftsScrollScript> {
  public:
-  void InitializeCollection(std::vector<Ref<GiftsExposer>>& visibleItems) override;
-  void ResetAllItems(const std::vector<std::shared_ptr<Gift>>& gifts);
-  void ClearAllItems();
-  void RemoveRangeItems(const std::vector<std::shared_ptr<Gift>>& gifts);
-  void AddItem(Item item) override;
-  void RemoveItem(Item item) override;
-  /// Notes the gift of the row that starts to leave.
-  void PreDismiss(GiftsExposer& view, int index) override;
-  /// Takes out the gift that was noted, wherever it now is: gifts given meanwhile may have moved it, or left it out.
-  void Dismiss(GiftsExposer& view, int index) override;
-  /// Shows the gifts again from the first, in the views' first order and places.
-  void Refill();
+  /// Also tells the count of rows.
+  void CheckScrollSize() override;
 
   /// Every row's taps.
   Event<Ref<GiftsExposer>> rowClicked;
   /// The count of rows, after each change.
   Event<int> rowsCounted;
-  /// The width of one row, and what the content has beyond the rows.
-  float sizeElem = 0, decal = 0;
-  Ref<GiftsScrollScript> scrollRect;
 
  private:
   void ApplyConversion(GiftsExposer& view, int index) override;
-  void OnDisabled() override;
-  void CheckScrollSize();
-  /// Puts the views back in the order and at the places that they had when first given.
-  void RestoreViews();
-
-  /// The view side's own collection, as first given; its first order, and each view's place then.
-  std::vector<Ref<GiftsExposer>>* originalItems_ = nullptr;
-  std::vector<Ref<GiftsExposer>> originalOrderItem_;
-  std::vector<Vec2> originalPositions_;
-  std::shared_ptr<Gift> leaving_;
 };
 
 /// Takes claimed rows out of the strip, one at a time: the row rises out of it, and the rows after it glide one after

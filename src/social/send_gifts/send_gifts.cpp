@@ -118,32 +118,6 @@ void DismissSendGiftListManager::RemoveRangeItems(const std::vector<Item>& group
   OnCollectionChanged.Invoke();
 }
 
-void DismissSendGiftListManager::Dismiss(GiftUserGroupExposer& view, int index) {
-  ADismissibleCollectionManagerScript::Dismiss(view, index);
-  CheckScrollSize();
-}
-
-void DismissSendGiftListManager::AddItem(Item item) {
-  ADismissibleCollectionManagerScript::AddItem(std::move(item));
-  CheckScrollSize();
-}
-
-void DismissSendGiftListManager::AddRangeItem(const std::vector<Item>& items) {
-  ADismissibleCollectionManagerScript::AddRangeItem(items);
-  CheckScrollSize();
-}
-
-void DismissSendGiftListManager::RemoveItem(Item item) {
-  ADismissibleCollectionManagerScript::RemoveItem(std::move(item));
-  CheckScrollSize();
-}
-
-void DismissSendGiftListManager::CheckScrollSize() {
-  if (!scrollRect) return;
-  Node& content = *scrollRect->content;
-  content.SetSize({decal + sizeElem * static_cast<float>(Count()), content.Size().y});
-}
-
 void DismissSendGiftListManager::UpdateChecks(const std::vector<Ref<GiftUserGroupExposer>>& views) {
   for (const auto& column : views) {
     for (const auto& row : column->GiftUserExposerList) row->UpdateCheck();

@@ -97,27 +97,18 @@ class DismissSendGiftListDismiss final : public lists::ADismissScript<GiftUserGr
 
 /// The recipients' columns behind the few column views, side by side; the content is as wide as all the columns.
 class DismissSendGiftListManager final
-    : public lists::ADismissibleCollectionManagerScript<GiftUserGroupExposer, std::vector<GiftUserPtr>> {
+    : public lists::ASizedDismissibleCollectionManagerScript<GiftUserGroupExposer, std::vector<GiftUserPtr>> {
  public:
   /// No column, and the views shown again from the first.
   void ResetItems();
   void RemoveRangeItems(const std::vector<Item>& groups);
-  void Dismiss(GiftUserGroupExposer& view, int index) override;
-  void AddItem(Item item) override;
-  void AddRangeItem(const std::vector<Item>& items) override;
-  void RemoveItem(Item item) override;
   /// Every check mark in sight, again.
   void UpdateChecks(const std::vector<Ref<GiftUserGroupExposer>>& views);
   /// How often a column view was given recipients other than those it showed.
   uint64_t Binds() const { return binds_; }
 
-  /// The width of one column, and what the content has beyond the columns.
-  float sizeElem = 0, decal = 0;
-  Ref<ScrollView> scrollRect;
-
  private:
   void ApplyConversion(GiftUserGroupExposer& view, int index) override;
-  void CheckScrollSize();
 
   uint64_t binds_ = 0;
 };

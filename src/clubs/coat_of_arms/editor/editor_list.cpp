@@ -83,32 +83,6 @@ void ClubsCoatOfArmEditorAssetsManagerList::SetAllAssets(const std::vector<CoatO
   AddRangeItem(items);
 }
 
-void ClubsCoatOfArmEditorAssetsManagerList::AddItem(Item item) {
-  ADismissibleCollectionManagerScript::AddItem(std::move(item));
-  CheckScrollSize();
-}
-
-void ClubsCoatOfArmEditorAssetsManagerList::AddRangeItem(const std::vector<Item>& items) {
-  ADismissibleCollectionManagerScript::AddRangeItem(items);
-  CheckScrollSize();
-}
-
-void ClubsCoatOfArmEditorAssetsManagerList::RemoveItem(Item item) {
-  ADismissibleCollectionManagerScript::RemoveItem(std::move(item));
-  CheckScrollSize();
-}
-
-void ClubsCoatOfArmEditorAssetsManagerList::Dismiss(ClubsCoatOfArmColumnExposer& view, int index) {
-  ADismissibleCollectionManagerScript::Dismiss(view, index);
-  CheckScrollSize();
-}
-
-void ClubsCoatOfArmEditorAssetsManagerList::CheckScrollSize() {
-  if (!scrollRect) return;
-  Node& content = *scrollRect->content;
-  content.SetSize({decal + sizeElem * static_cast<float>(Count()), content.Size().y});
-}
-
 void ClubsCoatOfArmEditorAssetsManagerList::ApplyConversion(ClubsCoatOfArmColumnExposer& view, int index) {
   ADismissibleCollectionManagerScript::ApplyConversion(view, index);
   const bool shown = HasModel(index);

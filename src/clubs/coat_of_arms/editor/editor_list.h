@@ -74,19 +74,10 @@ class ClubsCoatOfArmEditorAssetsList;
 /// The columns of entries behind the list's few column views: each view that a scroll moves to an end is given the
 /// column of its new place, and the content is as wide as all the columns.
 class ClubsCoatOfArmEditorAssetsManagerList final
-    : public lists::ADismissibleCollectionManagerScript<ClubsCoatOfArmColumnExposer, CoatOfArmAssetColumn> {
+    : public lists::ASizedDismissibleCollectionManagerScript<ClubsCoatOfArmColumnExposer, CoatOfArmAssetColumn> {
  public:
   /// The new columns, shown from the first one.
   void SetAllAssets(const std::vector<CoatOfArmAssetColumn>& columns);
-  void AddItem(Item item) override;
-  void AddRangeItem(const std::vector<Item>& items) override;
-  void RemoveItem(Item item) override;
-  void Dismiss(ClubsCoatOfArmColumnExposer& view, int index) override;
-  void CheckScrollSize();
-
-  /// The width of one column, and what the content has beyond the columns.
-  float sizeElem = 0, decal = 0;
-  Ref<ScrollView> scrollRect;
   /// The view side, which is put back at the first column for new columns.
   Ref<ClubsCoatOfArmEditorAssetsList> views;
 

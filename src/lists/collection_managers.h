@@ -207,6 +207,12 @@ class ASizedDismissibleCollectionManagerScript : public ADismissibleCollectionMa
     Base::RemoveItem(std::move(item));
     CheckScrollSize();
   }
+  /// Takes out each of them, then tells that the models changed.
+  void RemoveRangeItems(const std::vector<Item>& items) {
+    for (const Item& item : items) Base::RemoveItem(item);
+    CheckScrollSize();
+    this->OnCollectionChanged.Invoke();
+  }
   virtual void CheckScrollSize() {
     if (!scrollRect) return;
     Node& content = *scrollRect->content;
@@ -244,11 +250,6 @@ class ARefillableDismissibleCollectionManagerScript
     this->OnCollectionChanged.Invoke();
   }
   void ClearAllItems() { ResetAllItems({}); }
-  void RemoveRangeItems(const std::vector<Item>& items) {
-    for (const Item& item : items) ADismissibleCollectionManagerScript<T, Model>::RemoveItem(item);
-    this->CheckScrollSize();
-    this->OnCollectionChanged.Invoke();
-  }
   void PreDismiss(T&, int index) override { leaving_ = this->HasModel(index) ? this->Items[index] : nullptr; }
   void Dismiss(T& visibleItem, int index) override {
     if (leaving_ && !(this->HasModel(index) && this->Items[index] == leaving_)) {

@@ -112,12 +112,6 @@ void DismissSendGiftListManager::ApplyConversion(GiftUserGroupExposer& view, int
   CheckScrollSize();
 }
 
-void DismissSendGiftListManager::RemoveRangeItems(const std::vector<Item>& groups) {
-  for (const auto& group : groups) ADismissibleCollectionManagerScript::RemoveItem(group);
-  CheckScrollSize();
-  OnCollectionChanged.Invoke();
-}
-
 void DismissSendGiftListManager::UpdateChecks(const std::vector<Ref<GiftUserGroupExposer>>& views) {
   for (const auto& column : views) {
     for (const auto& row : column->GiftUserExposerList) row->UpdateCheck();

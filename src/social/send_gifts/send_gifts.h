@@ -101,7 +101,6 @@ class DismissSendGiftListManager final
  public:
   /// No column, and the views shown again from the first.
   void ResetItems();
-  void RemoveRangeItems(const std::vector<Item>& groups);
   /// Every check mark in sight, again.
   void UpdateChecks(const std::vector<Ref<GiftUserGroupExposer>>& views);
   /// How often a column view was given recipients other than those it showed.

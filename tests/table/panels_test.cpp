@@ -508,35 +508,6 @@ TEST_F(Panels, AComputerPlayersIdThatIsNoNumberOrUnknownShowsTheDefaultPortrait)
   EXPECT_TRUE(WasLogged("The computer player's id \"abc\" is no number"));
 }
 
-TEST_F(Panels, AChipsCountTakesItsTimeWhateverTheFrameRateAndTheRestBeforeIt) {
-  std::vector<int> halfway;
-  for (const Seconds step : {Seconds(1.0 / 60), Seconds(0.125), Seconds(0.25)}) {
-    SCOPED_TRACE(fmt::format("{} s a frame", step.count()));
-    const auto frame = [&] {
-      host.Advance(step);
-      application->RunFrame();
-    };
-    // A still screen runs no frame: the window wakes from a rest, and the count starts in that frame.
-    host.Advance(5s);
-    application->RunFrame(5s);
-    Lifetime counting;
-    int shown = -1;
-    CountChips(counting, 200, 1200, 1.5s, [&](int value) { shown = value; });
-    frame();
-    EXPECT_LT(shown, 1000);
-    for (Seconds elapsed = 2 * step; elapsed < 1.5s + 1ms; elapsed += step) {
-      const int before = shown;
-      frame();
-      ASSERT_GE(shown, before) << "after " << elapsed.count() << " s";
-      if (std::chrono::abs(elapsed - 0.75s) < 1ms) halfway.push_back(shown);
-    }
-    EXPECT_EQ(shown, 1200);
-  }
-  ASSERT_EQ(halfway.size(), 3u);
-  EXPECT_GT(halfway[0], 700);
-  for (int other : {halfway[1], halfway[2]}) EXPECT_NEAR(other, halfway[0], 1);
-}
-
 TEST_F(Panels, TheJackpotGoesEachFrameAPartOfTheWayLeftAndACancelLeavesItWhereItIs) {
   ScorePanelScript& score = *views->score;
   const auto shown = [&] {

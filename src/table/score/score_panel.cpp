@@ -260,16 +260,6 @@ ScorePanelScript& BuildScorePanel(Node& parent) {
   return panel;
 }
 
-Tween CountChips(Lifetime& owner, int from, int target, Seconds time, Function<void(int)> show) {
-  // The tween carries the progress only: a float cannot hold a large amount exactly.
-  return TweenValue(owner, 0, 1, time,
-                    [from, target, show](float progress) {
-                      show(static_cast<int>(std::ceil(std::lerp(1.0 * from, 1.0 * target, 1.0 * progress))));
-                    })
-      .SetEase(Ease::OutExpo)
-      .OnComplete([target, show] { show(target); });
-}
-
 void AddScoreFront(ScorePanelScript& panel, Node& parent) {
   panel.veil->SetParent(parent);
   panel.veil->SetAsLastSibling();

@@ -131,9 +131,6 @@ ScorePanelScript& BuildScorePanel(Node& parent);
 /// Its veil and its place in front, over everything else that the parent holds: added last.
 void AddScoreFront(ScorePanelScript& panel, Node& parent);
 
-/// Counts from `from` to the target: fast at first, and there at the end of the time, whatever the frame rate.
-Tween CountChips(Lifetime& owner, int from, int target, Seconds time, Function<void(int)> show);
-
 /// A player's stake, which flies to the jackpot.
 class BetScript final : public Component {
  public:

@@ -15,7 +15,7 @@ struct IRegisterPushDeviceService {
                                                                 CancellationToken cancellationToken) = 0;
 };
 
-using ApplicationLaunchedOnPushEvent = Event<web::FirebaseTaveloDataBase>;
+using ApplicationLaunchedOnPushEvent = Event<web::PushTaveloDataBase>;
 
 /// The lobby's link to push messaging: registers the device, and tells which notification launched the game.
 class FirebaseHandlerScript final : public Component {

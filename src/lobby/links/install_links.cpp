@@ -58,7 +58,7 @@ void AddPushActions(LobbyParts& parts) {
   using Challenge = CheckForDudeRivokedWhenPushNotificationWasClickedScript;
   auto& launched = parts.pushHandler->onApplicationLaunchedPushEvent;
   auto& openings = parts.root.Context().Resolve<PushOpeningStream>();
-  const auto listen = [&]<class Opener>(void (Opener::*handler)(const web::FirebaseTaveloDataBase&) const,
+  const auto listen = [&]<class Opener>(void (Opener::*handler)(const web::PushTaveloDataBase&) const,
                                         Event<> Opener::* opened, PushOpening opening) {
     auto& opener = parts.root.Add<Opener>();
     launched.Connect(opener, handler);

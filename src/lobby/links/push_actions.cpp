@@ -9,7 +9,7 @@
 namespace zedivi::lobby {
 
 template <const PushFeature& kFeature>
-void PushFeatureOpener<kFeature>::Open(const web::FirebaseTaveloDataBase& data, const Event<>& opened) const {
+void PushFeatureOpener<kFeature>::Open(const web::PushTaveloDataBase& data, const Event<>& opened) const {
   kFeature.checkInEveryBuild ? LogInfo("{}", kFeature.checkLine) : LogDebug("{}", kFeature.checkLine);
   if (!Config->GetBoolean(OnlineModeKey) || data.Action() != kFeature.action) return;
   LogDebug("{}", kFeature.receivedLine);
@@ -23,11 +23,11 @@ template class PushFeatureOpener<kMessageCenterPush>;
 template class PushFeatureOpener<kWheelOfFortunePush>;
 
 void StartGameWhenPushInvitationWasClickedScript::TryToStartGameWhenPushInvitationWasClicked(
-    const web::FirebaseTaveloDataBase& data) {
+    const web::PushTaveloDataBase& data) {
   LogDebug("Checking If Push Notification was a game invite");
   if (!Config->GetBoolean(OnlineModeKey) || data.Action() != "GameInvitation") return;
   if (data.NbNotif > 1) return openFriendInvitationPanel.Invoke();
-  const auto* invitation = dynamic_cast<const web::FirebaseTaveloData<web::StartNotificationRoom>*>(&data);
+  const auto* invitation = dynamic_cast<const web::PushTaveloData<web::StartNotificationRoom>*>(&data);
   if (!invitation) {
     return LogError("Notification {} should hold a StartNotificationRoom, not {}", data.Action(),
                     TypeName(typeid(data)));
@@ -51,10 +51,10 @@ void StartGameWhenPushInvitationWasClickedScript::TryToStartGameWhenPushInvitati
 }
 
 void CheckForDudeRivokedWhenPushNotificationWasClickedScript::CheckForDudeRivokedWhenPushNotificationWasClicked(
-    const web::FirebaseTaveloDataBase& data) {
+    const web::PushTaveloDataBase& data) {
   if (!config->GetBoolean(kOnlineModeKey) || data.Action() != "Duderivo") return;
   LogDebug("Duderivok notification received");
-  const auto* challenge = dynamic_cast<const web::FirebaseTaveloData<web::StartNotificationDudeRivok>*>(&data);
+  const auto* challenge = dynamic_cast<const web::PushTaveloData<web::StartNotificationDudeRivok>*>(&data);
   if (!challenge) {
     return LogError("Notification {} should hold a StartNotificationDudeRivok, not {}", data.Action(),
                     typeid(data).name());

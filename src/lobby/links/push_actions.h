@@ -37,12 +37,12 @@ class PushFeatureOpener : public Component {
   std::string OnlineModeKey = kOnlineModeKey;
 
  protected:
-  void Open(const web::FirebaseTaveloDataBase& data, const Event<>& opened) const;
+  void Open(const web::PushTaveloDataBase& data, const Event<>& opened) const;
 };
 
 class CheckForDailyBonusClickedWhenPushNotifWasClickedScript final : public PushFeatureOpener<kDailyBonusPush> {
  public:
-  void CheckForDailyBonusClickedWhenPushNotifWasClicked(const web::FirebaseTaveloDataBase& data) const {
+  void CheckForDailyBonusClickedWhenPushNotifWasClicked(const web::PushTaveloDataBase& data) const {
     Open(data, OnAppOpenedWithDailyBonus);
   }
   Event<> OnAppOpenedWithDailyBonus;
@@ -50,7 +50,7 @@ class CheckForDailyBonusClickedWhenPushNotifWasClickedScript final : public Push
 
 class CheckForFreeGiftClickedWhenPushNotifWasClickedScript final : public PushFeatureOpener<kFreeGiftPush> {
  public:
-  void CheckForFreeGiftClickedWhenPushNotifWasClicked(const web::FirebaseTaveloDataBase& data) const {
+  void CheckForFreeGiftClickedWhenPushNotifWasClicked(const web::PushTaveloDataBase& data) const {
     Open(data, OnAppOpenedWithFreeGift);
   }
   Event<> OnAppOpenedWithFreeGift;
@@ -58,7 +58,7 @@ class CheckForFreeGiftClickedWhenPushNotifWasClickedScript final : public PushFe
 
 class CheckForFriendRequestClickedWhenPushNotifWasClickedScript final : public PushFeatureOpener<kFriendRequestPush> {
  public:
-  void CheckForFriendRequestClickedWhenPushNotifWasClicked(const web::FirebaseTaveloDataBase& data) const {
+  void CheckForFriendRequestClickedWhenPushNotifWasClicked(const web::PushTaveloDataBase& data) const {
     Open(data, onAppOpenedWithFriendRequest);
   }
   Event<> onAppOpenedWithFriendRequest;
@@ -67,7 +67,7 @@ class CheckForFriendRequestClickedWhenPushNotifWasClickedScript final : public P
 /// Its handler bears the daily bonus's name.
 class CheckForMessageCenterRequestWhenPushNotifWasClickedScript final : public PushFeatureOpener<kMessageCenterPush> {
  public:
-  void CheckForDailyBonusClickedWhenPushNotifWasClicked(const web::FirebaseTaveloDataBase& data) const {
+  void CheckForDailyBonusClickedWhenPushNotifWasClicked(const web::PushTaveloDataBase& data) const {
     Open(data, OnAppOpenedMessageCenter);
   }
   Event<> OnAppOpenedMessageCenter;
@@ -75,7 +75,7 @@ class CheckForMessageCenterRequestWhenPushNotifWasClickedScript final : public P
 
 class CheckForWheelOfFortuneClickedWhenPushNotifWasClickedScript final : public PushFeatureOpener<kWheelOfFortunePush> {
  public:
-  void CheckForWheelOfFortuneClickedWhenPushNotifWasClicked(const web::FirebaseTaveloDataBase& data) const {
+  void CheckForWheelOfFortuneClickedWhenPushNotifWasClicked(const web::PushTaveloDataBase& data) const {
     Open(data, OnAppOpenedWithWheelOfFortune);
   }
   Event<> OnAppOpenedWithWheelOfFortune;
@@ -87,7 +87,7 @@ class LobbyLogicScript;
 /// the system grouped several.
 class StartGameWhenPushInvitationWasClickedScript final : public Component {
  public:
-  void TryToStartGameWhenPushInvitationWasClicked(const web::FirebaseTaveloDataBase& data);
+  void TryToStartGameWhenPushInvitationWasClicked(const web::PushTaveloDataBase& data);
 
   AbstractConfigAsset* Config = &MainConfig();
   std::string OnlineModeKey = kOnlineModeKey;
@@ -100,7 +100,7 @@ class StartGameWhenPushInvitationWasClickedScript final : public Component {
 /// Claims a challenge's reward. Unlike a link's, its result is shown only once.
 class CheckForDudeRivokedWhenPushNotificationWasClickedScript final : public ClaimScript {
  public:
-  void CheckForDudeRivokedWhenPushNotificationWasClicked(const web::FirebaseTaveloDataBase& data);
+  void CheckForDudeRivokedWhenPushNotificationWasClicked(const web::PushTaveloDataBase& data);
 
  private:
   Task<> HandleDudeRivok(std::string duderivoId);

@@ -6,13 +6,13 @@ namespace zedivi::web {
 namespace {
 
 template <class Start>
-std::shared_ptr<FirebaseTaveloDataBase> ReadAs(std::string_view text) {
-  return std::make_shared<FirebaseTaveloData<Start>>(ReadJson<FirebaseTaveloData<Start>>(text));
+std::shared_ptr<PushTaveloDataBase> ReadAs(std::string_view text) {
+  return std::make_shared<PushTaveloData<Start>>(ReadJson<PushTaveloData<Start>>(text));
 }
 
 }  // namespace
 
-std::shared_ptr<FirebaseTaveloDataBase> ReadPushNotification(std::string_view text) {
+std::shared_ptr<PushTaveloDataBase> ReadPushNotification(std::string_view text) {
   if (text.empty()) return nullptr;
   auto plain = ReadAs<StartNotification>(text);
   if (plain->Action() == "GameInvitation") return ReadAs<StartNotificationRoom>(text);

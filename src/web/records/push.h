@@ -71,7 +71,7 @@ struct StartNotificationDudeRivok : StartNotification {
 };
 
 /// The notification that launched the game.
-struct FirebaseTaveloDataBase {
+struct PushTaveloDataBase {
   struct Android {
     std::string BigTitle;
     bool ShouldStack = false;
@@ -79,7 +79,7 @@ struct FirebaseTaveloDataBase {
     void Fields(auto& field) { field("bigTitle", BigTitle)("shouldStack", ShouldStack); }
   };
 
-  virtual ~FirebaseTaveloDataBase() = default;
+  virtual ~PushTaveloDataBase() = default;
   virtual const std::string& Action() const = 0;
   virtual PushParameters Parameters() const = 0;
 
@@ -91,7 +91,7 @@ struct FirebaseTaveloDataBase {
 };
 
 template <class T>
-struct FirebaseTaveloData final : FirebaseTaveloDataBase {
+struct PushTaveloData final : PushTaveloDataBase {
   const std::string& Action() const override { return Start.Name; }
   PushParameters Parameters() const override { return Start.Parameters(); }
 
@@ -104,6 +104,6 @@ struct FirebaseTaveloData final : FirebaseTaveloDataBase {
 
 /// Reads a notification in the form that its action calls for. Null for an empty text; throws `JsonError` for one that
 /// is no JSON object.
-std::shared_ptr<FirebaseTaveloDataBase> ReadPushNotification(std::string_view text);
+std::shared_ptr<PushTaveloDataBase> ReadPushNotification(std::string_view text);
 
 }  // namespace zedivi::web

@@ -188,12 +188,57 @@ TEST_F(ChatJourney, TheShortcutButtonsShowTheirStatesInPicturesAsInWords) {
   player().Wait("Unmute");
   EXPECT_TRUE(player().Sees(std::string(kMute) + "/UnMuteIcon"));
   EXPECT_FALSE(player().Sees(std::string(kMute) + "/MuteIcon"));
+  // The back key closes the panel once it waits for a tap: a press while it slides in is lost.
+  player().RunFor(1s);
   player().Back();
   player().WaitGone("PlayerShortCut");
 
   player().Tap("Player1");
   player().Wait("Remove friend");
   EXPECT_EQ(picture(), "table/friend_remove");
+}
+
+// The friend button leaves the panel open for what it sent; every other tap closes it.
+TEST_F(ChatJourney, TheFriendButtonAloneLeavesTheShortcutPanelOpen) {
+  const auto& shortCut = Scenes().Root()->Context().Resolve<table::IPlayerShortCut>();
+  for (const char* tap : {"PlayerShortCut/Content/Slide/Panel/Mute", "PlayerShortCut/Content/Slide/Panel/Mute",
+                          "PlayerShortCut/Content/Shadow", "PlayerShortCut/Content/Slide/Panel/Close"}) {
+    SCOPED_TRACE(tap);
+    player().Tap("Player2");
+    player().RunFor(1s);
+    EXPECT_TRUE(shortCut.IsOpen());
+    player().Tap(tap);
+    player().WaitGone("PlayerShortCut");
+    EXPECT_FALSE(shortCut.IsOpen());
+  }
+  player().Tap("Player2");
+  player().RunFor(1s);
+  player().Tap("PlayerShortCut/Content/Slide/Panel/Friend");
+  player().Wait("Request sent");
+  player().RunFor(1s);
+  EXPECT_TRUE(shortCut.IsOpen());
+  EXPECT_TRUE(player().Sees("PlayerShortCut/Content/Slide/Panel"));
+  player().Back();
+  player().WaitGone("PlayerShortCut");
+  EXPECT_FALSE(shortCut.IsOpen());
+}
+
+// A tap on another player while the first one's friends are still on their way shows the second one; the end of the
+// first menu, later, neither closes the panel nor takes its back key away.
+TEST_F(ChatJourney, ASecondPlayerTappedWhileTheFirstLoadsKeepsThePanel) {
+  const auto& shortCut = Scenes().Root()->Context().Resolve<table::IPlayerShortCut>();
+  Do("standin stall GetFriends 1 3");
+  player().Tap("Player1");
+  player().RunFor(0.5s);
+  EXPECT_TRUE(shortCut.IsOpen());
+  EXPECT_FALSE(player().Sees("PlayerShortCut/Content/Slide/Panel"));
+  player().Tap("Player2");
+  player().RunFor(4s);
+  EXPECT_TRUE(shortCut.IsOpen());
+  EXPECT_EQ(player().Read("PlayerShortCut/Content/Slide/Panel/Name"), "Inès");
+  player().Back();
+  player().WaitGone("PlayerShortCut");
+  EXPECT_FALSE(shortCut.IsOpen());
 }
 
 TEST_F(ChatJourney, APlayerIsReportedOnceAnHour) {

@@ -48,9 +48,10 @@ void InstallChat(const GameScene& scene, ui::ScreenHost& host) {
   host.AddBackTarget(ui::BackPlace::Folding,
                      {[&chat] { return chat.Expanded(); }, [&chat] { chat.SetExpanded(false); }});
 
-  auto& shortCut = BuildPlayerShortCut(*scene.view.panelLayer);
-  host.AddBackTarget(ui::BackPlace::OverPanels,
-                     {[&shortCut] { return shortCut.IsOpen(); }, [&shortCut] { shortCut.RequestClose(); }});
+  BuildPlayerShortCut(*scene.view.panelLayer);
+  Container& context = scene.logic.Context();
+  host.AddBackTarget(ui::BackPlace::OverPanels, {[&context] { return context.Resolve<IPlayerShortCut>().IsOpen(); },
+                                                 [&context] { context.Resolve<IPlayerShortCut>().RequestClose(); }});
 }
 
 }  // namespace zedivi::table

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include <boost/describe/enum.hpp>
 
 #include "foundation/streams/controller.h"
@@ -47,53 +50,101 @@ class PlayerShortCutMuteButtonStateScript final : public Component {
   Inject<IVisualStateLocalizationManager> visualStateLocalizationManager_;
 };
 
-/// What the player can do about somebody else at the table. It slides in from the side.
+/// What a tap in the shortcut panel, or a request from outside it, asks of the menu.
+enum class PlayerShortCutAction { None = 0, ShowProfile = 1, Friend = 2, MutePlayer = 3, ReportPlayer = 4, Close = 5 };
+BOOST_DESCRIBE_ENUM(PlayerShortCutAction, None, ShowProfile, Friend, MutePlayer, ReportPlayer, Close)
+
+/// The shortcut panel as the back key sees it.
+struct IPlayerShortCut {
+  virtual ~IPlayerShortCut() = default;
+
+  /// From the moment that a tap is taken until its menu has ended.
+  virtual bool IsOpen() const = 0;
+  /// Closes the panel, if its menu is waiting for a tap.
+  virtual void RequestClose() = 0;
+};
+
+/// What the player can do about somebody else at the table. It slides in from the side; its controller drives it.
 class PlayerShortCutPanelScript final : public Component {
  public:
-  /// In place of whoever it shows.
-  void Open(const std::string& userId);
-  bool IsOpen() const { return isOpen_; }
-  void RequestClose();
-  void AskFriend();
-  void ToggleMute();
-  void ReportPlayer();
-  void ShowProfile();
-
-  float hideXPosition = 550;
-  Ref<Node> content, root;
-  Ref<ui::UserAvatarExposer> avatarImage;
-  Ref<Text> playerNameText;
-  Ref<ui::BaseButtonCanvas> friendButton, muteChatButton;
-  Ref<PlayerShortCutFriendButtonScript> playerShortCutFriendButtonScript;
-  Ref<PlayerShortCutMuteButtonStateScript> playerShortCutMuteButtonStateScript;
-  Ref<ui::PopupModalConfig> ConfirmRemoveFriendPopupConfig;
-
- private:
-  Task<> Show();
-  Task<> ShowAvatar();
-  Task<> AddFriend();
-  Task<> ConfirmRemoveFriend();
-  Task<> RemoveFriend();
+  void SetAvatar(const users::AvatarSpriteInfo& avatar);
+  void SetUserName(const std::string& name);
+  void SetShowProfileText(const std::string& text);
+  void SetReportPlayerText(const std::string& text);
+  /// Only the two offers take a press; the sent states wait for the next opening.
   void SetFriendButtonState(PlayerShortCutFriendState state);
   void SetMuteButtonState(PlayerShortCutMuteState state);
+  /// Slides in, over the shadow.
+  Task<> Show(Seconds duration, CancellationToken token);
+  /// Slides out, and takes the shadow away.
+  Task<> Hide(Seconds duration, CancellationToken token);
 
+  Task<PlayerShortCutAction> ShowProfile(CancellationToken token);
+  Task<PlayerShortCutAction> ReportPlayer(CancellationToken token);
+  Task<PlayerShortCutAction> AskFriend(CancellationToken token);
+  Task<PlayerShortCutAction> ShowChatButton(CancellationToken token);
+  /// The shadow or the expand/reduce button, whichever the scene has; without either, only a cancellation ends it.
+  Task<PlayerShortCutAction> ClickOnQuit(CancellationToken token);
+
+  float hideXPosition = 550;
+  /// What shows while the panel is open: the shadow and the part that slides.
+  Ref<Node> content;
+  Ref<Node> root;
+  Ref<ui::UserAvatarExposer> avatarImage;
+  Ref<Text> playerNameText;
+  Ref<ui::BaseButtonCanvas> showProfileButton;
+  Ref<Text> showProfileText;
+  Ref<ui::BaseButtonCanvas> friendButton;
+  Ref<PlayerShortCutFriendButtonScript> playerShortCutFriendButtonScript;
+  Ref<ui::BaseButtonCanvas> muteChatButton;
+  Ref<PlayerShortCutMuteButtonStateScript> playerShortCutMuteButtonStateScript;
+  Ref<ui::BaseButtonCanvas> reportPlayerButton;
+  Ref<Text> reportPlayerText;
+  Ref<ui::PopupModalConfig> ConfirmRemoveFriendPopupConfig;
+  /// Either may be absent.
+  Ref<Button> btnExpendReduce;
+  Ref<Button> playerShortCutShadowButton;
+};
+
+/// Runs the shortcut panel's menu for the player of each tap on a player panel: one menu at a time, a newer tap
+/// replacing the menu that runs.
+class PlayerShortCutController final : public AbstractController, public Implements<IPlayerShortCut> {
+ public:
+  bool IsOpen() const override { return isOpen_; }
+  void RequestClose() override { requestAction_.OnNext(PlayerShortCutAction::Close); }
+
+ private:
+  void InitializeController() override;
+  void Dispose() override;
+  Task<> LifeTask(std::string userId, CancellationToken token);
+  Task<> MenuTask(std::string userId, CancellationToken token);
+  Task<PlayerShortCutAction> NextAction(CancellationToken token);
+  Task<> ShowAvatar(std::string userId, CancellationToken token);
+  Task<> AskFriend(std::string userId, CancellationToken token);
+  Task<> RemoveFriend(users::UserInformationPtr user, CancellationToken token);
+  void CancelMenu();
+
+  Inject<PlayerShortCutPanelScript> playerShortCutPanelScript_;
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
+  InjectAll<IWantToShowPlayerShortCutStream> wantToShowPlayerShortCutStream_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IFriendsService> friendsService_;
   Inject<ui::IPopupManager> popupManager_;
-  Inject<game::IChatMuteService> chatMuteService_;
   Inject<users::IReportPlayerService> reportPlayerService_;
-  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
-  std::string userId_;
+  Inject<game::IChatMuteService> chatMuteService_;
+  /// The open menu's; shared with its life task, which tells by it whether a newer menu has replaced its own.
+  std::shared_ptr<CancellationSource> menuTokenSource_;
+  Subject<PlayerShortCutAction> requestAction_;
+  /// The actions after which the menu closes: all but `Friend`.
+  static constexpr std::array quitAction_ = {PlayerShortCutAction::Close, PlayerShortCutAction::ReportPlayer,
+                                             PlayerShortCutAction::ShowProfile, PlayerShortCutAction::MutePlayer};
   bool isOpen_ = false;
-  PlayerShortCutFriendState friendState_ = PlayerShortCutFriendState::AddFriend;
-  /// Ends with each opening.
-  Lifetime menu_;
 };
 
 PlayerShortCutPanelScript& BuildPlayerShortCut(Node& parent);
 
-/// Opens the shortcut panel on each request of every player panel in the scene.
+/// The shortcut panel's controller, which hears every player panel of the scene.
 struct PlayerShortCutInstaller {
   static void InstallBindings(Container& container);
 };

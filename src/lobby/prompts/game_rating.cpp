@@ -14,14 +14,26 @@ namespace zedivi::lobby {
 namespace {
 
 constexpr Seconds kStarFade{0.25};
+constexpr Seconds kRateTextFade{0.5};
 
 }  // namespace
+
+void GameRatingController::InitializeController() {
+  requestRateSubject_.Subscribe(*this, [this](const CanUserRateGameAnswer& answer) {
+    SetUp(answer);
+    LifeTask(Token()).Forget(*this);
+  });
+}
+
+void GameRatingController::Dispose() {
+  AbstractController::Dispose();
+  requestRateSubject_.OnCompleted();
+}
 
 Task<bool> GameRatingController::RequestRateGame(CancellationToken token) {
   const auto answer = co_await gameRatingService_->CanUserRateGame(token);
   if (answer.IsErr() || !answer.Value().RatingProposed) co_return false;
-  SetUp();
-  LifeTask().Forget(*this);
+  requestRateSubject_.OnNext(answer.Value());
   co_return true;
 }
 
@@ -29,74 +41,103 @@ CanvasRatePopupScript& GameRatingController::View() const {
   return panel_->panel.Built().GetNode().Context().Resolve<CanvasRatePopupScript>();
 }
 
-void GameRatingController::SetUp() {
+void GameRatingController::SetUp(const CanUserRateGameAnswer&) {
   auto& view = View();
   for (const auto& star : view.starsImages) star->SetColor(view.colorEmptyStar);
   view.bottomRateButton->SetInteractable(false);
+  view.bottomButtonText->SetColor(view.bottomColorInactive);
 }
 
-Task<> GameRatingController::LifeTask() {
+Task<> GameRatingController::LifeTask(CancellationToken token) {
   auto& view = View();
   ui::Show(view, true);
   view.canvasRatePopupControllerReceiver->ShowSet();
 
-  Lifetime showing;
-  for (int count = 1; const auto& star : view.starsButtons) {
-    star->onClick.Connect(showing, [this, count = count++] { ChooseStars(count); });
-  }
-  const int ending =
-      co_await WhenAny(view.bottomRateButton->Clicked().NextAsync(), view.topCloseButton->Clicked().NextAsync(),
-                       view.fullscreenPopupScript->onCloseFullscreenPopup.NextAsync());
-  showing.Renew();
-  colorTweens_.Renew();
+  CancellationSource linked(token);
+  StarsTask(linked.Token()).Forget(*this);
+  const int ending = co_await WhenAny(view.bottomRateButton->Clicked().NextAsync(linked.Token()),
+                                      view.topCloseButton->Clicked().NextAsync(linked.Token()),
+                                      view.fullscreenPopupScript->onCloseFullscreenPopup.NextAsync(linked.Token()));
+  linked.Cancel();
   if (ending == 0) {
-    const bool review = nbStarGiven_ >= config_->GetInt(kMinStarToShareKey);
-    (review ? InAppReviewFlow(GetStoreUrl()) : ValidateGameRating()).Forget(*this);
+    (nbStarGiven_ < config_->GetInt(kMinStarToShareKey) ? ValidateGameRating(Token())
+                                                        : InAppReviewFlow(GetStoreUrl(), Token()))
+        .Forget(*this);
   }
 
   view.canvasRatePopupControllerReceiver->HideSet();
-  co_await view.canvasRatePopupControllerDispatcher->OnBaseLayerHidingExit.NextAsync();
+  co_await view.canvasRatePopupControllerDispatcher->OnBaseLayerHidingExit.NextAsync(token);
   ui::Show(view, false);
 }
 
-void GameRatingController::ChooseStars(int count) {
+Task<> GameRatingController::StarsTask(CancellationToken token) {
   auto& view = View();
-  colorTweens_.Renew();
-  for (int index = 0; const auto& star : view.starsImages) {
-    TweenColor(colorTweens_, *star, index++ < count ? view.colorFullStar : view.colorEmptyStar, kStarFade);
+  // Each star's click, by the star's place.
+  Subject<int> starClicks;
+  Lifetime listening;
+  for (int index = 0; const auto& star : view.starsButtons) {
+    star->onClick.Connect(listening, [&starClicks, index = index++] { starClicks.OnNext(index); });
   }
-  view.bottomRateButton->SetInteractable(true);
-  nbStarGiven_ = count;
+  std::optional<CancellationSource> colors;
+  for (bool first = true; !token.IsCancellationRequested(); first = false) {
+    const int clicked = co_await starClicks.FirstAsync(token);
+    colors.emplace(token);
+    for (int index = 0; const auto& star : view.starsImages) {
+      TweenColor(*this, *star, index++ <= clicked ? view.colorFullStar : view.colorEmptyStar, kStarFade)
+          .CancelWith(colors->Token());
+    }
+    view.bottomRateButton->SetInteractable(true);
+    nbStarGiven_ = clicked + 1;
+    if (first) TweenColor(*this, *view.bottomButtonText, view.bottomColorActive, kRateTextFade).CancelWith(token);
+  }
 }
 
 std::string GameRatingController::GetStoreUrl() const {
   return Localize("GAME_VERSION_STORE_URL_ANDROID", {{"%BUNDLE_ID%", config_->GetString(kBundleIDKey)}});
 }
 
-Task<> GameRatingController::InAppReviewFlow(std::string url) {
-  auto& reviewManager = sdk::Kit<sdk::IInAppReview>();
-  const auto request = co_await reviewManager.RequestReviewFlow();
+Task<> GameRatingController::InAppReviewFlow(std::string url, CancellationToken token) {
+  const auto request = co_await RequestInAppReview(token);
   if (!request.error.empty()) {
     shell::OpenUrlService::OpenUrl(url);
     LogError("Request rate error: \"{0}\"", request.error);
   } else {
-    const auto review = co_await reviewManager.LaunchReviewFlow(request.reviewInfo);
+    const auto review = co_await PlayInAppReview(request.reviewInfo, token);
     if (!review.error.empty()) {
       shell::OpenUrlService::OpenUrl(url);
       LogError("Result rate error: \"{0}\"", review.error);
     }
   }
-  co_await ValidateGameRating();
+  co_await ValidateGameRating(token);
 }
 
-Task<> GameRatingController::ValidateGameRating() {
-  spinnerScript_->ShowSpinner(true);
-  const auto answer = co_await gameRatingService_->ValidateGameRating(Token());
-  spinnerScript_->ShowSpinner(false);
-  if (answer.IsErr() || answer.Value().Reward < 1) co_return;
-  // The buy-in checks read the setting, not the counter.
-  config_->SetInt(PersistentData::NbChipsKey, answer.Value().ChipBalance);
-  chipsAmountController_->AnimateChipsAmount(answer.Value().ChipBalance);
+Task<sdk::IInAppReview::Outcome> GameRatingController::RequestInAppReview(CancellationToken token) {
+  auto request = reviewManager_.RequestReviewFlow();
+  if (co_await WhenAny(request, WaitUntilCanceled(token)) == 1) throw OperationCanceled();
+  co_return co_await request;
 }
+
+Task<sdk::IInAppReview::Outcome> GameRatingController::PlayInAppReview(std::string reviewInfo,
+                                                                       CancellationToken token) {
+  auto review = reviewManager_.LaunchReviewFlow(std::move(reviewInfo));
+  if (co_await WhenAny(review, WaitUntilCanceled(token)) == 1) throw OperationCanceled();
+  co_return co_await review;
+}
+
+Task<> GameRatingController::ValidateGameRating(CancellationToken token) {
+  spinnerScript_->ShowSpinner(true);
+  const auto answer = co_await UnlessCanceled(gameRatingService_->ValidateGameRating(token));
+  spinnerScript_->ShowSpinner(false);
+  if (!answer) throw OperationCanceled();
+  if (answer->IsOk() && answer->Value().Reward >= 1) AnimateChipBalance(answer->Value().ChipBalance);
+}
+
+void GameRatingController::AnimateChipBalance(int chipBalance) {
+  // The buy-in checks read the setting, not the counter.
+  config_->SetInt(PersistentData::NbChipsKey, chipBalance);
+  chipsAmountController_->AnimateChipsAmount(chipBalance);
+}
+
+void GameRatingInstaller::InstallBindings(Container& container) { BindController<GameRatingController>(container); }
 
 }  // namespace zedivi::lobby

@@ -5,8 +5,11 @@
 #include "animbind/canvas_rate_popup_controller.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
+#include "lobby/game_records.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/start/launch_prompts.h"
+#include "sdk/kits.h"
+#include "sdk/prompts.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"
@@ -30,7 +33,10 @@ class CanvasRatePopupScript final : public Component {
   Color colorFullStar{0.5f, 0.5f, 0.5f, 1};
   std::vector<Ref<Image>> starsImages;
   std::vector<Ref<Button>> starsButtons;
-  /// It fades its own label while it is switched off.
+  /// The rate button's label, in the first colour until a star is chosen, then in the second.
+  Color bottomColorInactive = kBlack;
+  Color bottomColorActive = kBlack;
+  Ref<Text> bottomButtonText;
   Ref<ui::KitButton> bottomRateButton;
 };
 
@@ -45,23 +51,33 @@ class GameRatingController final : public AbstractController, public Implements<
   Task<bool> RequestRateGame(CancellationToken token) override;
 
  private:
-  void InitializeController() override {}
+  void InitializeController() override;
+  void Dispose() override;
   /// Builds the panel if need be.
   CanvasRatePopupScript& View() const;
-  void SetUp();
-  Task<> LifeTask();
-  void ChooseStars(int count);
+  void SetUp(const CanUserRateGameAnswer& answer);
+  Task<> LifeTask(CancellationToken token);
+  Task<> StarsTask(CancellationToken token);
   std::string GetStoreUrl() const;
-  Task<> InAppReviewFlow(std::string url);
-  Task<> ValidateGameRating();
+  Task<> InAppReviewFlow(std::string url, CancellationToken token);
+  Task<sdk::IInAppReview::Outcome> RequestInAppReview(CancellationToken token);
+  Task<sdk::IInAppReview::Outcome> PlayInAppReview(std::string reviewInfo, CancellationToken token);
+  Task<> ValidateGameRating(CancellationToken token);
+  void AnimateChipBalance(int chipBalance);
 
   Inject<AbstractConfigAsset> config_;
   Inject<IGameRatingService> gameRatingService_;
   Inject<ui::SpinnerScript> spinnerScript_{ui::kSpinnerTopMost};
   Inject<ChipsAmountController> chipsAmountController_;
   Inject<RatePopupPanel> panel_;
+  Subject<CanUserRateGameAnswer> requestRateSubject_;
   int nbStarGiven_ = 0;
-  Lifetime colorTweens_;
+  sdk::IInAppReview& reviewManager_ = sdk::Kit<sdk::IInAppReview>();
+};
+
+/// Binds the rating's controller, which the lobby's return from a won game asks.
+struct GameRatingInstaller {
+  static void InstallBindings(Container& container);
 };
 
 /// Adds "RatePopup" ("Star1" to "Star5", "Rate", "Close"), a full-size panel of the host built at its first showing,

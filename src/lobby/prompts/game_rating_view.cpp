@@ -32,6 +32,10 @@ void BuildRatePopup(FullscreenPopupScript& fullscreen) {
   }
   view.bottomRateButton = TextButton(Row(panel, "Buttons", Centered({0, theme::kTouchTarget + 4})), "Rate",
                                      Localize("RATE_POPUP_BUTTON"), ButtonLook::Primary, Centered(kButtonSize));
+  // The kit's inks of a switched-off button and of a gold one, which the button itself keeps while it is pressed.
+  view.bottomButtonText = view.bottomRateButton->label;
+  view.bottomColorInactive = theme::kMuted;
+  view.bottomColorActive = theme::kOnGold;
   node.Context().BindInstance(view);
 }
 
@@ -40,7 +44,7 @@ void BuildRatePopup(FullscreenPopupScript& fullscreen) {
 void InstallGameRating(ScreenHost& host) {
   Container& context = host.Root().Context();
   context.Bind<RatePopupPanel>(RatePopupPanel{host.AddLazyPanel({.name = "RatePopup"}, BuildRatePopup)});
-  BindController<GameRatingController>(context);
+  GameRatingInstaller::InstallBindings(context);
 }
 
 }  // namespace zedivi::lobby

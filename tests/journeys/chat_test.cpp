@@ -223,6 +223,47 @@ TEST_F(ChatJourney, TheFriendButtonAloneLeavesTheShortcutPanelOpen) {
   EXPECT_FALSE(shortCut.IsOpen());
 }
 
+// The removal's question takes the back key first, and a "no" leaves the panel open with its button as it was.
+TEST_F(ChatJourney, TheBackKeyAnswersTheRemovalQuestionBeforeItClosesThePanel) {
+  const auto& shortCut = Scenes().Root()->Context().Resolve<table::IPlayerShortCut>();
+  TapAll({"Player1", "Remove friend"});
+  player().Wait("Yes");
+  player().Back();
+  player().WaitGone("Yes");
+  player().RunFor(1s);
+  EXPECT_TRUE(shortCut.IsOpen());
+  EXPECT_EQ(Calls("RemoveFriend"), 0u);
+  player().Tap("Remove friend");
+  player().Wait("Yes");
+  player().Tap("No");
+  player().RunFor(1s);
+  player().Back();
+  player().WaitGone("PlayerShortCut");
+  EXPECT_FALSE(shortCut.IsOpen());
+  EXPECT_EQ(Calls("RemoveFriend"), 0u);
+}
+
+// A scene without the shadow and the cross leaves the panel to its actions and to the back key.
+TEST_F(ChatJourney, WithoutItsShadowAndItsCrossThePanelClosesByItsActions) {
+  auto& panel = *Scenes().Root()->GetAllInChildren<table::PlayerShortCutPanelScript>().at(0);
+  const auto& shortCut = Scenes().Root()->Context().Resolve<table::IPlayerShortCut>();
+  panel.playerShortCutShadowButton = nullptr;
+  panel.btnExpendReduce = nullptr;
+  player().Tap("Player2");
+  player().RunFor(1s);
+  player().Tap("PlayerShortCut/Content/Slide/Panel/Close");
+  player().RunFor(1s);
+  EXPECT_TRUE(shortCut.IsOpen());
+  player().Back();
+  player().WaitGone("PlayerShortCut");
+  EXPECT_FALSE(shortCut.IsOpen());
+  player().Tap("Player2");
+  player().RunFor(1s);
+  player().Tap("PlayerShortCut/Content/Slide/Panel/Mute");
+  player().WaitGone("PlayerShortCut");
+  EXPECT_FALSE(shortCut.IsOpen());
+}
+
 // A tap on another player while the first one's friends are still on their way shows the second one; the end of the
 // first menu, later, neither closes the panel nor takes its back key away.
 TEST_F(ChatJourney, ASecondPlayerTappedWhileTheFirstLoadsKeepsThePanel) {

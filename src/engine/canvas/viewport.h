@@ -19,7 +19,7 @@ struct ViewportRect {
 
 /// Shows its subtree in a part of the window only: its node covers that part of its parent, the screen's canvas, and
 /// what lies under it is drawn and hit only inside it, sort orders below included. A rectangle that runs past the
-/// window is cut at its edge.
+/// window is cut at its edge. Disabled, it still places its node, and cuts nothing.
 class Camera final : public Component {
  public:
   explicit Camera(ViewportRect viewport = {});

@@ -1,3 +1,5 @@
+#include "engine/canvas/draw_list.h"
+#include "engine/canvas/graphic.h"
 #include "engine/canvas/screen.h"
 #include "engine/scene/scenes.h"
 #include "journeys/table_journey.h"
@@ -295,7 +297,8 @@ TEST_F(ChatJourney, APlayerIsReportedOnceAnHour) {
 }
 
 TEST_F(ChatJourney, TheHistoryShowsTagsAsTypedAndSendsPhrasesByTheirId) {
-  auto& history = Instantiate([]() -> auto& { return table::BuildChatHistory(*Scenes().Root()); });
+  Node& table = *Scenes().Root()->Find("Table");
+  auto& history = Instantiate([&table]() -> auto& { return table::BuildChatHistory(*Scenes().Root(), &table); });
   auto& chat = *Scenes().Root()->GetAllInChildren<table::ChatPanelScript>().at(0);
   history.MaximumMessages = 2;
   const auto lines = [&] {
@@ -311,8 +314,31 @@ TEST_F(ChatJourney, TheHistoryShowsTagsAsTypedAndSendsPhrasesByTheirId) {
   EXPECT_EQ(Scenes().Root()->Context().Resolve<table::TableViews>().buttons->missedMessagesText->GetText(), "1");
 
   // The side follows what the chat panel tells; the phrases count once they are known.
+  // The side takes the right 30% of the screen from the table, which is drawn and hit only in the rest.
+  const auto reached = [&] {
+    const Graphic* hit = HitTest(CollectDrawList(), TheScreen().Size() * Vec2{0.85f, 0.5f});
+    return !hit                                        ? ""
+           : hit->GetNode().IsUnder(history.GetNode()) ? "history"
+           : hit->GetNode().IsUnder(table)             ? "table"
+                                                       : "";
+  };
+  const auto tableShownUpTo = [&] {
+    float right = 0;
+    for (const DrawItem& item : CollectDrawList()) {
+      if (item.graphic->GetNode().IsUnder(table)) right = std::max(right, item.clip.max.x / TheScreen().Size().x);
+    }
+    return right;
+  };
+  EXPECT_STREQ(reached(), "table");
+  EXPECT_FLOAT_EQ(tableShownUpTo(), 1);
   chat.Subject<table::InGameChatPanelVisible>::OnNext({.Visible = true});
   EXPECT_TRUE(history.ChatSafeCanvasRoot->IsActiveSelf());
+  EXPECT_FLOAT_EQ(history.MainCamera->Viewport().width, 0.7f);
+  EXPECT_FLOAT_EQ(history.ChatCamera->Viewport().x, 0.7f);
+  player().Frames(1);
+  EXPECT_STREQ(reached(), "history");
+  EXPECT_FLOAT_EQ(tableShownUpTo(), 0.7f);
+  EXPECT_FLOAT_EQ(table.WorldBounds().max.x / TheScreen().Size().x, 0.7f);
   player().Type("well PLAYED!\n");
   player().RunFor(500ms);
   // A phrase without a text sends nothing in its key's place.
@@ -335,13 +361,23 @@ TEST_F(ChatJourney, TheHistoryShowsTagsAsTypedAndSendsPhrasesByTheirId) {
   // The lines gather at the bottom of a list as high as the side.
   EXPECT_GE(history.ChatItemsContainer->Size().y, history.ChatScrollListRoot->Size().y);
 
-  // On a screen narrower than 4:3 the side keeps a layout 640 units high between a band above and one below.
+  // On a table narrower than 4:3 both canvases follow the width, and the side keeps a layout 640 units high between a
+  // band above and one below; on a wider one they follow the height, and the bands go.
   const auto bands = [&] {
     return std::vector{history.ChatSafeMarginTopRoot->Size().y, history.ChatSafeMarginBottomRoot->Size().y};
   };
+  const auto matches = [&] {
+    return std::vector{history.MainSafeCanvasScaler->MatchWidthOrHeight(),
+                       history.ChatSafeCanvasScaler->MatchWidthOrHeight()};
+  };
+  TheScreen().Resize({2000, 720});
+  player().Frames(2);
+  EXPECT_THAT(matches(), Each(1.f));
   EXPECT_THAT(bands(), Each(0.f));
+  EXPECT_FLOAT_EQ(history.ChatSafeCanvasRoot->Size().y, 640);
   TheScreen().Resize({900, 900});
-  player().Frames(4);
+  player().Frames(2);
+  EXPECT_THAT(matches(), Each(0.f));
   const float band = (history.ChatSafeCanvasRoot->Size().y - 640) * 0.5f;
   EXPECT_GT(band, 0);
   EXPECT_THAT(bands(), Each(FloatEq(band)));
@@ -349,6 +385,11 @@ TEST_F(ChatJourney, TheHistoryShowsTagsAsTypedAndSendsPhrasesByTheirId) {
 
   chat.Subject<table::InGameChatPanelVisible>::OnNext({.Visible = false});
   EXPECT_FALSE(history.ChatSafeCanvasRoot->IsActiveSelf());
+  EXPECT_FLOAT_EQ(history.MainCamera->Viewport().width, 1);
+  EXPECT_FLOAT_EQ(history.ChatCamera->Viewport().x, 0);
+  player().Frames(1);
+  EXPECT_STREQ(reached(), "table");
+  EXPECT_FLOAT_EQ(tableShownUpTo(), 1);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace zedivi::inline engine {
 namespace {
 
-void Collect(const Node& node, DrawItem inherited, const Rect& screen, DrawList& list) {
+void Collect(const Node& node, DrawItem inherited, Rect screen, DrawList& list) {
   if (!node.IsActiveSelf()) return;
   const size_t first = list.size();
   bool masks = false;
@@ -33,6 +33,13 @@ void Collect(const Node& node, DrawItem inherited, const Rect& screen, DrawList&
         }
         break;
       case Component::CanvasRole::Mask: masks |= component->IsEnabled(); break;
+      case Component::CanvasRole::Camera:
+        // Unlike a mask's, its cut holds for the sort orders below it too.
+        if (component->IsEnabled()) {
+          screen = screen.Intersect(node.WorldBounds());
+          inherited.clip = inherited.clip.Intersect(screen);
+        }
+        break;
       case Component::CanvasRole::None: break;
     }
   }

@@ -39,7 +39,7 @@ class Component : public Lifetime {
 
   /// What the canvas's components are to the walk that draws and hits the tree, which reads it in place of asking
   /// each component's type.
-  enum class CanvasRole : uint8_t { None, Graphic, Canvas, Group, Mask };
+  enum class CanvasRole : uint8_t { None, Graphic, Canvas, Group, Mask, Camera };
   CanvasRole Role() const { return role_; }
 
  protected:

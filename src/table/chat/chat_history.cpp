@@ -93,14 +93,15 @@ void InGameChatController::SetVisible(bool visible) {
     views_->buttons->SetMissedChatMessage(0);
   }
   exposer.ChatSafeCanvasRoot->SetActive(visible);
-  if (exposer.MainSafeCanvasRoot) {
-    // The table keeps the left 70% of the screen while the side shows.
-    Node& table = *exposer.MainSafeCanvasRoot;
-    if (!tablePlacement_) tablePlacement_ = table.GetPlacement();
-    Placement placement = *tablePlacement_;
-    if (visible) placement.anchorMax.x = placement.anchorMin.x + (placement.anchorMax.x - placement.anchorMin.x) * 0.7f;
-    table.SetPlacement(placement);
+  // The side takes the right 30% of the screen, the table the rest.
+  if (exposer.MainCamera) {
+    ViewportRect table = exposer.MainCamera->Viewport();
+    table.width = visible ? 0.7f : 1;
+    exposer.MainCamera->SetViewport(table);
   }
+  ViewportRect side = exposer.ChatCamera->Viewport();
+  side.x = visible ? 0.7f : 0;
+  exposer.ChatCamera->SetViewport(side);
   if (visible) exposer.RichTextInputManager->StartEditing();
 }
 
@@ -115,6 +116,9 @@ void InGameChatController::UpdateDisplay() {
   const Node& reference = exposer.MainSafePanelRoot ? *exposer.MainSafePanelRoot : history;
   const Vec2 size = reference.Size();
   const bool narrow = size.y > 0 && size.x / size.y < 1.3333334f;
+  for (const Ref<CanvasScaler>& scaler : {exposer.MainSafeCanvasScaler, exposer.ChatSafeCanvasScaler}) {
+    if (scaler) scaler->SetMatchWidthOrHeight(narrow ? 0 : 1);
+  }
   // The table first, then the side, each after the height of its own root: the panel gives up what the bands take.
   const auto fit = [narrow](const Ref<Node>& root, const Ref<Node>& panel, const Ref<Node>& top,
                             const Ref<Node>& bottom) {
@@ -287,21 +291,54 @@ void AddSmileyButton(Node& parent, InGameChatExposer& history, int number) {
   smiley.Button->onClick.Connect(history, [&history, number] { history.TypeSmiley(number); });
 }
 
+/// As wide as the 30% of a screen whose other 70% are the table's least width: both canvases then show at one scale.
+constexpr Vec2 kSideReference{Screen::kMinWidth * 0.3f / 0.7f, Screen::kHeight};
+
+/// A camera over the whole window, and under it a canvas scaled for that reference.
+CanvasScaler& AddCameraAndCanvas(Node& parent, const std::string& name, Vec2 reference, Ref<Camera>& camera) {
+  Node& view = parent.AddChild(name + "Camera");
+  camera = view.Add<Camera>();
+  auto& scaler = view.AddChild(name + "Canvas").Add<CanvasScaler>();
+  scaler.SetReferenceResolution(reference);
+  return scaler;
+}
+
+/// The bands above and below, and the panel between them.
+Node& AddPanelAndMargins(Node& root, Ref<Node>& top, Ref<Node>& panel, Ref<Node>& bottom) {
+  top = root.AddChild("MarginTop", TopBand(0));
+  panel = root.AddChild("Panel");
+  bottom = root.AddChild("MarginBottom", BottomBand(0));
+  return *panel;
+}
+
+/// The table goes where it was drawn, under a camera and into the panel of a safe canvas of its own.
+void PlaceTable(InGameChatExposer& history, Node& table) {
+  Node& place = *table.Parent();
+  auto& scaler = AddCameraAndCanvas(place, "Main", TheScreen().ReferenceResolution(), history.MainCamera);
+  history.MainCamera->GetNode().SetSiblingIndex(table.SiblingIndex());
+  history.MainSafeCanvasScaler = scaler;
+  Node& root = scaler.GetNode().AddChild("Safe");
+  history.MainSafeCanvasRoot = root;
+  table.SetParent(AddPanelAndMargins(root, history.MainSafeMarginTopRoot, history.MainSafePanelRoot,
+                                     history.MainSafeMarginBottomRoot));
+}
+
 }  // namespace
 
-InGameChatExposer& BuildChatHistory(Node& parent) {
+InGameChatExposer& BuildChatHistory(Node& parent, Node* table) {
   Node& node = parent.AddChild("ChatHistory");
   auto& history = node.Add<InGameChatExposer>();
   Container& context = node.AddContext();
   context.BindInstance(history);
   BindController<InGameChatController>(context);
+  if (table) PlaceTable(history, *table);
 
-  Node& canvas = ui::Plate(node, "Side", {.fill = theme::kPaperFill}, Region({0.7f, 0}, {1, 1})).GetNode();
+  auto& scaler = AddCameraAndCanvas(node, "Chat", kSideReference, history.ChatCamera);
+  history.ChatSafeCanvasScaler = scaler;
+  Node& canvas = ui::Plate(scaler.GetNode(), "Side", {.fill = theme::kPaperFill}).GetNode();
   history.ChatSafeCanvasRoot = canvas;
-  history.ChatSafeMarginTopRoot = canvas.AddChild("MarginTop", TopBand(0));
-  Node& side = canvas.AddChild("Panel");
-  history.ChatSafePanelRoot = side;
-  history.ChatSafeMarginBottomRoot = canvas.AddChild("MarginBottom", BottomBand(0));
+  Node& side = AddPanelAndMargins(canvas, history.ChatSafeMarginTopRoot, history.ChatSafePanelRoot,
+                                  history.ChatSafeMarginBottomRoot);
 
   history.ChatItemsContainer = ui::ScrollingContent(side, "Lines", Stretch({12, 12, 12, 184}));
   history.ChatScrollListRoot = *history.ChatItemsContainer->Parent();

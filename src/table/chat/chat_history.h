@@ -4,6 +4,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/text_field.h"
+#include "engine/canvas/viewport.h"
 #include "foundation/platform/emoji_converter_service.h"
 #include "foundation/streams/controller.h"
 #include "game/chat.h"
@@ -94,7 +95,6 @@ class InGameChatController final : public AbstractController {
   int missedChatMessages_ = 0;
   /// The latest that the chat panel told, none at first.
   std::optional<lobby::GameOptions> gameOptions_;
-  std::optional<Placement> tablePlacement_;
   Subscription updateDisplay_;
 };
 
@@ -115,9 +115,12 @@ class InGameChatExposer final : public Component {
 
   std::string localizationPrefix = "CHAT_MESSAGE_";
   size_t MaximumMessages = 40;
-  /// The table's safe area, which gives way to the side while it shows, its panel and the bands above and below that
-  /// panel; none where the side stands alone.
+  /// The table's part of the window, which gives way to the side while it shows, and the side's.
+  Ref<Camera> MainCamera, ChatCamera;
+  /// The table's safe area, its panel and the bands above and below that panel; none where the side stands alone.
+  Ref<CanvasScaler> MainSafeCanvasScaler;
   Ref<Node> MainSafeCanvasRoot, MainSafePanelRoot, MainSafeMarginTopRoot, MainSafeMarginBottomRoot;
+  Ref<CanvasScaler> ChatSafeCanvasScaler;
   Ref<Node> ChatSafeCanvasRoot, ChatSafePanelRoot, ChatSafeMarginTopRoot, ChatSafeMarginBottomRoot;
   Ref<Node> ChatScrollListRoot, ChatItemsContainer;
   Ref<LayoutElement> ChatScrollListContentLayoutElement;
@@ -150,7 +153,8 @@ class InGameChatExposer final : public Component {
   std::vector<Ref<InGameChatItemExposer>> chatListItems_;
 };
 
-/// Hidden at first, with its controller in a context of its own.
-InGameChatExposer& BuildChatHistory(Node& parent);
+/// Hidden at first, with its controller in a context of its own. With a table, the table moves into the panel of a
+/// safe canvas of its own, which gives way to the side while it shows.
+InGameChatExposer& BuildChatHistory(Node& parent, Node* table = nullptr);
 
 }  // namespace zedivi::table

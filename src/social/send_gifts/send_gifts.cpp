@@ -33,16 +33,14 @@ Task<> SendGiftsEntryScript::AskSendGiftsPossible() {
 }
 
 void GiftUserExposer::MyInitialize() {
-  singleUserUpdatedStream_
-      ->Filter([this](const users::UserInformationPtr& user) {
-        return exposedGiftUser_ && user->UId == exposedGiftUser_->Uid;
-      })
-      .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { Name->SetText(user->Name); });
-  avatarSpriteInfoUpdatedStream_
-      ->Filter([this](const users::AvatarSpriteInfoPtr& info) {
-        return exposedGiftUser_ && info->Uid == exposedGiftUser_->Uid;
-      })
-      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { Avatar->SetAvatarInfo(*info); });
+  // The recipient is picked out in the listeners themselves: a filtering stage of its own would be a second
+  // subscription for every row in sight.
+  singleUserUpdatedStream_->Subscribe(Disposable, [this](const users::UserInformationPtr& user) {
+    if (exposedGiftUser_ && user->UId == exposedGiftUser_->Uid) Name->SetText(user->Name);
+  });
+  avatarSpriteInfoUpdatedStream_->Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) {
+    if (exposedGiftUser_ && info->Uid == exposedGiftUser_->Uid) Avatar->SetAvatarInfo(*info);
+  });
 }
 
 void GiftUserExposer::SetGiftUser(GiftUserPtr user) {
@@ -61,8 +59,9 @@ void GiftUserExposer::UpdateCheck() {
   Unchecked->SetActive(!exposedGiftUser_->Selected);
 }
 
-void GiftUserGroupExposer::SetGroup(std::vector<GiftUserPtr> group) {
-  exposedGiftUserGroup_ = std::move(group);
+void GiftUserGroupExposer::SetGroup(const std::vector<GiftUserPtr>& group) {
+  // Copied into the column's own array, whose room the next group reuses.
+  exposedGiftUserGroup_ = group;
   for (size_t index = 0; index < GiftUserExposerList.size(); ++index) {
     GiftUserExposer& row = *GiftUserExposerList[index];
     row.SetActive(index < exposedGiftUserGroup_.size());

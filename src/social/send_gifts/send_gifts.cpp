@@ -232,6 +232,9 @@ void SendGiftsScript::ShowAllFriends() {
 Task<> SendGiftsScript::FillColumns() {
   co_await DelayUnscaled(kFillDelay);
   const auto& users = *friends_;
+  // The columns' room at once, rather than doubled as they come.
+  auto& columns = SendGiftListManager->Items;
+  columns.reserve(columns.size() + (users.size() + kGroupSize - 1) / kGroupSize);
   for (size_t index = 0; index < users.size(); index += kGroupSize) {
     const auto end = users.begin() + static_cast<ptrdiff_t>(std::min(users.size(), index + kGroupSize));
     SendGiftListManager->AddItem(

@@ -232,14 +232,18 @@ void SendGiftsScript::ShowAllFriends() {
 Task<> SendGiftsScript::FillColumns() {
   co_await DelayUnscaled(kFillDelay);
   const auto& users = *friends_;
-  // The columns' room at once, rather than doubled as they come.
-  auto& columns = SendGiftListManager->Items;
-  columns.reserve(columns.size() + (users.size() + kGroupSize - 1) / kGroupSize);
+  // Every column's recipients in one shared block, which each column's model points into: a column costs no block of
+  // its own, and the models stay apart, each known by its own address.
+  auto groups = std::make_shared<std::vector<std::vector<GiftUserPtr>>>();
+  groups->reserve((users.size() + kGroupSize - 1) / kGroupSize);
   for (size_t index = 0; index < users.size(); index += kGroupSize) {
     const auto end = users.begin() + static_cast<ptrdiff_t>(std::min(users.size(), index + kGroupSize));
-    SendGiftListManager->AddItem(
-        std::make_shared<std::vector<GiftUserPtr>>(users.begin() + static_cast<ptrdiff_t>(index), end));
+    groups->emplace_back(users.begin() + static_cast<ptrdiff_t>(index), end);
   }
+  // The columns' room at once, rather than doubled as they come.
+  auto& columns = SendGiftListManager->Items;
+  columns.reserve(columns.size() + groups->size());
+  for (auto& group : *groups) SendGiftListManager->AddItem(std::shared_ptr<std::vector<GiftUserPtr>>(groups, &group));
 }
 
 int SendGiftsScript::SelectedCount() const {

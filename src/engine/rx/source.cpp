@@ -30,11 +30,11 @@ Sink::Sink(OnNext next, OnError error, Action completed, std::shared_ptr<Sink> d
     : next_(std::move(next)), error_(std::move(error)), completed_(std::move(completed)), down_(std::move(down)) {}
 
 Sink::Sink(Subscriber subscriber, OnNext next, OnError error, Action completed)
-    : next_(std::move(next)),
+    : subscriber_(true),
+      next_(std::move(next)),
       error_(std::move(error)),
       completed_(std::move(completed)),
-      owner_(std::move(subscriber.owner)),
-      subscriber_(true) {}
+      owner_(std::move(subscriber.owner)) {}
 
 void Sink::Next(Value value) {
   if (!next_) return;

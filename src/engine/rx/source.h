@@ -51,12 +51,13 @@ class Sink final : public Lifetime {
   void HoldFeed(Subscription feed);
 
  private:
+  // First, where it takes the room that the lifetime leaves after its own flag.
+  bool subscriber_ = false;
   OnNext next_;
   OnError error_;
   Action completed_;
   std::shared_ptr<Sink> down_;
   CancellationToken owner_;
-  bool subscriber_ = false;
   Subscription link_, feed_;
 };
 using SinkPtr = std::shared_ptr<Sink>;

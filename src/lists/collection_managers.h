@@ -110,6 +110,9 @@ class AFiniteScrollCollectionManagerScript : public Component {
   }
   /// `position` counts the views from the first end.
   virtual void MustConvert(T& visibleItem, int position) { ApplyConversion(visibleItem, position + FirstIndex); }
+  /// Models passed over by views moved a whole turn at once, towards the last end or the first: the moves that follow
+  /// convert each view.
+  void SkipModels(int count) { Shift(count * Direction()); }
 
   int Count() const { return std::ssize(Items); }
 

@@ -1,12 +1,41 @@
 #pragma once
 
-#include <deque>
+#include <algorithm>
+#include <vector>
 
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "lists/infinite_scroll.h"
 
 namespace zedivi::lists {
+
+/// Positions that wait their turn, first in first out. It holds no block while empty, where a double-ended queue holds
+/// two from the start: a list that never waits costs nothing.
+class PositionQueue {
+ public:
+  bool empty() const { return first_ == positions_.size(); }
+  void push_back(int position) { positions_.push_back(position); }
+  bool Contains(int position) const {
+    return std::find(positions_.begin() + static_cast<std::ptrdiff_t>(first_), positions_.end(), position) !=
+           positions_.end();
+  }
+  int TakeFirst() {
+    const int taken = positions_[first_++];
+    if (empty()) {
+      std::vector<int>().swap(positions_);
+      first_ = 0;
+    } else if (first_ * 2 >= positions_.size()) {
+      // Those taken go once they are half of the queue, which keeps a long queue's taking cheap.
+      positions_.erase(positions_.begin(), positions_.begin() + static_cast<std::ptrdiff_t>(first_));
+      first_ = 0;
+    }
+    return taken;
+  }
+
+ private:
+  std::vector<int> positions_;
+  size_t first_ = 0;
+};
 
 /// A recycled list whose views close the gap of a dismissed one, and whose new ones glide in. One sequence runs at a
 /// time: meanwhile additions, changes and teleports wait, and a dismiss is refused.
@@ -47,7 +76,7 @@ class ADismissScript : public AInfiniteScrollScript<T> {
   }
 
   virtual void FakeChange(int index) {
-    if (!IsSlot(index) || std::ranges::count(leftToAdd_, index)) return;
+    if (!IsSlot(index) || leftToAdd_.Contains(index)) return;
     isDismissing ? leftToChange_.push_back(index) : Convert(index);
   }
 
@@ -148,8 +177,8 @@ class ADismissScript : public AInfiniteScrollScript<T> {
  private:
   void OnUpdate() override {
     // In order, one at a time: those out of the views' reach take no frame, and one that glides in holds the rest.
-    while (!leftToAdd_.empty() && IsFree()) FakeAdd(TakeFirst(leftToAdd_));
-    if (!leftToChange_.empty() && IsFree()) FakeChange(TakeFirst(leftToChange_));
+    while (!leftToAdd_.empty() && IsFree()) FakeAdd(leftToAdd_.TakeFirst());
+    if (!leftToChange_.empty() && IsFree()) FakeChange(leftToChange_.TakeFirst());
     if (mustCheckForRepositionning_) CheckForRepositionning();
     if (fitPending_ && IsFree()) this->FitViews();
   }
@@ -164,11 +193,6 @@ class ADismissScript : public AInfiniteScrollScript<T> {
     }
   }
 
-  static int TakeFirst(std::deque<int>& queue) {
-    const int first = queue.front();
-    queue.pop_front();
-    return first;
-  }
   int PositionOf(T& item) const {
     const int position = std::ranges::find(this->items, Ref<T>(item)) - this->items.begin();
     return IsSlot(position) ? position : -1;
@@ -180,7 +204,7 @@ class ADismissScript : public AInfiniteScrollScript<T> {
   void Rest(int view, int slot) { NodeAt(view).SetLocalPosition(initialLocalPositions[slot]); }
   void Convert(int index) { OnMustConvert.Invoke(*this->items[index], index); }
 
-  std::deque<int> leftToAdd_, leftToChange_;
+  PositionQueue leftToAdd_, leftToChange_;
   bool mustCheckForRepositionning_ = false;
   bool started_ = false;
   bool fitPending_ = false;

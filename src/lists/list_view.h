@@ -77,6 +77,7 @@ AssembledList<Scroll, Manager> AssembleList(Node& parent, std::string name, cons
   views.OnInitialized.Connect(models, &Manager::InitializeCollection);
   views.OnRepositionedLast.Connect(models, &Manager::SetNextItem);
   views.OnRepositionedFirst.Connect(models, &Manager::SetPrevItem);
+  if constexpr (requires { models.SkipModels(0); }) views.OnSkipped.Connect(models, &Manager::SkipModels);
   frame.scroll.onValueChanged.Connect(views, &Scroll::CheckForRepositionning);
 
   if constexpr (requires { models.sizeElem; }) {

@@ -46,10 +46,13 @@ struct Ranks final : SimpleInfiniteScrollListBase<Tile, int> {
 
 struct Gifts final : ADismissibleCollectionManagerScript<Tile, int> {
   void ApplyConversion(Tile& tile, int index) override {
+    ++conversions;
     ADismissibleCollectionManagerScript::ApplyConversion(tile, index);
     tile.GetNode().SetActive(HasModel(index));
     if (HasModel(index)) tile.Show("Gift", *Items[index]);
   }
+
+  int conversions = 0;
 };
 
 struct Suits final : AInfiniteScrollCollectionManagerScript<Tile, int> {
@@ -359,6 +362,7 @@ class FittedList : public UiTest {
       const ListShape across{.vertical = false, .pitch = 130, .fitted = true};
       const auto strip = AssembleList<ADismissScript<Tile>, Gifts>(*window, "Fitted", Stretch(), across, BuildTile);
       views = strip.views;
+      models = strip.models;
       content = strip.frame.scroll.content;
       for (const int number : Numbers(40)) strip.models.Items.push_back(std::make_shared<int>(number));
     });
@@ -388,7 +392,29 @@ class FittedList : public UiTest {
 
   Ref<Node> window, content;
   Ref<ADismissScript<Tile>> views;
+  Ref<Gifts> models;
 };
+
+TEST_F(FittedList, AJumpPastEveryViewShowsEachViewOnceAtItsPlaceEitherWay) {
+  window->SetActive(true);
+  Frames(1);
+  // Thirty places on, and back to the start: the models passed over are not shown on the way.
+  for (const auto& [offset, shown] : {std::pair{-3900.f, std::vector{30, 31, 32, 33}}, {0.f, {0, 1, 2, 3}}}) {
+    models->conversions = 0;
+    content->SetAnchoredPosition({offset, 0});
+    views->CheckForRepositionning();
+    Frames(1);
+    EXPECT_EQ(Shown(), shown) << "at " << offset;
+    EXPECT_LE(models->conversions, 2 * std::ssize(views->items)) << "at " << offset;
+  }
+  // A jump of less than a turn still moves the views one place at a time: the two past the first end.
+  models->conversions = 0;
+  content->SetAnchoredPosition({-390, 0});
+  views->CheckForRepositionning();
+  Frames(1);
+  EXPECT_THAT(Shown(), ElementsAre(3, 4, 5, 6));
+  EXPECT_EQ(models->conversions, 2);
+}
 
 TEST_F(FittedList, BuildsTheViewsItsWindowShowsAsItFirstShowsAndMoreAsItWidens) {
   EXPECT_TRUE(views->items.empty()) << "nothing is built while the list has never shown";

@@ -102,8 +102,11 @@ struct OnlineLobby {
 /// top: the client's times of the frames, sorted.
 std::vector<double> ScrollThrough(drive::Player& player, const standin::StandIn& standIn, const std::string& dragged) {
   std::vector<double> times;
-  const auto timedFrame = [&] {
+  // The move that a frame shows is timed with it: a recycling list binds the rows it brings into sight as it moves,
+  // where a scroll view's content follows in the frame.
+  const auto timedFrame = [&](const Function<void()>& move = {}) {
     const double start = ClientMilliseconds(standIn);
+    if (move) move();
     player.Frames(1);
     times.push_back(ClientMilliseconds(standIn) - start);
   };
@@ -156,8 +159,7 @@ std::vector<double> ScrollThrough(drive::Player& player, const standin::StandIn&
   if (recycling && recycling->RowCount() > 1) {
     const int step = std::max<int>(1, std::ssize(recycling->VisibleViews()) - 1);
     for (int row = 0; row < recycling->RowCount(); row += step) {
-      recycling->ScrollToRow(row);
-      timedFrame();
+      timedFrame([&] { recycling->ScrollToRow(row); });
     }
     recycling->ScrollToRow(0);
   } else if (scroll && length(*scroll) > 0) {
@@ -168,8 +170,7 @@ std::vector<double> ScrollThrough(drive::Player& player, const standin::StandIn&
       axis == 1 ? scroll->SetVerticalPosition(1 - fraction) : scroll->SetHorizontalPosition(fraction);
     };
     for (int step = 1; step <= steps; ++step) {
-      to(static_cast<float>(step) / static_cast<float>(steps));
-      timedFrame();
+      timedFrame([&] { to(static_cast<float>(step) / static_cast<float>(steps)); });
     }
     to(0);
   } else {

@@ -30,11 +30,11 @@ Sink::Sink(OnNext next, OnError error, Action completed, std::shared_ptr<Sink> d
     : next_(std::move(next)), error_(std::move(error)), completed_(std::move(completed)), down_(std::move(down)) {}
 
 Sink::Sink(Subscriber subscriber, OnNext next, OnError error, Action completed)
-    : next_(std::move(next)),
+    : subscriber_(true),
+      next_(std::move(next)),
       error_(std::move(error)),
       completed_(std::move(completed)),
-      owner_(std::move(subscriber.owner)),
-      subscriber_(true) {}
+      owner_(std::move(subscriber.owner)) {}
 
 void Sink::Next(Value value) {
   if (!next_) return;
@@ -77,8 +77,17 @@ void Sink::Close() {
   // Released last, as they may hold the only reference to this sink.
   const auto held =
       std::tuple(std::move(next_), std::move(error_), std::move(completed_), std::move(down_), std::move(owner_));
+  Subscription feed = std::move(feed_);
   link_.Dispose();
   End();
+  feed.Dispose();
+}
+
+void Sink::HoldFeed(Subscription feed) {
+  // One that comes once the sink has ended is dropped, and so ended, at once.
+  if (HasEnded()) return;
+  if (feed_) return Hold(std::move(feed));
+  feed_ = std::move(feed);
 }
 
 void Sink::CloseWith(const std::shared_ptr<Sink>& sink, Lifetime& owner) {
@@ -197,7 +206,7 @@ void Hub::Add(const SinkPtr& sink) {
   if (!stopped_ && !sink->HasEnded()) {
     sinks_.push_back(sink);
     // The sink is kept, as before, until it ends.
-    sink->Hold(Subscription([self = shared_from_this(), kept = sink] { self->SinkEnded(); }));
+    sink->HoldFeed(Subscription([self = shared_from_this(), kept = sink] { self->SinkEnded(); }));
   }
   for (const auto& item : std::vector(replay_)) sink->Next(item.get());
   if (stopped_) error_ ? sink->Error(error_) : sink->Complete();

@@ -46,15 +46,19 @@ class Sink final : public Lifetime {
   /// Ties the end of `sink` to that of `owner`, which closes it, as the first thing that the sink holds: kept apart
   /// from the rest, since most sinks hold nothing else.
   static void CloseWith(const std::shared_ptr<Sink>& sink, Lifetime& owner);
+  /// Keeps the link of the hub that feeds the sink until the sink ends, also in a place of its own: a sink that
+  /// listens to a stream directly then holds no list of its own.
+  void HoldFeed(Subscription feed);
 
  private:
+  // First, where it takes the room that the lifetime leaves after its own flag.
+  bool subscriber_ = false;
   OnNext next_;
   OnError error_;
   Action completed_;
   std::shared_ptr<Sink> down_;
   CancellationToken owner_;
-  bool subscriber_ = false;
-  Subscription link_;
+  Subscription link_, feed_;
 };
 using SinkPtr = std::shared_ptr<Sink>;
 using Source = Function<void(const SinkPtr&)>;

@@ -33,16 +33,14 @@ Task<> SendGiftsEntryScript::AskSendGiftsPossible() {
 }
 
 void GiftUserExposer::MyInitialize() {
-  singleUserUpdatedStream_
-      ->Filter([this](const users::UserInformationPtr& user) {
-        return exposedGiftUser_ && user->UId == exposedGiftUser_->Uid;
-      })
-      .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { Name->SetText(user->Name); });
-  avatarSpriteInfoUpdatedStream_
-      ->Filter([this](const users::AvatarSpriteInfoPtr& info) {
-        return exposedGiftUser_ && info->Uid == exposedGiftUser_->Uid;
-      })
-      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { Avatar->SetAvatarInfo(*info); });
+  // The recipient is picked out in the listeners themselves: a filtering stage of its own would be a second
+  // subscription for every row in sight.
+  singleUserUpdatedStream_->Subscribe(Disposable, [this](const users::UserInformationPtr& user) {
+    if (exposedGiftUser_ && user->UId == exposedGiftUser_->Uid) Name->SetText(user->Name);
+  });
+  avatarSpriteInfoUpdatedStream_->Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) {
+    if (exposedGiftUser_ && info->Uid == exposedGiftUser_->Uid) Avatar->SetAvatarInfo(*info);
+  });
 }
 
 void GiftUserExposer::SetGiftUser(GiftUserPtr user) {
@@ -61,8 +59,9 @@ void GiftUserExposer::UpdateCheck() {
   Unchecked->SetActive(!exposedGiftUser_->Selected);
 }
 
-void GiftUserGroupExposer::SetGroup(std::vector<GiftUserPtr> group) {
-  exposedGiftUserGroup_ = std::move(group);
+void GiftUserGroupExposer::SetGroup(const std::vector<GiftUserPtr>& group) {
+  // Copied into the column's own array, whose room the next group reuses.
+  exposedGiftUserGroup_ = group;
   for (size_t index = 0; index < GiftUserExposerList.size(); ++index) {
     GiftUserExposer& row = *GiftUserExposerList[index];
     row.SetActive(index < exposedGiftUserGroup_.size());
@@ -233,11 +232,18 @@ void SendGiftsScript::ShowAllFriends() {
 Task<> SendGiftsScript::FillColumns() {
   co_await DelayUnscaled(kFillDelay);
   const auto& users = *friends_;
+  // Every column's recipients in one shared block, which each column's model points into: a column costs no block of
+  // its own, and the models stay apart, each known by its own address.
+  auto groups = std::make_shared<std::vector<std::vector<GiftUserPtr>>>();
+  groups->reserve((users.size() + kGroupSize - 1) / kGroupSize);
   for (size_t index = 0; index < users.size(); index += kGroupSize) {
     const auto end = users.begin() + static_cast<ptrdiff_t>(std::min(users.size(), index + kGroupSize));
-    SendGiftListManager->AddItem(
-        std::make_shared<std::vector<GiftUserPtr>>(users.begin() + static_cast<ptrdiff_t>(index), end));
+    groups->emplace_back(users.begin() + static_cast<ptrdiff_t>(index), end);
   }
+  // The columns' room at once, rather than doubled as they come.
+  auto& columns = SendGiftListManager->Items;
+  columns.reserve(columns.size() + groups->size());
+  for (auto& group : *groups) SendGiftListManager->AddItem(std::shared_ptr<std::vector<GiftUserPtr>>(groups, &group));
 }
 
 int SendGiftsScript::SelectedCount() const {

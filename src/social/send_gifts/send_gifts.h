@@ -66,7 +66,7 @@ class GiftUserExposer final : public ComponentDisposable, public lists::IExposeT
 /// Up to three recipients, one above the other: one column of the list.
 class GiftUserGroupExposer final : public Component, public lists::IExposeTransform {
  public:
-  void SetGroup(std::vector<GiftUserPtr> group);
+  void SetGroup(const std::vector<GiftUserPtr>& group);
   const std::vector<GiftUserPtr>& ExposedGiftUserGroup() const { return exposedGiftUserGroup_; }
   void HandleGiftUserExposerClicked(GiftUserExposer& row) { giftUserExposerClicked.Invoke(row); }
   bool Active() const { return GetNode().IsActiveSelf(); }

@@ -44,8 +44,11 @@ AvatarSpriteInfoPtr UsersAvatarController::Touch(const std::string& uid) {
 }
 
 AvatarSpriteInfoPtr UsersAvatarController::Placeholder(const std::string& uid) {
-  return std::make_shared<AvatarSpriteInfo>(*usersInformationService_->GetUserInformation(uid), *defaultAvatarSprite_,
-                                            UnscaledTime());
+  return Placeholder(*usersInformationService_->GetUserInformation(uid));
+}
+
+AvatarSpriteInfoPtr UsersAvatarController::Placeholder(const UserInformation& user) const {
+  return std::make_shared<AvatarSpriteInfo>(user, *defaultAvatarSprite_, UnscaledTime());
 }
 
 Sprite UsersAvatarController::GetUserAvatar(const std::string& uid) {
@@ -54,8 +57,10 @@ Sprite UsersAvatarController::GetUserAvatar(const std::string& uid) {
 
 AvatarSpriteInfoPtr UsersAvatarController::GetUserAvatarInfo(const std::string& uid) {
   if (auto entry = Touch(uid)) return entry;
-  if (CanFetch(uid)) LaunchAvatarAndFrameRequest(uid).Forget(*this);
-  return Placeholder(uid);
+  // One look in the users' cache serves the request and the placeholder: a row in sight asks for each of its players.
+  UserInformationPtr user = usersInformationService_->GetUserInformation(uid);
+  if (CanFetch(uid)) RequestWhenKnown(user).Forget(*this);
+  return Placeholder(*user);
 }
 
 Task<AvatarSpriteInfoPtr> UsersAvatarController::GetUserAvatarTask(std::string uid, CancellationToken token) {
@@ -89,10 +94,13 @@ void UsersAvatarController::AddAndLaunch(const std::string& uid, Sprite sprite) 
 }
 
 Task<> UsersAvatarController::LaunchAvatarAndFrameRequest(std::string uid) {
-  UserInformationPtr user = usersInformationService_->GetUserInformation(uid);
+  return RequestWhenKnown(usersInformationService_->GetUserInformation(uid));
+}
+
+Task<> UsersAvatarController::RequestWhenKnown(UserInformationPtr user) {
   if (!user->InfoReceive) {
     // The record's arrival starts it, once however often it is asked for meanwhile.
-    uidToRequest_.emplace(uid);
+    uidToRequest_.emplace(user->UId);
     return CompletedTask();
   }
   return LaunchAvatarAndFrameRequest(std::move(user));

@@ -48,9 +48,12 @@ class UsersAvatarController final : public AbstractController,
   /// The cached entry, marked as just used; or null.
   AvatarSpriteInfoPtr Touch(const std::string& uid);
   AvatarSpriteInfoPtr Placeholder(const std::string& uid);
+  AvatarSpriteInfoPtr Placeholder(const UserInformation& user) const;
   void AddAndLaunch(const std::string& uid, Sprite sprite);
   /// Fetches the user's avatar and frame once the user's record is there: at once, or as the record comes.
   Task<> LaunchAvatarAndFrameRequest(std::string uid);
+  /// The same, for the user's record as the users' cache gave it.
+  Task<> RequestWhenKnown(UserInformationPtr user);
   Task<> LaunchAvatarAndFrameRequest(UserInformationPtr user);
   void UpdateIfNeeded(const UserInformationPtr& userInfo);
   Task<> Load(UserInformation userInfo, AvatarSpriteInfoPtr entry, bool avatar, bool frame);

@@ -145,7 +145,8 @@ void Container::Initialize() {
 void Container::Cancel() {
   End();
   for (size_t i = bindings_.size(); i-- > 0;) {
-    if (bindings_[i]->lifetime) bindings_[i]->lifetime->End();
+    const Binding& binding = *bindings_[i];
+    if (binding.owned && binding.watched) const_cast<Lifetime*>(binding.watched)->End();
   }
 }
 

@@ -247,6 +247,19 @@ TEST_F(SceneTest, IdsThatResolveToNoneOrSeveralOrAreNotTheirNodesPathAreFaults) 
                                     "\"Pair\" names several objects in one context"));
 }
 
+TEST_F(SceneTest, AContainersEndEndsTheLifetimesOfWhatItMadeAndNotOfWhatItWasLent) {
+  struct Word : Lifetime {};
+  Word lent;
+  Container container;
+  container.Bind<Word>();
+  container.BindInstance(lent).WithId("lent");
+  container.Start();
+  const Word& made = container.Resolve<Word>();
+  container.Cancel();
+  EXPECT_TRUE(made.HasEnded());
+  EXPECT_FALSE(lent.HasEnded());
+}
+
 TEST_F(SceneTest, APoolMakesNothingBeforeItsFirstUseThenFillsToItsInitialSizeAndGrows) {
   struct Numbers final : MemoryPool<int> {
     Numbers() : MemoryPool(3) {}

@@ -69,8 +69,9 @@ Container::~Container() {
 }
 
 void di_detail::Binding::AddContract(const std::type_info& type, void* (*convert)(void*)) {
-  // Most bindings are a type and an interface or three: room for four at the first, in place of growing one by one.
-  if (contracts.empty()) contracts.reserve(4);
+  // Nearly every binding is a type alone or a type and one interface: room for two at the first, in place of growing
+  // one by one, and no room held for more by the many that never use it.
+  if (contracts.empty()) contracts.reserve(2);
   contracts.push_back({&type, convert});
 }
 
@@ -145,7 +146,8 @@ void Container::Initialize() {
 void Container::Cancel() {
   End();
   for (size_t i = bindings_.size(); i-- > 0;) {
-    if (bindings_[i]->lifetime) bindings_[i]->lifetime->End();
+    const Binding& binding = *bindings_[i];
+    if (binding.owned && binding.watched) const_cast<Lifetime*>(binding.watched)->End();
   }
 }
 

@@ -28,6 +28,8 @@ struct Binding {
   std::string id;
   const std::type_info* consumer = nullptr;
   bool lazy = false;
+  /// The object is the container's own, so its lifetime (`watched`) ends with the container's.
+  bool owned = false;
   Function<void(Binding&, Container&)> construct;
 
   RefBase object;
@@ -36,7 +38,6 @@ struct Binding {
   std::shared_ptr<void> storage;
   std::vector<Dependency*> dependencies;
   void (*injected)(void*) = nullptr;
-  Lifetime* lifetime = nullptr;
   IInitializable* initializable = nullptr;
   IDisposable* disposable = nullptr;
 
@@ -67,7 +68,7 @@ struct Binding {
   [[gnu::always_inline]] void Note(T* made) {
     watched = LifetimeOf(made);
     object = RefBase(made, watched);
-    lifetime = const_cast<Lifetime*>(watched);
+    owned = true;
     if constexpr (std::is_convertible_v<T*, IInitializable*>) initializable = made;
     if constexpr (std::is_convertible_v<T*, IDisposable*>) disposable = made;
     if constexpr (requires { made->MyInitialize(); }) injected = [](void* it) { static_cast<T*>(it)->MyInitialize(); };

@@ -69,14 +69,26 @@ TextStyle Text::SetStyleHere() const {
   return style;
 }
 
+/// The shaping, and the screen's least text size that it was made at.
+struct Text::KeptShape {
+  ShapedText shaped;
+  float least = 0;
+};
+
+/// The layout, and the room that it was made for.
+struct Text::KeptLayout {
+  TextLayout layout;
+  Vec2 room;
+};
+
 const ShapedText& Text::Shaped() const {
-  if (const float least = TheScreen().LeastTextSize(); least != layoutLeast_) {
+  const float least = TheScreen().LeastTextSize();
+  if (shaped_ && shaped_->least != least) {
     shaped_.reset();
     layout_.reset();
-    layoutLeast_ = least;
   }
-  if (!shaped_) shaped_ = std::make_unique<ShapedText>(ShapeText(text_, SetStyleHere(), Sprites()));
-  return *shaped_;
+  if (!shaped_) shaped_.reset(new KeptShape{ShapeText(text_, SetStyleHere(), Sprites()), least});
+  return shaped_->shaped;
 }
 
 Vec2 Text::PreferredSize(float width) const {
@@ -91,9 +103,8 @@ Vec2 Text::Measure(const std::string& text) const {
 const TextLayout& Text::Layout() const {
   const Vec2 room = GetNode().Size();
   const ShapedText& shaped = Shaped();
-  if (!layout_ || room != layoutRoom_) layout_ = std::make_unique<TextLayout>(LayOutText(shaped, SetStyleHere(), room));
-  layoutRoom_ = room;
-  return *layout_;
+  if (!layout_ || room != layout_->room) layout_.reset(new KeptLayout{LayOutText(shaped, SetStyleHere(), room), room});
+  return layout_->layout;
 }
 
 void RefitTexts(Node& root) {

@@ -63,10 +63,11 @@ class Text : public Graphic {
   TextStyle style_;
   /// Only for a text that has sprite tags: most have none.
   std::unique_ptr<const std::vector<Sprite>> sprites_;
-  mutable std::unique_ptr<ShapedText> shaped_;
-  mutable std::unique_ptr<TextLayout> layout_;
-  mutable Vec2 layoutRoom_;
-  mutable float layoutLeast_ = 0;
+  // Each with what it was made for, so that a text that was never measured keeps no room for that either.
+  struct KeptShape;
+  struct KeptLayout;
+  mutable std::unique_ptr<KeptShape> shaped_;
+  mutable std::unique_ptr<KeptLayout> layout_;
 };
 
 /// Sets every text of the subtree again, after the least text size changed.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -30,30 +31,52 @@ struct Implements : Interfaces... {
   using DeclaredInterfaces = TypeList<Interfaces...>;
 };
 
-/// What a lookup found, nearest context first. Nearly every lookup finds one, which is kept without a block of its own.
+/// What a lookup found, nearest context first. Nearly every lookup finds one, which is kept without a block of its own;
+/// the rest, which only a lookup of every binding can find, take one.
 class Targets {
  public:
   bool empty() const { return !any_; }
   /// Null when empty.
   const RefBase& front() const { return first_; }
   void push_back(RefBase target) {
-    if (std::exchange(any_, true)) {
-      more_.push_back(std::move(target));
-    } else {
+    if (!std::exchange(any_, true)) {
       first_ = std::move(target);
+      return;
     }
+    if (!more_) more_ = std::make_unique<std::vector<RefBase>>();
+    more_->push_back(std::move(target));
   }
   template <class F>
   void ForEach(F&& each) const {
     if (!any_) return;
     each(first_);
-    for (const RefBase& target : more_) each(target);
+    if (more_) {
+      for (const RefBase& target : *more_) each(target);
+    }
   }
 
  private:
-  bool any_ = false;
   RefBase first_;
-  std::vector<RefBase> more_;
+  std::unique_ptr<std::vector<RefBase>> more_;
+  bool any_ = false;
+};
+
+/// A dependency's id. Most have none, and an empty one takes no block.
+class DependencyId {
+ public:
+  DependencyId() = default;
+  DependencyId(std::string id) : id_(id.empty() ? nullptr : std::make_unique<const std::string>(std::move(id))) {}
+
+  bool empty() const { return !id_; }
+  operator const std::string&() const { return id_ ? *id_ : None(); }
+
+ private:
+  static const std::string& None() {
+    static const std::string none;
+    return none;
+  }
+
+  std::unique_ptr<const std::string> id_;
 };
 
 /// A member that a container fills. It signs up with whoever is constructing its object: a container, or a node.
@@ -77,7 +100,7 @@ class Dependency {
  private:
   friend class Container;
   const std::type_info& type_;
-  std::string id_;
+  DependencyId id_;
   Need need_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/anim/tween.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "lists/infinite_scroll.h"
@@ -208,6 +209,93 @@ class ADismissScript : public AInfiniteScrollScript<T> {
   bool mustCheckForRepositionning_ = false;
   bool started_ = false;
   bool fitPending_ = false;
+};
+
+/// A dismissing list whose rows slide up and out, and whose dismissals and refills asked while a row leaves wait their
+/// turn: by their models, since once a gap has closed the views show other models. `List` is its model side.
+template <class View, class Model, class List>
+class AQueuedDismissScript : public ADismissScript<View> {
+ public:
+  static constexpr Seconds kSwipeTime{0.28};
+
+  /// The live rows that show one of these models, in view order.
+  std::vector<Ref<View>> GetAllConcerned(const std::vector<Model>& models) const {
+    std::vector<Ref<View>> rows;
+    for (const auto& row : this->items) {
+      if (row->IsActiveAndNotDestroyed() && std::ranges::count(models, ModelOf(*row))) rows.push_back(row);
+    }
+    return rows;
+  }
+
+  /// A model that no row shows leaves the models at once.
+  void Dismiss(const Model& model) {
+    // The models may change only once the running sequence has taken its own out.
+    if (this->isDismissing) return nextToDismiss_.push_back(model);
+    const auto rows = GetAllConcerned({model});
+    if (!rows.empty() && this->GetNode().IsActiveInHierarchy()) return Dismiss(*rows.front());
+    // Out of sight, it only leaves the models.
+    list->RemoveItem(model);
+  }
+
+  void Dismiss(View& row) override {
+    if (this->isDismissing) {
+      if (ModelOf(row)) nextToDismiss_.push_back(ModelOf(row));
+      return;
+    }
+    ADismissScript<View>::Dismiss(row);
+  }
+
+  /// Shows the new models from the first, once the running sequence has ended.
+  void Refill() {
+    mustRefill_ = this->isDismissing;
+    if (mustRefill_) return;
+    list->Refill();
+    RewindScroll();
+    this->SavePositions();
+  }
+
+  Ref<List> list;
+
+ protected:
+  virtual Model ModelOf(const View& row) const = 0;
+
+  /// The content back at the first places, as the views are.
+  virtual void RewindScroll() {
+    list->scrollRect->content->SetAnchoredPosition({});
+    list->scrollRect->StopMovement();
+  }
+
+  void OnEnabled() override {
+    ADismissScript<View>::OnEnabled();
+    nextToDismiss_.clear();
+    mustRefill_ = false;
+    // The views are back in their first places.
+    this->SavePositions();
+  }
+
+  Task<> DismissRoutine(Ref<View> row) override {
+    co_await ADismissScript<View>::DismissRoutine(row);
+    if (std::exchange(mustRefill_, false)) Refill();
+    if (nextToDismiss_.empty()) co_return;
+    const Model next = std::move(nextToDismiss_.back());
+    nextToDismiss_.pop_back();
+    Dismiss(next);
+  }
+
+  Task<> DismissAnimation(Ref<View> row) override {
+    Node& node = *row->ExposedTransform;
+    const Vec2 from = node.AnchoredPosition();
+    co_await TweenAnchoredPosition(*this, node, {from.x, from.y + node.Size().y + 40}, kSwipeTime)
+        .SetEase(Ease::In)
+        .Wait(this->Token(), OnCancel::JumpToEnd);
+    // Out of sight until it shows the model of its new place.
+    row->GetNode().SetActive(false);
+    co_await ADismissScript<View>::DismissAnimation(row);
+  }
+
+ private:
+  bool mustRefill_ = false;
+  std::vector<Model> nextToDismiss_;
 };
 
 }  // namespace zedivi::lists

@@ -166,75 +166,9 @@ std::vector<Ref<FriendInvitationExposer>> FriendInvitationsManagerList::LiveRows
   return rows;
 }
 
-std::vector<Ref<FriendInvitationExposer>> FriendInvitationsDismissableList::GetAllConcerned(
-    const std::vector<FriendInvitationPtr>& invitations) const {
-  std::vector<Ref<FriendInvitationExposer>> rows;
-  for (const auto& row : items) {
-    if (row->IsActiveAndNotDestroyed() && std::ranges::count(invitations, row->GetExposedFriendInvitation())) {
-      rows.push_back(row);
-    }
-  }
-  return rows;
-}
-
-void FriendInvitationsDismissableList::Dismiss(const FriendInvitationPtr& invitation) {
-  // The models may change only once the running sequence has taken its own out.
-  if (isDismissing) return nextToDismiss_.push_back(invitation);
-  const auto rows = GetAllConcerned({invitation});
-  if (!rows.empty() && GetNode().IsActiveInHierarchy()) return Dismiss(*rows.front());
-  // Out of sight, it only leaves the models.
-  list->RemoveItem(invitation);
-}
-
-void FriendInvitationsDismissableList::Dismiss(FriendInvitationExposer& row) {
-  if (isDismissing) {
-    if (row.GetExposedFriendInvitation()) nextToDismiss_.push_back(row.GetExposedFriendInvitation());
-    return;
-  }
-  ADismissScript::Dismiss(row);
-}
-
-void FriendInvitationsDismissableList::Refill() {
-  mustRefill_ = isDismissing;
-  if (mustRefill_) return;
-  list->Refill();
-  // The views are back at the first places, and so is the content.
-  list->scrollRect->content->SetAnchoredPosition({});
-  list->scrollRect->StopMovement();
-  SavePositions();
-}
-
-Task<> FriendInvitationsDismissableList::DismissRoutine(Ref<FriendInvitationExposer> row) {
-  co_await ADismissScript::DismissRoutine(row);
-  if (std::exchange(mustRefill_, false)) Refill();
-  if (nextToDismiss_.empty()) co_return;
-  const auto next = std::move(nextToDismiss_.back());
-  nextToDismiss_.pop_back();
-  Dismiss(next);
-}
-
-Task<> FriendInvitationsDismissableList::DismissAnimation(Ref<FriendInvitationExposer> row) {
-  Node& node = *row->ExposedTransform;
-  const Vec2 from = node.AnchoredPosition();
-  co_await TweenAnchoredPosition(*this, node, {from.x, from.y + node.Size().y + 40}, kSwipeTime)
-      .SetEase(Ease::In)
-      .Wait(Token(), OnCancel::JumpToEnd);
-  // Out of sight until it shows the request of its new place.
-  row->GetNode().SetActive(false);
-  co_await ADismissScript::DismissAnimation(row);
-}
-
 void FriendInvitationsDismissableList::ViewAdded(FriendInvitationExposer& view, Vec2 firstPlace) {
   ADismissScript::ViewAdded(view, firstPlace);
   list->KeepAddedView(view, firstPlace);
-}
-
-void FriendInvitationsDismissableList::OnEnabled() {
-  ADismissScript::OnEnabled();
-  nextToDismiss_.clear();
-  mustRefill_ = false;
-  // The views are back in their first places.
-  SavePositions();
 }
 
 FriendInvitationsPanelScript::ReplyOutcome FriendInvitationsPanelScript::ReadReply(

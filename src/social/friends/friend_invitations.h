@@ -126,29 +126,13 @@ class FriendInvitationsManagerList final
 
 /// Takes answered rows out of the tab, one at a time: the row rises out of it, and the rows after it glide one after
 /// the other into the gap. Those answered meanwhile wait, the latest first.
-class FriendInvitationsDismissableList final : public lists::ADismissScript<FriendInvitationExposer> {
- public:
-  static constexpr Seconds kSwipeTime{0.28};
-
-  /// The live rows that show one of these requests, in view order.
-  std::vector<Ref<FriendInvitationExposer>> GetAllConcerned(const std::vector<FriendInvitationPtr>& invitations) const;
-  /// A request that no row shows leaves the models at once.
-  void Dismiss(const FriendInvitationPtr& invitation);
-  void Dismiss(FriendInvitationExposer& row) override;
-  /// Shows the new requests from the first, once the running sequence has ended.
-  void Refill();
-
-  Ref<FriendInvitationsManagerList> list;
-
+class FriendInvitationsDismissableList final
+    : public lists::AQueuedDismissScript<FriendInvitationExposer, FriendInvitationPtr, FriendInvitationsManagerList> {
  private:
-  void OnEnabled() override;
   void ViewAdded(FriendInvitationExposer& view, Vec2 firstPlace) override;
-  Task<> DismissRoutine(Ref<FriendInvitationExposer> row) override;
-  Task<> DismissAnimation(Ref<FriendInvitationExposer> row) override;
-
-  bool mustRefill_ = false;
-  /// By their requests, not their views: once a gap has closed, the views show other requests.
-  std::vector<FriendInvitationPtr> nextToDismiss_;
+  FriendInvitationPtr ModelOf(const FriendInvitationExposer& row) const override {
+    return row.GetExposedFriendInvitation();
+  }
 };
 
 /// The social network's app requests, which the answer to a friend request may still name; the lobby gives its

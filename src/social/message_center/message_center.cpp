@@ -398,67 +398,7 @@ void GiftsManagerList::CheckScrollSize() {
   rowsCounted.Invoke(Count());
 }
 
-std::vector<Ref<GiftsExposer>> GiftsDismissableList::GetAllConcerned(
-    const std::vector<std::shared_ptr<Gift>>& gifts) const {
-  std::vector<Ref<GiftsExposer>> rows;
-  for (const auto& row : items) {
-    if (row->IsActiveAndNotDestroyed() && std::ranges::count(gifts, row->GetExposedGift())) rows.push_back(row);
-  }
-  return rows;
-}
-
-void GiftsDismissableList::Dismiss(const std::shared_ptr<Gift>& gift) {
-  // The models may change only once the running sequence has taken its own out.
-  if (isDismissing) return nextToDismiss_.push_back(gift);
-  const auto rows = GetAllConcerned({gift});
-  if (!rows.empty() && GetNode().IsActiveInHierarchy()) return Dismiss(*rows.front());
-  // Out of sight, it only leaves the models.
-  list->RemoveItem(gift);
-}
-
-void GiftsDismissableList::Dismiss(GiftsExposer& row) {
-  if (isDismissing) {
-    if (row.GetExposedGift()) nextToDismiss_.push_back(row.GetExposedGift());
-    return;
-  }
-  ADismissScript::Dismiss(row);
-}
-
-void GiftsDismissableList::Refill() {
-  mustRefill_ = isDismissing;
-  if (mustRefill_) return;
-  list->Refill();
-  list->scrollRect->ToStart();
-  SavePositions();
-}
-
-Task<> GiftsDismissableList::DismissRoutine(Ref<GiftsExposer> row) {
-  co_await ADismissScript::DismissRoutine(row);
-  if (std::exchange(mustRefill_, false)) Refill();
-  if (nextToDismiss_.empty()) co_return;
-  const auto next = std::move(nextToDismiss_.back());
-  nextToDismiss_.pop_back();
-  Dismiss(next);
-}
-
-Task<> GiftsDismissableList::DismissAnimation(Ref<GiftsExposer> row) {
-  Node& node = *row->ExposedTransform;
-  const Vec2 from = node.AnchoredPosition();
-  co_await TweenAnchoredPosition(*this, node, {from.x, from.y + node.Size().y + 40}, kSwipeTime)
-      .SetEase(Ease::In)
-      .Wait(Token(), OnCancel::JumpToEnd);
-  // Out of sight until it shows the gift of its new place.
-  row->GetNode().SetActive(false);
-  co_await ADismissScript::DismissAnimation(row);
-}
-
-void GiftsDismissableList::OnEnabled() {
-  ADismissScript::OnEnabled();
-  nextToDismiss_.clear();
-  mustRefill_ = false;
-  // The views are back in their first places.
-  SavePositions();
-}
+void GiftsDismissableList::RewindScroll() { list->scrollRect->ToStart(); }
 
 Observable<Ref<GiftsExposer>> GiftClickedStream::Describe() {
   return ThrottleFirstUnscaled(giftsExposer_->rowClicked.Observe(), kClickThrottle);

@@ -254,28 +254,11 @@ class GiftsManagerList final
 
 /// Takes claimed rows out of the strip, one at a time: the row rises out of it, and the rows after it glide one after
 /// the other into the gap. Those that come meanwhile wait, the latest first.
-class GiftsDismissableList final : public lists::ADismissScript<GiftsExposer> {
- public:
-  static constexpr Seconds kSwipeTime{0.28};
-
-  /// The live rows that show one of these gifts.
-  std::vector<Ref<GiftsExposer>> GetAllConcerned(const std::vector<std::shared_ptr<Gift>>& gifts) const;
-  /// A gift that no row shows leaves the models at once.
-  void Dismiss(const std::shared_ptr<Gift>& gift);
-  void Dismiss(GiftsExposer& row) override;
-  /// Shows the new gifts from the first, once the running sequence has ended.
-  void Refill();
-
-  Ref<GiftsManagerList> list;
-
+class GiftsDismissableList final
+    : public lists::AQueuedDismissScript<GiftsExposer, std::shared_ptr<Gift>, GiftsManagerList> {
  private:
-  void OnEnabled() override;
-  Task<> DismissRoutine(Ref<GiftsExposer> row) override;
-  Task<> DismissAnimation(Ref<GiftsExposer> row) override;
-
-  bool mustRefill_ = false;
-  /// By their gifts: once a gap has closed, the views show other gifts.
-  std::vector<std::shared_ptr<Gift>> nextToDismiss_;
+  std::shared_ptr<Gift> ModelOf(const GiftsExposer& row) const override { return row.GetExposedGift(); }
+  void RewindScroll() override;
 };
 
 /// The rows' taps, at most one every half second across all of them.

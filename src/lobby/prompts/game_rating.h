@@ -8,6 +8,7 @@
 #include "lobby/game_records.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/start/launch_prompts.h"
+#include "lobby/start/lobby_streams.h"
 #include "sdk/kits.h"
 #include "sdk/prompts.h"
 #include "ui/back_button.h"
@@ -70,6 +71,8 @@ class GameRatingController final : public AbstractController, public Implements<
   Inject<ui::SpinnerScript> spinnerScript_{ui::kSpinnerTopMost};
   Inject<ChipsAmountController> chipsAmountController_;
   Inject<RatePopupPanel> panel_;
+  /// Held and not read.
+  Inject<IInitLobbyAnswerStream> initLobbyStream_;
   Subject<CanUserRateGameAnswer> requestRateSubject_;
   int nbStarGiven_ = 0;
   sdk::IInAppReview& reviewManager_ = sdk::Kit<sdk::IInAppReview>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/canvas/layout/layout.h"
@@ -54,8 +55,6 @@ class Graphic : public Component {
   Vec2 LeastHitSize() const;
 
  private:
-  // First, and laid out as a base would be, so that the flags and sizes after it fill the room at the mesh's end.
-  [[no_unique_address]] Mesh mesh_;
   bool meshStale_ = true;
 
  public:
@@ -81,11 +80,18 @@ class Graphic : public Component {
  private:
   friend class Painter;
 
+  /// What the last paint built, and for what. A graphic that was never painted (one out of sight, or any without a
+  /// window) holds none of it.
+  struct Built {
+    Mesh mesh;
+    MeshContext builtFor;
+    int glyphGeneration = 0;
+    float lastPixelsPerUnit = 0;
+  };
+
   Color color_{1, 1, 1, 1};
   Color tint_{1, 1, 1, 1};
-  MeshContext builtFor_;
-  int glyphGeneration_ = 0;
-  float lastPixelsPerUnit_ = 0;
+  std::unique_ptr<Built> built_;
 };
 
 /// Raised for any graphic whose preferred size may have changed. Layout listens to it.

@@ -59,9 +59,9 @@ void GiftUserExposer::UpdateCheck() {
   Unchecked->SetActive(!exposedGiftUser_->Selected);
 }
 
-void GiftUserGroupExposer::SetGroup(const std::vector<GiftUserPtr>& group) {
+void GiftUserGroupExposer::SetGroup(GiftUserGroup group) {
   // Copied into the column's own array, whose room the next group reuses.
-  exposedGiftUserGroup_ = group;
+  exposedGiftUserGroup_.assign(group.begin(), group.end());
   for (size_t index = 0; index < GiftUserExposerList.size(); ++index) {
     GiftUserExposer& row = *GiftUserExposerList[index];
     row.SetActive(index < exposedGiftUserGroup_.size());
@@ -101,7 +101,7 @@ void DismissSendGiftListManager::ResetItems() {
 void DismissSendGiftListManager::ApplyConversion(GiftUserGroupExposer& view, int index) {
   ADismissibleCollectionManagerScript::ApplyConversion(view, index);
   const bool shown = HasModel(index);
-  const bool same = shown && view.Active() && view.ExposedGiftUserGroup() == *Items[index];
+  const bool same = shown && view.Active() && std::ranges::equal(view.ExposedGiftUserGroup(), *Items[index]);
   view.SetActive(shown);
   // Each column added beyond the views converts the last view again, with what it already shows.
   if (shown && !same) {
@@ -190,7 +190,7 @@ void SendGiftsScript::GetGiftUsers() {
 Task<> SendGiftsScript::HandleGetGiftUsersAsync() {
   const auto answer = co_await webservice_->GetGiftUsers(Token());
   if (GetNode().IsActiveInHierarchy()) spinnerTopMost_->ShowSpinner(false);
-  friends_ = answer.IsOk() ? std::optional(answer.Value()) : std::nullopt;
+  friends_ = answer.IsOk() ? std::make_shared<const std::vector<GiftUserPtr>>(answer.Value()) : nullptr;
   OnGetGiftUsers.Invoke(friends_ ? static_cast<int>(friends_->size()) : 0);
   friends_ && !friends_->empty() ? ShowAllFriends() : ShowNoGiftsToSend();
 }
@@ -231,19 +231,23 @@ void SendGiftsScript::ShowAllFriends() {
 
 Task<> SendGiftsScript::FillColumns() {
   co_await DelayUnscaled(kFillDelay);
-  const auto& users = *friends_;
-  // Every column's recipients in one shared block, which each column's model points into: a column costs no block of
-  // its own, and the models stay apart, each known by its own address.
-  auto groups = std::make_shared<std::vector<std::vector<GiftUserPtr>>>();
-  groups->reserve((users.size() + kGroupSize - 1) / kGroupSize);
+  if (!friends_) co_return;
+  // Every column is a stretch of the recipients, in one block that keeps them and that each column's model points
+  // into: a column costs no block of its own, and the models stay apart, each known by its own address.
+  struct Columns {
+    std::shared_ptr<const std::vector<GiftUserPtr>> users;
+    std::vector<GiftUserGroup> groups;
+  };
+  auto columns = std::make_shared<Columns>(Columns{.users = friends_, .groups = {}});
+  const std::vector<GiftUserPtr>& users = *columns->users;
+  columns->groups.reserve((users.size() + kGroupSize - 1) / kGroupSize);
   for (size_t index = 0; index < users.size(); index += kGroupSize) {
-    const auto end = users.begin() + static_cast<ptrdiff_t>(std::min(users.size(), index + kGroupSize));
-    groups->emplace_back(users.begin() + static_cast<ptrdiff_t>(index), end);
+    columns->groups.emplace_back(users.data() + index, std::min(users.size() - index, size_t{kGroupSize}));
   }
   // The columns' room at once, rather than doubled as they come.
-  auto& columns = SendGiftListManager->Items;
-  columns.reserve(columns.size() + groups->size());
-  for (auto& group : *groups) SendGiftListManager->AddItem(std::shared_ptr<std::vector<GiftUserPtr>>(groups, &group));
+  auto& items = SendGiftListManager->Items;
+  items.reserve(items.size() + columns->groups.size());
+  for (auto& group : columns->groups) SendGiftListManager->AddItem(std::shared_ptr<GiftUserGroup>(columns, &group));
 }
 
 int SendGiftsScript::SelectedCount() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "animbind/send_gifts_canvas_controller.h"
@@ -63,10 +64,13 @@ class GiftUserExposer final : public ComponentDisposable, public lists::IExposeT
   GiftUserPtr exposedGiftUser_;
 };
 
+/// The recipients of one column, in the order shown: a stretch of the screen's recipients.
+using GiftUserGroup = std::span<const GiftUserPtr>;
+
 /// Up to three recipients, one above the other: one column of the list.
 class GiftUserGroupExposer final : public Component, public lists::IExposeTransform {
  public:
-  void SetGroup(const std::vector<GiftUserPtr>& group);
+  void SetGroup(GiftUserGroup group);
   const std::vector<GiftUserPtr>& ExposedGiftUserGroup() const { return exposedGiftUserGroup_; }
   void HandleGiftUserExposerClicked(GiftUserExposer& row) { giftUserExposerClicked.Invoke(row); }
   bool Active() const { return GetNode().IsActiveSelf(); }
@@ -97,7 +101,7 @@ class DismissSendGiftListDismiss final : public lists::ADismissScript<GiftUserGr
 
 /// The recipients' columns behind the few column views, side by side; the content is as wide as all the columns.
 class DismissSendGiftListManager final
-    : public lists::ASizedDismissibleCollectionManagerScript<GiftUserGroupExposer, std::vector<GiftUserPtr>> {
+    : public lists::ASizedDismissibleCollectionManagerScript<GiftUserGroupExposer, GiftUserGroup> {
  public:
   /// No column, and the views shown again from the first.
   void ResetItems();
@@ -141,7 +145,7 @@ class SendGiftsScript final : public ComponentDisposable {
   /// Whether the social network's friends may be read, which changes nothing: the list is fetched.
   void FacebookPermissionsAnswer(bool granted) { GetGiftUsers(); }
   /// A recipients' list is loaded.
-  bool FriendsRetrieved() const { return friends_.has_value(); }
+  bool FriendsRetrieved() const { return friends_ != nullptr; }
   void HandleUserClicked(GiftUserExposer& row);
   void HandleSelectAll();
   void HandleSend();
@@ -193,7 +197,8 @@ class SendGiftsScript final : public ComponentDisposable {
 
   Inject<IGiftsService> webservice_;
   Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
-  std::optional<std::vector<GiftUserPtr>> friends_;
+  /// Shared with the columns, which point into it.
+  std::shared_ptr<const std::vector<GiftUserPtr>> friends_;
   std::vector<SendGiftsUsers> sendGiftMessage_;
   CancellationSource sendGifts_;
 };

@@ -70,7 +70,7 @@ std::string LetterOfFirstColumn(const DismissSendGiftListManager& models, const 
   const float scrolled = -models.scrollRect->content->AnchoredPosition().x;
   const int first = std::clamp(static_cast<int>(scrolled / kColumnWidth), 0, models.Count() - 1);
   for (const auto& column : views.GetItems()) {
-    if (!column->Active() || column->ExposedGiftUserGroup() != *models.Items[first]) continue;
+    if (!column->Active() || !std::ranges::equal(column->ExposedGiftUserGroup(), *models.Items[first])) continue;
     const auto& row = column->GiftUserExposerList.front();
     return row->Active() && row->ExposedGiftUser() ? FirstLetter(row->Name->GetText()) : std::string();
   }

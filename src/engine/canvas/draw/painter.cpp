@@ -64,7 +64,9 @@ void Painter::PrepareStandIns() {
 // Rasterising glyphs at every size that a growing popup goes through would be wasted, so while its scale changes a
 // graphic keeps a mesh that is fine enough, and gets an exact one on the frame after it comes to rest.
 float Painter::MeshScale(Graphic& graphic, float shownScale, float screenScale, bool exact) {
-  const float last = std::exchange(graphic.lastPixelsPerUnit_, shownScale), built = graphic.builtFor_.pixelsPerUnit;
+  if (!graphic.built_) graphic.built_ = std::make_unique<Graphic::Built>();
+  Graphic::Built& was = *graphic.built_;
+  const float last = std::exchange(was.lastPixelsPerUnit, shownScale), built = was.builtFor.pixelsPerUnit;
   if (last != 0 && IsNear(shownScale, built)) return built;
   if (exact || last == 0 || last == shownScale) return shownScale;
   RequestRedraw();
@@ -89,17 +91,18 @@ void Painter::PaintItem(const DrawItem& item, float screenScale, bool exact) {
   GlyphAtlas& glyphs = renderer_.Glyphs();
   const MeshContext context{node.LocalRect(), MeshScale(graphic, shownScale, screenScale, exact),
                             std::abs(toPixels.xAxis.y) > 1e-4f, &glyphs};
-  if (graphic.meshStale_ || context != graphic.builtFor_ || graphic.glyphGeneration_ != glyphs.Generation()) {
+  Graphic::Built& built = *graphic.built_;
+  if (graphic.meshStale_ || context != built.builtFor || built.glyphGeneration != glyphs.Generation()) {
     graphic.meshStale_ = false;
-    graphic.builtFor_ = context;
-    graphic.glyphGeneration_ = glyphs.Generation();
-    graphic.mesh_.Clear();
-    graphic.BuildMesh(graphic.mesh_, context);
+    built.builtFor = context;
+    built.glyphGeneration = glyphs.Generation();
+    built.mesh.Clear();
+    graphic.BuildMesh(built.mesh, context);
   }
-  if (graphic.mesh_.snapsToPixels && !context.rotated && IsNear(shownScale, context.pixelsPerUnit)) {
+  if (built.mesh.snapsToPixels && !context.rotated && IsNear(shownScale, context.pixelsPerUnit)) {
     toPixels.origin = {std::round(toPixels.origin.x), std::round(toPixels.origin.y)};
   }
-  renderer_.Draw(graphic.mesh_, toPixels, tint, clip);
+  renderer_.Draw(built.mesh, toPixels, tint, clip);
 }
 
 }  // namespace zedivi::inline engine

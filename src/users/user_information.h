@@ -8,7 +8,7 @@
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
 
-#include "users/compact_text.h"
+#include "engine/core/compact_text.h"
 
 namespace zedivi::users {
 

@@ -32,6 +32,8 @@ class RefBase {
   RefBase(const void* target, const Lifetime* watched);
 
   explicit operator bool() const { return Address() != nullptr; }
+  /// Whether it was given a target, or a lifetime to watch: living or not.
+  bool IsSet() const { return target_ != nullptr || exists_ != nullptr; }
   void* Address() const { return !exists_ || *exists_ ? target_ : nullptr; }
   /// Whether it points at that living object; it reads whether its target still lives only when the address matches.
   bool PointsAt(const void* target) const { return target && target_ == target && Address(); }

@@ -35,11 +35,11 @@ struct Implements : Interfaces... {
 /// the rest, which only a lookup of every binding can find, take one.
 class Targets {
  public:
-  bool empty() const { return !any_; }
+  bool empty() const { return !first_.IsSet(); }
   /// Null when empty.
   const RefBase& front() const { return first_; }
   void push_back(RefBase target) {
-    if (!std::exchange(any_, true)) {
+    if (empty()) {
       first_ = std::move(target);
       return;
     }
@@ -48,7 +48,7 @@ class Targets {
   }
   template <class F>
   void ForEach(F&& each) const {
-    if (!any_) return;
+    if (empty()) return;
     each(first_);
     if (more_) {
       for (const RefBase& target : *more_) each(target);
@@ -58,7 +58,6 @@ class Targets {
  private:
   RefBase first_;
   std::unique_ptr<std::vector<RefBase>> more_;
-  bool any_ = false;
 };
 
 /// A dependency's id. Most have none, and an empty one takes no block.

@@ -9,10 +9,7 @@ Node::Construction::Construction(Node& node) : outer(std::exchange(Global<Lifecy
 Node::Construction::~Construction() { Global<Lifecycle>().constructing = outer; }
 
 Node::Node(std::string name, Node* parent, const Placement& placement)
-    : activeInHierarchy_(!parent || parent->activeInHierarchy_),
-      name_(std::move(name)),
-      parent_(parent),
-      placement_(placement) {
+    : activeInHierarchy_(!parent || parent->activeInHierarchy_), name_(name), parent_(parent), placement_(placement) {
   RefreshSize();
 }
 
@@ -28,7 +25,7 @@ Node::~Node() {
   }
 }
 
-std::string Node::Path() const { return parent_ ? parent_->Path() + '/' + name_ : name_; }
+std::string Node::Path() const { return parent_ ? parent_->Path() + '/' + name_ : name_.str(); }
 
 Node& Node::AddChild(std::string name, const Placement& placement) {
   // Most nodes that have children have a few: room for four at once spares the steps of growing one by one.

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/compact_text.h"
 #include "engine/scene/component.h"
 #include "engine/scene/placement.h"
 
@@ -18,8 +19,8 @@ class Node final : public Lifetime {
  public:
   ~Node() override;
 
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  std::string Name() const { return name_.str(); }
+  void SetName(std::string_view name) { name_ = name; }
   /// The names from the root down, joined by slashes.
   std::string Path() const;
 
@@ -165,7 +166,7 @@ class Node final : public Lifetime {
   bool destroyed_ = false;
   mutable bool worldStale_ = true;
 
-  std::string name_;
+  CompactText name_;
   Node* parent_;
   std::unique_ptr<Container> context_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -59,13 +59,13 @@ void GiftUserExposer::UpdateCheck() {
   Unchecked->SetActive(!exposedGiftUser_->Selected);
 }
 
-void GiftUserGroupExposer::SetGroup(GiftUserGroup group) {
-  // Copied into the column's own array, whose room the next group reuses.
-  exposedGiftUserGroup_.assign(group.begin(), group.end());
+void GiftUserGroupExposer::SetGroup(std::shared_ptr<const GiftUserGroup> group) {
+  exposedGiftUserGroup_ = std::move(group);
+  const GiftUserGroup shown = ExposedGiftUserGroup();
   for (size_t index = 0; index < GiftUserExposerList.size(); ++index) {
     GiftUserExposer& row = *GiftUserExposerList[index];
-    row.SetActive(index < exposedGiftUserGroup_.size());
-    if (index < exposedGiftUserGroup_.size()) row.SetGiftUser(exposedGiftUserGroup_[index]);
+    row.SetActive(index < shown.size());
+    if (index < shown.size()) row.SetGiftUser(shown[index]);
   }
 }
 
@@ -105,7 +105,7 @@ void DismissSendGiftListManager::ApplyConversion(GiftUserGroupExposer& view, int
   view.SetActive(shown);
   // Each column added beyond the views converts the last view again, with what it already shows.
   if (shown && !same) {
-    view.SetGroup(*Items[index]);
+    view.SetGroup(Items[index]);
     ++binds_;
   }
   CheckScrollSize();

@@ -70,8 +70,10 @@ using GiftUserGroup = std::span<const GiftUserPtr>;
 /// Up to three recipients, one above the other: one column of the list.
 class GiftUserGroupExposer final : public Component, public lists::IExposeTransform {
  public:
-  void SetGroup(GiftUserGroup group);
-  const std::vector<GiftUserPtr>& ExposedGiftUserGroup() const { return exposedGiftUserGroup_; }
+  void SetGroup(std::shared_ptr<const GiftUserGroup> group);
+  GiftUserGroup ExposedGiftUserGroup() const {
+    return exposedGiftUserGroup_ ? *exposedGiftUserGroup_ : GiftUserGroup();
+  }
   void HandleGiftUserExposerClicked(GiftUserExposer& row) { giftUserExposerClicked.Invoke(row); }
   bool Active() const { return GetNode().IsActiveSelf(); }
   void SetActive(bool active) { GetNode().SetActive(active); }
@@ -80,7 +82,8 @@ class GiftUserGroupExposer final : public Component, public lists::IExposeTransf
   GiftUserExposer::GiftUserExposerEvent giftUserExposerClicked;
 
  private:
-  std::vector<GiftUserPtr> exposedGiftUserGroup_;
+  /// The column's model itself, which keeps the recipients that it points into.
+  std::shared_ptr<const GiftUserGroup> exposedGiftUserGroup_;
 };
 
 /// The views of the recipients' columns, which glide in as the columns are added.

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/assets/sprite.h"
+#include "engine/core/compact_text.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/time.h"
-#include "users/compact_text.h"
 #include "users/user_information.h"
 
 namespace zedivi::users {

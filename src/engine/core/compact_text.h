@@ -10,10 +10,10 @@
 #include <fmt/format.h>
 #include <boost/container_hash/hash.hpp>
 
-namespace zedivi::users {
+namespace zedivi::inline engine {
 
-/// A text in 16 bytes: up to 15 bytes in place, a longer one in a block of its own, of its length. A player's record
-/// keeps five, most of them short (an id, a nickname, an avatar's name), and the session keeps every record it met.
+/// A text in 16 bytes: up to 15 bytes in place, a longer one in a block of its own, of its length. For texts that are
+/// kept by the thousand and are mostly short: a node's name, or a player's record's id, nickname and avatar's name.
 /// It reads as a `std::string_view`, and as a `std::string` where a caller takes one.
 class CompactText {
  public:
@@ -134,11 +134,11 @@ struct TextKey {
   bool operator()(std::string_view left, std::string_view right) const { return left == right; }
 };
 
-}  // namespace zedivi::users
+}  // namespace zedivi::inline engine
 
 template <>
-struct fmt::formatter<zedivi::users::CompactText> : fmt::formatter<std::string_view> {
-  auto format(const zedivi::users::CompactText& text, format_context& context) const {
+struct fmt::formatter<zedivi::engine::CompactText> : fmt::formatter<std::string_view> {
+  auto format(const zedivi::engine::CompactText& text, format_context& context) const {
     return fmt::formatter<std::string_view>::format(text.View(), context);
   }
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <exception>
 #include <mutex>
 #include <string>
@@ -23,24 +24,34 @@ class Logger {
   bool Add(T item) {
     const std::lock_guard lock(mutex_);
     messages_.push_back(std::move(item));
+    queued_.store(true, std::memory_order_release);
     return messages_.size() == 1;
   }
   bool Add(std::vector<T> items) {
     const std::lock_guard lock(mutex_);
     const bool first = messages_.empty() && !items.empty();
     for (T& item : items) messages_.push_back(std::move(item));
+    if (!messages_.empty()) queued_.store(true, std::memory_order_release);
     return first;
   }
-  /// Writes every line and forgets them. A line added meanwhile waits for the next time.
+  /// Writes every line and forgets them. A line added meanwhile waits for the next time. Most frames have none, and
+  /// take no lock for them.
   void Log() {
-    const std::lock_guard lock(mutex_);
-    for (const T& item : messages_) log_(item);
-    messages_.clear();
+    if (queued_.load(std::memory_order_acquire)) Write();
   }
 
  private:
+  void Write() {
+    const std::lock_guard lock(mutex_);
+    for (const T& item : messages_) log_(item);
+    messages_.clear();
+    queued_.store(false, std::memory_order_relaxed);
+  }
+
   std::mutex mutex_;
   std::vector<T> messages_;
+  /// Whether `messages_` has any, readable without the lock.
+  std::atomic<bool> queued_ = false;
   Function<void(const T&)> log_;
 };
 

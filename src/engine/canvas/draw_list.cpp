@@ -9,10 +9,14 @@
 namespace zedivi::inline engine {
 namespace {
 
-void Collect(const Node& node, DrawItem inherited, Rect screen, DrawList& list) {
+// `screen` is what of the screen the node is drawn in: the whole of it, unless a camera above it cuts it. It is passed
+// on as it came unless a camera cuts it here, since this runs for every node at every frame.
+void Collect(const Node& node, DrawItem inherited, const Rect& screen, DrawList& list) {
   if (!node.IsActiveSelf()) return;
   const size_t first = list.size();
   bool masks = false;
+  const Rect* shown = &screen;
+  Rect cut;
   for (const auto& owned : node.Components()) {
     Component* component = owned.get();
     switch (component->Role()) {
@@ -23,7 +27,7 @@ void Collect(const Node& node, DrawItem inherited, Rect screen, DrawList& list) 
         if (const auto* canvas = static_cast<const Canvas*>(component); !canvas->IsEnabled()) {
           return list.resize(first);
         } else if (canvas->SortOrder()) {
-          inherited.sortOrder = *canvas->SortOrder(), inherited.clip = screen;
+          inherited.sortOrder = *canvas->SortOrder(), inherited.clip = *shown;
         }
         break;
       case Component::CanvasRole::Group:
@@ -36,8 +40,9 @@ void Collect(const Node& node, DrawItem inherited, Rect screen, DrawList& list) 
       case Component::CanvasRole::Camera:
         // Unlike a mask's, its cut holds for the sort orders below it too.
         if (component->IsEnabled()) {
-          screen = screen.Intersect(node.WorldBounds());
-          inherited.clip = inherited.clip.Intersect(screen);
+          cut = shown->Intersect(node.WorldBounds());
+          shown = &cut;
+          inherited.clip = inherited.clip.Intersect(cut);
         }
         break;
       case Component::CanvasRole::None: break;
@@ -48,7 +53,7 @@ void Collect(const Node& node, DrawItem inherited, Rect screen, DrawList& list) 
     list[own] = inherited;
   }
   if (masks) inherited.clip = inherited.clip.Intersect(node.WorldBounds());
-  for (const auto& child : node.Children()) Collect(*child, inherited, screen, list);
+  for (const auto& child : node.Children()) Collect(*child, inherited, *shown, list);
 }
 
 }  // namespace

@@ -75,12 +75,6 @@ struct Text::KeptShape {
   float least = 0;
 };
 
-/// The layout, and the room that it was made for.
-struct Text::KeptLayout {
-  TextLayout layout;
-  Vec2 room;
-};
-
 const ShapedText& Text::Shaped() const {
   const float least = TheScreen().LeastTextSize();
   if (shaped_ && shaped_->least != least) {
@@ -103,8 +97,11 @@ Vec2 Text::Measure(const std::string& text) const {
 const TextLayout& Text::Layout() const {
   const Vec2 room = GetNode().Size();
   const ShapedText& shaped = Shaped();
-  if (!layout_ || room != layout_->room) layout_.reset(new KeptLayout{LayOutText(shaped, SetStyleHere(), room), room});
-  return layout_->layout;
+  if (!layout_ || room != layoutRoom_) {
+    layout_ = std::make_unique<TextLayout>(LayOutText(shaped, SetStyleHere(), room));
+    layoutRoom_ = room;
+  }
+  return *layout_;
 }
 
 void RefitTexts(Node& root) {

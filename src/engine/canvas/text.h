@@ -63,11 +63,13 @@ class Text : public Graphic {
   TextStyle style_;
   /// Only for a text that has sprite tags: most have none.
   std::unique_ptr<const std::vector<Sprite>> sprites_;
-  // Each with what it was made for, so that a text that was never measured keeps no room for that either.
+  // The shaping keeps the least text size that it was made at, which its block has room for. The room that the
+  // layout was made for stays here, in what the label's own block has to spare: kept with the layout, it would need
+  // a larger block for every layout.
   struct KeptShape;
-  struct KeptLayout;
   mutable std::unique_ptr<KeptShape> shaped_;
-  mutable std::unique_ptr<KeptLayout> layout_;
+  mutable std::unique_ptr<TextLayout> layout_;
+  mutable Vec2 layoutRoom_;
 };
 
 /// Sets every text of the subtree again, after the least text size changed.

@@ -148,8 +148,9 @@ float ContentSize(const Node& node, int axis) {
   if (const auto* group = Enabled<LayoutGroup>(&node)) return group->Measure(axis);
   float size = 0;
   for (const auto& component : node.Components()) {
-    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    if (graphic) size = std::max(size, graphic->PreferredSize(axis == 0 ? kUnbounded : node.Size().x)[axis]);
+    if (component->Role() != Component::CanvasRole::Graphic) continue;
+    const auto* graphic = static_cast<const Graphic*>(component.get());
+    size = std::max(size, graphic->PreferredSize(axis == 0 ? kUnbounded : node.Size().x)[axis]);
   }
   return size;
 }
@@ -159,8 +160,9 @@ std::optional<LayoutWish> GraphicWish(const Node& node, int axis) {
   std::optional<LayoutWish> wish;
   int priority = 0;
   for (const auto& component : node.Components()) {
-    const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-    if (!graphic || !graphic->IsEnabled()) continue;
+    // Asked of every node that a group places, at each arrangement: the role spares a cast of each component.
+    if (component->Role() != Component::CanvasRole::Graphic || !component->IsEnabled()) continue;
+    const auto* graphic = static_cast<const Graphic*>(component.get());
     auto asked = graphic->LayoutWishAlong(axis);
     if (asked && (!wish || graphic->LayoutPriority() > priority)) wish = asked, priority = graphic->LayoutPriority();
   }

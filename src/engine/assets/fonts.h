@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -8,7 +9,7 @@
 namespace zedivi::inline engine {
 
 /// Lato in four weights, and the pictograms (whose "letters" are their code points).
-enum class Font { Regular, Bold, Black, BlackItalic, Icons };
+enum class Font : uint8_t { Regular, Bold, Black, BlackItalic, Icons };
 
 /// A glyph's pixels, and where their top left corner lies from the pen: to the right, and above the baseline.
 struct GlyphPicture {

@@ -4,8 +4,8 @@
 
 namespace zedivi::inline engine {
 
-enum class TextAlign { Left, Center, Right };
-enum class VerticalAlign { Top, Middle, Bottom };
+enum class TextAlign : uint8_t { Left, Center, Right };
+enum class VerticalAlign : uint8_t { Top, Middle, Bottom };
 
 /// How a text is set in its rectangle. Sizes are in canvas units.
 struct TextStyle {

@@ -204,6 +204,28 @@ TEST_F(SceneTest, BindingsByIdConsumerListAndLaziness) {
               testing::ElementsAre(testing::Pointee(std::string("near")), testing::Pointee(std::string("far"))));
 }
 
+// A member whose nearest binding's object is gone finds it gone: it does not fall back on a farther binding.
+TEST_F(SceneTest, AMemberWhoseBoundObjectIsGoneSaysSoAndLooksNoFurther) {
+  struct Knob : Lifetime {};
+  struct Reader {
+    Inject<Knob> knob;
+  };
+  Knob far;
+  Container parent;
+  parent.BindInstance(far);
+  parent.Start();
+  Container child(&parent);
+  auto near = std::make_unique<Knob>();
+  child.BindInstance(*near);
+  child.Start();
+
+  EXPECT_EQ(child.Create<Reader>()->knob.Get(), near.get());
+  near.reset();
+  const auto reader = child.Create<Reader>();
+  EXPECT_EQ(reader->knob.Get(), nullptr);
+  EXPECT_THAT([&] { *reader->knob; }, testing::ThrowsMessage<std::logic_error>(HasSubstr("is destroyed")));
+}
+
 TEST_F(SceneTest, IdsThatResolveToNoneOrSeveralOrAreNotTheirNodesPathAreFaults) {
   struct Knob : Component {};
   struct Reader : Component {

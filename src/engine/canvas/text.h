@@ -64,8 +64,8 @@ class Text : public Graphic {
   /// Only for a text that has sprite tags: most have none.
   std::unique_ptr<const std::vector<Sprite>> sprites_;
   // The shaping keeps the least text size that it was made at, which its block has room for. The room that the
-  // layout was made for stays here, in what the label's own block has to spare: kept with the layout, it would need
-  // a larger block for every layout.
+  // layout was made for stays here, where the label's one-byte font and alignments leave space for it: kept with the
+  // layout, it would need a larger block for every layout.
   struct KeptShape;
   mutable std::unique_ptr<KeptShape> shaped_;
   mutable std::unique_ptr<TextLayout> layout_;

@@ -139,7 +139,7 @@ void Text::BuildMesh(Mesh& mesh, const MeshContext& context) const {
     const Vec2 pen{std::floor(steps / Fonts::kPhases), std::round(exact.y * scale)};
     if (glyph.kind == Glyph::Kind::Picture) {
       const Vec2 min = exact + Vec2{0.05f, -0.2f} * size;
-      mesh.UseSprite(glyph.picture);
+      mesh.UseSprite(Shaped().pictures[glyph.picture]);
       mesh.AddRect(min, min + Vec2{glyph.advance - 0.1f, kInlinePictureHeight} * size, color);
     } else if (glyph.kind != Glyph::Kind::Space) {
       const int phase = static_cast<int>(steps - pen.x * Fonts::kPhases);

@@ -178,7 +178,11 @@ ShapedText ShapeText(const std::string& text, const TextStyle& style, std::span<
     const bool listed = span.spriteIndex >= 0 && span.spriteIndex < std::ssize(sprites);
     if (const Sprite picture = listed ? sprites[span.spriteIndex] : FindSprite(span.spriteName)) {
       const float width = kInlinePictureHeight * picture.Size().x / picture.Size().y;
-      shaped.glyphs.push_back({.kind = Kind::Picture, .span = index, .advance = width + 0.1f, .picture = picture});
+      shaped.glyphs.push_back({.kind = Kind::Picture,
+                               .span = index,
+                               .advance = width + 0.1f,
+                               .picture = static_cast<int>(shaped.pictures.size())});
+      shaped.pictures.push_back(picture);
     }
   }
   return shaped;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -11,11 +12,15 @@
 namespace zedivi::inline engine {
 
 /// One character, emoji or inline picture. Its widths are fractions of the font size.
+///
+/// A label keeps each of its glyphs twice, shaped and placed, and a chat holds thousands: the fields are as small as
+/// they can be, and an inline picture is a number into its text's pictures.
 struct Glyph {
-  enum class Kind { Letter, Space, LineBreak, Emoji, Picture };
+  enum class Kind : uint8_t { Letter, Space, LineBreak, Emoji, Picture };
 
   Kind kind = Kind::Letter;
   Font font = Font::Regular;
+  bool mayEndLine = false;
   char32_t character = 0;
   /// Its bytes within its span.
   int span = 0;
@@ -26,14 +31,16 @@ struct Glyph {
   float kerning = 0;
   /// Of a letter that is smaller than the rest; the widths include it.
   float scale = 1;
-  bool mayEndLine = false;
-  Sprite picture;
+  /// Of a picture, its place in `ShapedText::pictures`.
+  int picture = -1;
 };
 
 /// A text turned into glyphs, which can then be set at any size in any rectangle.
 struct ShapedText {
   std::vector<TextSpan> spans;
   std::vector<Glyph> glyphs;
+  /// The inline pictures, in the order of their glyphs.
+  std::vector<Sprite> pictures;
 };
 
 /// `sprites` are the pictures that sprite tags name by number.

@@ -1,5 +1,7 @@
 #include "drive/table_player.h"
 
+#include <fmt/format.h>
+
 #include "engine/canvas/screen.h"
 
 namespace zedivi::drive {
@@ -22,14 +24,15 @@ bool IsAnswer(Node& node) { return node.Path().find("/Contract/") != std::string
 
 bool IsPlayableCard(Node& node) {
   // A face card "card_37" shows its picture "Face_37", which the edge of a playable card lines.
-  const size_t number = node.Name().find('_');
-  if (!node.Name().starts_with("card_") || number == std::string::npos) return false;
-  const Node* edge = node.Find("Face" + node.Name().substr(number) + "/Edge");
+  const std::string_view name = node.Name();
+  const size_t number = name.find('_');
+  if (!name.starts_with("card_") || number == std::string::npos) return false;
+  const Node* edge = node.Find(fmt::format("Face{}/Edge", name.substr(number)));
   return edge && edge->IsActiveSelf();
 }
 
 bool IsChoice(Node& node) {
-  return IsAnswer(node) || IsPlayableCard(node) || node.Name().starts_with("Declare") ||
+  return IsAnswer(node) || IsPlayableCard(node) || node.Name().View().starts_with("Declare") ||
          node.Path().ends_with("StartPopup/Play");
 }
 
@@ -67,7 +70,7 @@ std::string TablePlayer::Choose(const std::vector<Ref<Node>>& choices) {
   const auto isGone = [&] { return !choice || !choice->IsActiveInHierarchy() || !IsChoice(*choice); };
   if (const auto point = Sight().TapPoint(*choice)) player_.Click(TheScreen().ToPixel(*point));
   // Choosing the points leaves the panel open.
-  if (choice && choice->Name().starts_with("Bid")) return path;
+  if (choice && choice->Name().View().starts_with("Bid")) return path;
   for (int looks = 0; looks < kLooksForAnswer && !isGone(); ++looks) player_.Frames(4);
   return path;
 }

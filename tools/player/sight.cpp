@@ -39,8 +39,9 @@ std::string AsTyped(const std::string& text) {
 }
 
 bool PathEndsWith(const Node& node, std::string_view end) {
-  if (!end.ends_with(node.Name())) return false;
-  end.remove_suffix(node.Name().size());
+  const std::string_view name = node.Name();
+  if (!end.ends_with(name)) return false;
+  end.remove_suffix(name.size());
   if (end.empty()) return true;
   return end.ends_with('/') && node.Parent() && PathEndsWith(*node.Parent(), end.substr(0, end.size() - 1));
 }

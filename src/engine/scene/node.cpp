@@ -25,7 +25,19 @@ Node::~Node() {
   }
 }
 
-std::string Node::Path() const { return parent_ ? parent_->Path() + '/' + name_ : name_.str(); }
+std::string Node::Path() const {
+  size_t length = 0;
+  for (const Node* node = this; node; node = node->parent_) length += node->name_.size() + 1;
+  // Written from its end, in one block.
+  std::string path(length - 1, '/');
+  size_t end = path.size();
+  for (const Node* node = this; node; node = node->parent_) {
+    end -= node->name_.size();
+    path.replace(end, node->name_.size(), node->name_.View());
+    if (end > 0) --end;
+  }
+  return path;
+}
 
 Node& Node::AddChild(std::string name, const Placement& placement) {
   // Most nodes that have children have a few: room for four at once spares the steps of growing one by one.

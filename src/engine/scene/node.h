@@ -19,7 +19,8 @@ class Node final : public Lifetime {
  public:
   ~Node() override;
 
-  std::string Name() const { return name_.str(); }
+  /// Reads as a `std::string_view`, and converts to a `std::string` where one is needed.
+  const CompactText& Name() const { return name_; }
   void SetName(std::string_view name) { name_ = name; }
   /// The names from the root down, joined by slashes.
   std::string Path() const;

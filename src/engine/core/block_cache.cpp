@@ -142,7 +142,8 @@ std::size_t zedivi::KeptBlockBytes() noexcept {
 }
 
 void* operator new(std::size_t size) {
-  if (void* block = thread_blocks.cache.Take(size)) return block;
+  // While the heap is measured, the kept blocks stay where they are, as the freed ones go back (`KeepFreedBlocks`).
+  if (void* block = keeping.load(std::memory_order_relaxed) ? thread_blocks.cache.Take(size) : nullptr) return block;
   for (;;) {
     if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
     std::new_handler handler = std::get_new_handler();

@@ -49,8 +49,9 @@ class BlockCache {
 
 /// The bytes that every thread's cache keeps now: the C library counts them in use, though nothing holds them.
 std::size_t KeptBlockBytes() noexcept;
-/// Whether `delete` keeps freed blocks (it does from the start). Without it the heap's counts are the C library's own,
-/// as a measure of what the program holds needs; the blocks already kept are still handed out.
+/// Whether `delete` keeps freed blocks and `new` hands them out again (both do from the start). Without it the heap's
+/// counts are the C library's own, as a measure of what the program holds needs: the blocks already kept stay kept,
+/// and a block handed out of them is never counted as a block that the program asked the heap for.
 void KeepFreedBlocks(bool keep) noexcept;
 
 }  // namespace zedivi::inline engine

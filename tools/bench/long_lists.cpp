@@ -18,7 +18,8 @@
 
 // Long lists of the online lobby, against the stand-in: the worst frame of a screen's first opening, a frame of
 // scrolling through it, and what the scrolling keeps. The frames are counted in the processor time of every thread
-// of the process, and again without the stand-in's serving, which runs on the game's thread.
+// of the process, and again without the stand-in's serving, which runs on the game's thread. The heap is read in a
+// second opening of its own, since reading it as the C library counts it stops the engine's cache of freed blocks.
 
 namespace zedivi {
 namespace {
@@ -195,6 +196,22 @@ struct ListOpening {
 void MeasureListOpening(benchmark::State& state, const ListOpening& opening) {
   for (auto _ : state) {
     state.PauseTiming();
+    // The frames, as the game runs them, the engine handing out the blocks that it kept.
+    std::vector<double> scrolling;
+    {
+      OnlineLobby lobby(opening.scenario);
+      opening.reach(lobby);
+      lobby.player.RunFor(1s);
+      state.ResumeTiming();
+      lobby.Press(opening.tap);
+      lobby.FramesUntil([&] { return opening.shown(lobby.player); });
+      state.PauseTiming();
+      scrolling = ScrollThrough(lobby.player, lobby.driver.StandIn(), opening.dragged);
+      lobby.ReportWorst(state);
+    }
+
+    // What the heap keeps, from the same opening again, on the C library's own counts: the engine keeps no freed block
+    // and hands out none meanwhile.
     OnlineLobby lobby(opening.scenario);
     opening.reach(lobby);
     lobby.player.RunFor(1s);
@@ -207,12 +224,10 @@ void MeasureListOpening(benchmark::State& state, const ListOpening& opening) {
     };
     KeepFreedBlocks(false);
     const double heapBefore = heapInUse();
-    state.ResumeTiming();
     lobby.Press(opening.tap);
     lobby.FramesUntil([&] { return opening.shown(lobby.player); });
-    state.PauseTiming();
     const double heapOpened = heapInUse();
-    const std::vector<double> scrolling = ScrollThrough(lobby.player, lobby.driver.StandIn(), opening.dragged);
+    ScrollThrough(lobby.player, lobby.driver.StandIn(), opening.dragged);
     const double heapScrolled = heapInUse();
     // The rows' players' records come 100 a second, and what waits for them goes as they come.
     lobby.player.RunFor(60s);
@@ -223,7 +238,6 @@ void MeasureListOpening(benchmark::State& state, const ListOpening& opening) {
     const double heapWithoutRecords = heapInUse();
     KeepFreedBlocks(true);
 
-    lobby.ReportWorst(state);
     state.counters["opening_heap_growth_kB"] = (heapOpened - heapBefore) / 1024;
     state.counters["scrolled_heap_growth_kB"] = (heapScrolled - heapOpened) / 1024;
     state.counters["scrolled_heap_growth_a_minute_later_kB"] = (heapSettled - heapOpened) / 1024;

@@ -25,8 +25,11 @@ void OnlineEvening(benchmark::State& state) {
       const Json answer = commands.Run(line);
       if (answer["ok"] != Json(true)) throw std::runtime_error(line + (": " + answer.Dump()));
     }
+    // Test equipment, which the readings leave out: the stand-in's log of calls, the log, and the silent speaker's
+    // record of the sounds played, which a sound device does not keep.
     driver.StandIn().ForgetCalls();
     driver.TakeLog();
+    driver.GetHost().silentSpeaker.played = {};
   };
   const int games = static_cast<int>(state.range());
   double residentAfterFive = 0, anonymousAfterFive = 0, heapAfterFive = 0;

@@ -215,11 +215,13 @@ void MeasureListOpening(benchmark::State& state, const ListOpening& opening) {
     OnlineLobby lobby(opening.scenario);
     opening.reach(lobby);
     lobby.player.RunFor(1s);
-    // The stand-in's log of calls is test equipment: each reading of the heap starts without it.
+    // The stand-in's log of calls and the silent speaker's record of the sounds played are test equipment: each reading
+    // of the heap starts without them.
     size_t usersCalls = 0;
     const auto heapInUse = [&] {
       usersCalls += lobby.driver.StandIn().Calls("GetUsersInformation").size();
       lobby.driver.StandIn().ForgetCalls();
+      lobby.driver.GetHost().silentSpeaker.played = {};
       return HeapInUse();
     };
     KeepFreedBlocks(false);

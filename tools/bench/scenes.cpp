@@ -73,7 +73,12 @@ void LobbyTableLobbyTrips(benchmark::State& state) {
   // The heap's growth over as many trips again, measured with the C library's own counts: the blocks that the engine
   // keeps are in use for it, though nothing holds them, and which of them go back to it changes from trip to trip.
   KeepFreedBlocks(false);
-  const auto inUse = [] { return static_cast<double>(mallinfo2().uordblks) - static_cast<double>(KeptBlockBytes()); };
+  // The silent speaker's record of the sounds played is test equipment, which a sound device does not keep: each
+  // reading starts without it.
+  const auto inUse = [&game] {
+    game.driver.GetHost().silentSpeaker.played = {};
+    return static_cast<double>(mallinfo2().uordblks) - static_cast<double>(KeptBlockBytes());
+  };
   trip();
   const double before = inUse();
   for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) trip();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/di/memory_pool.h"
 #include "heap_count.h"
 #include "support/engine_test.h"
@@ -20,7 +22,7 @@ struct SceneTest : EngineTest {
 };
 
 struct Probe : Component {
-  void Note(const char* hook) { trace->text += GetNode().Name() + '.' + hook + ' '; }
+  void Note(const char* hook) { trace->text += fmt::format("{}.{} ", GetNode().Name(), hook); }
   void MyInitialize() override { Note("injected"); }
   void OnCreated() override { Note("created"); }
   void OnEnabled() override { Note("enabled"); }

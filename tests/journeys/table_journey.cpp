@@ -50,7 +50,7 @@ void TableJourney::ForgetMessages() {
 
 int TableJourney::CardsIn(const std::string& place) {
   return static_cast<int>(std::ranges::count_if(drive::Sight().InputNodes(), [&](Node* node) {
-    return node->Name().starts_with(Const::Prefix_CardSprite) &&
+    return node->Name().View().starts_with(Const::Prefix_CardSprite) &&
            node->Path().find('/' + place + '/') != std::string::npos;
   }));
 }

@@ -55,7 +55,7 @@ void ShapeSpan(ShapedText& shaped, int span, Font font, float scale) {
     glyph.kerning *= scale;
     glyph.character = previous = c;
     glyph.length = static_cast<int>(at) - glyph.offset;
-    shaped.glyphs.push_back(std::move(glyph));
+    shaped.glyphs.push_back(glyph);
   }
 }
 

@@ -51,7 +51,7 @@ class BlockCache {
 std::size_t KeptBlockBytes() noexcept;
 /// Whether `delete` keeps freed blocks and `new` hands them out again (both do from the start). Without it the heap's
 /// counts are the C library's own, as a measure of what the program holds needs: the blocks already kept stay kept,
-/// and a block handed out of them is never counted as a block that the program asked the heap for.
+/// and none of them is handed out meanwhile.
 void KeepFreedBlocks(bool keep) noexcept;
 
 }  // namespace zedivi::inline engine

@@ -29,7 +29,7 @@ void OnlineEvening(benchmark::State& state) {
     // record of the sounds played, which a sound device does not keep.
     driver.StandIn().ForgetCalls();
     driver.TakeLog();
-    driver.GetHost().silentSpeaker.played = {};
+    bench::Forget(driver.GetHost().silentSpeaker.played);
   };
   const int games = static_cast<int>(state.range());
   double residentAfterFive = 0, anonymousAfterFive = 0, heapAfterFive = 0;

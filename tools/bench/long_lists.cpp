@@ -221,7 +221,7 @@ void MeasureListOpening(benchmark::State& state, const ListOpening& opening) {
     const auto heapInUse = [&] {
       usersCalls += lobby.driver.StandIn().Calls("GetUsersInformation").size();
       lobby.driver.StandIn().ForgetCalls();
-      lobby.driver.GetHost().silentSpeaker.played = {};
+      bench::Forget(lobby.driver.GetHost().silentSpeaker.played);
       return HeapInUse();
     };
     KeepFreedBlocks(false);

@@ -1,9 +1,11 @@
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <time.h>
+#include <algorithm>
 
 #include <thread>
+#include <vector>
 
+#include "bench/heap.h"
 #include "drive/driver.h"
 #include "drive/table_player.h"
 #include "engine/canvas/draw/painter.h"
@@ -72,17 +74,29 @@ void LobbyTableLobbyTrips(benchmark::State& state) {
   for (auto _ : state) trip();
   // The heap's growth over as many trips again, measured with the C library's own counts: the blocks that the engine
   // keeps are in use for it, though nothing holds them, and which of them go back to it changes from trip to trip.
+  // What the lobby holds after a given trip moves by up to a kilobyte either way from one trip to the next (a save in
+  // flight, a queue's first block), so the growth is read over ten spans of as many trips, one after the other: their
+  // median, the least and the most, and the first span alone.
   KeepFreedBlocks(false);
   // The silent speaker's record of the sounds played is test equipment, which a sound device does not keep: each
   // reading starts without it.
   const auto inUse = [&game] {
-    game.driver.GetHost().silentSpeaker.played = {};
-    return static_cast<double>(mallinfo2().uordblks) - static_cast<double>(KeptBlockBytes());
+    bench::Forget(game.driver.GetHost().silentSpeaker.played);
+    return bench::HeapBytes();
   };
   trip();
-  const double before = inUse();
-  for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) trip();
-  state.counters["heap_growth_bytes"] = inUse() - before;
+  std::vector<double> growth;
+  for (double before = inUse(); growth.size() < 10;) {
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i) trip();
+    const double after = inUse();
+    growth.push_back(after - before);
+    before = after;
+  }
+  state.counters["heap_growth_first_span_bytes"] = growth.front();
+  std::ranges::sort(growth);
+  state.counters["heap_growth_bytes"] = (growth[4] + growth[5]) / 2;
+  state.counters["heap_growth_least_bytes"] = growth.front();
+  state.counters["heap_growth_most_bytes"] = growth.back();
   KeepFreedBlocks(true);
 }
 BENCHMARK(LobbyTableLobbyTrips)->Unit(benchmark::kMillisecond)->Iterations(50);

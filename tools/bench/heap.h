@@ -31,8 +31,6 @@ inline double HeapBytes() {
   return bytes - static_cast<double>(KeptBlockBytes());
 }
 
-/// A line of /proc/self/status in bytes, such as "RssAnon" (the heap, the allocator's arenas, textures and stacks) or
-/// "RssFile" (the code and the libraries).
 /// Empties a record that test equipment keeps, such as the silent speaker's list of the sounds played, and gives its
 /// block back: assigning it `{}` empties it but keeps the block, which then grows only when a later span outdoes the
 /// longest before it.
@@ -41,6 +39,8 @@ void Forget(Record& record) {
   Record().swap(record);
 }
 
+/// A line of /proc/self/status in bytes, such as "RssAnon" (the heap, the allocator's arenas, textures and stacks) or
+/// "RssFile" (the code and the libraries).
 inline double StatusBytes(std::string_view name) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {

@@ -267,9 +267,7 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
     *button = OptionButton(column, id, key, icons::kTutorial);
     (*button)->Clicked().Connect(screen, [&replays, variant] { replays.OnNext(variant); });
   }
-  // The scene's controller of the privacy buttons has started before the profile is built.
   own.confidentiality = OptionButton(column, "Privacy", "PRIVACY_POLICY", icons::kPrivacy);
-  own.confidentiality->Clicked().Connect(screen, signin::OpenPrivacyPolicy);
   own.otherGames = OptionButton(column, "OtherGames", "PROFILE_OPTIONS_OTHER_GAMES", icons::kOpenLink);
 
   Node& consent = column.AddChild("GdprOption", Centered({420, theme::kTouchTarget}));
@@ -407,6 +405,10 @@ void BuildCurrentProfile(FullscreenPopupScript& fullscreen, PlayerProfileFriends
   own.radioButtonFriendsNotificationScript->ESetOn.Connect(node,
                                                            [&friendsOnline](bool on) { friendsOnline.OnNext(on); });
   AddPopups(node, view, own);
+  node.Context()
+      .BindInstance<ui::BaseButtonScale>(*own.confidentiality)
+      .WithId(signin::WebPrivacyPolicyController::kButtonId);
+  signin::WebPrivacyPolicyInstaller::InstallBindings(node.Context());
 }
 
 }  // namespace

@@ -225,9 +225,11 @@ TEST_F(ProfileJourney, TheBurgerOpensTheOptionsWhoseSwitchesAreStored) {
   player().Tap("Sounds");
   player().RunFor(1s);
   EXPECT_EQ(Prefs().GetInt("SfxActivated", 1), 0);
-  // The privacy button opens the policy once, though the sheet was built after the scene's other privacy buttons.
+  // The privacy button's controller opens the policy once the button's squeeze has run, and once only.
   ScrollOptionsTo("Privacy");
   player().Tap("Privacy");
+  EXPECT_EQ(TimesLogged("Opening " + Localize("PRIVACY_POLICY_URL")), 0);
+  player().RunFor(1s);
   EXPECT_EQ(TimesLogged("Opening " + Localize("PRIVACY_POLICY_URL")), 1);
   ScrollOptionsTo("tutorialZedivi");
   player().Tap("tutorialZedivi");

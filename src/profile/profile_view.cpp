@@ -501,9 +501,9 @@ void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievements
   }
 }
 
-OwnProfilePanel AddCurrentProfile(ScreenHost& host, PlayerProfileFriendsList::UpdateFunc friendsUpdate) {
+OwnProfilePanel AddCurrentProfile(ScreenHost& host, Function<PlayerProfileFriendsList::UpdateFunc()> friendsUpdate) {
   return {host.AddLazyPanel({.name = "PlayerProfile"}, [friendsUpdate](FullscreenPopupScript& fullscreen) {
-    BuildCurrentProfile(fullscreen, friendsUpdate);
+    BuildCurrentProfile(fullscreen, friendsUpdate());
   })};
 }
 

@@ -250,11 +250,12 @@ struct OwnProfilePanel {
   ui::LazyPanel panel;
 };
 
-/// Adds the player's own profile, a full-size panel of the host built at its first opening, whose friends' rows
-/// `friendsUpdate` fills. Its options' replay buttons, friends-online switch and portrait give their requests to the
-/// scene's `OptionsReplayChoiceStream`, `FriendsOnlineOptionStream` and `users::IWantToOpenCustomAvatarSetter`; its
-/// privacy button opens the policy itself.
-OwnProfilePanel AddCurrentProfile(ui::ScreenHost& host, PlayerProfileFriendsList::UpdateFunc friendsUpdate);
+/// Adds the player's own profile, a full-size panel of the host built at its first opening, whose friends' rows the
+/// function that `friendsUpdate` makes as it is built fills. Its options' replay buttons, friends-online switch and
+/// portrait give their requests to the scene's `OptionsReplayChoiceStream`, `FriendsOnlineOptionStream` and
+/// `users::IWantToOpenCustomAvatarSetter`; its privacy button is the one of the policy's controller, which its context
+/// installs.
+OwnProfilePanel AddCurrentProfile(ui::ScreenHost& host, Function<PlayerProfileFriendsList::UpdateFunc()> friendsUpdate);
 
 /// Another player's profile as the scene holds it, built at its first opening.
 struct OtherProfilePanel {

@@ -21,6 +21,7 @@
 #include "standin/world.h"
 #include "standin/zones/zones.h"
 #include "ui/icons.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_views.h"
 
 namespace zedivi {
@@ -403,7 +404,10 @@ TEST_F(ProfileJourney, ALinkOpensItsTabAndARemovedFriendLeavesTheList) {
     });
   };
   EXPECT_EQ(friends(), 2);
+  // The question comes once the button's squeeze has run, not at the tap.
+  const auto& popups = Scenes().Root()->Context().Resolve<ui::IPopupManager>();
   player().Tap("RemoveFriend");
+  EXPECT_FALSE(popups.PopupOpen());
   player().Wait("No");
   Stage("remove-question");
   player().Back();

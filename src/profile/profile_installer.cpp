@@ -6,7 +6,9 @@
 #include "profile/avatar_menu.h"
 #include "profile/other_profile.h"
 #include "profile/profile_streams.h"
+#include "shop/chips/transaction_history.h"
 #include "ui/screen_host.h"
+#include "users/friends_service.h"
 
 namespace zedivi::profile {
 namespace {
@@ -78,20 +80,26 @@ class PlayerProfileFriendsUpdateItemView final : public Lifetime {
 
 void InstallPlayerProfile(ui::ScreenHost& host) {
   Container& context = host.Root().Context();
+  // The scene's panels, and what they ask of the rest of the scene.
   context.Bind<PlayerProfileFriendsUpdateItemView>();
   context.Bind<OwnProfilePanel>(
       AddCurrentProfile(host, [&context] { return context.Resolve<PlayerProfileFriendsUpdateItemView>().Create(); }));
   context.Bind<OptionsReplayChoiceStream>();
   context.Bind<FriendsOnlineOptionStream>();
   context.Bind<OtherProfilePanel>(AddOtherProfile(host));
-  context.BindInstance(AddRecruitFailedPopup(host.Root())).WithId(kPopupRecruitClubAnswerFailed);
   context.Bind<ProfileHistoryPanel>(AddProfileHistory(host));
+  context.Bind<PlayerProfileRecruitPlayerSubject>();
+
+  context.BindInstance(AddRecruitFailedPopup(host.Root())).WithId(kPopupRecruitClubAnswerFailed);
+  context
+      .BindInstance(ui::AddQuestion(host.Root(), "AVATAR_MENU_PURCHASE_QUESTION", "COMMON_NO", "COMMON_YES",
+                                    ui::TypePopup::RequestPurchaseFrame))
+      .WithId(kPopupPurchaseFrameConfig);
   BindController<PlayerProfileCurrentPlayerController>(context).As<IPlayerProfileStateStream>();
   BindController<PlayerProfileOtherPlayerController>(context)
       .As<IPlayerProfileStateStream>()
       .As<users::IReportPlayerService>();
   BindController<PlayerProfileRecruitController>(context);
-  context.Bind<PlayerProfileRecruitPlayerSubject>();
   BindStream<WantToShowPlayerProfileStream>(context);
   BindStream<RequestedClubOverviewStream>(context);
   BindStream<PlayerProfileStream>(context);
@@ -99,6 +107,8 @@ void InstallPlayerProfile(ui::ScreenHost& host) {
   BindStream<PlayerProfilesShowSpinnerStream>(context);
   BindStream<PlayerProfilesVisibleStream>(context);
   BindStream<GetUserAchievementsAnswerStream>(context);
+  users::FriendsServiceInstaller::InstallBindings(context);
+  shop::TransactionHistoryInstaller::InstallBindings(context);
   BuildCustomAvatarMenu(host);
 }
 

@@ -30,6 +30,14 @@ void AvatarCategoryButtonExposer::Init(const std::string& catName, const Sprite&
   SetSelected(isSelected);
 }
 
+Observable<Unit> WantToOpenMenuCustomAvatarStream::Describe() {
+  // The profile is built at its first opening: its portrait's clicks join the requests from then on.
+  return currentPlayerProfileScript_->WhenBuilt()
+      .SwitchMap(
+          [](const Ref<PlayerCurrentProfileScript>& own) { return own->editAvatarScreenButton->OnClickAsObservable(); })
+      .Merge(subject_.AsObservable());
+}
+
 Task<> AvatarCategoryButtonExposer::OnClickAsync(CancellationToken token) {
   // The kit's button plays the sound before its other listeners.
   co_await button->Clicked().NextAsync(token);

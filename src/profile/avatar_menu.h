@@ -207,6 +207,8 @@ struct CustomAvatarMenuPanel {
 
 struct IWantToOpenMenuCustomAvatarStream : virtual IObservable<Unit> {};
 
+struct OwnProfilePanel;
+
 /// The own profile's portrait and the links ask for the menu here.
 class WantToOpenMenuCustomAvatarStream final
     : public AbstractHotStream<Unit, IWantToOpenMenuCustomAvatarStream, users::IWantToOpenCustomAvatarSetter> {
@@ -214,8 +216,9 @@ class WantToOpenMenuCustomAvatarStream final
   void OpenCustomAvatar() override { subject_.OnNext(); }
 
  private:
-  Observable<Unit> Describe() override { return subject_.AsObservable(); }
+  Observable<Unit> Describe() override;
 
+  Inject<OwnProfilePanel> currentPlayerProfileScript_;
   Subject<Unit> subject_;
 };
 

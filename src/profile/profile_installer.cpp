@@ -9,6 +9,7 @@
 #include "shop/chips/transaction_history.h"
 #include "ui/screen_host.h"
 #include "users/friends_service.h"
+#include "users/settings.h"
 
 namespace zedivi::profile {
 namespace {
@@ -109,6 +110,11 @@ void InstallPlayerProfile(ui::ScreenHost& host) {
   BindStream<GetUserAchievementsAnswerStream>(context);
   users::FriendsServiceInstaller::InstallBindings(context);
   shop::TransactionHistoryInstaller::InstallBindings(context);
+  users::MusicAndSoundInstaller::InstallBindings(context);
+  // The friends-online option is the own profile's switch.
+  users::FriendsNotificationCommonInstaller::InstallBindings(
+      context,
+      rx::Defer([&context] { return Observable<bool>(context.Resolve<social::IFriendsOnlineOptionStream>()); }));
   BuildCustomAvatarMenu(host);
 }
 

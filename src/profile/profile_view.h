@@ -250,7 +250,8 @@ struct OwnProfilePanel {
   Observable<Ref<PlayerCurrentProfileScript>> WhenBuilt() const { return built->AsObservable(); }
 
   ui::LazyPanel panel;
-  std::shared_ptr<ReplaySubject<Ref<PlayerCurrentProfileScript>>> built;
+  std::shared_ptr<ReplaySubject<Ref<PlayerCurrentProfileScript>>> built =
+      std::make_shared<ReplaySubject<Ref<PlayerCurrentProfileScript>>>();
 };
 
 /// Adds the player's own profile, a full-size panel of the host built at its first opening, whose friends' rows the

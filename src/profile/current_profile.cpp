@@ -411,11 +411,11 @@ void PlayerProfileCurrentPlayerController::BindOptions() {
       *this, [this] { changeLoginController_->TryToConnectWithPreviousLogin(LoginType::Google); });
   own.otherGames->Clicked().Connect(*this, [this] { shell::OpenUrlService::OpenUrl(config->GetString(AndroidUrl)); });
   own.deleteAccount->Clicked().Connect(*this, [this] { deleteAccountController_->RequestDeleteAccount(); });
-  view.inputFieldManager->OnValidate.Subscribe(
+  view.inputFieldManager->OnValidate().Subscribe(
       *this, [this](const std::string& name) { SendNewNickname(name).Forget(*this); });
   // An edit given up puts the shown name back.
-  view.inputFieldManager->OnAbort.AsObservable()
-      .Merge(view.inputFieldManager->OnLeaveInputField)
+  view.inputFieldManager->OnAbort().AsObservable()
+      .Merge(view.inputFieldManager->OnLeaveInputField())
       .Subscribe(*this, [this, &view](const std::string&) {
         if (currentPlayerShown) view.inputFieldManager->InputField().SetText(currentPlayerShown->Name);
       });

@@ -351,7 +351,7 @@ TEST_F(ProfileJourney, AnEditGivenUpPutsTheNameBackAndTheDeviceAccountsButtonsSt
   const std::string name = player().Read("Editing/Field");
   auto& own = The<profile::OwnProfilePanel>().View();
   auto& manager = *own.playerProfileScript->inputFieldManager;
-  for (Subject<std::string>* end : {&manager.OnAbort, &manager.OnLeaveInputField}) {
+  for (Subject<std::string>* end : {&manager.OnAbort(), &manager.OnLeaveInputField()}) {
     manager.InputField().SetText("Half typed");
     end->OnNext("Half typed");
     player().RunFor(1s);

@@ -3,7 +3,6 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/session/persistent_data.h"
 #include "game/request_senders.h"
-#include "lists/row_events.h"
 #include "net/dispatcher_scripts.h"
 #include "net/messengers.h"
 #include "table/friends/play_with_friends.h"
@@ -142,11 +141,10 @@ PlayWithFriendsScript& BuildPlayWithFriends(Node& parent, Node& network) {
 
   Node& screens = frame.AddChild("Screens", Stretch({28, 150, 28, 24}));
   menu.zediviFriendsPanel = screens.AddChild("Friends");
-  auto& friends = BuildFriendsList(*menu.zediviFriendsPanel);
+  const auto [friends, rows] = BuildFriendsList(*menu.zediviFriendsPanel);
   panel.zediviFriends = friends;
   friends.UpdateZediviFriendsCount.Connect(panel, &Panel::UpdateZediviFriendsCount);
-  lists::RowEvents(*friends.listManager->scrollRect, &PlayWithFriendsExposer::inviteFriend)
-      .Subscribe(panel, [&panel](const Ref<PlayWithFriendsExposer>& row) { panel.InviteZediviFriend(row); });
+  for (const Ref<PlayWithFriendsExposer>& row : rows) row->inviteFriend.Connect(panel, &Panel::InviteZediviFriend);
   menu.zediviNoFriendsPanel = AddScreen(screens, "NoFriends", "PLAY_WITH_FRIENDS_NO_FRIENDS");
   ui::TextButton(*menu.zediviNoFriendsPanel, "FacebookConnect", Localize("PLAY_WITH_FRIENDS_FACEBOOK_CONNECT"),
                  ButtonLook::Primary, Centered(ui::kButtonSize))

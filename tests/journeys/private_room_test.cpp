@@ -122,6 +122,11 @@ void PrivateRoomJourney::FriendsAreListedAndInvited(const std::string& locale) {
   EXPECT_TRUE(ringed("ByIdTab"));
   EXPECT_FALSE(ringed("FriendsTab"));
   EXPECT_FALSE(player().CanTap("Send"));
+  // Sent: the field is veiled, and the button shows the invitation gone.
+  const auto& byId = *panel.playWithFriendsInviteWithIdScript;
+  EXPECT_TRUE(shown(byId.overlay->GetNode()));
+  EXPECT_TRUE(shown(*byId.inviteButtonSent));
+  EXPECT_FALSE(shown(*byId.sendButtonIcon));
   EXPECT_EQ(Messages("InviteUsersToRoom").size(), invitedBefore + 2);
 
   player().Tap("MyIdTab");

@@ -33,7 +33,7 @@ inline constexpr char kSearchIcon[] = "InGame/PlayWithFriends/SearchIcon";
 
 class PlayWithFriendsExposer;
 /// One row.
-using PlayWithFriendsExposerEvent = Event<Ref<PlayWithFriendsExposer>>;
+using PlayWithFriendsExposerEvent = lists::RowEvent<PlayWithFriendsExposer>;
 /// The row views, in the order of their places.
 using PlayWithFriendsArrayEvent = lists::RowsEvent<PlayWithFriendsExposer>;
 
@@ -82,6 +82,8 @@ class PlayWithFriendsExposer final : public Component, public lists::IExposeTran
 /// A few row views, moved from one end of the list to the other as it scrolls.
 class PlayWithFriendsInfiniteScroll final : public lists::AInfiniteScrollScript<PlayWithFriendsExposer> {};
 static_assert(std::is_same_v<decltype(PlayWithFriendsInfiniteScroll::OnInitialized), PlayWithFriendsArrayEvent>);
+static_assert(
+    std::is_same_v<decltype(PlayWithFriendsInfiniteScroll::OnRepositionedFirst), PlayWithFriendsExposerEvent>);
 
 /// The friends that the list shows, and what each row view shows of them. It sizes the content by the friends, and
 /// every refresh and every closing put the list back at its top, with the row views in their first order and places.

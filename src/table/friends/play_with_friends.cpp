@@ -8,6 +8,18 @@
 
 namespace zedivi::table {
 
+void PlayWithFriendsMenuScript::MyInitialize() {
+  const auto open = [this](ui::KitButton& tab, void (PlayWithFriendsMenuScript::*to)()) {
+    tab.Clicked().Connect(*this, [this, to] {
+      PlayClickSound();
+      (this->*to)();
+    });
+  };
+  open(*zediviFriendsButton, &PlayWithFriendsMenuScript::ToZediviFriends);
+  open(*inviteWithIdButton, &PlayWithFriendsMenuScript::ToInviteWithId);
+  open(*shareIdButton, &PlayWithFriendsMenuScript::ToShareId);
+}
+
 void PlayWithFriendsMenuScript::PlayClickSound() const {
   if (soundManagerScript_) soundManagerScript_->PlaySound(ESounds::FX_CLICK);
 }
@@ -109,10 +121,10 @@ void PlayWithFriendsScript::UpdateZediviFriendsCount(int count, int onlineCount)
   if (!std::exchange(popupShown_, true)) menu->ChooseFirstMenu();
 }
 
-void PlayWithFriendsScript::InviteZediviFriend(const Ref<PlayWithFriendsExposer>& user) {
+void PlayWithFriendsScript::InviteZediviFriend(PlayWithFriendsExposer& user) {
   showSpinner.Invoke(true);
   invitedFriend_ = user;
-  invitedUser_ = user->FriendUser();
+  invitedUser_ = user.FriendUser();
   inviteIds_[0] = invitedUser_->Uid;
   inviteFriendsRequest->SendRequest(inviteIds_, "-1");
   analytics::ParameterList parameters = parameterListPool_->GetItem();

@@ -45,6 +45,7 @@ class PlayWithFriendsMenuScript final : public Component {
   Event<> beginSwitchScreen, endSwitchScreen;
 
  private:
+  void MyInitialize() override;
   void OnDisabled() override { currentScreen_ = nextScreen_ = nullptr; }
 
   InjectOptional<SoundManagerScript> soundManagerScript_;
@@ -90,7 +91,7 @@ struct PlayWithFriendsInstaller {
 class PlayWithFriendsScript final : public Component {
  public:
   void UpdateZediviFriendsCount(int count, int onlineCount);
-  void InviteZediviFriend(const Ref<PlayWithFriendsExposer>& user);
+  void InviteZediviFriend(PlayWithFriendsExposer& user);
   void HandleInviteFriendReponse(bool success);
   void InviteUserWithId();
   void HandleInviteUserResponse(bool success);

@@ -29,14 +29,10 @@ Node& AddScreen(Node& screens, std::string name, const char* explanationKey) {
 void BuildTabs(Node& frame, Menu& menu) {
   Node& tabs = ui::Row(frame, "Tabs", TopBand(60, 72));
   using Highlight = animbind::PlayWithFriendsMenuButtonControllerReceiver;
-  const auto addTab = [&](std::string name, const char* key, void (Menu::*open)(), Ref<Highlight>& highlight) {
+  const auto addTab = [&](std::string name, const char* key, Ref<Highlight>& highlight) {
     auto& tab = ui::TextButton(tabs, std::move(name), Localize(key), ButtonLook::Secondary, Centered({200, 58}));
     // The menu plays the click.
     tab.silent = true;
-    tab.Clicked().Connect(menu, [&menu, open] {
-      menu.PlayClickSound();
-      (menu.*open)();
-    });
     // A gold ring round the current tab, under its face.
     Node& ring = ui::Decoration(tab.GetNode(), "Highlight",
                                 {theme::kButtonRadius + 4, theme::kGold.WithAlpha(0.3f), {3, theme::kGold}},
@@ -46,11 +42,9 @@ void BuildTabs(Node& frame, Menu& menu) {
     highlight = animbind::AddAnimator<animbind::PlayWithFriendsMenuButtonController>(tab.GetNode()).receiver;
     return Ref<KitButton>(tab);
   };
-  menu.zediviFriendsButton =
-      addTab("FriendsTab", "PLAY_WITH_FRIENDS_TAB_FRIENDS", &Menu::ToZediviFriends, menu.zediviFriendsButtonReceiver);
-  menu.inviteWithIdButton =
-      addTab("ByIdTab", "PLAY_WITH_FRIENDS_TAB_BY_ID", &Menu::ToInviteWithId, menu.inviteWithIdButtonReceiver);
-  menu.shareIdButton = addTab("MyIdTab", "PLAY_WITH_FRIENDS_TAB_MY_ID", &Menu::ToShareId, menu.shareIdButtonReceiver);
+  menu.zediviFriendsButton = addTab("FriendsTab", "PLAY_WITH_FRIENDS_TAB_FRIENDS", menu.zediviFriendsButtonReceiver);
+  menu.inviteWithIdButton = addTab("ByIdTab", "PLAY_WITH_FRIENDS_TAB_BY_ID", menu.inviteWithIdButtonReceiver);
+  menu.shareIdButton = addTab("MyIdTab", "PLAY_WITH_FRIENDS_TAB_MY_ID", menu.shareIdButtonReceiver);
   menu.onlineFriendsNotif =
       ui::Decoration(menu.zediviFriendsButton->GetNode(), "Online", theme::kBadgeShape, TopRight({-8, -10}, {32, 30}));
   menu.onlineFriendsNotif->GetNode().SetActive(false);

@@ -62,15 +62,16 @@ Node& BuildInviteWithId(Node& screens, Panel& panel) {
   byId.overlay = ui::Decoration(field.GetNode(), "Overlay", {theme::kButtonRadius, theme::kVeil}, Stretch());
   byId.sendButton = ui::TextButton(screen, "Send", "", ButtonLook::Primary, Centered(ui::kButtonSize));
   Node& face = byId.sendButton->face->GetNode();
-  const auto addFace = [&face](std::string name, const char* glyph, const char* key) -> Node& {
+  // The gold face while it takes a tap; once sent, the kit's look of a button that takes none.
+  const auto addFace = [&face](std::string name, const char* glyph, const char* key, Color color) -> Node& {
     Node& row = ui::Row(face, std::move(name), Stretch(), theme::kSpaceSmall);
-    const theme::LabelStyle ink = theme::kButtonText.In(theme::kOnGold);
+    const theme::LabelStyle ink = theme::kButtonText.In(color);
     ui::Icon(row, glyph, Centered({30, 30}), ink.color).SetStyle(theme::kSmallIcon.text);
     ui::Label(row, "Label", Localize(key), ink, Centered({130, 40}));
     return row;
   };
-  byId.sendButtonIcon = addFace("SendIcon", ui::icons::kSend, "PLAY_WITH_FRIENDS_INVITE");
-  byId.inviteButtonSent = addFace("Sent", ui::icons::kCheck, "PLAY_WITH_FRIENDS_INVITED");
+  byId.sendButtonIcon = addFace("SendIcon", ui::icons::kSend, "PLAY_WITH_FRIENDS_INVITE", theme::kOnGold);
+  byId.inviteButtonSent = addFace("Sent", ui::icons::kCheck, "PLAY_WITH_FRIENDS_INVITED", theme::kMist);
   panel.playWithFriendsInviteWithIdScript = byId;
   panel.inviteUidField = byId.input;
   panel.sendUserIdButton = *byId.sendButton;

@@ -59,7 +59,7 @@ std::vector<BatchFile> FileHelper::ListBatchFiles(uint32_t fromSchema) const {
   std::vector<BatchFile> files;
   for (const uint32_t schema : kKnownSchemas) {
     if (schema < fromSchema) continue;
-    for (const auto& path : ListFiles(GetRootPathForSchema(schema))) {
+    for (const auto& path : ListFilesOrFail(GetRootPathForSchema(schema))) {
       const std::string stem = path.stem().string();
       const auto number = stem.starts_with(kPrefix) ? ParseInt64(stem.substr(kPrefix.size())) : std::nullopt;
       if (number && path == GetBinaryFilePath(*number, schema)) files.push_back({path, uint64_t(*number), schema});

@@ -30,7 +30,8 @@ class FileHelper {
   std::filesystem::path GetBinaryFilePath(uint64_t index, uint32_t schema) const;
   /// Makes that schema's folder if it is not there. A failure is logged at once, and not thrown.
   void EnsureFolderForVersion(uint32_t schema) const;
-  /// Those of that schema and of the later ones, oldest schema first.
+  /// Those of that schema and of the later ones, oldest schema first. A folder that is not there holds none; one that
+  /// cannot be read throws `FileError`, so that its files are not taken for gone.
   std::vector<BatchFile> ListBatchFiles(uint32_t fromSchema) const;
 
   /// The persistent data folder, read at construction.

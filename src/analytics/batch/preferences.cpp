@@ -76,7 +76,14 @@ void Preferences::RecoverFromBatchFiles() {
   if (CurrentBatchIndex > kLargestIndex) CurrentBatchIndex = 1;
   OldestBatchIndex = std::min(OldestBatchIndex, CurrentBatchIndex);
   LastSchemaKnown = kCurrentSchema;
-  for (const auto& file : files_.ListBatchFiles(kKnownSchemas.front())) {
+  std::vector<BatchFile> waiting;
+  try {
+    waiting = files_.ListBatchFiles(kKnownSchemas.front());
+  } catch (const FileError& failure) {
+    // The send step looks again, and sends nothing while it cannot see the files.
+    LogWarning("[Quillo] - Preferences - Batch files not listed: {}", failure.what());
+  }
+  for (const auto& file : waiting) {
     CurrentBatchIndex = std::max(CurrentBatchIndex, file.number + 1);
     OldestBatchIndex = std::min(OldestBatchIndex, file.number);
     LastSchemaKnown = std::min(LastSchemaKnown, file.schema);

@@ -82,7 +82,7 @@ class HeldValidations final : public Lifetime, public Implements<IValidateJoinCl
     held.emplace_back(userId, std::move(callback));
   }
   void ShowPopup(ui::PopupConfig& config) override {
-    std::string text = config.UpText1;
+    std::string text = config.BottomText;
     for (const auto& [key, value] : config.KeyValueToReplace) text += " " + key + "=" + value;
     shown.push_back(text);
   }

@@ -67,7 +67,6 @@ PopupConfig& AddNotice(Node& owner, std::string title, std::string message, Type
   config.PopupType = type;
   config.UpText0 = std::move(title);
   config.UpText1 = std::move(message);
-  config.BottomText = "COMMON_OK";
   return config;
 }
 

@@ -83,7 +83,7 @@ class HeldValidations final : public Lifetime, public Implements<IValidateJoinCl
   }
   void ShowPopup(ui::PopupConfig& config) override {
     std::string text = config.BottomText;
-    for (const auto& [key, value] : config.KeyValueToReplace) text += " " + key + "=" + value;
+    for (const auto& [key, value] : config.GetKeyValueToReplace()) text += " " + key + "=" + value;
     shown.push_back(text);
   }
   void CancelPopup(ui::PopupConfig&) override {}

@@ -49,17 +49,12 @@ std::string PopupConfig::Shown(const std::string& text) const {
   if (text.empty()) return {};
   // Only what was meant as a key is reported when it is missing.
   std::string shown = LocalizationManager::Instance().Get(text, LooksLikeAKey(text) ? "" : text);
-  for (const auto& [key, value] : KeyValueToReplace) {
+  for (const auto& [key, value] : GetKeyValueToReplace()) {
     for (size_t at = 0; !key.empty() && (at = shown.find(key, at)) != shown.npos; at += value.size()) {
       shown.replace(at, key.size(), value);
     }
   }
   return shown;
-}
-
-void PopupQuestionConfig::AddOnAnswer(Lifetime& owner, Function<void(bool)> callback) {
-  RemoveOnAnswer();
-  onAnswer.AddListener(owner, std::move(callback));
 }
 
 PopupConfig& AddNotice(Node& owner, std::string title, std::string message, TypePopup type) {

@@ -35,7 +35,7 @@ std::filesystem::path FileHelper::GetRootPathForSchema(uint32_t schema) const {
     RootPathCache.folders.clear();
   }
   const auto [folder, added] = RootPathCache.folders.try_emplace(schema);
-  if (added) folder->second = schema == kKnownSchemas.front() ? RootPath : RootPath / std::to_string(schema);
+  if (added) folder->second = schema == knownVersions.front() ? RootPath : RootPath / std::to_string(schema);
   return folder->second;
 }
 
@@ -57,7 +57,7 @@ void FileHelper::EnsureFolderForVersion(uint32_t schema) const {
 
 std::vector<BatchFile> FileHelper::ListBatchFiles(uint32_t fromSchema) const {
   std::vector<BatchFile> files;
-  for (const uint32_t schema : kKnownSchemas) {
+  for (const uint32_t schema : knownVersions) {
     if (schema < fromSchema) continue;
     for (const auto& path : ListFilesOrFail(GetRootPathForSchema(schema))) {
       const std::string stem = path.stem().string();

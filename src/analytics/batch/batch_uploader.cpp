@@ -48,8 +48,10 @@ Choice GetFilePathToSend(const FileHelper& files, uint64_t oldest, uint64_t curr
   return choice;
 }
 
+/// Of a known schema: the folders searched are theirs.
 std::string SchemaVersion(uint32_t schema) {
-  return fmt::format("{}.{}.{}", schema / 10000, schema / 100 % 100, schema % 100);
+  return std::string(
+      std::ranges::find(knownVersionsNumberToString, schema, &std::pair<uint32_t, std::string_view>::first)->second);
 }
 
 }  // namespace

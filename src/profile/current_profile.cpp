@@ -328,12 +328,12 @@ Task<> PlayerProfileCurrentPlayerController::SendNewNickname(std::string newNick
       case Code::ErrorInsult: popup = own.editNicknameInsultPopupConfig.Get(); break;
       case Code::ErrorTooShort:
         popup = own.editNicknameTooShortPopupConfig.Get();
-        popup->UpText1 = PopupEditNicknameTooShortErrorTextKey;
+        popup->BottomText = PopupEditNicknameTooShortErrorTextKey;
         popup->KeyValueToReplace = {{PopupEditNicknameTooShortErrorTextMinCharToken, limit(true)}};
         break;
       case Code::ErrorTooLong:
         popup = own.editNicknameTooLongPopupConfig.Get();
-        popup->UpText1 = PopupEditNicknameTooLongErrorTextKey;
+        popup->BottomText = PopupEditNicknameTooLongErrorTextKey;
         popup->KeyValueToReplace = {{PopupEditNicknameTooLongErrorTextMaxCharToken, limit(false)}};
         break;
       default: LogError("EditNickName Unexpected WS Status Code : {0}", static_cast<int>(answer.Value())); break;

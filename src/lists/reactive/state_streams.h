@@ -72,16 +72,17 @@ class ContainerPositionCorrectionStream final
 template <class Interface, const char* Id, bool (*Test)(Vec2 point, const Rect& mask)>
 class DetectorStream final : public AbstractBasicStream<Unit, Interface> {
   Observable<Unit> Describe() override {
-    return FramesWhileShown(*mask_)
+    return FramesWhileShown(*maskTransform_)
         .Filter([this] {
           return detector_->IsActiveInHierarchy() &&
-                 Test(mask_->ToLocal(detector_->WorldPosition()), mask_->LocalRect());
+                 Test(maskTransform_->ToLocal(detector_->WorldPosition()), maskTransform_->LocalRect());
         })
         .AsUnit()
         .Share();
   }
 
-  Inject<Node> detector_{Id}, mask_{kMaskId};
+  /// Its end's lowest or highest detector.
+  Inject<Node> detector_{Id}, maskTransform_{kMaskId};
 };
 
 inline bool IsInside(Vec2 point, const Rect& mask) {

@@ -62,10 +62,10 @@ class DepoppedLastStream final : public Channel<Ref<IPopable>, IDepoppedLastStre
 /// Gives each subscriber zero first.
 class ContainerPositionCorrectionStream final
     : public AbstractBasicStream<Vec2, IContainerPositionCorrectionStream, IContainerPositionCorrectionSetter> {
-  Observable<Vec2> Describe() override { return corrections_.StartWith({}); }
-  void SetCorrection(Vec2 correction) override { corrections_.OnNext(correction); }
+  Observable<Vec2> Describe() override { return containerPositionCorrectionSubject_.StartWith({}); }
+  void SetCorrection(Vec2 correction) override { containerPositionCorrectionSubject_.OnNext(correction); }
 
-  Subject<Vec2> corrections_;
+  Subject<Vec2> containerPositionCorrectionSubject_;
 };
 
 /// Signals on each frame in which its detector, seen from the mask, passes the test.

@@ -1,6 +1,7 @@
 #include "clubs/members/members.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "clubs/my_club/overview.h"
 #include "engine/core/log.h"
@@ -199,16 +200,19 @@ Observable<std::vector<ClubMemberUpdate>> ClubsMembersRoleUpdatedStream::Describ
       left_->Map([one](const chat::MemberLeft& m) { return one(m.ClubId, m.MemberId, Role::NotAMember); }),
       joined_->Map([one](const chat::MemberJoined& m) { return one(m.ClubId, m.MemberId, Role::Member); }),
       transferredByAdmin_->Map(transfer), transferred_->Map(transfer));
-  // The changes of a second go together, from the first of them: a burst re-sorts the list once, and a club at rest
-  // runs no timer.
-  auto batch = std::make_shared<Updates>();
-  return updates
-      .FlatMap([batch](const Updates& more) {
-        const bool first = batch->empty();
-        batch->insert(batch->end(), more.begin(), more.end());
-        if (!first) return rx::Empty<Updates>();
-        return rx::Timer(Seconds(1)).Map([batch](int64_t) { return std::exchange(*batch, {}); });
-      })
+  // The changes go in consecutive buffers of a second, counted from the subscription, so a burst re-sorts the list
+  // once. Only a buffer that holds a change waits for the end of its second: a club at rest runs no timer.
+  return rx::Defer([updates] {
+           const Seconds start = GameTime();
+           auto batch = std::make_shared<Updates>();
+           return updates.FlatMap([start, batch](const Updates& more) {
+             const bool first = batch->empty();
+             batch->insert(batch->end(), more.begin(), more.end());
+             if (!first) return rx::Empty<Updates>();
+             const Seconds end = start + Seconds(std::floor((GameTime() - start).count()) + 1);
+             return rx::Timer(end - GameTime()).Map([batch](int64_t) { return std::exchange(*batch, {}); });
+           });
+         })
       .Filter([](const Updates& all) { return !all.empty(); })
       .Share();
 }

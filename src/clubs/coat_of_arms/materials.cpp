@@ -45,8 +45,14 @@ void CoatOfArmPackTexture::Unload() const {
 
 void CoatOfArmMaterialPoolElem::Init(Sprite invisible, CoatOfArmBundleType quality, ICoatOfArmTextureUseSetter& uses,
                                      std::shared_ptr<CoatOfArmLayerPixels> pixels) {
-  invisible_ = invisible;
-  material_ = CoatOfArmMaterial(std::move(invisible), std::move(pixels));
+  CoatOfArmMaterial material(invisible, std::move(pixels));
+  Init(std::move(material), std::move(invisible), quality, uses);
+}
+
+void CoatOfArmMaterialPoolElem::Init(CoatOfArmMaterial material, Sprite invisible, CoatOfArmBundleType quality,
+                                     ICoatOfArmTextureUseSetter& uses) {
+  invisible_ = std::move(invisible);
+  material_ = std::move(material);
   quality_ = quality;
   uses_ = &uses;
   EmptyAllLayers();
@@ -62,16 +68,16 @@ void CoatOfArmMaterialPoolElem::SetRequestedClubId(int64_t id) {
 void CoatOfArmMaterialPoolElem::SetCurrentCoatOfArm(CoatOfArmPtr current) {
   if (current_ && current && current_->ClubId() == current->ClubId()) return;
   complete_ = false;
-  binding_ = std::make_unique<Lifetime>();
+  if (current_) current_->RemoveUpdateListener(*this, &CoatOfArmMaterialPoolElem::Draw);
   current_ = std::move(current);
-  if (current_) current_->AddUpdateListener(*binding_, [this] { Draw(); });
+  if (current_) current_->AddUpdateListener(*this, &CoatOfArmMaterialPoolElem::Draw);
   Draw();
 }
 
 void CoatOfArmMaterialPoolElem::Reset() {
   complete_ = false;
   EmptyAllLayers();
-  binding_.reset();
+  if (current_) current_->RemoveUpdateListener(*this, &CoatOfArmMaterialPoolElem::Draw);
   current_ = nullptr;
 }
 

@@ -45,6 +45,9 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
   /// `pixels` reads the textures' pixels for all the pool's materials.
   void Init(Sprite invisible, CoatOfArmBundleType quality, ICoatOfArmTextureUseSetter& uses,
             std::shared_ptr<CoatOfArmLayerPixels> pixels = {});
+  /// The same, drawing into a material of the caller's.
+  void Init(CoatOfArmMaterial material, Sprite invisible, CoatOfArmBundleType quality,
+            ICoatOfArmTextureUseSetter& uses);
 
   int64_t ClubId() const { return clubId_; }
   CoatOfArmBundleType QualityRes() const { return quality_; }
@@ -91,8 +94,6 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
   std::vector<HeldTexture> currentTexture_;
   ICoatOfArmTextureUseSetter* uses_ = nullptr;
   Subject<Unit> complete_event_;
-  /// Holds the redraw listener on the bound coat of arms.
-  std::unique_ptr<Lifetime> binding_;
 };
 
 using CoatOfArmMaterials = std::vector<CoatOfArmMaterialPoolElem*>;

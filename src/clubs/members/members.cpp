@@ -27,15 +27,17 @@ bool MemberMenuSelectable(const ClubMember& member, const ClubMember& viewer) {
 // A row.
 
 void MyClubMembersExposer::MyInitialize() {
-  userUpdates_
-      ->Filter([this](const users::UserInformationPtr& user) { return member_ && user->UId == CurrentUserId(); })
-      .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { ShowName(user); });
+  userUpdates_->Subscribe(Disposable, [this](const users::UserInformationPtr& user) { UpdateUsersInfo(*user); });
   avatarUpdates_
       ->Filter([this](const users::UserAvatarReceived& avatar) {
         return member_ && avatar.second && avatar.first == CurrentUserId();
       })
-      .Subscribe(Disposable,
-                 [this](const users::UserAvatarReceived& avatar) { imageAvatar->SetAvatarInfo(*avatar.second); });
+      .Subscribe(Disposable, [this](const users::UserAvatarReceived& avatar) { UpdateUserAvatar(*avatar.second); });
+}
+
+void MyClubMembersExposer::UpdateUsersInfo(const users::UserInformation& user) {
+  if (member_ && user.UId == CurrentUserId())
+    textName->SetText(user.Name.empty() ? Localize("USER_UNKNOWN_NAME") : user.Name);
 }
 
 void MyClubMembersExposer::SetMyClubMember(const ClubMember& member) {

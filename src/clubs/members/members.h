@@ -62,6 +62,9 @@ class MyClubMembersExposer final : public ComponentDisposable {
   void SetMyClubMember(const ClubMember& member);
   void SetCurrentUserMember(const ClubMember& viewer);
   void UpdateUserOnlineStatus(std::shared_ptr<const std::set<std::string>> online);
+  /// The name, when the information is the shown member's.
+  void UpdateUsersInfo(const users::UserInformation& user);
+  void UpdateUserAvatar(const users::AvatarSpriteInfo& avatar) { imageAvatar->SetAvatarInfo(avatar); }
   void SetTimeCache(float seconds) { timeCache_ = seconds; }
   void ClickUserAvatarHandler();
   void ClickMemberMenu();

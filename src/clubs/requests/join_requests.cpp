@@ -72,7 +72,7 @@ void JoinRequestExposer::MyInitialize() {
   avatarUpdates_
       ->Filter(
           [this](const users::AvatarSpriteInfoPtr& info) { return currentUser_ && info->Uid == currentUser_->UId; })
-      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { imageAvatar->SetAvatarInfo(*info); });
+      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { UpdateUserAvatar(*info); });
 }
 
 void JoinRequestExposer::OnEnabled() {
@@ -89,7 +89,7 @@ void JoinRequestExposer::SetJoinRequest(const chat::IJoinRequest& request, int) 
 void JoinRequestExposer::ShowApplier() {
   currentUser_ = users_->GetUserInformation(ApplierId());
   UpdateUsersInfo(*currentUser_);
-  if (const auto avatar = avatars_->GetUserAvatarInfo(ApplierId())) imageAvatar->SetAvatarInfo(*avatar);
+  if (const auto avatar = avatars_->GetUserAvatarInfo(ApplierId())) UpdateUserAvatar(*avatar);
   if (currentUser_->InfoReceive) return;
   if (!RequestUserInformation.HasListeners()) {
     LogError("Impossible to request user information in clubs join request list, event not link");

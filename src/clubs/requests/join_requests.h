@@ -85,6 +85,9 @@ class JoinRequestExposer final : public ComponentDisposable {
  public:
   void SetJoinRequest(const chat::IJoinRequest& request, int index);
   void UpdateUsersInfo(const users::UserInformation& user);
+  void UpdateUserAvatar(const users::AvatarSpriteInfo& avatar) { imageAvatar->SetAvatarInfo(avatar); }
+  /// The request shown, none at first.
+  const std::optional<chat::IJoinRequest>& GetExposedJoinRequest() const { return joinRequest_; }
   void OnAcceptRefuseClicked(bool accept);
   void ClickOpenClubJoinHistoryHandler();
   void ClickAvatarHandler();

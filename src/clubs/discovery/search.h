@@ -15,6 +15,7 @@
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
+#include "lists/infinite_scroll.h"
 #include "lists/item_async_list.h"
 #include "lists/row_events.h"
 #include "ui/popups/popup_config.h"
@@ -33,7 +34,7 @@ inline constexpr char kSendJoinSuccessPopup[] = "SendJoinClubRequestSuccessPopup
 inline constexpr char kSendJoinErrorPopup[] = "SendJoinClubRequestErrorPopupConfig";
 
 /// One club found: its name, members, friends and points, and its coat of arms while the row is in sight.
-class ClubsSearchExposer final : public Component {
+class ClubsSearchExposer final : public Component, public lists::IExposeTransform {
  public:
   static constexpr char ClubSearchItemMembers[] = "CLUB_SEARCH_ITEM_MEMBERS";
   static constexpr char ClubSearchItemFriends[] = "CLUB_SEARCH_ITEM_FRIENDS";

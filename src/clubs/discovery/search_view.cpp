@@ -28,6 +28,7 @@ ClubsSearchExposer& BuildResultRow(Node& slot) {
   Shape& back = Plate(slot, "Club", theme::kRowShape, Stretch({0, 0, 0, 8}));
   Node& row = back.GetNode();
   auto& exposer = slot.Add<ClubsSearchExposer>();
+  exposer.ExposedTransform = slot;
   exposer.imageBackground = back;
   exposer.colorNormal = theme::kPanelFill;
   exposer.colorSelected = theme::kRaisedFill;

@@ -21,6 +21,7 @@ constexpr float kDescHeight = 48;
 RecruitRequestExposer& BuildRecruitRequestRow(Node& slot) {
   Node& row = Plate(slot, "RecruitRequest", theme::kRowShape, Stretch({0, 4, 0, 4})).GetNode();
   auto& exposer = slot.Add<RecruitRequestExposer>();
+  exposer.ExposedTransform = slot;
 
   Node& shield = Decoration(row, "CoatOfArms", {theme::kPlateRadius, theme::kPanelFill, theme::kGoldEdge},
                             MiddleLeft({12, 0}, {72, 84}))

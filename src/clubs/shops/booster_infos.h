@@ -8,6 +8,7 @@
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
+#include "lists/infinite_scroll.h"
 #include "lists/item_async_list.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
@@ -27,7 +28,7 @@ inline constexpr char kInfosMultiplier[] = "ClubsBooster/Reminder/Multiplier";
 inline constexpr char kInfosShopButton[] = "ClubBooster/Bottom/BtnBoosterShop";
 
 /// One running booster: its kind and bonus in the kind's colour, and its time left.
-class BoostersInfosExposer final : public Component {
+class BoostersInfosExposer final : public Component, public lists::IExposeTransform {
  public:
   static constexpr Color ColorCollective = Color::Hex(0x00D6D1);
   static constexpr Color ColorPersonal = Color::Hex(0x6CCF00);

@@ -159,6 +159,7 @@ void BuildBoostersShop(ScreenHost& host) {
 
 BoostersInfosExposer& BuildBoosterInfosRow(Node& slot) {
   auto& row = slot.Add<BoostersInfosExposer>();
+  row.ExposedTransform = slot;
   Node& plate = Plate(slot, "Row", theme::kRowShape, Stretch({0, 4, 0, 4})).GetNode();
   row.textBoosterName =
       Label(plate, "Name", "", theme::kName, Stretch({theme::kScreenMargin, 0, 240, 0}), TextAlign::Left);

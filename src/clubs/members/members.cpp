@@ -11,7 +11,6 @@
 #include "foundation/helpers/time_stamps_converter.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
-#include "ui/theme.h"
 
 namespace zedivi::clubs {
 
@@ -30,24 +29,24 @@ void MyClubMembersExposer::MyInitialize() {
   userUpdates_->Subscribe(Disposable, [this](const users::UserInformationPtr& user) { UpdateUsersInfo(*user); });
   avatarUpdates_
       ->Filter([this](const users::UserAvatarReceived& avatar) {
-        return member_ && avatar.second && avatar.first == CurrentUserId();
+        return clubMember_ && avatar.second && avatar.first == CurrentUserId();
       })
       .Subscribe(Disposable, [this](const users::UserAvatarReceived& avatar) { UpdateUserAvatar(*avatar.second); });
 }
 
 void MyClubMembersExposer::UpdateUsersInfo(const users::UserInformation& user) {
-  if (member_ && user.UId == CurrentUserId())
+  if (clubMember_ && user.UId == CurrentUserId())
     textName->SetText(user.Name.empty() ? Localize("USER_UNKNOWN_NAME") : user.Name);
 }
 
 void MyClubMembersExposer::SetMyClubMember(const ClubMember& member) {
-  member_ = member;
-  if (viewer_) SetEverythingToShow();
+  clubMember_ = member;
+  if (currentUserMember_) SetEverythingToShow();
 }
 
 void MyClubMembersExposer::SetCurrentUserMember(const ClubMember& viewer) {
-  viewer_ = viewer;
-  if (member_) SetEverythingToShow();
+  currentUserMember_ = viewer;
+  if (clubMember_) SetEverythingToShow();
 }
 
 void MyClubMembersExposer::ShowName(const users::UserInformationPtr& user) {
@@ -55,7 +54,7 @@ void MyClubMembersExposer::ShowName(const users::UserInformationPtr& user) {
 }
 
 void MyClubMembersExposer::SetEverythingToShow() {
-  const ClubMember& member = *member_;
+  const ClubMember& member = *clubMember_;
   // The row may have shown someone else: the name is the cached one, or the placeholder until it comes.
   const users::UserInformationPtr user = users_->GetUserInformation(member.Uid);
   ShowName(user);
@@ -64,7 +63,7 @@ void MyClubMembersExposer::SetEverythingToShow() {
   } else if (!user->InfoReceive) {
     RequestUserInformation.Invoke(CurrentUserId());
   }
-  imageBackgound->SetFill(member.Uid == OwnUserId() ? ui::theme::kRaisedFill : ui::theme::kPanelFill);
+  imageBackgound->SetFill(member.Uid == OwnUserId() ? colorBackIsMe : colorBackIsNotMe);
   const Color roleColor = GetRoleColor(member.Role);
   textRole->SetColor(roleColor);
   textRole->SetText(GetRoleName(member.Role));
@@ -73,8 +72,8 @@ void MyClubMembersExposer::SetEverythingToShow() {
   textScore->SetText(
       Localize("CLUB_MEMBERS_POINTS", {{"%NB_POINTS%", LocalizeNumber(static_cast<double>(member.Score))}}));
   bool online = false;
-  if (online_) {
-    online = online_->contains(CurrentUserId());
+  if (onlineGroupMembers_) {
+    online = onlineGroupMembers_->contains(CurrentUserId());
   } else {
     // On the servers' clock, on which the last connections are written.
     const auto now = std::chrono::floor<std::chrono::seconds>(serverTime_->ServerTime());
@@ -83,7 +82,9 @@ void MyClubMembersExposer::SetEverythingToShow() {
   }
   SetOnlineStatus(online);
   if (const auto avatar = avatars_->GetUserAvatarInfo(CurrentUserId())) imageAvatar->SetAvatarInfo(*avatar);
-  imageMemberMenuButton->SetColor(MemberMenuSelectable(member, *viewer_) ? ui::theme::kIvory : ui::theme::kMuted);
+  imageMemberMenuButton->SetColor(MemberMenuSelectable(member, *currentUserMember_)
+                                      ? colorMemberMenuButtonSelectable
+                                      : colorMemberMenuButtonNotSelectable);
 }
 
 void MyClubMembersExposer::SetOnlineStatus(bool online) {
@@ -94,23 +95,23 @@ void MyClubMembersExposer::SetOnlineStatus(bool online) {
   }
   auto& localization = LocalizationManager::Instance();
   const bool english = localization.LanguageIsEnglish();
-  textLastConnected->SetText(FormatDate(TimeStampsConverter::GetDateTimeFromUnixTimeStamps(member_->LastConnection),
+  textLastConnected->SetText(FormatDate(TimeStampsConverter::GetDateTimeFromUnixTimeStamps(clubMember_->LastConnection),
                                         english ? "M/d/yyyy" : "dd/MM/yyyy",
                                         english ? Culture::English : Culture::French));
 }
 
 void MyClubMembersExposer::UpdateUserOnlineStatus(std::shared_ptr<const std::set<std::string>> online) {
-  online_ = std::move(online);
-  if (member_) SetOnlineStatus(online_->contains(CurrentUserId()));
+  onlineGroupMembers_ = std::move(online);
+  if (clubMember_) SetOnlineStatus(onlineGroupMembers_->contains(CurrentUserId()));
 }
 
 void MyClubMembersExposer::ClickUserAvatarHandler() {
-  if (member_) profile_->Show(CurrentUserId());
+  if (clubMember_) profile_->Show(CurrentUserId());
 }
 
 void MyClubMembersExposer::ClickMemberMenu() {
-  if (member_ && RequestMemberMenu.HasListeners())
-    RequestMemberMenu.Invoke(MemberMenuStruct{*member_, exposedTransform});
+  if (clubMember_ && RequestMemberMenu.HasListeners())
+    RequestMemberMenu.Invoke(MemberMenuStruct{*clubMember_, exposedTransform});
 }
 
 // The data.

@@ -53,17 +53,17 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
   CoatOfArmBundleType QualityRes() const { return quality_; }
   bool IsComplete() const { return complete_; }
   bool IsInit() const { return current_ != nullptr; }
-  bool HasAssets() const { return assets_ != nullptr; }
-  bool IsUse() const { return useCount_ != 0; }
+  bool HasAssets() const { return allAssets_ != nullptr; }
+  bool IsUse() const { return currentUseCount_ != 0; }
   CoatOfArmMaterial& MaterialPool() { return material_; }
   /// Once at the end of every drawing that placed every layer and the border.
-  const IObservable<Unit>& InformCoatOfArmIsComplete() const { return complete_event_; }
+  const IObservable<Unit>& InformCoatOfArmIsComplete() const { return informCoatOfArmComplete_; }
 
   /// Empties the layers unless the element already draws that club.
   void SetRequestedClubId(int64_t id);
   void SetCurrentCoatOfArm(CoatOfArmPtr current);
-  void IncreaseUse() { ++useCount_; }
-  void DecreaseCurrentUse() { useCount_ = std::max(0, useCount_ - 1); }
+  void IncreaseUse() { ++currentUseCount_; }
+  void DecreaseCurrentUse() { currentUseCount_ = std::max(0, currentUseCount_ - 1); }
   /// Empties every layer and unbinds; the club, the uses and the packs stay.
   void Reset();
   /// Keeps the list itself, not a copy: packs added to it later, even while the element is pooled, are drawn from at
@@ -82,9 +82,9 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
   CoatOfArmBundleType quality_ = CoatOfArmBundleType::High;
   bool complete_ = false;
   CoatOfArmMaterial material_;
-  Sprite invisible_;
-  int useCount_ = 0;
-  std::shared_ptr<const CoatOfArmBundles> assets_;
+  Sprite textureInvisible_;
+  int currentUseCount_ = 0;
+  std::shared_ptr<const CoatOfArmBundles> allAssets_;
   /// A texture taken for a layer, by the layer's place: the three layers, then the border.
   struct HeldTexture {
     uint8_t layer = 0;
@@ -92,8 +92,8 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
   };
   /// In the layers' order, in one block: at most one for each layer.
   std::vector<HeldTexture> currentTexture_;
-  ICoatOfArmTextureUseSetter* uses_ = nullptr;
-  Subject<Unit> complete_event_;
+  ICoatOfArmTextureUseSetter* coatOfArmTextureUseSetter_ = nullptr;
+  Subject<Unit> informCoatOfArmComplete_;
 };
 
 using CoatOfArmMaterials = std::vector<CoatOfArmMaterialPoolElem*>;

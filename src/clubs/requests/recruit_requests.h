@@ -107,6 +107,7 @@ class RecruitRequestExposer final : public ComponentDisposable, public lists::IE
   Ref<ui::UserAvatarExposer> imageAvatar;
   Ref<Image> imageCoatOfArm;
   Ref<Node> buttonsAcceptRefuseContainer;
+  Ref<ui::BaseButtonScale> buttonAccept, buttonRefuse;
   Event<std::string> RequestUserInformation;
   Event<int64_t> RequestClubProfile;
   Event<RecruitRequestAnswer> Answered;

@@ -42,9 +42,11 @@ RecruitRequestExposer& BuildRecruitRequestRow(Node& slot) {
   exposer.textName->SetRich(false);
   exposer.textTimeStamp = Label(row, "Date", "", theme::kCaption, Stretch({100, 76, 300, 4}), TextAlign::Left);
 
-  exposer.buttonsAcceptRefuseContainer =
-      BuildAcceptRefuse(row, MiddleRight({12, 0}, {2 * kKnobSize.x + 16, kKnobSize.y}), exposer,
-                        [&exposer](bool accept) { exposer.OnAcceptRefuseClicked(accept); });
+  // The row listens to its two buttons itself.
+  Node& answers = BuildAcceptRefuse(row, MiddleRight({12, 0}, {2 * kKnobSize.x + 16, kKnobSize.y}), exposer);
+  exposer.buttonsAcceptRefuseContainer = answers;
+  exposer.buttonAccept = *answers.Find("Accept")->Get<KitButton>();
+  exposer.buttonRefuse = *answers.Find("Refuse")->Get<KitButton>();
   return exposer;
 }
 

@@ -72,5 +72,35 @@ TEST_F(RoleChanges, EachSecondsChangesComeAtItsEndInOneList) {
   EXPECT_NEAR((lists[1] - start).count(), 4.0, 0.05);
 }
 
+// The menu button's tint, by the viewer's role and the row's: the player's own row, then the others.
+TEST(MemberMenuTint, SelectableForTheOwnRowTheStaffsAndNoOneElse) {
+  const auto member = [](int uid, Role role) {
+    ClubMember m;
+    m.Uid = uid;
+    m.Role = role;
+    return m;
+  };
+  struct Case {
+    Role viewer, row;
+    bool own, selectable;
+  };
+  for (const auto& [viewer, row, own, selectable] : std::vector<Case>{
+           {Role::Member, Role::Member, true, true},
+           {Role::None, Role::None, true, true},
+           {Role::NotAMember, Role::NotAMember, true, false},
+           {Role::President, Role::Assistant, false, true},
+           {Role::President, Role::NotAMember, false, false},
+           {Role::Assistant, Role::Member, false, true},
+           {Role::Assistant, Role::Assistant, false, false},
+           {Role::Assistant, Role::President, false, false},
+           {Role::Member, Role::Member, false, false},
+           {Role::None, Role::Member, false, false},
+       }) {
+    const ClubMember shown = member(own ? 1 : 2, row);
+    EXPECT_EQ(MemberMenuSelectable(shown, member(1, viewer)), selectable)
+        << static_cast<int>(viewer) << " on " << static_cast<int>(row) << (own ? " (own)" : "");
+  }
+}
+
 }  // namespace
 }  // namespace zedivi::clubs

@@ -15,12 +15,10 @@
 namespace zedivi::clubs {
 
 bool MemberMenuSelectable(const ClubMember& member, const ClubMember& viewer) {
-  // As the menu opens: a plain member opens only their own row, an assistant also the plain members', anyone else
-  // (the president, and a viewer whose role the server has not said) every row.
+  // The tint alone: the menu decides by itself what it offers.
   if (member.Role == Role::NotAMember) return false;
-  if (member.Uid == viewer.Uid) return true;
-  if (viewer.Role == Role::Assistant) return member.Role == Role::Member;
-  return viewer.Role != Role::Member;
+  return member.Uid == viewer.Uid || viewer.Role == Role::President ||
+         (viewer.Role == Role::Assistant && member.Role == Role::Member);
 }
 
 // A row.

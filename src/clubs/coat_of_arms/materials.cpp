@@ -199,7 +199,7 @@ Observable<CoatOfArmMaterials> CoatOfArmAllActiveMaterialStream::Describe() {
 
 std::unique_ptr<CoatOfArmMaterialPoolElem> CoatOfArmMaterialMemoryPool::Create() {
   auto elem = std::make_unique<CoatOfArmMaterialPoolElem>();
-  elem->Init(invisible_, quality_, Uses(), pixels_);
+  elem->Init(*textureInvisible_, quality_, Uses(), pixels_);
   return elem;
 }
 

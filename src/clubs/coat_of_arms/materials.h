@@ -37,6 +37,9 @@ struct ICoatOfArmTextureUseSetter {
   virtual void SetNextUse(CoatOfArmTextureUse use) = 0;
 };
 
+/// The texture of an empty layer, which shows nothing, as the installer binds it.
+inline constexpr char kTextureInvisible[] = "TextureInvisible";
+
 /// Draws one club's coat of arms in one quality.
 class CoatOfArmMaterialPoolElem final : public Lifetime {
  public:
@@ -177,8 +180,8 @@ class CoatOfArmAllActiveMaterialStream final
 /// all of them.
 class CoatOfArmMaterialMemoryPool : public MemoryPool<CoatOfArmMaterialPoolElem> {
  public:
-  CoatOfArmMaterialMemoryPool(int initialSize, CoatOfArmBundleType quality, Sprite invisible)
-      : MemoryPool(initialSize), quality_(quality), invisible_(std::move(invisible)) {}
+  CoatOfArmMaterialMemoryPool(int initialSize, CoatOfArmBundleType quality)
+      : MemoryPool(initialSize), quality_(quality) {}
 
  protected:
   std::unique_ptr<CoatOfArmMaterialPoolElem> Create() override;
@@ -187,15 +190,14 @@ class CoatOfArmMaterialMemoryPool : public MemoryPool<CoatOfArmMaterialPoolElem>
 
  private:
   CoatOfArmBundleType quality_;
-  Sprite invisible_;
+  Inject<Sprite> textureInvisible_{kTextureInvisible};
   std::shared_ptr<CoatOfArmLayerPixels> pixels_ = std::make_shared<CoatOfArmLayerPixels>();
 };
 
 class CoatOfArmMaterialHighMemoryPool final : public CoatOfArmMaterialMemoryPool {
  public:
   static constexpr int kInitialSize = 3;
-  explicit CoatOfArmMaterialHighMemoryPool(Sprite invisible)
-      : CoatOfArmMaterialMemoryPool(kInitialSize, CoatOfArmBundleType::High, std::move(invisible)) {}
+  CoatOfArmMaterialHighMemoryPool() : CoatOfArmMaterialMemoryPool(kInitialSize, CoatOfArmBundleType::High) {}
 
  private:
   ICoatOfArmTextureUseSetter& Uses() override { return *uses_; }
@@ -205,8 +207,7 @@ class CoatOfArmMaterialHighMemoryPool final : public CoatOfArmMaterialMemoryPool
 class CoatOfArmMaterialLowMemoryPool final : public CoatOfArmMaterialMemoryPool {
  public:
   static constexpr int kInitialSize = 20;
-  explicit CoatOfArmMaterialLowMemoryPool(Sprite invisible)
-      : CoatOfArmMaterialMemoryPool(kInitialSize, CoatOfArmBundleType::Low, std::move(invisible)) {}
+  CoatOfArmMaterialLowMemoryPool() : CoatOfArmMaterialMemoryPool(kInitialSize, CoatOfArmBundleType::Low) {}
 
  private:
   ICoatOfArmTextureUseSetter& Uses() override { return *uses_; }

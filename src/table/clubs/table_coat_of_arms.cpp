@@ -127,8 +127,7 @@ void PlayerPanelCoatOfArmController::Release() {
 void ClubsCoatOfArmInGameBackgroundController::InitializeController() {
   coatOfArmMaterialPoolElem_.Init(
       clubs::CoatOfArmMaterial(imageCoatOfArm_->GetNode().Get<clubs::CoatOfArmImageMaterial>()->material),
-      Sprite::FromBitmap(Bitmap(1, 1), "TextureInvisible"), clubs::CoatOfArmBundleType::High,
-      *coatOfArmTextureUseHighSetter_);
+      *textureInvisible_, clubs::CoatOfArmBundleType::High, *coatOfArmTextureUseHighSetter_);
   coatOfArmMaterialPoolElem_.MaterialPool().ShowIn(*imageCoatOfArm_);
   LanguageBackground();
   bestClubInfoStream_->Subscribe(*this, [this](const clubs::GetBestClubInfoAnswer& answer) { ShowBestClub(answer); });

@@ -24,9 +24,10 @@ void RecruitRequestExposer::MyInitialize() {
         return recruitingUser_ && info->Uid == recruitingUser_->UId;
       })
       .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { UpdateUserAvatar(*info); });
-  buttonAccept->OnClickAsObservable()
+  buttonAccept->Clicked()
+      .Observe()
       .MapTo(true)
-      .Merge(buttonRefuse->OnClickAsObservable().MapTo(false))
+      .Merge(buttonRefuse->Clicked().Observe().MapTo(false))
       .Subscribe(Disposable, [this](bool accept) { OnAcceptRefuseClicked(accept); });
 }
 

@@ -107,7 +107,8 @@ class RecruitRequestExposer final : public ComponentDisposable, public lists::IE
   Ref<ui::UserAvatarExposer> imageAvatar;
   Ref<Image> imageCoatOfArm;
   Ref<Node> buttonsAcceptRefuseContainer;
-  Ref<ui::BaseButtonScale> buttonAccept, buttonRefuse;
+  /// Heard at the tap itself, so that a second tap before the answer finds the row already answered.
+  Ref<ui::KitButton> buttonAccept, buttonRefuse;
   Event<std::string> RequestUserInformation;
   Event<int64_t> RequestClubProfile;
   Event<RecruitRequestAnswer> Answered;

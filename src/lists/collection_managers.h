@@ -7,8 +7,8 @@
 #include "lists/infinite_scroll.h"
 
 // The model sides of a recycled list: they give each moved view the model of its new place. These teleporting lists
-// serve the clubs' top, the message center's gifts and friend requests and the send-gifts screen's recipients; a new
-// screen takes a list of item_async_list.h.
+// serve the leagues' pages, the profile's history, the clubs found and the running boosters, the message center's
+// gifts and friend requests and the send-gifts screen's recipients; a new screen takes a list of item_async_list.h.
 
 namespace zedivi::lists {
 

@@ -284,7 +284,7 @@ struct TopRow : EngineTest {
       for (Ref<Text>* text : {&row->textNameClub, &row->textNbFriends, &row->textPoints, &row->textRank}) {
         *text = ui::Label(node, "Text", "", ui::theme::kName);
       }
-      row->rankBadge = node.AddChild("Badge", Centered({56, 56})).Add<Shape>();
+      row->imageBackRank = node.AddChild("Badge", Centered({56, 56})).Add<Shape>();
       row->imageBackExposer = node.AddChild("Mine").Add<Shape>();
       row->imageCoatOfArm = node.AddChild("Coat").Add<Image>();
     });
@@ -300,10 +300,10 @@ TEST_F(TopRow, TheFirstThreeRanksStandOnTheirOwnColoursAndTheOthersOnNone) {
   for (const auto& [rank, colour] : cases) {
     row->SetClubTopInfo({.Rank = rank, .Name = "Club", .Id = rank});
     EXPECT_EQ(row->textRank->GetText(), std::to_string(rank));
-    EXPECT_EQ(row->rankBadge->GetNode().IsActiveSelf(), colour.has_value()) << rank;
+    EXPECT_EQ(row->imageBackRank->GetNode().IsActiveSelf(), colour.has_value()) << rank;
     if (!colour) continue;
     Mesh mesh;
-    row->rankBadge->BuildMesh(mesh, {.rect = row->rankBadge->GetNode().LocalRect()});
+    row->imageBackRank->BuildMesh(mesh, {.rect = row->imageBackRank->GetNode().LocalRect()});
     EXPECT_THAT(mesh.vertices, testing::Contains(testing::Field(&Vertex::color, *colour))) << rank;
   }
 }

@@ -35,7 +35,7 @@ TEST_F(ClubShopsTest, ACatalogueMarksItsEndsAndDiscountsEveryLevelAgainstQuantit
   answer.Boosters = {MakeBooster(Booster::Personnal, 200, {Level(200, 1), Level(920, 5), Level(1700, 10)}),
                      MakeBooster(Booster::Personnal, 200, {Level(200, 1), Level(500, 3), Level(350, 2)}),
                      MakeBooster(Booster::Collective, 500, {Level(500, 1)}), MakeBooster(Booster::Collective, 9)};
-  PrepareBoosters(answer);
+  GetBoostersListAnswerStream::AnswerStream(answer);
 
   const auto& three = answer.Boosters[0]->PriceList;
   // In single precision, as the badge rounds them: 184 / 200 and 170 / 200.

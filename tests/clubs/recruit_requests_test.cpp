@@ -219,7 +219,10 @@ struct RecruitRow : EngineTest {
       }
       row->imageAvatar = ui::BuildUserAvatar(node);
       row->imageCoatOfArm = node.AddChild("Coat").Add<Image>();
-      row->buttonsAcceptRefuseContainer = node.AddChild("Answers");
+      Node& answers = node.AddChild("Answers");
+      row->buttonsAcceptRefuseContainer = answers;
+      row->buttonAccept = ui::IconButton(answers, "Accept", "", Centered({40, 40}));
+      row->buttonRefuse = ui::IconButton(answers, "Refuse", "", Centered({40, 40}));
     });
   }
 

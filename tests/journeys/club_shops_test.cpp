@@ -365,6 +365,23 @@ TEST_F(ClubShopsJourney, ALicencePackBoughtWithChipsInTheServersOrder) {
   EXPECT_FALSE(player().Sees(kLicences));
 }
 
+// The group message of a purchase tells the licences bought, which the club adds to those it had.
+TEST_F(ClubShopsJourney, BoughtLicencesAreAddedToTheClubsAndTheJournalTellsThoseBought) {
+  Launch();
+  OpenLicenceShop();
+  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "10 licenses");
+  player().Tap(Products("Buy", "CanvasLicencePackShop/")[0].node);
+  player().Wait("Your club has 5 more licenses.");
+  player().Tap("OK");
+  player().WaitGone(kLicences);
+  player().RunFor(1s);
+  Stage("licences added");
+  EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "15 licenses");
+  player().Tap("Clubs/TopMenu/Tabs/ActionsButton");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().Sees("Guest 5001 bought 5 licenses for the club."));
+}
+
 // A club-mate's licence purchase asks for the catalogue again while the shop is open, and never once it has closed,
 // whether it closed with its products or before they came.
 TEST_F(ClubShopsJourney, ALicenceMessageAsksForTheCatalogueAgainOnlyWhileTheShopIsOpen) {

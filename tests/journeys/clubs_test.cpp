@@ -139,7 +139,7 @@ TEST_F(ClubsJourney, ACloseDuringTheOpeningStillPutsTheScreenAwayAndItOpensAgain
 }
 
 // A viewer whose role the server gives as no member's opens the menu as the president does; what it offers is only
-// what such a viewer is given, none of the president's.
+// what such a viewer is given, none of the president's. The row's tint is the president's and the assistant's alone.
 TEST_F(ClubsJourney, AViewerWithoutARoleOpensAnotherMembersMenu) {
   Launch({"club newcomers 42 none"});
   OpenFromMenu();
@@ -147,10 +147,9 @@ TEST_F(ClubsJourney, AViewerWithoutARoleOpensAnotherMembersMenu) {
   player().Wait("Members/Area/Members/List");
   player().RunFor(1s);
   ASSERT_FALSE(Rows("Name").empty());
-  // The row's button looks as open to a tap as the president's.
   Node* dots = RowMenu(0).Find("Face/Dots");
   ASSERT_NE(dots, nullptr);
-  EXPECT_EQ(dots->Get<Text>()->GetColor(), ui::theme::kIvory);
+  EXPECT_EQ(dots->Get<Text>()->GetColor(), ui::theme::kMuted);
   TapRowMenu(0);
   player().RunFor(1s);
   EXPECT_TRUE(player().Sees("MemberMenu/Menu"));

@@ -254,6 +254,11 @@ TEST_F(RecordsTest, ACoatOfArmsIsEditedFromItsCatalogue) {
   arms.ChangeTempAssets(catalogue.Shapes.Colors[1], nullptr, "_Layer1", "EditorSubColor");
   arms.ChangeTempAssets(catalogue.Patterns.Textures[1], catalogue.Shapes.Colors[0], "_Layer3", "EditorSubShape");
   EXPECT_TRUE(arms.HasChangeInEditor());
+  // Kept as saved while the editor still shows it: what is drawn stays, so nobody is told.
+  arms.SaveTempsAssets();
+  EXPECT_EQ(changes, 3);
+  EXPECT_FALSE(arms.HasChangeInEditor());
+  EXPECT_THAT(Each(arms.GetAllOriginElems(), &CoatOfArm::CoatOfArmElem::ColorId), ElementsAre(9, 0, 8));
   arms.SaveAssets(arms.GetAllTempAssets());
   arms.ResetToOrigin();
   EXPECT_THAT(Each(arms.GetAllElems(), &CoatOfArm::CoatOfArmElem::ColorId), ElementsAre(9, 0, 8));

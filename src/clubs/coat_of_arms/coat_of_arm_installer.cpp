@@ -10,16 +10,12 @@
 namespace zedivi::clubs {
 
 void CoatOfArmInstallerSO::InstallBindings(Container& container) {
-  // An empty layer shows nothing.
-  const Sprite invisible = Sprite::FromBitmap(Bitmap(1, 1), "TextureInvisible");
-  container.Bind<CoatOfArmMaterialHighMemoryPool>(invisible)
-      .WithoutSelf()
-      .As<MemoryPool<CoatOfArmMaterialPoolElem>>()
-      .WithId(CoatOfArmHighQuality::kPoolId);
-  container.Bind<CoatOfArmMaterialLowMemoryPool>(invisible)
-      .WithoutSelf()
-      .As<MemoryPool<CoatOfArmMaterialPoolElem>>()
-      .WithId(CoatOfArmLowQuality::kPoolId);
+  // An empty layer shows nothing. The materials are composed on the processor, with no shader to bind.
+  container.Bind<Sprite>(Sprite::FromBitmap(Bitmap(1, 1), kTextureInvisible)).WithId(kTextureInvisible);
+  container.Bind<CoatOfArmMaterialHighMemoryPool>().WithoutSelf().As<MemoryPool<CoatOfArmMaterialPoolElem>>().WithId(
+      CoatOfArmHighQuality::kPoolId);
+  container.Bind<CoatOfArmMaterialLowMemoryPool>().WithoutSelf().As<MemoryPool<CoatOfArmMaterialPoolElem>>().WithId(
+      CoatOfArmLowQuality::kPoolId);
   BindStream<CoatOfArmTextureUseHighStream>(container);
   BindStream<CoatOfArmTextureUseLowStream>(container);
   BindController<CoatOfArmAssetManagerController>(container);

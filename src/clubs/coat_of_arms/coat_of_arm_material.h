@@ -11,6 +11,7 @@
 #include "engine/canvas/image.h"
 #include "engine/core/geometry.h"
 #include "engine/core/ref.h"
+#include "engine/scene/component.h"
 
 // A coat of arms is composed on the processor: each layer is a white mask tinted by its colour, placed by its offset
 // and scale; the shape can clip the pattern and the symbol to itself; the border is laid over all of them. The result
@@ -92,6 +93,12 @@ class CoatOfArmMaterial {
   bool stale_ = true;
   Sprite picture_;
   std::vector<Ref<Image>> images_;
+};
+
+/// The material that an image is built with: a drawing of the image's own starts from a copy of it.
+class CoatOfArmImageMaterial final : public Component {
+ public:
+  CoatOfArmMaterial material;
 };
 
 }  // namespace zedivi::clubs

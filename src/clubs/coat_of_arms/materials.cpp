@@ -45,10 +45,16 @@ void CoatOfArmPackTexture::Unload() const {
 
 void CoatOfArmMaterialPoolElem::Init(Sprite invisible, CoatOfArmBundleType quality, ICoatOfArmTextureUseSetter& uses,
                                      std::shared_ptr<CoatOfArmLayerPixels> pixels) {
-  invisible_ = invisible;
-  material_ = CoatOfArmMaterial(std::move(invisible), std::move(pixels));
+  CoatOfArmMaterial material(invisible, std::move(pixels));
+  Init(std::move(material), std::move(invisible), quality, uses);
+}
+
+void CoatOfArmMaterialPoolElem::Init(CoatOfArmMaterial material, Sprite invisible, CoatOfArmBundleType quality,
+                                     ICoatOfArmTextureUseSetter& uses) {
+  textureInvisible_ = std::move(invisible);
+  material_ = std::move(material);
   quality_ = quality;
-  uses_ = &uses;
+  coatOfArmTextureUseSetter_ = &uses;
   EmptyAllLayers();
 }
 
@@ -62,22 +68,22 @@ void CoatOfArmMaterialPoolElem::SetRequestedClubId(int64_t id) {
 void CoatOfArmMaterialPoolElem::SetCurrentCoatOfArm(CoatOfArmPtr current) {
   if (current_ && current && current_->ClubId() == current->ClubId()) return;
   complete_ = false;
-  binding_ = std::make_unique<Lifetime>();
+  if (current_) current_->RemoveUpdateListener(*this, &CoatOfArmMaterialPoolElem::Draw);
   current_ = std::move(current);
-  if (current_) current_->AddUpdateListener(*binding_, [this] { Draw(); });
+  if (current_) current_->AddUpdateListener(*this, &CoatOfArmMaterialPoolElem::Draw);
   Draw();
 }
 
 void CoatOfArmMaterialPoolElem::Reset() {
   complete_ = false;
   EmptyAllLayers();
-  binding_.reset();
+  if (current_) current_->RemoveUpdateListener(*this, &CoatOfArmMaterialPoolElem::Draw);
   current_ = nullptr;
 }
 
 void CoatOfArmMaterialPoolElem::SetAssets(std::shared_ptr<const CoatOfArmBundles> assets) {
-  assets_ = std::move(assets);
-  if (!assets_ || assets_->empty()) {
+  allAssets_ = std::move(assets);
+  if (!allAssets_ || allAssets_->empty()) {
     complete_ = false;
     EmptyAllLayers();
   } else {
@@ -86,7 +92,7 @@ void CoatOfArmMaterialPoolElem::SetAssets(std::shared_ptr<const CoatOfArmBundles
 }
 
 void CoatOfArmMaterialPoolElem::SetDefaults(std::string_view layer) {
-  material_.SetTexture(layer, invisible_);
+  material_.SetTexture(layer, textureInvisible_);
   material_.SetColor(PropertyName(layer, CoatOfArmHelpers::LayerColor), kWhite);
   material_.SetInt(PropertyName(layer, CoatOfArmHelpers::IsContainer), 0);
 }
@@ -99,7 +105,7 @@ void CoatOfArmMaterialPoolElem::EmptyAllLayers() {
 }
 
 void CoatOfArmMaterialPoolElem::Report(const CoatOfArmPackTexture& texture, int use) {
-  if (uses_) uses_->SetNextUse({texture, use});
+  if (coatOfArmTextureUseSetter_) coatOfArmTextureUseSetter_->SetNextUse({texture, use});
 }
 
 const Sprite* CoatOfArmMaterialPoolElem::TakeTexture(std::string_view layer, const std::string& name, int packId) {
@@ -110,10 +116,10 @@ const Sprite* CoatOfArmMaterialPoolElem::TakeTexture(std::string_view layer, con
     Report(held->texture, -1);
     currentTexture_.erase(held);
   }
-  if (!assets_) return nullptr;
+  if (!allAssets_) return nullptr;
   const std::string bundleName = CoatOfArmHelpers::GetPackIdBundleName(packId, quality_);
-  const auto pack = std::ranges::find(*assets_, bundleName, &CoatOfArmBundle::name);
-  if (pack == assets_->end()) return nullptr;
+  const auto pack = std::ranges::find(*allAssets_, bundleName, &CoatOfArmBundle::name);
+  if (pack == allAssets_->end()) return nullptr;
   std::optional<Sprite> sprite = pack->bundle->Load<Sprite>(name);
   if (!sprite || !*sprite) return nullptr;
   // Room for every layer from the first texture, in one block that the element keeps while it draws.
@@ -127,7 +133,7 @@ const Sprite* CoatOfArmMaterialPoolElem::TakeTexture(std::string_view layer, con
 void CoatOfArmMaterialPoolElem::Draw() {
   complete_ = false;
   const CoatOfArmElems elems = current_ ? current_->GetAllElems() : CoatOfArmElems();
-  if (elems.empty() || !assets_ || assets_->empty()) {
+  if (elems.empty() || !allAssets_ || allAssets_->empty()) {
     EmptyAllLayers();
     return;
   }
@@ -173,7 +179,7 @@ void CoatOfArmMaterialPoolElem::Draw() {
     SetDefaults(CoatOfArmHelpers::LayerBorder);
   }
   material_.Apply();
-  if (complete_) complete_event_.OnNext();
+  if (complete_) informCoatOfArmComplete_.OnNext();
 }
 
 Observable<CoatOfArmMaterials> CoatOfArmAllActiveMaterialStream::Describe() {
@@ -193,7 +199,7 @@ Observable<CoatOfArmMaterials> CoatOfArmAllActiveMaterialStream::Describe() {
 
 std::unique_ptr<CoatOfArmMaterialPoolElem> CoatOfArmMaterialMemoryPool::Create() {
   auto elem = std::make_unique<CoatOfArmMaterialPoolElem>();
-  elem->Init(invisible_, quality_, Uses(), pixels_);
+  elem->Init(*textureInvisible_, quality_, Uses(), pixels_);
   return elem;
 }
 

@@ -37,6 +37,9 @@ struct ICoatOfArmTextureUseSetter {
   virtual void SetNextUse(CoatOfArmTextureUse use) = 0;
 };
 
+/// The texture of an empty layer, which shows nothing, as the installer binds it.
+inline constexpr char kTextureInvisible[] = "TextureInvisible";
+
 /// Draws one club's coat of arms in one quality.
 class CoatOfArmMaterialPoolElem final : public Lifetime {
  public:
@@ -45,22 +48,25 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
   /// `pixels` reads the textures' pixels for all the pool's materials.
   void Init(Sprite invisible, CoatOfArmBundleType quality, ICoatOfArmTextureUseSetter& uses,
             std::shared_ptr<CoatOfArmLayerPixels> pixels = {});
+  /// The same, drawing into a material of the caller's.
+  void Init(CoatOfArmMaterial material, Sprite invisible, CoatOfArmBundleType quality,
+            ICoatOfArmTextureUseSetter& uses);
 
   int64_t ClubId() const { return clubId_; }
   CoatOfArmBundleType QualityRes() const { return quality_; }
   bool IsComplete() const { return complete_; }
   bool IsInit() const { return current_ != nullptr; }
-  bool HasAssets() const { return assets_ != nullptr; }
-  bool IsUse() const { return useCount_ != 0; }
+  bool HasAssets() const { return allAssets_ != nullptr; }
+  bool IsUse() const { return currentUseCount_ != 0; }
   CoatOfArmMaterial& MaterialPool() { return material_; }
   /// Once at the end of every drawing that placed every layer and the border.
-  const IObservable<Unit>& InformCoatOfArmIsComplete() const { return complete_event_; }
+  const IObservable<Unit>& InformCoatOfArmIsComplete() const { return informCoatOfArmComplete_; }
 
   /// Empties the layers unless the element already draws that club.
   void SetRequestedClubId(int64_t id);
   void SetCurrentCoatOfArm(CoatOfArmPtr current);
-  void IncreaseUse() { ++useCount_; }
-  void DecreaseCurrentUse() { useCount_ = std::max(0, useCount_ - 1); }
+  void IncreaseUse() { ++currentUseCount_; }
+  void DecreaseCurrentUse() { currentUseCount_ = std::max(0, currentUseCount_ - 1); }
   /// Empties every layer and unbinds; the club, the uses and the packs stay.
   void Reset();
   /// Keeps the list itself, not a copy: packs added to it later, even while the element is pooled, are drawn from at
@@ -79,9 +85,9 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
   CoatOfArmBundleType quality_ = CoatOfArmBundleType::High;
   bool complete_ = false;
   CoatOfArmMaterial material_;
-  Sprite invisible_;
-  int useCount_ = 0;
-  std::shared_ptr<const CoatOfArmBundles> assets_;
+  Sprite textureInvisible_;
+  int currentUseCount_ = 0;
+  std::shared_ptr<const CoatOfArmBundles> allAssets_;
   /// A texture taken for a layer, by the layer's place: the three layers, then the border.
   struct HeldTexture {
     uint8_t layer = 0;
@@ -89,10 +95,8 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
   };
   /// In the layers' order, in one block: at most one for each layer.
   std::vector<HeldTexture> currentTexture_;
-  ICoatOfArmTextureUseSetter* uses_ = nullptr;
-  Subject<Unit> complete_event_;
-  /// Holds the redraw listener on the bound coat of arms.
-  std::unique_ptr<Lifetime> binding_;
+  ICoatOfArmTextureUseSetter* coatOfArmTextureUseSetter_ = nullptr;
+  Subject<Unit> informCoatOfArmComplete_;
 };
 
 using CoatOfArmMaterials = std::vector<CoatOfArmMaterialPoolElem*>;
@@ -176,8 +180,8 @@ class CoatOfArmAllActiveMaterialStream final
 /// all of them.
 class CoatOfArmMaterialMemoryPool : public MemoryPool<CoatOfArmMaterialPoolElem> {
  public:
-  CoatOfArmMaterialMemoryPool(int initialSize, CoatOfArmBundleType quality, Sprite invisible)
-      : MemoryPool(initialSize), quality_(quality), invisible_(std::move(invisible)) {}
+  CoatOfArmMaterialMemoryPool(int initialSize, CoatOfArmBundleType quality)
+      : MemoryPool(initialSize), quality_(quality) {}
 
  protected:
   std::unique_ptr<CoatOfArmMaterialPoolElem> Create() override;
@@ -186,15 +190,14 @@ class CoatOfArmMaterialMemoryPool : public MemoryPool<CoatOfArmMaterialPoolElem>
 
  private:
   CoatOfArmBundleType quality_;
-  Sprite invisible_;
+  Inject<Sprite> textureInvisible_{kTextureInvisible};
   std::shared_ptr<CoatOfArmLayerPixels> pixels_ = std::make_shared<CoatOfArmLayerPixels>();
 };
 
 class CoatOfArmMaterialHighMemoryPool final : public CoatOfArmMaterialMemoryPool {
  public:
   static constexpr int kInitialSize = 3;
-  explicit CoatOfArmMaterialHighMemoryPool(Sprite invisible)
-      : CoatOfArmMaterialMemoryPool(kInitialSize, CoatOfArmBundleType::High, std::move(invisible)) {}
+  CoatOfArmMaterialHighMemoryPool() : CoatOfArmMaterialMemoryPool(kInitialSize, CoatOfArmBundleType::High) {}
 
  private:
   ICoatOfArmTextureUseSetter& Uses() override { return *uses_; }
@@ -204,8 +207,7 @@ class CoatOfArmMaterialHighMemoryPool final : public CoatOfArmMaterialMemoryPool
 class CoatOfArmMaterialLowMemoryPool final : public CoatOfArmMaterialMemoryPool {
  public:
   static constexpr int kInitialSize = 20;
-  explicit CoatOfArmMaterialLowMemoryPool(Sprite invisible)
-      : CoatOfArmMaterialMemoryPool(kInitialSize, CoatOfArmBundleType::Low, std::move(invisible)) {}
+  CoatOfArmMaterialLowMemoryPool() : CoatOfArmMaterialMemoryPool(kInitialSize, CoatOfArmBundleType::Low) {}
 
  private:
   ICoatOfArmTextureUseSetter& Uses() override { return *uses_; }

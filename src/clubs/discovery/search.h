@@ -15,8 +15,9 @@
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
-#include "lists/item_async_list.h"
+#include "lists/infinite_scroll.h"
 #include "lists/row_events.h"
+#include "lists/simple_list.h"
 #include "ui/popups/popup_config.h"
 #include "ui/popups/popup_manager.h"
 
@@ -33,7 +34,7 @@ inline constexpr char kSendJoinSuccessPopup[] = "SendJoinClubRequestSuccessPopup
 inline constexpr char kSendJoinErrorPopup[] = "SendJoinClubRequestErrorPopupConfig";
 
 /// One club found: its name, members, friends and points, and its coat of arms while the row is in sight.
-class ClubsSearchExposer final : public Component {
+class ClubsSearchExposer final : public Component, public lists::IExposeTransform {
  public:
   static constexpr char ClubSearchItemMembers[] = "CLUB_SEARCH_ITEM_MEMBERS";
   static constexpr char ClubSearchItemFriends[] = "CLUB_SEARCH_ITEM_FRIENDS";
@@ -73,14 +74,30 @@ class ClubsSearchExposer final : public Component {
   Inject<ICoatOfArmDecreaseClubMaterialLowUseSetter> coatOfArmDecreaseClubMaterialLowUseSetter_;
 };
 
-/// The clubs of the result shown, a row for each one in sight, filled by `SetClubsInfo`; the rows made so far.
-class ClubsSearchListManager final : public lists::PlainItemAsyncList<ClubsSearchExposer, SearchClubInformationResult>,
-                                     public lists::MadeRows<ClubsSearchExposer> {
+/// The views of the clubs found, which it moves from one end to the other as the list scrolls; the views made so far.
+class ClubsSearchListScroll final : public lists::AInfiniteScrollScript<ClubsSearchExposer>,
+                                    public lists::MadeRows<ClubsSearchExposer> {
+ public:
+  void SetIgnoreRepositionning(bool ignore) { ignoreRepositionning = ignore; }
+
+  /// While true, the views stay where they are.
+  bool ignoreRepositionning = false;
+
+ protected:
+  bool IgnoreRepositionningTest(int) const override { return ignoreRepositionning; }
+};
+
+/// The clubs of the result shown, each moved view given the club of its place by `SetClubsInfo`.
+class ClubsSearchListManager final
+    : public lists::SimpleInfiniteScrollListBase<ClubsSearchExposer, SearchClubInformationResult> {
  public:
   void SetClubsFounds(std::vector<SearchClubInformationResult> clubs) { PopulateData(std::move(clubs)); }
+
+ protected:
+  void SetExposerData(ClubsSearchExposer& exposer, const SearchClubInformationResult& club) override {
+    exposer.SetClubsInfo(club);
+  }
 };
-/// The models and the views are one list.
-using ClubsSearchListScroll = ClubsSearchListManager;
 /// What the result's list raises on its rows: a row, the rows in sight, a row with its index.
 using ClubsSearchExposerEvent = lists::RowEvent<ClubsSearchExposer>;
 using ClubsSearchExposersEvent = lists::RowsEvent<ClubsSearchExposer>;

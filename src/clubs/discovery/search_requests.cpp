@@ -23,10 +23,12 @@ bool CoolDownWindows::Pass(Seconds now) {
 }
 
 Observable<std::string> WantToSearchByNameStream::Describe() {
+  // A configuration without a longest name (0) cuts nothing, rather than sending every name empty.
+  const Property<int>& maxLength = maximumClubNameLength_->MaximumClubNameLength();
   return field_->OnValidate().AsObservable()
       .Filter([](const std::string& text) { return !text.empty(); })
-      .WithLatestFrom(maxLength_->AsObservable().StartWith(0), [](const std::string& text, int maxLength) {
-        return maxLength > 0 ? CutName(text, maxLength) : text;
+      .Map([&maxLength](const std::string& text) {
+        return maxLength.Value() > 0 ? CutName(text, maxLength.Value()) : text;
       });
 }
 

@@ -78,7 +78,7 @@ using WantToSearchByFriendStream = SearchButtonStream<IWantToSearchByFriendStrea
 class WantToSearchByNameStream final : public AbstractHotStream<std::string, IWantToSearchByNameStream> {
   Observable<std::string> Describe() override;
   Inject<ui::InputFieldManager> field_{kClubNameInputFieldManager};
-  Inject<IMaxClubNameLengthCountStream> maxLength_;
+  Inject<IMaximumClubNameLengthProperty> maximumClubNameLength_;
 };
 
 /// The section's first leaving of its closed state, once in the scene.

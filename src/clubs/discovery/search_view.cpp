@@ -1,5 +1,7 @@
 #include "clubs/discovery/search_view.h"
 
+#include <memory>
+
 #include "animbind/clubs_top_search_menu_animator.h"
 #include "animbind/search_club_animator.h"
 #include "clubs/discovery/search.h"
@@ -8,7 +10,7 @@
 #include "engine/canvas/canvas.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
-#include "lists/item_async_list.h"
+#include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
@@ -28,6 +30,7 @@ ClubsSearchExposer& BuildResultRow(Node& slot) {
   Shape& back = Plate(slot, "Club", theme::kRowShape, Stretch({0, 0, 0, 8}));
   Node& row = back.GetNode();
   auto& exposer = slot.Add<ClubsSearchExposer>();
+  exposer.ExposedTransform = slot;
   exposer.imageBackground = back;
   exposer.colorNormal = theme::kPanelFill;
   exposer.colorSelected = theme::kRaisedFill;
@@ -127,14 +130,21 @@ void BuildSearchSection(Node& section) {
   BuildBar(section);
   Node& results = section.AddChild("Results", Stretch({theme::kScreenMargin, kBarHeight + theme::kSpaceSmall,
                                                        theme::kScreenMargin, theme::kScreenMargin}));
-  auto& list = lists::AddRowsList<ClubsSearchListManager, ClubsSearchExposer, SearchClubInformationResult>(
-      results, "List", Stretch(), kRowHeight, BuildResultRow,
-      [](ClubsSearchExposer& row, const SearchClubInformationResult& club, int) { row.SetClubsInfo(club); });
+  // The views are made as the window needs them, and each is told to those that listen to the rows.
+  auto made = std::make_shared<ClubsSearchListScroll*>(nullptr);
+  const auto list = lists::AssembleList<ClubsSearchListScroll, ClubsSearchListManager>(
+      results, "List", Stretch(), {.pitch = static_cast<int>(kRowHeight), .fitted = true},
+      [made](Node& slot) -> ClubsSearchExposer& {
+        ClubsSearchExposer& row = BuildResultRow(slot);
+        (*made)->Made(row);
+        return row;
+      });
+  *made = &list.views;
   Node& noResult = Label(results, "NoResult", Localize(kNoResult), theme::kBody).GetNode();
   noResult.SetActive(false);
   context.BindInstance(noResult).WithId(kNoResult);
-  context.BindInstance(list);
-  context.BindInstance(list).As<IClubsSearchRows>().WithId(kClubsSearchList).WithoutSelf();
+  context.BindInstance(list.models);
+  context.BindInstance(list.views).As<IClubsSearchRows>().WithId(kClubsSearchList).WithoutSelf();
   BuildRecruitButton(
       section, BottomRight({theme::kScreenMargin + theme::kSpace, theme::kScreenMargin + theme::kSpace}, {300, 64}));
   section.Find("RecuitClubButton")->Add<RoomForTheRecruitButton>(results, 64 + theme::kSpace + theme::kSpaceSmall);

@@ -1,6 +1,7 @@
 #include "clubs/members/members.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "clubs/my_club/overview.h"
 #include "engine/core/log.h"
@@ -10,41 +11,40 @@
 #include "foundation/helpers/time_stamps_converter.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
-#include "ui/theme.h"
 
 namespace zedivi::clubs {
 
 bool MemberMenuSelectable(const ClubMember& member, const ClubMember& viewer) {
-  // As the menu opens: a plain member opens only their own row, an assistant also the plain members', anyone else
-  // (the president, and a viewer whose role the server has not said) every row.
+  // The tint alone: the menu decides by itself what it offers.
   if (member.Role == Role::NotAMember) return false;
-  if (member.Uid == viewer.Uid) return true;
-  if (viewer.Role == Role::Assistant) return member.Role == Role::Member;
-  return viewer.Role != Role::Member;
+  return member.Uid == viewer.Uid || viewer.Role == Role::President ||
+         (viewer.Role == Role::Assistant && member.Role == Role::Member);
 }
 
 // A row.
 
 void MyClubMembersExposer::MyInitialize() {
-  userUpdates_
-      ->Filter([this](const users::UserInformationPtr& user) { return member_ && user->UId == CurrentUserId(); })
-      .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { ShowName(user); });
+  userUpdates_->Subscribe(Disposable, [this](const users::UserInformationPtr& user) { UpdateUsersInfo(*user); });
   avatarUpdates_
       ->Filter([this](const users::UserAvatarReceived& avatar) {
-        return member_ && avatar.second && avatar.first == CurrentUserId();
+        return clubMember_ && avatar.second && avatar.first == CurrentUserId();
       })
-      .Subscribe(Disposable,
-                 [this](const users::UserAvatarReceived& avatar) { imageAvatar->SetAvatarInfo(*avatar.second); });
+      .Subscribe(Disposable, [this](const users::UserAvatarReceived& avatar) { UpdateUserAvatar(*avatar.second); });
+}
+
+void MyClubMembersExposer::UpdateUsersInfo(const users::UserInformation& user) {
+  if (clubMember_ && user.UId == CurrentUserId())
+    textName->SetText(user.Name.empty() ? Localize("USER_UNKNOWN_NAME") : user.Name);
 }
 
 void MyClubMembersExposer::SetMyClubMember(const ClubMember& member) {
-  member_ = member;
-  if (viewer_) SetEverythingToShow();
+  clubMember_ = member;
+  if (currentUserMember_) SetEverythingToShow();
 }
 
 void MyClubMembersExposer::SetCurrentUserMember(const ClubMember& viewer) {
-  viewer_ = viewer;
-  if (member_) SetEverythingToShow();
+  currentUserMember_ = viewer;
+  if (clubMember_) SetEverythingToShow();
 }
 
 void MyClubMembersExposer::ShowName(const users::UserInformationPtr& user) {
@@ -52,7 +52,7 @@ void MyClubMembersExposer::ShowName(const users::UserInformationPtr& user) {
 }
 
 void MyClubMembersExposer::SetEverythingToShow() {
-  const ClubMember& member = *member_;
+  const ClubMember& member = *clubMember_;
   // The row may have shown someone else: the name is the cached one, or the placeholder until it comes.
   const users::UserInformationPtr user = users_->GetUserInformation(member.Uid);
   ShowName(user);
@@ -61,7 +61,7 @@ void MyClubMembersExposer::SetEverythingToShow() {
   } else if (!user->InfoReceive) {
     RequestUserInformation.Invoke(CurrentUserId());
   }
-  imageBackgound->SetFill(member.Uid == OwnUserId() ? ui::theme::kRaisedFill : ui::theme::kPanelFill);
+  imageBackgound->SetFill(member.Uid == OwnUserId() ? colorBackIsMe : colorBackIsNotMe);
   const Color roleColor = GetRoleColor(member.Role);
   textRole->SetColor(roleColor);
   textRole->SetText(GetRoleName(member.Role));
@@ -70,8 +70,8 @@ void MyClubMembersExposer::SetEverythingToShow() {
   textScore->SetText(
       Localize("CLUB_MEMBERS_POINTS", {{"%NB_POINTS%", LocalizeNumber(static_cast<double>(member.Score))}}));
   bool online = false;
-  if (online_) {
-    online = online_->contains(CurrentUserId());
+  if (onlineGroupMembers_) {
+    online = onlineGroupMembers_->contains(CurrentUserId());
   } else {
     // On the servers' clock, on which the last connections are written.
     const auto now = std::chrono::floor<std::chrono::seconds>(serverTime_->ServerTime());
@@ -80,7 +80,9 @@ void MyClubMembersExposer::SetEverythingToShow() {
   }
   SetOnlineStatus(online);
   if (const auto avatar = avatars_->GetUserAvatarInfo(CurrentUserId())) imageAvatar->SetAvatarInfo(*avatar);
-  imageMemberMenuButton->SetColor(MemberMenuSelectable(member, *viewer_) ? ui::theme::kIvory : ui::theme::kMuted);
+  imageMemberMenuButton->SetColor(MemberMenuSelectable(member, *currentUserMember_)
+                                      ? colorMemberMenuButtonSelectable
+                                      : colorMemberMenuButtonNotSelectable);
 }
 
 void MyClubMembersExposer::SetOnlineStatus(bool online) {
@@ -91,23 +93,23 @@ void MyClubMembersExposer::SetOnlineStatus(bool online) {
   }
   auto& localization = LocalizationManager::Instance();
   const bool english = localization.LanguageIsEnglish();
-  textLastConnected->SetText(FormatDate(TimeStampsConverter::GetDateTimeFromUnixTimeStamps(member_->LastConnection),
+  textLastConnected->SetText(FormatDate(TimeStampsConverter::GetDateTimeFromUnixTimeStamps(clubMember_->LastConnection),
                                         english ? "M/d/yyyy" : "dd/MM/yyyy",
                                         english ? Culture::English : Culture::French));
 }
 
 void MyClubMembersExposer::UpdateUserOnlineStatus(std::shared_ptr<const std::set<std::string>> online) {
-  online_ = std::move(online);
-  if (member_) SetOnlineStatus(online_->contains(CurrentUserId()));
+  onlineGroupMembers_ = std::move(online);
+  if (clubMember_) SetOnlineStatus(onlineGroupMembers_->contains(CurrentUserId()));
 }
 
 void MyClubMembersExposer::ClickUserAvatarHandler() {
-  if (member_) profile_->Show(CurrentUserId());
+  if (clubMember_) profile_->Show(CurrentUserId());
 }
 
 void MyClubMembersExposer::ClickMemberMenu() {
-  if (member_ && RequestMemberMenu.HasListeners())
-    RequestMemberMenu.Invoke(MemberMenuStruct{*member_, exposedTransform});
+  if (clubMember_ && RequestMemberMenu.HasListeners())
+    RequestMemberMenu.Invoke(MemberMenuStruct{*clubMember_, exposedTransform});
 }
 
 // The data.
@@ -199,16 +201,19 @@ Observable<std::vector<ClubMemberUpdate>> ClubsMembersRoleUpdatedStream::Describ
       left_->Map([one](const chat::MemberLeft& m) { return one(m.ClubId, m.MemberId, Role::NotAMember); }),
       joined_->Map([one](const chat::MemberJoined& m) { return one(m.ClubId, m.MemberId, Role::Member); }),
       transferredByAdmin_->Map(transfer), transferred_->Map(transfer));
-  // The changes of a second go together, from the first of them: a burst re-sorts the list once, and a club at rest
-  // runs no timer.
-  auto batch = std::make_shared<Updates>();
-  return updates
-      .FlatMap([batch](const Updates& more) {
-        const bool first = batch->empty();
-        batch->insert(batch->end(), more.begin(), more.end());
-        if (!first) return rx::Empty<Updates>();
-        return rx::Timer(Seconds(1)).Map([batch](int64_t) { return std::exchange(*batch, {}); });
-      })
+  // The changes go in consecutive buffers of a second, counted from the subscription, so a burst re-sorts the list
+  // once. Only a buffer that holds a change waits for the end of its second: a club at rest runs no timer.
+  return rx::Defer([updates] {
+           const Seconds start = GameTime();
+           auto batch = std::make_shared<Updates>();
+           return updates.FlatMap([start, batch](const Updates& more) {
+             const bool first = batch->empty();
+             batch->insert(batch->end(), more.begin(), more.end());
+             if (!first) return rx::Empty<Updates>();
+             const Seconds end = start + Seconds(std::floor((GameTime() - start).count()) + 1);
+             return rx::Timer(end - GameTime()).Map([batch](int64_t) { return std::exchange(*batch, {}); });
+           });
+         })
       .Filter([](const Updates& all) { return !all.empty(); })
       .Share();
 }

@@ -62,10 +62,13 @@ class MyClubMembersExposer final : public ComponentDisposable {
   void SetMyClubMember(const ClubMember& member);
   void SetCurrentUserMember(const ClubMember& viewer);
   void UpdateUserOnlineStatus(std::shared_ptr<const std::set<std::string>> online);
+  /// The name, when the information is the shown member's.
+  void UpdateUsersInfo(const users::UserInformation& user);
+  void UpdateUserAvatar(const users::AvatarSpriteInfo& avatar) { imageAvatar->SetAvatarInfo(avatar); }
   void SetTimeCache(float seconds) { timeCache_ = seconds; }
   void ClickUserAvatarHandler();
   void ClickMemberMenu();
-  std::string CurrentUserId() const { return member_ ? std::to_string(member_->Uid) : ""; }
+  std::string CurrentUserId() const { return clubMember_ ? std::to_string(clubMember_->Uid) : ""; }
 
   Ref<Node> exposedTransform;
   Ref<Shape> imageBackgound;
@@ -74,6 +77,10 @@ class MyClubMembersExposer final : public ComponentDisposable {
   Ref<Node> imageOnlineStatus;
   Ref<Text> imageMemberMenuButton;
   Ref<ui::UserAvatarExposer> imageAvatar;
+  /// The menu button's tints: for a row whose menu offers the viewer something, and for one that does not.
+  Color colorMemberMenuButtonSelectable, colorMemberMenuButtonNotSelectable;
+  /// The background of the player's own row and of the others.
+  Gradient colorBackIsMe, colorBackIsNotMe;
   /// The list that relays the row's requests, once it has given the row a member.
   Ref<MyClubMembersListManager> list;
   /// The member's id in digits, for a member whose name and avatar have not arrived.
@@ -87,8 +94,8 @@ class MyClubMembersExposer final : public ComponentDisposable {
   void SetOnlineStatus(bool online);
   void ShowName(const users::UserInformationPtr& user);
 
-  std::optional<ClubMember> member_, viewer_;
-  std::shared_ptr<const std::set<std::string>> online_;
+  std::optional<ClubMember> clubMember_, currentUserMember_;
+  std::shared_ptr<const std::set<std::string>> onlineGroupMembers_;
   float timeCache_ = 10;
   Inject<users::IUsersInformationService> users_;
   Inject<users::IUsersAvatarService> avatars_;

@@ -43,6 +43,10 @@ Node& BuildMemberRow(Node& parent) {
   auto& exposer = row.Add<MyClubMembersExposer>();
   exposer.exposedTransform = row;
   exposer.imageBackgound = back;
+  exposer.colorBackIsMe = theme::kRaisedFill;
+  exposer.colorBackIsNotMe = theme::kPanelFill;
+  exposer.colorMemberMenuButtonSelectable = theme::kIvory;
+  exposer.colorMemberMenuButtonNotSelectable = theme::kMuted;
 
   Node& avatar = Decoration(row, "Avatar", {kFullyRound, theme::kGoldFill}, MiddleLeft({12, 0}, {60, 60})).GetNode();
   exposer.imageAvatar = BuildUserAvatar(avatar, Stretch(3));

@@ -253,24 +253,38 @@ Observable<std::vector<std::string>> ClientGetPrefencesStream::Describe() {
 }
 
 Observable<std::shared_ptr<const std::set<std::string>>> OnlineGroupMembersSetStream::Describe() {
-  using Change = Function<void(std::set<std::string>&)>;
-  auto set = std::make_shared<std::set<std::string>>();
-  return rx::Merge(noMoreInClub_->Map([](Unit) { return Change([](std::set<std::string>& ids) { ids.clear(); }); }),
+  using Ids = std::set<std::string>;
+  using Change = UpdateStringHashSetFunc;
+  auto set = std::make_shared<Ids>();
+  return rx::Merge(noMoreInClub_->Map([](Unit) {
+           return Change([](Ids& ids) -> Ids& {
+             ids.clear();
+             return ids;
+           });
+         }),
                    online_->Map([](const chat::OnlineGroupMembers& online) {
-                     return Change([members = online.OnlineMembers](std::set<std::string>& ids) {
+                     return Change([members = online.OnlineMembers](Ids& ids) -> Ids& {
                        ids.clear();
                        ids.insert(members.begin(), members.end());
+                       return ids;
                      });
                    }),
                    becameOnline_->Map([](const chat::GroupMemberBecomeOnline& online) {
-                     return Change([id = online.MemberId](std::set<std::string>& ids) { ids.insert(id); });
+                     return Change([id = online.MemberId](Ids& ids) -> Ids& {
+                       ids.insert(id);
+                       return ids;
+                     });
                    }),
                    becameOffline_->Map([](const chat::GroupMemberBecomeOffline& offline) {
-                     return Change([id = offline.MemberId](std::set<std::string>& ids) { ids.erase(id); });
+                     return Change([id = offline.MemberId](Ids& ids) -> Ids& {
+                       ids.erase(id);
+                       return ids;
+                     });
                    }))
       .Map([set](const Change& change) {
-        change(*set);
-        return std::shared_ptr<const std::set<std::string>>(set);
+        // The one set, changed in place by each event in turn.
+        Ids& changed = change(*set);
+        return std::shared_ptr<const Ids>(set, &changed);
       })
       .Share();
 }

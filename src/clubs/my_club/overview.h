@@ -180,6 +180,11 @@ class ClientGetPrefencesStream final
 
 class OnlineGroupMembersSetStream final
     : public AbstractBasicStream<std::shared_ptr<const std::set<std::string>>, IOnlineGroupMembersSetStream> {
+ public:
+  /// What one event does to the set: it changes the set in place and gives it back.
+  using UpdateStringHashSetFunc = Function<std::set<std::string>&(std::set<std::string>&)>;
+
+ private:
   Observable<std::shared_ptr<const std::set<std::string>>> Describe() override;
   Inject<INoMoreInClubNotificationStream> noMoreInClub_;
   Inject<chat::IOnlineGroupMembersStream> online_;

@@ -61,6 +61,9 @@ class CoatOfArm {
   bool HasChangeInEditor() const;
   std::string ToString() const;
 
+  /// Keeps the working copy as what was saved. The one change that listeners do not hear of: what they draw, the
+  /// working copy, stays.
+  void SaveTempsAssets() { SetOrigin(GetConvertedAssetsToCoatElems()); }
   /// Keeps these layers as what was saved, and redraws: the working copy may be gone by the time a save is answered.
   void SaveAssets(const CoatOfArmEdit& saved);
   /// Merges layers into the working copy.
@@ -72,7 +75,9 @@ class CoatOfArm {
   /// Takes the other's saved elements.
   void UpdateFrom(const CoatOfArm& other);
 
-  void AddUpdateListener(Lifetime& owner, auto listener) { updateCoatOfArms_.AddListener(owner, std::move(listener)); }
+  void AddUpdateListener(auto& owner, auto listener) { updateCoatOfArms_.AddListener(owner, std::move(listener)); }
+  /// Drops a listener added as a method of its owner.
+  void RemoveUpdateListener(const Lifetime& owner, auto method) { updateCoatOfArms_.RemoveListener(owner, method); }
   void CallUpdate() const { updateCoatOfArms_.Invoke(); }
 
   /// The layers are kept in place, so they are read and written through a list.

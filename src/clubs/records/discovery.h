@@ -85,11 +85,12 @@ struct SearchClubResult {
   explicit SearchClubResult(SearchResultType type) : SearchType(type) {}
   SearchClubResult() = default;
 
+  int nbInstances = 0;
   std::vector<SearchClubInformationResult> List;
   int ResultCount = 0;
   SearchResultType SearchType = SearchResultType::None;
 
-  void Fields(auto& field) { field("l", List)("rc", ResultCount)("srt", SearchType); }
+  void Fields(auto& field) { field("nbInstances", nbInstances)("l", List)("rc", ResultCount)("srt", SearchType); }
 };
 
 /// The answer of one kind of search, which the server need not name.

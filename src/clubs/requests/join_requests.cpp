@@ -72,7 +72,7 @@ void JoinRequestExposer::MyInitialize() {
   avatarUpdates_
       ->Filter(
           [this](const users::AvatarSpriteInfoPtr& info) { return currentUser_ && info->Uid == currentUser_->UId; })
-      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { imageAvatar->SetAvatarInfo(*info); });
+      .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { UpdateUserAvatar(*info); });
 }
 
 void JoinRequestExposer::OnEnabled() {
@@ -89,7 +89,7 @@ void JoinRequestExposer::SetJoinRequest(const chat::IJoinRequest& request, int) 
 void JoinRequestExposer::ShowApplier() {
   currentUser_ = users_->GetUserInformation(ApplierId());
   UpdateUsersInfo(*currentUser_);
-  if (const auto avatar = avatars_->GetUserAvatarInfo(ApplierId())) imageAvatar->SetAvatarInfo(*avatar);
+  if (const auto avatar = avatars_->GetUserAvatarInfo(ApplierId())) UpdateUserAvatar(*avatar);
   if (currentUser_->InfoReceive) return;
   if (!RequestUserInformation.HasListeners()) {
     LogError("Impossible to request user information in clubs join request list, event not link");
@@ -195,30 +195,30 @@ void CanvasJoinRequestsController::InitializeController() {
   intents_->MapTo(true)
       .Merge(events_->OnBaseLayerClosingExit.Observe().MapTo(false))
       .DistinctUntilChanged()
-      .Subscribe(*this, [this](bool shown) { root_->SetActive(shown); });
+      .Subscribe(*this, [this](bool shown) { canvasClubsJoinRequests_->SetActive(shown); });
   events_->BecameEnabled()
       .MapTo(true)
-      .Merge(close_->OnClickAsObservable().MapTo(false))
-      .Merge(fullscreen_->onCloseFullscreenPopup.Observe().MapTo(false))
+      .Merge(buttonClose_->OnClickAsObservable().MapTo(false))
+      .Merge(fullscreenPopupScript_->onCloseFullscreenPopup.Observe().MapTo(false))
       .DistinctUntilChanged()
       .Subscribe(*this, [this](bool open) { receiver_->OpenSet(open); });
 
   count_->Subscribe(*this, [this](int count) {
-    empty_->GetNode().SetActive(count == 0);
+    textEmpty_->GetNode().SetActive(count == 0);
     if (count == 0) {
-      empty_->SetText(Localize("CLUB_JOIN_REQUEST_NO_ENTRY"));
-      title_->SetText(Localize("CLUB_JOIN_REQUEST_TITLE"));
+      textEmpty_->SetText(Localize("CLUB_JOIN_REQUEST_NO_ENTRY"));
+      textTitle_->SetText(Localize("CLUB_JOIN_REQUEST_TITLE"));
       return;
     }
-    title_->SetText(Localize("CLUB_JOIN_REQUEST_TITLE") + FormatComposite(" ({0})", std::to_string(count)));
+    textTitle_->SetText(Localize("CLUB_JOIN_REQUEST_TITLE") + FormatComposite(" ({0})", std::to_string(count)));
   });
   members_->CombineLatest(*licences_, [](int members, int licences) { return std::pair{members, licences}; })
       .Subscribe(*this, [this](std::pair<int, int> counts) {
         const auto [members, licences] = counts;
         // A club can hold more members than licences (licences lapse, members stay): the count is then negative.
         const int left = licences - members;
-        desc_->SetText(Localize("CLUB_JOIN_REQUEST_DESCRIPTION", {{"%COUNT%", LocalizeNumber(left)}}));
-        buyLicence_->SetText(
+        textDesc_->SetText(Localize("CLUB_JOIN_REQUEST_DESCRIPTION", {{"%COUNT%", LocalizeNumber(left)}}));
+        toLicenceJoinRequestButtonText_->SetText(
             Localize("CLUB_JOIN_REQUEST_BUY_LICENCE_BUTTON", {{"%LICENCE_COUNT%", LocalizeNumber(licences)}}));
       });
   role_->Subscribe(*this, [this](Role role) {

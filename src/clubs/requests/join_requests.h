@@ -85,6 +85,9 @@ class JoinRequestExposer final : public ComponentDisposable {
  public:
   void SetJoinRequest(const chat::IJoinRequest& request, int index);
   void UpdateUsersInfo(const users::UserInformation& user);
+  void UpdateUserAvatar(const users::AvatarSpriteInfo& avatar) { imageAvatar->SetAvatarInfo(avatar); }
+  /// The request shown, none at first.
+  const std::optional<chat::IJoinRequest>& GetExposedJoinRequest() const { return joinRequest_; }
   void OnAcceptRefuseClicked(bool accept);
   void ClickOpenClubJoinHistoryHandler();
   void ClickAvatarHandler();
@@ -214,13 +217,13 @@ class CanvasJoinRequestsController final : public AbstractController {
   Inject<IMyClubMyRoleStream> role_;
   Inject<IJoinRequestRows> rows_;
   bool staff_ = false;
-  Inject<Node> root_{kJoinRequestsRoot};
-  Inject<ui::FullscreenPopupScript> fullscreen_{kJoinRequestsRoot};
-  Inject<ui::IBaseButton> close_{kJoinRequestsClose};
-  Inject<Text> title_{kJoinRequestsTitle};
-  Inject<Text> desc_{kJoinRequestsDesc};
-  Inject<Text> empty_{kJoinRequestsEmpty};
-  Inject<Text> buyLicence_{kJoinRequestsBuyLicence};
+  Inject<Node> canvasClubsJoinRequests_{kJoinRequestsRoot};
+  Inject<ui::FullscreenPopupScript> fullscreenPopupScript_{kJoinRequestsRoot};
+  Inject<ui::IBaseButton> buttonClose_{kJoinRequestsClose};
+  Inject<Text> textTitle_{kJoinRequestsTitle};
+  Inject<Text> textDesc_{kJoinRequestsDesc};
+  Inject<Text> textEmpty_{kJoinRequestsEmpty};
+  Inject<Text> toLicenceJoinRequestButtonText_{kJoinRequestsBuyLicence};
   Inject<animbind::ClubsJoinRequestControllerReceiver> receiver_;
   Inject<animbind::ClubsJoinRequestControllerDispatcher> events_;
 };

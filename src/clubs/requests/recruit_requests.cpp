@@ -14,22 +14,27 @@ namespace zedivi::clubs {
 // The row.
 
 void RecruitRequestExposer::MyInitialize() {
-  userUpdates_
+  singleUserUpdatedStream_
       ->Filter([this](const users::UserInformationPtr& user) {
         return recruitingUser_ && user->UId == recruitingUser_->UId;
       })
       .Subscribe(Disposable, [this](const users::UserInformationPtr& user) { UpdateUsersInfo(*user); });
-  avatarUpdates_
+  avatarInfoUpdatedStream_
       ->Filter([this](const users::AvatarSpriteInfoPtr& info) {
         return recruitingUser_ && info->Uid == recruitingUser_->UId;
       })
       .Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& info) { UpdateUserAvatar(*info); });
+  buttonAccept->Clicked()
+      .Observe()
+      .MapTo(true)
+      .Merge(buttonRefuse->Clicked().Observe().MapTo(false))
+      .Subscribe(Disposable, [this](bool accept) { OnAcceptRefuseClicked(accept); });
 }
 
 void RecruitRequestExposer::OnEnabled() {
   if (!recruitingUser_) return;
   UpdateUsersInfo(*recruitingUser_);
-  if (const auto avatar = avatars_->GetUserAvatarInfo(recruitingUser_->UId)) UpdateUserAvatar(*avatar);
+  if (const auto avatar = usersAvatarService_->GetUserAvatarInfo(recruitingUser_->UId)) UpdateUserAvatar(*avatar);
   AskCoatOfArm();
 }
 
@@ -40,13 +45,13 @@ void RecruitRequestExposer::OnDestroyed() {
 
 void RecruitRequestExposer::AskCoatOfArm() {
   if (!recruitRequest_ || useCoatOfArm_) return;
-  coatOfArmRequest_->SetImageRequest({*imageCoatOfArm, recruitRequest_->ClubId});
+  coatOfArmImageLowRequestSetter_->SetImageRequest({*imageCoatOfArm, recruitRequest_->ClubId});
   useCoatOfArm_ = true;
 }
 
 void RecruitRequestExposer::ReleaseCoatOfArm() {
   if (!recruitRequest_ || !useCoatOfArm_) return;
-  coatOfArmRelease_->SetDecreaseId(recruitRequest_->ClubId);
+  coatOfArmDecreaseClubMaterialLowUseSetter_->SetDecreaseId(recruitRequest_->ClubId);
   useCoatOfArm_ = false;
 }
 
@@ -54,12 +59,12 @@ void RecruitRequestExposer::SetRecruitRequest(const IClubRecruitRequest& request
   ReleaseCoatOfArm();
   recruitRequest_ = request;
   const std::string recruiter = std::to_string(request.RecruiterId);
-  recruitingUser_ = users_->GetUserInformation(recruiter);
+  recruitingUser_ = usersInformationService_->GetUserInformation(recruiter);
   textTimeStamp->SetText(RequestDate(request.TimeStamp));
   title->SetText(Localize("CLUB_RECRUIT_REQUEST_TITLE", {{"%CLUB_NAME%", request.ClubName}}));
   AskCoatOfArm();
   UpdateUsersInfo(*recruitingUser_);
-  if (const auto avatar = avatars_->GetUserAvatarInfo(recruiter)) UpdateUserAvatar(*avatar);
+  if (const auto avatar = usersAvatarService_->GetUserAvatarInfo(recruiter)) UpdateUserAvatar(*avatar);
   if (!RequestUserInformation.HasListeners()) {
     LogError("Impossible to request user information in clubs recruit request list, event not link");
     return;
@@ -80,7 +85,7 @@ void RecruitRequestExposer::OnAcceptRefuseClicked(bool accept) {
 }
 
 void RecruitRequestExposer::ClickAvatarHandler() {
-  if (recruitingUser_) profile_->Show(recruitingUser_->UId);
+  if (recruitingUser_) wantToShowPlayerProfileSetter_->Show(recruitingUser_->UId);
 }
 
 void RecruitRequestExposer::ClickCoatOfArmHandler() {
@@ -263,9 +268,9 @@ void RecruitRequestListController::Fill() {
 void RecruitRequestNotificationController::InitializeController() {
   count_->Subscribe(*this, [this](int count) {
     const std::string text = LocalizeNumber(std::min(count, 99));
-    for (Node* root : {&*buttonRoot_, &*tabRoot_}) root->SetActive(count > 0);
-    buttonText_->SetText(text);
-    tabText_->SetText(text);
+    for (Node* root : {&*rootRecruitNotification_, &*rootSearchButtonRecruitNotification_}) root->SetActive(count > 0);
+    textRecruitNotification_->SetText(text);
+    textSearchButtonRecruitNotification_->SetText(text);
   });
 }
 
@@ -275,7 +280,7 @@ void RecruitRequestButtonController::InitializeController() {
                       [](int count, const IGetMyClubOverviewAnswer& overview) {
                         return count > 0 && overview.Status != MyClubOverviewAnswer::Success;
                       })
-      .Subscribe(*this, [this](bool shown) { button_->SetActive(shown); });
+      .Subscribe(*this, [this](bool shown) { buttonWaitingRecruitRequest_->SetActive(shown); });
 }
 
 void RecruitRequestsInstaller::InstallBindings(Container& container) {

@@ -22,6 +22,7 @@
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
+#include "lists/infinite_scroll.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
@@ -90,7 +91,7 @@ struct IRecruitRequestClubInformationsStream : virtual IObservable<int64_t> {};
 struct IActiveDesactiveRecruitRequestStream : virtual IObservable<bool> {};
 
 /// One invitation: the club, its coat of arms, the recruiter and the date, and the player's answers.
-class RecruitRequestExposer final : public ComponentDisposable {
+class RecruitRequestExposer final : public ComponentDisposable, public lists::IExposeTransform {
  public:
   void SetRecruitRequest(const IClubRecruitRequest& request, int index);
   void UpdateUsersInfo(const users::UserInformation& user);
@@ -106,6 +107,8 @@ class RecruitRequestExposer final : public ComponentDisposable {
   Ref<ui::UserAvatarExposer> imageAvatar;
   Ref<Image> imageCoatOfArm;
   Ref<Node> buttonsAcceptRefuseContainer;
+  /// Heard at the tap itself, so that a second tap before the answer finds the row already answered.
+  Ref<ui::KitButton> buttonAccept, buttonRefuse;
   Event<std::string> RequestUserInformation;
   Event<int64_t> RequestClubProfile;
   Event<RecruitRequestAnswer> Answered;
@@ -121,13 +124,13 @@ class RecruitRequestExposer final : public ComponentDisposable {
   std::optional<IClubRecruitRequest> recruitRequest_;
   users::UserInformationPtr recruitingUser_;
   bool useCoatOfArm_ = false;
-  Inject<ICoatOfArmImageLowRequestSetter> coatOfArmRequest_;
-  Inject<ICoatOfArmDecreaseClubMaterialLowUseSetter> coatOfArmRelease_;
-  Inject<users::IWantToShowPlayerProfileSetter> profile_;
-  Inject<users::IUsersInformationService> users_;
-  Inject<users::IUsersAvatarService> avatars_;
-  Inject<users::IAvatarSpriteInfoStream> avatarUpdates_;
-  Inject<users::ISingleUserUpdatedStream> userUpdates_;
+  Inject<ICoatOfArmImageLowRequestSetter> coatOfArmImageLowRequestSetter_;
+  Inject<ICoatOfArmDecreaseClubMaterialLowUseSetter> coatOfArmDecreaseClubMaterialLowUseSetter_;
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<users::IAvatarSpriteInfoStream> avatarInfoUpdatedStream_;
+  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
 };
 
 /// The invitations, in the order given, each row filled by `SetRecruitRequest`.
@@ -308,10 +311,10 @@ class RecruitRequestListController final : public AbstractController {
 class RecruitRequestNotificationController final : public AbstractController {
   void InitializeController() override;
   Inject<INbWaitingRecruitRequestStream> count_;
-  Inject<Node> buttonRoot_{kRecruitButtonNotification};
-  Inject<Text> buttonText_{kRecruitButtonNotification};
-  Inject<Node> tabRoot_{kSearchTabRecruitNotification};
-  Inject<Text> tabText_{kSearchTabRecruitNotification};
+  Inject<Node> rootRecruitNotification_{kRecruitButtonNotification};
+  Inject<Text> textRecruitNotification_{kRecruitButtonNotification};
+  Inject<Node> rootSearchButtonRecruitNotification_{kSearchTabRecruitNotification};
+  Inject<Text> textSearchButtonRecruitNotification_{kSearchTabRecruitNotification};
 };
 
 /// The recruit button shows for a player in no club who has invitations.
@@ -319,7 +322,7 @@ class RecruitRequestButtonController final : public AbstractController {
   void InitializeController() override;
   Inject<INbWaitingRecruitRequestStream> count_;
   Inject<IMyClubOverViewStream> overviews_;
-  Inject<Node> button_{kRecruitButton};
+  Inject<Node> buttonWaitingRecruitRequest_{kRecruitButton};
 };
 
 /// What the lobby holds from its start: the pending invitations, their counts and the verdicts.

@@ -21,6 +21,7 @@ constexpr float kDescHeight = 48;
 RecruitRequestExposer& BuildRecruitRequestRow(Node& slot) {
   Node& row = Plate(slot, "RecruitRequest", theme::kRowShape, Stretch({0, 4, 0, 4})).GetNode();
   auto& exposer = slot.Add<RecruitRequestExposer>();
+  exposer.ExposedTransform = slot;
 
   Node& shield = Decoration(row, "CoatOfArms", {theme::kPlateRadius, theme::kPanelFill, theme::kGoldEdge},
                             MiddleLeft({12, 0}, {72, 84}))
@@ -41,9 +42,11 @@ RecruitRequestExposer& BuildRecruitRequestRow(Node& slot) {
   exposer.textName->SetRich(false);
   exposer.textTimeStamp = Label(row, "Date", "", theme::kCaption, Stretch({100, 76, 300, 4}), TextAlign::Left);
 
-  exposer.buttonsAcceptRefuseContainer =
-      BuildAcceptRefuse(row, MiddleRight({12, 0}, {2 * kKnobSize.x + 16, kKnobSize.y}), exposer,
-                        [&exposer](bool accept) { exposer.OnAcceptRefuseClicked(accept); });
+  // The row listens to its two buttons itself.
+  Node& answers = BuildAcceptRefuse(row, MiddleRight({12, 0}, {2 * kKnobSize.x + 16, kKnobSize.y}), exposer);
+  exposer.buttonsAcceptRefuseContainer = answers;
+  exposer.buttonAccept = *answers.Find("Accept")->Get<KitButton>();
+  exposer.buttonRefuse = *answers.Find("Refuse")->Get<KitButton>();
   return exposer;
 }
 

@@ -51,11 +51,13 @@ Node& BuildRequestsFrame(FullscreenPopupScript& fullscreen, const RequestsFrameI
 Node& BuildAcceptRefuse(Node& row, const Placement& placement, Component& owner, Function<void(bool)> answered) {
   Node& answers = Row(row, "AcceptRefuse", placement, theme::kSpace);
   auto& refuse = IconButton(answers, "Refuse", icons::kClose, Centered(kKnobSize));
-  refuse.Clicked().Connect(owner, [answered] { answered(false); });
   auto& accept = IconButton(answers, "Accept", icons::kCheck, Centered(kKnobSize));
   // Accepting is the next step, in gold; refusing is a plain knob beside it.
   accept.SetLook(ButtonLook::Primary);
-  accept.Clicked().Connect(owner, [answered] { answered(true); });
+  if (answered) {
+    refuse.Clicked().Connect(owner, [answered] { answered(false); });
+    accept.Clicked().Connect(owner, [answered] { answered(true); });
+  }
   return answers;
 }
 

@@ -43,7 +43,7 @@ Node& BuildRequestsFrame(ui::FullscreenPopupScript& fullscreen, const RequestsFr
                          const Function<void(Node& content)>& describe);
 
 /// The refuse and accept buttons of a row, side by side; `answered` is told which was pressed while `owner` lives.
-Node& BuildAcceptRefuse(Node& row, const Placement& placement, Component& owner, Function<void(bool)> answered);
+Node& BuildAcceptRefuse(Node& row, const Placement& placement, Component& owner, Function<void(bool)> answered = {});
 
 /// A count's badge on `parent`, its node and its text bound under the ids given.
 void BuildRequestBadge(Node& parent, const char* rootId, const char* countId);

@@ -8,7 +8,8 @@
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
-#include "lists/item_async_list.h"
+#include "lists/infinite_scroll.h"
+#include "lists/simple_list.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/screen_host.h"
@@ -27,7 +28,7 @@ inline constexpr char kInfosMultiplier[] = "ClubsBooster/Reminder/Multiplier";
 inline constexpr char kInfosShopButton[] = "ClubBooster/Bottom/BtnBoosterShop";
 
 /// One running booster: its kind and bonus in the kind's colour, and its time left.
-class BoostersInfosExposer final : public Component {
+class BoostersInfosExposer final : public Component, public lists::IExposeTransform {
  public:
   static constexpr Color ColorCollective = Color::Hex(0x00D6D1);
   static constexpr Color ColorPersonal = Color::Hex(0x6CCF00);
@@ -39,13 +40,29 @@ class BoostersInfosExposer final : public Component {
   BoosterPtr currentBooster;
 };
 
-/// The running boosters, a view for each one in sight, filled by `SetBooster`.
-class ClubsBoosterInfosListManager final : public lists::PlainItemAsyncList<BoostersInfosExposer, BoosterPtr> {
+/// The running boosters' views, which it moves from one end to the other as the list scrolls.
+class ClubsBoosterInfosListScroll final : public lists::AInfiniteScrollScript<BoostersInfosExposer> {
+ public:
+  void SetIgnoreRepositionning(bool ignore) { ignoreRepositionning = ignore; }
+
+  /// While true, the views stay where they are.
+  bool ignoreRepositionning = false;
+
+ protected:
+  bool IgnoreRepositionningTest(int) const override { return ignoreRepositionning; }
+};
+
+/// The running boosters, each moved view given the booster of its place by `SetBooster`.
+class ClubsBoosterInfosListManager final
+    : public lists::SimpleInfiniteScrollListBase<BoostersInfosExposer, BoosterPtr> {
  public:
   void SetBoostersInfos(std::vector<BoosterPtr> boosters) { PopulateData(std::move(boosters)); }
+
+ protected:
+  void SetExposerData(BoostersInfosExposer& exposer, const BoosterPtr& booster) override {
+    exposer.SetBooster(booster);
+  }
 };
-/// The models and the views are one list.
-using ClubsBoosterInfosListScroll = ClubsBoosterInfosListManager;
 /// What the list raises on its rows: a row, the rows in sight, a row with its index.
 using ClubsBoosterExposerEvent = lists::RowEvent<BoostersInfosExposer>;
 using ClubsBoosterExposersEvent = lists::RowsEvent<BoostersInfosExposer>;

@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/io/json_record.h"
 
 namespace zedivi::clubs::shops {
 
-void PrepareBoosters(GetBoostersListAnswer& answer) {
+void GetBoostersListAnswerStream::AnswerStream(GetBoostersListAnswer& answer) {
   for (const ShopBooster& booster : answer.Boosters) {
     if (!booster || booster->PriceList.empty()) continue;
     booster->PriceList.front().IsFirst = true;
     booster->PriceList.back().IsLast = true;
     const BoosterPriceQuantity* one = booster->GetQtyObjectByQtyValue(1);
     if (!one) {
-      LogError("Can't find qty 1 of this booster : {0}", booster->Id());
+      LogError("Can't find qty 1 of this booster : {0}", ToJson(*booster).Dump());
       continue;
     }
     const BoosterPriceQuantity reference = *one;

@@ -37,9 +37,6 @@ inline constexpr char kNoBoosterAvailable[] = "Lobby/Clubs/MyClub/BoosterShop/No
 /// A catalogue call that failed, or whose answer could not be read: the shop closes, and the spinner hides.
 struct IBoostersListFailedStream : virtual IObservable<Unit> {};
 
-/// Marks each booster's first and last levels, and gives every level its discount against the level of quantity 1.
-void PrepareBoosters(GetBoostersListAnswer& answer);
-
 /// The shop, built at its first opening.
 struct BoostersShopCanvas {
   ui::LazyPanel panel;
@@ -72,11 +69,17 @@ class BoosterShopOpenButtonController final : public AbstractController {
 
 /// The catalogue, asked at each opening and at each booster message of the club while the shop is open.
 class GetBoostersListAnswerStream final : public LatestCatalogue<GetBoostersListAnswer, IGetBoostersListAnswerStream> {
+ public:
+  /// Reads an answer for the shop: marks each booster's first and last levels, and gives every level its discount
+  /// against the level of quantity 1.
+  static void AnswerStream(GetBoostersListAnswer& answer);
+
+ private:
   void InitializeController() override;
   Task<Result<GetBoostersListAnswer>> Call(CancellationToken token) override {
     return service_->GetBoosterList(std::move(token));
   }
-  void Prepare(GetBoostersListAnswer& answer) override { PrepareBoosters(answer); }
+  void Prepare(GetBoostersListAnswer& answer) override { AnswerStream(answer); }
 
   Inject<IWantToOpenBoostersShopStream> open_;
   Inject<chat::IBoosterPurchasedStream> purchased_;

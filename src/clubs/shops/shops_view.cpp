@@ -159,6 +159,7 @@ void BuildBoostersShop(ScreenHost& host) {
 
 BoostersInfosExposer& BuildBoosterInfosRow(Node& slot) {
   auto& row = slot.Add<BoostersInfosExposer>();
+  row.ExposedTransform = slot;
   Node& plate = Plate(slot, "Row", theme::kRowShape, Stretch({0, 4, 0, 4})).GetNode();
   row.textBoosterName =
       Label(plate, "Name", "", theme::kName, Stretch({theme::kScreenMargin, 0, 240, 0}), TextAlign::Left);
@@ -196,9 +197,10 @@ void BuildBoosterInfosCanvas(FullscreenPopupScript& fullscreen) {
   context.BindInstance(multiplier).WithId(kInfosMultiplier);
 
   Node& area = panel.AddChild("List", Stretch({theme::kScreenMargin, kTopHeight + 124, theme::kScreenMargin, 96}));
-  context.BindInstance(lists::AddRowsList<ClubsBoosterInfosListManager, BoostersInfosExposer, BoosterPtr>(
-      area, "Rows", Stretch(), kInfosRowHeight, BuildBoosterInfosRow,
-      [](BoostersInfosExposer& row, const BoosterPtr& booster, int) { row.SetBooster(booster); }));
+  const auto list = lists::AssembleList<ClubsBoosterInfosListScroll, ClubsBoosterInfosListManager>(
+      area, "Rows", Stretch(), {.pitch = static_cast<int>(kInfosRowHeight), .fitted = true}, BuildBoosterInfosRow);
+  context.BindInstance(list.models);
+  context.BindInstance(list.views);
 
   auto& shop = TextButton(panel, "BtnBoosterShop", Localize("CLUB_BOOSTER_INFOS_SHOP"), ButtonLook::Primary,
                           BottomCenter({0, theme::kScreenMargin}, {300, theme::kTouchTarget}));

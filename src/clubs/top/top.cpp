@@ -14,12 +14,12 @@ namespace zedivi::clubs {
 
 void ClubTopExposer::SetClubTopInfo(const ClubTopInfo& club) {
   // The same club again: its texts may have changed, but its coat of arms is already asked.
-  if (!club_ || club_->Id != club.Id) {
+  if (!currentClub_ || currentClub_->Id != club.Id) {
     ReleaseCoatOfArm();
-    club_ = club;
+    currentClub_ = club;
     AskCoatOfArm();
   } else {
-    club_ = club;
+    currentClub_ = club;
   }
   ShowTexts();
   ShowHighlight();
@@ -32,35 +32,35 @@ void ClubTopExposer::SetMyClubId(int64_t id) {
 
 void ClubTopExposer::SetMaxMember(int count) {
   maxMember_ = count;
-  if (club_) ShowTexts();
+  if (currentClub_) ShowTexts();
 }
 
 void ClubTopExposer::ShowTexts() {
-  const ClubTopInfo& club = *club_;
+  const ClubTopInfo& club = *currentClub_;
   textNameClub->SetText(club.Name);
   textNbFriends->SetText(Localize("CLUB_TOP_CLUB_MEMBERS", {{"%NB_MEMBERS%", LocalizeNumber(club.MemberCount)},
                                                             {"%MAX_MEMBERS%", LocalizeNumber(maxMember_)}}));
   textPoints->SetText(Localize("CLUB_TOP_CLUB_SCORE", {{"%SCORE%", LocalizeNumber(static_cast<double>(club.Score))}}));
   textRank->SetText(LocalizeNumber(club.Rank));
   const int colour = std::max(club.Rank - 1, 0);
-  rankBadge->GetNode().SetActive(colour < 3);
-  if (colour < 3) rankBadge->SetFill(ColorsRank[colour]);
+  imageBackRank->GetNode().SetActive(colour < 3);
+  if (colour < 3) imageBackRank->SetFill(ColorsRank[colour]);
 }
 
 void ClubTopExposer::ShowHighlight() {
-  if (club_) imageBackExposer->GetNode().SetActive(myClubId_ == club_->Id);
+  if (currentClub_) imageBackExposer->GetNode().SetActive(myClubId_ == currentClub_->Id);
 }
 
 void ClubTopExposer::AskCoatOfArm() {
-  if (!club_ || useCoatOfArm_ || !IsActiveAndEnabled()) return;
-  coatOfArmRequest_->SetImageRequest({*imageCoatOfArm, club_->Id});
-  useCoatOfArm_ = true;
+  if (!currentClub_ || useCoa_ || !IsActiveAndEnabled()) return;
+  coatOfArmImageLowRequestSetter_->SetImageRequest({*imageCoatOfArm, currentClub_->Id});
+  useCoa_ = true;
 }
 
 void ClubTopExposer::ReleaseCoatOfArm() {
-  if (!club_ || !useCoatOfArm_) return;
-  coatOfArmRelease_->SetDecreaseId(club_->Id);
-  useCoatOfArm_ = false;
+  if (!currentClub_ || !useCoa_) return;
+  coatOfArmDecreaseClubMaterialLowUseSetter_->SetDecreaseId(currentClub_->Id);
+  useCoa_ = false;
 }
 
 void ClubTopExposer::OnDestroyed() {
@@ -69,7 +69,7 @@ void ClubTopExposer::OnDestroyed() {
 }
 
 void ClubTopExposer::HandleClickOnClub() {
-  if (club_ && ClickedOnClubs.HasListeners()) ClickedOnClubs.Invoke(club_->Id);
+  if (currentClub_ && ClickedOnClubs.HasListeners()) ClickedOnClubs.Invoke(currentClub_->Id);
 }
 
 // The streams.
@@ -114,7 +114,7 @@ void ClubsTopListController::InitializeController() {
                      [this](const ClubsConfig& config) { rows_->PinnedRow().SetMaxMember(config.MaxMemberCount); });
   lists::ToEveryRow(rows_->Rows(), config_->Map([](const ClubsConfig& config) { return config.MaxMemberCount; }), *this,
                     [](ClubTopExposer& row, int max) { row.SetMaxMember(max); });
-  clicks_->Subscribe(*this, [this](int64_t club) { information_->SetClubIdRequest(club); });
+  clicks_->Subscribe(*this, [this](int64_t club) { clubsInformationsRequestSetter_->SetClubIdRequest(club); });
 }
 
 void ClubsTopListController::Show(const GetClubsTopAnswer& answer, int64_t myClubId) {
@@ -128,7 +128,7 @@ void ClubsTopListController::Show(const GetClubsTopAnswer& answer, int64_t myClu
   rows_->Pinned().ReceiveCurrentUserAndManager(rows_->PinnedRow(), *list_, pinned.value_or(ClubTopInfo{.Id = -1}));
   timerContainer_->SetActive(answer.RemainingSeconds != ClubsTopConst::RemainingSecondsDefault);
   timer_->Initialize(Seconds(answer.RemainingSeconds), Seconds(answer.TimeReceived));
-  period_->SetText(
+  periodeTopText_->SetText(
       Localize("CLUB_TOP_TITLE_DESC", {{"%PERIODE%", LocalizationManager::Instance().GetCurrentMonthYear()}}));
 }
 
@@ -141,19 +141,20 @@ void ClubsTopAnimatorControllerController::InitializeController() {
 }
 
 void ClubsTopPresentationController::InitializeController() {
-  open_->MapTo(true)
+  wantToOpenClubsTopPresentation_->MapTo(true)
       .Merge(events_->OnBaseLayerClosingExit.Observe().MapTo(false))
       .DistinctUntilChanged()
       .Subscribe(*this, [this](bool shown) { root_->SetActive(shown); });
   receiver_->BecameEnabled()
       .MapTo(true)
-      .Merge(close_->MapTo(false))
+      .Merge(wantToCloseExplainTop100_->MapTo(false))
       .DistinctUntilChanged()
       .Subscribe(*this, [this](bool open) { receiver_->OpenSet(open); });
-  close_->Subscribe(*this, [this] {
-    validate_->ValidateTopPresentation({*this, [this](const std::optional<ValidateTopPresentationAnswer>& answer) {
-                                          if (answer) flag_->SetDisplayTop100(!answer->Success);
-                                        }});
+  wantToCloseExplainTop100_->Subscribe(*this, [this] {
+    validateTopPresentation_->ValidateTopPresentation(
+        {*this, [this](const std::optional<ValidateTopPresentationAnswer>& answer) {
+           if (answer) clubsConfigDisplayTopPresentationSetter_->SetDisplayTop100(!answer->Success);
+         }});
   });
 }
 

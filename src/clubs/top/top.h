@@ -18,6 +18,7 @@
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
+#include "lists/infinite_scroll.h"
 #include "lists/item_async_list.h"
 #include "lists/row_events.h"
 #include "lists/simple_list.h"
@@ -58,7 +59,7 @@ struct IWantToCloseClubsTopPresentation : virtual IObservable<Unit> {};
 
 /// One ranked club: its rank over a badge for the first three, its name, members, score and coat of arms, and a
 /// highlight for the player's own club.
-class ClubTopExposer final : public ComponentDisposable {
+class ClubTopExposer final : public ComponentDisposable, public lists::IExposeTransform {
  public:
   void SetClubTopInfo(const ClubTopInfo& club);
   void SetMyClubId(int64_t id);
@@ -66,7 +67,7 @@ class ClubTopExposer final : public ComponentDisposable {
   void HandleClickOnClub();
 
   Ref<Text> textNameClub, textNbFriends, textPoints, textRank;
-  Ref<Shape> rankBadge, imageBackExposer;
+  Ref<Shape> imageBackRank, imageBackExposer;
   Ref<Image> imageCoatOfArm;
   Event<int64_t> ClickedOnClubs;
   /// The badges of the first three.
@@ -81,12 +82,12 @@ class ClubTopExposer final : public ComponentDisposable {
   void AskCoatOfArm();
   void ReleaseCoatOfArm();
 
-  std::optional<ClubTopInfo> club_;
+  std::optional<ClubTopInfo> currentClub_;
   int64_t myClubId_ = -1;
   int maxMember_ = 0;
-  bool useCoatOfArm_ = false;
-  Inject<ICoatOfArmImageLowRequestSetter> coatOfArmRequest_;
-  Inject<ICoatOfArmDecreaseClubMaterialLowUseSetter> coatOfArmRelease_;
+  bool useCoa_ = false;
+  Inject<ICoatOfArmImageLowRequestSetter> coatOfArmImageLowRequestSetter_;
+  Inject<ICoatOfArmDecreaseClubMaterialLowUseSetter> coatOfArmDecreaseClubMaterialLowUseSetter_;
 };
 
 /// The ranking, a row for each club in sight, filled by `SetClubTopInfo`; the rows made so far.
@@ -191,8 +192,8 @@ class ClubsTopListController final : public AbstractController {
   Inject<ui::TimerV3Script> timer_{kTopEndTimer};
   Inject<Node> timerContainer_{kTopEndTimer};
   Inject<IClubTopRows> rows_;
-  Inject<Text> period_{kTopPeriod};
-  Inject<IClubsInformationsRequestSetter> information_;
+  Inject<Text> periodeTopText_{kTopPeriod};
+  Inject<IClubsInformationsRequestSetter> clubsInformationsRequestSetter_;
   Inject<IMyClubOverViewStream> overviews_;
   Inject<IWantToShowClubInfoFromClubsTop> clicks_;
   Inject<IClubsConfigStream> config_;
@@ -211,10 +212,10 @@ class ClubsTopPresentationController final : public AbstractController {
   Inject<Node> root_{kTopPresentationRoot};
   Inject<animbind::CanvasExplain100ControllerDispatcher> events_;
   Inject<animbind::CanvasExplain100ControllerReceiver> receiver_;
-  Inject<IValidateTopPresentation> validate_;
-  Inject<IWantToOpenClubsTopPresentation> open_;
-  Inject<IWantToCloseClubsTopPresentation> close_;
-  Inject<IClubsConfigDisplayTopPresentationSetter> flag_;
+  Inject<IValidateTopPresentation> validateTopPresentation_;
+  Inject<IWantToOpenClubsTopPresentation> wantToOpenClubsTopPresentation_;
+  Inject<IWantToCloseClubsTopPresentation> wantToCloseExplainTop100_;
+  Inject<IClubsConfigDisplayTopPresentationSetter> clubsConfigDisplayTopPresentationSetter_;
 };
 
 /// What the lobby hears of the top from its start: its requests and answers, for the spinner.

@@ -23,13 +23,14 @@ constexpr float kHeadHeight = 56;
 ClubTopExposer& BuildTopRow(Node& slot) {
   Node& row = Plate(slot, "ClubTop", theme::kRowShape, Stretch({0, 4, 0, 4})).GetNode();
   auto& exposer = slot.Add<ClubTopExposer>();
+  exposer.ExposedTransform = slot;
   exposer.imageBackExposer = Decoration(row, "Mine", {theme::kRowRadius, theme::kRaisedFill, theme::kSelectedEdge});
   exposer.imageBackExposer->GetNode().SetActive(false);
   row.Add<HitArea>();
   row.Add<Button>().onClick.Connect(exposer, &ClubTopExposer::HandleClickOnClub);
 
   Node& rank = row.AddChild("Rank", MiddleLeft({12, 0}, {56, 56}));
-  exposer.rankBadge = Decoration(rank, "Badge", {kFullyRound, theme::kGoldFill});
+  exposer.imageBackRank = Decoration(rank, "Badge", {kFullyRound, theme::kGoldFill});
   exposer.textRank = Label(rank, "Number", "", {theme::kName.text, theme::kIvory}, Stretch());
   Node& shield = Decoration(row, "CoatOfArms", {theme::kPlateRadius, theme::kPanelFill, theme::kGoldEdge},
                             MiddleLeft({80, 0}, {60, 70}))

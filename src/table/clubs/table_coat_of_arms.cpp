@@ -125,8 +125,9 @@ void PlayerPanelCoatOfArmController::Release() {
 }
 
 void ClubsCoatOfArmInGameBackgroundController::InitializeController() {
-  coatOfArmMaterialPoolElem_.Init(Sprite::FromBitmap(Bitmap(1, 1), "TextureInvisible"),
-                                  clubs::CoatOfArmBundleType::High, *coatOfArmTextureUseHighSetter_);
+  coatOfArmMaterialPoolElem_.Init(
+      clubs::CoatOfArmMaterial(imageCoatOfArm_->GetNode().Get<clubs::CoatOfArmImageMaterial>()->material),
+      *textureInvisible_, clubs::CoatOfArmBundleType::High, *coatOfArmTextureUseHighSetter_);
   coatOfArmMaterialPoolElem_.MaterialPool().ShowIn(*imageCoatOfArm_);
   LanguageBackground();
   bestClubInfoStream_->Subscribe(*this, [this](const clubs::GetBestClubInfoAnswer& answer) { ShowBestClub(answer); });

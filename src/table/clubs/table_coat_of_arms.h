@@ -118,6 +118,7 @@ class ClubsCoatOfArmInGameBackgroundController final : public AbstractController
   Inject<Image> imageBackground_{kBackgroundMain};
   Inject<animbind::BackgroundCoatOfArmControllerReceiver> backgroundCoatOfArmControllerReceiver_{kBackgroundMain};
   Inject<Image> imageCoatOfArm_{kBackgroundCoatOfArm};
+  Inject<Sprite> textureInvisible_{clubs::kTextureInvisible};
   Inject<Text> textClubName_{kBackgroundClubName};
   Inject<Image> imageRewardGold_{kRewardGold};
   Inject<Image> imageRewardSilver_{kRewardSilver};

@@ -114,7 +114,7 @@ Json BuyPack(ClubWorld& clubs, World& world, const ClubShops& shops, Account& me
   world.Credit(me, -static_cast<int>(pack->price), "Club licences");
   club->licences += pack->licences;
   clubs.PostGroup(*club, "club_licence_purchased",
-                  Json::Object({{"clubId", club->id}, {"licenceCount", club->licences}, {"purchaserId", me.id}}));
+                  Json::Object({{"clubId", club->id}, {"licenceCount", pack->licences}, {"purchaserId", me.id}}));
   return Json::Object({{"s", 1}, {"lc", pack->licences}});
 }
 
@@ -179,7 +179,7 @@ void InstallClubShopsArea(StandIn& standIn) {
     if (pack == shops.packs.end()) return;
     club->licences += pack->licences;
     clubs.PostGroup(*club, "club_licence_purchased",
-                    Json::Object({{"clubId", club->id}, {"licenceCount", club->licences}, {"purchaserId", uid}}));
+                    Json::Object({{"clubId", club->id}, {"licenceCount", pack->licences}, {"purchaserId", uid}}));
   };
   // A purchase with money may start for the products that the shops sell.
   standIn.Shared<MoneyPurchases>().sellers.push_back([&shops](Account&, int id) -> std::optional<Json> {

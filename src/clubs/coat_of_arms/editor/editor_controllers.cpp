@@ -157,11 +157,15 @@ void ClubsCoatOfArmsEditorCoatOfArmController::InitializeController() {
   clubsCoatOfArmEditorRequestSaveCoatOfArmStream_->Subscribe(
       *this, [this](const CoatOfArmEdit& workingCopy) { SaveCoatOfArm(workingCopy, Token()).Forget(*this); });
 
-  // The president's save keeps what was sent: the editor may have been closed, and its working copy dropped, before
-  // the answer came.
+  // The president's save keeps what was sent. The working copy is kept as it stands while it is what was sent; the
+  // editor may also have been closed, and its working copy dropped, or changed again before the answer came.
   clubsCoatOfArmEditorSaveAnswerStream_->Subscribe(*this, [this](const SaveCoatOfArmAnswer& answer) {
     if (answer.Status != SaveCoatOfArmAnswerStatus::Succes || role_ != Role::President || !edited_) return;
-    edited_->SaveAssets(sent_);
+    if (edited_->GetConvertedAssetsToCoatElems() == CoatOfArm::ElemsOf(sent_)) {
+      edited_->SaveTempsAssets();
+    } else {
+      edited_->SaveAssets(sent_);
+    }
   });
 }
 

@@ -298,30 +298,46 @@ TEST_F(Panels, TheLastTrickChangesOnceTheOldOneHasFaded) {
   EXPECT_TRUE(wins(0));
 }
 
-TEST_F(Panels, ABubblePopsInFadesAfterItsTimeAndComesBackIfShownAgainMeanwhile) {
+// A bubble's time-out counts from the end of its fade-in; a new line stops a fade-out at once.
+TEST_F(Panels, ABubbleStaysItsWholeTimeOutAfterFadingInAndAnotherLineStopsItsFade) {
   using Bubble = ContractHistoryBubbleScript;
   Bubble& bubble = *Seated(1).bubble;
-  const auto alpha = [&] { return bubble.GetNode().Get<CanvasGroup>()->Alpha(); };
+  const auto alpha = [&] { return bubble.canvasGroup->Alpha(); };
   bubble.Show(1, "Merci", Bubble::kNoColor, 2s, false);
+  EXPECT_EQ(alpha(), 0);
   RunFor(Bubble::ShowDuration / 2);
   EXPECT_GT(alpha(), 0);
   EXPECT_LT(alpha(), 1);
-  RunFor(Bubble::ShowDuration);
+  RunFor(Bubble::ShowDuration / 2 + 0.05s);
   EXPECT_EQ(alpha(), 1);
   EXPECT_EQ(bubble.GetNode().Scale(), (Vec2{1, 1}));
-  RunFor(2s - 1.5 * Bubble::ShowDuration - 0.05s);
+  RunFor(2s - 0.1s);
   EXPECT_EQ(alpha(), 1);
-  RunFor(Bubble::HideDuration / 2);
+  RunFor(Bubble::HideDuration / 2 + 0.05s);
   EXPECT_GT(alpha(), 0);
   EXPECT_LT(alpha(), 1);
-  RunFor(Bubble::HideDuration);
+  RunFor(Bubble::HideDuration / 2 + 0.05s);
   EXPECT_FALSE(bubble.GetNode().IsActiveSelf());
 
-  bubble.Show(1, "Merci", Bubble::kNoColor, 2s, false);
+  // Without its animation a hidden bubble is in full sight at once, and times out from there.
+  bubble.Show(1, "Merci", Bubble::kNoColor, 2s, false, false);
+  EXPECT_EQ(alpha(), 1);
   RunFor(2s + Bubble::HideDuration / 2);
   EXPECT_GT(alpha(), 0);
   EXPECT_LT(alpha(), 1);
+  bubble.Show(1, "Bravo", Bubble::kNoColor, Bubble::kForever, false, false);
+  EXPECT_EQ(alpha(), 1);
+  RunFor(Bubble::HideDuration);
+  EXPECT_TRUE(bubble.GetNode().IsActiveSelf());
+  EXPECT_EQ(alpha(), 1);
+
+  // With it, the fade-out is dropped and the line fades in anew.
+  bubble.Show(1, "Merci", Bubble::kNoColor, 0s, false);
+  RunFor(Bubble::ShowDuration + Bubble::HideDuration / 2);
+  const float fading = alpha();
+  EXPECT_LT(fading, 1);
   bubble.Show(1, "Bravo", Bubble::kNoColor, Bubble::kForever, false);
+  EXPECT_EQ(alpha(), 0);
   RunFor(3s);
   EXPECT_TRUE(bubble.GetNode().IsActiveSelf());
   EXPECT_EQ(alpha(), 1);
@@ -336,12 +352,12 @@ TEST_F(Panels, TheAuctionsLinesFadeInAgainAsTheyMoveUp) {
   Frames(3);
   for (const auto& line : auction.bubbles) {
     EXPECT_TRUE(line->GetNode().IsActiveSelf());
-    EXPECT_LT(line->GetNode().Get<CanvasGroup>()->Alpha(), 1) << line->txt->GetText();
+    EXPECT_LT(line->canvasGroup->Alpha(), 1) << line->txt->GetText();
   }
   RunFor(ContractHistoryBubbleScript::ShowDuration + 0.1s);
   std::vector<std::string> shown;
   for (const auto& line : auction.bubbles) {
-    EXPECT_EQ(line->GetNode().Get<CanvasGroup>()->Alpha(), 1) << line->txt->GetText();
+    EXPECT_EQ(line->canvasGroup->Alpha(), 1) << line->txt->GetText();
     shown.push_back(line->txt->GetText());
   }
   EXPECT_THAT(shown, testing::ElementsAre("Seat 1 : 81", "Seat 1 : 82", "Seat 1 : 83", "Seat 1 : 100"));

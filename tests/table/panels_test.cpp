@@ -164,6 +164,11 @@ TEST_F(Panels, ThePanelsPutAwayTogetherStillEndTheOneShown) {
   ContractPointScript& points = *contract.contractCoinche->pointsList[2];
   const int place = points.GetNode().SiblingIndex();
   RunFor(0.5s);
+  // The bid chosen takes no tap until another one is.
+  EXPECT_FALSE(player.CanTap("Bid80"));
+  player.Tap("Bid90");
+  EXPECT_FALSE(player.CanTap("Bid90"));
+  EXPECT_TRUE(player.CanTap("Bid80"));
   EXPECT_TRUE(player.CanTap("Bid100"));
   points.ButtonEnabled(false);
   EXPECT_FALSE(player.CanTap("Bid100"));

@@ -55,8 +55,9 @@ void ContractZediviSelectTrumpScript::SetColors(int turnedColorValue) {
 
 void ContractPointScript::SetState(StateEnum state, bool animated) {
   state_ = state;
-  button->SetLook(state == State::Selected ? ButtonLook::Primary : ButtonLook::Secondary);
-  button->SetInteractable(state != State::Disabled);
+  // The chosen one stays gold and takes no tap, as the disabled ones take none.
+  button->SetSelected(state == State::Selected);
+  button->SetInteractable(state == State::Selectable);
   if (state == State::Selected && animated) OnBump.Invoke();
 }
 

@@ -154,6 +154,34 @@ TEST_F(Popups, WhileTheTableWaitsPlayIsOffBesideTheInvitationAndHiddenWithout) {
   }
 }
 
+// A Grand Slam game shows its own block in place of the room's icon and title; index 4 does not know its number.
+TEST_F(Popups, AGrandSlamGameStartsUnderItsOwnLook) {
+  auto& room = views->GetNode().Context().Resolve<game::InGameRoomConfigScript>();
+  room.GameType = protocol::GameType::ZediviClassic;
+  StartGamePopupScript& popup = *views->startPopup;
+  MainConfig().SetBool("OnlineMode", true);
+  MainConfig().SetInt("GrandSlamGameNumber", 2);
+  MainConfig().SetInt("GrandSlamMaxGameNumber", 5);
+  for (const auto& [grandSlam, roomIndex, title] :
+       {std::tuple{true, 1, "Grand Slam, game 2/5"}, {true, 4, "Grand Slam, game X/X"}, {false, 1, ""}}) {
+    SCOPED_TRACE(roomIndex);
+    room.IsGrandSlam = grandSlam;
+    MainConfig().SetInt("InGameRoomIndex", roomIndex);
+    popup.ShowPopup();
+    EXPECT_EQ(popup.innerGrandSlam->IsActiveSelf(), grandSlam);
+    EXPECT_NE(popup.imgIcon->GetNode().IsActiveSelf(), grandSlam);
+    EXPECT_NE(popup.txtTitle->GetNode().IsActiveSelf(), grandSlam);
+    if (grandSlam) {
+      EXPECT_EQ(popup.grandSlamGameTitleText->GetText(), title);
+      EXPECT_EQ(popup.grandSlamGameTypeText->GetText(), "Zedivi");
+      EXPECT_TRUE(popup.grandSlamIconImage->GetSprite());
+    }
+  }
+  EXPECT_TRUE(WasLogged(">>ACTIVE"));
+  room.IsGrandSlam = false;
+  MainConfig().SetBool("OnlineMode", false);
+}
+
 TEST_F(Popups, ThePlainStartPanelCountsDownToItsButton) {
   auto& room = views->GetNode().Context().Resolve<game::InGameRoomConfigScript>();
   room.BuyIn = 100;

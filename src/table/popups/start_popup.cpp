@@ -67,31 +67,48 @@ void StartGamePopupScript::ShowPopup() {
   const bool online = MainConfig().GetBoolean(kOnlineModeKey);
   const int lastIndex = static_cast<int>(TitleKeys.size()) - 1;
   const int roomIndex = online ? std::clamp(MainConfig().GetInt(kInGameRoomIndexKey), 0, lastIndex) : kOfflineRoom;
+  LogDebug(">>ACTIVE {0}", GetNode().Path());
   GetNode().SetActive(true);
-  room.IsGrandSlam ? ShowGrandSlam(roomIndex) : ShowRoom(roomIndex);
+  std::string title = Localize(roomIndex == kOfflineRoom ? TitleKeyOffline : TitleKeys[roomIndex]);
+  if (room.IsGrandSlam) {
+    const bool classic = room.GameType == protocol::GameType::ZediviClassic;
+    title += fmt::format(" ({0})", Localize(classic ? "INGAME_ZEDIVI" : "INGAME_COINCHE"));
+  }
+  txtTitle->SetText(title);
 
   innerOnline->SetActive(online && !room.IsGrandSlam && room.BuyIn != 0);
   txtBetValue->SetText(LocalizeNumber(room.BuyIn));
   if (!room.WinRewards.empty()) txtGainValue->SetText(LocalizeNumber(room.WinRewards.front().RewardAmount));
   SetWaiting(true);
+
+  ui::Show(*imgIcon, !room.IsGrandSlam);
+  ui::Show(*txtTitle, !room.IsGrandSlam);
+  ui::Show(*txtSubtitle, !room.IsGrandSlam);
+  room.IsGrandSlam ? ShowGrandSlam(roomIndex) : ShowRoom(roomIndex);
+  innerGrandSlam->SetActive(room.IsGrandSlam);
   ShowEvent.Invoke();
+}
+
+void StartGamePopupScript::OnHideComplete() {
+  LogDebug(">>UNACTIVE {0}", GetNode().Path());
+  GetNode().SetActive(false);
 }
 
 void StartGamePopupScript::ShowGrandSlam(int roomIndex) const {
   const auto number = [&](const char* key) {
     return roomIndex == kUnnumberedRoom ? "X" : std::to_string(MainConfig().GetInt(key));
   };
-  txtTitle->SetText(Localize(InGameGrandSlamStartPopupTitleKey,
-                             {{InGameGrandSlamGameNumberToken, number("GrandSlamGameNumber")},
-                              {InGameGrandSlamSessionGameCountToken, number("GrandSlamMaxGameNumber")}}));
-  txtSubtitle->SetText(Localize(InGameGrandSlamStartPopupGameType + std::to_string(roomConfig_->VariantId())));
-  imgIcon->SetSprite(grandSlamIconRepository_->GetVariantRoomIcon(roomConfig_->VariantId(),
-                                                                  LocalizationManager::Instance().LanguageIsEnglish()));
+  grandSlamGameTitleText->SetText(Localize(
+      InGameGrandSlamStartPopupTitleKey, {{InGameGrandSlamGameNumberToken, number(kGrandSlamGameNumberKey)},
+                                          {InGameGrandSlamSessionGameCountToken, number(kGrandSlamMaxGameNumberKey)}}));
+  grandSlamIconImage->SetSprite(grandSlamIconRepository_->GetVariantRoomIcon(
+      roomConfig_->VariantId(), LocalizationManager::Instance().LanguageIsEnglish()));
+  grandSlamGameTypeText->SetText(
+      Localize(InGameGrandSlamStartPopupGameType + std::to_string(roomConfig_->VariantId())));
 }
 
 void StartGamePopupScript::ShowRoom(int roomIndex) const {
   const bool classic = roomConfig_->GameType == protocol::GameType::ZediviClassic;
-  txtTitle->SetText(Localize(roomIndex == kOfflineRoom ? TitleKeyOffline : TitleKeys[roomIndex]));
   txtSubtitle->SetText(
       Localize("INGAME_START_POPUP_TARGET", {{"%GAME%", Localize(classic ? "INGAME_ZEDIVI" : "INGAME_COINCHE")},
                                              {"%POINTS%", LocalizeNumber(roomConfig_->MinPointsToWinGame)}}));
@@ -144,6 +161,14 @@ StartGamePopupScript& BuildStartPopup(Node& parent) {
   popup.imgIcon = ui::Picture(node, "Icon", "", Centered({96, 96}));
   popup.txtTitle = ui::Label(node, "Title", "", theme::kTitle, Centered({0, 36}));
   popup.txtSubtitle = ui::Label(node, "Subtitle", "", theme::kBody.In(theme::kMist), Centered({0, 34}));
+  popup.innerGrandSlam = node.AddChild("GrandSlam", Centered({0, 0}));
+  popup.innerGrandSlam->Add<ColumnLayout>(LineStyle{.spacing = 8, .stretch = true});
+  popup.innerGrandSlam->Add<SizeToContent>(ContentFit::Height);
+  popup.grandSlamIconImage = ui::Picture(*popup.innerGrandSlam, "Icon", "", Centered({96, 96}));
+  popup.grandSlamGameTitleText = ui::Label(*popup.innerGrandSlam, "Title", "", theme::kTitle, Centered({0, 36}));
+  popup.grandSlamGameTypeText =
+      ui::Label(*popup.innerGrandSlam, "GameType", "", theme::kBody.In(theme::kMist), Centered({0, 34}));
+  popup.innerGrandSlam->SetActive(false);
   popup.innerOnline = node.AddChild("Stakes", Centered({0, 70}));
   popup.txtBetValue = AddStake(*popup.innerOnline, "Bet", "INGAME_START_POPUP_BET", LeftHalf());
   popup.txtGainValue = AddStake(*popup.innerOnline, "Gain", "INGAME_START_POPUP_GAIN", RightHalf());

@@ -20,13 +20,17 @@ class StartGamePopupScript final : public Component, public Implements<game::ISt
   void SetWaiting(bool waiting);
   bool IsWaiting() const { return waiting_; }
   void Hide() const override { HideEvent.Invoke(); }
-  void OnHideComplete() { GetNode().SetActive(false); }
+  void OnHideComplete();
   void OnPlay() const { Play.Invoke(); }
   void OnInvite() const { Invite.Invoke(); }
 
   Ref<Image> imgIcon;
   Ref<Text> txtTitle, txtSubtitle, txtBetValue, txtGainValue, txtWait;
   Ref<Node> innerOnline;
+  /// A Grand Slam game's own look, in place of the room's icon and title.
+  Ref<Node> innerGrandSlam;
+  Ref<Image> grandSlamIconImage;
+  Ref<Text> grandSlamGameTitleText, grandSlamGameTypeText;
   /// Three points that light one after the other while the table waits for its players.
   Ref<Node> waitPoints;
   Ref<ui::KitButton> btnInvite, btnPlay;

@@ -35,12 +35,12 @@ Text& BuildTeam(Node& parent, NewEndPopupScript& popup, const Placement& placeme
   return ui::Label(team, "TeamScore", "", theme::kHeading.In(color), TopBand(42, 6));
 }
 
-/// A column of the panel over a background that the result tints.
-Node& AddTopBlock(Node& panel, std::string name, Ref<Shape>& background) {
+/// A column of the panel over a background that the result tints, `above` below the column's top.
+Node& AddTopBlock(Node& panel, std::string name, Ref<Shape>& background, float above) {
   Node& block = panel.AddChild(std::move(name), Centered({0, 0}));
-  block.Add<ColumnLayout>(LineStyle{.spacing = 2, .padding = {12, 6, 12, 6}, .stretch = true});
+  block.Add<ColumnLayout>(LineStyle{.spacing = 2, .padding = {12, 6 + above, 12, 6}, .stretch = true});
   block.Add<SizeToContent>(ContentFit::Height);
-  Shape& fill = ui::Decoration(block, "Background", {theme::kButtonRadius, kWhite});
+  Shape& fill = ui::Decoration(block, "Background", {theme::kButtonRadius, kWhite}, Stretch({0, above, 0, 0}));
   fill.GetNode().Add<LayoutElement>().SetIgnored(true);
   background = fill;
   return block;
@@ -304,7 +304,7 @@ NewEndPopupScript& BuildGameOverPopup(Node& parent) {
   popup.winColor = theme::kVictoryTint;
   popup.loseColor = theme::kDefeatTint;
 
-  Node& classic = AddTopBlock(panel, "Classic", popup.topClassicBackgroundImage);
+  Node& classic = AddTopBlock(panel, "Classic", popup.topClassicBackgroundImage, 0);
   popup.topClassicContainerObject = classic;
   popup.classicTopText = ui::Label(classic, "Top", "", theme::kName, Centered({0, 30}));
   popup.classicTopTextObject = popup.classicTopText->GetNode();
@@ -314,7 +314,8 @@ NewEndPopupScript& BuildGameOverPopup(Node& parent) {
   popup.classicRewardText = ui::Label(reward, "Text", "", theme::kButtonText.In(theme::kGold), Centered({0, 34}));
   popup.classicRewardText->GetNode().Add<SizeToContent>(ContentFit::Width);
 
-  Node& grandSlam = AddTopBlock(panel, "GrandSlam", popup.topGrandSlamBackgroundImage);
+  // With no banner above it, it keeps clear of the panel's edge.
+  Node& grandSlam = AddTopBlock(panel, "GrandSlam", popup.topGrandSlamBackgroundImage, theme::kSpaceLarge);
   popup.topGrandSlamContainerObject = grandSlam;
   popup.grandSlamIconImage = ui::Picture(grandSlam, "Icon", "", Centered({96, 96}));
   popup.grandSlamIconObject = popup.grandSlamIconImage->GetNode();

@@ -176,10 +176,18 @@ TEST_F(Panels, ThePanelsPutAwayTogetherStillEndTheOneShown) {
   EXPECT_EQ(points.GetNode().SiblingIndex(), points.GetNode().Parent()->ChildCount() - 1);
   points.SiblingToDefault();
   EXPECT_EQ(points.GetNode().SiblingIndex(), place);
+  // The lone pass, or the pass beside the coinche: either passes.
   int passes = 0;
   contract.contractCoinche->LetClicked.Connect(owner, [&] { ++passes; });
+  EXPECT_FALSE(player.Sees("Bids/Answers/Pass"));
+  player.Tap("Bids/Answers/PassAlone");
+  contract.HideCurrentPopup();
+  contract.ShowCoinche(true);
+  RunFor(0.5s);
+  EXPECT_FALSE(player.Sees("Bids/Answers/PassAlone"));
+  EXPECT_TRUE(player.CanTap("Bids/Answers/Coinche"));
   player.Tap("Bids/Answers/Pass");
-  EXPECT_EQ(passes, 1);
+  EXPECT_EQ(passes, 2);
 }
 
 // The room's mode decides which suits the bids offer and which bid a suit makes.

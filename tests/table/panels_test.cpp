@@ -401,7 +401,7 @@ TEST_F(Panels, WhileTheTableWaitsForPlayersItsPointsLightInTurnAgainAndAgain) {
   StartGamePopupScript& popup = *views->startPopup;
   popup.GetNode().SetActive(true);
   popup.Deactivate();
-  Node& points = *popup.waitPoints;
+  Node& points = *popup.waitPoints[0];
   const auto lit = [&] {
     int count = 0;
     for (const char* point : {"Point1", "Point2", "Point3"}) count += points.Find(point)->Scale().x > 0.5f ? 1 : 0;

@@ -204,22 +204,35 @@ TEST_F(Popups, AComputerPlayerWhoseIdIsNoNumberEndsTheGameAsAnUnknownOne) {
   EXPECT_NE(avatars[1]->avatarNoFrame->GetSprite(), LoadSprite("avatars/default"));
 }
 
+// Beside the invitation, play shows from the start and takes no tap while the table waits; without it, the wait
+// gives way to play alone.
 TEST_F(Popups, WhileTheTableWaitsPlayIsOffBesideTheInvitationAndHiddenWithout) {
   auto& room = views->GetNode().Context().Resolve<game::InGameRoomConfigScript>();
   room.GameType = protocol::GameType::ZediviClassic;
   StartGamePopupScript& popup = *views->startPopup;
+  int plays = 0;
+  popup.Play.Connect(owner, [&] { ++plays; });
   for (const bool invite : {true, false}) {
     SCOPED_TRACE(invite ? "with invitations" : "without");
     room.InviteAllowed = invite;
     popup.ShowPopup();
     popup.StartCountdown(2);
     RunFor(0.5s);
+    const char* play = invite ? "StartPopup/Play" : "StartPopup/PlayAlone";
     EXPECT_EQ(player.Sees("StartPopup/Play"), invite);
-    EXPECT_FALSE(player.CanTap("StartPopup/Play"));
+    EXPECT_FALSE(player.CanTap(play));
     EXPECT_EQ(player.CanTap("InviteFriends"), invite);
+    EXPECT_EQ(player.Sees("Separator"), invite);
+    EXPECT_EQ(player.Read(invite ? "WaitWithFriends" : "StartPopup/Wait"), "Starting in 2");
+    EXPECT_FALSE(player.Sees(invite ? "StartPopup/Wait" : "WaitWithFriends"));
+    EXPECT_FALSE(popup.btnPlayImage->GetNode().IsActiveInHierarchy());
     RunFor(2s);
-    EXPECT_TRUE(player.CanTap("StartPopup/Play"));
+    EXPECT_FALSE(player.Sees("WaitWithFriends"));
+    EXPECT_FALSE(player.Sees("StartPopup/Wait"));
+    EXPECT_EQ(popup.btnPlayImage->GetNode().IsActiveInHierarchy(), invite);
+    player.Tap(play);
   }
+  EXPECT_EQ(plays, 2);
 }
 
 // A Grand Slam game shows its own block in place of the room's icon and title; index 4 does not know its number.

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "analytics/kits/attribution.h"
 #include "engine/async/waits.h"
 #include "engine/core/application.h"
 #include "engine/core/frame.h"
@@ -273,7 +274,8 @@ class LoadingSceneAsyncController final : public AbstractController {
 
 void LoadingTimeoutScript::StartTimer() {
   StopAllRoutines();
-  After(Routines(), Seconds(MainConfig().GetFloat(shell::kLoadingWarningTimeoutKey)), [this] { ShowPopup(); });
+  timeoutMax_ = Seconds(MainConfig().GetFloat(shell::kLoadingWarningTimeoutKey));
+  After(Routines(), timeoutMax_, [this] { ShowPopup(); });
 }
 
 void LoadingTimeoutScript::StopTimer() {
@@ -293,6 +295,7 @@ void LoadingTimeoutScript::ClickCB() {
 }
 
 void LoadingInstallerScript::InstallBindings(Container& container) {
+  BindController<analytics::AdjustInitializationController>(container);
   BindController<LoadingSceneAsyncController>(container);
 }
 

@@ -33,6 +33,7 @@ class OfflineTable : public TableJourney {
       table().PlayUntil(what, [&] { return condition() || !TablePlayer::Answers().empty(); });
       if (condition()) return;
       // Alone, or beside the coinche.
+      player().WaitUntil("a pass", [&] { return player().CanTap("PassAlone") || player().CanTap("Pass"); });
       player().Tap(player().CanTap("PassAlone") ? "PassAlone" : "Pass");
       player().Frames(4);
     }

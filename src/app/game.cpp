@@ -2,7 +2,6 @@
 
 #include "ads/lobby/ads_installers.h"
 #include "analytics/event_logger.h"
-#include "analytics/kits/attribution.h"
 #include "analytics/kits/monitoring.h"
 #include "analytics/setting_keys.h"
 #include "app/game_scene.h"
@@ -65,7 +64,6 @@ void BuildLoadingScene(Node& root) {
   LoggingInstaller::InstallBindings(root.Context());
   // Every start passes here, a new account's or another language's included: the other players are asked again.
   root.Add<shell::UnloadUserInfoAndAvatarScript>();
-  BindController<analytics::AdjustInitializationController>(root.Context());
   shell::BuildLoadingScene(root);
 }
 

@@ -101,6 +101,7 @@ void BuildCards(Node& parent, TableViews& views) {
 
   Node& machines = parent.AddChild("CardMachines");
   views.dealing = AddBound<DealingMachine>(machines);
+  views.dealing->CardsToDeal = machines.Add<CardToDistributeScript>();
   views.trickReturn = AddBound<TrickReturnMachine>(machines);
   views.returnToDeck = AddBound<ReturnToDeckMachine>(machines);
   views.dealing->hands = views.returnToDeck->hands = views.hands;

@@ -27,6 +27,9 @@ inline constexpr Color kMint = Color::Hex(0x5FDB9B);    // a gain, a friend who 
 inline constexpr Color kUs = Color::Hex(0x55B8FF);
 inline constexpr Color kThem = Color::Hex(0xFF8A65);
 inline constexpr Color kVeil = kNight.WithAlpha(0.7f);  // behind a popup
+// Behind the lines of a game's result: warm for a victory, wine for a defeat.
+inline constexpr Color kVictoryTint = Lerp(kNight, kDeepGold, 0.4f);
+inline constexpr Color kDefeatTint = Lerp(kNight, kRuby, 0.35f);
 inline constexpr Color kDivider = kWhite.WithAlpha(0.13f);
 inline constexpr Color kZediviColor = Color::Hex(0x0E6350);
 inline constexpr Color kCoincheColor = Color::Hex(0x8C1830);

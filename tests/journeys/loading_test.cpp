@@ -37,8 +37,8 @@ class LoadingJourney : public Journey {
 
 TEST_F(LoadingJourney, WithNoServerTheLobbyComesWithinThreeSeconds) {
   Start({.locale = "fr_FR"});
-  // With no server to look for, it says that the game is starting.
-  player().Wait("Lancement du jeu…");
+  // With no server to look for, it says what it always says first.
+  player().Wait("Recherche d’une connexion…");
   Stage("offline");
   EXPECT_FALSE(ReachesLobbyOnline());
   EXPECT_LT(UnscaledTime(), 3s);
@@ -110,10 +110,15 @@ TEST_F(LoadingJourney, TheSkinGivesTheCardsTheirBack) {
                      [&] { return pool.HiddenCardObjectList[0]->Child(0).Get<Image>()->GetSprite() == back; });
 }
 
-TEST_F(LoadingJourney, AMissingSkinLeavesTheDefaultOne) {
+// The failed skin is not the one awaited, so the start waits out the download's time limit.
+TEST_F(LoadingJourney, AMissingSkinLeavesTheDefaultOneOnceTheDownloadsTimeIsOut) {
   StartOnline({"startup skinId 9"});
+  std::vector<std::string> errors;
+  player().WaitUntil("the skin's failure", [&] { return !(errors = TakeErrors()).empty(); });
+  EXPECT_THAT(errors, ElementsAre(HasSubstr("Error loading asset bundle")));
+  const Seconds failed = GameTime();
   EXPECT_TRUE(ReachesLobbyOnline());
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Error loading asset bundle")));
+  EXPECT_GE(GameTime() - failed, Seconds(MainConfig().GetFloat("AssetsBundleMaxLoadTime")) - 0.5s);
   EXPECT_EQ(Skins().GetCurrentSkinParameter("SkinName"), Json("Zedivi"));
 }
 

@@ -58,7 +58,7 @@ class MonkeyJourney : public Journey, public testing::WithParamInterface<int> {
     // A question that keeps coming back gets the other answer in the end.
     if (player().CanTap("Yes") && player().Random(4) == 0) return player().Tap("Yes");
     for (const char* step : {"OK", "Stay", "No", "Cancel", "Later", "Continue", "StayGuest", "Close", "Collect",
-                             "LeaveTable", "Guest", "ZediviTile", "StartPopup/Play"}) {
+                             "LeaveTable", "Guest", "ZediviTile", "StartPopup/Play", "StartPopup/PlayAlone"}) {
       if (TapUnlessCovered(step)) return;
     }
     if (!player().CanTap("Dot0")) {

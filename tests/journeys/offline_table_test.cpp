@@ -32,7 +32,9 @@ class OfflineTable : public TableJourney {
     for (int turn = 0; turn < 500 && !condition(); ++turn) {
       table().PlayUntil(what, [&] { return condition() || !TablePlayer::Answers().empty(); });
       if (condition()) return;
-      player().Tap("Pass");
+      // Alone, or beside the coinche.
+      player().WaitUntil("a pass", [&] { return player().CanTap("PassAlone") || player().CanTap("Pass"); });
+      player().Tap(player().CanTap("PassAlone") ? "PassAlone" : "Pass");
       player().Frames(4);
     }
     ASSERT_TRUE(condition()) << what;

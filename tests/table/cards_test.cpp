@@ -3,6 +3,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "table/bidding/contract_history.h"
 #include "table/bidding/contract_panels.h"
+#include "table/cards/card_machines.h"
 #include "table/repositories.h"
 #include "table/table_test.h"
 #include "table/view_support.h"
@@ -30,6 +31,22 @@ TEST_F(Cards, ACardIsKnownByTheNumberInItsName) {
     EXPECT_EQ(card->CardId, id);
     EXPECT_EQ(card->CardObject.Id(), id);
   }
+}
+
+// The cards to deal come out last first; the scene's own list fills the stack as it is created.
+TEST_F(Cards, TheCardsToDealStartWithTheScenesListAndComeOutLastFirst) {
+  auto& stack = Instantiate([&]() -> auto& {
+    Node& node = views->GetNode().AddChild("CardsToDeal");
+    auto& added = node.Add<CardToDistributeScript>();
+    added.SetInitialCards({5, 9, 12});
+    return added;
+  });
+  EXPECT_EQ(stack.PopNextCard(), 12);
+  EXPECT_EQ(stack.PopNextCard(), 9);
+  stack.FillCards({20, 21});
+  EXPECT_EQ(stack.PopNextCard(), 21);
+  stack.FillCards();
+  EXPECT_EQ(stack.PopNextCard(), 12);
 }
 
 TEST_F(Cards, ACardIsTintedByWhetherItMayBePlayedAndIsTrumpAndAPlayedOneIsNeverDimmed) {
@@ -437,7 +454,7 @@ TEST_P(CardMachines, TheTakerGetsTheTurnedCardOnce) {
     views->dealing->TrumpAccepted();
     ExpectHoldsReleased();
 
-    views->dealing->CardsToDeal.FillCards({kHand.begin() + 5, kHand.end()});
+    views->dealing->CardsToDeal->FillCards({kHand.begin() + 5, kHand.end()});
     views->dealing->FinishDeal();
     ExpectHoldsReleased();
     ExpectHandsOf(8);

@@ -164,6 +164,11 @@ TEST_F(Panels, ThePanelsPutAwayTogetherStillEndTheOneShown) {
   ContractPointScript& points = *contract.contractCoinche->pointsList[2];
   const int place = points.GetNode().SiblingIndex();
   RunFor(0.5s);
+  // The bid chosen takes no tap until another one is.
+  EXPECT_FALSE(player.CanTap("Bid80"));
+  player.Tap("Bid90");
+  EXPECT_FALSE(player.CanTap("Bid90"));
+  EXPECT_TRUE(player.CanTap("Bid80"));
   EXPECT_TRUE(player.CanTap("Bid100"));
   points.ButtonEnabled(false);
   EXPECT_FALSE(player.CanTap("Bid100"));
@@ -171,10 +176,18 @@ TEST_F(Panels, ThePanelsPutAwayTogetherStillEndTheOneShown) {
   EXPECT_EQ(points.GetNode().SiblingIndex(), points.GetNode().Parent()->ChildCount() - 1);
   points.SiblingToDefault();
   EXPECT_EQ(points.GetNode().SiblingIndex(), place);
+  // The lone pass, or the pass beside the coinche: either passes.
   int passes = 0;
   contract.contractCoinche->LetClicked.Connect(owner, [&] { ++passes; });
+  EXPECT_FALSE(player.Sees("Bids/Answers/Pass"));
+  player.Tap("Bids/Answers/PassAlone");
+  contract.HideCurrentPopup();
+  contract.ShowCoinche(true);
+  RunFor(0.5s);
+  EXPECT_FALSE(player.Sees("Bids/Answers/PassAlone"));
+  EXPECT_TRUE(player.CanTap("Bids/Answers/Coinche"));
   player.Tap("Bids/Answers/Pass");
-  EXPECT_EQ(passes, 1);
+  EXPECT_EQ(passes, 2);
 }
 
 // The room's mode decides which suits the bids offer and which bid a suit makes.
@@ -298,30 +311,46 @@ TEST_F(Panels, TheLastTrickChangesOnceTheOldOneHasFaded) {
   EXPECT_TRUE(wins(0));
 }
 
-TEST_F(Panels, ABubblePopsInFadesAfterItsTimeAndComesBackIfShownAgainMeanwhile) {
+// A bubble's time-out counts from the end of its fade-in; a new line stops a fade-out at once.
+TEST_F(Panels, ABubbleStaysItsWholeTimeOutAfterFadingInAndAnotherLineStopsItsFade) {
   using Bubble = ContractHistoryBubbleScript;
   Bubble& bubble = *Seated(1).bubble;
-  const auto alpha = [&] { return bubble.GetNode().Get<CanvasGroup>()->Alpha(); };
+  const auto alpha = [&] { return bubble.canvasGroup->Alpha(); };
   bubble.Show(1, "Merci", Bubble::kNoColor, 2s, false);
+  EXPECT_EQ(alpha(), 0);
   RunFor(Bubble::ShowDuration / 2);
   EXPECT_GT(alpha(), 0);
   EXPECT_LT(alpha(), 1);
-  RunFor(Bubble::ShowDuration);
+  RunFor(Bubble::ShowDuration / 2 + 0.05s);
   EXPECT_EQ(alpha(), 1);
   EXPECT_EQ(bubble.GetNode().Scale(), (Vec2{1, 1}));
-  RunFor(2s - 1.5 * Bubble::ShowDuration - 0.05s);
+  RunFor(2s - 0.1s);
   EXPECT_EQ(alpha(), 1);
-  RunFor(Bubble::HideDuration / 2);
+  RunFor(Bubble::HideDuration / 2 + 0.05s);
   EXPECT_GT(alpha(), 0);
   EXPECT_LT(alpha(), 1);
-  RunFor(Bubble::HideDuration);
+  RunFor(Bubble::HideDuration / 2 + 0.05s);
   EXPECT_FALSE(bubble.GetNode().IsActiveSelf());
 
-  bubble.Show(1, "Merci", Bubble::kNoColor, 2s, false);
+  // Without its animation a hidden bubble is in full sight at once, and times out from there.
+  bubble.Show(1, "Merci", Bubble::kNoColor, 2s, false, false);
+  EXPECT_EQ(alpha(), 1);
   RunFor(2s + Bubble::HideDuration / 2);
   EXPECT_GT(alpha(), 0);
   EXPECT_LT(alpha(), 1);
+  bubble.Show(1, "Bravo", Bubble::kNoColor, Bubble::kForever, false, false);
+  EXPECT_EQ(alpha(), 1);
+  RunFor(Bubble::HideDuration);
+  EXPECT_TRUE(bubble.GetNode().IsActiveSelf());
+  EXPECT_EQ(alpha(), 1);
+
+  // With it, the fade-out is dropped and the line fades in anew.
+  bubble.Show(1, "Merci", Bubble::kNoColor, 0s, false);
+  RunFor(Bubble::ShowDuration + Bubble::HideDuration / 2);
+  const float fading = alpha();
+  EXPECT_LT(fading, 1);
   bubble.Show(1, "Bravo", Bubble::kNoColor, Bubble::kForever, false);
+  EXPECT_EQ(alpha(), 0);
   RunFor(3s);
   EXPECT_TRUE(bubble.GetNode().IsActiveSelf());
   EXPECT_EQ(alpha(), 1);
@@ -336,12 +365,12 @@ TEST_F(Panels, TheAuctionsLinesFadeInAgainAsTheyMoveUp) {
   Frames(3);
   for (const auto& line : auction.bubbles) {
     EXPECT_TRUE(line->GetNode().IsActiveSelf());
-    EXPECT_LT(line->GetNode().Get<CanvasGroup>()->Alpha(), 1) << line->txt->GetText();
+    EXPECT_LT(line->canvasGroup->Alpha(), 1) << line->txt->GetText();
   }
   RunFor(ContractHistoryBubbleScript::ShowDuration + 0.1s);
   std::vector<std::string> shown;
   for (const auto& line : auction.bubbles) {
-    EXPECT_EQ(line->GetNode().Get<CanvasGroup>()->Alpha(), 1) << line->txt->GetText();
+    EXPECT_EQ(line->canvasGroup->Alpha(), 1) << line->txt->GetText();
     shown.push_back(line->txt->GetText());
   }
   EXPECT_THAT(shown, testing::ElementsAre("Seat 1 : 81", "Seat 1 : 82", "Seat 1 : 83", "Seat 1 : 100"));
@@ -372,7 +401,7 @@ TEST_F(Panels, WhileTheTableWaitsForPlayersItsPointsLightInTurnAgainAndAgain) {
   StartGamePopupScript& popup = *views->startPopup;
   popup.GetNode().SetActive(true);
   popup.Deactivate();
-  Node& points = *popup.waitPoints;
+  Node& points = *popup.waitPoints[0];
   const auto lit = [&] {
     int count = 0;
     for (const char* point : {"Point1", "Point2", "Point3"}) count += points.Find(point)->Scale().x > 0.5f ? 1 : 0;

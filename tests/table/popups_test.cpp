@@ -12,27 +12,56 @@ namespace {
 
 using Popups = TableTest;
 
+// The verdict, its banner, its picture and the pointer's colour follow who took and how the round ended.
 TEST_F(Popups, ARoundsVerdictFollowsWhoTookAndHowItEnded) {
+  EndPopupScript& popup = *views->roundPopup;
+  using Field = Ref<Node> EndPopupScript::*;
   struct Case {
     bool took, won, capot;
     int score;
-    const char* verdict;
+    const char *where, *verdict;
+    Field icon;
+    Color arrow;
+    Sprite EndPopupScript::* banner;
   };
-  for (const auto& [took, won, capot, score, verdict] : {Case{true, true, false, 109, "Contract made"},
-                                                         {true, true, false, 110, "A great round!"},
-                                                         {true, true, true, 252, "Capot!"},
-                                                         {false, true, true, 252, "You took them down!"},
-                                                         {true, false, false, 162, "Round lost"},
-                                                         {false, false, true, 252, "Not a single trick…"}}) {
-    views->roundPopup->ShowRoundOver(took, won, capot, "Margot", score);
-    EXPECT_EQ(player.Read("Verdict"), verdict);
+  using P = EndPopupScript;
+  const Color us = ui::theme::kUs, them = ui::theme::kThem, gold = ui::theme::kGold;
+  for (const auto& [took, won, capot, score, where, verdict, icon, arrow, banner] :
+       {Case{true, true, false, 109, "Verdict", "Contract made", &P::iconRoundWin, us, &P::backSpriteRoundWon},
+        {true, true, false, 110, "Verdict", "A great round!", &P::iconRoundWin, us, &P::backSpriteRoundWon},
+        {true, true, true, 252, "Capot", "Capot!", &P::iconRoundWinCapot, gold, &P::backSpriteGameWon},
+        {false, true, true, 252, "Verdict", "You took them down!", &P::iconRoundWin, us, &P::backSpriteRoundWon},
+        {true, false, false, 162, "Verdict", "Round lost", &P::iconRoundLost, them, &P::backSpriteLost},
+        {false, false, true, 252, "Verdict", "Not a single trick…", &P::iconRoundLost, them, &P::backSpriteLost}}) {
+    SCOPED_TRACE(verdict);
+    popup.ShowRoundOver(took, won, capot, "Margot", score);
+    EXPECT_EQ(player.Read(where), verdict);
+    EXPECT_EQ(player.Sees("Capot"), capot && took && won);
+    EXPECT_EQ(popup.midBotArrow->GetColor(), arrow);
+    EXPECT_EQ(popup.backTop->GetSprite(), popup.*banner);
+    for (const Field each :
+         {&P::iconRoundWinCapot, &P::iconGameWin, &P::iconGameLost, &P::iconRoundWin, &P::iconRoundLost}) {
+      EXPECT_EQ((popup.*each)->IsActiveSelf(), each == icon);
+    }
+    EXPECT_TRUE(player.Sees("RoundScore"));
   }
+  // The game's end in the plain form: its own picture and the gold pointer; the score alone under the banner.
+  popup.ShowGameOver(true, EndPopupScript::EndType::Score, 520, 310, 180, -1);
+  EXPECT_TRUE(popup.iconGameWin->IsActiveSelf());
+  EXPECT_FALSE(popup.iconRoundWin->IsActiveSelf());
+  EXPECT_EQ(popup.midBotArrow->GetColor(), gold);
+  EXPECT_FALSE(player.Sees("RoundScore"));
+  popup.ShowGameOver(false, EndPopupScript::EndType::Chips, 310, 520, 0, -1);
+  EXPECT_TRUE(popup.iconGameLost->IsActiveSelf());
+  EXPECT_EQ(popup.midBotArrow->GetColor(), them);
+  EXPECT_TRUE(player.Sees("ChipsWon"));
+  EXPECT_FALSE(player.Sees("GameScore"));
 }
 
 TEST_F(Popups, ChipsSentToTheTopMenuBumpTheRoundsPicture) {
   views->roundPopup->ShowRoundOver(true, true, false, "Margot", 120);
   RunFor(1s);
-  const Node& icon = views->roundPopup->icon->GetNode();
+  const Node& icon = *views->roundPopup->icon;
   EXPECT_EQ(icon.Scale().x, 1);
   views->roundPopup->SendChipsToTopMenu();
   RunFor(0.1s);
@@ -47,7 +76,8 @@ TEST_F(Popups, ThePlainResultsCountdownStopsAtTheNextShowing) {
   player.Wait("Next game in 2 s");
   views->roundPopup->ShowGameOver(true, Score, 520, 310, 180, -1);
   RunFor(3s);
-  EXPECT_EQ(player.Read("RoundScore"), "520 to 310");
+  EXPECT_EQ(player.Read("GameScore"), "520 to 310");
+  EXPECT_FALSE(player.Sees("Waiting"));
 }
 
 TEST_F(Popups, APaidGameOverTellsOnlyTheLeaguePointsEarned) {
@@ -55,7 +85,7 @@ TEST_F(Popups, APaidGameOverTellsOnlyTheLeaguePointsEarned) {
   MainConfig().SetBool("OnlineMode", true);
   for (const auto [points, told] : {std::pair{0, false}, {30, true}}) {
     views->gameOverPopup->ShowGameOver({.type = Waiting, .waitTime = 15, .eventScore = points});
-    EXPECT_EQ(views->gameOverPopup->classicTopText->GetNode().IsActiveSelf(), told) << points;
+    EXPECT_EQ(views->gameOverPopup->classicTopTextObject->IsActiveSelf(), told) << points;
   }
   MainConfig().SetBool("OnlineMode", false);
 }
@@ -94,6 +124,44 @@ TEST_F(Popups, TheBannerOfTheResultUnrollsWhenTheNextGameIsOfferedAndRestsAtEach
                       .variantId = protocol::GameType::VariantIdZediviClassic});
   EXPECT_FALSE(popup.topFlexibleWinObject->IsActiveSelf());
   EXPECT_FALSE(popup.topFlexibleLoseObject->IsActiveSelf());
+}
+
+// The result tints the tops and the countdown's line; a Grand Slam game shows its own top in place of the classic one.
+TEST_F(Popups, AGameOverIsTintedByItsResultAndAGrandSlamHasItsOwnTop) {
+  using enum NewEndPopupScript::EndType;
+  NewEndPopupScript& popup = *views->gameOverPopup;
+  for (const bool won : {true, false}) {
+    for (const bool grandSlam : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} {}", won, grandSlam));
+      for (const int type : {Score, Waiting}) {
+        popup.ShowGameOver({.won = won,
+                            .type = type | (grandSlam ? GrandSlam : 0),
+                            .ourScore = 600,
+                            .theirScore = 450,
+                            .waitTime = type == Waiting ? 15 : -1,
+                            .variantId = protocol::GameType::VariantIdZediviClassic});
+      }
+      const Color tint = won ? popup.winColor : popup.loseColor;
+      for (const auto& background :
+           {popup.topClassicBackgroundImage, popup.topGrandSlamBackgroundImage, popup.nextGameInBackgroundImage}) {
+        EXPECT_EQ(background->GetColor(), tint);
+      }
+      EXPECT_EQ(popup.topGrandSlamContainerObject->IsActiveSelf(), grandSlam);
+      EXPECT_EQ(popup.topClassicContainerObject->IsActiveSelf(), !grandSlam);
+      EXPECT_EQ(popup.nextGameInObject->IsActiveSelf(), !grandSlam);
+      EXPECT_EQ(popup.quitOrContinueText->GetText(),
+                Localize(grandSlam ? "END_GAME_RETURN_TO_GRAND_SLAM_PANEL_TEXT" : "END_GAME_LEAVE_ROOM_TEXT"));
+    }
+  }
+  EXPECT_NE(popup.winColor, popup.loseColor);
+  EXPECT_EQ(popup.grandSlamScoreText->GetText(), "600 points");
+
+  // Once shown, the countdown's line stays for the later results of the game, and a new game starts without it.
+  popup.ShowGameOver({.won = true, .type = Waiting, .waitTime = 15});
+  popup.ShowGameOver({.won = true, .type = Chips, .waitTime = -1});
+  EXPECT_TRUE(popup.nextGameInObject->IsActiveSelf());
+  popup.ShowGameOver({.won = true, .type = Score, .waitTime = -1});
+  EXPECT_FALSE(popup.nextGameInObject->IsActiveSelf());
 }
 
 TEST_F(Popups, BothBannersComeBackToTheirHeightWhenThePopupGoes) {
@@ -136,22 +204,63 @@ TEST_F(Popups, AComputerPlayerWhoseIdIsNoNumberEndsTheGameAsAnUnknownOne) {
   EXPECT_NE(avatars[1]->avatarNoFrame->GetSprite(), LoadSprite("avatars/default"));
 }
 
+// Beside the invitation, play shows from the start and takes no tap while the table waits; without it, the wait
+// gives way to play alone.
 TEST_F(Popups, WhileTheTableWaitsPlayIsOffBesideTheInvitationAndHiddenWithout) {
   auto& room = views->GetNode().Context().Resolve<game::InGameRoomConfigScript>();
   room.GameType = protocol::GameType::ZediviClassic;
   StartGamePopupScript& popup = *views->startPopup;
+  int plays = 0;
+  popup.Play.Connect(owner, [&] { ++plays; });
   for (const bool invite : {true, false}) {
     SCOPED_TRACE(invite ? "with invitations" : "without");
     room.InviteAllowed = invite;
     popup.ShowPopup();
     popup.StartCountdown(2);
     RunFor(0.5s);
+    const char* play = invite ? "StartPopup/Play" : "StartPopup/PlayAlone";
     EXPECT_EQ(player.Sees("StartPopup/Play"), invite);
-    EXPECT_FALSE(player.CanTap("StartPopup/Play"));
+    EXPECT_FALSE(player.CanTap(play));
     EXPECT_EQ(player.CanTap("InviteFriends"), invite);
+    EXPECT_EQ(player.Sees("Separator"), invite);
+    EXPECT_EQ(player.Read(invite ? "WaitWithFriends" : "StartPopup/Wait"), "Starting in 2");
+    EXPECT_FALSE(player.Sees(invite ? "StartPopup/Wait" : "WaitWithFriends"));
+    EXPECT_FALSE(popup.btnPlayImage->GetNode().IsActiveInHierarchy());
     RunFor(2s);
-    EXPECT_TRUE(player.CanTap("StartPopup/Play"));
+    EXPECT_FALSE(player.Sees("WaitWithFriends"));
+    EXPECT_FALSE(player.Sees("StartPopup/Wait"));
+    EXPECT_EQ(popup.btnPlayImage->GetNode().IsActiveInHierarchy(), invite);
+    player.Tap(play);
   }
+  EXPECT_EQ(plays, 2);
+}
+
+// A Grand Slam game shows its own block in place of the room's icon and title; index 4 does not know its number.
+TEST_F(Popups, AGrandSlamGameStartsUnderItsOwnLook) {
+  auto& room = views->GetNode().Context().Resolve<game::InGameRoomConfigScript>();
+  room.GameType = protocol::GameType::ZediviClassic;
+  StartGamePopupScript& popup = *views->startPopup;
+  MainConfig().SetBool("OnlineMode", true);
+  MainConfig().SetInt("GrandSlamGameNumber", 2);
+  MainConfig().SetInt("GrandSlamMaxGameNumber", 5);
+  for (const auto& [grandSlam, roomIndex, title] :
+       {std::tuple{true, 1, "Grand Slam, game 2/5"}, {true, 4, "Grand Slam, game X/X"}, {false, 1, ""}}) {
+    SCOPED_TRACE(roomIndex);
+    room.IsGrandSlam = grandSlam;
+    MainConfig().SetInt("InGameRoomIndex", roomIndex);
+    popup.ShowPopup();
+    EXPECT_EQ(popup.innerGrandSlam->IsActiveSelf(), grandSlam);
+    EXPECT_NE(popup.imgIcon->GetNode().IsActiveSelf(), grandSlam);
+    EXPECT_NE(popup.txtTitle->GetNode().IsActiveSelf(), grandSlam);
+    if (grandSlam) {
+      EXPECT_EQ(popup.grandSlamGameTitleText->GetText(), title);
+      EXPECT_EQ(popup.grandSlamGameTypeText->GetText(), "Zedivi");
+      EXPECT_TRUE(popup.grandSlamIconImage->GetSprite());
+    }
+  }
+  EXPECT_TRUE(WasLogged(">>ACTIVE"));
+  room.IsGrandSlam = false;
+  MainConfig().SetBool("OnlineMode", false);
 }
 
 TEST_F(Popups, ThePlainStartPanelCountsDownToItsButton) {
@@ -207,19 +316,19 @@ TEST_F(Popups, TheLeaguesAndTheCountdownGrowFromNothingEachTimeThatTheyShow) {
   popup.ShowGameOver({.won = true, .type = NewEndPopupScript::Score, .waitTime = -1});
   Node& badge = popup.playerLeagueImages[0]->GetNode();
   Node& name = popup.playerLeagueTexts[0]->GetNode();
-  Node& countdown = popup.nextGameInText->GetNode();
+  Node& countdown = *popup.nextGameInObject;
   for (int time = 0; time < 2; ++time) {
     for (Node* node : {&badge, &name, &countdown}) node->SetActive(true);
     Frames();
     EXPECT_LT(badge.Size().x, 34) << time;
     EXPECT_LT(name.Scale().x, 1) << time;
-    EXPECT_LT(countdown.Size().y, 24) << time;
+    EXPECT_LT(countdown.Size().y, 32) << time;
     RunFor(0.5s);
     EXPECT_EQ(badge.Size(), (Vec2{34, 34}));
     EXPECT_EQ(badge.GetPlacement().anchorMin, (Vec2{1, 0}));
     EXPECT_EQ(name.Size(), (Vec2{126, 24}));
     EXPECT_EQ(name.Scale(), (Vec2{1, 1}));
-    EXPECT_EQ(countdown.Size().y, 24);
+    EXPECT_EQ(countdown.Size().y, 32);
     for (Node* node : {&badge, &name, &countdown}) node->SetActive(false);
   }
 }

@@ -55,7 +55,7 @@ void TableTest::Deal(std::vector<int> cards, int turnedCard) {
   for (const auto& hand : views->hands) hand->ResetCards();
   views->dealing->Coinche = turnedCard == 0;
   views->dealing->TrumpCard = turnedCard;
-  views->dealing->CardsToDeal.FillCards(std::move(cards));
+  views->dealing->CardsToDeal->FillCards(std::move(cards));
   views->dealing->StartDeal();
   views->deck->ShowDeck();
 }

@@ -33,7 +33,7 @@ bool IsPlayableCard(Node& node) {
 
 bool IsChoice(Node& node) {
   return IsAnswer(node) || IsPlayableCard(node) || node.Name().View().starts_with("Declare") ||
-         node.Path().ends_with("StartPopup/Play");
+         node.Path().ends_with("StartPopup/Play") || node.Path().ends_with("StartPopup/PlayAlone");
 }
 
 }  // namespace

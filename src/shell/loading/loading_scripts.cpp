@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "analytics/kits/attribution.h"
 #include "engine/async/waits.h"
 #include "engine/core/application.h"
 #include "engine/core/frame.h"
@@ -94,10 +95,10 @@ class LoadingSceneAsyncController final : public AbstractController {
   Task<bool> CheckConnection() {
     ApplicationObserver::LogBreadcrumb("Loading - CheckConnection");
     loadingTimeoutScript_->StartTimer();
+    Say("LOADING_LABEL_LINKFILE");
     const std::string server = MainConfig().GetString(kBaseWebServiceURLKey);
     // With no server to look for, the game simply starts.
     const bool forcedOffline = Prefs().Has(kForceOfflineModeKey);
-    Say(server.empty() || forcedOffline ? "LOADING_LABEL_OFFLINE" : "LOADING_LABEL_LINKFILE");
     if (forcedOffline) {
       Prefs().Delete(kForceOfflineModeKey);
       co_return false;
@@ -142,7 +143,8 @@ class LoadingSceneAsyncController final : public AbstractController {
   Task<std::optional<StartUp>> InitStartUpService() {
     const auto moment = Moment("Loading - InitStartup");
     Say("LOADING_LABEL_SKINFILE");
-    const std::string body = WriteJson(InitStartUpRequest{ApplicationVersion(), web::kPlatform});
+    // The server reads one blank after the opening brace, and no other; the version is escaped.
+    const std::string body = "{ " + WriteJson(InitStartUpRequest{ApplicationVersion(), web::kPlatform}).substr(1);
     LogDebug("#InitStartup# Request \"{}\"", body);
     const auto read = web::Read<shell::InitStartUpAnswer>(co_await taskClient_->Post(kInitStartup, body, 1, Token()));
     if (read.IsErr()) {
@@ -217,11 +219,13 @@ class LoadingSceneAsyncController final : public AbstractController {
   Task<> DownloadSkin() {
     const auto moment = Moment("Loading - Download Skin");
     ShowProgress(0);
-    // The default skin is signalled from within the call, and a failed one under the id that was asked for.
-    const int wanted = assetsManager_->CurrentIdSkin();
-    auto ended =
-        updateAssetsStream_->Filter([wanted](UpdateAssetsSignal signal) { return signal.UpdatedBundle == wanted; })
-            .FirstAsync(Token());
+    // The default skin is signalled from within the call. A failed one is signalled under its own id once the
+    // manager is back on the default skin, so it is not taken, and the limit ends the wait.
+    auto ended = updateAssetsStream_
+                     ->Filter([this](UpdateAssetsSignal signal) {
+                       return signal.UpdatedBundle == assetsManager_->CurrentIdSkin();
+                     })
+                     .FirstAsync(Token());
     assetsManager_->LoadMainSkinBundle();
     co_await WithTimeout(std::move(ended), Seconds(MainConfig().GetFloat(shell::kAssetsBundleMaxLoadTimeKey)),
                          Clock::Game);
@@ -270,7 +274,8 @@ class LoadingSceneAsyncController final : public AbstractController {
 
 void LoadingTimeoutScript::StartTimer() {
   StopAllRoutines();
-  After(Routines(), Seconds(MainConfig().GetFloat(shell::kLoadingWarningTimeoutKey)), [this] { ShowPopup(); });
+  timeoutMax_ = Seconds(MainConfig().GetFloat(shell::kLoadingWarningTimeoutKey));
+  After(Routines(), timeoutMax_, [this] { ShowPopup(); });
 }
 
 void LoadingTimeoutScript::StopTimer() {
@@ -290,6 +295,7 @@ void LoadingTimeoutScript::ClickCB() {
 }
 
 void LoadingInstallerScript::InstallBindings(Container& container) {
+  BindController<analytics::AdjustInitializationController>(container);
   BindController<LoadingSceneAsyncController>(container);
 }
 

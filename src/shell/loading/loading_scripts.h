@@ -37,6 +37,8 @@ class LoadingTimeoutScript final : public Component {
 
  private:
   bool popupShown_ = false;
+  /// The limit, read again at each start of the timer.
+  Seconds timeoutMax_{};
 };
 
 /// The id of the loading scene's text line with its spinner.

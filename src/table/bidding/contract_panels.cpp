@@ -23,6 +23,11 @@ void ContractZediviTakeLetScript::SetCard(int cardId) const {
                           {{"%COLOR%", suit == std::end(kSuitKeys) ? std::string() : Localize(suit->second)}}));
 }
 
+void ContractZediviTakeLetScript::MyInitialize() {
+  btnTake->Clicked().Connect(*this, [this] { UITakeClicked(); });
+  btnLet->Clicked().Connect(*this, [this] { UILetClicked(); });
+}
+
 void ContractBtnColorScript::SetSymbol(int colorValue) {
   symbol->SetSprite(colors_->GetSpriteByColorValue(colorValue, false));
 }
@@ -32,11 +37,14 @@ void ContractZediviSelectTrumpScript::MyInitialize() {
     return LogError("Cards Color Array should not be smaller than color buttons array !");
   }
   cardsArray_.assign(CardColor::ZediviColorsArray.begin(), CardColor::ZediviColorsArray.begin() + colorBtns.size());
-  clicksConnected_ = true;
+  btnLetAlone->Clicked().Connect(*this, [this] { OnLetClick(); });
+  for (int i = 0; i < std::ssize(baseColorBtns); ++i) {
+    baseColorBtns[i]->Clicked().Connect(*this, [this, i] { OnColorClick(i); });
+  }
 }
 
 void ContractZediviSelectTrumpScript::OnColorClick(int index) const {
-  if (clicksConnected_) ColorClicked.Invoke(cardsArray_.at(index)->Value);
+  ColorClicked.Invoke(cardsArray_.at(index)->Value);
 }
 
 void ContractZediviSelectTrumpScript::SetCard(int cardId) {
@@ -55,18 +63,38 @@ void ContractZediviSelectTrumpScript::SetColors(int turnedColorValue) {
 
 void ContractPointScript::SetState(StateEnum state, bool animated) {
   state_ = state;
-  button->SetLook(state == State::Selected ? ButtonLook::Primary : ButtonLook::Secondary);
-  button->SetInteractable(state != State::Disabled);
+  // The chosen one stays gold and takes no tap, as the disabled ones take none.
+  button->SetSelected(state == State::Selected);
+  button->SetInteractable(state == State::Selectable);
   if (state == State::Selected && animated) OnBump.Invoke();
 }
 
-void ContractCoincheScript::MyInitialize() {
-  for (size_t i = 0; i < pointsList.size(); ++i) pointsList[i]->SetText(game::BidText(kPointValues.at(i)));
-  Reset();
+void ContractCoincheScript::Init() {
+  std::ranges::copy(CardColor::ColorsArray, colorList_.begin());
+  pointValuesList_ = kPointValues;
+  for (size_t i = 0; i < pointsList.size(); ++i) pointsList[i]->SetText(game::BidText(pointValuesList_.at(i)));
   for (size_t i = 0; i < contractBtnColor.size(); ++i) {
-    contractBtnColor[i]->GetNode().Get<ContractBtnColorScript>()->SetSymbol(CardColor::ColorsArray[i]->Value);
+    contractBtnColor[i]->GetNode().Get<ContractBtnColorScript>()->SetSymbol(colorList_.at(i)->Value);
   }
-  mode_->Subscribe(*this, [this](bool on) { allTrumpNoTrump_ = on; });
+  SelectPointsButton(0, false);
+  isInit_ = true;
+}
+
+void ContractCoincheScript::MyInitialize() {
+  mode_->Subscribe(*this, [this](bool on) {
+    contractSelectedEventToTrigger_ = on ? &ContractAllTrumpNoTrumpSelected : &ContractSelected;
+  });
+  for (const auto& let : {letButton, letButtonAlone}) let->Clicked().Connect(*this, [this] { OnLetClick(); });
+  coincheButton->Clicked().Connect(*this, [this] { OnCoincheClick(); });
+  for (int i = 0; i < std::ssize(contractBtnColor); ++i) {
+    contractBtnColor[i]->Clicked().Connect(*this, [this, i] { OnColorClick(i); });
+  }
+}
+
+void ContractCoincheScript::SetCoincheButtonActive(bool active) const {
+  letButton->SetActive(active);
+  coincheButton->SetActive(active);
+  letButtonAlone->SetActive(!active);
 }
 
 void AdaptCoincheSelectContractIfAllTrumpNoTrump::MyInitialize() {
@@ -83,15 +111,18 @@ void AdaptCoincheSelectContractIfAllTrumpNoTrump::Apply() const {
 }
 
 void ContractCoincheScript::SelectPointsButton(int index, bool animated) {
-  ContractPointScript& previous = *pointsList[selectedPoints_];
-  if (previous.GetState() != State::Disabled) previous.SetState(State::Selectable);
+  if (selectedPoints_ >= 0) {
+    ContractPointScript& previous = *pointsList[selectedPoints_];
+    if (previous.GetState() != State::Disabled) previous.SetState(State::Selectable);
+  }
   pointsList.at(index)->SetState(State::Selected, animated);
   selectedPoints_ = index;
 }
 
 void ContractCoincheScript::SetMinimumPoints(int points) {
-  for (size_t i = 0; i < kPointValues.size(); ++i) {
-    if (kPointValues[i] > points) return SelectPointsButton(static_cast<int>(i), false);
+  if (!isInit_) Init();
+  for (size_t i = 0; i < pointValuesList_.size(); ++i) {
+    if (pointValuesList_[i] > points) return SelectPointsButton(static_cast<int>(i), false);
     pointsList[i]->SetState(State::Disabled);
   }
   // Nothing tops a capot.
@@ -99,14 +130,16 @@ void ContractCoincheScript::SetMinimumPoints(int points) {
 }
 
 void ContractCoincheScript::Reset() {
+  if (!isInit_) return;
   for (const auto& points : pointsList) points->SetState(State::Selectable, false);
   for (const auto& suit : contractBtnColor) suit->SetInteractable(true);
   SelectPointsButton(0, false);
 }
 
 void ContractCoincheScript::OnColorClick(int index) const {
-  const auto& bid = allTrumpNoTrump_ ? ContractAllTrumpNoTrumpSelected : ContractSelected;
-  bid.Invoke(CardColor::ColorsArray.at(index), kPointValues[selectedPoints_]);
+  if (contractSelectedEventToTrigger_) {
+    contractSelectedEventToTrigger_->Invoke(colorList_.at(index), pointValuesList_.at(selectedPoints_));
+  }
 }
 
 void ContractCoincheSurcoincheScript::SetCoincheButton(bool surcoinche) const {

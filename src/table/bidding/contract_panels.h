@@ -23,9 +23,12 @@ class ContractZediviTakeLetScript final : public Component {
 
   Ref<Image> cardImage;
   Ref<Text> title;
+  Ref<ui::KitButton> btnLet, btnTake;
   Event<> TakeClicked, LetClicked;
 
  private:
+  void MyInitialize() override;
+
   Inject<AllCardSpriteScript> allCard_;
 };
 
@@ -52,7 +55,10 @@ class ContractZediviSelectTrumpScript final : public Component {
   void OnLetClick() const { LetClicked.Invoke(); }
 
   std::vector<Ref<ContractBtnColorScript>> colorBtns;
+  /// What takes the taps of those faces, in their order.
+  std::vector<Ref<ui::KitButton>> baseColorBtns;
   Ref<Image> cardImage;
+  Ref<ui::KitButton> btnLetAlone;
   Event<> LetClicked;
   ColorClickedEvent ColorClicked;
   /// False as it shows, true as it goes.
@@ -65,8 +71,6 @@ class ContractZediviSelectTrumpScript final : public Component {
 
   Inject<AllCardSpriteScript> allCard_;
   std::vector<const protocol::CardColor*> cardsArray_;
-  /// Only with no more buttons than suits to name.
-  bool clicksConnected_ = false;
 };
 
 class ContractPointScript final : public Component {
@@ -97,7 +101,8 @@ class ContractCoincheScript final : public Component {
   static constexpr std::array kPointValues{80, 90, 100, 110, 120, 130, 140, 150, 160, 250};
   using ContractSelectedEvent = Event<const protocol::CardColor*, int>;
 
-  void SetCoincheButtonActive(bool active) const { coincheButton->SetActive(active); }
+  /// Pass and coinche side by side, or the pass alone.
+  void SetCoincheButtonActive(bool active) const;
   /// Disables all bids up to that one, and selects the next.
   void SetMinimumPoints(int points);
   void Reset();
@@ -108,17 +113,27 @@ class ContractCoincheScript final : public Component {
 
   std::vector<Ref<ContractPointScript>> pointsList;
   std::vector<Ref<ui::KitButton>> contractBtnColor;
-  Ref<ui::KitButton> coincheButton;
+  Ref<ui::KitButton> letButton, coincheButton, letButtonAlone;
   ContractSelectedEvent ContractSelected, ContractAllTrumpNoTrumpSelected;
   Event<> LetClicked, CoincheClicked;
 
  private:
+  void OnCreated() override {
+    if (!isInit_) Init();
+  }
   void MyInitialize() override;
+  /// The suits and points of the buttons, the labels, and the lowest bid selected.
+  void Init();
   void SelectPointsButton(int index, bool animated);
 
   Inject<game::IAllTrumpNoTrumpModeActivatedStream> mode_;
-  bool allTrumpNoTrump_ = false;
-  int selectedPoints_ = 0;
+  bool isInit_ = false;
+  std::array<const protocol::CardColor*, 6> colorList_{};
+  std::array<int, kPointValues.size()> pointValuesList_{};
+  /// None before the first selection.
+  int selectedPoints_ = -1;
+  /// None until the room's mode is known.
+  ContractSelectedEvent* contractSelectedEventToTrigger_ = nullptr;
 };
 
 /// The bids' panel as the room's mode wants it: with the all-trump and no-trump buttons, and its width, or without.

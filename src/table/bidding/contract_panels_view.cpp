@@ -24,19 +24,23 @@ Node& AddPanel(Node& parent, std::string name, Vec2 size) {
   return panel;
 }
 
+KitButton& AddAnswer(Node& row, std::string name, std::string text, ButtonLook look, float width) {
+  return ui::TextButton(row, std::move(name), std::move(text), look, Centered({width, kHigh}));
+}
+
 KitButton& AddAnswer(Node& row, std::string name, std::string text, ButtonLook look, float width, Event<>& answer) {
-  auto& button = ui::TextButton(row, std::move(name), std::move(text), look, Centered({width, kHigh}));
+  auto& button = AddAnswer(row, std::move(name), std::move(text), look, width);
   button.Clicked().Connect(button, [&answer] { answer.Invoke(); });
   return button;
 }
 
-KitButton& AddPass(Node& row, float width, Event<>& answer) {
-  return AddAnswer(row, "Pass", Localize("INGAME_PASS_BUTTON"), ButtonLook::Secondary, width, answer);
+KitButton& AddPass(Node& row, float width, std::string name = "Pass") {
+  return AddAnswer(row, std::move(name), Localize("INGAME_PASS_BUTTON"), ButtonLook::Secondary, width);
 }
 
-ContractBtnColorScript& AddSuit(Node& row, int index, float width, Action clicked) {
+/// Its panel takes its taps.
+ContractBtnColorScript& AddSuit(Node& row, int index, float width) {
   auto& button = ui::TextButton(row, fmt::format("Suit{}", index), "", ButtonLook::Paper, Centered({width, kHigh}));
-  button.Clicked().Connect(button, std::move(clicked));
   auto& suit = button.GetNode().Add<ContractBtnColorScript>();
   suit.symbol = ui::Picture(button.face->GetNode(), "Sign", "", Centered({44, 44}));
   return suit;
@@ -52,8 +56,8 @@ ContractZediviTakeLetScript& BuildTakeLet(Node& parent) {
   panel.cardImage = AddTurnedCard(node);
   panel.title = ui::Label(node, "Title", "", theme::kTitle, TopRight({20, 46}, {kAnswersWidth, 50}));
   Node& answers = ui::Row(node, "Answers", BottomRight({20, 50}, {kAnswersWidth, kHigh}));
-  AddPass(answers, 130, panel.LetClicked);
-  AddAnswer(answers, "Take", Localize("INGAME_TAKE_BUTTON"), ButtonLook::Primary, 130, panel.TakeClicked);
+  panel.btnLet = AddPass(answers, 130);
+  panel.btnTake = AddAnswer(answers, "Take", Localize("INGAME_TAKE_BUTTON"), ButtonLook::Primary, 130);
   return panel;
 }
 
@@ -64,8 +68,12 @@ ContractZediviSelectTrumpScript& BuildSelectTrump(Node& parent) {
   ui::Label(node, "Title", Localize("INGAME_ZEDIVI_SELECT_TRUMP_TITLE"), theme::kTitle,
             TopRight({20, 16}, {kAnswersWidth, 42}));
   Node& suits = ui::Row(node, "Suits", TopRight({20, 68}, {kAnswersWidth, kHigh}));
-  for (int i = 0; i < 3; ++i) panel.colorBtns.push_back(AddSuit(suits, i, 84, [&panel, i] { panel.OnColorClick(i); }));
-  AddPass(ui::Row(node, "Answers", BottomRight({20, 22}, {kAnswersWidth, kHigh})), 272, panel.LetClicked);
+  for (int i = 0; i < 3; ++i) {
+    ContractBtnColorScript& suit = AddSuit(suits, i, 84);
+    panel.colorBtns.push_back(suit);
+    panel.baseColorBtns.push_back(suit.GetNode().Get<KitButton>());
+  }
+  panel.btnLetAlone = AddPass(ui::Row(node, "Answers", BottomRight({20, 22}, {kAnswersWidth, kHigh})), 272);
   return panel;
 }
 
@@ -97,22 +105,18 @@ ContractCoincheScript& BuildBids(Node& parent) {
   }
   Node& suits = ui::Row(node, "Suits", TopBand(kHigh, kBidsPadding + 2 * kLine, 16), kGap);
   for (int i = 0; i < std::ssize(protocol::CardColor::ColorsArray); ++i) {
-    Node& suit = AddSuit(suits, i, 80, [&panel, i] { panel.OnColorClick(i); }).GetNode();
+    Node& suit = AddSuit(suits, i, 80).GetNode();
     FillRow(suit);
     panel.contractBtnColor.push_back(suit.Get<KitButton>());
   }
   Node& answers = ui::Row(node, "Answers", BottomBand(kHigh, kBidsPadding, kBidsPadding), kGap);
-  // One pass button, alone or beside the coinche, is both the lone pass and the one of the pair.
-  auto& passButton =
-      ui::TextButton(answers, "Pass", Localize("INGAME_PASS_BUTTON"), ButtonLook::Secondary, Centered({262, kHigh}));
-  auto& single = passButton.GetNode().Add<ContractSingleButtonScript>();
-  passButton.Clicked().Connect(single, &ContractSingleButtonScript::ClickedHandler);
-  single.ButtonClicked.Connect(panel, &ContractCoincheScript::OnLetClick);
-  Node& pass = passButton.GetNode();
-  panel.coincheButton = AddAnswer(answers, "Coinche", "Coinche", ButtonLook::Danger, 262, panel.CoincheClicked);
+  // The pass beside the coinche, or the pass alone.
+  panel.letButton = AddPass(answers, 262);
+  panel.coincheButton = AddAnswer(answers, "Coinche", "Coinche", ButtonLook::Danger, 262);
+  panel.letButtonAlone = AddPass(answers, 262, "PassAlone");
   // Side by side, they share a narrow panel.
-  for (Node* answer : {&pass, &panel.coincheButton->GetNode()}) {
-    answer->Add<LayoutElement>(LayoutWish{.preferred = 262, .min = 150}, LayoutWish{.preferred = kHigh});
+  for (const auto& answer : {panel.letButton, panel.coincheButton, panel.letButtonAlone}) {
+    answer->GetNode().Add<LayoutElement>(LayoutWish{.preferred = 262, .min = 150}, LayoutWish{.preferred = kHigh});
   }
   auto& adapt = node.Add<AdaptCoincheSelectContractIfAllTrumpNoTrump>();
   adapt.coincheSelectContractRectTransform = node;
@@ -140,7 +144,8 @@ ContractCoincheSurcoincheScript& BuildDoubles(Node& parent) {
     *title = ui::Label(node, "Title", Localize(key), theme::kTitle, TopBand(42, 18, 20));
   }
   Node& answers = ui::Row(node, "Answers", BottomBand(kHigh, 26));
-  panel.LetButton = AddPass(answers, 200, panel.PassEvent);
+  panel.LetButton =
+      AddAnswer(answers, "Pass", Localize("INGAME_PASS_BUTTON"), ButtonLook::Secondary, 200, panel.PassEvent);
   panel.CoincheButton = AddAnswer(answers, "Coinche", "Coinche", ButtonLook::Danger, 200, panel.CoincheEvent);
   panel.SurcoincheButton =
       AddAnswer(answers, "Surcoinche", "Surcoinche", ButtonLook::Danger, 200, panel.SurcoincheEvent);

@@ -54,32 +54,45 @@ void CardAnimationScript::AnimatePlayCard(int slotId) {
   }
   Node& slot = *cardStack_->PlayerCardTransformList.at(slotId);
   card.SetParent(slot, true);
-  MoveCard(*this, card, Onto(slot, cardStack_->CardScale, kPlayTime), [this] {
-    if (cardStack_->GetCardCount() == game::kSeatCount) readyEvent.Invoke();
-  });
+  MoveCard(*this, card, Onto(slot, cardStack_->CardScale, kPlayTime), [this, &card] { ResumeMessages(card); });
 }
 
-void CardAnimationScript::AnimateTrickOverCard(int player) {
+void CardAnimationScript::ResumeMessages(Node&) const {
+  if (cardStack_->GetCardCount() == game::kSeatCount) readyEvent.Invoke();
+}
+
+void CardAnimationScript::AnimateTrickOverCard(int player, bool) {
   if (player < 0 || player >= std::ssize(cardStack_->ScoreCardSlots)) {
     LogWarning("CardAnimationScript - No seat is at {}: the trick's card leaves the table at once", player);
-    return allCards_->PutAway(GetNode());
+    return ReturnToGeneratedCards(GetNode());
   }
-  MoveCard(*this, GetNode(), Onto(*cardStack_->ScoreCardSlots.at(player), kWonCardScale, kTrickOverTime),
-           [this] { allCards_->PutAway(GetNode()); });
+  Node& card = GetNode();
+  MoveCard(*this, card, Onto(*cardStack_->ScoreCardSlots.at(player), kWonCardScale, kTrickOverTime),
+           [this, &card] { ReturnToGeneratedCards(card); });
 }
 
-void CardAnimationScript::AnimateReturnToDeckCard() {
-  MoveCard(*this, GetNode(), Onto(deckScript_->GetNode(), DeckScript::kFaceCardScale, kReturnTime), [this] {
-    allCards_->PutAway(GetNode());
-    deckScript_->SetCards(deckScript_->GetCards() + 1);
-  });
+void CardAnimationScript::ReturnToGeneratedCards(Node& card) const { allCards_->PutAway(card); }
+
+void CardAnimationScript::AnimateReturnToDeckCard(bool) {
+  Node& card = GetNode();
+  MoveCard(*this, card, Onto(deckScript_->GetNode(), DeckScript::kFaceCardScale, kReturnTime),
+           [this, &card] { AddToGeneratedCards(card); });
 }
 
-void HiddenCardAnimationScript::AnimateReturnToDeckCard() {
-  MoveCard(*this, GetNode(), Onto(deckScript_->GetNode(), DeckScript::kHiddenCardScale, kReturnTime), [this] {
-    allCards_->ResetHiddenCard(GetNode());
-    deckScript_->SetCards(deckScript_->GetCards() + 1);
-  });
+void CardAnimationScript::AddToGeneratedCards(Node& card) const {
+  allCards_->PutAway(card);
+  deckScript_->SetCards(deckScript_->GetCards() + 1);
+}
+
+void HiddenCardAnimationScript::AnimateReturnToDeckCard(bool) {
+  Node& card = GetNode();
+  MoveCard(*this, card, Onto(deckScript_->GetNode(), DeckScript::kHiddenCardScale, kReturnTime),
+           [this, &card] { AddToGeneratedCards(card); });
+}
+
+void HiddenCardAnimationScript::AddToGeneratedCards(Node& card) const {
+  allCards_->ResetHiddenCard(card);
+  deckScript_->SetCards(deckScript_->GetCards() + 1);
 }
 
 void CardScript::MyInitialize() {

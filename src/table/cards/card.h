@@ -30,12 +30,18 @@ void ShowPicture(Node& card, bool shown);
 /// A card's picture shows again when its next move begins.
 void HideUntilMoved(Node& card);
 
-/// The three moves of a face card.
+/// The three moves of a face card. `fromHand` tells where a card leaves from, which changes nothing of its move.
 class CardAnimationScript final : public Component {
  public:
   void AnimatePlayCard(int slotId);
-  void AnimateTrickOverCard(int player);
-  void AnimateReturnToDeckCard();
+  void AnimateTrickOverCard(int player, bool fromHand);
+  void AnimateReturnToDeckCard(bool fromHand);
+
+  /// The ends of the moves, and the start of the play.
+  void EnableImage(Node& card) const { ShowPicture(card, true); }
+  void ResumeMessages(Node& card) const;
+  void ReturnToGeneratedCards(Node& card) const;
+  void AddToGeneratedCards(Node& card) const;
 
   /// A trick's fourth card has landed.
   Event<> readyEvent;
@@ -48,7 +54,8 @@ class CardAnimationScript final : public Component {
 
 class HiddenCardAnimationScript final : public Component {
  public:
-  void AnimateReturnToDeckCard();
+  void AnimateReturnToDeckCard(bool fromHand);
+  void AddToGeneratedCards(Node& card) const;
 
  private:
   Inject<DeckScript> deckScript_;

@@ -51,7 +51,7 @@ void DealingMachine::TrumpAccepted() {
 Task<> DealingMachine::DealLastCards() {
   const auto hold = net::HoldMessages();
   // The server counts the turned card among the taker's last ones, and it is in the hand already.
-  CardsToDeal.Remove(TrumpCard);
+  CardsToDeal->Remove(TrumpCard);
   co_await DealUpTo(kFullHand);
 }
 
@@ -61,8 +61,8 @@ Task<> DealingMachine::DealUpTo(int count) {
     while (hand.GetCardCount() < count) {
       if (hand.SeatId != 0) {
         hand.AddHiddenCard(true);
-      } else if (!CardsToDeal.IsEmpty()) {
-        hand.AddCard(CardsToDeal.PopNextCard(), true);
+      } else if (!CardsToDeal->IsEmpty()) {
+        hand.AddCard(CardsToDeal->PopNextCard(), true);
       } else {
         break;
       }

@@ -9,14 +9,21 @@
 namespace zedivi::table {
 
 /// The player's cards that are still to be dealt, last first.
-class CardToDistributeScript {
+class CardToDistributeScript final : public Component {
  public:
   void FillCards(std::vector<int> cardsToFill) { cards_ = std::move(cardsToFill); }
+  /// With the cards that the scene gives.
+  void FillCards() { FillCards(initialCards_); }
   bool IsEmpty() const { return cards_.empty(); }
   int PopNextCard();
   void Remove(int card) { std::erase(cards_, card); }
+  const std::vector<int>& InitialCards() const { return initialCards_; }
+  void SetInitialCards(std::vector<int> cards) { initialCards_ = std::move(cards); }
 
  private:
+  void OnCreated() override { FillCards(); }
+
+  std::vector<int> initialCards_;
   std::vector<int> cards_;
 };
 
@@ -38,9 +45,9 @@ class DealingMachine final : public CardMachine, public Implements<game::IDealin
   /// Gives the taker the turned card. It holds and releases nothing of its own.
   void TrumpAccepted() override;
   void FinishDeal() override { StartRoutine(DealLastCards()); }
-  void FillCardsToDeal(std::vector<int> cards) override { CardsToDeal.FillCards(std::move(cards)); }
+  void FillCardsToDeal(std::vector<int> cards) override { CardsToDeal->FillCards(std::move(cards)); }
 
-  CardToDistributeScript CardsToDeal;
+  Ref<CardToDistributeScript> CardsToDeal;
 
  private:
   Task<> DealFirstCards();

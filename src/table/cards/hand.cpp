@@ -178,7 +178,7 @@ void CardPanelScript::FitNewWidth() {
 
 void CardPanelScript::ReturnNextCardToDeck() {
   if (cardList_.empty()) return LogError("Return Next Card To Deck : Tried to return card but there was none...");
-  allCards_->Card(GetFirstCardId()).CardAnimation->AnimateReturnToDeckCard();
+  allCards_->Card(GetFirstCardId()).CardAnimation->AnimateReturnToDeckCard(true);
   moving_.erase(cardGoList_.front().Get());
   cardList_.erase(cardList_.begin());
   cardGoList_.erase(cardGoList_.begin());
@@ -187,7 +187,7 @@ void CardPanelScript::ReturnNextCardToDeck() {
 void CardPanelScript::ReturnNextHiddenCardToDeck() {
   if (cardGoList_.empty())
     return LogError("Return Next Hidden Card To Deck : Tried to return card but there was none...");
-  cardGoList_.front()->Get<HiddenCardAnimationScript>()->AnimateReturnToDeckCard();
+  cardGoList_.front()->Get<HiddenCardAnimationScript>()->AnimateReturnToDeckCard(true);
   moving_.erase(cardGoList_.front().Get());
   cardGoList_.erase(cardGoList_.begin());
 }

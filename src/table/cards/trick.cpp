@@ -37,12 +37,12 @@ bool CardStackScript::HasCardToReturn() const {
 }
 
 void CardStackScript::ReturnNextCardToDeck() {
-  if (HasCardToReturn()) cards_.front()->CardAnimation->AnimateReturnToDeckCard();
+  if (HasCardToReturn()) cards_.front()->CardAnimation->AnimateReturnToDeckCard(false);
 }
 
 void CardStackScript::ReturnNextCardToScoreIcon(int playerID) {
   if (!HasCardToReturn()) return;
-  cards_.front()->CardAnimation->AnimateTrickOverCard(playerID);
+  cards_.front()->CardAnimation->AnimateTrickOverCard(playerID, false);
   cards_.erase(cards_.begin());
   playerIds_.erase(playerIds_.begin());
 }

@@ -35,6 +35,17 @@ Text& BuildTeam(Node& parent, NewEndPopupScript& popup, const Placement& placeme
   return ui::Label(team, "TeamScore", "", theme::kHeading.In(color), TopBand(42, 6));
 }
 
+/// A column of the panel over a background that the result tints, `above` below the column's top.
+Node& AddTopBlock(Node& panel, std::string name, Ref<Shape>& background, float above) {
+  Node& block = panel.AddChild(std::move(name), Centered({0, 0}));
+  block.Add<ColumnLayout>(LineStyle{.spacing = 2, .padding = {12, 6 + above, 12, 6}, .stretch = true});
+  block.Add<SizeToContent>(ContentFit::Height);
+  Shape& fill = ui::Decoration(block, "Background", {theme::kButtonRadius, kWhite}, Stretch({0, above, 0, 0}));
+  fill.GetNode().Add<LayoutElement>().SetIgnored(true);
+  background = fill;
+  return block;
+}
+
 // A banner heads the panel, its ribbon reaching over the panel's top edge.
 void BuildTopFlexible(Node& panel, NewEndPopupScript& popup, bool win) {
   Node& node = panel.AddChild(win ? "WinBanner" : "LoseBanner", Centered({0, NewEndPopupScript::kTopFlexibleHeight}));
@@ -53,21 +64,45 @@ void BuildTopFlexible(Node& panel, NewEndPopupScript& popup, bool win) {
 }  // namespace
 
 void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
-  outcome_ = outcome;
   GetNode().SetActive(true);
+  isVictory_ = outcome.won;
+  isGrandSlam_ = outcome.type & GrandSlam;
+  isFreeRoom_ = outcome.type & FreeRoom;
+  const bool online = MainConfig().GetBoolean(kOnlineModeKey);
   quitGameProvider_->SetIsGameEnded(true);
+  if (outcome.type & Score) {
+    fetchState_ = FetchState::NotFetched;
+    nextTimeAlreadyShown_ = false;
+    againButton->SetActive(false);
+  } else if (fetchState_ == FetchState::NotFetched) {
+    nextTimeAlreadyShown_ = false;
+  }
+  variantId_ = outcome.variantId;
+  for (const auto& background : {topClassicBackgroundImage, topGrandSlamBackgroundImage, nextGameInBackgroundImage}) {
+    background->SetColor(isVictory_ ? winColor : loseColor);
+  }
 
-  icon->SetSprite(outcome.type & GrandSlam ? grandSlamIconRepository_->GetVariantIcon(
-                                                 outcome.variantId, LocalizationManager::Instance().LanguageIsEnglish())
-                                           : LoadSprite(outcome.won ? "rewards/trophy" : "rewards/broken_heart"));
-  const bool grandSlam = outcome.type & GrandSlam;
-  topFlexibleWinObject->SetActive(outcome.won && !grandSlam);
-  topFlexibleLoseObject->SetActive(!outcome.won && !grandSlam);
-  grandSlam ? ShowGrandSlamTexts() : ShowClassicTexts();
-  if (!grandSlam) {
+  ui::Show(*icon, !isGrandSlam_);
+  icon->SetSprite(LoadSprite(isVictory_ ? "rewards/trophy" : "rewards/broken_heart"));
+  classicRewardChipsIconObject->SetActive(isVictory_ && outcome.chips > 0);
+  for (const auto& grandSlam :
+       {topGrandSlamContainerObject, grandSlamScoreTextObject, grandSlamTopTextObject, grandSlamIconObject}) {
+    grandSlam->SetActive(isGrandSlam_);
+  }
+  topClassicContainerObject->SetActive(!isGrandSlam_);
+  classicRewardObject->SetActive(!isGrandSlam_);
+  topFlexibleWinObject->SetActive(isVictory_ && !isGrandSlam_);
+  topFlexibleLoseObject->SetActive(!isVictory_ && !isGrandSlam_);
+  // A paid room tells the league points once the next game is offered, and only those that were earned.
+  classicTopTextObject->SetActive(((outcome.type & Waiting) && !isGrandSlam_ && outcome.eventScore > 0) || !online ||
+                                  isFreeRoom_);
+  nextTimeAlreadyShown_ = (outcome.waitTime != -1 && !isGrandSlam_) || nextTimeAlreadyShown_;
+  nextGameInObject->SetActive(nextTimeAlreadyShown_);
+
+  if (!isGrandSlam_) {
     // The result's banner unrolls as the next game is offered; both come to rest at each new result.
     if (outcome.type & Waiting) {
-      TopFlexibleReceiver& shown = outcome.won ? *topFlexibleWinAnimator : *topFlexibleLoseAnimator;
+      TopFlexibleReceiver& shown = isVictory_ ? *topFlexibleWinAnimator : *topFlexibleLoseAnimator;
       shown.ResetTrigger(TopFlexibleReset);
       shown.SetTrigger(TopFlexiblePlay);
     }
@@ -76,71 +111,68 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
       topFlexibleLoseAnimator->SetTrigger(TopFlexibleReset);
     }
   }
-  classicRewardChipsIconObject->SetActive(outcome.won && outcome.chips > 0);
-  quitButton->SetLabel(Localize(grandSlam ? "END_GAME_RETURN_TO_GRAND_SLAM_PANEL_TEXT" : "END_GAME_LEAVE_ROOM_TEXT"));
+  // Only a Grand Slam game's variant is sure to have a picture; any other would stop the popup here.
+  if (isGrandSlam_) {
+    grandSlamIconImage->SetSprite(
+        grandSlamIconRepository_->GetVariantIcon(variantId_, LocalizationManager::Instance().LanguageIsEnglish()));
+  }
+  quitOrContinueText->SetText(
+      Localize(isGrandSlam_ ? "END_GAME_RETURN_TO_GRAND_SLAM_PANEL_TEXT" : "END_GAME_LEAVE_ROOM_TEXT"));
+  ShowGrandSlamTexts(outcome);
+  ShowClassicTexts(outcome);
   ourTeamScoreText->SetText(
       Localize("END_GAME_OUR_TEAM_SCORE_TEXT", {{"%OUR_SCORE%", LocalizeNumber(outcome.ourScore)}}));
   opponentTeamScoreText->SetText(
       Localize("END_GAME_OPPONENT_TEAM_SCORE_TEXT", {{"%OPPONENT_SCORE%", LocalizeNumber(outcome.theirScore)}}));
 
-  if (outcome.type & Score) {
-    fetchState_ = FetchState::NotFetched;
-    uidToIndex_.clear();
-    for (int slot = 0; slot < game::kSeatCount; ++slot) ShowPlayer(slot, outcome.contestantIds[slot]);
-    againButton->SetActive(false);
-    ui::Show(*nextGameInText, false);
-  }
+  uidToIndex_.clear();
+  for (int slot = 0; slot < game::kSeatCount; ++slot) ShowPlayer(slot, outcome.contestantIds[slot]);
   if (fetchState_ == FetchState::NotFetched) {
     soundManager_->StopMainMusic();
-    soundManager_->PlaySound(outcome.won ? ESounds::MUSIC_WIN : ESounds::MUSIC_LOSE);
-    if (webservice_ && MainConfig().GetBoolean(kOnlineModeKey)) {
+    soundManager_->PlaySound(isVictory_ ? ESounds::MUSIC_WIN : ESounds::MUSIC_LOSE);
+    if (webservice_ && online) {
       fetchState_ = FetchState::Fetching;
       std::vector<int> uids;
       for (const auto& [uid, slot] : uidToIndex_) uids.push_back(uid);
-      RequestUsersLeague(std::move(uids), usersLeagueRequest_.Renew()).Forget(*this);
+      RequestUsersLeague(std::move(uids), usersLeagueRequestToken_.Renew()).Forget(*this);
     } else {
       fetchState_ = FetchState::Fetched;
     }
   }
   if (outcome.waitTime != -1) {
-    ui::Show(*nextGameInText, !grandSlam);
     CancelCountdown();
-    StartRoutine(CountDown(outcome.waitTime));
+    CountDown(outcome.waitTime, countDownToken_.Renew()).Forget(*this);
   }
 }
 
-void NewEndPopupScript::ShowClassicTexts() const {
-  const bool won = outcome_.won;
+void NewEndPopupScript::ShowClassicTexts(const Outcome& outcome) const {
   const bool online = MainConfig().GetBoolean(kOnlineModeKey);
-  const bool paid = online && !(outcome_.type & FreeRoom);
-  const char* result = won ? "VICTORY" : "DEFEAT";
+  const bool paid = online && !isFreeRoom_;
+  const char* result = isVictory_ ? "VICTORY" : "DEFEAT";
   std::string top, reward;
   if (paid) {
     top =
-        fmt::format("END_GAME_CLASSIC_{}{}_TOP_TEXT", result, outcome_.eventScoreBonusPercent > 0 ? "_WITH_BOOST" : "");
-    reward = won ? "END_GAME_CLASSIC_VICTORY_CHIPS_GAINED_TEXT" : "END_GAME_CLASSIC_DEFEAT_TRY_AGAIN_TEXT";
+        fmt::format("END_GAME_CLASSIC_{}{}_TOP_TEXT", result, outcome.eventScoreBonusPercent > 0 ? "_WITH_BOOST" : "");
+    reward = isVictory_ ? "END_GAME_CLASSIC_VICTORY_CHIPS_GAINED_TEXT" : "END_GAME_CLASSIC_DEFEAT_TRY_AGAIN_TEXT";
   } else {
     const char* room = online ? "FREE_ROOM" : "OFFLINE";
     top = fmt::format("END_GAME_{}_{}_TOP_TEXT", result, room);
     reward = fmt::format("END_GAME_{}_{}_GAINED_TEXT", result, room);
   }
-  // A paid room tells the league points once the next game is offered, and only those that were earned.
-  ui::Show(*classicTopText, !paid || ((outcome_.type & Waiting) && outcome_.eventScore > 0));
   classicTopText->SetText(
-      Localize(top, {{"%SCORE_BOOST_MULTIPLIER%", std::to_string((outcome_.eventScoreBonusPercent + 100) / 100)},
-                     {"%SCORE%", LocalizeNumber(outcome_.eventScore)}}));
-  classicRewardText->SetText(Localize(reward, {{"%CHIPS_GAINED%", LocalizeNumber(outcome_.chips)}}));
+      Localize(top, {{"%SCORE_BOOST_MULTIPLIER%", std::to_string((outcome.eventScoreBonusPercent + 100) / 100)},
+                     {"%SCORE%", LocalizeNumber(outcome.eventScore)}}));
+  classicRewardText->SetText(Localize(reward, {{"%CHIPS_GAINED%", LocalizeNumber(outcome.chips)}}));
 }
 
-void NewEndPopupScript::ShowGrandSlamTexts() const {
-  const char* result = outcome_.won ? "VICTORY" : "DEFEAT";
-  const int lead = outcome_.ourScore - outcome_.theirScore;
-  ui::Show(*classicTopText, true);
-  classicTopText->SetText(Localize(fmt::format("END_GAME_GRAND_SLAM_{}_TOP_TEXT", result)));
-  classicRewardText->SetText(Localize(fmt::format("END_GAME_GRAND_SLAM_{}_SCORE_TEXT", result),
-                                      {{"%DIFFERENCE_SCORE%", LocalizeNumber(lead)},
-                                       {"%TOTAL_SCORE%", LocalizeNumber(outcome_.ourScore + lead)},
-                                       {"%OUR_SCORE%", LocalizeNumber(outcome_.ourScore)}}));
+void NewEndPopupScript::ShowGrandSlamTexts(const Outcome& outcome) const {
+  const char* result = isVictory_ ? "VICTORY" : "DEFEAT";
+  const int lead = outcome.ourScore - outcome.theirScore;
+  grandSlamTopText->SetText(Localize(fmt::format("END_GAME_GRAND_SLAM_{}_TOP_TEXT", result)));
+  grandSlamScoreText->SetText(Localize(fmt::format("END_GAME_GRAND_SLAM_{}_SCORE_TEXT", result),
+                                       {{"%DIFFERENCE_SCORE%", LocalizeNumber(lead)},
+                                        {"%TOTAL_SCORE%", LocalizeNumber(outcome.ourScore + lead)},
+                                        {"%OUR_SCORE%", LocalizeNumber(outcome.ourScore)}}));
 }
 
 void NewEndPopupScript::ShowPlayer(int slot, int seatId) {
@@ -162,7 +194,7 @@ void NewEndPopupScript::ShowPlayer(int slot, int seatId) {
   } else {
     const int npc = users::NPCRepoScript::ParseNPCId(npcId);
     playerNameTexts[slot]->SetText(npcRepoScript_->GetNPCName(npc));
-    LoadNpcAvatar(slot, npc, npcLoading_.Token()).Forget(*this);
+    LoadNpcAvatar(slot, npc, npcLoadingToken_.Token()).Forget(*this);
     ShowLeague(slot, users::LeagueId::None);
   }
 }
@@ -192,22 +224,22 @@ Task<> NewEndPopupScript::LoadNpcAvatar(int slot, int npcId, CancellationToken t
   playersAvatarExposer[slot]->SetAvatarInfo(*avatar);
 }
 
-Task<> NewEndPopupScript::CountDown(int seconds) {
+Task<> NewEndPopupScript::CountDown(int seconds, CancellationToken token) {
   for (; seconds >= 0; --seconds) {
     nextGameInText->SetText(
         Localize("END_GAME_BACK_TO_LOBBY_IN_TEXT", {{"%REMAINING_SECONDS%", std::to_string(seconds)}}));
-    co_await Delay(1s);
+    co_await Delay(1s, token);
   }
   QuitClicked();
 }
 
 void NewEndPopupScript::QuitClicked() {
   PersistentData& data = *persistentData_;
-  data.MustShowGrandSlamSummary = outcome_.type & GrandSlam;
-  data.LastGameWasVictory = outcome_.won;
-  if (data.MustShowGrandSlamSummary) {
+  data.MustShowGrandSlamSummary = isGrandSlam_;
+  data.LastGameWasVictory = isVictory_;
+  if (isGrandSlam_) {
     endGamePopupControllerReceiver->HideSet();
-    data.MustShowGrandSlamSummaryVariantId = outcome_.variantId;
+    data.MustShowGrandSlamSummaryVariantId = variantId_;
   } else {
     data.ForceCarousel = true;
     data.ForceRoomConfigIdToSearch = MainConfig().GetInt(kGameRoomConfigIdKey);
@@ -222,6 +254,7 @@ void NewEndPopupScript::Close() {
 }
 
 void NewEndPopupScript::OnDisabled() {
+  CancelCountdown();
   topFlexibleWinLayoutElement->SetPreferredHeight(kTopFlexibleHeight);
   topFlexibleLoseLayoutElement->SetPreferredHeight(kTopFlexibleHeight);
 }
@@ -268,18 +301,36 @@ NewEndPopupScript& BuildGameOverPopup(Node& parent) {
   popup.icon = ui::Picture(head, "Icon", "", TopCenter({0, -140}, {120, 112}));
   BuildTopFlexible(panel, popup, true);
   BuildTopFlexible(panel, popup, false);
-  popup.classicTopText = ui::Label(panel, "Top", "", theme::kName, Centered({0, 30}));
+  popup.winColor = theme::kVictoryTint;
+  popup.loseColor = theme::kDefeatTint;
 
-  Node& reward = ui::Row(panel, "Reward", Centered({0, 34}), theme::kSpaceSmall);
+  Node& classic = AddTopBlock(panel, "Classic", popup.topClassicBackgroundImage, 0);
+  popup.topClassicContainerObject = classic;
+  popup.classicTopText = ui::Label(classic, "Top", "", theme::kName, Centered({0, 30}));
+  popup.classicTopTextObject = popup.classicTopText->GetNode();
+  Node& reward = ui::Row(classic, "Reward", Centered({0, 34}), theme::kSpaceSmall);
+  popup.classicRewardObject = reward;
   popup.classicRewardChipsIconObject = ui::Picture(reward, "Chip", "chips/chip", Centered({32, 32})).GetNode();
   popup.classicRewardText = ui::Label(reward, "Text", "", theme::kButtonText.In(theme::kGold), Centered({0, 34}));
   popup.classicRewardText->GetNode().Add<SizeToContent>(ContentFit::Width);
 
+  // With no banner above it, it keeps clear of the panel's edge.
+  Node& grandSlam = AddTopBlock(panel, "GrandSlam", popup.topGrandSlamBackgroundImage, theme::kSpaceLarge);
+  popup.topGrandSlamContainerObject = grandSlam;
+  popup.grandSlamIconImage = ui::Picture(grandSlam, "Icon", "", Centered({96, 96}));
+  popup.grandSlamIconObject = popup.grandSlamIconImage->GetNode();
+  popup.grandSlamTopText = ui::Label(grandSlam, "Top", "", theme::kTitle, Centered({0, 36}));
+  popup.grandSlamTopTextObject = popup.grandSlamTopText->GetNode();
+  popup.grandSlamScoreText = ui::Label(grandSlam, "Score", "", theme::kButtonText.In(theme::kGold), Centered({0, 34}));
+  popup.grandSlamScoreTextObject = popup.grandSlamScoreText->GetNode();
+
   Node& teams = panel.AddChild("Teams", Centered({0, 184}));
   popup.ourTeamScoreText = BuildTeam(teams, popup, LeftHalf({.right = 6}), theme::kUs);
   popup.opponentTeamScoreText = BuildTeam(teams, popup, RightHalf({.left = 6}), theme::kThem);
-  popup.nextGameInText = ui::Label(panel, "Countdown", "", theme::kCaption, Centered({0, 24}));
-  Node& countdown = popup.nextGameInText->GetNode();
+  Node& countdown = panel.AddChild("NextGame", Centered({0, 32}));
+  popup.nextGameInObject = countdown;
+  popup.nextGameInBackgroundImage = ui::Decoration(countdown, "Background", {theme::kButtonRadius, kWhite});
+  popup.nextGameInText = ui::Label(countdown, "Countdown", "", theme::kCaption, Stretch());
   countdown.Add<NewEndPopupNextGameResetScript>().targetRectTransform = countdown;
   animbind::AddAnimator<animbind::NewEndPopupNextGameController>(countdown);
 
@@ -287,6 +338,7 @@ NewEndPopupScript& BuildGameOverPopup(Node& parent) {
   const Placement size = Centered({276, theme::kTouchTarget});
   popup.quitButton = ui::TextButton(buttons, "LeaveTable", "", ButtonLook::Secondary, size);
   popup.quitButton->Clicked().Connect(popup, &NewEndPopupScript::QuitClicked);
+  popup.quitOrContinueText = popup.quitButton->label;
   popup.againButton =
       ui::TextButton(buttons, "PlayAgain", Localize("END_GAME_PLAY_AGAIN_TEXT"), ButtonLook::Primary, size);
 

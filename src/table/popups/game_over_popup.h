@@ -42,16 +42,28 @@ class NewEndPopupScript final : public Component, public Implements<game::IGameO
   void QuitClicked();
   /// For the next game at the same table.
   void Close();
-  void CancelCountdown() { StopAllRoutines(); }
-  void CancelNPCLoading() { npcLoading_.Renew(); }
-  void CancelUsersLeague() { usersLeagueRequest_.Renew(); }
+  void CancelCountdown() { countDownToken_.Cancel(); }
+  void CancelNPCLoading() { npcLoadingToken_.Renew(); }
+  void CancelUsersLeague() { usersLeagueRequestToken_.Renew(); }
 
   /// A banner's height at rest, to which both return whenever the popup goes.
   static constexpr float kTopFlexibleHeight = 68;
 
+  /// The trophy or the broken heart above a classic result.
   Ref<Image> icon;
-  Ref<Text> classicTopText, classicRewardText, ourTeamScoreText, opponentTeamScoreText, nextGameInText;
-  Ref<Node> classicRewardChipsIconObject;
+  /// A Grand Slam game's result: its variant's picture, its verdict and its score.
+  Ref<Node> topGrandSlamContainerObject, grandSlamIconObject, grandSlamTopTextObject, grandSlamScoreTextObject;
+  Ref<Image> grandSlamIconImage;
+  Ref<Text> grandSlamTopText, grandSlamScoreText;
+  /// Any other game's: what it earns and the chips.
+  Ref<Node> topClassicContainerObject, classicTopTextObject, classicRewardObject, classicRewardChipsIconObject;
+  Ref<Text> classicTopText, classicRewardText;
+  /// Tinted by the result, as is the line that counts down to the lobby.
+  Ref<Shape> topGrandSlamBackgroundImage, topClassicBackgroundImage, nextGameInBackgroundImage;
+  Color winColor, loseColor;
+  Ref<Text> ourTeamScoreText, opponentTeamScoreText;
+  Ref<Node> nextGameInObject;
+  Ref<Text> nextGameInText;
   /// The victory banner and the defeat banner: the one of the result shows, and unrolls when the next game is
   /// offered.
   Ref<Node> topFlexibleWinObject, topFlexibleLoseObject;
@@ -63,15 +75,16 @@ class NewEndPopupScript final : public Component, public Implements<game::IGameO
   std::vector<Ref<Image>> playerLeagueImages;
   std::vector<Ref<Text>> playerLeagueTexts;
   Ref<ui::KitButton> quitButton, againButton;
+  Ref<Text> quitOrContinueText;
   Ref<animbind::NewEndGamePopupControllerReceiver> endGamePopupControllerReceiver;
 
  private:
   void OnDisabled() override;
-  void ShowClassicTexts() const;
-  void ShowGrandSlamTexts() const;
+  void ShowClassicTexts(const Outcome& outcome) const;
+  void ShowGrandSlamTexts(const Outcome& outcome) const;
   void ShowPlayer(int slot, int seatId);
   Task<> LoadNpcAvatar(int slot, int npcId, CancellationToken token);
-  Task<> CountDown(int seconds);
+  Task<> CountDown(int seconds, CancellationToken token);
   Task<> RequestUsersLeague(std::vector<int> uids, CancellationToken token);
   void ShowLeague(int slot, users::LeagueId league);
 
@@ -86,10 +99,13 @@ class NewEndPopupScript final : public Component, public Implements<game::IGameO
   /// Only where the game can be online.
   InjectOptional<progression::IUsersLeagueService> webservice_;
   Inject<progression::GrandSlamIconRepositoryScript> grandSlamIconRepository_;
-  Outcome outcome_;
+  bool isVictory_ = false, isGrandSlam_ = false, isFreeRoom_ = false;
+  int variantId_ = 0;
   FetchState fetchState_ = FetchState::NotFetched;
+  /// Once the countdown has shown, it stays for the game's later results.
+  bool nextTimeAlreadyShown_ = false;
   std::map<int, int> uidToIndex_;
-  CancellationSource usersLeagueRequest_, npcLoading_;
+  CancellationSource countDownToken_, npcLoadingToken_, usersLeagueRequestToken_;
 };
 
 /// Brings a league's badge back to no size each time that it shows, so that it grows from nothing.

@@ -8,25 +8,11 @@
 #include "table/view_support.h"
 
 namespace zedivi::table {
-namespace {
-
-struct Verdict {
-  const char* key;
-  const char* banner;
-  const char* icon;
-};
-
-Verdict VerdictOf(bool inTakingTeam, bool won, bool capot, int score) {
-  if (!won) {
-    return {capot ? "INGAME_END_ROUND_LOST_CAPOT" : "INGAME_END_ROUND_LOST", "rewards/banner_lost",
-            "rewards/lost_cards"};
-  }
-  if (inTakingTeam && capot) return {"INGAME_END_ROUND_CAPOT", "rewards/banner_game_won", "rewards/crown"};
-  const char* made = score >= Const::GreatRoundPointValue ? "INGAME_END_ROUND_GREAT_WON" : "INGAME_END_ROUND_WON";
-  return {inTakingTeam ? made : "INGAME_END_ROUND_TAKE_THEM_DOWN", "rewards/banner_round_won", "rewards/star"};
+void EndPopupScript::OnCreated() {
+  icons_ = {iconRoundWinCapot, iconGameWin, iconGameLost, iconRoundWin, iconRoundLost};
+  texts_ = {txtTop->GetNode(),       txtTopCapot->GetNode(), txtRound->GetNode(),
+            txtGameScore->GetNode(), txtChipsWin->GetNode(), mainObjectWaiting};
 }
-
-}  // namespace
 
 void EndPopupScript::ShowRoundOver(bool inTakingTeam, bool won, bool capot, const std::string& teammate, int score) {
   ShowRoundOverWithDeclarations(inTakingTeam, won, capot, teammate, score, 0, score);
@@ -34,45 +20,72 @@ void EndPopupScript::ShowRoundOver(bool inTakingTeam, bool won, bool capot, cons
 
 void EndPopupScript::ShowRoundOverWithDeclarations(bool inTakingTeam, bool won, bool capot, const std::string& teammate,
                                                    int score, int declarationPoints, int roundPoints) {
-  const Verdict verdict = VerdictOf(inTakingTeam, won, capot, score);
-  ShowVerdict(verdict.key, verdict.banner, verdict.icon, won && inTakingTeam && capot);
+  Reset();
+  if (!won) {
+    ShowTop(*txtTop, capot ? "INGAME_END_ROUND_LOST_CAPOT" : "INGAME_END_ROUND_LOST", backSpriteLost, arrowColorLost,
+            *iconRoundLost);
+  } else if (!inTakingTeam) {
+    ShowTop(*txtTop, "INGAME_END_ROUND_TAKE_THEM_DOWN", backSpriteRoundWon, arrowColorRoundWon, *iconRoundWin);
+  } else if (capot) {
+    ShowTop(*txtTopCapot, "INGAME_END_ROUND_CAPOT", backSpriteGameWon, arrowColorGameWon, *iconRoundWinCapot);
+  } else {
+    ShowTop(*txtTop, score >= Const::GreatRoundPointValue ? "INGAME_END_ROUND_GREAT_WON" : "INGAME_END_ROUND_WON",
+            backSpriteRoundWon, arrowColorRoundWon, *iconRoundWin);
+  }
 
   const char* plain = won ? "INGAME_END_ROUND_SCORE_WON" : "INGAME_END_ROUND_SCORE_LOST";
   const char* detailed =
       won ? "INGAME_END_ROUND_SCORE_WON_WITH_DECLARATIONS" : "INGAME_END_ROUND_SCORE_LOST_WITH_DECLARATIONS";
+  ui::Show(*txtRound, true);
   txtRound->SetText(
       Localize(declarationPoints == 0 ? plain : detailed, {{"%SCORE%", LocalizeNumber(score)},
                                                            {"%ROUND_POINTS%", LocalizeNumber(roundPoints)},
                                                            {"%DECLARATION_POINTS%", LocalizeNumber(declarationPoints)},
                                                            {"%TEAMATE%", teammate}}));
+  EShow.Invoke(true);
 }
 
 void EndPopupScript::ShowGameOver(bool won, EndType type, int score1, int score2, int chips, int waitTime) {
-  won ? ShowVerdict("INGAME_END_GAME_WON", "rewards/banner_game_won", "rewards/trophy", true)
-      : ShowVerdict("INGAME_END_GAME_LOST", "rewards/banner_lost", "rewards/broken_heart", false);
+  Reset();
+  won ? ShowTop(*txtTop, "INGAME_END_GAME_WON", backSpriteGameWon, arrowColorGameWon, *iconGameWin)
+      : ShowTop(*txtTop, "INGAME_END_GAME_LOST", backSpriteLost, arrowColorLost, *iconGameLost);
   soundManager_->StopMainMusic();
-  if (type == EndType::Waiting) return UpdateWaiting(waitTime);
-  if (type == EndType::Chips)
-    return txtRound->SetText(Localize("INGAME_END_GAME_CHIPS", {{"%CHIPS%", LocalizeNumber(chips)}}));
-  soundManager_->PlaySound(won ? ESounds::MUSIC_WIN : ESounds::MUSIC_LOSE);
-  txtRound->SetText(
-      Localize("INGAME_END_GAME_SCORE", {{"%SCORE1%", LocalizeNumber(score1)}, {"%SCORE2%", LocalizeNumber(score2)}}));
+  if (type == EndType::Waiting) {
+    mainObjectWaiting->SetActive(true);
+    UpdateWaiting(waitTime);
+  } else if (type == EndType::Chips) {
+    ui::Show(*txtChipsWin, true);
+    txtChipsWin->SetText(Localize("INGAME_END_GAME_CHIPS", {{"%CHIPS%", LocalizeNumber(chips)}}));
+  } else {
+    soundManager_->PlaySound(won ? ESounds::MUSIC_WIN : ESounds::MUSIC_LOSE);
+    ui::Show(*txtGameScore, true);
+    txtGameScore->SetText(Localize("INGAME_END_GAME_SCORE",
+                                   {{"%SCORE1%", LocalizeNumber(score1)}, {"%SCORE2%", LocalizeNumber(score2)}}));
+  }
+  EShow.Invoke(true);
 }
 
 void EndPopupScript::UpdateWaiting(int seconds) {
   const std::string text = LocalizationManager::Instance().Get("INGAME_END_GAME_WAITING", "time : %SECONDS%");
-  txtRound->SetText(ReplaceAll(text, "%SECONDS%", std::to_string(seconds)));
+  txtWaiting->SetText(ReplaceAll(text, "%SECONDS%", std::to_string(seconds)));
   if (seconds > 0) After(Routines(), 1s, [this, seconds] { UpdateWaiting(seconds - 1); });
 }
 
-void EndPopupScript::ShowVerdict(const char* key, const char* banner, const char* picture, bool onGold) {
+void EndPopupScript::Reset() {
   GetNode().SetActive(true);
+  for (const auto& node : icons_) node->SetActive(false);
+  for (const auto& node : texts_) node->SetActive(false);
   StopCountDown();
-  backTop->SetSprite(LoadSprite(banner));
-  icon->SetSprite(LoadSprite(picture));
-  txtTop->SetText(Localize(key));
-  txtTop->SetColor(onGold ? theme::kOnGold : theme::kIvory);
-  EShow.Invoke(true);
+}
+
+void EndPopupScript::ShowTop(Text& text, const char* key, const Sprite& background, Color arrowColor, Node& shownIcon) {
+  backTop->SetSprite(background);
+  midBotArrow->SetColor(arrowColor);
+  ui::Show(text, true);
+  text.SetText(Localize(key));
+  // Dark on the gold banner.
+  text.SetColor(background == backSpriteGameWon ? theme::kOnGold : theme::kIvory);
+  shownIcon.SetActive(true);
 }
 
 void EndPopupScript::Hide() const {
@@ -83,10 +96,33 @@ EndPopupScript& BuildRoundPopup(Node& parent) {
   Node& node = ui::Decoration(parent, "RoundPopup", theme::kPopupShape, Centered({0, -40}, {420, 170})).GetNode();
   node.SetActive(false);
   auto& popup = AddBound<EndPopupScript>(node);
-  popup.icon = ui::Picture(node, "Icon", "", TopCenter({0, -124}, {128, 100}));
+  popup.backSpriteRoundWon = LoadSprite("rewards/banner_round_won");
+  popup.backSpriteLost = LoadSprite("rewards/banner_lost");
+  popup.backSpriteGameWon = LoadSprite("rewards/banner_game_won");
+  popup.arrowColorRoundWon = theme::kUs;
+  popup.arrowColorLost = theme::kThem;
+  popup.arrowColorGameWon = theme::kGold;
+
+  popup.midBotArrow = ui::Picture(node, "Arrow", "table/arrow", BottomCenter({0, -18}, {48, 20}));
+  popup.icon = node.AddChild("Icon", TopCenter({0, -124}, {128, 100}));
+  for (const auto& [field, name, picture] : {std::tuple{&popup.iconRoundWinCapot, "RoundWinCapot", "rewards/crown"},
+                                             {&popup.iconGameWin, "GameWin", "rewards/trophy"},
+                                             {&popup.iconGameLost, "GameLost", "rewards/broken_heart"},
+                                             {&popup.iconRoundWin, "RoundWin", "rewards/star"},
+                                             {&popup.iconRoundLost, "RoundLost", "rewards/lost_cards"}}) {
+    *field = ui::Picture(*popup.icon, name, picture).GetNode();
+  }
   popup.backTop = ui::Picture(node, "Banner", "", TopCenter({0, -32}, {480, 96}));
-  popup.txtTop = ui::Label(popup.backTop->GetNode(), "Verdict", "", theme::kHeading, Centered({0, 10}, {360, 50}));
-  popup.txtRound = ui::Label(node, "RoundScore", "", theme::kBody.Sized(24), Stretch({24, 58, 24, 14}));
+  Node& banner = popup.backTop->GetNode();
+  popup.txtTop = ui::Label(banner, "Verdict", "", theme::kHeading, Centered({0, 10}, {360, 50}));
+  popup.txtTopCapot = ui::Label(banner, "Capot", "", theme::kHeading, Centered({0, 10}, {360, 50}));
+  const Placement below = Stretch({24, 58, 24, 14});
+  const theme::LabelStyle line = theme::kBody.Sized(24);
+  popup.txtRound = ui::Label(node, "RoundScore", "", line, below);
+  popup.txtGameScore = ui::Label(node, "GameScore", "", line, below);
+  popup.txtChipsWin = ui::Label(node, "ChipsWon", "", line.In(theme::kGold), below);
+  popup.mainObjectWaiting = node.AddChild("Waiting", below);
+  popup.txtWaiting = ui::Label(*popup.mainObjectWaiting, "Text", "", line, Stretch());
 
   auto [receiver, events] = animbind::AddAnimator<animbind::EndPopupController>(node);
   receiver->animator->clock = Clock::Unscaled;

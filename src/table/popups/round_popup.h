@@ -23,15 +23,29 @@ class EndPopupScript final : public Component, public Implements<game::IRoundPop
   void Hide() const override;
   void OnHideComplete() { GetNode().SetActive(false); }
 
-  Ref<Image> backTop, icon;
-  Ref<Text> txtTop, txtRound;
+  /// The banner, and the pointer under the popup in the colour of the result.
+  Ref<Image> backTop, midBotArrow;
+  /// Their parent, which the chips' flight bumps.
+  Ref<Node> icon;
+  Ref<Node> iconRoundWinCapot, iconGameWin, iconGameLost, iconRoundWin, iconRoundLost;
+  /// The verdict on the banner, the capot's verdict on the gold one.
+  Ref<Text> txtTop, txtTopCapot;
+  /// Under the banner, one at a time.
+  Ref<Text> txtRound, txtGameScore, txtChipsWin, txtWaiting;
+  Ref<Node> mainObjectWaiting;
+  Sprite backSpriteRoundWon, backSpriteLost, backSpriteGameWon;
+  Color arrowColorRoundWon, arrowColorLost, arrowColorGameWon;
   Event<bool> EShow;
   Event<> EAnimChips;
 
  private:
-  void ShowVerdict(const char* key, const char* banner, const char* picture, bool onGold);
+  void OnCreated() override;
+  /// Activates the popup and hides every icon and line, the waiting one with its countdown.
+  void Reset();
+  void ShowTop(Text& text, const char* key, const Sprite& background, Color arrowColor, Node& shownIcon);
 
   Inject<SoundManagerScript> soundManager_;
+  std::vector<Ref<Node>> icons_, texts_;
 };
 
 EndPopupScript& BuildRoundPopup(Node& parent);

@@ -8,9 +8,10 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/result/exception.h"
 #include "table/repositories.h"
 #include "table/view_support.h"
-#include "ui/picture_names.h"
+#include "ui/icons.h"
 
 namespace zedivi::table {
 namespace {
@@ -67,39 +68,82 @@ void StartGamePopupScript::ShowPopup() {
   const bool online = MainConfig().GetBoolean(kOnlineModeKey);
   const int lastIndex = static_cast<int>(TitleKeys.size()) - 1;
   const int roomIndex = online ? std::clamp(MainConfig().GetInt(kInGameRoomIndexKey), 0, lastIndex) : kOfflineRoom;
+  LogDebug(">>ACTIVE {0}", GetNode().Path());
   GetNode().SetActive(true);
-  room.IsGrandSlam ? ShowGrandSlam(roomIndex) : ShowRoom(roomIndex);
+  std::string title = Localize(roomIndex == kOfflineRoom ? TitleKeyOffline : TitleKeys[roomIndex]);
+  if (room.IsGrandSlam) {
+    const bool classic = room.GameType == protocol::GameType::ZediviClassic;
+    title += fmt::format(" ({0})", Localize(classic ? "INGAME_ZEDIVI" : "INGAME_COINCHE"));
+  }
+  txtTitle->SetText(title);
 
   innerOnline->SetActive(online && !room.IsGrandSlam && room.BuyIn != 0);
   txtBetValue->SetText(LocalizeNumber(room.BuyIn));
   if (!room.WinRewards.empty()) txtGainValue->SetText(LocalizeNumber(room.WinRewards.front().RewardAmount));
+  for (Node* button : {&btnInvite->GetNode(), &btnPlay->GetNode(), &*btnSeparator, &btnPlayAlone->GetNode()}) {
+    button->SetActive(false);
+  }
   SetWaiting(true);
+
+  ui::Show(*imgIcon, !room.IsGrandSlam);
+  ui::Show(*txtTitle, !room.IsGrandSlam);
+  ui::Show(*txtSubtitle, !room.IsGrandSlam);
+  room.IsGrandSlam ? ShowGrandSlam(roomIndex) : ShowRoom(roomIndex);
+  innerGrandSlam->SetActive(room.IsGrandSlam);
   ShowEvent.Invoke();
+}
+
+void StartGamePopupScript::OnHideComplete() {
+  LogDebug(">>UNACTIVE {0}", GetNode().Path());
+  GetNode().SetActive(false);
 }
 
 void StartGamePopupScript::ShowGrandSlam(int roomIndex) const {
   const auto number = [&](const char* key) {
     return roomIndex == kUnnumberedRoom ? "X" : std::to_string(MainConfig().GetInt(key));
   };
-  txtTitle->SetText(Localize(InGameGrandSlamStartPopupTitleKey,
-                             {{InGameGrandSlamGameNumberToken, number("GrandSlamGameNumber")},
-                              {InGameGrandSlamSessionGameCountToken, number("GrandSlamMaxGameNumber")}}));
-  txtSubtitle->SetText(Localize(InGameGrandSlamStartPopupGameType + std::to_string(roomConfig_->VariantId())));
-  imgIcon->SetSprite(grandSlamIconRepository_->GetVariantRoomIcon(roomConfig_->VariantId(),
-                                                                  LocalizationManager::Instance().LanguageIsEnglish()));
+  grandSlamGameTitleText->SetText(Localize(
+      InGameGrandSlamStartPopupTitleKey, {{InGameGrandSlamGameNumberToken, number(kGrandSlamGameNumberKey)},
+                                          {InGameGrandSlamSessionGameCountToken, number(kGrandSlamMaxGameNumberKey)}}));
+  grandSlamIconImage->SetSprite(grandSlamIconRepository_->GetVariantRoomIcon(
+      roomConfig_->VariantId(), LocalizationManager::Instance().LanguageIsEnglish()));
+  grandSlamGameTypeText->SetText(
+      Localize(InGameGrandSlamStartPopupGameType + std::to_string(roomConfig_->VariantId())));
 }
 
 void StartGamePopupScript::ShowRoom(int roomIndex) const {
   const bool classic = roomConfig_->GameType == protocol::GameType::ZediviClassic;
-  txtTitle->SetText(Localize(roomIndex == kOfflineRoom ? TitleKeyOffline : TitleKeys[roomIndex]));
   txtSubtitle->SetText(
       Localize("INGAME_START_POPUP_TARGET", {{"%GAME%", Localize(classic ? "INGAME_ZEDIVI" : "INGAME_COINCHE")},
                                              {"%POINTS%", LocalizeNumber(roomConfig_->MinPointsToWinGame)}}));
-  if (roomIndex != kOfflineRoom) return imgIcon->SetSprite(LoadSprite(fmt::format("rooms/icon_{}", roomIndex)));
+  if (roomIndex != kOfflineRoom) {
+    imgIcon->SetSprite(icons.at(roomIndex));
+    imgIcon->GetNode().SetSize(iconsSize.at(roomIndex));
+    return;
+  }
+  const int variant = roomConfig_->VariantId();
+  switch (static_cast<protocol::GameVariant>(variant)) {
+    case protocol::GameVariant::Zedivi: imgIcon->SetSprite(iconZedivi); break;
+    case protocol::GameVariant::Coinche: imgIcon->SetSprite(iconCoinche); break;
+    case protocol::GameVariant::AllTrumpNoTrumpDeclaration:
+      imgIcon->SetSprite(LocalizationManager::Instance().LanguageIsEnglish() ? iconATNT : iconTASA);
+      break;
+    default:
+      imgIcon->SetSprite(iconZedivi);
+      LogException(std::make_exception_ptr(ArgumentOutOfRangeException(
+          "VariantId", std::to_string(variant), fmt::format("Unknown variant id StartGamePopup: {0}", variant))));
+  }
+  imgIcon->GetNode().SetSize(iconDefaultSize);
+}
 
-  const std::string variant = ui::VariantPictureName(roomConfig_->VariantId());
-  if (variant.empty()) LogError("Unknown variant id StartGamePopup: {0}", roomConfig_->VariantId());
-  imgIcon->SetSprite(LoadSprite("variants/" + (variant.empty() ? "zedivi" : variant)));
+void StartGamePopupScript::MyInitialize() {
+  btnInvite->Clicked().Connect(*this, [this] { OnInvite(); });
+  for (const auto& play : {btnPlay, btnPlayAlone}) play->Clicked().Connect(*this, [this] { OnPlay(); });
+}
+
+void StartGamePopupScript::SetWaitText(const std::string& text, bool points) const {
+  for (const auto& wait : {txtWait, txtWaitWithFriends}) wait->SetText(text);
+  for (const auto& each : waitPoints) each->SetActive(points);
 }
 
 void StartGamePopupScript::Activate() {
@@ -109,28 +153,33 @@ void StartGamePopupScript::Activate() {
 
 void StartGamePopupScript::Deactivate() {
   StopCountdown();
-  txtWait->SetText(Localize(KeyWait));
-  waitPoints->SetActive(true);
+  SetWaitText(Localize(KeyWait), true);
   SetWaiting(true);
 }
 
 void StartGamePopupScript::StartCountdown(int seconds) {
-  if (seconds < 1) return Activate();
-  txtWait->SetText(Localize(roomConfig_->HiddenFaces ? KeyWaitWithTimerHiddenFaces : KeyWaitWithTimer,
-                            {{"%count%", std::to_string(seconds)}}));
-  waitPoints->SetActive(false);
+  if (seconds < 1) return SetWaiting(false);
+  SetWaitText(Localize(roomConfig_->HiddenFaces ? KeyWaitWithTimerHiddenFaces : KeyWaitWithTimer,
+                       {{"%count%", std::to_string(seconds)}}),
+              false);
   StopCountdown();
   After(Routines(), 1s, [this, seconds] { StartCountdown(seconds - 1); });
 }
 
 void StartGamePopupScript::SetWaiting(bool waiting) {
   waiting_ = waiting;
-  const bool invite = roomConfig_->InviteAllowed;
-  ui::Show(*txtWait, waiting);
-  btnInvite->SetActive(invite);
-  // Beside the invitation, play stays in sight and takes no press while the table waits.
-  btnPlay->SetActive(invite || !waiting);
-  btnPlay->SetInteractable(!waiting);
+  if (roomConfig_->InviteAllowed) {
+    btnWait->SetActive(false);
+    btnWaitWithFriends->SetActive(waiting);
+    for (Node* shown : {&btnInvite->GetNode(), &btnPlay->GetNode(), &*btnSeparator}) shown->SetActive(true);
+    // Beside the invitation, play stays in sight and takes no press while the table waits.
+    btnPlay->SetInteractable(!waiting);
+    ui::Show(*btnPlayImage, !waiting);
+  } else {
+    btnWait->SetActive(waiting);
+    btnWaitWithFriends->SetActive(false);
+    btnPlayAlone->SetActive(!waiting);
+  }
 }
 
 StartGamePopupScript& BuildStartPopup(Node& parent) {
@@ -144,19 +193,48 @@ StartGamePopupScript& BuildStartPopup(Node& parent) {
   popup.imgIcon = ui::Picture(node, "Icon", "", Centered({96, 96}));
   popup.txtTitle = ui::Label(node, "Title", "", theme::kTitle, Centered({0, 36}));
   popup.txtSubtitle = ui::Label(node, "Subtitle", "", theme::kBody.In(theme::kMist), Centered({0, 34}));
+  popup.innerGrandSlam = node.AddChild("GrandSlam", Centered({0, 0}));
+  popup.innerGrandSlam->Add<ColumnLayout>(LineStyle{.spacing = 8, .stretch = true});
+  popup.innerGrandSlam->Add<SizeToContent>(ContentFit::Height);
+  popup.grandSlamIconImage = ui::Picture(*popup.innerGrandSlam, "Icon", "", Centered({96, 96}));
+  popup.grandSlamGameTitleText = ui::Label(*popup.innerGrandSlam, "Title", "", theme::kTitle, Centered({0, 36}));
+  popup.grandSlamGameTypeText =
+      ui::Label(*popup.innerGrandSlam, "GameType", "", theme::kBody.In(theme::kMist), Centered({0, 34}));
+  popup.innerGrandSlam->SetActive(false);
   popup.innerOnline = node.AddChild("Stakes", Centered({0, 70}));
   popup.txtBetValue = AddStake(*popup.innerOnline, "Bet", "INGAME_START_POPUP_BET", LeftHalf());
   popup.txtGainValue = AddStake(*popup.innerOnline, "Gain", "INGAME_START_POPUP_GAIN", RightHalf());
-  popup.txtWait = ui::Label(node, "Wait", "", theme::kButtonText, Centered(ui::kButtonSize));
-  popup.waitPoints = AddWaitPoints(popup.txtWait->GetNode(), popup);
+  const auto addWait = [&node, &popup](std::string name, int index) -> Text& {
+    Text& text = ui::Label(node, std::move(name), "", theme::kButtonText, Centered(ui::kButtonSize));
+    popup.waitPoints.at(index) = AddWaitPoints(text.GetNode(), popup);
+    return text;
+  };
+  popup.txtWait = addWait("Wait", 0);
+  popup.btnWait = popup.txtWait->GetNode();
+  popup.txtWaitWithFriends = addWait("WaitWithFriends", 1);
+  popup.btnWaitWithFriends = popup.txtWaitWithFriends->GetNode();
   popup.btnInvite = ui::TextButton(node, "InviteFriends", Localize("INGAME_INVITE_BUTTON"), ButtonLook::Secondary,
                                    Centered(ui::kButtonSize));
-  popup.btnInvite->Clicked().Connect(popup, &StartGamePopupScript::OnInvite);
   auto bounce = animbind::AddAnimator<animbind::PlayWithFriendsBounceButtonController>(popup.btnInvite->GetNode());
   popup.btnInvite->Clicked().Connect(*bounce.receiver, [&graph = *bounce.receiver] { graph.ClickSet(); });
+  popup.btnSeparator =
+      ui::Decoration(node, "Separator", {0, theme::kDivider}, Centered({ui::kButtonSize.x, 1})).GetNode();
   popup.btnPlay =
       ui::TextButton(node, "Play", Localize("INGAME_PLAY_BUTTON"), ButtonLook::Primary, Centered(ui::kButtonSize));
-  popup.btnPlay->Clicked().Connect(popup, &StartGamePopupScript::OnPlay);
+  popup.btnPlayImage = ui::AddLeadingIcon(*popup.btnPlay, ui::icons::kPlay);
+  popup.btnPlayAlone =
+      ui::TextButton(node, "PlayAlone", Localize("INGAME_PLAY_BUTTON"), ButtonLook::Primary, Centered(ui::kButtonSize));
+
+  popup.icons.clear();
+  for (int room = 0; room < std::ssize(TitleKeys); ++room) {
+    popup.icons.push_back(LoadSprite(fmt::format("rooms/icon_{}", room)));
+    popup.iconsSize.push_back({96, 96});
+  }
+  popup.iconDefaultSize = {96, 96};
+  popup.iconZedivi = LoadSprite("variants/zedivi");
+  popup.iconCoinche = LoadSprite("variants/coinche");
+  popup.iconATNT = LoadSprite("variants/atnt");
+  popup.iconTASA = LoadSprite("variants/tasa");
 
   auto [receiver, events] = animbind::AddAnimator<animbind::StartPopupController>(node);
   popup.ShowEvent.Connect(*receiver, &animbind::StartPopupControllerReceiver::IsVisibleSetTrue);

@@ -20,21 +20,38 @@ class StartGamePopupScript final : public Component, public Implements<game::ISt
   void SetWaiting(bool waiting);
   bool IsWaiting() const { return waiting_; }
   void Hide() const override { HideEvent.Invoke(); }
-  void OnHideComplete() { GetNode().SetActive(false); }
+  void OnHideComplete();
   void OnPlay() const { Play.Invoke(); }
   void OnInvite() const { Invite.Invoke(); }
 
   Ref<Image> imgIcon;
-  Ref<Text> txtTitle, txtSubtitle, txtBetValue, txtGainValue, txtWait;
+  /// A room's picture and size by its index; an offline game's by its variant, at one size.
+  std::vector<Sprite> icons;
+  std::vector<Vec2> iconsSize;
+  Vec2 iconDefaultSize;
+  Sprite iconZedivi, iconCoinche, iconATNT, iconTASA;
+  Ref<Text> txtTitle, txtSubtitle, txtBetValue, txtGainValue;
+  /// The wait alone, or the wait above the invitation; each with its text.
+  Ref<Node> btnWait, btnWaitWithFriends;
+  Ref<Text> txtWait, txtWaitWithFriends;
   Ref<Node> innerOnline;
-  /// Three points that light one after the other while the table waits for its players.
-  Ref<Node> waitPoints;
-  Ref<ui::KitButton> btnInvite, btnPlay;
+  /// A Grand Slam game's own look, in place of the room's icon and title.
+  Ref<Node> innerGrandSlam;
+  Ref<Image> grandSlamIconImage;
+  Ref<Text> grandSlamGameTitleText, grandSlamGameTypeText;
+  /// Three points that light one after the other while the table waits for its players, under each wait.
+  std::array<Ref<Node>, 2> waitPoints;
+  /// Play beside the invitation, with its picture, or play alone.
+  Ref<ui::KitButton> btnInvite, btnPlay, btnPlayAlone;
+  Ref<Text> btnPlayImage;
+  Ref<Node> btnSeparator;
   Event<> Invite, Play, ShowEvent, HideEvent;
 
  private:
+  void MyInitialize() override;
   void ShowGrandSlam(int roomIndex) const;
   void ShowRoom(int roomIndex) const;
+  void SetWaitText(const std::string& text, bool points) const;
 
   Inject<game::InGameRoomConfigScript> roomConfig_;
   Inject<progression::GrandSlamIconRepositoryScript> grandSlamIconRepository_;

@@ -1,5 +1,6 @@
 #include "table/seats/bubble.h"
 
+#include "engine/anim/tween.h"
 #include "engine/async/waits.h"
 #include "engine/canvas/text/rich_text.h"
 #include "foundation/localization/localization_manager.h"
@@ -11,31 +12,52 @@ namespace zedivi::table {
 void ContractHistoryBubbleScript::Show(int seatId, const std::string& text, int cardColor, Seconds timeOut,
                                        bool isContractMessage, bool playAnimation) {
   CancelAnimation();
+  ui::Show(*icon, false);
+  ui::Show(*txt, false);
   seatId_ = seatId;
+  contractMessageShown_ = isContractMessage;
   text_ = text;
   cardColor_ = cardColor;
-  contractMessageShown_ = isContractMessage;
 
   if (arrow) arrow->SetColor(playerRepo_->GetArrowColorBySeatId(seatId));
   txt->SetColor(playerRepo_->GetContractColorBySeatId(seatId));
+  if (cardColor >= 0) {
+    icon->SetSprite(colorRepo_->GetSpriteByColorValue(cardColor, true));
+    ui::Show(*icon, true);
+  }
   txt->SetRich(false);
   txt->SetText(text);
-  ui::Show(*icon, cardColor >= 0);
-  if (cardColor >= 0) icon->SetSprite(colorRepo_->GetSpriteByColorValue(cardColor, true));
-  const bool inSight = GetNode().IsActiveSelf() && animator->IsVisibleGet();
+  ui::Show(*txt, true);
   GetNode().SetActive(true);
-  animator->IsVisibleSetTrue();
-  if (inSight && playAnimation) animator->ReplaySet();
-  if (timeOut >= 0s) StartRoutine(FadeAfter(timeOut));
+  const CancellationToken token = animationToken_.Renew();
+
+  if (playAnimation) {
+    StartRoutine(FadeIn(timeOut, token));
+    return;
+  }
+  canvasGroup->SetAlpha(1);
+  GetNode().SetScale({1, 1});
+  if (timeOut >= 0s) StartRoutine(WaitAndHide(timeOut, token));
 }
 
-Task<> ContractHistoryBubbleScript::FadeAfter(Seconds timeOut) {
-  co_await Delay(timeOut);
-  animator->IsVisibleSetFalse();
+void ContractHistoryBubbleScript::CancelAnimation() {
+  animationToken_.Cancel();
+  StopAllRoutines();
 }
 
-void ContractHistoryBubbleScript::OnFaded() {
-  if (!animator->IsVisibleGet()) Hide();
+Task<> ContractHistoryBubbleScript::FadeIn(Seconds timeOut, CancellationToken token) {
+  canvasGroup->SetAlpha(0);
+  // It pops as it fades in.
+  GetNode().SetScale({0.6f, 0.6f});
+  TweenScale(*this, GetNode(), 1, ShowDuration).SetEase(Ease::Out).CancelWith(token);
+  co_await TweenAlpha(*this, *canvasGroup, 1, ShowDuration).SetEase(Ease::Out).Wait(token);
+  if (timeOut >= 0s) co_await WaitAndHide(timeOut, token);
+}
+
+Task<> ContractHistoryBubbleScript::WaitAndHide(Seconds timeOut, CancellationToken token) {
+  co_await Delay(timeOut, token);
+  co_await TweenAlpha(*this, *canvasGroup, 0, HideDuration).SetEase(Ease::In).Wait(token);
+  Hide();
 }
 
 void ContractHistoryBubbleScript::ShowChatMessage(int seatId, int id) {
@@ -58,8 +80,11 @@ void ContractHistoryBubbleScript::ShowDeclarationMessage(int seatId, int id) {
 void ContractHistoryBubbleScript::Hide() {
   contractMessageShown_ = false;
   CancelAnimation();
-  GetNode().SetActive(false);
-  if (const auto id = std::exchange(pendingMessageId_, {})) ShowChatMessage(pendingMessageSeatId_, *id);
+  if (const auto id = std::exchange(pendingMessageId_, {})) {
+    ShowChatMessage(pendingMessageSeatId_, *id);
+  } else {
+    GetNode().SetActive(false);
+  }
 }
 
 std::vector<Sprite> EmojiSprites() {
@@ -76,9 +101,7 @@ ContractHistoryBubbleScript& BuildBubble(Node& parent, const Placement& placemen
   node.Add<SizeToContent>(ContentFit::Width);
 
   auto& bubble = node.Add<ContractHistoryBubbleScript>();
-  auto [receiver, events] = animbind::AddAnimator<animbind::BubbleController>(node);
-  bubble.animator = receiver;
-  events->OnBaseLayerFadingDoneEnter.Connect(bubble, &ContractHistoryBubbleScript::OnFaded);
+  bubble.canvasGroup = node.Add<CanvasGroup>(0.0f);
   bubble.txt = ui::Label(node, "Text", "", theme::kButtonText.Sized(textSize), Centered({0, placement.size.y}));
   bubble.txt->GetNode().Add<SizeToContent>(ContentFit::Width);
   bubble.icon = ui::Picture(node, "Suit", "", Centered(Vec2{1, 1} * (textSize + 8)));

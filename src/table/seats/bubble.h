@@ -1,6 +1,5 @@
 #pragma once
 
-#include "animbind/bubble_controller.h"
 #include "engine/async/task.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -13,22 +12,23 @@ class IEmojiConverterService;
 
 namespace zedivi::table {
 
-/// One line in a seat's colour, with a suit sign if wanted. A chat phrase waits while a bid is showing. Its graph
-/// pops it in and fades it out.
+/// One line in a seat's colour, with a suit sign if wanted, that fades in, may time out, and fades out. A chat phrase
+/// waits while a bid is showing.
 class ContractHistoryBubbleScript final : public Component {
  public:
   static constexpr int kNoColor = -1;
   static constexpr Seconds kForever{-1};
-  /// The fade-in and the fade-out, which its graph plays.
+  /// The fade-in and the fade-out.
   static constexpr Seconds ShowDuration{0.5};
   static constexpr Seconds HideDuration{0.9};
   static constexpr char DeclarationChatBubbleFormat[] = "INGAME_DECLARATIONS_CHAT_BUBBLE_{0}";
 
-  /// The text is shown as it stands, whatever tags it holds. A bubble already in sight pops in again.
+  /// The text is shown as it stands, whatever tags it holds. A bubble already in sight fades in again. A time-out
+  /// counts from the end of the fade-in, on game time.
   void Show(int seatId, const std::string& text, int cardColor, Seconds timeOut, bool isContractMessage) {
     Show(seatId, text, cardColor, timeOut, isContractMessage, true);
   }
-  /// Without its animation, a bubble already in sight changes in place.
+  /// Without its animation, the bubble is in full sight at once.
   void Show(int seatId, const std::string& text, int cardColor, Seconds timeOut, bool isContractMessage,
             bool playAnimation);
   void ShowChatMessage(int seatId, int id);
@@ -36,11 +36,10 @@ class ContractHistoryBubbleScript final : public Component {
   /// At once.
   void Hide();
   void CopyTo(ContractHistoryBubbleScript& other) const { other.Show(seatId_, text_, cardColor_, kForever, true); }
-  void CancelAnimation() { StopAllRoutines(); }
-  /// The end of a fade: the bubble goes, unless it was shown again meanwhile.
-  void OnFaded();
+  /// Stops the fade or the wait where it is; the bubble stays as it then is.
+  void CancelAnimation();
 
-  Ref<animbind::BubbleControllerReceiver> animator;
+  Ref<CanvasGroup> canvasGroup;
   Ref<Text> txt;
   Ref<Image> icon;
   /// May be empty.
@@ -49,11 +48,13 @@ class ContractHistoryBubbleScript final : public Component {
   Seconds showChatMessageDuration{2.5};
 
  private:
-  Task<> FadeAfter(Seconds timeOut);
+  Task<> FadeIn(Seconds timeOut, CancellationToken token);
+  Task<> WaitAndHide(Seconds timeOut, CancellationToken token);
 
   Inject<ICardColorRepo> colorRepo_;
   Inject<IPlayerColorRepo> playerRepo_;
   Inject<IEmojiConverterService> emojiConverterService_;
+  CancellationSource animationToken_;
   int seatId_ = 0;
   std::string text_;
   int cardColor_ = kNoColor;

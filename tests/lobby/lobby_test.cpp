@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "clubs/records/configuration.h"
 #include "drive/commands.h"
 #include "engine/canvas/screen.h"
@@ -175,6 +177,34 @@ TEST_F(LobbyTest, TheRoomsCarouselPagesThroughItsPager) {
   EXPECT_EQ(pager->CurrentIndex(), 0);
 }
 
+// The coin picture grows with the stake and a lock takes its own place, on a page that showed another room too.
+TEST_F(LobbyTest, ARoomsPictureIsSizedAndPlacedByItsState) {
+  CanvasRoomsScript::Rooms rooms;
+  for (int i = 1; i <= 7; ++i) rooms.push_back(Room(i, i * 10));
+  rooms[1].RequiredGames = 1000;
+  rooms[1].RequiredChipBalance = -1;
+  ShowRooms(rooms);
+  std::set<int> seen;
+  for (const char* dot : {"Dot0", "Dot6"}) {
+    player.Tap(dot);
+    player.RunFor(1s);
+    for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages()) {
+      if (!page->GetNode().IsActiveInHierarchy()) continue;
+      const int id = std::stoi(page->GetNode().Name().str().substr(4));
+      const bool locked = id == 2;
+      const int type = std::min(id - 1, 4);
+      const Node& icon = page->exposedIcon->GetNode();
+      EXPECT_EQ(icon.Size(), locked ? page->LockSize : page->CoinsIconsSizes[type]) << id;
+      EXPECT_EQ(icon.AnchoredPosition(), locked ? page->LockPosition : page->CoinsPositions[type]) << id;
+      seen.insert(id);
+    }
+  }
+  EXPECT_TRUE(seen.contains(2) && seen.contains(7));
+  const auto& page = *The<RoomsScreenScript>().canvas->RoomPages().front();
+  EXPECT_LT(page.CoinsIconsSizes[0].x, page.CoinsIconsSizes[4].x);
+  EXPECT_NE(page.LockSize, page.CoinsIconsSizes[1]);
+}
+
 TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
   const CanvasRoomsScript::Rooms rooms{Room(1, 10), Room(2, 20), Room(9, 99'000, true)};
   ShowRooms(rooms);
@@ -185,6 +215,13 @@ TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
   The<RoomsScreenScript>().ReceiveGrandSlamInfo({slam, static_cast<float>(RealTime().count())});
   ShowRooms(rooms);
   EXPECT_THAT(CentredPage(), testing::MatchesRegex("Zedivi Grand Slam.Ends in.*Take part."));
+  const auto notice = [&] {
+    for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages()) {
+      if (page->GetNode().Name() == "Room9") return page->grandSlamText->Style().align;
+    }
+    return TextAlign::Left;
+  };
+  EXPECT_EQ(notice(), TextAlign::Right) << "Beside the time left";
   int clicked = 0;
   The<LobbyLogicScript>().grandSlamRoomClicked.Connect(life, [&](int variant) { clicked = variant; });
   player.Tap("Room9");
@@ -193,6 +230,7 @@ TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
   player.RunFor(20s);
   ShowRooms(rooms);
   EXPECT_EQ(CentredPage(), "Zedivi Grand Slam|The results are in|Refresh|");
+  EXPECT_EQ(notice(), TextAlign::Center);
   player.Tap("NextRoom");
   EXPECT_THAT(CentredPage(), HasSubstr("Careful"));
 }

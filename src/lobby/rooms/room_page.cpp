@@ -54,7 +54,10 @@ void HorizontalRoomExposerScript::SetRegularRoomConfig() {
   exposedRoomType_ = std::clamp<int>(exposedRoomId_ - afterGrandSlam, 0, RoomsTitleKeys.size() - 1);
   header->SetSprite(headers[exposedRoomType_]);
   exposedTitle->SetText(Localize(RoomsTitleKeys[exposedRoomType_]));
-  exposedIcon->SetSprite(IsLocked() ? LockIcon : CoinsIcons[exposedRoomType_]);
+  const bool locked = IsLocked();
+  exposedIcon->SetSprite(locked ? LockIcon : CoinsIcons[exposedRoomType_]);
+  exposedIcon->GetNode().SetSize(locked ? LockSize : CoinsIconsSizes[exposedRoomType_]);
+  exposedIcon->GetNode().SetAnchoredPosition(locked ? LockPosition : CoinsPositions[exposedRoomType_]);
   exposedPlay->SetText(Localize("GAME_MODES_PLAY_LABEL"));
 }
 
@@ -80,6 +83,8 @@ void HorizontalRoomExposerScript::SetGrandSlamConfig() {
 void HorizontalRoomExposerScript::SetGrandSlamTimer() {
   const bool running = RealTime().count() < grandSlamInfo_->EndDate();
   ui::Show(*grandSlamInfoTimer, running);
+  // Running, the notice leans on the time left beside it.
+  grandSlamText->SetAlign(running ? TextAlign::Right : TextAlign::Center);
   grandSlamText->SetText(Localize(running ? "GAME_MODE_GRAND_SLAM_END_IN" : "GAME_MODE_GRAND_SLAM_RESULT"));
   if (!running) {
     if (!IsLocked()) exposedPlay->SetText(Localize("GAME_MODES_REFRESH_LABEL"));

@@ -47,7 +47,10 @@ class HorizontalRoomExposerScript final : public Component {
   Ref<Graphic> blackBackground;
   Ref<ui::TimerScript> grandSlamInfoTimer;
   std::array<Sprite, RoomsTitleKeys.size()> CoinsIcons, headers;
+  /// The coin picture's size and anchored position for each room type.
+  std::array<Vec2, RoomsTitleKeys.size()> CoinsIconsSizes, CoinsPositions;
   Sprite LockIcon;
+  Vec2 LockSize, LockPosition;
 
  private:
   void OnEnabled() override;

@@ -12,6 +12,11 @@ namespace {
 using namespace ui;
 
 constexpr Placement kPicture = TopCenter({0, 70}, {190, 144});
+/// The coins stand on the picture's lower edge, a little larger at each stake; the lock sits in its middle.
+constexpr float kPictureBottom = 70 + 144;
+constexpr std::array<float, HorizontalRoomExposerScript::RoomsTitleKeys.size()> kCoinsScales{0.78f, 0.85f, 0.91f, 0.96f,
+                                                                                             1};
+constexpr Vec2 kLockSize{104, 122};
 constexpr Placement kBanner = BottomBand(52, 102, 1.5f);
 
 Text& BuildStake(Node& stakes, std::string name, std::string_view key, const Placement& half, Color color) {
@@ -42,9 +47,10 @@ void BuildGrandSlamRoom(HorizontalRoomExposerScript& page, Node& card) {
   page.grandSlamIcon = Picture(block, "Picture", "", kPicture);
   page.grandSlamIconLocked = Picture(block, "Lock", "rooms/lock", kPicture);
   page.grandSlamInfoBackground = Decoration(block, "Banner", {.fill = kWhite}, kBanner);
-  Node& row = Row(page.grandSlamInfoBackground->GetNode(), "Row", Stretch(), theme::kSpaceSmall);
-  page.grandSlamText = Label(row, "Notice", "", theme::kSmallName, Centered({100, 36}));
-  page.grandSlamText->GetNode().Add<SizeToContent>(ContentFit::Width);
+  Node& row = Row(page.grandSlamInfoBackground->GetNode(), "Row", Stretch({12, 0, 12, 0}), theme::kSpaceSmall);
+  // The notice takes the room that the time left leaves it, all of the banner once the grand slam is over.
+  page.grandSlamText = Label(row, "Notice", "", theme::kSmallName, Centered({0, 36}));
+  page.grandSlamText->GetNode().Add<LayoutElement>(LayoutWish{.preferred = 0, .flexible = 1});
   page.grandSlamInfoTimer = BuildTimer<TimerScript>(row, "Timer", Centered({110, 36}));
 }
 
@@ -58,6 +64,12 @@ HorizontalRoomExposerScript& BuildRoomPage(Node& node) {
     page.CoinsIcons[type] = LoadSprite(fmt::format("chips/pile_{}", type));
   }
   page.LockIcon = LoadSprite("rooms/lock");
+  for (size_t type = 0; type < kCoinsScales.size(); ++type) {
+    page.CoinsIconsSizes[type] = kPicture.size * kCoinsScales[type];
+    page.CoinsPositions[type] = {0, page.CoinsIconsSizes[type].y - kPictureBottom};
+  }
+  page.LockSize = kLockSize;
+  page.LockPosition = {0, kPicture.position.y - (kPicture.size.y - kLockSize.y) / 2};
 
   Node& card = Plate(node, "Card", theme::kPopupShape, Centered(kRoomPageSize)).GetNode();
   card.SetActive(false);

@@ -68,7 +68,7 @@ void HorizontalRoomExposerScript::SetGrandSlamConfig() {
   header->SetSprite(headers.back());
   grandSlamIcon->SetSprite(
       grandSlamIconRepository_->GetVariantRoomIcon(variant, LocalizationManager::Instance().LanguageIsEnglish()));
-  grandSlamInfoBackground->SetColor(grandSlamLobbyRepository_->GetBannerBackgroundColor(variant));
+  grandSlamInfoBackground->SetColor(grandSlamParticipateRepository_->GetBannerBackgroundColor(variant));
   exposedTitle->SetText(Localize(fmt::format("GAME_MODE_MISE_GRAND_SLAM_{0}", variant)));
 
   Information::UserStatusPerVariant status;
@@ -109,13 +109,24 @@ void HorizontalRoomExposerScript::ReceiveCurrentlSelected(int currentIndex) {
 
 void HorizontalRoomExposerScript::SetBlackFilter(bool filter) {
   if (std::exchange(isBlack_, filter) == filter) return;
-  blackFilterTweens_.Renew();
-  for (Graphic* graphic : std::initializer_list<Graphic*>{&*exposedTitle, &*exposedPlay, &*exposedIcon, &*grandSlamIcon,
-                                                          &*grandSlamIconLocked}) {
-    TweenColor(blackFilterTweens_, *graphic, filter ? kDarkened : kWhite, kDarkening);
+  CancelBlackFilterToken();
+  const Color color = filter ? kDarkened : kWhite;
+  const float alpha = filter ? alphaBlack : 0;
+  for (Graphic* graphic : std::initializer_list<Graphic*>{&*exposedTitle, &*exposedPlay, &*exposedIcon}) {
+    TweenColor(blackFilterCancellationTokenSource_, *graphic, color, kDarkening);
   }
-  TweenAlpha(blackFilterTweens_, *blackBackground, filter ? alphaBlack : 0, kDarkening);
+  for (Graphic* graphic :
+       std::initializer_list<Graphic*>{&*freeBlackBackground, &*betBlackBackground, &*grandSlamBlackBackground}) {
+    TweenAlpha(blackFilterCancellationTokenSource_, *graphic, alpha, kDarkening);
+  }
+  for (Graphic* graphic : std::initializer_list<Graphic*>{&*grandSlamIcon, &*grandSlamIconLocked}) {
+    TweenColor(blackFilterCancellationTokenSource_, *graphic, color, kDarkening);
+  }
 }
+
+void HorizontalRoomExposerScript::CancelBlackFilterToken() { blackFilterCancellationTokenSource_.Renew(); }
+
+void HorizontalRoomExposerScript::OnDestroyed() { CancelBlackFilterToken(); }
 
 bool HorizontalRoomExposerScript::IsLocked() const {
   return RoomConfigHelper::IsRoomLocked(*room_, config_->GetInt(PersistentData::NbChipsKey),
@@ -129,6 +140,10 @@ void HorizontalRoomExposerScript::OnRoomClick() {
 void HorizontalRoomExposerScript::Vanish(int configId) {
   if (!room_ || room_->RoomConfigId != configId || !roomAnimator->animator->IsActiveAndEnabled()) return;
   roomAnimator->ClickedSet();
+  PlayClickSound();
+}
+
+void HorizontalRoomExposerScript::PlayClickSound() {
   if (soundManagerScript_) soundManagerScript_->PlaySound(ESounds::FX_CLICK);
 }
 

@@ -117,9 +117,9 @@ TEST_F(LobbyTest, AFewPagesServeALongListAtAnyWindowSize) {
   for (int i = 1; i <= 14; ++i) rooms.push_back(Room(i, i * 10));
   rooms.emplace_back(Room(99, 15)).Solo = true;
   ShowRooms(rooms);
-  EXPECT_EQ(CentredPage(), "Careful|Buy-in|20|Prize|40|Play|");
+  EXPECT_EQ(CentredPage(), "Careful|Play|Buy-in|20|Prize|40|");
   player.Tap("Dot13");
-  EXPECT_EQ(CentredPage(), "Wild|Buy-in|140|Prize|280|Play|");
+  EXPECT_EQ(CentredPage(), "Wild|Play|Buy-in|140|Prize|280|");
   player.Wheel("Viewport", 1);
   EXPECT_THAT(CentredPage(), HasSubstr("|130|"));
   player.DragBy("Room13", {14, 0});
@@ -133,11 +133,11 @@ TEST_F(LobbyTest, AFewPagesServeALongListAtAnyWindowSize) {
   EXPECT_THAT(CentredPage(), HasSubstr("|130|"));
   EXPECT_TRUE(player.Sees("Room11"));
   player.Tap("Dot0");
-  EXPECT_EQ(CentredPage(), "Friendly|Buy-in|10|Prize|20|Play|");
+  EXPECT_EQ(CentredPage(), "Friendly|Play|Buy-in|10|Prize|20|");
 
   ShowRooms({Room(1, 0)});
   player.DragBy("Room1", {-200, 0});
-  EXPECT_EQ(CentredPage(), "Friendly|Free game|Play|");
+  EXPECT_EQ(CentredPage(), "Friendly|Play|Free game|");
   EXPECT_THAT(Errors(), ElementsAre());
   ShowRooms({});
   EXPECT_EQ(CentredPage(), "");
@@ -161,7 +161,7 @@ TEST_F(LobbyTest, TheRoomsCarouselPagesThroughItsPager) {
     return dots;
   };
   player.Tap("Dot0");
-  EXPECT_EQ(CentredPage(), "Friendly|Buy-in|10|Prize|20|Play|");
+  EXPECT_EQ(CentredPage(), "Friendly|Play|Buy-in|10|Prize|20|");
   EXPECT_EQ(lit(), "*..");
   EXPECT_FALSE(player.Sees("PreviousRoom"));
   player.Tap("NextRoom");
@@ -214,7 +214,7 @@ TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
   const Information::GrandSlamConfig slam{"7", 1, {kZedivi}, {{kZedivi, Information::UserStatus::CanBuyTicket}}, 20};
   The<RoomsScreenScript>().ReceiveGrandSlamInfo({slam, static_cast<float>(RealTime().count())});
   ShowRooms(rooms);
-  EXPECT_THAT(CentredPage(), testing::MatchesRegex("Zedivi Grand Slam.Ends in.*Take part."));
+  EXPECT_THAT(CentredPage(), testing::MatchesRegex("Zedivi Grand Slam.Take part.Ends in.*"));
   const auto notice = [&] {
     for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages()) {
       if (page->GetNode().Name() == "Room9") return page->grandSlamText->Style().align;
@@ -229,7 +229,7 @@ TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
 
   player.RunFor(20s);
   ShowRooms(rooms);
-  EXPECT_EQ(CentredPage(), "Zedivi Grand Slam|The results are in|Refresh|");
+  EXPECT_EQ(CentredPage(), "Zedivi Grand Slam|Refresh|The results are in|");
   EXPECT_EQ(notice(), TextAlign::Center);
   player.Tap("NextRoom");
   EXPECT_THAT(CentredPage(), HasSubstr("Careful"));

@@ -45,4 +45,9 @@ class BurgerPanelScript final : public ComponentDisposable, public ui::IMenuRows
   bool open_ = false;
 };
 
+/// The burger button's badge.
+struct BurgerMenuInstaller {
+  static void InstallBindings(Container& container);
+};
+
 }  // namespace zedivi::lobby

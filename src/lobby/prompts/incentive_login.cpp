@@ -137,7 +137,11 @@ void InstallIncentiveLogin(ui::ScreenHost& host, NavigationScript& navigation) {
   navigation.LoginRecommendationPopup = lazy(IncentiveLoginController::First);
   navigation.LoginExtraRecommendationPopup = lazy(IncentiveLoginController::Extra);
   navigation.LoginRecommendationAfterPurchasePopup = lazy(IncentiveLoginController::Purchase);
-  BindController<IncentiveLoginController>(root.Context());
+  IncentiveLoginInstaller::InstallBindings(root.Context());
+}
+
+void IncentiveLoginInstaller::InstallBindings(Container& container) {
+  BindController<IncentiveLoginController>(container);
 }
 
 }  // namespace zedivi::lobby

@@ -81,6 +81,11 @@ class IncentiveLoginController final : public AbstractController, public Impleme
   Subscription turns_[PanelCount];
 };
 
+/// Binds the panels' controller, which answers the lobby's wish to show one.
+struct IncentiveLoginInstaller {
+  static void InstallBindings(Container& container);
+};
+
 /// Adds the three panels ("Google", "No") as screens of the navigation, each built at its first showing, and binds
 /// their controller.
 void InstallIncentiveLogin(ui::ScreenHost& host, NavigationScript& navigation);

@@ -54,4 +54,12 @@ void BurgerMenuInstaller::InstallBindings(Container& container) {
   BindController<clubs::ShowBurgerMenuBadgeController>(container);
 }
 
+void BurgerPanelScript::ReceiveGameEventInformation(const progression::GameEventInformation& info) {
+  if (eventOrGrandSlamEntry_) eventOrGrandSlamEntry_->ReceiveGameEventInformation(info);
+}
+
+void BurgerPanelScript::ReceiveGrandSlamInformation(const std::shared_ptr<progression::GrandSlamInformation>& info) {
+  if (eventOrGrandSlamEntry_) eventOrGrandSlamEntry_->ReceiveGrandSlamInformation(info);
+}
+
 }  // namespace zedivi::lobby

@@ -17,6 +17,7 @@
 #include "lobby/start/lobby_streams.h"
 #include "lobby/start/missions.h"
 #include "progression/grand_slam/grand_slam_contracts.h"
+#include "progression/grand_slam/grand_slam_streams.h"
 #include "shell/lobby_loading_text.h"
 #include "shop/chips/shop_chips.h"
 #include "shop/iap_initialized.h"
@@ -49,6 +50,7 @@ struct IWebserviceErrorPopup;
 
 namespace zedivi::lobby {
 
+class BurgerPanelScript;
 class ChipsAmountController;
 class GameModeScript;
 struct IGameMissionsService;
@@ -133,6 +135,8 @@ class LobbyLogicScript final : public ComponentDisposable,
   int nbMaxMissions = 10;
   Ref<animbind::LobbyControllerReceiver> lobbyControllerReceiver;
   Ref<ui::PopupConfig> notEnoughChipsPopup, roomUnavailablePopup;
+  /// Keeps the lobby's event and Grand Slam for its entry.
+  Ref<BurgerPanelScript> burgerPanelScript;
   Ref<net::AbstractMessengerSO> lobbyMessengerSO;
   bool DebugForceGSServer = false;
   std::string DebugGSServerIP, DebugGSServerPort;
@@ -210,10 +214,13 @@ class LobbyLogicScript final : public ComponentDisposable,
   InjectOptional<IRequestRateGameService> requestRateGameService_;
   InjectOptional<IDeepLinkChecker> deeplinkManagerScript_;
   // The friends-online toasts' settings.
-  InjectOptional<social::IIsActiveSetter> friendsOnlineActive_;
-  InjectOptional<social::IDelayBetweenNotificationsSetter> friendsOnlinePause_;
-  InjectOptional<social::IDelayBetweenSameUserNotificationsSetter> friendsOnlineQuietPeriod_;
-  InjectOptional<social::INotificationDisplayDelaySetter> friendsOnlineDisplayTime_;
+  InjectOptional<social::IIsActiveSetter> isActiveSetter_;
+  InjectOptional<social::IDelayBetweenNotificationsSetter> delayBetweenNotificationsSetter_;
+  InjectOptional<social::IDelayBetweenSameUserNotificationsSetter> delayBetweenSameUserNotificationsSetter_;
+  InjectOptional<social::INotificationDisplayDelaySetter> notificationDisplayDelaySetter_;
+  /// Absent from a lobby without the Grand Slam.
+  InjectOptional<progression::ICurrentGrandSlamInfoSetter> currentGrandSlamInfoSetter_;
+  InjectOptional<progression::IGrandSlamResultAvailableSetter> grandSlamResultAvailableSetter_;
 
   int idGrandSlamResult_ = 0;
   bool initializeLobbyReceived_ = false;

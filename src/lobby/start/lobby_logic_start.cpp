@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/session/const.h"
+#include "lobby/menus/burger_panel.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/menus/navigation.h"
 #include "lobby/setting_keys.h"
@@ -136,10 +137,11 @@ void LobbyLogicScript::StoreSettings(const lobby::InitLobby& answer) {
 }
 
 void LobbyLogicScript::ReadFriendsOnlineSettings(const lobby::InitLobby::OnlineFriendNotification& ofn) {
-  if (friendsOnlineActive_) friendsOnlineActive_->SetIsActive(ofn.ia);
-  if (friendsOnlinePause_) friendsOnlinePause_->SetDelayBetweenNotifications(ofn.dbn);
-  if (friendsOnlineQuietPeriod_) friendsOnlineQuietPeriod_->SetDelayBetweenSameUserNotifications(ofn.dbsun);
-  if (friendsOnlineDisplayTime_) friendsOnlineDisplayTime_->SetNotificationDisplayDelay(ofn.ndd);
+  if (isActiveSetter_) isActiveSetter_->SetIsActive(ofn.ia);
+  if (delayBetweenNotificationsSetter_) delayBetweenNotificationsSetter_->SetDelayBetweenNotifications(ofn.dbn);
+  if (delayBetweenSameUserNotificationsSetter_)
+    delayBetweenSameUserNotificationsSetter_->SetDelayBetweenSameUserNotifications(ofn.dbsun);
+  if (notificationDisplayDelaySetter_) notificationDisplayDelaySetter_->SetNotificationDisplayDelay(ofn.ndd);
 }
 
 void LobbyLogicScript::ReadAnnouncements(lobby::InitLobby& answer) {
@@ -154,6 +156,7 @@ void LobbyLogicScript::ReadAnnouncements(lobby::InitLobby& answer) {
   answer.e.Init(Now());
   graph.EventGiftSet(answer.e.EventGift());
   SendGameEventInformation.Invoke(answer.e);
+  if (burgerPanelScript) burgerPanelScript->ReceiveGameEventInformation(answer.e);
 
   const bool leagues = answer.lg.sid >= 1;
   if (leagues) {
@@ -164,10 +167,16 @@ void LobbyLogicScript::ReadAnnouncements(lobby::InitLobby& answer) {
 
   onPendingGameResultAvailable.Invoke(answer.pgr);
 
-  if (!answer.gsi.Id.empty()) SendGrandSlamInformation.Invoke({answer.gsi, Now()});
+  if (!answer.gsi.Id.empty()) {
+    const auto information = std::make_shared<progression::GrandSlamInformation>(answer.gsi, Now());
+    if (currentGrandSlamInfoSetter_) currentGrandSlamInfoSetter_->SetInfo(information);
+    SendGrandSlamInformation.Invoke(*information);
+    if (burgerPanelScript) burgerPanelScript->ReceiveGrandSlamInformation(information);
+  }
   if (answer.gsr.ra) {
     idGrandSlamResult_ = answer.gsr.gsid;
     graph.GrandSlamResultSetTrue();
+    if (grandSlamResultAvailableSetter_) grandSlamResultAvailableSetter_->SetResultAvailable(true);
   }
   popupAtLaunch_ =
       adminMessage || answer.er || answer.e.EventGift() || (leagues && answer.lg.r) || answer.pgr || answer.gsr.ra;

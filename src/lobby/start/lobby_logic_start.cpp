@@ -13,9 +13,11 @@
 #include "lobby/menus/burger_panel.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/menus/navigation.h"
+#include "lobby/prompts/admin_message.h"
 #include "lobby/setting_keys.h"
 #include "lobby/start/lobby_logic_script.h"
 #include "lobby/start/refresh_lobby_timeout.h"
+#include "lobby/start/send_user_stats.h"
 #include "protocol/model/game_type.h"
 #include "sdk/attribution.h"
 #include "sdk/kits.h"
@@ -106,9 +108,14 @@ void LobbyLogicScript::ParseInitializeLobbyInformation(lobby::InitLobby answer) 
   SetChips(answer.ca);
   if (flashSalesEndTimeSetter_) flashSalesEndTimeSetter_->SetEndTimeFlashSales(Now() + answer.fsrs);
   StoreSettings(answer);
-  ReadFriendsOnlineSettings(answer.ofn);
   ReadAnnouncements(answer);
   ReadAds(answer);
+  ReadFriendsOnlineSettings(answer.ofn);
+  if (stopAdsSetter_) {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(serverTimeStampService_->ServerTime().time_since_epoch());
+    stopAdsSetter_->SetStopAds(static_cast<float>(std::max<int64_t>(0, answer.saet - now.count())));
+  }
   if (!popupAtLaunch_ && showIncentiveLoginController_) {
     popupAtLaunch_ = showIncentiveLoginController_->ShouldShowRecommendedLogin();
   }
@@ -149,7 +156,7 @@ void LobbyLogicScript::ReadAnnouncements(lobby::InitLobby& answer) {
   const bool adminMessage = answer.am.id >= 1 && !answer.am.m.empty();
   if (adminMessage) {
     graph.AdminMessageSetTrue();
-    adminMessageReceived.Invoke(answer.am);
+    if (adminMessageScript) adminMessageScript->HandleAdminMessage(answer.am);
   }
 
   graph.EventResultSet(answer.er);
@@ -160,9 +167,13 @@ void LobbyLogicScript::ReadAnnouncements(lobby::InitLobby& answer) {
 
   const bool leagues = answer.lg.sid >= 1;
   if (leagues) {
+    // The leagues' own clock.
+    const progression::LeagueConfig season(answer.lg, static_cast<float>(RealTime().count()));
+    if (leaderboardScript_) leaderboardScript_->ReceiveLeaguesConfig(season);
     graph.LeagueResultSet(answer.lg.r);
     graph.LeagueGiftSetFalse();
     graph.LeagueSeasonResultSetFalse();
+    if (userLeagueSetter_) userLeagueSetter_->SetCurrentLeagueId(answer.lg.lid);
   }
 
   onPendingGameResultAvailable.Invoke(answer.pgr);
@@ -245,7 +256,7 @@ void LobbyLogicScript::InitOver() {
   lobbyLoadingTextScript_->GetNode().SetActive(false);
   refreshLobbyTimeoutScript_->StartTimer();
   RequestGameMissions();
-  userStatsWanted.Invoke();
+  if (sendUserStatsScript) sendUserStatsScript->GetCurrentUserStats();
   requestDiary.Invoke();
   pushHandlerScript_->RequestCheckFirebaseMessage();
   MenuToGoAfterInit();

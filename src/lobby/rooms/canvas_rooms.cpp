@@ -31,6 +31,11 @@ void CanvasRoomsScript::OnEnabled() {
   ShowRooms();
 }
 
+void CanvasRoomsScript::OnDisabled() {
+  for (const auto& animator : RoomPagesAnimators) animator->animator->GetNode().SetActive(true);
+  RoomScrollPanelAnimator->GetNode().SetActive(true);
+}
+
 void CanvasRoomsScript::ShowAllTrumpTab() {
   if (GameMode->AllTrumpOffered()) modeAllTrumpNoTrumpDeclarationsButton->GetNode().SetActive(true);
 }

@@ -162,7 +162,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   Event<> requestDiary;
   Event<> ShowAdminMessage, OnEventResult, GoToEventGiftEvt, GoToLeagueGiftEvt;
   IntIntEvent OnGrandSlamResult;
-  Event<users::LeagueId> RequestLeagueResultEvent;
+  progression::LeaderboardScript::LeagueLeaderboardEvent RequestLeagueResultEvent;
   /// The moment to report the milestones of games played.
   Event<std::vector<social::GameInvitationData>> gameInvitationsReceived;
 

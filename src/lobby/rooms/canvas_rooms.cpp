@@ -29,6 +29,7 @@ void CanvasRoomsScript::OnEnabled() {
   RoomList->ResetPreviousRoom();
   currentRoomIndexSelected_ = -1;
   ShowRooms();
+  if (Config->GetBoolean(kConnectionAvailableKey) && HasRoomsToShow()) RoomScrollPanelReceiver->StartSet();
 }
 
 void CanvasRoomsScript::OnDisabled() {
@@ -48,7 +49,6 @@ void CanvasRoomsScript::ShowRooms() {
   if (!HasRoomsToShow() || !IsActiveAndEnabled()) return;
   AnimatorOperation();
   LayOutRooms();
-  RoomScrollPanelReceiver->StartSet();
 }
 
 void CanvasRoomsScript::LayOutRooms() {

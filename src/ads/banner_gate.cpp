@@ -60,7 +60,11 @@ void AdBannerGameModeScript::RefreshShow() {
   const bool open = configShow_ && maxWidthShow_ && contextShow_ && androidBackButtonManagerScript_->AllowBanner() &&
                     !friendNotificationShown_ && !gdprPopupEnable;
   if (std::exchange(shown_, open) == open) return;
-  LogDebug("AdBannerGameModeScript:{}", open ? "Show" : "Hide");
+  if (open) {
+    LogDebug("AdBannerGameModeScript:Show");
+  } else {
+    LogDebug("AdBannerGameModeScript:Hide");
+  }
   showBanner_.OnNext(open);
 }
 

@@ -24,6 +24,7 @@ class AdBannerGameModeScript final : public Component, public Implements<IAdBann
   /// In canvas units. Once a width has been accepted, later ones are ignored.
   void SetMaxBannerWidth(int width);
   void ContextVisibilityChangedHandler(bool visible);
+  void UpdateContextShow(bool visible) { ContextVisibilityChangedHandler(visible); }
   void GameModesHidingHandler() { ContextVisibilityChangedHandler(false); }
   void FullscreenPopupVisible(bool) { RefreshShow(); }
   /// The toast that tells of a friend who comes online takes the banner's place, from its opening to its closing.

@@ -264,20 +264,19 @@ void BuildLaunch(FullscreenPopupScript& fullscreen, ShowClubsLaunchController& c
   auto& script = root.Add<CanvasClubLaunchScript>();
   Node& panel = DialogPanel(root, 620);
   Icon(panel, icons::kClub, Centered({72, 72}), theme::kGold);
-  script.title = Paragraph(panel, "Title", "", theme::kTitle);
-  script.description = Paragraph(panel, "Description", "", theme::kBody);
+  script.textTitleNbClubs = Paragraph(panel, "Title", "", theme::kTitle);
+  script.textUnlockDesc = Paragraph(panel, "Description", "", theme::kBody);
   Node& progress =
       Plate(panel, "Progress", {kFullyRound, theme::kNight, theme::kGoldEdge}, Centered({420, 36})).GetNode();
   Node& bar = Decoration(progress, "Bar", {kFullyRound, theme::kRaisedFill}, Stretch(3)).GetNode();
   bar.SetPivot({0, 0.5f});
   script.progressBar = bar;
-  script.progress = Label(progress, "Count", "", theme::kSmallName, Stretch());
+  script.textNbGames = Label(progress, "Count", "", theme::kSmallName, Stretch());
   script.unlockButton =
       TextButton(panel, "Unlock", Localize("CLUB_LAUNCH_UNLOCK"), ButtonLook::Primary, Centered(kButtonSize));
-  script.unlockButton->Clicked().Connect(script, &CanvasClubLaunchScript::Unlock);
-  script.exitButton = CloseButton(panel);
-  script.exitButton->Clicked().Connect(script, &CanvasClubLaunchScript::Exit);
-  fullscreen.onCloseFullscreenPopup.Connect(script, &CanvasClubLaunchScript::Exit);
+  script.unlockButton->Clicked().Connect(script, &CanvasClubLaunchScript::RequestUnlockClubs);
+  script.buttonExit = CloseButton(panel);
+  fullscreen.onCloseFullscreenPopup.Connect(script, &CanvasClubLaunchScript::RequestExit);
 
   auto binding = AddAnimator<CanvasClubLaunchController>(root);
   script.receiver = binding.receiver;

@@ -17,7 +17,6 @@
 #include "clubs/discovery/join_history.h"
 #include "clubs/discovery/search_requests.h"
 #include "clubs/journal/journal_feed.h"
-#include "clubs/launch/burger_badge.h"
 #include "clubs/launch/launch.h"
 #include "clubs/requests/join_requests.h"
 #include "clubs/requests/recruit_requests.h"
@@ -66,7 +65,6 @@ void InstallClubs(ui::ScreenHost& host) {
   // The names and pictures that the club screens ask for.
   BindStream<ClubsUserInformationRequestsStream>(context);
   users::UserInformationsLobbyInstaller::InstallBindings(context);
-  BindController<ShowBurgerMenuBadgeController>(context);
 
   using ui::BindSpinnerSource;
   using ui::kHideSpinnerSource;

@@ -107,7 +107,10 @@ void AddScreens(LobbyParts& parts) {
   parts.rooms = BuildRooms(*parts.screens, host, *parts.gameMode, *parts.logic);
   parts.chooser = BuildGameModePanel(*parts.screens, *parts.gameMode);
   parts.root.Context().BindInstance(*parts.chooser.panel);
+  parts.logic->SendGrandSlamInformation.Connect(*parts.chooser.panel,
+                                                &CanvasGameModelPanelScript::ReceiveGrandSlamInfo);
   parts.top = BuildTopMenu(*parts.screens, host);
+  parts.logic->burgerPanelScript = parts.top.burger;
   parts.top.settings->QuitClicked.Connect(*parts.backKey->quitPopup, &ui::AndroidBackButtonPressedPopupScript::Show);
 
   auto& history = parts.root.Add<NavigationHistoryScript>();

@@ -50,6 +50,8 @@ struct IEventScreens {
 class LeaderboardScript final : public Component {
  public:
   static constexpr int kSlots = static_cast<int>(users::LeagueId::NbLeague);
+  /// A league's leaderboard asked for.
+  using LeagueLeaderboardEvent = Event<users::LeagueId>;
 
   void ReceiveLeaguesConfig(const LeagueConfig& lc);
 

@@ -57,7 +57,7 @@ void AddShopIncentive(Container& context) {
   // Built the first time that the offer shows.
   popups.AddView({ui::TypePopup::ShopPromotion},
                  [views = Ref<Node>(layer)]() -> ui::IPopupBase& { return BuildPopupShopIncentive(*views); });
-  BindController<PopupShopIncentiveController>(context);
+  PopupsInstaller::InstallBindings(context);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "clubs/records/configuration.h"
 #include "drive/commands.h"
 #include "engine/canvas/screen.h"
@@ -115,9 +117,9 @@ TEST_F(LobbyTest, AFewPagesServeALongListAtAnyWindowSize) {
   for (int i = 1; i <= 14; ++i) rooms.push_back(Room(i, i * 10));
   rooms.emplace_back(Room(99, 15)).Solo = true;
   ShowRooms(rooms);
-  EXPECT_EQ(CentredPage(), "Careful|Buy-in|20|Prize|40|Play|");
+  EXPECT_EQ(CentredPage(), "Careful|Play|Buy-in|20|Prize|40|");
   player.Tap("Dot13");
-  EXPECT_EQ(CentredPage(), "Wild|Buy-in|140|Prize|280|Play|");
+  EXPECT_EQ(CentredPage(), "Wild|Play|Buy-in|140|Prize|280|");
   player.Wheel("Viewport", 1);
   EXPECT_THAT(CentredPage(), HasSubstr("|130|"));
   player.DragBy("Room13", {14, 0});
@@ -131,11 +133,11 @@ TEST_F(LobbyTest, AFewPagesServeALongListAtAnyWindowSize) {
   EXPECT_THAT(CentredPage(), HasSubstr("|130|"));
   EXPECT_TRUE(player.Sees("Room11"));
   player.Tap("Dot0");
-  EXPECT_EQ(CentredPage(), "Friendly|Buy-in|10|Prize|20|Play|");
+  EXPECT_EQ(CentredPage(), "Friendly|Play|Buy-in|10|Prize|20|");
 
   ShowRooms({Room(1, 0)});
   player.DragBy("Room1", {-200, 0});
-  EXPECT_EQ(CentredPage(), "Friendly|Free game|Play|");
+  EXPECT_EQ(CentredPage(), "Friendly|Play|Free game|");
   EXPECT_THAT(Errors(), ElementsAre());
   ShowRooms({});
   EXPECT_EQ(CentredPage(), "");
@@ -159,7 +161,7 @@ TEST_F(LobbyTest, TheRoomsCarouselPagesThroughItsPager) {
     return dots;
   };
   player.Tap("Dot0");
-  EXPECT_EQ(CentredPage(), "Friendly|Buy-in|10|Prize|20|Play|");
+  EXPECT_EQ(CentredPage(), "Friendly|Play|Buy-in|10|Prize|20|");
   EXPECT_EQ(lit(), "*..");
   EXPECT_FALSE(player.Sees("PreviousRoom"));
   player.Tap("NextRoom");
@@ -175,6 +177,34 @@ TEST_F(LobbyTest, TheRoomsCarouselPagesThroughItsPager) {
   EXPECT_EQ(pager->CurrentIndex(), 0);
 }
 
+// The coin picture grows with the stake and a lock takes its own place, on a page that showed another room too.
+TEST_F(LobbyTest, ARoomsPictureIsSizedAndPlacedByItsState) {
+  CanvasRoomsScript::Rooms rooms;
+  for (int i = 1; i <= 7; ++i) rooms.push_back(Room(i, i * 10));
+  rooms[1].RequiredGames = 1000;
+  rooms[1].RequiredChipBalance = -1;
+  ShowRooms(rooms);
+  std::set<int> seen;
+  for (const char* dot : {"Dot0", "Dot6"}) {
+    player.Tap(dot);
+    player.RunFor(1s);
+    for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages()) {
+      if (!page->GetNode().IsActiveInHierarchy()) continue;
+      const int id = std::stoi(page->GetNode().Name().str().substr(4));
+      const bool locked = id == 2;
+      const int type = std::min(id - 1, 4);
+      const Node& icon = page->exposedIcon->GetNode();
+      EXPECT_EQ(icon.Size(), locked ? page->LockSize : page->CoinsIconsSizes[type]) << id;
+      EXPECT_EQ(icon.AnchoredPosition(), locked ? page->LockPosition : page->CoinsPositions[type]) << id;
+      seen.insert(id);
+    }
+  }
+  EXPECT_TRUE(seen.contains(2) && seen.contains(7));
+  const auto& page = *The<RoomsScreenScript>().canvas->RoomPages().front();
+  EXPECT_LT(page.CoinsIconsSizes[0].x, page.CoinsIconsSizes[4].x);
+  EXPECT_NE(page.LockSize, page.CoinsIconsSizes[1]);
+}
+
 TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
   const CanvasRoomsScript::Rooms rooms{Room(1, 10), Room(2, 20), Room(9, 99'000, true)};
   ShowRooms(rooms);
@@ -184,7 +214,14 @@ TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
   const Information::GrandSlamConfig slam{"7", 1, {kZedivi}, {{kZedivi, Information::UserStatus::CanBuyTicket}}, 20};
   The<RoomsScreenScript>().ReceiveGrandSlamInfo({slam, static_cast<float>(RealTime().count())});
   ShowRooms(rooms);
-  EXPECT_THAT(CentredPage(), testing::MatchesRegex("Zedivi Grand Slam.Ends in.*Take part."));
+  EXPECT_THAT(CentredPage(), testing::MatchesRegex("Zedivi Grand Slam.Take part.Ends in.*"));
+  const auto notice = [&] {
+    for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages()) {
+      if (page->GetNode().Name() == "Room9") return page->grandSlamText->Style().align;
+    }
+    return TextAlign::Left;
+  };
+  EXPECT_EQ(notice(), TextAlign::Right) << "Beside the time left";
   int clicked = 0;
   The<LobbyLogicScript>().grandSlamRoomClicked.Connect(life, [&](int variant) { clicked = variant; });
   player.Tap("Room9");
@@ -192,7 +229,8 @@ TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
 
   player.RunFor(20s);
   ShowRooms(rooms);
-  EXPECT_EQ(CentredPage(), "Zedivi Grand Slam|The results are in|Refresh|");
+  EXPECT_EQ(CentredPage(), "Zedivi Grand Slam|Refresh|The results are in|");
+  EXPECT_EQ(notice(), TextAlign::Center);
   player.Tap("NextRoom");
   EXPECT_THAT(CentredPage(), HasSubstr("Careful"));
 }

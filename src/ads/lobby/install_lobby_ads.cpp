@@ -22,30 +22,6 @@
 namespace zedivi::ads {
 namespace {
 
-/// The key of the lobby's start answer that the ads read.
-struct StopAdsStartSection {
-  /// When the period without ads ends, in Unix seconds.
-  int64_t saet = 0;
-
-  void Fields(auto& field) { field("saet", saet); }
-};
-
-int64_t StopAdsEnd(const LobbyStartAnswer& answer) { return answer.Read<StopAdsStartSection>().saet; }
-
-/// Each start-up answer tells how long the period without ads has left.
-class StopAdsFromStartController final : public AbstractController {
-  void InitializeController() override {
-    answers_->Subscribe(*this, [this](const LobbyStartAnswer& answer) {
-      const auto now = std::chrono::duration_cast<std::chrono::seconds>(time_->ServerTime().time_since_epoch());
-      setter_->SetStopAds(static_cast<float>(std::max<int64_t>(0, StopAdsEnd(answer) - now.count())));
-    });
-  }
-
-  Inject<ILobbyStartAnswerStream> answers_;
-  Inject<web::IServerTimeService> time_;
-  Inject<IStopAdsSetter> setter_;
-};
-
 /// The movie tickets are gifts of the message center: it offers them, plays them and hears how each ended.
 void WireMovieTicket(Container& context) {
   auto& ticket = context.Resolve<CheckCanShowEarnChipsVideoScript>();
@@ -93,7 +69,6 @@ void InstallLobbyAds(ui::ScreenHost& host) {
   AddBannerGate(root);
   BuildLobbyAdViews(root);
   StopAdsLobbyInstaller::InstallBindings(root);
-  BindController<StopAdsFromStartController>(context);
   WireMovieTicket(context);
 }
 

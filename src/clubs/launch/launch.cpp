@@ -35,37 +35,40 @@ void ShowClubsLaunchController::InitializeController() {
 
 void ShowClubsLaunchController::Attach(CanvasClubLaunchScript& panel, ui::FullscreenPopupScript& fullscreen) {
   panel_ = panel;
+  static_cast<IClubsUnlockerStream&>(panel).Subscribe(*this, [this] { unlocker_->Unlock(); });
   if (latest_) panel_->Init(*latest_);
   fullscreen.BecameDisabled().Subscribe(*this, [this] { closed_.OnNext(Unit()); });
 }
 
 void CanvasClubLaunchScript::MyInitialize() {
+  buttonExit->Clicked().Connect(*this, &CanvasClubLaunchScript::RequestExit);
   // An unlock while the panel shows closes it; the clubs open as it goes.
   unlocked_->Filter([](bool unlocked) { return unlocked; }).Subscribe(*this, [this] {
-    if (GetNode().IsActiveInHierarchy()) Exit();
+    if (GetNode().IsActiveInHierarchy()) RequestExit();
   });
 }
 
 void CanvasClubLaunchScript::Init(const ClubsConfig& config) {
-  config_ = config;
-  title->SetText(Localize("CLUB_LAUNCH_TITLE_DOWN", {{"%NB_CLUBS%", LocalizeNumber(config.OpenClubCount)}}));
-  const int played = std::min(config.PlayCount, config.RequiredGameCount);
-  progress->SetText(fmt::format("{}/{}", played, config.RequiredGameCount));
-  progressBar->SetScale(
-      {config.RequiredGameCount > 0 ? static_cast<float>(played) / config.RequiredGameCount : 1.f, 1});
-  description->SetText(Localize(Enough() ? "CLUB_LAUNCH_UNLOCK_DESC" : "CLUB_LAUNCH_LOCK_DESC",
-                                {{"%NB_GAMES%", LocalizeNumber(config.RequiredGameCount)}}));
-  exitButton->GetNode().SetActive(!Enough());
-  unlockButton->GetNode().SetActive(Enough());
+  nbClubsCreated_ = config.OpenClubCount;
+  nbGamesCurrent_ = config.PlayCount;
+  nbGamesNeeded_ = config.RequiredGameCount;
+  textTitleNbClubs->SetText(Localize(KeyNbClubs, {{"%NB_CLUBS%", LocalizeNumber(nbClubsCreated_)}}));
+  textUnlockDesc->SetText(
+      Localize(Enough() ? KeyUnlockDesc : KeyLockDesc, {{"%NB_GAMES%", LocalizeNumber(nbGamesNeeded_)}}));
+  const int played = std::min(nbGamesCurrent_, nbGamesNeeded_);
+  textNbGames->SetText(fmt::format("{0}/{1}", LocalizeNumber(played), LocalizeNumber(nbGamesNeeded_)));
+  progressBar->SetScale({nbGamesNeeded_ > 0 ? static_cast<float>(played) / nbGamesNeeded_ : 1.f, 1});
 }
 
 void CanvasClubLaunchScript::OnEnabled() {
   receiver->OpenSet(true);
   receiver->CompleteSet(Enough());
+  buttonExit->GetNode().SetActive(!Enough());
+  unlockButton->GetNode().SetActive(Enough());
 }
 
-void CanvasClubLaunchScript::Unlock() {
-  if (Enough()) unlocker_->Unlock();
+void CanvasClubLaunchScript::RequestUnlockClubs() {
+  if (Enough()) clubUnlocker_.OnNext();
 }
 
 }  // namespace zedivi::clubs

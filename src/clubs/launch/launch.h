@@ -94,6 +94,8 @@ struct ClubsLaunchPanel {
 };
 
 /// The launch panel's unlock, heard from the lobby's start.
+/// The scene's side of the launch panel's unlock requests: the panel is built only at its first showing, and what
+/// listens to it listens from the start.
 class ClubsUnlockerStream final : public SubjectStream<Unit, IClubsUnlockerStream> {
  public:
   void Unlock() { OnNext(Unit()); }
@@ -115,32 +117,43 @@ class ShowClubsLaunchController final : public AbstractController {
   Inject<IClubsUnlockStream> unlocked_;
   Inject<IWantToGoToClubsStream> goToClubs_;
   Inject<ClubsLaunchPanel> launch_;
+  Inject<ClubsUnlockerStream> unlocker_;
   std::optional<ClubsConfig> latest_;
   /// Filled through its `IClubsConfigInitialized`.
   Ref<CanvasClubLaunchScript> panel_;
   Subject<> closed_;
 };
 
-/// The launch panel: the games played against those needed, and the unlock once there are enough.
-class CanvasClubLaunchScript final : public Component, public IClubsConfigInitialized {
+/// The launch panel: the games played against those needed, and the unlock once there are enough. Its unlock
+/// requests are what it publishes.
+class CanvasClubLaunchScript final : public Component,
+                                     public IClubsConfigInitialized,
+                                     public Implements<IClubsUnlockerStream> {
  public:
+  static constexpr char KeyNbClubs[] = "CLUB_LAUNCH_TITLE_DOWN";
+  static constexpr char KeyLockDesc[] = "CLUB_LAUNCH_LOCK_DESC";
+  static constexpr char KeyUnlockDesc[] = "CLUB_LAUNCH_UNLOCK_DESC";
+
   void Init(const ClubsConfig& config) override;
-  void Exit() { receiver->OpenSet(false); }
-  void Unlock();
+  void RequestExit() { receiver->OpenSet(false); }
+  void RequestUnlockClubs();
+  rx_detail::Source Untyped() const override { return clubUnlocker_.Untyped(); }
 
   Ref<animbind::CanvasClubLaunchControllerReceiver> receiver;
-  Ref<Text> title, description, progress;
+  Ref<Text> textTitleNbClubs, textUnlockDesc, textNbGames;
   Ref<Node> progressBar;
-  Ref<ui::KitButton> exitButton, unlockButton;
+  Ref<ui::KitButton> buttonExit, unlockButton;
 
  private:
   void MyInitialize() override;
   void OnEnabled() override;
-  bool Enough() const { return config_.PlayCount >= config_.RequiredGameCount; }
+  bool Enough() const { return nbGamesCurrent_ >= nbGamesNeeded_; }
 
-  ClubsConfig config_;
+  int nbClubsCreated_ = 0;
+  int nbGamesNeeded_ = 0;
+  int nbGamesCurrent_ = 0;
+  Subject<> clubUnlocker_;
   Inject<IClubsUnlockStream> unlocked_;
-  Inject<ClubsUnlockerStream> unlocker_;
 };
 
 }  // namespace zedivi::clubs

@@ -79,6 +79,8 @@ void AddPendingResult(LobbyParts& parts) {
   };
 
   parts.logic->onPendingGameResultAvailable.Connect(graph, &StartGraph::PendingGameResultAvailableSet);
+  states.OnBaseLayer_PendingGameResultManagementCheckPendingGameResultAvailableEnter.Connect(
+      manager, &Manager::CheckPendingGameResultAvailableHandler);
   states.OnBaseLayer_PendingGameResultManagementGetPendingGameResultEnter.Connect(
       manager, &Manager::RequestGetPendingGameResultWS);
   manager.onWSParsingOK.Connect(graph, &StartGraph::GetPendingGameResultReceivedSet);

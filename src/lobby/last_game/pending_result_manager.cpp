@@ -11,11 +11,6 @@
 namespace zedivi::lobby {
 namespace {
 
-template <class T>
-std::pair<const char*, bool> Key(const char* key, const Keyed<T>& field) {
-  return {key, !field.IsMissing()};
-}
-
 PendingGameResultGrandSlam GetGrandSlamFromJsonDictionary(const PendingGameResultJson& answer) {
   return {!answer.GrandSlam.VariantId.IsMissing(), answer.GrandSlam.VariantId.value};
 }
@@ -34,10 +29,10 @@ void PendingGameResultManagerScript::ParseGetPendingGameResultWS(const web::Answ
   }
   // Text that is not an object lacks every key.
   const auto answer = fetched.record.value_or(PendingGameResultJson());
-  if (!HasKeys({Key("ncb", answer.NewChipsBalance)})) return balanceUnknown.Invoke();
-
   auto& model = *pendingGameResultModel;
-  model.NewChipsBalance = answer.NewChipsBalance.value;
+  if (!TryGetValueOrRaiseWarning(answer.NewChipsBalance, "ncb", model.NewChipsBalance)) {
+    return balanceUnknown.Invoke();
+  }
   // The prize is already in the server's balance, whatever the popup will show of it.
   config->SetInt(PersistentData::NbChipsKey, model.NewChipsBalance);
   balanceCounted_ = false;
@@ -56,8 +51,8 @@ void PendingGameResultManagerScript::ParseGetPendingGameResultWS(const web::Answ
 
 std::optional<PendingGameResultTeams> PendingGameResultManagerScript::GetTeamsFromJsonDictionary(
     const PendingGameResultJson& answer) const {
-  if (!HasKeys({Key("t", answer.Teams)})) return {};
-  const Json& teams = answer.Teams.value;
+  Json teams;
+  if (!TryGetValueOrRaiseWarning(answer.Teams, "t", teams)) return {};
   if (!teams.IsArray()) {
     LogError("teams should not be null !");
   } else if (teams.Size() != 2) {
@@ -72,11 +67,15 @@ std::optional<PendingGameResultTeams> PendingGameResultManagerScript::GetTeamsFr
 
 std::optional<PendingGameResultTeam> PendingGameResultManagerScript::GetTeamFromJsonDictionary(
     const PendingResultTeamJson& team) const {
-  if (!HasKeys({Key("s", team.Score), Key("gs", team.GameStatus), Key("ca", team.ChipsAmount), Key("p", team.Players)},
-               "t[]")) {
+  constexpr std::string_view kTeam = "t[]";
+  int score = 0, gameStatus = 0, chipsAmount = 0;
+  Json players;
+  if (!TryGetValueOrRaiseWarning(team.Score, "s", score, kTeam) ||
+      !TryGetValueOrRaiseWarning(team.GameStatus, "gs", gameStatus, kTeam) ||
+      !TryGetValueOrRaiseWarning(team.ChipsAmount, "ca", chipsAmount, kTeam) ||
+      !TryGetValueOrRaiseWarning(team.Players, "p", players, kTeam)) {
     return {};
   }
-  const Json& players = team.Players.value;
   if (!players.IsArray()) {
     LogError("Players Obj cast error");
   } else if (players.Size() != 2) {
@@ -84,39 +83,31 @@ std::optional<PendingGameResultTeam> PendingGameResultManagerScript::GetTeamFrom
   } else {
     const auto first = GetPlayerFromJsonDictionary(FromJson<PendingResultPlayerJson>(players.Items()[0]));
     const auto second = GetPlayerFromJsonDictionary(FromJson<PendingResultPlayerJson>(players.Items()[1]));
-    const auto status = static_cast<PendingGameStatus>(team.GameStatus.value);
-    if (first && second)
-      return PendingGameResultTeam{team.Score.value, status, team.ChipsAmount.value, *first, *second};
+    const auto status = static_cast<PendingGameStatus>(gameStatus);
+    if (first && second) return PendingGameResultTeam{score, status, chipsAmount, *first, *second};
   }
   return {};
 }
 
 std::optional<PendingGameResultPlayer> PendingGameResultManagerScript::GetPlayerFromJsonDictionary(
     const PendingResultPlayerJson& player) const {
-  if (!HasKeys({Key("pid", player.PlayerId), Key("lid", player.LeagueId), Key("es", player.EventScore),
-                Key("esbp", player.EventScoreBonusPercent), Key("ai", player.Ai)},
-               "p[]")) {
+  constexpr std::string_view kPlayer = "p[]";
+  PendingGameResultPlayer read;
+  if (!TryGetValueOrRaiseWarning(player.PlayerId, "pid", read.playerId, kPlayer) ||
+      !TryGetValueOrRaiseWarning(player.LeagueId, "lid", read.leagueId, kPlayer) ||
+      !TryGetValueOrRaiseWarning(player.EventScore, "es", read.eventScore, kPlayer) ||
+      !TryGetValueOrRaiseWarning(player.EventScoreBonusPercent, "esbp", read.eventScoreBonusPercent, kPlayer) ||
+      !TryGetValueOrRaiseWarning(player.Ai, "ai", read.ai, kPlayer)) {
     return {};
   }
-  const bool ai = player.Ai.value;
-  const std::string& id = player.PlayerId.value;
-  return PendingGameResultPlayer{.userInfoReceived = ai,
-                                 .ai = ai,
-                                 .eventScore = player.EventScore.value,
-                                 .eventScoreBonusPercent = player.EventScoreBonusPercent.value,
-                                 .userInfo = ai ? nullptr : usersInformationService_->GetUserInformation(id),
-                                 .leagueId = player.LeagueId.value,
-                                 .playerId = id};
+  // A computer player needs no information.
+  read.userInfoReceived = read.ai;
+  if (!read.ai) read.userInfo = GetUserInfo(read.playerId);
+  return read;
 }
 
-bool PendingGameResultManagerScript::HasKeys(std::initializer_list<std::pair<const char*, bool>> keys,
-                                             std::string_view container) const {
-  for (const auto& [key, given] : keys) {
-    if (given) continue;
-    RaiseError(true, fmt::format("{0} node is missing{1}{2}", key, container.empty() ? "" : " in ", container));
-    return false;
-  }
-  return true;
+users::UserInformationPtr PendingGameResultManagerScript::GetUserInfo(const std::string& uid) const {
+  return usersInformationService_->GetUserInformation(uid);
 }
 
 void PendingGameResultManagerScript::RaiseError(bool logWarning, const std::string& desc) const {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <initializer_list>
 #include <optional>
-#include <utility>
+#include <string>
 
 #include "engine/io/json.h"
+#include "engine/io/json_record.h"
 #include "foundation/config/config_asset.h"
 #include "lobby/last_game/pending_result_model.h"
 #include "lobby/lobby_services.h"
@@ -24,12 +24,17 @@ class PendingGameResultViewScript;
 /// server's: the lobby's count takes it on every road out of the result, not only after a win's count.
 class PendingGameResultManagerScript final : public Component {
  public:
+  /// The start's look at whether a result waits: the lobby's answer has told it already.
+  void CheckPendingGameResultAvailableHandler() {}
   void RequestGetPendingGameResultWS();
   void ParseGetPendingGameResultWS(const web::Answer<PendingGameResultJson>& fetched);
   void ShowPopupHandler();
   void SendChipsAnimationHandler();
   void HideGameResultHandler();
   void UserFullyReceived(const users::UserInformationPtr& userInfo) const;
+  void StartUserInfo(const users::UserInformationPtr& userInfo) const { UserFullyReceived(userInfo); }
+  void UserInfoUpdated(const users::UserInformationPtr& userInfo) const { UserFullyReceived(userInfo); }
+  void UserAvatarUpdated(const users::UserInformationPtr& userInfo) const { UserFullyReceived(userInfo); }
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<PendingGameResultModel> pendingGameResultModel;
@@ -49,8 +54,18 @@ class PendingGameResultManagerScript final : public Component {
   /// Counts to the answer's balance, unless a count to it has begun.
   void CountToNewBalance();
   void RaiseError(bool logWarning, const std::string& desc) const;
-  /// Reports the first key that is missing, of the keys and whether each was there.
-  bool HasKeys(std::initializer_list<std::pair<const char*, bool>> keys, std::string_view container = {}) const;
+  users::UserInformationPtr GetUserInfo(const std::string& uid) const;
+  /// The key's value, or false once its absence is reported; `container` names what lacks it.
+  template <class T>
+  bool TryGetValueOrRaiseWarning(const Keyed<T>& field, const char* key, T& value,
+                                 std::string_view container = {}) const {
+    if (field.IsMissing()) {
+      RaiseError(true, fmt::format("{0} node is missing{1}{2}", key, container.empty() ? "" : " in ", container));
+      return false;
+    }
+    value = field.value;
+    return true;
+  }
   std::optional<PendingGameResultTeams> GetTeamsFromJsonDictionary(const PendingGameResultJson& answer) const;
   std::optional<PendingGameResultTeam> GetTeamFromJsonDictionary(const PendingResultTeamJson& team) const;
   std::optional<PendingGameResultPlayer> GetPlayerFromJsonDictionary(const PendingResultPlayerJson& player) const;

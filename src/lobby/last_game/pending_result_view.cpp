@@ -54,7 +54,7 @@ void PendingGameResultLeagueUser::MyInitialize() {
     if (Shows(user->UId)) UpdateInfo(user);
   });
   avatarSpriteInfoUpdatedStream_->Subscribe(*this, [this](const users::AvatarSpriteInfoPtr& info) {
-    if (Shows(info->Uid)) avatar->SetAvatarInfo(*info);
+    if (Shows(info->Uid)) UpdateAvatar(*info);
   });
 }
 
@@ -90,6 +90,10 @@ void PendingGameResultLeagueUser::UpdateInfo(const users::UserInformationPtr& us
   avatar->SetAvatarInfo(*usersAvatarService_->GetUserAvatarInfo(userInfo->UId));
 }
 
+void PendingGameResultLeagueUser::UpdateAvatar(const users::AvatarSpriteInfo& spriteInfo) {
+  avatar->SetAvatarInfo(spriteInfo);
+}
+
 void PendingGameResultLeagueUser::SetName(const std::string& name) {
   nameTxt->SetText(name);
   noLeagueNameText->SetText(name);
@@ -101,6 +105,10 @@ void PendingGameResultViewScript::Show(const std::string& myUid) {
   const bool grandSlam = model.grandSlam.isGrandSlam;
   const PendingGameResultTeams ordered = model.GetOrderedTeams(myUid);
   const PendingGameResultPlayer me = model.teams.GetUserPendingResult(myUid);
+  // The stored team that has the player; the other one when neither has them.
+  const bool inFirst = model.teams.team1.HasPlayer(myUid);
+  const PendingGameResultTeam& mine = inFirst ? model.teams.team1 : model.teams.team2;
+  const PendingGameResultTeam& theirs = inFirst ? model.teams.team2 : model.teams.team1;
   const int chips = ordered.team1.chipsAmount;
 
   winDesc->SetActive(won && !grandSlam && chips > 0);
@@ -112,7 +120,7 @@ void PendingGameResultViewScript::Show(const std::string& myUid) {
   backImg->SetColor(won ? backColorWin : backColorLose);
 
   if (grandSlam) grandSlamTitleTxt->SetText(Localize(won ? HeaderTitleGrandSlamWin : HeaderTitleGrandSlamLose));
-  headerDescTxt->SetText(grandSlam ? GrandSlamHeader(won, ordered.team1.score, ordered.team2.score) : Header(won, me));
+  headerDescTxt->SetText(grandSlam ? GrandSlamHeader(won, mine.score, theirs.score) : Header(won, me));
   resultDescTxt->SetText(Localize(won ? ResultDescWinKey : ResultDescLoseKey));
   if (won) chipsTxt->SetText(fmt::format("+ {0}", chips));
   ourTeamTxt->SetText(Localize(ScoreUsKey, {{"%SCORE%", std::to_string(ordered.team1.score)}}));

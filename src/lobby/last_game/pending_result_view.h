@@ -28,6 +28,7 @@ class PendingGameResultLeagueUser final : public ComponentDisposable {
   void SetAiPlayer(int npc);
   Task<> SetAvatarNPCAsync(int npc);
   void UpdateInfo(const users::UserInformationPtr& userInfo);
+  void UpdateAvatar(const users::AvatarSpriteInfo& spriteInfo);
   void SetName(const std::string& name);
   bool Shows(const std::string& uid) const { return userInformation_ && userInformation_->UId == uid; }
 

@@ -1,8 +1,10 @@
 #include "lobby/menus/burger_panel.h"
 
+#include "clubs/launch/burger_badge.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/platform/version.h"
+#include "foundation/streams/bindings.h"
 #include "lobby/menus/menu_rows.h"
 #include "lobby/menus/top_menu.h"
 #include "shell/application_scripts.h"
@@ -46,6 +48,18 @@ ui::MenuRow BurgerPanelScript::AddRow(const ui::MenuRowEntry& entry) {
 
 void BurgerPanelScript::SetUserInfo(const std::string& playerName) {
   profilText->SetText(Localize("BURGER_MENU_PROFIL") + (playerName.empty() ? "" : " (" + playerName + ")"));
+}
+
+void BurgerMenuInstaller::InstallBindings(Container& container) {
+  BindController<clubs::ShowBurgerMenuBadgeController>(container);
+}
+
+void BurgerPanelScript::ReceiveGameEventInformation(const progression::GameEventInformation& info) {
+  if (eventOrGrandSlamEntry_) eventOrGrandSlamEntry_->ReceiveGameEventInformation(info);
+}
+
+void BurgerPanelScript::ReceiveGrandSlamInformation(const std::shared_ptr<progression::GrandSlamInformation>& info) {
+  if (eventOrGrandSlamEntry_) eventOrGrandSlamEntry_->ReceiveGrandSlamInformation(info);
 }
 
 }  // namespace zedivi::lobby

@@ -8,6 +8,7 @@
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/sound/sound_manager_script.h"
+#include "progression/competition_entry.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/user_avatar.h"
 
@@ -25,6 +26,9 @@ class BurgerPanelScript final : public ComponentDisposable, public ui::IMenuRows
   void ContactSupport();
   void SetUserInfo(const std::string& playerName);
   void SetUserAvatar(const users::AvatarSpriteInfo& info) { profilAvatar->SetAvatarInfo(info); }
+  /// The lobby's event and Grand Slam, which its competitions' entry shows.
+  void ReceiveGameEventInformation(const progression::GameEventInformation& info);
+  void ReceiveGrandSlamInformation(const std::shared_ptr<progression::GrandSlamInformation>& info);
   /// Below the support's row; those for the server among the entries hidden offline.
   ui::MenuRow AddRow(const ui::MenuRowEntry& entry) override;
 
@@ -42,7 +46,14 @@ class BurgerPanelScript final : public ComponentDisposable, public ui::IMenuRows
   void MyInitialize() override;
 
   InjectOptional<SoundManagerScript> soundManagerScript_;
+  /// Absent from a lobby without competitions.
+  InjectOptional<progression::EventOrGrandSlamEntryScript> eventOrGrandSlamEntry_;
   bool open_ = false;
+};
+
+/// The burger button's badge.
+struct BurgerMenuInstaller {
+  static void InstallBindings(Container& container);
 };
 
 }  // namespace zedivi::lobby

@@ -8,7 +8,8 @@ namespace zedivi::lobby {
 void AdminMessageScript::HandleAdminMessage(const lobby::InitLobby::AdminMessage& adminMessage) {
   messageId_ = adminMessage.id;
   if (messageId_ < 1) return AdminMessageClose.Invoke();
-  message->SetText(adminMessage.m);
+  messageContent_ = adminMessage.m;
+  message->SetText(messageContent_);
   GetNode().SetActive(true);
 }
 

@@ -32,6 +32,8 @@ class AdminMessageScript final : public Component {
 
   Inject<lobby::IAdminMessageService> webservice_;
   int messageId_ = 0;
+  /// The message on screen.
+  std::string messageContent_;
   bool messageUpdated_ = false;
 };
 

@@ -32,6 +32,9 @@ class CanvasRatePopupScript final : public Component {
   Ref<ui::KitButton> topCloseButton;
   Color colorEmptyStar = kWhite;
   Color colorFullStar{0.5f, 0.5f, 0.5f, 1};
+  /// The star's picture, and the panel's fixed text: neither changes once built.
+  Sprite spriteFullStar;
+  Ref<Text> contentText;
   std::vector<Ref<Image>> starsImages;
   std::vector<Ref<Button>> starsButtons;
   /// The rate button's label, in the first colour until a star is chosen, then in the second.

@@ -18,17 +18,18 @@ void BuildRatePopup(FullscreenPopupScript& fullscreen) {
   view.fullscreenPopupScript = fullscreen;
   view.colorFullStar = kWhite;
   view.colorEmptyStar = kWhite.WithAlpha(0.3f);
+  view.spriteFullStar = LoadSprite("rewards/star");
 
   Node& panel = Dialog(node);
   Paragraph(panel, "Title", Localize("RATE_POPUP_TITLE"), theme::kTitle);
-  Paragraph(panel, "Message", Localize("RATE_POPUP_DESC"));
+  view.contentText = Paragraph(panel, "Message", Localize("RATE_POPUP_DESC"));
   view.topCloseButton = CloseButton(panel);
   Node& stars = Row(panel, "Stars", Centered({0, 84}));
   for (int count = 1; count <= kStars; ++count) {
     Node& star = stars.AddChild(fmt::format("Star{}", count), Centered({80, 80}));
     star.Add<HitArea>();
     view.starsButtons.emplace_back(star.Add<Button>());
-    view.starsImages.emplace_back(Picture(star, "Picture", "rewards/star"));
+    view.starsImages.emplace_back(Picture(star, "Picture", view.spriteFullStar));
   }
   view.bottomRateButton = TextButton(Row(panel, "Buttons", Centered({0, theme::kTouchTarget + 4})), "Rate",
                                      Localize("RATE_POPUP_BUTTON"), ButtonLook::Primary, Centered(kButtonSize));

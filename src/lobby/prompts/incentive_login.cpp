@@ -58,7 +58,7 @@ void IncentiveLoginController::InitializeController() {
 }
 
 void IncentiveLoginController::Attach(Panel which, CanvasIncentiveLoginScript& panel) {
-  panels_[which] = panel;
+  PanelScript(which) = panel;
   panel.BecameDisabled().Subscribe(*this, [this, which] { turns_[which].Dispose(); });
   if (which == First) {
     panel.BecameEnabled().Subscribe(*this, [this] {
@@ -93,10 +93,14 @@ bool IncentiveLoginController::IsSkipped() const {
 bool IncentiveLoginController::ShouldShowRecommendedLogin() {
   if (sceneUnloadedController_->LastSceneUnloaded() != Const::LevelInGame) return false;
   if (!CanOfferGoogle() || IsSkipped() || config_->GetInt(GoogleIncentiveKey) < 1) return false;
-  Fill(First, ShouldShowExtraRecommendedLogin() ? "LOGIN_RECOMMEND_PARTNER_CONNECTION_FACEBOOK_1"
-                                                : "LOGIN_RECOMMEND_PARTNER_CONNECTION_GUEST");
-  Fill(Extra, "LOGIN_RECOMMEND_PARTNER_CONNECTION_FACEBOOK_2");
+  SetupRecommendedLoginPopups(static_cast<UserAccountLinkType>(config_->GetInt(UserAccountLinkTypesKey)));
   return true;
+}
+
+void IncentiveLoginController::SetupRecommendedLoginPopups(UserAccountLinkType linkTypes) {
+  Fill(First, linkTypes == UserAccountLinkType::Facebook ? "LOGIN_RECOMMEND_PARTNER_CONNECTION_FACEBOOK_1"
+                                                         : "LOGIN_RECOMMEND_PARTNER_CONNECTION_GUEST");
+  Fill(Extra, "LOGIN_RECOMMEND_PARTNER_CONNECTION_FACEBOOK_2");
 }
 
 bool IncentiveLoginController::ShouldShowExtraRecommendedLogin() {
@@ -123,7 +127,15 @@ void IncentiveLoginController::ShowInTurn(Panel which) {
 void IncentiveLoginController::Fill(Panel which, std::string_view key) {
   texts_[which] = Localize(key, {{"%PARTNER_NAME%", Localize("LOGIN_RECOMMEND_PARTNER_GOOGLE")},
                                  {"%NB_CHIPS%", LocalizeNumber(config_->GetInt(GoogleIncentiveKey))}});
-  if (panels_[which]) panels_[which]->confirmationText->SetText(texts_[which]);
+  if (const auto& panel = PanelScript(which)) panel->confirmationText->SetText(texts_[which]);
+}
+
+Ref<CanvasIncentiveLoginScript>& IncentiveLoginController::PanelScript(Panel which) {
+  switch (which) {
+    case First: return firstCanvasIncentiveLoginAfterGameScript_;
+    case Extra: return extraCanvasIncentiveLoginAfterGameScript_;
+    default: return canvasIncentiveLoginAfterPurchaseScript_;
+  }
 }
 
 void InstallIncentiveLogin(ui::ScreenHost& host, NavigationScript& navigation) {
@@ -137,7 +149,11 @@ void InstallIncentiveLogin(ui::ScreenHost& host, NavigationScript& navigation) {
   navigation.LoginRecommendationPopup = lazy(IncentiveLoginController::First);
   navigation.LoginExtraRecommendationPopup = lazy(IncentiveLoginController::Extra);
   navigation.LoginRecommendationAfterPurchasePopup = lazy(IncentiveLoginController::Purchase);
-  BindController<IncentiveLoginController>(root.Context());
+  IncentiveLoginInstaller::InstallBindings(root.Context());
+}
+
+void IncentiveLoginInstaller::InstallBindings(Container& container) {
+  BindController<IncentiveLoginController>(container);
 }
 
 }  // namespace zedivi::lobby

@@ -61,7 +61,10 @@ class IncentiveLoginController final : public AbstractController, public Impleme
   void InitializeController() override;
   bool CanOfferGoogle() const;
   bool IsSkipped() const;
+  /// The after-game panels' texts, for a player of these accounts.
+  void SetupRecommendedLoginPopups(signin::UserAccountLinkType linkTypes);
   void Fill(Panel which, std::string_view key);
+  Ref<CanvasIncentiveLoginScript>& PanelScript(Panel which);
 
   Inject<signin::IChangeLoginController> changeLoginController_;
   Inject<AbstractConfigAsset> config_;
@@ -76,9 +79,15 @@ class IncentiveLoginController final : public AbstractController, public Impleme
   int incentiveLoginFrequency_ = -1;
   /// Each panel's text, kept until the panel is built; and the panels built.
   std::string texts_[PanelCount];
-  Ref<CanvasIncentiveLoginScript> panels_[PanelCount];
+  Ref<CanvasIncentiveLoginScript> firstCanvasIncentiveLoginAfterGameScript_, extraCanvasIncentiveLoginAfterGameScript_,
+      canvasIncentiveLoginAfterPurchaseScript_;
   /// Each panel's turn among the popups, from its asking until it is hidden.
   Subscription turns_[PanelCount];
+};
+
+/// Binds the panels' controller, which answers the lobby's wish to show one.
+struct IncentiveLoginInstaller {
+  static void InstallBindings(Container& container);
 };
 
 /// Adds the three panels ("Google", "No") as screens of the navigation, each built at its first showing, and binds

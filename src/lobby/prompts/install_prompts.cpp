@@ -19,7 +19,7 @@ void AddAdminMessage(LobbyParts& parts) {
   parts.navigation->AdminMessageCanvas =
       parts.host->AddLazyScreen(screen, [&entry](Node& canvas) { entry.Attach(BuildAdminMessage(canvas)); });
   auto& logic = *parts.logic;
-  logic.adminMessageReceived.Connect(entry, &AdminMessageEntryScript::HandleAdminMessage);
+  logic.adminMessageScript = entry;
   logic.ShowAdminMessage.Connect(*parts.navigation, &NavigationScript::ToAdminMessage);
   entry.AdminMessageClose.Connect(logic, [&logic] { logic.NextState(true); });
 }
@@ -60,8 +60,7 @@ void InstallLobbyPrompts(LobbyParts& parts) {
   AddIncentiveLogin(parts);
   InstallGameRating(*parts.host);
   AddPushPermission(parts);
-  parts.logic->userStatsWanted.Connect(parts.root.Add<SendUserStatsScript>(),
-                                       &SendUserStatsScript::GetCurrentUserStats);
+  parts.logic->sendUserStatsScript = parts.root.Add<SendUserStatsScript>();
 }
 
 }  // namespace zedivi::lobby

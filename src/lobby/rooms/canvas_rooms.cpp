@@ -29,6 +29,12 @@ void CanvasRoomsScript::OnEnabled() {
   RoomList->ResetPreviousRoom();
   currentRoomIndexSelected_ = -1;
   ShowRooms();
+  if (Config->GetBoolean(kConnectionAvailableKey) && HasRoomsToShow()) RoomScrollPanelReceiver->StartSet();
+}
+
+void CanvasRoomsScript::OnDisabled() {
+  for (const auto& animator : RoomPagesAnimators) animator->animator->GetNode().SetActive(true);
+  RoomScrollPanelAnimator->GetNode().SetActive(true);
 }
 
 void CanvasRoomsScript::ShowAllTrumpTab() {
@@ -43,7 +49,6 @@ void CanvasRoomsScript::ShowRooms() {
   if (!HasRoomsToShow() || !IsActiveAndEnabled()) return;
   AnimatorOperation();
   LayOutRooms();
-  RoomScrollPanelReceiver->StartSet();
 }
 
 void CanvasRoomsScript::LayOutRooms() {

@@ -48,6 +48,7 @@ class CanvasRoomsScript final : public ComponentDisposable {
   const std::vector<Ref<HorizontalRoomExposerScript>>& RoomPages() const { return RoomList->Rows(); }
   std::vector<Ref<animbind::RoomPageFadeControllerReceiver>> RoomPagesAnimators;
   Ref<animbind::RoomsModeMenuControllerReceiver> ModeMenuAnimator;
+  Ref<Animator> RoomScrollPanelAnimator;
   Ref<animbind::RoomsScrollPanelAnimatorReceiver> RoomScrollPanelReceiver;
   /// What the pages take to fade before another variant's rooms are laid out.
   Seconds HideAnimationDuration{0.14};
@@ -58,6 +59,8 @@ class CanvasRoomsScript final : public ComponentDisposable {
   void ShowAllTrumpTab();
   void MyInitialize() override;
   void OnEnabled() override;
+  /// The pages and the panel come back active, for the next visit to start them.
+  void OnDisabled() override;
   void ShowRooms();
   void LayOutRooms();
   void ChangeModeAnimation();

@@ -5,6 +5,7 @@
 #include "foundation/sound/sound_manager_script.h"
 #include "foundation/streams/lobby_contracts.h"
 #include "lobby/rooms/game_mode.h"
+#include "progression/competition_strip.h"
 
 namespace zedivi::lobby {
 
@@ -20,12 +21,20 @@ class CanvasGameModelPanelScript final : public Component, public Implements<ILo
   }
   void OnOfflineZediviClicked() { animatorReceiver->OfflineZediviClickedSetTrue(); }
   void OnOfflineCoincheClicked() { animatorReceiver->OfflineCoincheClickedSetTrue(); }
+  /// For the competitions' strip.
+  void ReceiveGrandSlamInfo(const progression::GrandSlamInformation& info) {
+    infoAndLeague->ReceiveGrandSlamInfo(info);
+  }
 
   AbstractConfigAsset* Config = &MainConfig();
   Ref<Animator> GameModeAnimator;
   Ref<animbind::GameModePanelControllerReceiver> animatorReceiver;
   Ref<GameModeScript> GameMode;
+  /// The screen's event, league and Grand Slam strip.
+  Ref<progression::InfoEventAndLeagueScript> infoAndLeague;
   Event<> ToGameRoomEvent;
+  /// For the scene; the panel itself never raises it.
+  Event<> ToRestart;
 
  private:
   void OnEnabled() override;

@@ -148,6 +148,7 @@ GameModeView BuildGameModePanel(Node& parent, GameModeScript& gameMode) {
 
   // The competitions' strip under the variants, online only.
   auto& strip = progression::BuildCompetitionStrip(root);
+  panel.infoAndLeague = strip;
   strip.isSkinPrimeTime = [](int skinId) { return shell::IAssetsManager::IsSkinPrimeTime(skinId); };
   panel.BecameEnabled().Subscribe(strip,
                                   [&strip] { strip.GetNode().SetActive(MainConfig().GetBoolean(kOnlineModeKey)); });

@@ -54,7 +54,10 @@ void HorizontalRoomExposerScript::SetRegularRoomConfig() {
   exposedRoomType_ = std::clamp<int>(exposedRoomId_ - afterGrandSlam, 0, RoomsTitleKeys.size() - 1);
   header->SetSprite(headers[exposedRoomType_]);
   exposedTitle->SetText(Localize(RoomsTitleKeys[exposedRoomType_]));
-  exposedIcon->SetSprite(IsLocked() ? LockIcon : CoinsIcons[exposedRoomType_]);
+  const bool locked = IsLocked();
+  exposedIcon->SetSprite(locked ? LockIcon : CoinsIcons[exposedRoomType_]);
+  exposedIcon->GetNode().SetSize(locked ? LockSize : CoinsIconsSizes[exposedRoomType_]);
+  exposedIcon->GetNode().SetAnchoredPosition(locked ? LockPosition : CoinsPositions[exposedRoomType_]);
   exposedPlay->SetText(Localize("GAME_MODES_PLAY_LABEL"));
 }
 
@@ -65,7 +68,7 @@ void HorizontalRoomExposerScript::SetGrandSlamConfig() {
   header->SetSprite(headers.back());
   grandSlamIcon->SetSprite(
       grandSlamIconRepository_->GetVariantRoomIcon(variant, LocalizationManager::Instance().LanguageIsEnglish()));
-  grandSlamInfoBackground->SetColor(grandSlamLobbyRepository_->GetBannerBackgroundColor(variant));
+  grandSlamInfoBackground->SetColor(grandSlamParticipateRepository_->GetBannerBackgroundColor(variant));
   exposedTitle->SetText(Localize(fmt::format("GAME_MODE_MISE_GRAND_SLAM_{0}", variant)));
 
   Information::UserStatusPerVariant status;
@@ -80,6 +83,8 @@ void HorizontalRoomExposerScript::SetGrandSlamConfig() {
 void HorizontalRoomExposerScript::SetGrandSlamTimer() {
   const bool running = RealTime().count() < grandSlamInfo_->EndDate();
   ui::Show(*grandSlamInfoTimer, running);
+  // Running, the notice leans on the time left beside it.
+  grandSlamText->SetAlign(running ? TextAlign::Right : TextAlign::Center);
   grandSlamText->SetText(Localize(running ? "GAME_MODE_GRAND_SLAM_END_IN" : "GAME_MODE_GRAND_SLAM_RESULT"));
   if (!running) {
     if (!IsLocked()) exposedPlay->SetText(Localize("GAME_MODES_REFRESH_LABEL"));
@@ -104,13 +109,24 @@ void HorizontalRoomExposerScript::ReceiveCurrentlSelected(int currentIndex) {
 
 void HorizontalRoomExposerScript::SetBlackFilter(bool filter) {
   if (std::exchange(isBlack_, filter) == filter) return;
-  blackFilterTweens_.Renew();
-  for (Graphic* graphic : std::initializer_list<Graphic*>{&*exposedTitle, &*exposedPlay, &*exposedIcon, &*grandSlamIcon,
-                                                          &*grandSlamIconLocked}) {
-    TweenColor(blackFilterTweens_, *graphic, filter ? kDarkened : kWhite, kDarkening);
+  CancelBlackFilterToken();
+  const Color color = filter ? kDarkened : kWhite;
+  const float alpha = filter ? alphaBlack : 0;
+  for (Graphic* graphic : std::initializer_list<Graphic*>{&*exposedTitle, &*exposedPlay, &*exposedIcon}) {
+    TweenColor(blackFilterCancellationTokenSource_, *graphic, color, kDarkening);
   }
-  TweenAlpha(blackFilterTweens_, *blackBackground, filter ? alphaBlack : 0, kDarkening);
+  for (Graphic* graphic :
+       std::initializer_list<Graphic*>{&*freeBlackBackground, &*betBlackBackground, &*grandSlamBlackBackground}) {
+    TweenAlpha(blackFilterCancellationTokenSource_, *graphic, alpha, kDarkening);
+  }
+  for (Graphic* graphic : std::initializer_list<Graphic*>{&*grandSlamIcon, &*grandSlamIconLocked}) {
+    TweenColor(blackFilterCancellationTokenSource_, *graphic, color, kDarkening);
+  }
 }
+
+void HorizontalRoomExposerScript::CancelBlackFilterToken() { blackFilterCancellationTokenSource_.Renew(); }
+
+void HorizontalRoomExposerScript::OnDestroyed() { CancelBlackFilterToken(); }
 
 bool HorizontalRoomExposerScript::IsLocked() const {
   return RoomConfigHelper::IsRoomLocked(*room_, config_->GetInt(PersistentData::NbChipsKey),
@@ -124,6 +140,10 @@ void HorizontalRoomExposerScript::OnRoomClick() {
 void HorizontalRoomExposerScript::Vanish(int configId) {
   if (!room_ || room_->RoomConfigId != configId || !roomAnimator->animator->IsActiveAndEnabled()) return;
   roomAnimator->ClickedSet();
+  PlayClickSound();
+}
+
+void HorizontalRoomExposerScript::PlayClickSound() {
   if (soundManagerScript_) soundManagerScript_->PlaySound(ESounds::FX_CLICK);
 }
 

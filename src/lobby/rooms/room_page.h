@@ -38,31 +38,44 @@ class HorizontalRoomExposerScript final : public Component {
   /// Answers the choice of that room, if it is this page's.
   void Vanish(int configId);
 
+  /// Where the carousel moves the page.
+  Node& ExposedTransform() { return GetNode(); }
+  int ExposedRoomId() const { return exposedRoomId_; }
+  int ExposedRoomType() const { return exposedRoomType_; }
+  /// None before the first room.
+  const std::optional<protocol::GameRoomConfig5>& ExposedGameRoomConfig() const { return room_; }
+
   Ref<Node> mainContainer, regularInfoContainer, betAndRewardContainer, freeGameContainer, grandSlamInfoContainer;
   Ref<animbind::RoomPageControllerReceiver> roomAnimator;
   Ref<Text> exposedTitle, exposedPlay, exposedBet, exposedReward, grandSlamText;
   Ref<Image> header, exposedIcon, grandSlamIcon, grandSlamIconLocked;
   Ref<Graphic> freeGameBackground, grandSlamInfoBackground;
-  /// Laid over a page that is off centre or locked.
-  Ref<Graphic> blackBackground;
+  /// Laid over each block of a page that is off centre or locked.
+  Ref<Graphic> freeBlackBackground, betBlackBackground, grandSlamBlackBackground;
   Ref<ui::TimerScript> grandSlamInfoTimer;
   std::array<Sprite, RoomsTitleKeys.size()> CoinsIcons, headers;
+  /// The coin picture's size and anchored position for each room type.
+  std::array<Vec2, RoomsTitleKeys.size()> CoinsIconsSizes, CoinsPositions;
   Sprite LockIcon;
+  Vec2 LockSize, LockPosition;
 
  private:
   void OnEnabled() override;
+  void OnDestroyed() override;
   void Reset();
   void SetRegularRoomConfig();
   void SetGrandSlamConfig();
   void SetGrandSlamTimer();
   void SetBlackFilter(bool filter);
+  void CancelBlackFilterToken();
+  void PlayClickSound();
   bool IsLocked() const;
 
   Inject<AbstractConfigAsset> config_;
   Inject<CanvasRoomsScript> canvasRoomsScript_;
   Inject<FreeRoomConfigRepo> freeRoomConfigRepo_;
   Inject<progression::GrandSlamIconRepositoryScript> grandSlamIconRepository_;
-  Inject<progression::GrandSlamLobbyRepositoryScript> grandSlamLobbyRepository_;
+  Inject<progression::GrandSlamLobbyRepositoryScript> grandSlamParticipateRepository_;
   InjectOptional<SoundManagerScript> soundManagerScript_;
 
   std::optional<protocol::GameRoomConfig5> room_;
@@ -72,7 +85,7 @@ class HorizontalRoomExposerScript final : public Component {
   int grandSlamRoomIndex_ = 0;
   int currentSelected_ = 0;
   bool isBlack_ = false;
-  Lifetime blackFilterTweens_;
+  Lifetime blackFilterCancellationTokenSource_;
 };
 
 /// On the root of a page of the carousel.

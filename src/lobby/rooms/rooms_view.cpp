@@ -124,6 +124,7 @@ void BuildRoomsCanvas(Node& root, RoomsScreenScript& screen, GameModeScript& gam
 
   auto [receiver, events] = AddAnimator<RoomsScrollPanelAnimator>(panel);
   canvas.RoomScrollPanelReceiver = receiver;
+  canvas.RoomScrollPanelAnimator = receiver->animator;
   events->OnBaseLayerShowRoomsScrollPanelDoneEnter.Connect(*canvas.RoomList,
                                                            &HorizontalRoomListManagerScript::GoToSpecificRoomIfNeeded);
   events->OnBaseLayerLoadInGameEnter.Connect(canvas, &CanvasRoomsScript::LoadInGameScene);

@@ -3,6 +3,7 @@
 #include "analytics/kits/attribution.h"
 #include "foundation/components/safe_zone.h"
 #include "foundation/streams/bindings.h"
+#include "lobby/menus/burger_panel.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/start/lobby_announcements.h"
 #include "lobby/start/lobby_streams.h"
@@ -13,6 +14,8 @@
 namespace zedivi::lobby {
 
 void LobbyInstaller::InstallBindings(Container& container) {
+  BurgerMenuInstaller::InstallBindings(container);
+  shop::IAPInstaller::InstallBindings(container);
   BindStream<ui::ShowSpinnerTopMostStream>(container);
   BindStream<ui::HideSpinnerTopMostStream>(container);
   BindController<ui::SpinnerTopMostController>(container);
@@ -25,10 +28,9 @@ void LobbyInstaller::InstallBindings(Container& container) {
   BindController<SafeAreaProviderController>(container);
   BindController<ChipsAmountController>(container);
   container.Bind<analytics::AdjustTackEventsService>().Lazy();
-  BindStream<WantToInitializeAdsStream>(container);
-  shop::IAPInstaller::InstallBindings(container);
   BindStream<shop::PurchaseWaitStartedStream>(container).As<IObservable<Unit>>().WithId(ui::kShowSpinnerSource);
   BindStream<shop::PurchaseWaitEndedStream>(container).As<IObservable<Unit>>().WithId(ui::kHideSpinnerSource);
+  BindStream<WantToInitializeAdsStream>(container);
 }
 
 }  // namespace zedivi::lobby

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ads/lobby/lobby_contracts.h"
+#include "ads/lobby/stop_ads.h"
 #include "engine/rx/subject.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/components/events.h"
@@ -17,6 +18,9 @@
 #include "lobby/start/lobby_streams.h"
 #include "lobby/start/missions.h"
 #include "progression/grand_slam/grand_slam_contracts.h"
+#include "progression/grand_slam/grand_slam_streams.h"
+#include "progression/leaderboard.h"
+#include "progression/leagues/league_repo.h"
 #include "shell/lobby_loading_text.h"
 #include "shop/chips/shop_chips.h"
 #include "shop/iap_initialized.h"
@@ -27,6 +31,7 @@
 #include "social/invitations/game_invitation_data.h"
 #include "ui/popups/popup_config.h"
 #include "users/league_id.h"
+#include "web/transport/server_time.h"
 
 namespace zedivi {
 namespace analytics {
@@ -49,6 +54,9 @@ struct IWebserviceErrorPopup;
 
 namespace zedivi::lobby {
 
+class AdminMessageEntryScript;
+class BurgerPanelScript;
+class SendUserStatsScript;
 class ChipsAmountController;
 class GameModeScript;
 struct IGameMissionsService;
@@ -133,6 +141,11 @@ class LobbyLogicScript final : public ComponentDisposable,
   int nbMaxMissions = 10;
   Ref<animbind::LobbyControllerReceiver> lobbyControllerReceiver;
   Ref<ui::PopupConfig> notEnoughChipsPopup, roomUnavailablePopup;
+  /// Keeps the lobby's event and Grand Slam for its entry.
+  Ref<BurgerPanelScript> burgerPanelScript;
+  Ref<AdminMessageEntryScript> adminMessageScript;
+  /// Told of the games played once the lobby has started.
+  Ref<SendUserStatsScript> sendUserStatsScript;
   Ref<net::AbstractMessengerSO> lobbyMessengerSO;
   bool DebugForceGSServer = false;
   std::string DebugGSServerIP, DebugGSServerPort;
@@ -142,7 +155,6 @@ class LobbyLogicScript final : public ComponentDisposable,
   GrandSlamInformationEvent SendGrandSlamInformation;
   IntArrayEvent showAutopromo;
   Event<bool, int> sendAdsInfo;
-  Event<lobby::InitLobby::AdminMessage> adminMessageReceived;
   BoolEvent onPendingGameResultAvailable, onAdBannerGameModeActivated, onAudienceNetworkAdBannerGameModeActivated;
 
   Event<> HideAllMenuEvent, InformUIDReceivedEvt, RequestGiftUser, RequestReceivedGiftEvent;
@@ -150,9 +162,8 @@ class LobbyLogicScript final : public ComponentDisposable,
   Event<> requestDiary;
   Event<> ShowAdminMessage, OnEventResult, GoToEventGiftEvt, GoToLeagueGiftEvt;
   IntIntEvent OnGrandSlamResult;
-  Event<users::LeagueId> RequestLeagueResultEvent;
+  progression::LeaderboardScript::LeagueLeaderboardEvent RequestLeagueResultEvent;
   /// The moment to report the milestones of games played.
-  Event<> userStatsWanted;
   Event<std::vector<social::GameInvitationData>> gameInvitationsReceived;
 
   ui::PopupConfig::PopupConfigEvent ShowPopupEvent;
@@ -210,10 +221,19 @@ class LobbyLogicScript final : public ComponentDisposable,
   InjectOptional<IRequestRateGameService> requestRateGameService_;
   InjectOptional<IDeepLinkChecker> deeplinkManagerScript_;
   // The friends-online toasts' settings.
-  InjectOptional<social::IIsActiveSetter> friendsOnlineActive_;
-  InjectOptional<social::IDelayBetweenNotificationsSetter> friendsOnlinePause_;
-  InjectOptional<social::IDelayBetweenSameUserNotificationsSetter> friendsOnlineQuietPeriod_;
-  InjectOptional<social::INotificationDisplayDelaySetter> friendsOnlineDisplayTime_;
+  InjectOptional<social::IIsActiveSetter> isActiveSetter_;
+  InjectOptional<social::IDelayBetweenNotificationsSetter> delayBetweenNotificationsSetter_;
+  InjectOptional<social::IDelayBetweenSameUserNotificationsSetter> delayBetweenSameUserNotificationsSetter_;
+  InjectOptional<social::INotificationDisplayDelaySetter> notificationDisplayDelaySetter_;
+  /// Absent from a lobby without the Grand Slam.
+  InjectOptional<progression::ICurrentGrandSlamInfoSetter> currentGrandSlamInfoSetter_;
+  InjectOptional<progression::IGrandSlamResultAvailableSetter> grandSlamResultAvailableSetter_;
+  /// Absent from a lobby without the leagues.
+  InjectOptional<progression::LeaderboardScript> leaderboardScript_;
+  InjectOptional<progression::ICurrentUserLeagueSetter> userLeagueSetter_;
+  /// Absent from a lobby without ads.
+  InjectOptional<ads::IStopAdsSetter> stopAdsSetter_;
+  Inject<web::IServerTimeService> serverTimeStampService_;
 
   int idGrandSlamResult_ = 0;
   bool initializeLobbyReceived_ = false;

@@ -10,11 +10,14 @@
 #include "engine/scene/scenes.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/session/const.h"
+#include "lobby/menus/burger_panel.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "lobby/menus/navigation.h"
+#include "lobby/prompts/admin_message.h"
 #include "lobby/setting_keys.h"
 #include "lobby/start/lobby_logic_script.h"
 #include "lobby/start/refresh_lobby_timeout.h"
+#include "lobby/start/send_user_stats.h"
 #include "protocol/model/game_type.h"
 #include "sdk/attribution.h"
 #include "sdk/kits.h"
@@ -105,9 +108,14 @@ void LobbyLogicScript::ParseInitializeLobbyInformation(lobby::InitLobby answer) 
   SetChips(answer.ca);
   if (flashSalesEndTimeSetter_) flashSalesEndTimeSetter_->SetEndTimeFlashSales(Now() + answer.fsrs);
   StoreSettings(answer);
-  ReadFriendsOnlineSettings(answer.ofn);
   ReadAnnouncements(answer);
   ReadAds(answer);
+  ReadFriendsOnlineSettings(answer.ofn);
+  if (stopAdsSetter_) {
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(serverTimeStampService_->ServerTime().time_since_epoch());
+    stopAdsSetter_->SetStopAds(static_cast<float>(std::max<int64_t>(0, answer.saet - now.count())));
+  }
   if (!popupAtLaunch_ && showIncentiveLoginController_) {
     popupAtLaunch_ = showIncentiveLoginController_->ShouldShowRecommendedLogin();
   }
@@ -136,10 +144,11 @@ void LobbyLogicScript::StoreSettings(const lobby::InitLobby& answer) {
 }
 
 void LobbyLogicScript::ReadFriendsOnlineSettings(const lobby::InitLobby::OnlineFriendNotification& ofn) {
-  if (friendsOnlineActive_) friendsOnlineActive_->SetIsActive(ofn.ia);
-  if (friendsOnlinePause_) friendsOnlinePause_->SetDelayBetweenNotifications(ofn.dbn);
-  if (friendsOnlineQuietPeriod_) friendsOnlineQuietPeriod_->SetDelayBetweenSameUserNotifications(ofn.dbsun);
-  if (friendsOnlineDisplayTime_) friendsOnlineDisplayTime_->SetNotificationDisplayDelay(ofn.ndd);
+  if (isActiveSetter_) isActiveSetter_->SetIsActive(ofn.ia);
+  if (delayBetweenNotificationsSetter_) delayBetweenNotificationsSetter_->SetDelayBetweenNotifications(ofn.dbn);
+  if (delayBetweenSameUserNotificationsSetter_)
+    delayBetweenSameUserNotificationsSetter_->SetDelayBetweenSameUserNotifications(ofn.dbsun);
+  if (notificationDisplayDelaySetter_) notificationDisplayDelaySetter_->SetNotificationDisplayDelay(ofn.ndd);
 }
 
 void LobbyLogicScript::ReadAnnouncements(lobby::InitLobby& answer) {
@@ -147,27 +156,38 @@ void LobbyLogicScript::ReadAnnouncements(lobby::InitLobby& answer) {
   const bool adminMessage = answer.am.id >= 1 && !answer.am.m.empty();
   if (adminMessage) {
     graph.AdminMessageSetTrue();
-    adminMessageReceived.Invoke(answer.am);
+    if (adminMessageScript) adminMessageScript->HandleAdminMessage(answer.am);
   }
 
   graph.EventResultSet(answer.er);
   answer.e.Init(Now());
   graph.EventGiftSet(answer.e.EventGift());
   SendGameEventInformation.Invoke(answer.e);
+  if (burgerPanelScript) burgerPanelScript->ReceiveGameEventInformation(answer.e);
 
   const bool leagues = answer.lg.sid >= 1;
   if (leagues) {
+    // The leagues' own clock.
+    const progression::LeagueConfig season(answer.lg, static_cast<float>(RealTime().count()));
+    if (leaderboardScript_) leaderboardScript_->ReceiveLeaguesConfig(season);
     graph.LeagueResultSet(answer.lg.r);
     graph.LeagueGiftSetFalse();
     graph.LeagueSeasonResultSetFalse();
+    if (userLeagueSetter_) userLeagueSetter_->SetCurrentLeagueId(answer.lg.lid);
   }
 
   onPendingGameResultAvailable.Invoke(answer.pgr);
 
-  if (!answer.gsi.Id.empty()) SendGrandSlamInformation.Invoke({answer.gsi, Now()});
+  if (!answer.gsi.Id.empty()) {
+    const auto information = std::make_shared<progression::GrandSlamInformation>(answer.gsi, Now());
+    if (currentGrandSlamInfoSetter_) currentGrandSlamInfoSetter_->SetInfo(information);
+    SendGrandSlamInformation.Invoke(*information);
+    if (burgerPanelScript) burgerPanelScript->ReceiveGrandSlamInformation(information);
+  }
   if (answer.gsr.ra) {
     idGrandSlamResult_ = answer.gsr.gsid;
     graph.GrandSlamResultSetTrue();
+    if (grandSlamResultAvailableSetter_) grandSlamResultAvailableSetter_->SetResultAvailable(true);
   }
   popupAtLaunch_ =
       adminMessage || answer.er || answer.e.EventGift() || (leagues && answer.lg.r) || answer.pgr || answer.gsr.ra;
@@ -236,7 +256,7 @@ void LobbyLogicScript::InitOver() {
   lobbyLoadingTextScript_->GetNode().SetActive(false);
   refreshLobbyTimeoutScript_->StartTimer();
   RequestGameMissions();
-  userStatsWanted.Invoke();
+  if (sendUserStatsScript) sendUserStatsScript->GetCurrentUserStats();
   requestDiary.Invoke();
   pushHandlerScript_->RequestCheckFirebaseMessage();
   MenuToGoAfterInit();

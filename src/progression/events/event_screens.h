@@ -57,6 +57,15 @@ class RankedUserList final : public lists::StickyItemAsyncList<RankedUserListIte
 /// A finished event's ranking with its rewards, the player's line pinned.
 class RewardUserList final : public lists::StickyItemAsyncList<RankedUserListItemExposer, RankedUser> {};
 
+/// What draws and fills the rows of each ranking, for that list only, in the context of its rows; the rows find the
+/// players' names and pictures in `context`.
+struct RankingListInstaller {
+  static void InstallBindings(Container& rows, Container& context);
+};
+struct RewardListInstaller {
+  static void InstallBindings(Container& rows, Container& context);
+};
+
 /// The leaderboard's top block: the reward places, the time left and the event's trophy.
 class EventTopInfoScript final : public Component {
  public:

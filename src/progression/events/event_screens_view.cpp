@@ -96,13 +96,18 @@ Task<> FillRow(Ref<Container> context, Ref<RankedUserListItemExposer> row, Ranke
 }
 
 template <class List>
-Ref<List> BuildList(Node& parent, Container& context) {
+void BindRankedRows(Container& rows, Container& context) {
   lists::BindRows<List>(
-      parent.AddContext(),
+      rows,
       [&context](int, Ref<RankedUserListItemExposer> row, RankedUser user, bool sticky, CancellationToken token) {
         return FillRow(context, std::move(row), std::move(user), sticky, std::move(token));
       },
       BuildRow);
+}
+
+template <class List, class Installer>
+Ref<List> BuildList(Node& parent, Container& context) {
+  Installer::InstallBindings(parent.AddContext(), context);
   auto& list = lists::AddListWindow(parent, "List", Stretch()).template Add<List>();
   list.rowHeight = kRowHeight;
   return list;
@@ -208,7 +213,7 @@ CanvasEventInfosScript& BuildLeaderboard(FullscreenPopupScript& fullscreen, Cont
   Node& body = ranking.AddChild("Body", Stretch({0, kTopHeight, 0, 0}));
   screen.listReceiver = animbind::AddAnimator<animbind::EventInfoListController>(body).receiver;
   Node& list = body.AddChild("Rows", Stretch());
-  screen.list = BuildList<RankedUserList>(list, context);
+  screen.list = BuildList<RankedUserList, RankingListInstaller>(list, context);
   // In place of the ranking: a panel that asks the player to join, under the event's trophy.
   Node& empty = Plate(body, "Empty", theme::kPanelShape, TopCenter({0, 16}, kEmptySize)).GetNode();
   empty.SetActive(false);
@@ -270,7 +275,7 @@ CanvasEventResultScript& BuildResult(FullscreenPopupScript& fullscreen, Containe
   screen.popupReceiver = animbind::AddAnimator<animbind::EventResultPopupController>(topNode).receiver;
   Node& list = pages.AddChild("Rows", Stretch());
   screen.rankingPage = list;
-  screen.list = BuildList<RewardUserList>(list, context);
+  screen.list = BuildList<RewardUserList, RewardListInstaller>(list, context);
   const auto animator = animbind::AddAnimator<animbind::EventResultMenuController>(frame.node);
   screen.animatorReceiver = animator.receiver;
   animator.events->OnBaseLayerBeginSwitchDoneEnter.Connect(screen, &CanvasEventResultScript::ShowPage);
@@ -347,6 +352,14 @@ EventScreens BuildEventScreens(ScreenHost& host) {
   screens.result = result;
   context.BindInstance(screens).As<IEventScreens>();
   return {leaderboard, result, gift};
+}
+
+void RankingListInstaller::InstallBindings(Container& rows, Container& context) {
+  BindRankedRows<RankedUserList>(rows, context);
+}
+
+void RewardListInstaller::InstallBindings(Container& rows, Container& context) {
+  BindRankedRows<RewardUserList>(rows, context);
 }
 
 }  // namespace zedivi::progression

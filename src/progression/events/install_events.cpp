@@ -45,14 +45,13 @@ void InstallEvents(ui::ScreenHost& host) {
   auto& board = screens.leaderboard;
   auto& entry = EventOrGrandSlamEntry(host);
   context.Resolve<ILobbyStartAnswerStream>().Subscribe(
-      leaderboard, [&leaderboard, &board, &gift = screens.gift, &strip, &entry](const LobbyStartAnswer& answer) {
+      leaderboard, [&leaderboard, &board, &gift = screens.gift, &strip](const LobbyStartAnswer& answer) {
         GameEventInformation info = answer.Read<EventStartSection>().e;
         info.Init(static_cast<float>(UnscaledTime().count()));
         leaderboard.ReceiveGameEventInformation(info);
         board.ReceiveEventInformation(info);
         gift.ReceiveEventGiftInformation(info);
         strip.ReceiveEventInformation(info);
-        entry.ReceiveGameEventInformation(info);
       });
 
   // The start's announcements: the last event's result, then the running event's gift, which the navigation shows.

@@ -112,10 +112,8 @@ void AddLeaderboard(ui::ScreenHost& host, Function<void(int)>& toLeaderboard) {
   toLeaderboard = open;
   auto& strip = context.Resolve<InfoEventAndLeagueScript>();
   strip.onGoToGrandSlam.Connect(strip, [open] { open(1); });
-  // The burger's entry, while a Grand Slam runs and no event does.
+  // The burger's entry, while a Grand Slam runs and no event does; the lobby's start tells it.
   auto& entry = EventOrGrandSlamEntry(host);
-  information.Subscribe(
-      entry, [&entry](const std::shared_ptr<GrandSlamInformation>& info) { entry.ReceiveGrandSlamInformation(info); });
   entry.goToGrandSlam.Connect(entry, [open] { open(1); });
 }
 
@@ -127,20 +125,9 @@ void InstallGrandSlam(ui::ScreenHost& host) {
   // The leaderboard's tab controller comes with the leaderboard's screen, built late.
   GrandSlamInstaller::InstallStreams(context);
 
-  // One information for the whole lobby: the popup completes it variant by variant, and the rooms read it.
-  auto& strip = context.Resolve<InfoEventAndLeagueScript>();
-  context.Resolve<ICurrentGrandSlamInfoStream>().Subscribe(
-      strip, [&strip](const std::shared_ptr<GrandSlamInformation>& info) { strip.ReceiveGrandSlamInfo(*info); });
   auto toLeaderboard = std::make_shared<Function<void(int)>>();
   AddPopup(host, toLeaderboard);
   AddLeaderboard(host, *toLeaderboard);
-  context.Resolve<ILobbyStartAnswerStream>().Subscribe(host, [&context](const LobbyStartAnswer& answer) {
-    const GrandSlamStartSection section = answer.Read<GrandSlamStartSection>();
-    context.Resolve<IGrandSlamResultAvailableSetter>().SetResultAvailable(section.gsr.ra);
-    if (section.gsi.Id.empty()) return;
-    const auto now = static_cast<float>(UnscaledTime().count());
-    context.Resolve<ICurrentGrandSlamInfoSetter>().SetInfo(std::make_shared<GrandSlamInformation>(section.gsi, now));
-  });
 }
 
 }  // namespace zedivi::progression

@@ -70,17 +70,12 @@ void InstallLeagues(ui::ScreenHost& host) {
     if (announcement == LobbyAnnouncement::LeagueResult) leaderboard.RequestLeagueResult(users::LeagueId::None);
   });
 
-  // The season, as the lobby's start tells it.
+  // The burger's entry, once the lobby's start tells of a season.
   Button& entry = host.AddMenuRow({"Leagues", ui::icons::kTrophy, "BURGER_MENU_LEAGUES", ui::RowShown::Online}).button;
   entry.GetNode().SetActive(false);
-  context.Resolve<ILobbyStartAnswerStream>().Subscribe(
-      leaderboard, [&context, &leaderboard, &entry](const LobbyStartAnswer& answer) {
-        const InitLobbyLeagueConfig season = answer.Read<LeagueStartSection>().lg;
-        if (season.sid < 1) return;
-        leaderboard.ReceiveLeaguesConfig(LeagueConfig(season, RealTime().count()));
-        context.Resolve<ICurrentUserLeagueSetter>().SetCurrentLeagueId(season.lid);
-        entry.GetNode().SetActive(true);
-      });
+  context.Resolve<ILobbyStartAnswerStream>().Subscribe(leaderboard, [&entry](const LobbyStartAnswer& answer) {
+    if (answer.Read<LeagueStartSection>().lg.sid >= 1) entry.GetNode().SetActive(true);
+  });
 
   auto& controller = context.Resolve<LeaguesUIController>();
   controller.showZediviMode.Connect(controller, [&context] { context.Resolve<ILobbyRooms>().ShowZediviRooms(); });

@@ -5,6 +5,7 @@
 #include "engine/io/culture.h"
 #include "engine/io/preferences.h"
 #include "foundation/session/persistent_data.h"
+#include "foundation/streams/bindings.h"
 #include "shop/incentive/popup_shop_incentive.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/spinner.h"
@@ -229,5 +230,7 @@ void ShopIncentiveButtonScript::MyInitialize() {
     if (left.TimeLeft > 0) timer->Initialize(Seconds(left.TimeLeft), UnscaledTime());
   });
 }
+
+void PopupsInstaller::InstallBindings(Container& container) { BindController<PopupShopIncentiveController>(container); }
 
 }  // namespace zedivi::shop

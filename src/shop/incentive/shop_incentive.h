@@ -124,4 +124,9 @@ class ShopIncentiveButtonScript final : public Component {
   Inject<IWantToShowShopIncentiveSetter> setter_;
 };
 
+/// The lobby's popups: the special offer's controller.
+struct PopupsInstaller {
+  static void InstallBindings(Container& container);
+};
+
 }  // namespace zedivi::shop

@@ -189,4 +189,9 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
 /// count on a button of the host's top bar, whose tap opens the panel.
 GameInvitationsController& InstallGameInvitations(ui::ScreenHost& host);
 
+/// The invitations' service, and what fills the rows of their list, which any row can show.
+struct GameInvitationInstaller {
+  static void InstallBindings(Container& container, GameInvitationsController& controller);
+};
+
 }  // namespace zedivi::social

@@ -74,16 +74,6 @@ void BuildGameInvitations(FullscreenPopupScript& fullscreen, GameInvitationsCont
   exposer.content = content;
   auto& list = lists::AddListWindow(content, "List", Stretch()).Add<GameInvitationItemList>();
   list.rowHeight = kRowHeight;
-  Container& rows = content.AddContext();
-  rows.Bind<GameInvitationsUpdateViewFactory>();
-  lists::BindRows<GameInvitationItemList>(
-      rows,
-      [&rows](int index, Ref<GameInvitationListItemExposer> row, GameInvitationData model, bool config,
-              CancellationToken token) {
-        return rows.Resolve<GameInvitationsUpdateViewFactory>().Create()(index, std::move(row), std::move(model),
-                                                                         config, std::move(token));
-      },
-      BuildInvitationRow);
 
   // Pulling the rows down far enough closes the panel.
   auto& dragDown = list.GetNode().Add<DismissWhenDragDownScript>();
@@ -117,8 +107,21 @@ GameInvitationsController& InstallGameInvitations(ScreenHost& host) {
   Container& context = sceneRoot.Context();
   context.BindInstance(badgeRoot).WithId(kInvitationsBadgeRoot);
   context.BindInstance(*badge.label).WithId(kInvitationsBadgeText);
-  context.BindInstance<IGameInvitationsService>(controller);
+  GameInvitationInstaller::InstallBindings(context, controller);
   return controller;
+}
+
+void GameInvitationInstaller::InstallBindings(Container& container, GameInvitationsController& controller) {
+  container.BindInstance<IGameInvitationsService>(controller);
+  container.Bind<GameInvitationsUpdateViewFactory>();
+  lists::BindRows<GameInvitationItemList>(
+      container,
+      [&container](int index, Ref<GameInvitationListItemExposer> row, GameInvitationData model, bool config,
+                   CancellationToken token) {
+        return container.Resolve<GameInvitationsUpdateViewFactory>().Create()(index, std::move(row), std::move(model),
+                                                                              config, std::move(token));
+      },
+      BuildInvitationRow);
 }
 
 }  // namespace zedivi::social

@@ -8,6 +8,7 @@
 #include "engine/io/text.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
+#include "foundation/streams/bindings.h"
 #include "foundation/streams/rx_extensions.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
@@ -720,5 +721,7 @@ Task<> CanvasMessagesCenterScript::WaitForQuit() {
     co_await NextFrame();
   }
 }
+
+void MessagesCenterInstaller::InstallBindings(Container& container) { BindStream<GiftClickedStream>(container); }
 
 }  // namespace zedivi::social

@@ -270,6 +270,11 @@ class GiftClickedStream final : public AbstractHotStream<Ref<GiftsExposer>, IGif
   Inject<GiftsManagerList> giftsExposer_;
 };
 
+/// The gift rows' taps, in the message center's context.
+struct MessagesCenterInstaller {
+  static void InstallBindings(Container& container);
+};
+
 /// The buttons under the gifts: collect them all, or send some.
 class GiftsActionsScript final : public Component {
  public:

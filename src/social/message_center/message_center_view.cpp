@@ -321,7 +321,7 @@ CanvasMessagesCenterScript& BuildMessagesCenter(FullscreenPopupScript& fullscree
 
   node.Context().BindInstance(center);
   node.Context().BindInstance(*gifts.managerGiftList);
-  BindStream<GiftClickedStream>(node.Context());
+  MessagesCenterInstaller::InstallBindings(node.Context());
   return center;
 }
 

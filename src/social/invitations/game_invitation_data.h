@@ -18,6 +18,9 @@ struct GameInvitationData {
   Sprite playerSprite;
   std::string roomID;
   int roomConfigType = 0;
+
+  /// The inviting player's name, once the players' information has it.
+  std::string PlayerName() const { return playerInformation ? playerInformation->Name : std::string(); }
 };
 
 /// The invitations that wait, as each fetch of the lobby's missions finds them.

@@ -100,7 +100,7 @@ void GameInvitationsController::Attach(CanvasGameInvitationsExposer& panel, Game
   fixScrollRect_ = panel.fixScrollRect;
   topHome_ = panel.top->AnchoredPosition();
   contentHome_ = panel.content->AnchoredPosition();
-  panel.BecameEnabled().Subscribe(Disposable, [this](Unit) { StartRoutine(Opening()); });
+  panel.BecameEnabled().Subscribe(Disposable, [this](Unit) { StartRoutine(ShowGameInvitationsAfterInit()); });
   panel.closeButton->Clicked().Connect(Disposable, [this] { RequestClose(); });
   panel.fullscreenPopupScript->onCloseFullscreenPopup.Connect(Disposable, [this] { RequestClose(); });
 }
@@ -144,7 +144,7 @@ Task<> GameInvitationsController::Slide(bool in) {
   co_await WhenAll(std::move(moves));
 }
 
-Task<> GameInvitationsController::Opening() {
+Task<> GameInvitationsController::ShowGameInvitationsAfterInit() {
   CanvasGameInvitationsExposer& panel = *exposer_;
   panel.top->SetAnchoredPosition(topHome_ + kTopAway);
   panel.content->SetAnchoredPosition(contentHome_ + kContentAway);
@@ -167,27 +167,30 @@ Task<> GameInvitationsController::ClosingTask() {
   closing_ = false;
 }
 
-void GameInvitationsController::AcceptInvitation(int, GameInvitationData data) {
-  DismissInvitation(data);
+void GameInvitationsController::AcceptInvitation(int index, GameInvitationData data) {
+  DismissInvitation(index, data);
   spinnerTopMost_->ShowSpinner(true);
   joinPrivateRoom.Invoke(data.roomConfigType, data.roomID);
 }
 
-void GameInvitationsController::RequestDismissInvitation(int, GameInvitationData data) {
-  ConfirmDismissInvitation(std::move(data)).Forget(*this);
+void GameInvitationsController::RequestDismissInvitation(int index, GameInvitationData data) {
+  ConfirmDismissInvitation(index, std::move(data)).Forget(*this);
 }
 
-Task<> GameInvitationsController::ConfirmDismissInvitation(GameInvitationData data) {
+Task<> GameInvitationsController::ConfirmDismissInvitation(int index, GameInvitationData data) {
   const ui::PopupAnswer answer = co_await popupManager_->Ask(*exposer_->confirmSuppressInvitationPopup, Token());
-  if (answer == ui::PopupAnswer::Yes) DismissInvitation(data);
+  if (answer == ui::PopupAnswer::Yes) DismissInvitation(index, data);
 }
 
-void GameInvitationsController::DismissInvitation(const GameInvitationData& data) {
+void GameInvitationsController::DismissInvitation(int index, const GameInvitationData& data) {
   webservice_->DismissGameInvite({}, data.id, MISSION_ID);
-  // The invitation is taken out by what it is, and the list filled again from the pending ones: the rows keep no
-  // index of their own.
-  std::erase_if(pending_, [&](const GameInvitationData& each) { return each.id == data.id; });
-  if (list_ && list_->GetNode().IsActiveInHierarchy()) ShowGameInvitations();
+  // The row's place is the invitation's; one that is not there any more takes nothing else out.
+  if (index < 0 || index >= std::ssize(pending_) || pending_[index].id != data.id) {
+    LogWarning("Game invitation {0} is not at {1} any more", data.id, index);
+    return;
+  }
+  pending_.erase(pending_.begin() + index);
+  if (list_) list_->RemoveItems(index, 1);
   RefreshInvitations();
   invitationsAvailable.Invoke(static_cast<int>(pending_.size()));
   if (pending_.empty() && panel.GetNode().IsActiveSelf()) RequestClose();

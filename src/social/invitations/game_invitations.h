@@ -143,8 +143,8 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
   void ReceiveInvitationData(std::vector<GameInvitationData> invites) override;
   void AcceptInvitation(int index, GameInvitationData data) override;
   void RequestDismissInvitation(int index, GameInvitationData data) override;
-  void DismissInvitation(const GameInvitationData& data);
-  Task<> ConfirmDismissInvitation(GameInvitationData data);
+  void DismissInvitation(int index, const GameInvitationData& data);
+  Task<> ConfirmDismissInvitation(int index, GameInvitationData data);
   void RefreshInvitations();
   void RequestClose();
   /// Nothing to show, nothing opens; asked before the invitations are known, as a launch by a notification is, it
@@ -166,7 +166,8 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
  private:
   void MyInitialize() override;
   void ShowGameInvitations();
-  Task<> Opening();
+  /// Fills the list once it is ready, then slides the panel in.
+  Task<> ShowGameInvitationsAfterInit();
   Task<> ClosingTask();
   Task<> Slide(bool in);
 

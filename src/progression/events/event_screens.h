@@ -268,6 +268,9 @@ class CanvasEventResultScript final : public ComponentDisposable {
 /// The panel that greets the player when the running event comes with a gift.
 class GiftEventMenuScript final : public ComponentDisposable {
  public:
+  /// Whether the top menu shows.
+  using MenuTopEvent = Event<bool>;
+
   void ReceiveEventGiftInformation(const GameEventInformation& info);
   void CloseGiftEvent() { InformGiftEventClose.Invoke(); }
   void ContinueClickedHandler() { InformGiftEventClose.Invoke(); }
@@ -276,7 +279,7 @@ class GiftEventMenuScript final : public ComponentDisposable {
   Ref<Image> eventImage;
   Ref<ui::KitButton> quitButton, continueButton;
   /// False while the panel shows, so that the top menu hides, and true once it has gone.
-  Event<bool> LobbyMenuTopEvent;
+  MenuTopEvent LobbyMenuTopEvent;
   Event<> InformGiftEventClose;
 
  private:
@@ -301,7 +304,7 @@ class GiftEventEntryScript final : public Component {
   Ref<GiftEventMenuScript> panel;
   std::optional<GameEventInformation> latestGift;
   /// The panel's own events, as `GiftEventMenuScript` gives them.
-  Event<bool> LobbyMenuTopEvent;
+  GiftEventMenuScript::MenuTopEvent LobbyMenuTopEvent;
   Event<> InformGiftEventClose;
 };
 

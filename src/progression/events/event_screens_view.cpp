@@ -71,40 +71,20 @@ Node& BuildRow(Node& parent) {
   return row;
 }
 
-/// Fills a line, then keeps its name and avatar while it shows that player.
-Task<> FillRow(Ref<Container> context, Ref<RankedUserListItemExposer> row, RankedUser user, bool sticky,
-               CancellationToken token) {
-  row->SetRankedUser(user, sticky);
-  const std::string uid = user.UId;
-  Lifetime listeners;
-  const Subscription ending = token.Register([&listeners] { listeners.End(); });
-  context->Resolve<users::ISingleUserUpdatedStream>()
-      .Filter([uid](const users::UserInformationPtr& info) { return info && info->UId == uid; })
-      .Subscribe(listeners, [row](const users::UserInformationPtr& info) { row->SetUserName(info->Name); });
-  context->Resolve<users::IAvatarSpriteInfoStream>()
-      .Filter([uid](const users::AvatarSpriteInfoPtr& info) { return info && info->Uid == uid; })
-      .Subscribe(listeners, [row](const users::AvatarSpriteInfoPtr& info) { row->SetUserAvatar(*info); });
-  auto& profiles = context->Resolve<users::IWantToShowPlayerProfileSetter>();
-  row->button->onClick.Connect(listeners, [&profiles, uid] { profiles.Show(uid); });
-  if (const auto known = context->Resolve<users::IUsersInformationService>().GetUserInformation(uid)) {
-    row->SetUserName(known->Name);
-  }
-  if (const auto avatar = context->Resolve<users::IUsersAvatarService>().GetUserAvatarInfo(uid)) {
-    row->SetUserAvatar(*avatar);
-  }
-  co_await WaitUntilCanceled(token);
-}
-
 template <class List>
-Ref<List> BuildList(Node& parent, Container& context) {
+Ref<List> BuildList(Node& parent, const char* id) {
+  Container& rows = parent.AddContext();
+  rows.Bind<events::UpdateItemViewFromItemModelAsyncFuncFactory>();
   lists::BindRows<List>(
-      parent.AddContext(),
-      [&context](int, Ref<RankedUserListItemExposer> row, RankedUser user, bool sticky, CancellationToken token) {
-        return FillRow(context, std::move(row), std::move(user), sticky, std::move(token));
+      rows,
+      [&rows](int index, Ref<RankedUserListItemExposer> row, RankedUser user, bool sticky, CancellationToken token) {
+        return rows.Resolve<events::UpdateItemViewFromItemModelAsyncFuncFactory>().Create()(
+            index, std::move(row), std::move(user), sticky, std::move(token));
       },
       BuildRow);
   auto& list = lists::AddListWindow(parent, "List", Stretch()).template Add<List>();
   list.rowHeight = kRowHeight;
+  rows.BindInstance(list).WithId(id);
   return list;
 }
 
@@ -208,7 +188,7 @@ CanvasEventInfosScript& BuildLeaderboard(FullscreenPopupScript& fullscreen, Cont
   Node& body = ranking.AddChild("Body", Stretch({0, kTopHeight, 0, 0}));
   screen.listReceiver = animbind::AddAnimator<animbind::EventInfoListController>(body).receiver;
   Node& list = body.AddChild("Rows", Stretch());
-  screen.list = BuildList<RankedUserList>(list, context);
+  screen.list = BuildList<RankedUserList>(list, kRankingCurrentList);
   // In place of the ranking: a panel that asks the player to join, under the event's trophy.
   Node& empty = Plate(body, "Empty", theme::kPanelShape, TopCenter({0, 16}, kEmptySize)).GetNode();
   empty.SetActive(false);
@@ -270,7 +250,7 @@ CanvasEventResultScript& BuildResult(FullscreenPopupScript& fullscreen, Containe
   screen.popupReceiver = animbind::AddAnimator<animbind::EventResultPopupController>(topNode).receiver;
   Node& list = pages.AddChild("Rows", Stretch());
   screen.rankingPage = list;
-  screen.list = BuildList<RewardUserList>(list, context);
+  screen.list = BuildList<RewardUserList>(list, kRewardEventList);
   const auto animator = animbind::AddAnimator<animbind::EventResultMenuController>(frame.node);
   screen.animatorReceiver = animator.receiver;
   animator.events->OnBaseLayerBeginSwitchDoneEnter.Connect(screen, &CanvasEventResultScript::ShowPage);

@@ -401,7 +401,12 @@ void GiftsManagerList::CheckScrollSize() {
 void GiftsDismissableList::RewindScroll() { list->scrollRect->ToStart(); }
 
 Observable<Ref<GiftsExposer>> GiftClickedStream::Describe() {
-  return ThrottleFirstUnscaled(giftsExposer_->rowClicked.Observe(), kClickThrottle);
+  std::vector<Observable<Ref<GiftsExposer>>> clicks;
+  for (GiftsExposer* row : giftsExposer_.Get()) {
+    // A row's event tells only of that row.
+    clicks.push_back(row->SendGiftClicked().Observe().Map([clicked = Ref<GiftsExposer>(*row)] { return clicked; }));
+  }
+  return ThrottleFirstUnscaled(rx::Merge(clicks), kClickThrottle);
 }
 
 void GiftsActionsScript::EnableAcceptAllButton() {
@@ -593,7 +598,9 @@ void CanvasMessagesCenterScript::OnEnabled() {
   messagesCenterReceiver->OpenSetTrue();
   // A road that nothing in the lobby takes yet shows no button.
   shopButton->GetNode().SetActive(goToShop.HasListeners());
-  StartRoutine(WaitForQuit());
+  CancelQuit();
+  quitToken_ = std::make_unique<CancellationSource>();
+  WaitForQuit(quitToken_->Token()).Forget(*this);
 }
 
 void CanvasMessagesCenterScript::OnDisabled() {
@@ -606,6 +613,18 @@ void CanvasMessagesCenterScript::OnDisabled() {
   }
   checkInterstitialAds.Invoke();
   startState_ = MessagesCenterState::Gifts;
+  CancelQuit();
+}
+
+void CanvasMessagesCenterScript::OnDestroyed() {
+  ComponentDisposable::OnDestroyed();
+  CancelQuit();
+}
+
+void CanvasMessagesCenterScript::CancelQuit() {
+  if (!quitToken_) return;
+  quitToken_->Cancel();
+  quitToken_.reset();
 }
 
 void CanvasMessagesCenterScript::GetMessages() {
@@ -613,6 +632,20 @@ void CanvasMessagesCenterScript::GetMessages() {
   giftsScript->GetMessages();
   friendInvitationsPanelScript->GetMessages();
 }
+
+void CanvasMessagesCenterScript::RequestFriendInvitations(web::AnswerCallback<users::FriendsJson> callback) {
+  webservice_->GetFriends(std::move(callback));
+}
+
+users::UserInformationPtr CanvasMessagesCenterScript::RequestUserInformation(const users::UserInformation& user) {
+  return usersInformationService_->GetUserInformation(user.UId);
+}
+
+Sprite CanvasMessagesCenterScript::RequestUserAvatar(const users::UserInformation& user) {
+  return usersAvatarService_->GetUserAvatar(user.UId);
+}
+
+void CanvasMessagesCenterScript::ShowProfile(const std::string& uid) { wantToShowPlayerProfileSetter_->Show(uid); }
 
 void CanvasMessagesCenterScript::ReplyFriendInvitation(users::FriendInvitationReplyCallback callback,
                                                        const std::string& id, bool accept) {
@@ -693,11 +726,11 @@ void CanvasMessagesCenterScript::SetHeader(MessagesCenterState state) {
   switch (state) {
     case MessagesCenterState::FriendsRequests:
       titleText->SetText(Localize(PopupTitleFriendRequestsKey));
-      titleIcon->SetText(ui::icons::kAddFriend);
+      titleIcon->SetText(titleInviteSprite);
       return;
     case MessagesCenterState::Gifts:
       titleText->SetText(Localize(PopupTitleGiftsKey));
-      titleIcon->SetText(ui::icons::kGift);
+      titleIcon->SetText(titleGiftSprite);
       return;
     default: LogError("MessagesCenterState not supported: {0}", static_cast<int>(state));
   }
@@ -709,14 +742,17 @@ void CanvasMessagesCenterScript::UpdateNbMessages() {
   sendNbMessages.Invoke(nbFriendsSuggestions_ + nbFriendsRequest_ + nbGifts_);
 }
 
-Task<> CanvasMessagesCenterScript::WaitForQuit() {
-  while (true) {
-    const int index = co_await WhenAny(fullscreenPopupScript->onCloseFullscreenPopup.NextAsync(),
-                                       quitButton->Clicked().NextAsync(), shopButton->OnClickAsync({}));
+Task<> CanvasMessagesCenterScript::WaitForQuit(CancellationToken token) {
+  while (!token.IsCancellationRequested()) {
+    CancellationSource waits(token);
+    const auto index = co_await UnlessCanceled(
+        WhenAny(fullscreenPopupScript->onCloseFullscreenPopup.NextAsync(waits.Token()),
+                quitButton->Clicked().NextAsync(waits.Token()), shopButton->OnClickAsync(waits.Token())));
+    waits.Cancel();
+    if (!index) co_return;
     // The back key waits for the claims under way.
     if (criticalHolds_ > 0) continue;
-    // The end of the closing deactivates the panel, which ends this loop.
-    index == 2 ? RequestExitAndGoToShop() : RequestExitMessageCenter();
+    *index == 2 ? RequestExitAndGoToShop() : RequestExitMessageCenter();
     co_await NextFrame();
   }
 }

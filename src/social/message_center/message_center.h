@@ -18,6 +18,7 @@
 #include "social/gift_services.h"
 #include "social/records/gifts.h"
 #include "ui/back_button.h"
+#include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
@@ -26,6 +27,7 @@
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/friends_records.h"
+#include "users/profile_requests.h"
 #include "users/users_information_service.h"
 #include "web/web_callback.h"
 
@@ -243,8 +245,6 @@ class GiftsManagerList final
   /// Also tells the count of rows.
   void CheckScrollSize() override;
 
-  /// Every row's taps.
-  Event<Ref<GiftsExposer>> rowClicked;
   /// The count of rows, after each change.
   Event<int> rowsCounted;
 
@@ -264,10 +264,13 @@ class GiftsDismissableList final
 /// The rows' taps, at most one every half second across all of them.
 struct IGiftClickedStream : virtual IObservable<Ref<GiftsExposer>> {};
 
+/// Where the gifts' rows are held, all of them.
+inline constexpr char kGiftExposerId[] = "Gift/GiftExposer";
+
 class GiftClickedStream final : public AbstractHotStream<Ref<GiftsExposer>, IGiftClickedStream> {
   Observable<Ref<GiftsExposer>> Describe() override;
 
-  Inject<GiftsManagerList> giftsExposer_;
+  InjectAll<GiftsExposer> giftsExposer_{kGiftExposerId};
 };
 
 /// The buttons under the gifts: collect them all, or send some.
@@ -482,9 +485,16 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void OnInviteFriendsClicked() { InviteFriends.Invoke(); }
   void OnShowMessagesCenterGiftsInfo() { ShowInfosGiftsMessageCenter.Invoke(config->GetString(ChipsFAQIdKey)); }
   void ReplyFriendInvitation(users::FriendInvitationReplyCallback callback, const std::string& id, bool accept);
+  void RequestFriendInvitations(web::AnswerCallback<users::FriendsJson> callback);
+  users::UserInformationPtr RequestUserInformation(const users::UserInformation& user);
+  Sprite RequestUserAvatar(const users::UserInformation& user);
+  void ShowProfile(const std::string& uid);
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<Text> titleText, titleIcon;
+  /// The header's picture on each tab: a glyph of the icons' font.
+  const char* titleGiftSprite = ui::icons::kGift;
+  const char* titleInviteSprite = ui::icons::kAddFriend;
   Ref<GiftsScript> giftsScript;
   Ref<FriendInvitationsPanelScript> friendInvitationsPanelScript;
   Ref<Node> giftsPanel, friendsRequestsPanel;
@@ -513,22 +523,29 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void MyInitialize() override;
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnDestroyed() override;
   void SetState(MessagesCenterState state);
   void OnGiftsReceived();
   void SetHeader(MessagesCenterState state);
   void UpdateNbMessages();
-  Task<> WaitForQuit();
+  /// Turns each quit, by the back key, the quit button or the shop's, into the panel's closing, until cancelled.
+  Task<> WaitForQuit(CancellationToken token);
+  void CancelQuit();
 
   Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
   Inject<ui::IPopupManager> popupManager_;
   Inject<users::IFriendInvitationReplyService> replyService_;
+  Inject<users::IFriendsService> webservice_;
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
   int nbGifts_ = 0, nbFriendsRequest_ = 0, nbFriendsSuggestions_ = 0;
   int criticalHolds_ = 0;
   bool sendGiftsPossible_ = false;
   GoToOnClose destination_ = GoToOnClose::None;
   MessagesCenterState startState_ = MessagesCenterState::Gifts;
   MessagesCenterState state_ = MessagesCenterState::None;
-  Lifetime quit_;
+  std::unique_ptr<CancellationSource> quitToken_;
 };
 
 /// The message center's face in the scene from its start, bound there. Until the center is first opened it fetches the

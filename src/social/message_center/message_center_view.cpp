@@ -236,10 +236,8 @@ GiftsScript& BuildGiftsTab(Node& content) {
   list.OnCollectionChanged.Connect(dismiss, &GiftsDismissableList::Refill);
   dismiss.OnPreDismissedAtPosition.Connect(
       list, [&list](GiftsExposer& row, int position) { list.PreDismiss(row, position + list.FirstIndex); });
-  for (const auto& row : dismiss.items) {
-    row->SendGiftClicked().Connect(
-        list, [&list](GiftsExposer& clicked) { list.rowClicked.Invoke(Ref<GiftsExposer>(clicked)); });
-  }
+  // Every row, for the stream of their taps.
+  for (const auto& row : dismiss.items) tab.Context().BindInstance(*row).WithId(kGiftExposerId);
   dismiss.list = list;
   dismiss.animationSpeed = kGlideSpeed;
   // An empty tab says so.

@@ -467,13 +467,21 @@ bool OffersGoogleRow(const Function<bool()>& googleLoginVisible, const AbstractC
          (config.GetInt(kUserAccountLinkTypesKey) & kGoogleLinkType) == 0;
 }
 
+namespace {
+
+/// As many movie tickets as there are videos: those there already stay when their count is right.
+void UpdateMovieTickets(std::vector<std::shared_ptr<Gift>>& gifts, int count) {
+  const auto isVideo = [](const auto& gift) { return GiftsScript::FuncGiftVideo(*gift); };
+  if (std::ranges::count_if(gifts, isVideo) == count) return;
+  std::erase_if(gifts, isVideo);
+  for (int video = 0; video < count; ++video) gifts.push_back(std::make_shared<MovieTicketGift>());
+}
+
+}  // namespace
+
 void SetMovieTickets(std::vector<std::shared_ptr<Gift>>& gifts, int count) {
-  const auto videos = std::ranges::count(gifts, Kind::MovieTicket, &Gift::GiftType);
-  if (videos != count) {
-    std::erase_if(gifts, [](const auto& gift) { return gift->GiftType == Kind::MovieTicket; });
-    for (int video = 0; video < count; ++video) gifts.push_back(std::make_shared<MovieTicketGift>());
-  }
-  std::ranges::stable_sort(gifts, {}, [](const auto& gift) { return static_cast<int>(gift->GiftType); });
+  UpdateMovieTickets(gifts, count);
+  std::ranges::stable_sort(gifts, GiftsScript::SortGiftFunction);
 }
 
 int CountAvailable(const std::vector<std::shared_ptr<Gift>>& gifts) {
@@ -482,54 +490,76 @@ int CountAvailable(const std::vector<std::shared_ptr<Gift>>& gifts) {
 
 void GiftsScript::GetMessages() {
   // Also while the panel is closed, for the counts.
-  FetchMessages().Forget(Disposable);
+  GetMessagesTask(Token()).Forget(Disposable);
 }
 
-Task<> GiftsScript::FetchMessages() {
+Task<> GiftsScript::GetMessagesTask(CancellationToken token) {
   if (entry_->FetchingGifts()) co_return;
   const bool shown = IsActiveAndEnabled();
   if (shown) showSpinner.Invoke(true);
-  const auto answer = co_await entry_->GetGifts(Token());
+  const bool fetched = (co_await UnlessCanceled(GetMessagesSubTask(token))).has_value();
   if (shown) showSpinner.Invoke(false);
-  if (answer.IsOk()) co_await entry_->CheckWheelPremium(answer.Value().WheelOfFortunePremium, Token());
-  Receive(answer);
+  if (!fetched) throw OperationCanceled();
+}
+
+Task<> GiftsScript::GetMessagesSubTask(CancellationToken token) {
+  const auto answer = co_await entry_->GetGifts(token);
+  if (answer.IsErr()) {
+    LogWarning("The gifts could not be fetched: {0}", answer.Error().Message());
+    co_return EndGiftReceived();
+  }
+  const auto receivedTime = static_cast<float>(UnscaledTime().count());
+  co_await entry_->CheckWheelPremium(answer.Value().WheelOfFortunePremium, token);
+  InitAllGifts(answer.Value(), receivedTime);
 }
 
 void GiftsScript::Receive(const Result<GiftsCollection>& answer) {
-  const auto toOpen = std::exchange(toOpen_, std::nullopt);
   if (answer.IsErr()) {
-    SetNbGifts();
-    giftsReceived.Invoke();
-    return;
+    toOpen_.reset();
+    return EndGiftReceived();
   }
-  const GiftsCollection& c = answer.Value();
-  const auto receivedTime = static_cast<float>(UnscaledTime().count());
+  InitAllGifts(answer.Value(), static_cast<float>(UnscaledTime().count()));
+}
+
+void GiftsScript::InitAllGifts(const GiftsCollection& c, float receivedTime) {
+  const auto toOpen = std::exchange(toOpen_, std::nullopt);
+  allGifts_ = GiftsOfAnswer(c, receivedTime, 0, 0, OffersGoogleRow(googleLoginVisible, *config));
   acceptAllEnabled_ = c.AcceptAllEnable;
-  InitPiggyBank(c.AcceptedGiftCount, c.PiggyBankQuota, c.NextPiggyBankPendingGiftCount, c.NextPiggyBank,
-                Seconds(receivedTime));
+  piggyBank->InitPiggyBank(c.AcceptedGiftCount, c.PiggyBankQuota, c.NextPiggyBankPendingGiftCount, c.NextPiggyBank,
+                           Seconds(receivedTime));
   if (config->GetBoolean(kFacebookUserKey)) {
     facebookGiftRemaining_ = c.Share.RemainingShareCount;
     facebookGiftRewardAmount_ = c.Share.RewardAmount;
   }
-  allGifts_ = GiftsOfAnswer(c, receivedTime, nbVideosAds_, facebookGiftRemaining_,
-                            OffersGoogleRow(googleLoginVisible, *config));
+  UpdateVideoAds(nbVideosAds_);
+  for (int share = 0; share < facebookGiftRemaining_; ++share)
+    allGifts_.push_back(std::make_shared<FacebookShareGift>());
   if (IsActiveAndEnabled()) {
     UpdateActionsMenu();
     managerGiftList->ResetAllItems(allGifts_);
   }
-  SetNbGifts();
-  giftsReceived.Invoke();
+  EndGiftReceived();
   if (!toOpen || !IsActiveAndEnabled()) return;
   const auto gift =
       std::ranges::find_if(allGifts_, [&](const auto& each) { return each->GiftType == *toOpen && each->IsAvailable; });
   if (gift != allGifts_.end()) HandleSendRequestGifts({*gift});
 }
 
+void GiftsScript::UpdateVideoAds(int nbVideo) {
+  nbVideosAds_ = nbVideo;
+  UpdateMovieTickets(allGifts_, nbVideo);
+}
+
+void GiftsScript::EndGiftReceived() {
+  SetNbGifts();
+  giftsReceived.Invoke();
+}
+
 void GiftsScript::Adopt(KeptGifts kept) {
   allGifts_ = std::move(kept.gifts);
   acceptAllEnabled_ = kept.acceptAllEnabled;
   if (kept.piggyBankKnown) {
-    InitPiggyBank(kept.piggyTaken, kept.piggyQuota, kept.piggyWaiting, kept.piggyTimeLeft, kept.piggyStart);
+    piggyBank->InitPiggyBank(kept.piggyTaken, kept.piggyQuota, kept.piggyWaiting, kept.piggyTimeLeft, kept.piggyStart);
   }
   nbVideosAds_ = kept.videos;
   facebookGiftRemaining_ = kept.shareRemaining;
@@ -540,33 +570,33 @@ void GiftsScript::SetNbGifts() { nbGiftsChanged.Invoke(AvailableCount()); }
 
 int GiftsScript::AvailableCount() const { return CountAvailable(allGifts_); }
 
-void GiftsScript::InitPiggyBank(int currentTaken, int maxToTake, int waiting, int timeLeft, Seconds start) {
+void GiftsPiggyBankDesc::InitPiggyBank(int currentTaken, int maxToTake, int waiting, int timeLeft, Seconds start) {
   if (isDestroyed) return;
-  piggyBankTimer->Initialize(Seconds(timeLeft), start);
+  timer->Initialize(Seconds(timeLeft), start);
   maxPiggyBank_ = maxToTake;
   nbWaitingGifts_ = waiting;
   SetPiggyBank(currentTaken);
 }
 
-float GiftsScript::PiggyBankFill(int taken, int quota) {
+float GiftsPiggyBankDesc::PiggyBankFill(int taken, int quota) {
   return quota <= 0 ? 0 : std::clamp(static_cast<float>(taken) / static_cast<float>(quota), 0.f, 1.f);
 }
 
-void GiftsScript::SetPiggyBank(int n) {
+void GiftsPiggyBankDesc::SetPiggyBank(int n) {
   currentPiggyBank_ = n;
-  piggyBankText->SetText(Localize("MC_PIGGY_BANK_REMAINING_GIFTS",
+  nbGiftsToTake->SetText(Localize("MC_PIGGY_BANK_REMAINING_GIFTS",
                                   {{"%TAKEN%", LocalizeNumber(n)}, {"%TOTAL%", LocalizeNumber(maxPiggyBank_)}}));
-  piggyBankBar->SetScale({PiggyBankFill(n, maxPiggyBank_), 1});
+  progressBarTransform->SetScale({PiggyBankFill(n, maxPiggyBank_), 1});
   CheckIsFull();
 }
 
-void GiftsScript::UpdatePiggyBank(int increase) {
+void GiftsPiggyBankDesc::UpdatePiggyBank(int increase) {
   if (isDestroyed) return;
   SetPiggyBank(std::clamp(currentPiggyBank_ + increase, 0, std::max(0, maxPiggyBank_)));
 }
 
-void GiftsScript::CheckIsFull() {
-  if (!piggyBankStrip->IsActiveInHierarchy()) return;
+void GiftsPiggyBankDesc::CheckIsFull() {
+  if (!IsActiveAndEnabled()) return;
   if (currentPiggyBank_ < maxPiggyBank_) {
     fullAlreadyShown_ = false;
     return;
@@ -574,7 +604,7 @@ void GiftsScript::CheckIsFull() {
   if (std::exchange(fullAlreadyShown_, true)) return;
   popupPiggyBankFull->UpText1 =
       Localize("POPUP_PIGGY_BANK_FULL_DESC", {{"%NB_GIFTS%", std::to_string(nbWaitingGifts_)}});
-  ShowPopup(*popupPiggyBankFull);
+  giftsMain->ShowPopup(*popupPiggyBankFull);
 }
 
 void CanvasMessagesCenterScript::MyInitialize() {

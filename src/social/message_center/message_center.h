@@ -311,6 +311,33 @@ struct KeptGifts {
   int shareRemaining = 0, shareReward = 0;
 };
 
+class GiftsScript;
+
+/// The piggy bank: the share of friends' gifts that may be taken in a period, how many wait for the next one, and the
+/// time until it starts.
+class GiftsPiggyBankDesc final : public ComponentDisposable {
+ public:
+  /// How full the bar is drawn, from 0 to 1; empty when there is no quota.
+  static float PiggyBankFill(int taken, int quota);
+
+  void InitPiggyBank(int currentTaken, int maxToTake, int waiting, int timeLeft, Seconds start);
+  void SetPiggyBank(int n);
+  void UpdatePiggyBank(int increase);
+
+  Ref<ui::PopupConfig> popupPiggyBankFull;
+  Ref<ui::TimerScript> timer;
+  Ref<Text> nbGiftsToTake;
+  Ref<GiftsScript> giftsMain;
+  Ref<Node> progressBarTransform;
+
+ private:
+  /// Tells once a filling that the piggy bank is full, while the strip is in sight.
+  void CheckIsFull();
+
+  int maxPiggyBank_ = 0, currentPiggyBank_ = 0, nbWaitingGifts_ = 0;
+  bool fullAlreadyShown_ = false;
+};
+
 /// The gifts tab: its list and the piggy bank, the share of friends' gifts that may be taken in a period; and the
 /// claims, each kind on its own road, whose answers are gathered into one batch before the rows show their chips.
 class GiftsScript final : public ComponentDisposable {
@@ -330,6 +357,18 @@ class GiftsScript final : public ComponentDisposable {
   static std::shared_ptr<Gift> FoundGiftId(const std::vector<std::shared_ptr<Gift>>& gifts, std::string_view id);
   /// The text of a refused multipass claim, or none when it says nothing.
   static std::optional<std::string_view> MultipassErrorKey(int claimResult);
+  static bool FuncGiftVideo(const Gift& gift) { return gift.GiftType == Gift::GiftEnum::MovieTicket; }
+  static bool FuncMysteryGift(const Gift& gift) { return gift.GiftType == Gift::GiftEnum::MysteryGift; }
+  static bool FuncDailyGift(const Gift& gift) { return gift.GiftType == Gift::GiftEnum::DailyGift; }
+  static bool FuncMultipassGift(const Gift& gift) { return gift.GiftType == Gift::GiftEnum::MultipassGift; }
+  static bool FuncReminderGift(const Gift& gift) { return gift.GiftType == Gift::GiftEnum::ReminderGift; }
+  static bool FuncFacebookShareGift(const Gift& gift) { return gift.GiftType == Gift::GiftEnum::FacebookShareGift; }
+  static bool FuncInviteFriendGift(const Gift& gift) { return gift.GiftType == Gift::GiftEnum::InviteFriendGift; }
+  static bool FuncRefundGift(const Gift& gift) { return gift.GiftType == Gift::GiftEnum::RefundGift; }
+  /// By kind.
+  static bool SortGiftFunction(const std::shared_ptr<Gift>& a, const std::shared_ptr<Gift>& b) {
+    return static_cast<int>(a->GiftType) < static_cast<int>(b->GiftType);
+  }
 
   void GetMessages();
   /// Shows a fetch's answer, or keeps the rows after an error; the premium spin has been asked of the store.
@@ -340,12 +379,8 @@ class GiftsScript final : public ComponentDisposable {
   void OpenOnceFetched(Gift::GiftEnum kind) { toOpen_ = kind; }
   void SendGiftPossible(bool possible);
   void SetNbAvailableAdsVideo(int nbVideo);
-  void InitPiggyBank(int currentTaken, int maxToTake, int waiting, int timeLeft, Seconds start);
-  void SetPiggyBank(int n);
-  void UpdatePiggyBank(int increase);
-  /// How full the piggy bank's bar is drawn, from 0 to 1; empty when there is no quota.
-  static float PiggyBankFill(int taken, int quota);
   int AvailableCount() const;
+  void ShowPopup(ui::PopupConfig& popup);
   /// The gifts claimed and not yet answered.
   const std::vector<std::shared_ptr<Gift>>& Batch() const { return allAcceptedGift_; }
 
@@ -368,12 +403,8 @@ class GiftsScript final : public ComponentDisposable {
   Ref<ui::KitButton> acceptAllButton;
   /// The list's graph, which hides it while it is filled again.
   Ref<animbind::GiftsPanelControllerReceiver> giftsAnimator;
-  Ref<Text> piggyBankText;
-  Ref<Node> piggyBankBar;
-  Ref<ui::TimerScript> piggyBankTimer;
-  /// The strip, whose popup "full" shows only while it is in sight.
-  Ref<Node> piggyBankStrip;
-  Ref<ui::PopupConfig> popupPiggyBankFull, popupMultipassError;
+  Ref<GiftsPiggyBankDesc> piggyBank;
+  Ref<ui::PopupConfig> popupMultipassError;
   Ref<FacebookGiftManagerScript> facebookGiftManager;
   /// Whether the lobby offers the Google sign-in, which the lobby tells.
   Function<bool()> googleLoginVisible;
@@ -388,15 +419,20 @@ class GiftsScript final : public ComponentDisposable {
   Event<> giftPermissionCheck;
 
  private:
-  Task<> FetchMessages();
+  /// One fetch at a time, with the spinner.
+  Task<> GetMessagesTask(CancellationToken token);
+  Task<> GetMessagesSubTask(CancellationToken token);
+  /// The rows of an answer, in the order of their kinds' roads, then the videos and the shares.
+  void InitAllGifts(const GiftsCollection& c, float receivedTime);
+  /// As many movie tickets as there are videos to see.
+  void UpdateVideoAds(int nbVideo);
+  /// The count, and the center told that the fetch is over.
+  void EndGiftReceived();
   /// The wheel's screen, beside the batch: its row shows what the visit left.
   Task<> AcceptWheelOfFortuneTask(std::shared_ptr<Gift> gift);
   void MyInitialize() override;
   void OnEnabled() override;
   void OnDisabled() override;
-  /// Tells once a filling that the piggy bank is full.
-  void CheckIsFull();
-  void ShowPopup(ui::PopupConfig& popup);
   void SetNbGifts();
 
   /// The gifts of the batch that a call claims, in the batch's order.
@@ -424,12 +460,10 @@ class GiftsScript final : public ComponentDisposable {
   Inject<ui::IPopupManager> popupManager_;
   Inject<IGiftClickedStream> giftClickedStream_;
   Inject<analytics::IEventLogger> eventLogger_;
-  bool fullAlreadyShown_ = false;
   std::vector<std::shared_ptr<Gift>> allGifts_;
   std::vector<std::shared_ptr<Gift>> allAcceptedGift_;
   bool sendGiftsPossible_ = false;
   bool acceptAllEnabled_ = false;
-  int currentPiggyBank_ = 0, maxPiggyBank_ = 0, nbWaitingGifts_ = 0;
   int nbVideosAds_ = 0;
   int facebookGiftRemaining_ = 0, facebookGiftRewardAmount_ = 0;
   /// The batch holds the input and the spinner from its first gift to its end.

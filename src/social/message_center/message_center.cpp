@@ -552,7 +552,7 @@ void GiftsScript::UpdateVideoAds(int nbVideo) {
 
 void GiftsScript::EndGiftReceived() {
   SetNbGifts();
-  giftsReceived.Invoke();
+  canvasMessagesCenter->GiftsReceived();
 }
 
 void GiftsScript::Adopt(KeptGifts kept) {
@@ -617,7 +617,6 @@ void CanvasMessagesCenterScript::MyInitialize() {
   infoButton->Clicked().Connect(Disposable, [this] { OnShowMessagesCenterGiftsInfo(); });
   giftsScript->nbGiftsChanged.Connect(Disposable, [this](int nb) { SetNbGifts(nb); });
   giftsScript->showSpinner.Connect(Disposable, [this](bool show) { ShowSpinnerhandler(show); });
-  giftsScript->giftsReceived.Connect(Disposable, [this] { OnGiftsReceived(); });
 }
 
 void CanvasMessagesCenterScript::OnEnabled() {
@@ -713,7 +712,7 @@ void CanvasMessagesCenterScript::FriendInvitationsReceived() {
   if (IsActiveAndEnabled()) messagesCenterReceiver->FriendsRequestsSetTrue();
 }
 
-void CanvasMessagesCenterScript::OnGiftsReceived() {
+void CanvasMessagesCenterScript::GiftsReceived() {
   if (IsActiveAndEnabled()) messagesCenterReceiver->GiftsSetTrue();
 }
 

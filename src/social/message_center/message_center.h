@@ -411,8 +411,6 @@ class GiftsScript final : public ComponentDisposable {
   AbstractConfigAsset* config = &MainConfig();
   /// The number of gifts that can be claimed, after each change.
   Event<int> nbGiftsChanged;
-  /// A fetch has been taken in, whether it succeeded or failed.
-  Event<> giftsReceived;
   /// Shows or hides the spinner while the gifts are fetched.
   Event<bool> showSpinner;
   /// Claims that a push may answer: the moment to ask for its permission.
@@ -498,6 +496,8 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void SetNbSuggestions(int nb);
   /// The friend requests' tab has had the suggestions that follow its fetch.
   void FriendInvitationsReceived();
+  /// The gifts' tab has taken in a fetch, whether it succeeded or failed.
+  void GiftsReceived();
   /// The counts that the scene kept before the center was built, told to the tabs and the top menu.
   void SeedCounts(int gifts, int requests, int suggestions);
   void OnAnswerSendGiftPossible(bool possible);
@@ -559,7 +559,6 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void OnDisabled() override;
   void OnDestroyed() override;
   void SetState(MessagesCenterState state);
-  void OnGiftsReceived();
   void SetHeader(MessagesCenterState state);
   void UpdateNbMessages();
   /// Turns each quit, by the back key, the quit button or the shop's, into the panel's closing, until cancelled.

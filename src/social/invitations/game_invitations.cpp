@@ -19,7 +19,7 @@ constexpr Vec2 kTopAway{0, 200}, kContentAway{1600, 0};
 
 void GameInvitationListItemExposer::SetGameInvitationData(int, GameInvitationData model) {
   data = std::move(model);
-  SetIconAndText(data->gameVariant);
+  SetIconAndText(data->GameVariant);
 }
 
 void GameInvitationListItemExposer::SetIconAndText(int gameVariant) {
@@ -28,7 +28,7 @@ void GameInvitationListItemExposer::SetIconAndText(int gameVariant) {
 
 void GameInvitationListItemExposer::SetPlayerName(const std::string& userName) {
   if (!data) return;
-  playerName->SetText(Localize(fmt::format("GAME_INVITATION_LONG_{0}", data->gameVariant), {{"%PLAYER%", userName}}));
+  playerName->SetText(Localize(fmt::format("GAME_INVITATION_LONG_{0}", data->GameVariant), {{"%PLAYER%", userName}}));
 }
 
 Task<> GameInvitationListItemExposer::UserInfoReceived(std::string uid, users::UserInformationPtr user,
@@ -76,7 +76,7 @@ GameInvitationItemList::UpdateFunc GameInvitationsUpdateViewFactory::Create() {
 Task<> GameInvitationsUpdateViewFactory::UpdateView(int index, Ref<GameInvitationListItemExposer> row,
                                                     GameInvitationData model, CancellationToken token) {
   row->SetGameInvitationData(index, model);
-  const std::string uid = model.playerInformation ? model.playerInformation->UId : "";
+  const std::string uid = model.PlayerInformation ? model.PlayerInformation->UId : "";
   row->UserInfoReceived(uid, usersInformationService_->GetUserInformation(uid), *userUpdatedStream_, token)
       .Forget(*row);
   row->AvatarReceived(uid, usersAvatarService_->GetUserAvatarInfo(uid), *avatarUpdateStream_, token).Forget(*row);
@@ -107,7 +107,7 @@ void GameInvitationsController::Attach(CanvasGameInvitationsExposer& panel, Game
 
 void GameInvitationsController::ReceiveInvitationData(std::vector<GameInvitationData> invites) {
   for (auto& invite : invites) {
-    if (std::ranges::count(pending_, invite.roomID, &GameInvitationData::roomID)) continue;
+    if (std::ranges::count(pending_, invite.RoomID, &GameInvitationData::RoomID)) continue;
     pending_.push_back(std::move(invite));
   }
   if (list_ && list_->GetNode().IsActiveInHierarchy()) ShowGameInvitations();
@@ -170,7 +170,7 @@ Task<> GameInvitationsController::ClosingTask() {
 void GameInvitationsController::AcceptInvitation(int index, GameInvitationData data) {
   DismissInvitation(index, data);
   spinnerTopMost_->ShowSpinner(true);
-  joinPrivateRoom.Invoke(data.roomConfigType, data.roomID);
+  joinPrivateRoom.Invoke(data.RoomConfigType, data.RoomID);
 }
 
 void GameInvitationsController::RequestDismissInvitation(int index, GameInvitationData data) {
@@ -183,10 +183,10 @@ Task<> GameInvitationsController::ConfirmDismissInvitation(int index, GameInvita
 }
 
 void GameInvitationsController::DismissInvitation(int index, const GameInvitationData& data) {
-  webservice_->DismissGameInvite({}, data.id, MISSION_ID);
+  webservice_->DismissGameInvite({}, data.Id, GameInvitationData::MISSION_ID);
   // The row's place is the invitation's; one that is not there any more takes nothing else out.
-  if (index < 0 || index >= std::ssize(pending_) || pending_[index].id != data.id) {
-    LogWarning("Game invitation {0} is not at {1} any more", data.id, index);
+  if (index < 0 || index >= std::ssize(pending_) || pending_[index].Id != data.Id) {
+    LogWarning("Game invitation {0} is not at {1} any more", data.Id, index);
     return;
   }
   pending_.erase(pending_.begin() + index);

@@ -137,7 +137,6 @@ class CanvasGameInvitationsExposer final : public Component {
 /// built at its first opening.
 class GameInvitationsController final : public ComponentDisposable, public IGameInvitationsService {
  public:
-  static constexpr int64_t MISSION_ID = 1;
   static constexpr Seconds kSlideTime{0.5};
 
   void ReceiveInvitationData(std::vector<GameInvitationData> invites) override;

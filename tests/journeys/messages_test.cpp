@@ -1541,7 +1541,7 @@ TEST_F(MessagesJourney, TheDiarysListScrollsAndShowsItsBarOnlyWhileItHoldsANotif
   player().WaitUntil("the news", [&] { return News(player()).size() == 2; });
   player().RunFor(1s);
   const auto& list = *player().Wait("Diary/Notifications/List").Get<ScrollView>();
-  const auto scrolls = [&] { return std::pair{list.vertical, player().Sees("Diary/Notifications/List/ScrollBar")}; };
+  const auto scrolls = [&] { return std::pair{list.vertical, player().Sees("Diary/Notifications/ScrollBar")}; };
   EXPECT_EQ(scrolls(), std::pair(true, true));
   // A category without news: nothing to scroll, and it says so.
   player().Tap("Category2");

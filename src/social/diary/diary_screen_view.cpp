@@ -77,14 +77,13 @@ CanvasDiaryScript& BuildDiary(FullscreenPopupScript& fullscreen, DiaryEntryScrip
   // A few rows, more than the tallest window shows, moved from one end to the other as the list scrolls.
   const lists::ListShape shape{.vertical = true, .pitch = static_cast<int>(kRowPitch), .views = kRowViews};
   const auto list = lists::AssembleList<DiaryNotificationListScroll, DiaryNotificationListManager>(
-      lists, "List", Stretch(), shape, [&diary, &sprites](Node& slot) -> DiaryNotificationExposer& {
+      lists, "List", Stretch({0, 0, 14, 0}), shape, [&diary, &sprites](Node& slot) -> DiaryNotificationExposer& {
         auto& row = BuildNotificationRow(slot, sprites);
         row.sendClickedNotification.Connect(diary, &CanvasDiaryScript::ClickedNotificationHandler);
         return row;
       });
-  // A thin bar along the list's right edge, there only while the list holds something.
-  Node& track =
-      Decoration(list.frame.window, "ScrollBar", {.radius = 3, .fill = theme::kDivider}, RightBand(6, 2, 6)).GetNode();
+  // A thin bar beside the list's right edge, there only while the list holds something.
+  Node& track = Decoration(lists, "ScrollBar", {.radius = 3, .fill = theme::kDivider}, RightBand(6, 2, 6)).GetNode();
   auto& bar = track.Add<ScrollBar>();
   bar.handle = Decoration(track, "Handle", {.radius = 3, .fill = theme::kMist}, Stretch()).GetNode();
   list.frame.scroll.SetVerticalBar(&bar);

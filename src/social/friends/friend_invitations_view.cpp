@@ -123,8 +123,11 @@ FriendInvitationsPanelScript& BuildFriendInvitationsTab(Node& content) {
       panel, showing(AddNotice(tab, "POPUP_FRIENDS_LIMIT_TITLE", "POPUP_FRIENDS_LIMIT_DESC")));
   panel.onFriendInvitationsReplyWSTechnicalError.Connect(
       panel, showing(AddNotice(tab, "POPUP_FRIEND_REQUEST_ERROR_TITLE", "POPUP_FRIEND_REQUEST_ERROR_DESC")));
+  // A fetch for the counts, while the tab is out of sight, fails quietly.
   panel.onFriendInvitationsWSTechnicalError.Connect(
-      panel, showing(AddNotice(tab, "POPUP_FRIEND_REQUEST_ERROR_TITLE", "POPUP_FRIEND_REQUESTS_ERROR_DESC")));
+      panel, [&panel, &popup = AddNotice(tab, "POPUP_FRIEND_REQUEST_ERROR_TITLE", "POPUP_FRIEND_REQUESTS_ERROR_DESC")] {
+        if (panel.IsActiveAndEnabled()) panel.ShowPopup(popup);
+      });
   // What a suggestion brings, with the reward of the day.
   PopupConfig& suggestionInfo = AddNotice(tab, "", "");
   panel.onFriendInvitationsSuggestionInfo.Connect(panel, [&panel, &suggestionInfo] {

@@ -178,6 +178,12 @@ class ItemAsyncList : public RecyclingList {
     if (const auto found = std::ranges::find(Data.List, model); found != Data.List.end()) Data.List.erase(found);
     CheckScrollSize();
   }
+  /// `count` models from `index`, as far as there are.
+  void RemoveItems(int index, int count) {
+    const int from = std::clamp(index, 0, Data.Count());
+    Data.List.erase(Data.List.begin() + from, Data.List.begin() + std::min(from + std::max(count, 0), Data.Count()));
+    CheckScrollSize();
+  }
   void Dismiss(int index) {
     Data.List.erase(Data.List.begin() + index);
     CheckScrollSize();

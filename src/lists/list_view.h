@@ -84,6 +84,14 @@ AssembledList<Scroll, Manager> AssembleList(Node& parent, std::string name, cons
     models.scrollRect = static_cast<View&>(frame.scroll);
     models.sizeElem = shape.pitch;
     frame.scroll.movement = ScrollMovement::Free;
+  } else if constexpr (requires { models.heightElem; }) {
+    models.panel = frame.scroll.content;
+    models.scrollRect = frame.scroll;
+    models.heightElem = shape.pitch;
+  } else if constexpr (requires { models.widthElem; }) {
+    models.scroll = frame.scroll;
+    models.scrollTransform = frame.scroll.content;
+    models.widthElem = shape.pitch;
   } else if constexpr (requires { models.HeightElem; }) {
     models.Panel = frame.scroll.content;
     models.ScrollRect = frame.scroll;

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
+#include "foundation/sound/sound_manager_script.h"
 #include "progression/leagues/league_repo.h"
 #include "progression/leagues/leagues_controller.h"
 
@@ -121,10 +122,16 @@ void InfoEventAndLeagueScript::GoToEventHandler() {
   } else {
     (event ? onGoToEvent : onGoToGrandSlam).Invoke();
   }
+  PlayClickSound();
 }
 
 void InfoEventAndLeagueScript::GoToLeagueHandler() {
   requestShowLeagueUISetter_->RequestLeagueUI(LeagueUIDisplayRequest::MyGroup);
+  PlayClickSound();
+}
+
+void InfoEventAndLeagueScript::PlayClickSound() {
+  if (soundManager_) soundManager_->PlaySound(ESounds::FX_CLICK);
 }
 
 }  // namespace zedivi::progression

@@ -12,6 +12,10 @@
 #include "ui/kit.h"
 #include "ui/widgets/timer.h"
 
+namespace zedivi::inline foundation {
+class SoundManagerScript;
+}
+
 namespace zedivi::progression {
 
 class AchievementRepositoryScript;
@@ -33,6 +37,8 @@ class InfoEventAndLeagueScript final : public Component, public ILeaguesConfigRe
   void LeagueTimeOver() { TimeOver(*leagueTimer, *resultLeagueText); }
   void GoToEventHandler();
   void GoToLeagueHandler();
+  /// The click's sound, once a tap has done its work; none without a sound manager.
+  void PlayClickSound();
   void CenteredGameModeDoneHandler() { CalculateFreeSpace(); }
 
   /// Whether a skin is the prime time's, which the skins' manager knows.
@@ -61,6 +67,7 @@ class InfoEventAndLeagueScript final : public Component, public ILeaguesConfigRe
 
   Inject<IRequestShowLeagueUISetter> requestShowLeagueUISetter_;
   Inject<LeagueRepoScript> leagueRepo_;
+  InjectOptional<SoundManagerScript> soundManager_;
   std::optional<LeagueConfig> leagueConfig_;
   std::optional<GameEventInformation> gameEvent_;
   std::optional<GrandSlamInformation> grandSlam_;

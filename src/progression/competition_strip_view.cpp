@@ -67,7 +67,8 @@ InfoEventAndLeagueScript& BuildCompetitionStrip(Node& parent) {
   script.resultEventText = event.result;
   script.eventIconImage = Icon(event.icon, icons::kTrophy, Stretch(4));
   script.grandSlamIconImage = Picture(event.icon, "GrandSlam", "rewards/shield_gold");
-  event.button.Clicked().Connect(script, &InfoEventAndLeagueScript::GoToEventHandler);
+  // The script plays the click once the tap has done its work.
+  event.button.button->onClick.Connect(script, &InfoEventAndLeagueScript::GoToEventHandler);
   event.timer.TimerOverEvent().Connect(script, &InfoEventAndLeagueScript::EventTimeOver);
   event.button.GetNode().SetActive(false);
 
@@ -77,10 +78,10 @@ InfoEventAndLeagueScript& BuildCompetitionStrip(Node& parent) {
   script.leagueTimer = league.timer;
   script.resultLeagueText = league.result;
   script.leagueIcon = Picture(league.icon, "Badge", "");
-  league.button.Clicked().Connect(script, &InfoEventAndLeagueScript::GoToLeagueHandler);
+  league.button.button->onClick.Connect(script, &InfoEventAndLeagueScript::GoToLeagueHandler);
   // The leagues' button bounces at each click.
   const auto bounce = animbind::AddAnimator<animbind::LeagueMenuButtonController>(league.button.GetNode()).receiver;
-  league.button.Clicked().Connect(league.button, [bounce] { bounce->ClickedSet(); });
+  league.button.button->onClick.Connect(league.button, [bounce] { bounce->ClickedSet(); });
   league.timer.TimerOverEvent().Connect(script, &InfoEventAndLeagueScript::LeagueTimeOver);
   // The end of a pre-season starts the season's countdown, which a redraw reads.
   league.timer.TimerOverEvent().Connect(script, &InfoEventAndLeagueScript::TimerOver);

@@ -62,7 +62,7 @@ void LeaderboardScript::RequestLeagueTop(LeagueId id) {
 
 Task<> LeaderboardScript::FetchLeagueTop(LeagueId id) {
   auto& slot = leagues_.at(SlotOf(id));
-  const auto answer = co_await leagueCalls_->RequestLeagueLeaderboard(id, slot, CancellationToken());
+  const auto answer = co_await leagueCalls_->RequestLeagueLeaderboard(id, slot, webRequestCancellationToken_.Token());
   if (!ReadInto(slot, answer, "league leaderboard")) co_return;
   League& league = *slot;
   bool needResult = false;
@@ -85,7 +85,7 @@ void LeaderboardScript::RequestLeagueFriends() {
 }
 
 Task<> LeaderboardScript::FetchLeagueFriends() {
-  const auto answer = co_await leagueCalls_->RequestLeagueFriends(friendLeague_, CancellationToken());
+  const auto answer = co_await leagueCalls_->RequestLeagueFriends(friendLeague_, webRequestCancellationToken_.Token());
   if (!ReadInto(friendLeague_, answer, "friends leagues")) co_return;
   League& league = *friendLeague_;
   if (leaguesConfig_) league.UpdatePeriodTimeOut(leaguesConfig_->TimeSeasonEnd);
@@ -101,7 +101,8 @@ void LeaderboardScript::RequestLeagueResult(LeagueId id) {
 
 Task<> LeaderboardScript::FetchLeagueResult(LeagueId id) {
   auto& slot = leaguesResult_.at(SlotOf(id));
-  const auto answer = co_await leagueCalls_->RequestLeagueResultLeaderboard(id, slot, CancellationToken());
+  const auto answer =
+      co_await leagueCalls_->RequestLeagueResultLeaderboard(id, slot, webRequestCancellationToken_.Token());
   if (!ReadInto(slot, answer, "league result")) {
     resultUnavailable.Invoke();
     co_return;
@@ -149,7 +150,7 @@ void LeaderboardScript::RequestEventLeaderboard() {
 }
 
 Task<> LeaderboardScript::FetchEventLeaderboard() {
-  const auto answer = co_await eventCalls_->GetEventTopLeaderboard(CancellationToken());
+  const auto answer = co_await eventCalls_->GetEventTopLeaderboard(webRequestCancellationToken_.Token());
   try {
     if (answer.IsErr()) throw JsonError(answer.Error().Message());
     const Json& parsed = answer.Value();
@@ -180,7 +181,8 @@ void LeaderboardScript::RequestGrandSlamStatus(int variantId) {
 }
 
 Task<> LeaderboardScript::FetchGrandSlamStatus(int variantId) {
-  auto answer = co_await grandSlamCalls_->GetGrandSlamLeaderboardStatus(variantId, CancellationToken());
+  auto answer =
+      co_await grandSlamCalls_->GetGrandSlamLeaderboardStatus(variantId, webRequestCancellationToken_.Token());
   if (answer.IsErr()) {
     // The screen hears of it, or its spinner would wait for ever.
     LogError("#Leaderboard# The Grand Slam's leaderboard of variant {0} cannot be had: {1}", variantId,
@@ -195,27 +197,28 @@ Task<> LeaderboardScript::FetchGrandSlamStatus(int variantId) {
   canvasGrandSlamLeaderboard_->Board().ReceiveGrandSlamCurrent(variantId, currentGrandSlam_[variantId]);
 }
 
-void LeaderboardScript::RequestGrandSlamResult(int grandSlamId, int variantId) {
-  if (const auto slam = resultGrandSlam_.find(grandSlamId); slam != resultGrandSlam_.end()) {
+void LeaderboardScript::RequestGrandSlamResult(int idSlam, int variantId) {
+  if (const auto slam = resultGrandSlam_.find(idSlam); slam != resultGrandSlam_.end()) {
     if (const auto variant = slam->second.find(variantId); variant != slam->second.end()) {
-      return canvasGrandSlamLeaderboard_->Board().ReceiveGrandSlamResult(grandSlamId, variantId, variant->second);
+      return canvasGrandSlamLeaderboard_->Board().ReceiveGrandSlamResult(idSlam, variantId, variant->second);
     }
   }
-  FetchGrandSlamResult(grandSlamId, variantId).Forget(*this);
+  FetchGrandSlamResult(idSlam, variantId).Forget(*this);
 }
 
-Task<> LeaderboardScript::FetchGrandSlamResult(int grandSlamId, int variantId) {
-  auto answer = co_await grandSlamCalls_->GetGrandSlamLeaderboardResult(grandSlamId, variantId, CancellationToken());
+Task<> LeaderboardScript::FetchGrandSlamResult(int idSlam, int variantId) {
+  auto answer =
+      co_await grandSlamCalls_->GetGrandSlamLeaderboardResult(idSlam, variantId, webRequestCancellationToken_.Token());
   if (answer.IsErr()) {
-    LogError("#Leaderboard# The Grand Slam's result {0} of variant {1} cannot be had: {2}", grandSlamId, variantId,
+    LogError("#Leaderboard# The Grand Slam's result {0} of variant {1} cannot be had: {2}", idSlam, variantId,
              answer.Error().Message());
     errorPopup_->Show();
     co_return canvasGrandSlamLeaderboard_->Board().GrandSlamLeaderboardFailed();
   }
   GrandSlamLeaderboardSlots slots = answer.Value();
   slots.Sort();
-  auto& stored = resultGrandSlam_[grandSlamId][variantId] = std::move(slots);
-  canvasGrandSlamLeaderboard_->Board().ReceiveGrandSlamResult(grandSlamId, variantId, stored);
+  auto& stored = resultGrandSlam_[idSlam][variantId] = std::move(slots);
+  canvasGrandSlamLeaderboard_->Board().ReceiveGrandSlamResult(idSlam, variantId, stored);
 }
 
 void LeaderboardScript::InvalidateGrandSlamLeaderboard(int variantId) {
@@ -230,7 +233,7 @@ void LeaderboardScript::CurrentEventOver() {
 void LeaderboardScript::RequestEventResult() { FetchEventResult().Forget(*this); }
 
 Task<> LeaderboardScript::FetchEventResult() {
-  const auto answer = co_await eventCalls_->GetEventResult(CancellationToken());
+  const auto answer = co_await eventCalls_->GetEventResult(webRequestCancellationToken_.Token());
   if (answer.IsErr()) {
     LogError("#Leaderboard# The event's result cannot be had: {0}", answer.Error().Message());
     resultEventInformation_.reset();

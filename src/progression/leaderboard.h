@@ -76,7 +76,7 @@ class LeaderboardScript final : public Component {
   /// Delivers a variant's running leaderboard to the Grand Slam's screen, from the cache while it is young enough.
   void RequestGrandSlamStatus(int variantId);
   /// Delivers a past result, which never goes stale.
-  void RequestGrandSlamResult(int grandSlamId, int variantId);
+  void RequestGrandSlamResult(int idSlam, int variantId);
   /// The next request of the variant's running leaderboard, a frame later or more, fetches it again.
   void InvalidateGrandSlamLeaderboard(int variantId);
 
@@ -108,7 +108,7 @@ class LeaderboardScript final : public Component {
   Task<> FetchEventLeaderboard();
   Task<> FetchEventResult();
   Task<> FetchGrandSlamStatus(int variantId);
-  Task<> FetchGrandSlamResult(int grandSlamId, int variantId);
+  Task<> FetchGrandSlamResult(int idSlam, int variantId);
   /// Reads an answer into a slot, or reports why it could not.
   bool ReadInto(std::optional<League>& slot, const Result<League>& answer, const char* what);
 
@@ -132,6 +132,8 @@ class LeaderboardScript final : public Component {
   std::map<int, float> timeGrandSlam_;
   std::map<int, GrandSlamLeaderboardSlots> currentGrandSlam_;
   std::map<int, std::map<int, GrandSlamLeaderboardSlots>> resultGrandSlam_;
+  /// Every fetch's, cancelled with the scene.
+  CancellationSource webRequestCancellationToken_;
 };
 
 }  // namespace zedivi::progression

@@ -205,6 +205,19 @@ TEST_F(GrandSlamJourney, TooFewChipsForTheTicketShowsThePopup) {
   EXPECT_EQ(Calls("Subscribe"), 0u);
 }
 
+TEST_F(GrandSlamJourney, TheInfoButtonOpensTheGrandSlamsHelpPageOverThePopup) {
+  drive::DriveOptions options;
+  options.launch.config.assignments = {"grandSlamFAQId=leagues"};
+  Launch({"grandslam on 1"}, std::move(options));
+  OpenRoom("ZediviTile", 1);
+  player().Tap("GrandSlam/Panel/Footer/Info");
+  EXPECT_THAT(driver->GetHost().openedUrls, testing::ElementsAre("https://zedivi.example/en/help/leagues"));
+  // Back from the help, the offer is where the player left it.
+  player().RunFor(1s);
+  EXPECT_TRUE(player().CanTap(kSubscribe));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(GrandSlamJourney, ALockedRoomSaysWhatUnlocksItAndOpensNothing) {
   Launch({"grandslam on 1", "grandslam lock 10"});
   player().Tap("ZediviTile");

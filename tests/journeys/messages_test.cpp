@@ -1535,6 +1535,27 @@ TEST_F(MessagesJourney, TheDiaryListsTheNewsByCategoryAndReportsWhatWasReadAsItC
   TakeErrors();
 }
 
+TEST_F(MessagesJourney, TheDiarysListScrollsAndShowsItsBarOnlyWhileItHoldsANotification) {
+  Launch({"diary a 1", "diary b 1"});
+  player().Tap("TopMenu/Buttons/News");
+  player().WaitUntil("the news", [&] { return News(player()).size() == 2; });
+  player().RunFor(1s);
+  const auto& list = *player().Wait("Diary/Notifications/List").Get<ScrollView>();
+  const auto scrolls = [&] { return std::pair{list.vertical, player().Sees("Diary/Notifications/ScrollBar")}; };
+  EXPECT_EQ(scrolls(), std::pair(true, true));
+  // A category without news: nothing to scroll, and it says so.
+  player().Tap("Category2");
+  player().WaitUntil("the empty category", [&] { return News(player()).empty(); });
+  player().RunFor(1s);
+  EXPECT_EQ(scrolls(), std::pair(false, false));
+  EXPECT_TRUE(player().Sees("Diary/Notifications/NoNotification"));
+  player().Tap("Category0");
+  player().WaitUntil("the news again", [&] { return News(player()).size() == 2; });
+  EXPECT_EQ(scrolls(), std::pair(true, true));
+  EXPECT_FALSE(player().Sees("Diary/Notifications/NoNotification"));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(MessagesJourney, AFailedDiaryLeavesNoSpinnerAndIsAskedForAgainInFrenchOnASmallScreen) {
   // Unreadable as the lobby starts, and again as the diary opens.
   Launch({"diary a 1", "garbage GetMobileNotifications 2"}, {.size = {800, 360}, .locale = "fr_FR"});

@@ -248,7 +248,7 @@ TEST_F(LobbyTest, AnIllFormedInvitationIsSkipped) {
                                     HasSubstr("Id Room x"), HasSubstr("wrong game Type : 12")));
   ASSERT_EQ(invitations.size(), 1u);
   const auto& one = invitations[0];
-  EXPECT_EQ(std::tie(one.id, one.playerInformation->UId, one.roomID, one.gameVariant, one.roomConfigType),
+  EXPECT_EQ(std::tie(one.Id, one.PlayerInformation->UId, one.RoomID, one.GameVariant, one.RoomConfigType),
             std::tuple("a", "1001", "den", kCoinche, 205));
 }
 

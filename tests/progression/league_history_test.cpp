@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/io/json.h"
 #include "progression/leagues/league_history.h"
 #include "progression/leagues/league_repo.h"
@@ -78,6 +80,30 @@ TEST_F(LeagueHistoryStrip, EachPeriodShowsItsBadgeScoreAndMoveAndNoneShowsNoArro
   Frames(2);
   EXPECT_THAT(ShownCells(), testing::IsEmpty());
   EXPECT_EQ(strip->scrollTransform->Size().x, 0);
+}
+
+TEST_F(LeagueHistoryStrip, MorePeriodsThanCellsAreReachedByScrollingAndANewListStartsAgainFromTheFirst) {
+  using enum users::LeagueProgression;
+  const auto periods = [](int count) {
+    std::vector<LeagueHistory> all;
+    for (int period = 1; period <= count; ++period) all.push_back(Period(period, users::LeagueId::Gold, period, Stay));
+    return all;
+  };
+  const auto scores = [&] {
+    std::set<std::string> shown;
+    for (auto* cell : ShownCells()) shown.insert(cell->score->GetText());
+    return shown;
+  };
+  strip->SetItems(periods(40));
+  strip->GoToIndex(40);
+  Frames(3);
+  EXPECT_TRUE(scores().contains("40"));
+  EXPECT_FALSE(scores().contains("1"));
+  // The cells come back to their first places with the new list, whose first periods show.
+  strip->SetItems(periods(3));
+  strip->GoToIndex(0);
+  Frames(3);
+  EXPECT_EQ(scores(), (std::set<std::string>{"1", "2", "3"}));
 }
 
 }  // namespace

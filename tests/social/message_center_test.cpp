@@ -78,7 +78,7 @@ TEST(GiftRowsTest, RowsAlternateTheirColoursExceptThePartnersOwn) {
 TEST(PiggyBankTest, TheBarIsClampedAndEmptyWithoutAQuota) {
   const std::tuple<int, int, float> cases[] = {{0, 20, 0},  {5, 20, 0.25f}, {30, 20, 1},
                                                {-2, 20, 0}, {3, 0, 0},      {3, -1, 0}};
-  for (const auto& [taken, quota, fill] : cases) EXPECT_FLOAT_EQ(GiftsScript::PiggyBankFill(taken, quota), fill);
+  for (const auto& [taken, quota, fill] : cases) EXPECT_FLOAT_EQ(GiftsPiggyBankDesc::PiggyBankFill(taken, quota), fill);
 }
 
 TEST(GiftClaimsTest, ARefusedMultipassNamesItsFirstReason) {

@@ -118,12 +118,12 @@ Result<social::GameInvitationData> LobbyLogicScript::ParseGameInvitation(const l
   if (!room)
     return fail(fmt::format("WARNING : get GameInvites returned missions with wrong game Type : {}", *configId));
 
-  return Parsed::Ok({.id = invite.ID,
-                     .remainingSeconds = static_cast<double>(invite.RemainingSecs),
-                     .gameVariant = VariantOf(*room),
-                     .playerInformation = usersInformationService_->GetUserInformation(parts[0]),
-                     .roomID = parts[1],
-                     .roomConfigType = room->RoomConfigId});
+  return Parsed::Ok({.RoomConfigType = room->RoomConfigId,
+                     .RemainingSeconds = static_cast<double>(invite.RemainingSecs),
+                     .Id = invite.ID,
+                     .RoomID = parts[1],
+                     .GameVariant = VariantOf(*room),
+                     .PlayerInformation = usersInformationService_->GetUserInformation(parts[0])});
 }
 
 void LobbyLogicScript::MenuToGoAfterInit() {

@@ -123,13 +123,15 @@ void DisableAchievementTabController::DisableExposers(const Headers& exposers) {
 }
 
 void AchievementTabTriangleController::InitializeController() {
-  selectAchievementTabTriangleStream_->Subscribe(*this, [this](int position) { triangleManager_->GoToPos(position); });
+  selectAchievementTabTriangleStream_->Subscribe(*this, [this](int position) { MoveTriangle(position); });
 }
 
 void AchievementScrollRectPanelController::InitializeController() {
-  enableAchievementTabStream_->Subscribe(*this, [this](const Ref<AchievementTabExposer>&) {
-    panelTransform_->SetAnchoredPosition({0, panelTransform_->AnchoredPosition().y});
-  });
+  enableAchievementTabStream_->Subscribe(*this, [this](const Ref<AchievementTabExposer>&) { ResetScrollPosition(); });
+}
+
+void AchievementScrollRectPanelController::ResetScrollPosition() {
+  panelTransform_->SetAnchoredPosition({0, panelTransform_->AnchoredPosition().y});
 }
 
 void LoadAchievementPopupDataController::InitializeController() {
@@ -175,26 +177,35 @@ Observable<Unit> AchievementPopupAnimationCompleteStream::Describe() {
 
 void ShowAchievementPopupController::InitializeController() {
   wantToGoToAchievementsStream_->Subscribe(*this, [this](Unit) { ShowPopup(); });
-  achievementPopupOpenStream_->Subscribe(*this,
-                                         [this](Unit) { achievementPopupControllerReceiver_->ShowTriggerSet(); });
+  achievementPopupOpenStream_->Subscribe(*this, [this](Unit) { RunShowAnimation(); });
 }
 
 void ShowAchievementPopupController::ShowPopup() {
-  popupRoot_->GetNode().SetActive(true);
-  requestUserAchievementsSetter_->RequestUserAchievements();
+  ShowRoot();
+  RequestDataSource();
 }
 
+void ShowAchievementPopupController::ShowRoot() { popupRoot_->GetNode().SetActive(true); }
+
+void ShowAchievementPopupController::RequestDataSource() { requestUserAchievementsSetter_->RequestUserAchievements(); }
+
+void ShowAchievementPopupController::RunShowAnimation() { achievementPopupControllerReceiver_->ShowTriggerSet(); }
+
 void HideAchievementPopupController::InitializeController() {
-  achievementPopupCloseStream_->Subscribe(*this,
-                                          [this](Unit) { achievementPopupControllerReceiver_->HideTriggerSet(); });
+  achievementPopupCloseStream_->Subscribe(*this, [this](Unit) { StartHideAnimation(); });
   achievementPopupAnimationCompleteStream_->Subscribe(*this, [this](Unit) { HidePopup(); });
 }
 
+void HideAchievementPopupController::StartHideAnimation() { achievementPopupControllerReceiver_->HideTriggerSet(); }
+
 void HideAchievementPopupController::HidePopup() {
-  popupRoot_->GetNode().SetActive(false);
-  // The next opening shows no rows until its own answer.
-  exposers_->RepopulateList({});
+  HideRoot();
+  HideExposers();
 }
+
+void HideAchievementPopupController::HideRoot() { popupRoot_->GetNode().SetActive(false); }
+
+void HideAchievementPopupController::HideExposers() { exposers_->RepopulateList({}); }
 
 void AchievementsPopupBuilder::InitializeController() {
   keptWishes_->Subscribe(*this, [this](Unit) {

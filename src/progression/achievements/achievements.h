@@ -46,6 +46,9 @@ struct IWantToGoToAchievementsStream : virtual IObservable<Unit> {};
 /// One tab's header.
 class AchievementTabExposer final : public Component {
  public:
+  Graphic& IconImage() const { return *iconImage; }
+  Text& TabText() const { return *tabText; }
+
   /// Tinted with the tab's colour.
   Ref<Graphic> iconImage;
   Ref<Text> tabText;
@@ -55,6 +58,13 @@ class AchievementTabExposer final : public Component {
 class GetUserAchievementsItemExposer final : public Component {
  public:
   int CompareTo(const GetUserAchievementsItemExposer& other) const;
+  Node& RectTransform() const { return *rectTransform; }
+  Text& MasterText() const { return *masterText; }
+  Text& NameText() const { return *nameText; }
+  Image& IconImage() const { return *iconImage; }
+  Text& ProgressionText() const { return *progressionText; }
+  Text& GoalText() const { return *goalText; }
+  Graphic& BackgroundImage() const { return *backgroundImage; }
 
   Ref<Node> rectTransform;
   Ref<Text> masterText, nameText, progressionText, goalText;
@@ -200,6 +210,10 @@ class DisableAchievementTabController final : public AbstractController {
 };
 
 class AchievementTabTriangleController final : public AbstractController {
+ public:
+  void MoveTriangle(int position) { triangleManager_->GoToPos(position); }
+
+ private:
   void InitializeController() override;
 
   Inject<ui::TriangleManager> triangleManager_{kAchievementsTriangleId};
@@ -208,6 +222,11 @@ class AchievementTabTriangleController final : public AbstractController {
 
 /// Each tab starts at its first row.
 class AchievementScrollRectPanelController final : public AbstractController {
+ public:
+  /// Back to the first row, across.
+  void ResetScrollPosition();
+
+ private:
   void InitializeController() override;
 
   Inject<IEnableAchievementTabStream> enableAchievementTabStream_;
@@ -261,6 +280,9 @@ class AchievementPopupAnimationCompleteStream final
 class ShowAchievementPopupController final : public AbstractController {
  public:
   void ShowPopup();
+  void ShowRoot();
+  void RequestDataSource();
+  void RunShowAnimation();
 
  private:
   void InitializeController() override;
@@ -273,8 +295,15 @@ class ShowAchievementPopupController final : public AbstractController {
 };
 
 class HideAchievementPopupController final : public AbstractController {
-  void InitializeController() override;
+ public:
+  void StartHideAnimation();
   void HidePopup();
+  void HideRoot();
+  /// The next opening shows no rows until its own answer.
+  void HideExposers();
+
+ private:
+  void InitializeController() override;
 
   Inject<ui::FullscreenPopupScript> popupRoot_{kAchievementsRootId};
   Inject<AchievementList> exposers_;

@@ -1,5 +1,7 @@
 #include "progression/events/event_screens.h"
 
+#include "engine/async/waits.h"
+
 #include <algorithm>
 
 #include "engine/core/log.h"
@@ -40,6 +42,71 @@ void RankedUserListItemExposer::SetRankedUser(const RankedUser& rankedUser, bool
   rewardText->SetText("+" + Number(rankedUser.Reward));
   rewardBlock->SetActive(rankedUser.Reward > 0);
 }
+
+Task<> RankedUserListItemExposer::UserInfoReceived(std::string uid, users::UserInformationPtr userInfo,
+                                                   Ref<users::ISingleUserUpdatedStream> userUpdated,
+                                                   CancellationToken token) {
+  userInformation = userInfo;
+  if (userInfo) SetUserName(userInfo->Name);
+  CancelUserInformation();
+  userInformationCancellation_ = std::make_unique<CancellationSource>(token);
+  const CancellationToken watch = userInformationCancellation_->Token();
+  const auto news =
+      userUpdated->Filter([uid](const users::UserInformationPtr& each) { return each && each->UId == uid; });
+  while (!watch.IsCancellationRequested()) {
+    const auto next = co_await UnlessCanceled(news.FirstAsync(watch));
+    if (!next) co_return;
+    userInformation = *next;
+    SetUserName((*next)->Name);
+  }
+}
+
+Task<> RankedUserListItemExposer::AvatarReceived(std::string uid, users::AvatarSpriteInfoPtr spriteInfo,
+                                                 Ref<users::IAvatarSpriteInfoStream> avatarUpdated,
+                                                 CancellationToken token) {
+  if (spriteInfo) SetUserAvatar(*spriteInfo);
+  CancelUserAvatar();
+  userAvatarCancellation_ = std::make_unique<CancellationSource>(token);
+  const CancellationToken watch = userAvatarCancellation_->Token();
+  const auto news =
+      avatarUpdated->Filter([uid](const users::AvatarSpriteInfoPtr& each) { return each && each->Uid == uid; });
+  while (!watch.IsCancellationRequested()) {
+    const auto next = co_await UnlessCanceled(news.FirstAsync(watch));
+    if (!next) co_return;
+    SetUserAvatar(**next);
+  }
+}
+
+void RankedUserListItemExposer::OnDisabled() {
+  currentUser.reset();
+  userInformation.reset();
+  CancelUserInformation();
+  CancelUserAvatar();
+}
+
+namespace events {
+
+lists::UpdateItemViewFromItemModelAsyncFunc<RankedUserListItemExposer, RankedUser, bool>
+UpdateItemViewFromItemModelAsyncFuncFactory::Create() {
+  return [this](int, Ref<RankedUserListItemExposer> row, RankedUser model, bool isSticky, CancellationToken token) {
+    return UpdateView(std::move(row), std::move(model), isSticky, std::move(token));
+  };
+}
+
+Task<> UpdateItemViewFromItemModelAsyncFuncFactory::UpdateView(Ref<RankedUserListItemExposer> row, RankedUser model,
+                                                               bool isSticky, CancellationToken token) {
+  row->SetRankedUser(model, isSticky);
+  const std::string uid = model.UId;
+  row->UserInfoReceived(uid, usersInformationService_->GetUserInformation(uid), *singleUserUpdatedStream_, token)
+      .Forget(*row);
+  row->AvatarReceived(uid, usersAvatarService_->GetUserAvatarInfo(uid), *avatarUpdateStream_, token).Forget(*row);
+  while (!token.IsCancellationRequested()) {
+    if (!co_await UnlessCanceled(row->OnClickAsync(token))) co_return;
+    wantToShowPlayerProfileSetter_->Show(uid);
+  }
+}
+
+}  // namespace events
 
 void EventTopInfoScript::SetInfo(const LeaderboardEventInformation& info) {
   subtitle->GetNode().SetActive(info.HasRewards);

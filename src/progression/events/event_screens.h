@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "animbind/event_info_list_controller.h"
@@ -22,6 +24,7 @@
 #include "ui/widgets/spinner.h"
 #include "ui/widgets/timer.h"
 #include "ui/widgets/user_avatar.h"
+#include "users/avatars/users_avatar_service.h"
 #include "users/profile_requests.h"
 #include "users/users_information_service.h"
 
@@ -41,6 +44,16 @@ class RankedUserListItemExposer final : public Component, public lists::IGetRoot
   void SetRankedUser(const RankedUser& rankedUser, bool isSticky);
   void SetUserName(const std::string& name) { nameText->SetText(name); }
   void SetUserAvatar(const users::AvatarSpriteInfo& info) { avatar->SetAvatarInfo(info); }
+  /// Shows the name now and at each later news of that user, until cancelled or given another user.
+  Task<> UserInfoReceived(std::string uid, users::UserInformationPtr userInfo,
+                          Ref<users::ISingleUserUpdatedStream> userUpdated, CancellationToken token);
+  /// The same for the picture.
+  Task<> AvatarReceived(std::string uid, users::AvatarSpriteInfoPtr spriteInfo,
+                        Ref<users::IAvatarSpriteInfoStream> avatarUpdated, CancellationToken token);
+  /// Ends at the next click on the line.
+  Task<Unit> OnClickAsync(CancellationToken token) { return button->onClick.NextAsync(std::move(token)); }
+  void CancelUserInformation() { userInformationCancellation_.reset(); }
+  void CancelUserAvatar() { userAvatarCancellation_.reset(); }
 
   Color colorNormal = Color::Hex(0x1D213A), colorCurrent = Color::Hex(0x163666);
   Ref<Node> rootRectTransform, rewardBlock;
@@ -50,6 +63,13 @@ class RankedUserListItemExposer final : public Component, public lists::IGetRoot
   /// The whole line, which opens its player's profile.
   Ref<Button> button;
   std::optional<RankedUser> currentUser;
+  users::UserInformationPtr userInformation;
+
+ private:
+  void OnDisabled() override;
+  void OnDestroyed() override { OnDisabled(); }
+
+  std::unique_ptr<CancellationSource> userInformationCancellation_, userAvatarCancellation_;
 };
 
 /// The running event's ranking, the player's line pinned.
@@ -57,13 +77,36 @@ class RankedUserList final : public lists::StickyItemAsyncList<RankedUserListIte
 /// A finished event's ranking with its rewards, the player's line pinned.
 class RewardUserList final : public lists::StickyItemAsyncList<RankedUserListItemExposer, RankedUser> {};
 
-/// What draws and fills the rows of each ranking, for that list only, in the context of its rows; the rows find the
-/// players' names and pictures in `context`.
+/// Where the scene holds the two rankings.
+inline constexpr char kRankingCurrentList[] = "RankingCurrentList";
+inline constexpr char kRewardEventList[] = "RewardEventList";
+
+namespace events {
+
+/// Makes the function that fills a line of either ranking, keeps its name and picture up to date, and opens its
+/// player's profile at each tap, until the list gives the line another player.
+class UpdateItemViewFromItemModelAsyncFuncFactory final {
+ public:
+  lists::UpdateItemViewFromItemModelAsyncFunc<RankedUserListItemExposer, RankedUser, bool> Create();
+
+ private:
+  Task<> UpdateView(Ref<RankedUserListItemExposer> row, RankedUser model, bool isSticky, CancellationToken token);
+
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
+  Inject<users::IAvatarSpriteInfoStream> avatarUpdateStream_;
+};
+
+}  // namespace events
+
+/// What draws and fills the rows of each ranking, for that list only, in the context of its rows.
 struct RankingListInstaller {
-  static void InstallBindings(Container& rows, Container& context);
+  static void InstallBindings(Container& rows);
 };
 struct RewardListInstaller {
-  static void InstallBindings(Container& rows, Container& context);
+  static void InstallBindings(Container& rows);
 };
 
 /// The leaderboard's top block: the reward places, the time left and the event's trophy.
@@ -277,6 +320,9 @@ class CanvasEventResultScript final : public ComponentDisposable {
 /// The panel that greets the player when the running event comes with a gift.
 class GiftEventMenuScript final : public ComponentDisposable {
  public:
+  /// Whether the top menu shows.
+  using MenuTopEvent = Event<bool>;
+
   void ReceiveEventGiftInformation(const GameEventInformation& info);
   void CloseGiftEvent() { InformGiftEventClose.Invoke(); }
   void ContinueClickedHandler() { InformGiftEventClose.Invoke(); }
@@ -285,7 +331,7 @@ class GiftEventMenuScript final : public ComponentDisposable {
   Ref<Image> eventImage;
   Ref<ui::KitButton> quitButton, continueButton;
   /// False while the panel shows, so that the top menu hides, and true once it has gone.
-  Event<bool> LobbyMenuTopEvent;
+  MenuTopEvent LobbyMenuTopEvent;
   Event<> InformGiftEventClose;
 
  private:
@@ -310,7 +356,7 @@ class GiftEventEntryScript final : public Component {
   Ref<GiftEventMenuScript> panel;
   std::optional<GameEventInformation> latestGift;
   /// The panel's own events, as `GiftEventMenuScript` gives them.
-  Event<bool> LobbyMenuTopEvent;
+  GiftEventMenuScript::MenuTopEvent LobbyMenuTopEvent;
   Event<> InformGiftEventClose;
 };
 

@@ -71,45 +71,25 @@ Node& BuildRow(Node& parent) {
   return row;
 }
 
-/// Fills a line, then keeps its name and avatar while it shows that player.
-Task<> FillRow(Ref<Container> context, Ref<RankedUserListItemExposer> row, RankedUser user, bool sticky,
-               CancellationToken token) {
-  row->SetRankedUser(user, sticky);
-  const std::string uid = user.UId;
-  Lifetime listeners;
-  const Subscription ending = token.Register([&listeners] { listeners.End(); });
-  context->Resolve<users::ISingleUserUpdatedStream>()
-      .Filter([uid](const users::UserInformationPtr& info) { return info && info->UId == uid; })
-      .Subscribe(listeners, [row](const users::UserInformationPtr& info) { row->SetUserName(info->Name); });
-  context->Resolve<users::IAvatarSpriteInfoStream>()
-      .Filter([uid](const users::AvatarSpriteInfoPtr& info) { return info && info->Uid == uid; })
-      .Subscribe(listeners, [row](const users::AvatarSpriteInfoPtr& info) { row->SetUserAvatar(*info); });
-  auto& profiles = context->Resolve<users::IWantToShowPlayerProfileSetter>();
-  row->button->onClick.Connect(listeners, [&profiles, uid] { profiles.Show(uid); });
-  if (const auto known = context->Resolve<users::IUsersInformationService>().GetUserInformation(uid)) {
-    row->SetUserName(known->Name);
-  }
-  if (const auto avatar = context->Resolve<users::IUsersAvatarService>().GetUserAvatarInfo(uid)) {
-    row->SetUserAvatar(*avatar);
-  }
-  co_await WaitUntilCanceled(token);
-}
-
 template <class List>
-void BindRankedRows(Container& rows, Container& context) {
+void BindRankedRows(Container& rows) {
+  rows.Bind<events::UpdateItemViewFromItemModelAsyncFuncFactory>();
   lists::BindRows<List>(
       rows,
-      [&context](int, Ref<RankedUserListItemExposer> row, RankedUser user, bool sticky, CancellationToken token) {
-        return FillRow(context, std::move(row), std::move(user), sticky, std::move(token));
+      [&rows](int index, Ref<RankedUserListItemExposer> row, RankedUser user, bool sticky, CancellationToken token) {
+        return rows.Resolve<events::UpdateItemViewFromItemModelAsyncFuncFactory>().Create()(
+            index, std::move(row), std::move(user), sticky, std::move(token));
       },
       BuildRow);
 }
 
 template <class List, class Installer>
-Ref<List> BuildList(Node& parent, Container& context) {
-  Installer::InstallBindings(parent.AddContext(), context);
+Ref<List> BuildList(Node& parent, const char* id) {
+  Container& rows = parent.AddContext();
+  Installer::InstallBindings(rows);
   auto& list = lists::AddListWindow(parent, "List", Stretch()).template Add<List>();
   list.rowHeight = kRowHeight;
+  rows.BindInstance(list).WithId(id);
   return list;
 }
 
@@ -213,7 +193,7 @@ CanvasEventInfosScript& BuildLeaderboard(FullscreenPopupScript& fullscreen, Cont
   Node& body = ranking.AddChild("Body", Stretch({0, kTopHeight, 0, 0}));
   screen.listReceiver = animbind::AddAnimator<animbind::EventInfoListController>(body).receiver;
   Node& list = body.AddChild("Rows", Stretch());
-  screen.list = BuildList<RankedUserList, RankingListInstaller>(list, context);
+  screen.list = BuildList<RankedUserList, RankingListInstaller>(list, kRankingCurrentList);
   // In place of the ranking: a panel that asks the player to join, under the event's trophy.
   Node& empty = Plate(body, "Empty", theme::kPanelShape, TopCenter({0, 16}, kEmptySize)).GetNode();
   empty.SetActive(false);
@@ -275,7 +255,7 @@ CanvasEventResultScript& BuildResult(FullscreenPopupScript& fullscreen, Containe
   screen.popupReceiver = animbind::AddAnimator<animbind::EventResultPopupController>(topNode).receiver;
   Node& list = pages.AddChild("Rows", Stretch());
   screen.rankingPage = list;
-  screen.list = BuildList<RewardUserList, RewardListInstaller>(list, context);
+  screen.list = BuildList<RewardUserList, RewardListInstaller>(list, kRewardEventList);
   const auto animator = animbind::AddAnimator<animbind::EventResultMenuController>(frame.node);
   screen.animatorReceiver = animator.receiver;
   animator.events->OnBaseLayerBeginSwitchDoneEnter.Connect(screen, &CanvasEventResultScript::ShowPage);
@@ -354,12 +334,12 @@ EventScreens BuildEventScreens(ScreenHost& host) {
   return {leaderboard, result, gift};
 }
 
-void RankingListInstaller::InstallBindings(Container& rows, Container& context) {
-  BindRankedRows<RankedUserList>(rows, context);
+void RankingListInstaller::InstallBindings(Container& rows) {
+  BindRankedRows<RankedUserList>(rows);
 }
 
-void RewardListInstaller::InstallBindings(Container& rows, Container& context) {
-  BindRankedRows<RewardUserList>(rows, context);
+void RewardListInstaller::InstallBindings(Container& rows) {
+  BindRankedRows<RewardUserList>(rows);
 }
 
 }  // namespace zedivi::progression

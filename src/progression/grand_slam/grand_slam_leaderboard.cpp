@@ -50,6 +50,49 @@ void SlamElemAsyncExposer::UserInfoReceived(const users::UserInformationPtr& inf
   if (info) SetUserName(info->Name);
 }
 
+namespace grand_slam {
+
+lists::UpdateItemViewFromItemModelAsyncFunc<SlamElemAsyncExposer, RewardedSlot, bool>
+UpdateItemViewFromItemModelAsyncFuncFactory::Create() {
+  return [this](int index, Ref<SlamElemAsyncExposer> row, RewardedSlot slot, bool isSticky, CancellationToken token) {
+    return UpdateView(index, std::move(row), std::move(slot), isSticky, std::move(token));
+  };
+}
+
+Task<> UpdateItemViewFromItemModelAsyncFuncFactory::UpdateView(int index, Ref<SlamElemAsyncExposer> row,
+                                                               RewardedSlot slot, bool isSticky,
+                                                               CancellationToken token) {
+  const std::string uid = slot.LeaderboardUser.UserId;
+  row->SetRankedUser(index, slot, isSticky);
+  if (uid.empty()) co_return;
+  FillName(row, uid, token).Forget(*row);
+  FillAvatar(row, uid, token).Forget(*row);
+  while (!token.IsCancellationRequested()) {
+    if (!co_await UnlessCanceled(row->OnClickAsync(token))) co_return;
+    wantToShowPlayerProfileSetter_->Show(uid);
+  }
+}
+
+Task<> UpdateItemViewFromItemModelAsyncFuncFactory::FillName(Ref<SlamElemAsyncExposer> row, std::string uid,
+                                                             CancellationToken token) {
+  row->UserInfoReceived(co_await usersInformationService_->GetUserInformationTask(uid, token));
+}
+
+Task<> UpdateItemViewFromItemModelAsyncFuncFactory::FillAvatar(Ref<SlamElemAsyncExposer> row, std::string uid,
+                                                               CancellationToken token) {
+  // The avatar's news are heard only once the avatar asked for is shown, so that a late answer never hides a newer one.
+  if (const auto avatar = co_await usersAvatarService_->GetUserAvatarTask(uid, token)) row->AvatarReceived(*avatar);
+  const auto news =
+      avatarUpdateStream_->Filter([uid](const users::AvatarSpriteInfoPtr& each) { return each && each->Uid == uid; });
+  while (!token.IsCancellationRequested()) {
+    const auto next = co_await UnlessCanceled(news.FirstAsync(token));
+    if (!next) co_return;
+    row->AvatarReceived(**next);
+  }
+}
+
+}  // namespace grand_slam
+
 void SlamElemAsyncExposer::OnDisabled() {
   currentGrandSlamUser_.reset();
   userInformation_.reset();
@@ -334,7 +377,7 @@ void CanvasGrandSlamLeaderboard::RequestGoToGrandSlam() {
   goToGrandSlam.Invoke(currentVariantId_);
 }
 
-void CanvasGrandSlamLeaderboard::ShowGrandSlamFaq() { showFaq.Invoke(config->GetString(kGrandSlamFAQIdKey)); }
+void CanvasGrandSlamLeaderboard::ShowGrandSlamFaq() { showFaq.Invoke(config->GetString(GrandSlamFaqId)); }
 
 void CanvasGrandSlamLeaderboard::RequestQuitLeaderboard() {
   if (userStatusPopup->IsActiveAndEnabled()) return userStatusPopup->RequestExitResultPopup();

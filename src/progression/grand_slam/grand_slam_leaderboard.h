@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "animbind/grand_slam_leaderboard_main_controller.h"
@@ -11,6 +12,7 @@
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "lists/item_async_list.h"
 #include "progression/grand_slam.h"
 #include "progression/grand_slam/grand_slam_services.h"
@@ -22,6 +24,9 @@
 #include "ui/screen_host.h"
 #include "ui/widgets/timer.h"
 #include "ui/widgets/user_avatar.h"
+#include "users/avatars/users_avatar_service.h"
+#include "users/profile_requests.h"
+#include "users/users_information_service.h"
 
 namespace zedivi::ui {
 struct IChipsAmountAnimator;
@@ -44,6 +49,7 @@ class SlamElemAsyncExposer final : public Component, public lists::IGetRootRectT
   void SetColors(bool isSticky, int index);
   void SetEmpty();
   void UserInfoReceived(const users::UserInformationPtr& info);
+  void AvatarReceived(const users::AvatarSpriteInfo& info) { SetUserAvatar(info); }
   void SetUserName(const std::string& name) { textUserName->SetText(name); }
   void SetUserAvatar(const users::AvatarSpriteInfo& info) { imageUserAvatar->SetAvatarInfo(info); }
   Task<> OnClickAsync(CancellationToken token) { return button->OnClickAsync(std::move(token)); }
@@ -69,6 +75,28 @@ class SlamElemAsyncExposer final : public Component, public lists::IGetRootRectT
 class GrandSlamListItemAsync final : public lists::StickyItemAsyncList<SlamElemAsyncExposer, RewardedSlot> {};
 
 inline constexpr char kGrandSlamItemList[] = "GrandSlamItemList";
+
+namespace grand_slam {
+
+/// Makes the function that fills a line of the leaderboard: its name and avatar once known, the avatar's later news,
+/// and the player's profile at each tap, until the list gives the line another slot.
+class UpdateItemViewFromItemModelAsyncFuncFactory final {
+ public:
+  lists::UpdateItemViewFromItemModelAsyncFunc<SlamElemAsyncExposer, RewardedSlot, bool> Create();
+
+ private:
+  Task<> UpdateView(int index, Ref<SlamElemAsyncExposer> row, RewardedSlot slot, bool isSticky,
+                    CancellationToken token);
+  Task<> FillName(Ref<SlamElemAsyncExposer> row, std::string uid, CancellationToken token);
+  Task<> FillAvatar(Ref<SlamElemAsyncExposer> row, std::string uid, CancellationToken token);
+
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<users::IAvatarSpriteInfoStream> avatarUpdateStream_;
+};
+
+}  // namespace grand_slam
 
 /// The variant's header: its colours, its picture, its name and how many places are paid.
 class GrandSlamLeaderboardDescription final : public Component {
@@ -124,6 +152,8 @@ class CanvasGrandSlamLeaderboard final : public Component {
   static constexpr int CurrentGrandSlamId = -1;
   static constexpr char GrandSlamLeaderboardTitleRunningKey[] = "GRAND_SLAM_LEADERBOARD_TITLE_RUNNING";
   static constexpr char GrandSlamLeaderboardTitleResultKey[] = "GRAND_SLAM_LEADERBOARD_TITLE_RESULT";
+  /// The setting that names the Grand Slam's section of the help.
+  static constexpr const char* GrandSlamFaqId = kGrandSlamFAQIdKey;
 
   void RequestGrandSlamStatus(int variantId);
   void RequestGrandSlamResult(int grandSlamId, int variantId);
@@ -141,6 +171,7 @@ class CanvasGrandSlamLeaderboard final : public Component {
   void RequestGoToGrandSlam();
   void RequestGrandSlamSubscribe();
   void ShowGrandSlamFaq();
+  void RequestUserProfile(const std::string& userId) { wantToShowPlayerProfile_->Show(userId); }
   bool IsLeaderboardResult() const { return currentIdSlamLeaderboard_ != CurrentGrandSlamId; }
   int CurrentVariantId() const { return currentVariantId_; }
 
@@ -188,6 +219,7 @@ class CanvasGrandSlamLeaderboard final : public Component {
   Inject<IGrandSlamResultActiveVariantsSetter> grandSlamResultActiveVariantsSetter_;
   Inject<IWantToDisplayGrandSlamLeaderboardSetter> wantToDisplayGrandSlamLeaderboardSetter_;
   Inject<IGrandSlamService> webservice_;
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfile_;
   Inject<LeaderboardScript> leaderboardScript_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<GrandSlamListItemAsync> grandSlamListItemAsync_{kGrandSlamItemList};

@@ -52,36 +52,6 @@ Node& BuildRow(Node& parent) {
   return row;
 }
 
-/// Draws a line, then keeps its name and avatar, and opens the player's profile at each tap, while it shows them.
-Task<> FillRow(Ref<Container> context, int index, Ref<SlamElemAsyncExposer> row, RewardedSlot slot, bool sticky,
-               CancellationToken token) {
-  row->SetRankedUser(index, slot, sticky);
-  const std::string uid = slot.LeaderboardUser.UserId;
-  if (uid.empty()) co_return;
-  auto& users = context->Resolve<users::IUsersInformationService>();
-  auto& avatars = context->Resolve<users::IUsersAvatarService>();
-  Lifetime listeners;
-  const Subscription ending = token.Register([&listeners] { listeners.End(); });
-  context->Resolve<users::IAvatarSpriteInfoStream>()
-      .Filter([uid](const users::AvatarSpriteInfoPtr& info) { return info && info->Uid == uid; })
-      .Subscribe(listeners, [row](const users::AvatarSpriteInfoPtr& info) { row->SetUserAvatar(*info); });
-  [](Ref<SlamElemAsyncExposer> row, users::IUsersInformationService& users, std::string uid,
-     CancellationToken token) -> Task<> {
-    row->UserInfoReceived(co_await users.GetUserInformationTask(uid, token));
-  }(row, users, uid, token)
-                                     .Forget(listeners);
-  [](Ref<SlamElemAsyncExposer> row, users::IUsersAvatarService& avatars, std::string uid,
-     CancellationToken token) -> Task<> {
-    if (const auto avatar = co_await avatars.GetUserAvatarTask(uid, token)) row->SetUserAvatar(*avatar);
-  }(row, avatars, uid, token)
-                                     .Forget(listeners);
-  auto& profiles = context->Resolve<users::IWantToShowPlayerProfileSetter>();
-  while (true) {
-    co_await row->OnClickAsync(token);
-    profiles.Show(uid);
-  }
-}
-
 Node& BuildTabs(Node& parent, CanvasGrandSlamLeaderboard& screen) {
   Node& menu =
       Plate(parent, "TabMenu", {theme::kRowRadius, theme::kNight, theme::kFaintEdge}, Centered({660, kTabsHeight}))
@@ -152,10 +122,12 @@ GrandSlamUserStatusPopup& BuildUserStatusPopup(Node& root) {
 }  // namespace
 
 void GrandSlamLeaderboardListInstaller::InstallBindings(Container& context) {
+  using Factory = grand_slam::UpdateItemViewFromItemModelAsyncFuncFactory;
+  context.Bind<Factory>();
   lists::BindRows<GrandSlamListItemAsync>(
       context,
       [&context](int index, Ref<SlamElemAsyncExposer> row, RewardedSlot slot, bool sticky, CancellationToken token) {
-        return FillRow(&context, index, std::move(row), std::move(slot), sticky, std::move(token));
+        return context.Resolve<Factory>().Create()(index, std::move(row), std::move(slot), sticky, std::move(token));
       },
       BuildRow);
 }

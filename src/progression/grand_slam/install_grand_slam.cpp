@@ -52,6 +52,9 @@ void AddPopup(ui::ScreenHost& host, std::shared_ptr<Function<void(int)>> toLeade
     popup.updateRooms.Connect(popup, [&rooms] { rooms.RefreshRooms(); });
     // Over the popup, which is there again when the leaderboard closes.
     popup.toLeaderboard.Connect(popup, [toLeaderboard](int variantId) { (*toLeaderboard)(variantId); });
+    // The Grand Slam's section of the help, over the popup.
+    popup.toInfo.Connect(
+        popup, [&context](const std::string& section) { context.Resolve<IHelpSections>().ShowFAQSection(section); });
   };
   const GrandSlamPopupPanel panel = AddGrandSlamPopup(host, wire);
   auto& information = context.Resolve<ICurrentGrandSlamInfoStream>();

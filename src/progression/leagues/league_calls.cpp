@@ -40,8 +40,9 @@ Task<Result<progression::League>> LeagueCalls::RequestLeagueLeaderboard(users::L
                                                                         CancellationToken token) {
   const auto endpoint =
       lId == users::LeagueId::None ? progression::kGetCurrentLeagueGroup : progression::kGetLeagueLeaderboard;
-  co_return ReadLeague(co_await client_->Post(endpoint, LeagueBody(lId), token), progression::LeagueTypeOf(lId),
-                       std::move(held));
+  const auto answer = co_await client_->Post(endpoint, LeagueBody(lId), token);
+  if (answer.IsOk()) LogDebug("League:\n{0}", answer.Value());
+  co_return ReadLeague(answer, progression::LeagueTypeOf(lId), std::move(held));
 }
 
 Task<Result<progression::League>> LeagueCalls::RequestLeagueResultLeaderboard(users::LeagueId lId,

@@ -7,6 +7,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
+#include "lists/list_view.h"
 #include "progression/leagues/league_repo.h"
 #include "ui/kit.h"
 #include "ui/theme.h"
@@ -33,36 +34,29 @@ float LeagueHistoryFiniteListManager::IndexRatio(int index, int count) {
   return static_cast<float>(std::max(0, index - 1)) / static_cast<float>(std::max(1, count - 1));
 }
 
-void LeagueHistoryFiniteListManager::InitializeCollection(std::vector<Ref<LeagueHistoryExposer>> cells) {
-  visibleItems_ = std::move(cells);
-  Convert(FirstShown());
+void LeagueHistoryFiniteListManager::InitializeCollection(Cells& cells) {
+  if (!visibleItems) {
+    visibleItems = &cells;
+    firstOrder_ = cells;
+    for (const auto& cell : cells) firstPlaces_.push_back(cell->ExposedTransform->LocalPosition());
+  } else {
+    cells = firstOrder_;
+    for (size_t i = 0; i < cells.size(); ++i) cells[i]->ExposedTransform->SetLocalPosition(firstPlaces_[i]);
+  }
+  Base::InitializeCollection(cells);
 }
 
 void LeagueHistoryFiniteListManager::SetItems(std::vector<LeagueHistory> leagues) {
   Items = std::move(leagues);
-  scrollTransform->SetPlacement(LeftBand(widthElem * static_cast<float>(Items.size())));
-  if (visibleItems_) InitializeCollection(*visibleItems_);
+  scrollTransform->SetPlacement(LeftBand(static_cast<float>(widthElem * Count())));
+  if (visibleItems) InitializeCollection(*visibleItems);
 }
 
 void LeagueHistoryFiniteListManager::ApplyConversion(LeagueHistoryExposer& cell, int realItemIndex) {
-  if (realItemIndex < 0 || realItemIndex >= static_cast<int>(Items.size())) return cell.SetActive(false);
+  Base::ApplyConversion(cell, realItemIndex);
+  if (!HasModel(realItemIndex)) return cell.SetActive(false);
   if (!cell.Active()) cell.SetActive(true);
-  cell.ExposedTransform().SetAnchoredPosition({widthElem * static_cast<float>(realItemIndex) + 4, 0});
   cell.SetLeague(Items[realItemIndex]);
-}
-
-void LeagueHistoryFiniteListManager::Convert(int first) {
-  firstIndex_ = first;
-  for (int i = 0; i < static_cast<int>(visibleItems_->size()); ++i) ApplyConversion(*(*visibleItems_)[i], first + i);
-}
-
-int LeagueHistoryFiniteListManager::FirstShown() const {
-  const float shift = -scrollTransform->AnchoredPosition().x;
-  return std::max(0, static_cast<int>(std::floor(shift / widthElem)));
-}
-
-void LeagueHistoryFiniteListManager::OnLateUpdate() {
-  if (visibleItems_ && FirstShown() != firstIndex_) Convert(FirstShown());
 }
 
 void LeagueSeasonHistoryScript::OnStart() {
@@ -102,33 +96,21 @@ void LeagueSeasonHistoryScript::SetProgressions(std::vector<LeagueHistory>& olde
 
 LeagueHistoryFiniteListManager& BuildLeagueHistoryStrip(Node& parent, const LeagueRepoScript& repo,
                                                         const Placement& placement) {
-  Node& viewport = parent.AddChild("LeagueHistory", placement);
-  viewport.Add<HitArea>();
-  viewport.Add<RectMask>();
-  Node& content = viewport.AddChild("Content", LeftBand(0));
-  auto& scroll = viewport.Add<ScrollView>();
-  scroll.content = content;
-  scroll.horizontal = true;
-  scroll.vertical = false;
-  auto& strip = viewport.Add<LeagueHistoryFiniteListManager>();
-  strip.scroll = scroll;
-  strip.scrollTransform = content;
-
-  std::vector<Ref<LeagueHistoryExposer>> cells;
-  for (int i = 0; i < kCells; ++i) {
-    Node& cell = Plate(content, "Period", theme::kRowShape, MiddleLeft({}, {strip.widthElem - 8, 150})).GetNode();
-    auto& exposer = cell.Add<LeagueHistoryExposer>();
-    exposer.exposedTransform = cell;
-    exposer.period = Label(cell, "Period", "", theme::kCaption, TopBand(26, 6));
-    exposer.leagueIcon = Picture(cell, "League", "", Centered({0, 4}, {64, 64}));
-    exposer.progressionIcon = Picture(cell, "Move", "", Centered({40, 24}, {30, 30}));
-    exposer.score = Label(cell, "Score", "", theme::kName, BottomBand(30, 6));
-    for (int id = 0; id < 7; ++id) exposer.leagueImages[id] = repo.GetLeagueSprite(id);
-    exposer.progressionImages = {Sprite(), repo.Up(), repo.Stay(), repo.Down()};
-    cells.emplace_back(exposer);
-  }
-  strip.InitializeCollection(std::move(cells));
-  return strip;
+  constexpr int kWidth = 132;
+  const lists::ListShape shape{.vertical = false, .pitch = kWidth, .views = kCells};
+  const auto strip = lists::AssembleList<LeagueHistoryFiniteListScroll, LeagueHistoryFiniteListManager>(
+      parent, "LeagueHistory", placement, shape, [&repo](Node& slot) -> LeagueHistoryExposer& {
+        Node& cell = Plate(slot, "Period", theme::kRowShape, Centered({kWidth - 8, 150})).GetNode();
+        auto& exposer = cell.Add<LeagueHistoryExposer>();
+        exposer.period = Label(cell, "Period", "", theme::kCaption, TopBand(26, 6));
+        exposer.leagueIcon = Picture(cell, "League", "", Centered({0, 4}, {64, 64}));
+        exposer.progressionIcon = Picture(cell, "Move", "", Centered({40, 24}, {30, 30}));
+        exposer.score = Label(cell, "Score", "", theme::kName, BottomBand(30, 6));
+        for (int id = 0; id < 7; ++id) exposer.leagueImages[id] = repo.GetLeagueSprite(id);
+        exposer.progressionImages = {Sprite(), repo.Up(), repo.Stay(), repo.Down()};
+        return exposer;
+      });
+  return strip.models;
 }
 
 }  // namespace zedivi::progression

@@ -11,6 +11,7 @@
 #include "engine/canvas/text.h"
 #include "engine/scene/node.h"
 #include "foundation/config/config_asset.h"
+#include "lists/collection_managers.h"
 #include "progression/league.h"
 #include "ui/kit.h"
 
@@ -19,14 +20,12 @@ namespace zedivi::progression {
 class LeagueRepoScript;
 
 /// One past period: its number, its league's badge, the score and where the player went after it.
-class LeagueHistoryExposer final : public Component {
+class LeagueHistoryExposer final : public Component, public lists::IExposeTransform {
  public:
   void SetLeague(const LeagueHistory& league);
   bool Active() const { return GetNode().IsActiveSelf(); }
   void SetActive(bool active) { GetNode().SetActive(active); }
-  Node& ExposedTransform() const { return *exposedTransform; }
 
-  Ref<Node> exposedTransform;
   Ref<Image> progressionIcon, leagueIcon;
   Ref<Text> period, score;
   /// The period's label, whose text holds "%PERIOD_NB%".
@@ -36,32 +35,44 @@ class LeagueHistoryExposer final : public Component {
   std::array<Sprite, 4> progressionImages;
 };
 
-/// The player's past periods side by side, drawn by a few cells that move along as the strip scrolls.
-class LeagueHistoryFiniteListManager final : public Component {
+using LeagueHistoryExposerEvent = lists::RowEvent<LeagueHistoryExposer>;
+using LeagueHistoryScrollEvent = lists::RowEvent<LeagueHistoryExposer>;
+using LeagueHistoryArrayScrollEvent = lists::RowsEvent<LeagueHistoryExposer>;
+
+/// A few cells that move from one end of the strip to the other as it scrolls.
+class LeagueHistoryFiniteListScroll final : public lists::AInfiniteScrollScript<LeagueHistoryExposer> {};
+
+/// The player's past periods side by side: gives each cell the period of its place.
+class LeagueHistoryFiniteListManager final
+    : public lists::AFiniteScrollCollectionManagerScript<LeagueHistoryExposer, LeagueHistory> {
+  using Base = lists::AFiniteScrollCollectionManagerScript<LeagueHistoryExposer, LeagueHistory>;
+
  public:
+  using Cells = std::vector<Ref<LeagueHistoryExposer>>;
+  using SendNbElemsEvent = Event<int>;
+
   /// Where the strip's start is for that period: the one before it shows first.
   static float IndexRatio(int index, int count);
 
-  void InitializeCollection(std::vector<Ref<LeagueHistoryExposer>> cells);
+  void InitializeCollection(Cells& cells) override;
   void SetItems(std::vector<LeagueHistory> leagues);
-  void GoToIndex(int index) { GoToRatio(IndexRatio(index, static_cast<int>(Items.size()))); }
+  void GoToIndex(int index) { GoToRatio(IndexRatio(index, Count())); }
   void GoToRatio(float ratio) { scroll->SetHorizontalPosition(ratio); }
 
-  float widthElem = 132;
+  int widthElem = 132;
   Ref<ScrollView> scroll;
   /// The scroll's content, as wide as every period together.
   Ref<Node> scrollTransform;
-  std::vector<LeagueHistory> Items;
+  /// The scroll's own cells, which it reorders as they move; none until the first initialisation.
+  Cells* visibleItems = nullptr;
+
+ protected:
+  void ApplyConversion(LeagueHistoryExposer& cell, int realItemIndex) override;
 
  private:
-  void OnLateUpdate() override;
-  void ApplyConversion(LeagueHistoryExposer& cell, int realItemIndex);
-  /// Gives the cells the periods from `first` on.
-  void Convert(int first);
-  int FirstShown() const;
-
-  std::optional<std::vector<Ref<LeagueHistoryExposer>>> visibleItems_;
-  int firstIndex_ = 0;
+  /// The cells in their first order and places, to which each new list of periods brings them back.
+  Cells firstOrder_;
+  std::vector<Vec2> firstPlaces_;
 };
 
 /// The second side of a period's result: the season's periods so far, the newest in sight. Its graph slides between

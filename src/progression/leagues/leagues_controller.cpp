@@ -63,8 +63,8 @@ void LeaguesUIController::WireCanvas(CanvasLeaguesScript& canvas) {
     Fire(WantToClose);
   });
 
-  for (const Ref<LeagueButtonScript>& button : canvas.buttonsTop100) {
-    button->Clicked().Connect(*this, [this, league = button->leagueId] {
+  for (const Ref<LeagueButtonScript>& button : canvas.ButtonsTop100()) {
+    button->OnClickAsObservable().Subscribe(*this, [this, league = button->leagueId](Unit) {
       if (CurrentState() != Top100 || league == top100Current_) return;
       top100Current_ = league;
       Fire(Top100ChangeLeague);
@@ -109,7 +109,7 @@ void LeaguesUIController::ReceiveLeaguesConfig(const LeagueConfig& lc) {
 }
 
 void LeaguesUIController::ShowLeaguesConfig(CanvasLeaguesScript& canvas, const LeagueConfig& lc) {
-  for (const Ref<LeagueButtonScript>& button : canvas.buttonsTop100) {
+  for (const Ref<LeagueButtonScript>& button : canvas.ButtonsTop100()) {
     button->Init(std::ranges::find(lc.Available, static_cast<int>(button->leagueId)) != lc.Available.end());
   }
   canvas.imageLeagueMyGroup->SetSprite(leagueRepoScript_->GetLeagueSprite(lc.CurrentPlayerLeagueId));
@@ -153,7 +153,7 @@ void LeaguesUIController::ResetAll() {
 }
 
 void LeaguesUIController::SetButtonTop100() {
-  for (const Ref<LeagueButtonScript>& button : Canvas().buttonsTop100)
+  for (const Ref<LeagueButtonScript>& button : Canvas().ButtonsTop100())
     button->SetInteractable(button->leagueId != top100Current_);
 }
 

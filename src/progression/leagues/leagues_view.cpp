@@ -167,7 +167,8 @@ void BuildTop100(Node& screen, CanvasLeaguesScript& canvas) {
         TextButton(leagues, fmt::format("League{0}", i + 1), "", ButtonLook::Secondary, TopBand(theme::kTouchTarget));
     auto& league = button.GetNode().Add<LeagueButtonScript>();
     league.leagueId = id;
-    league.button = button;
+    league.button = button.button;
+    league.face = button;
     league.text = button.label;
     league.leagueImage = Picture(button.GetNode(), "Badge", "", MiddleLeft({8, 0}, {48, 48}));
     button.label->GetNode().SetPlacement(Stretch({64, 0, 8, 0}));
@@ -175,7 +176,8 @@ void BuildTop100(Node& screen, CanvasLeaguesScript& canvas) {
         Decoration(button.GetNode(), "Selected",
                    {theme::kButtonRadius, theme::kGold.WithAlpha(0.2f), theme::kSelectedEdge}, Stretch(-3))
             .GetNode();
-    canvas.buttonsTop100[i] = league;
+    *std::array{&canvas.buttonTop100Bronze,   &canvas.buttonTop100Silver,  &canvas.buttonTop100Gold,
+                &canvas.buttonTop100Platinum, &canvas.buttonTop100Diamond, &canvas.buttonTop100Elite}[i] = league;
   }
   Node& sliding = *canvas.subScreenTop100;
   sliding.SetPlacement(Stretch({kLeaguesColumn + theme::kSpace, 0, 0, 0}));
@@ -376,16 +378,21 @@ void LeagueButtonScript::Init(bool active) {
   leagueImage->SetSprite(leagueRepoScript_->GetLeagueSprite(leagueId));
 }
 
+Task<> LeagueButtonScript::OnClickAsync(CancellationToken cancellationToken) {
+  co_await button->onClick.Observe().FirstAsync(cancellationToken);
+  PlaySound();
+}
+
+Observable<Unit> LeagueButtonScript::OnClickAsObservable() {
+  return button->onClick.Observe().Do([this] { PlaySound(); });
+}
+
 void LeagueButtonScript::SetInteractable(bool interactable) {
   button->SetInteractable(interactable);
   // The league on show takes no press, and shows as the current one rather than as switched off.
-  button->SetSelected(!interactable);
+  face->SetSelected(!interactable);
   selectedImage->SetActive(!interactable);
 }
-
-bool LeagueButtonScript::Interactable() const { return button->Interactable(); }
-
-Event<>& LeagueButtonScript::Clicked() { return button->Clicked(); }
 
 namespace {
 

@@ -136,15 +136,21 @@ class LeaguesRankedUserListManager final
 using LeaguesRankedUserPermanentExposer = lists::PermanentExposerScript<LeaguesRankedUserItemExposer, RankedUser>;
 
 /// One league of the top 100's choice. The league shown cannot be chosen again, and shows as selected.
-class LeagueButtonScript final : public Component {
+class LeagueButtonScript final : public ui::BaseButtonSound, public ui::IBaseButton {
  public:
+  /// Each click, after its sound.
+  Task<> OnClickAsync(CancellationToken cancellationToken) override;
+  Observable<Unit> OnClickAsObservable() override;
+  void SetActive(bool active) override { GetNode().SetActive(active); }
+  bool Interactable() const override { return button->IsInteractable(); }
+  void SetInteractable(bool interactable) override;
+  /// Shown or not; shown, it names its league and wears its badge.
   void Init(bool active);
-  void SetInteractable(bool interactable);
-  bool Interactable() const;
-  Event<>& Clicked();
 
   users::LeagueId leagueId = users::LeagueId::Bronze;
-  Ref<ui::KitButton> button;
+  Ref<Button> button;
+  /// The kit's face of `button`, whose look says which league is on show.
+  Ref<ui::KitButton> face;
   Ref<Text> text;
   Ref<Image> leagueImage;
   Ref<Node> selectedImage;
@@ -173,7 +179,13 @@ class CanvasLeaguesScript final : public Component {
   Ref<ui::KitButton> buttonEmptyMyGroup;
   Ref<Node> containerEmptyFriends, listContainerFriends;
   Ref<Node> containerEmptyTop100, listContainerTop100;
-  std::array<Ref<LeagueButtonScript>, 6> buttonsTop100;
+  Ref<LeagueButtonScript> buttonTop100Bronze, buttonTop100Silver, buttonTop100Gold, buttonTop100Platinum,
+      buttonTop100Diamond, buttonTop100Elite;
+  /// The six, from the lowest league.
+  std::array<Ref<LeagueButtonScript>, 6> ButtonsTop100() const {
+    return {buttonTop100Bronze,   buttonTop100Silver,  buttonTop100Gold,
+            buttonTop100Platinum, buttonTop100Diamond, buttonTop100Elite};
+  }
 
   Ref<Image> imageLeagueEmptyResult, imageLeagueResult;
   Ref<Node> containerEmptyResult, listContainerResult;

@@ -57,6 +57,7 @@ class WheelOfFortuneQuarterExposer final : public Component {
   void Reset() { grayQuarter->SetAlpha(0); }
   void SetText(std::string value) { text->SetText(std::move(value)); }
   Task<> ShowGrayQuarterAsync(Seconds duration, CancellationToken token);
+  CanvasGroup& GrayQuarter() const { return *grayQuarter; }
 
   Ref<Text> text;
   Ref<CanvasGroup> grayQuarter;
@@ -65,6 +66,12 @@ class WheelOfFortuneQuarterExposer final : public Component {
 /// One wheel. Segment i stands at the pointer when the turning part is at `wheelFirstPosition` + 36 × i degrees.
 class WheelSingleExposer final : public Component {
  public:
+  float WheelFirstPosition() const { return wheelFirstPosition; }
+  Node& Root() const { return *root; }
+  Timeline& ShowWheelTimeline() const { return *showWheelTimeline; }
+  Node& PivotCentreRoue() const { return *pivotCentreRoue; }
+  const std::vector<Ref<WheelOfFortuneQuarterExposer>>& QuarterExposers() const { return quarterExposers; }
+
   float wheelFirstPosition = 0;
   Ref<Node> root;
   Ref<CanvasGroup> canvasGroup;
@@ -77,6 +84,15 @@ class WheelSingleExposer final : public Component {
 /// The wheel area: both wheels, the texts beside them and the spin button.
 class WheelOfFortuneExposer final : public Component {
  public:
+  Seconds WaitBeforeDecalWheel() const { return waitBeforeDecalWheel; }
+  Node& MainContainer() const { return *mainContainer; }
+  Node& SizeContainer() const { return *sizeContainer; }
+  CanvasGroup& WheelCanvasGroup() const { return *wheelCanvasGroup; }
+  CanvasGroup& TextAndButtonCanvasGroup() const { return *textAndButtonsCanvasGroup; }
+  Node& WheelContainer() const { return *wheelContainer; }
+  WheelSingleExposer& FreeWheelSingleExposer() const { return *freeWheelSingleExposer; }
+  WheelSingleExposer& PremiumWheelSingleExposer() const { return *premiumWheelSingleExposer; }
+
   Seconds waitBeforeDecalWheel{4};
   /// Where the wheel stands while alone, and once moved aside for the texts.
   Vec2 posAnchorMinWheelStart{0.25f, 0}, posAnchorMaxWheelStart{0.75f, 1};
@@ -98,6 +114,15 @@ class WheelOfFortuneExposer final : public Component {
 /// The screen of the wheel of fortune.
 class CanvasWheelOfFortuneExposer final : public Component {
  public:
+  Node& Root() const { return *root; }
+  Node& Top() const { return *top; }
+  Node& Content() const { return *content; }
+  ui::BaseButtonScale& CloseButton() const { return *closeButton; }
+  Node& ParticleForceField() const { return *particleForceField; }
+  ui::PopupConfig& DropRatePopupConfig() const { return *dropRatePopupConfig; }
+  ui::BaseButtonScale& DropRateButton() const { return *dropRateButton; }
+  CanvasGroup& DropRateButtonCanvasGroup() const { return *dropRateButtonCanvasGroup; }
+
   Ref<Node> root;
   /// The felt behind the wheel. It goes as the wheel starts to close, so that what it covered shows as the wheel slides
   /// away.

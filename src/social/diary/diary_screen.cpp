@@ -66,6 +66,39 @@ Task<> DiaryNotificationExposer::RefreshAtEndOfFrame() {
   linkNotification->SetActive(!shown.Link.empty());
 }
 
+void DiaryNotificationListManager::SetNotifications(std::vector<DiaryNotificationPtr> models) {
+  Items = std::move(models);
+  const bool any = !Items.empty();
+  scrollRect->vertical = any;
+  if (ScrollBar* bar = scrollRect->VerticalBar()) bar->GetNode().SetActive(any);
+  if (visibleItems) InitializeCollection(*visibleItems);
+}
+
+void DiaryNotificationListManager::AllowScroll(bool allow) { scrollRect->vertical = allow && !Items.empty(); }
+
+void DiaryNotificationListManager::InitializeCollection(Rows& rows) {
+  if (!visibleItems) {
+    visibleItems = &rows;
+    correctOrderItems = rows;
+    for (const auto& row : rows) positionInit.push_back(row->ExposedTransform->LocalPosition());
+  } else {
+    rows = correctOrderItems;
+    for (size_t i = 0; i < rows.size(); ++i) rows[i]->ExposedTransform->SetLocalPosition(positionInit[i]);
+  }
+  panel->SetSize({panel->Size().x, static_cast<float>(decalY + heightElem * Count())});
+  scrollRect->StopMovement();
+  scrollRect->SetVerticalPosition(1);
+  Base::InitializeCollection(rows);
+}
+
+void DiaryNotificationListManager::ApplyConversion(DiaryNotificationExposer& row, int realItemIndex) {
+  Base::ApplyConversion(row, realItemIndex);
+  Node& place = *row.ExposedTransform;
+  if (!HasModel(realItemIndex)) return place.SetActive(false);
+  if (!place.IsActiveSelf()) place.SetActive(true);
+  row.SetNotification(Items[realItemIndex]);
+}
+
 int CanvasDiaryScript::UnreadCount(const Diary& diary) {
   return static_cast<int>(std::ranges::count_if(diary.Lines, [](const auto& line) { return !line->IsRead(); }));
 }
@@ -162,7 +195,9 @@ void CanvasDiaryScript::ShowFilter() {
 void CanvasDiaryScript::NotificationInvisibleEnter() {
   const Diary* diary = entry->Current();
   if (!diary) return;
-  notificationManager->SetNotifications(Filtered(*diary, currentFilter_));
+  std::vector<DiaryNotificationPtr> shown = Filtered(*diary, currentFilter_);
+  noNotification->SetActive(shown.empty());
+  notificationManager->SetNotifications(std::move(shown));
   receiverCanvasDiary->NotificationSet(true);
 }
 

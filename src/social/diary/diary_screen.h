@@ -6,9 +6,10 @@
 
 #include "animbind/canvas_diary_controller.h"
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/scroll/scroll_view.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
-#include "lists/item_async_list.h"
+#include "lists/collection_managers.h"
 #include "social/records/diary.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"
@@ -23,7 +24,7 @@ struct IDiaryService;
 using DiaryNotificationPtr = std::shared_ptr<Diary::Notification>;
 
 /// One notification of the list, bound again to whichever the list gives it.
-class DiaryNotificationExposer final : public ComponentDisposable {
+class DiaryNotificationExposer final : public ComponentDisposable, public lists::IExposeTransform {
  public:
   void SetNotification(DiaryNotificationPtr notification);
   void ClickedHandler();
@@ -49,16 +50,39 @@ class DiaryNotificationExposer final : public ComponentDisposable {
   bool refreshPending_ = false;
 };
 
-class DiaryNotificationListManager final
-    : public lists::ItemAsyncList<DiaryNotificationExposer, DiaryNotificationPtr, lists::NoConfig, lists::NoConfig> {
- public:
-  void SetNotifications(std::vector<DiaryNotificationPtr> models) { RepopulateList(std::move(models)); }
+using DiaryNotificationExposerEvent = lists::RowEvent<DiaryNotificationExposer>;
+using DiaryNotificationExposerArrayEvent = lists::RowsEvent<DiaryNotificationExposer>;
 
- private:
-  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<DiaryNotificationPtr>&) override {}
-  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
-    StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
-  }
+/// A few rows that move from one end of the diary's list to the other as it scrolls.
+class DiaryNotificationListScroll final : public lists::AInfiniteScrollScript<DiaryNotificationExposer> {};
+
+/// Gives each row of the diary's list the notification of its place, and sizes the content to them all.
+class DiaryNotificationListManager final
+    : public lists::AFiniteScrollCollectionManagerScript<DiaryNotificationExposer, DiaryNotificationPtr> {
+  using Base = lists::AFiniteScrollCollectionManagerScript<DiaryNotificationExposer, DiaryNotificationPtr>;
+
+ public:
+  using Rows = std::vector<Ref<DiaryNotificationExposer>>;
+
+  /// The list scrolls, and shows its bar, only while it holds a notification.
+  void SetNotifications(std::vector<DiaryNotificationPtr> models);
+  void AllowScroll(bool allow);
+  /// The first time, keeps the rows, their order and their places; later, puts them back so, and starts from the top.
+  void InitializeCollection(Rows& rows) override;
+
+  /// The scrolled content.
+  Ref<Node> panel;
+  Ref<ScrollView> scrollRect;
+  /// The height of one row, and what the content adds to the rows'.
+  int heightElem = 0;
+  int decalY = 0;
+  /// The scroll's own rows, which it reorders, their first order and each one's first place.
+  Rows* visibleItems = nullptr;
+  Rows correctOrderItems;
+  std::vector<Vec2> positionInit;
+
+ protected:
+  void ApplyConversion(DiaryNotificationExposer& row, int realItemIndex) override;
 };
 
 class CanvasDiaryScript;
@@ -113,6 +137,8 @@ class CanvasDiaryScript final : public ComponentDisposable {
 
   Ref<DiaryEntryScript> entry;
   Ref<DiaryNotificationListManager> notificationManager;
+  /// Said in place of the list when the category holds nothing.
+  Ref<Node> noNotification;
   /// The list's fade: it hides while the category changes.
   /// The graph: `Open` for the screen, `Notification` for its list.
   Ref<animbind::CanvasDiaryControllerReceiver> receiverCanvasDiary;

@@ -1,6 +1,7 @@
 #include "engine/canvas/layout/line_layout.h"
+#include "engine/di/container.h"
 #include "foundation/localization/localize.h"
-#include "lists/recycling_list.h"
+#include "lists/list_view.h"
 #include "social/diary/diary_screen.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
@@ -14,10 +15,13 @@ using namespace ui;
 constexpr float kHeaderHeight = 96;
 constexpr float kTabsHeight = 72;
 constexpr float kRowHeight = 148;
+constexpr float kRowPitch = kRowHeight + 10;
+/// Two more than the tallest window shows.
+constexpr int kRowViews = 6;
 constexpr float kImageSide = 120;
 constexpr float kTextLeft = kImageSide + 28;
 
-Node& BuildNotificationRow(Node& parent, users::SpriteDownloadedRepoScript& sprites) {
+DiaryNotificationExposer& BuildNotificationRow(Node& parent, users::SpriteDownloadedRepoScript& sprites) {
   Shape& back = Plate(parent, "Notification", theme::kRowShape, TopBand(kRowHeight));
   Node& row = back.GetNode();
   auto& exposer = row.Add<DiaryNotificationExposer>();
@@ -41,16 +45,7 @@ Node& BuildNotificationRow(Node& parent, users::SpriteDownloadedRepoScript& spri
   exposer.linkNotification = Icon(row, icons::kOpenLink, MiddleRight({16, 0}, {36, 36}), theme::kGold).GetNode();
   exposer.requestImage.Connect(sprites, &users::SpriteDownloadedRepoScript::RequestSprite);
   exposer.removeRequest.Connect(sprites, &users::SpriteDownloadedRepoScript::RemoveRequest);
-  return row;
-}
-
-lists::UpdateItemViewFromItemModelAsyncFunc<DiaryNotificationExposer, DiaryNotificationPtr, lists::NoConfig>
-FillNotification() {
-  return [](int, Ref<DiaryNotificationExposer> row, DiaryNotificationPtr notification, lists::NoConfig,
-            CancellationToken) -> Task<> {
-    row->SetNotification(std::move(notification));
-    co_return;
-  };
+  return exposer;
 }
 
 CanvasDiaryScript& BuildDiary(FullscreenPopupScript& fullscreen, DiaryEntryScript& entry) {
@@ -79,17 +74,22 @@ CanvasDiaryScript& BuildDiary(FullscreenPopupScript& fullscreen, DiaryEntryScrip
 
   Node& lists = node.AddChild("Notifications", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kTabsHeight + 20,
                                                         theme::kScreenMargin + 8, theme::kScreenMargin}));
-  auto& list = lists::AddListWindow(lists, "List", Stretch()).Add<DiaryNotificationListManager>();
-  lists::BindRows<DiaryNotificationListManager>(lists.AddContext(), FillNotification(),
-                                                [&diary, &sprites](Node& parent) -> Node& {
-                                                  Node& row = BuildNotificationRow(parent, sprites);
-                                                  row.Get<DiaryNotificationExposer>()->sendClickedNotification.Connect(
-                                                      diary, &CanvasDiaryScript::ClickedNotificationHandler);
-                                                  return row;
-                                                });
-  list.rowHeight = kRowHeight;
-  list.emptyState = Label(lists, "NoNotification", Localize("DIARY_EMPTY"), theme::kBody, Stretch()).GetNode();
-  diary.notificationManager = list;
+  // A few rows, more than the tallest window shows, moved from one end to the other as the list scrolls.
+  const lists::ListShape shape{.vertical = true, .pitch = static_cast<int>(kRowPitch), .views = kRowViews};
+  const auto list = lists::AssembleList<DiaryNotificationListScroll, DiaryNotificationListManager>(
+      lists, "List", Stretch({0, 0, 14, 0}), shape, [&diary, &sprites](Node& slot) -> DiaryNotificationExposer& {
+        auto& row = BuildNotificationRow(slot, sprites);
+        row.sendClickedNotification.Connect(diary, &CanvasDiaryScript::ClickedNotificationHandler);
+        return row;
+      });
+  // A thin bar beside the list's right edge, there only while the list holds something.
+  Node& track = Decoration(lists, "ScrollBar", {.radius = 3, .fill = theme::kDivider}, RightBand(6, 2, 6)).GetNode();
+  auto& bar = track.Add<ScrollBar>();
+  bar.handle = Decoration(track, "Handle", {.radius = 3, .fill = theme::kMist}, Stretch()).GetNode();
+  list.frame.scroll.SetVerticalBar(&bar);
+  diary.notificationManager = list.models;
+  diary.noNotification = Label(lists, "NoNotification", Localize("DIARY_EMPTY"), theme::kBody, Stretch()).GetNode();
+  diary.noNotification->SetActive(false);
 
   auto [receiver, events] = animbind::AddAnimator<animbind::CanvasDiaryController>(node);
   diary.receiverCanvasDiary = receiver;

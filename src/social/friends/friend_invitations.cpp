@@ -212,6 +212,8 @@ void FriendInvitationsPanelScript::Adopt(std::vector<FriendInvitationPtr> invita
   if (answered) noFriendInvitationMessageDisplay->SetActive(allFriendInvitations_.empty());
 }
 
+void FriendInvitationsPanelScript::ShowPopup(ui::PopupConfig& popup) { canvasMessagesCenter->ShowPopup(popup); }
+
 void FriendInvitationsPanelScript::ReceiveFriendInvitations(const Result<users::FriendsJson>& answer) {
   if (answer.IsOk()) {
     allFriendInvitations_.clear();
@@ -221,7 +223,7 @@ void FriendInvitationsPanelScript::ReceiveFriendInvitations(const Result<users::
     canvasMessagesCenter->SetNbFriendInvitations(static_cast<int>(allFriendInvitations_.size()));
   } else {
     LogError("Impossible to parse ParseFriendInvitations answer");
-    if (IsActiveAndEnabled()) canvasMessagesCenter->ShowPopup(*popupTechnicalError);
+    onFriendInvitationsWSTechnicalError.Invoke();
   }
   if (requestFriendsInvitationsSuggestions.HasListeners()) {
     requestFriendsInvitationsSuggestions.Invoke(
@@ -352,13 +354,13 @@ void FriendInvitationsPanelScript::ParseClassicFriendInvitation(
       break;
     case ReplyOutcome::MaxBuddies:
       std::erase(allDismissedFriendInvitations_, invitation);
-      canvasMessagesCenter->ShowPopup(*popupMaxBuddies);
+      onFriendInvitationsReplyWSMaxBuddiesError.Invoke();
       break;
     case ReplyOutcome::TechnicalError:
       // An unreadable answer too: the request stays to be answered again, and the batch can end.
       if (!answer.record) LogError("Impossible to parse ParseClassicFriendInvitation answer:\n{0}", text);
       std::erase(allDismissedFriendInvitations_, invitation);
-      canvasMessagesCenter->ShowPopup(*popupReplyTechnicalError);
+      onFriendInvitationsReplyWSTechnicalError.Invoke();
       break;
   }
   CheckAllFriendInvitationsAnswer();

@@ -183,6 +183,7 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   void ResetFriendInvitationsList();
   void ShowProfile(const std::string& uid) { showProfile.Invoke(uid); }
   void ShowFriendInvitationSuggestionInfo() { onFriendInvitationsSuggestionInfo.Invoke(); }
+  void ShowPopup(ui::PopupConfig& popup);
 
   Ref<CanvasMessagesCenterScript> canvasMessagesCenter;
   Ref<FriendInvitationsManagerList> managerFriendInvitationsList;
@@ -192,7 +193,6 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   /// The list's graph, which hides it while it is filled again.
   Ref<animbind::FriendInvitationsPanelControllerReceiver> friendInvitationsPanelAnimator;
   Ref<Node> noFriendInvitationMessageDisplay;
-  Ref<ui::PopupConfig> popupMaxBuddies, popupReplyTechnicalError, popupTechnicalError;
   AbstractConfigAsset* config = &MainConfig();
   Event<std::string> showProfile;
   /// Asks for the suggestions, with where to give them. Without a listener there are none.
@@ -202,6 +202,10 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   Event<> friendInvitationsPermissionCheck;
   /// What a suggestion brings, told by its popup.
   Event<> onFriendInvitationsSuggestionInfo;
+  /// A reply refused because the player has as many friends as there may be, a reply that failed otherwise, and a
+  /// fetch of the requests that failed; the scene says which popup each one shows.
+  Event<> onFriendInvitationsReplyWSMaxBuddiesError, onFriendInvitationsReplyWSTechnicalError,
+      onFriendInvitationsWSTechnicalError;
 
  private:
   void OnEnabled() override;

@@ -118,17 +118,23 @@ FriendInvitationsPanelScript& BuildFriendInvitationsTab(Node& content) {
   panel.noFriendInvitationMessageDisplay->SetActive(false);
   panel.managerFriendInvitationsList = list;
   panel.friendInvitationsDismissableList = dismiss;
-  panel.popupMaxBuddies = AddNotice(tab, "POPUP_FRIENDS_LIMIT_TITLE", "POPUP_FRIENDS_LIMIT_DESC");
-  panel.popupReplyTechnicalError =
-      AddNotice(tab, "POPUP_FRIEND_REQUEST_ERROR_TITLE", "POPUP_FRIEND_REQUEST_ERROR_DESC");
-  panel.popupTechnicalError = AddNotice(tab, "POPUP_FRIEND_REQUEST_ERROR_TITLE", "POPUP_FRIEND_REQUESTS_ERROR_DESC");
+  const auto showing = [&panel](PopupConfig& popup) { return [&panel, &popup] { panel.ShowPopup(popup); }; };
+  panel.onFriendInvitationsReplyWSMaxBuddiesError.Connect(
+      panel, showing(AddNotice(tab, "POPUP_FRIENDS_LIMIT_TITLE", "POPUP_FRIENDS_LIMIT_DESC")));
+  panel.onFriendInvitationsReplyWSTechnicalError.Connect(
+      panel, showing(AddNotice(tab, "POPUP_FRIEND_REQUEST_ERROR_TITLE", "POPUP_FRIEND_REQUEST_ERROR_DESC")));
+  // A fetch for the counts, while the tab is out of sight, fails quietly.
+  panel.onFriendInvitationsWSTechnicalError.Connect(
+      panel, [&panel, &popup = AddNotice(tab, "POPUP_FRIEND_REQUEST_ERROR_TITLE", "POPUP_FRIEND_REQUESTS_ERROR_DESC")] {
+        if (panel.IsActiveAndEnabled()) panel.ShowPopup(popup);
+      });
   // What a suggestion brings, with the reward of the day.
   PopupConfig& suggestionInfo = AddNotice(tab, "", "");
   panel.onFriendInvitationsSuggestionInfo.Connect(panel, [&panel, &suggestionInfo] {
     suggestionInfo.UpText1 =
         Localize("POPUP_FRIEND_INVITATIONS_SUGGESTION_INFO_TEXT",
                  {{"%SPONSORSHIP_REWARD%", LocalizeNumber(panel.config->GetInt(kSponsorshipValueKey))}});
-    panel.canvasMessagesCenter->ShowPopup(suggestionInfo);
+    panel.ShowPopup(suggestionInfo);
   });
   return panel;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,23 @@ namespace zedivi::social {
 
 /// A friend's offer of a seat in a private room.
 struct GameInvitationData {
-  std::string id;
-  double remainingSeconds = 0;
-  int gameVariant = 0;
-  users::UserInformationPtr playerInformation;
-  Sprite playerSprite;
-  std::string roomID;
-  int roomConfigType = 0;
+  /// The missions' kind that is an invitation.
+  static constexpr int32_t MISSION_ID = 1;
+
+  int32_t RoomConfigType = 0;
+  /// Stored only: nothing makes an invitation expire.
+  double RemainingSeconds = 0;
+  /// The mission's, which names the invitation to the server.
+  std::string Id;
+  std::string RoomID;
+  /// Always empty.
+  Sprite PlayerSprite;
+  int32_t GameVariant = 0;
+  /// The inviting player's entry in the players' information, which fills in as it comes.
+  users::UserInformationPtr PlayerInformation;
+
+  /// The inviting player's name, once the players' information has it.
+  std::string PlayerName() const { return PlayerInformation ? PlayerInformation->Name : std::string(); }
 };
 
 /// The invitations that wait, as each fetch of the lobby's missions finds them.

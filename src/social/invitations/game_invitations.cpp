@@ -19,7 +19,7 @@ constexpr Vec2 kTopAway{0, 200}, kContentAway{1600, 0};
 
 void GameInvitationListItemExposer::SetGameInvitationData(int, GameInvitationData model) {
   data = std::move(model);
-  SetIconAndText(data->gameVariant);
+  SetIconAndText(data->GameVariant);
 }
 
 void GameInvitationListItemExposer::SetIconAndText(int gameVariant) {
@@ -28,7 +28,7 @@ void GameInvitationListItemExposer::SetIconAndText(int gameVariant) {
 
 void GameInvitationListItemExposer::SetPlayerName(const std::string& userName) {
   if (!data) return;
-  playerName->SetText(Localize(fmt::format("GAME_INVITATION_LONG_{0}", data->gameVariant), {{"%PLAYER%", userName}}));
+  playerName->SetText(Localize(fmt::format("GAME_INVITATION_LONG_{0}", data->GameVariant), {{"%PLAYER%", userName}}));
 }
 
 Task<> GameInvitationListItemExposer::UserInfoReceived(std::string uid, users::UserInformationPtr user,
@@ -76,7 +76,7 @@ GameInvitationItemList::UpdateFunc GameInvitationsUpdateViewFactory::Create() {
 Task<> GameInvitationsUpdateViewFactory::UpdateView(int index, Ref<GameInvitationListItemExposer> row,
                                                     GameInvitationData model, CancellationToken token) {
   row->SetGameInvitationData(index, model);
-  const std::string uid = model.playerInformation ? model.playerInformation->UId : "";
+  const std::string uid = model.PlayerInformation ? model.PlayerInformation->UId : "";
   row->UserInfoReceived(uid, usersInformationService_->GetUserInformation(uid), *userUpdatedStream_, token)
       .Forget(*row);
   row->AvatarReceived(uid, usersAvatarService_->GetUserAvatarInfo(uid), *avatarUpdateStream_, token).Forget(*row);
@@ -100,14 +100,14 @@ void GameInvitationsController::Attach(CanvasGameInvitationsExposer& panel, Game
   fixScrollRect_ = panel.fixScrollRect;
   topHome_ = panel.top->AnchoredPosition();
   contentHome_ = panel.content->AnchoredPosition();
-  panel.BecameEnabled().Subscribe(Disposable, [this](Unit) { StartRoutine(Opening()); });
+  panel.BecameEnabled().Subscribe(Disposable, [this](Unit) { StartRoutine(ShowGameInvitationsAfterInit()); });
   panel.closeButton->Clicked().Connect(Disposable, [this] { RequestClose(); });
   panel.fullscreenPopupScript->onCloseFullscreenPopup.Connect(Disposable, [this] { RequestClose(); });
 }
 
 void GameInvitationsController::ReceiveInvitationData(std::vector<GameInvitationData> invites) {
   for (auto& invite : invites) {
-    if (std::ranges::count(pending_, invite.roomID, &GameInvitationData::roomID)) continue;
+    if (std::ranges::count(pending_, invite.RoomID, &GameInvitationData::RoomID)) continue;
     pending_.push_back(std::move(invite));
   }
   if (list_ && list_->GetNode().IsActiveInHierarchy()) ShowGameInvitations();
@@ -144,7 +144,7 @@ Task<> GameInvitationsController::Slide(bool in) {
   co_await WhenAll(std::move(moves));
 }
 
-Task<> GameInvitationsController::Opening() {
+Task<> GameInvitationsController::ShowGameInvitationsAfterInit() {
   CanvasGameInvitationsExposer& panel = *exposer_;
   panel.top->SetAnchoredPosition(topHome_ + kTopAway);
   panel.content->SetAnchoredPosition(contentHome_ + kContentAway);
@@ -167,27 +167,30 @@ Task<> GameInvitationsController::ClosingTask() {
   closing_ = false;
 }
 
-void GameInvitationsController::AcceptInvitation(int, GameInvitationData data) {
-  DismissInvitation(data);
+void GameInvitationsController::AcceptInvitation(int index, GameInvitationData data) {
+  DismissInvitation(index, data);
   spinnerTopMost_->ShowSpinner(true);
-  joinPrivateRoom.Invoke(data.roomConfigType, data.roomID);
+  joinPrivateRoom.Invoke(data.RoomConfigType, data.RoomID);
 }
 
-void GameInvitationsController::RequestDismissInvitation(int, GameInvitationData data) {
-  ConfirmDismissInvitation(std::move(data)).Forget(*this);
+void GameInvitationsController::RequestDismissInvitation(int index, GameInvitationData data) {
+  ConfirmDismissInvitation(index, std::move(data)).Forget(*this);
 }
 
-Task<> GameInvitationsController::ConfirmDismissInvitation(GameInvitationData data) {
+Task<> GameInvitationsController::ConfirmDismissInvitation(int index, GameInvitationData data) {
   const ui::PopupAnswer answer = co_await popupManager_->Ask(*exposer_->confirmSuppressInvitationPopup, Token());
-  if (answer == ui::PopupAnswer::Yes) DismissInvitation(data);
+  if (answer == ui::PopupAnswer::Yes) DismissInvitation(index, data);
 }
 
-void GameInvitationsController::DismissInvitation(const GameInvitationData& data) {
-  webservice_->DismissGameInvite({}, data.id, MISSION_ID);
-  // The invitation is taken out by what it is, and the list filled again from the pending ones: the rows keep no
-  // index of their own.
-  std::erase_if(pending_, [&](const GameInvitationData& each) { return each.id == data.id; });
-  if (list_ && list_->GetNode().IsActiveInHierarchy()) ShowGameInvitations();
+void GameInvitationsController::DismissInvitation(int index, const GameInvitationData& data) {
+  webservice_->DismissGameInvite({}, data.Id, GameInvitationData::MISSION_ID);
+  // The row's place is the invitation's; one that is not there any more takes nothing else out.
+  if (index < 0 || index >= std::ssize(pending_) || pending_[index].Id != data.Id) {
+    LogWarning("Game invitation {0} is not at {1} any more", data.Id, index);
+    return;
+  }
+  pending_.erase(pending_.begin() + index);
+  if (list_) list_->RemoveItems(index, 1);
   RefreshInvitations();
   invitationsAvailable.Invoke(static_cast<int>(pending_.size()));
   if (pending_.empty() && panel.GetNode().IsActiveSelf()) RequestClose();

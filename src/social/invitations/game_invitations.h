@@ -137,14 +137,13 @@ class CanvasGameInvitationsExposer final : public Component {
 /// built at its first opening.
 class GameInvitationsController final : public ComponentDisposable, public IGameInvitationsService {
  public:
-  static constexpr int64_t MISSION_ID = 1;
   static constexpr Seconds kSlideTime{0.5};
 
   void ReceiveInvitationData(std::vector<GameInvitationData> invites) override;
   void AcceptInvitation(int index, GameInvitationData data) override;
   void RequestDismissInvitation(int index, GameInvitationData data) override;
-  void DismissInvitation(const GameInvitationData& data);
-  Task<> ConfirmDismissInvitation(GameInvitationData data);
+  void DismissInvitation(int index, const GameInvitationData& data);
+  Task<> ConfirmDismissInvitation(int index, GameInvitationData data);
   void RefreshInvitations();
   void RequestClose();
   /// Nothing to show, nothing opens; asked before the invitations are known, as a launch by a notification is, it
@@ -166,7 +165,8 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
  private:
   void MyInitialize() override;
   void ShowGameInvitations();
-  Task<> Opening();
+  /// Fills the list once it is ready, then slides the panel in.
+  Task<> ShowGameInvitationsAfterInit();
   Task<> ClosingTask();
   Task<> Slide(bool in);
 

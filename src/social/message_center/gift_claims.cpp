@@ -102,8 +102,8 @@ void GiftsScript::UpdateActionsMenu() {
 }
 
 void GiftsScript::SetNbAvailableAdsVideo(int nbVideo) {
-  nbVideosAds_ = nbVideo;
-  SetMovieTickets(allGifts_, nbVideo);
+  UpdateVideoAds(nbVideo);
+  std::ranges::stable_sort(allGifts_, SortGiftFunction);
   if (IsActiveAndEnabled()) managerGiftList->ResetAllItems(allGifts_);
   SetNbGifts();
 }
@@ -425,7 +425,8 @@ void GiftsScript::AnimationGiftExposerOver() {
     // The list refills once its graph has hidden it.
     giftsAnimator->HiddenSetTrue();
   }
-  UpdatePiggyBank(static_cast<int>(std::ranges::count(allAcceptedGift_, Kind::MysteryGift, &Gift::GiftType)));
+  piggyBank->UpdatePiggyBank(static_cast<int>(
+      std::ranges::count_if(allAcceptedGift_, [](const auto& gift) { return FuncMysteryGift(*gift); })));
   EndBatch();
   if (sendGiftsPossible_ &&
       std::ranges::all_of(allGifts_, [](const auto& gift) { return PredicateToSendGift(*gift); })) {

@@ -402,7 +402,12 @@ void GiftsManagerList::CheckScrollSize() {
 void GiftsDismissableList::RewindScroll() { list->scrollRect->ToStart(); }
 
 Observable<Ref<GiftsExposer>> GiftClickedStream::Describe() {
-  return ThrottleFirstUnscaled(giftsExposer_->rowClicked.Observe(), kClickThrottle);
+  std::vector<Observable<Ref<GiftsExposer>>> clicks;
+  for (GiftsExposer* row : giftsExposer_.Get()) {
+    // A row's event tells only of that row.
+    clicks.push_back(row->SendGiftClicked().Observe().Map([clicked = Ref<GiftsExposer>(*row)] { return clicked; }));
+  }
+  return ThrottleFirstUnscaled(rx::Merge(clicks), kClickThrottle);
 }
 
 void GiftsActionsScript::EnableAcceptAllButton() {
@@ -463,13 +468,21 @@ bool OffersGoogleRow(const Function<bool()>& googleLoginVisible, const AbstractC
          (config.GetInt(kUserAccountLinkTypesKey) & kGoogleLinkType) == 0;
 }
 
+namespace {
+
+/// As many movie tickets as there are videos: those there already stay when their count is right.
+void UpdateMovieTickets(std::vector<std::shared_ptr<Gift>>& gifts, int count) {
+  const auto isVideo = [](const auto& gift) { return GiftsScript::FuncGiftVideo(*gift); };
+  if (std::ranges::count_if(gifts, isVideo) == count) return;
+  std::erase_if(gifts, isVideo);
+  for (int video = 0; video < count; ++video) gifts.push_back(std::make_shared<MovieTicketGift>());
+}
+
+}  // namespace
+
 void SetMovieTickets(std::vector<std::shared_ptr<Gift>>& gifts, int count) {
-  const auto videos = std::ranges::count(gifts, Kind::MovieTicket, &Gift::GiftType);
-  if (videos != count) {
-    std::erase_if(gifts, [](const auto& gift) { return gift->GiftType == Kind::MovieTicket; });
-    for (int video = 0; video < count; ++video) gifts.push_back(std::make_shared<MovieTicketGift>());
-  }
-  std::ranges::stable_sort(gifts, {}, [](const auto& gift) { return static_cast<int>(gift->GiftType); });
+  UpdateMovieTickets(gifts, count);
+  std::ranges::stable_sort(gifts, GiftsScript::SortGiftFunction);
 }
 
 int CountAvailable(const std::vector<std::shared_ptr<Gift>>& gifts) {
@@ -478,54 +491,76 @@ int CountAvailable(const std::vector<std::shared_ptr<Gift>>& gifts) {
 
 void GiftsScript::GetMessages() {
   // Also while the panel is closed, for the counts.
-  FetchMessages().Forget(Disposable);
+  GetMessagesTask(Token()).Forget(Disposable);
 }
 
-Task<> GiftsScript::FetchMessages() {
+Task<> GiftsScript::GetMessagesTask(CancellationToken token) {
   if (entry_->FetchingGifts()) co_return;
   const bool shown = IsActiveAndEnabled();
   if (shown) showSpinner.Invoke(true);
-  const auto answer = co_await entry_->GetGifts(Token());
+  const bool fetched = (co_await UnlessCanceled(GetMessagesSubTask(token))).has_value();
   if (shown) showSpinner.Invoke(false);
-  if (answer.IsOk()) co_await entry_->CheckWheelPremium(answer.Value().WheelOfFortunePremium, Token());
-  Receive(answer);
+  if (!fetched) throw OperationCanceled();
+}
+
+Task<> GiftsScript::GetMessagesSubTask(CancellationToken token) {
+  const auto answer = co_await entry_->GetGifts(token);
+  if (answer.IsErr()) {
+    LogWarning("The gifts could not be fetched: {0}", answer.Error().Message());
+    co_return EndGiftReceived();
+  }
+  const auto receivedTime = static_cast<float>(UnscaledTime().count());
+  co_await entry_->CheckWheelPremium(answer.Value().WheelOfFortunePremium, token);
+  InitAllGifts(answer.Value(), receivedTime);
 }
 
 void GiftsScript::Receive(const Result<GiftsCollection>& answer) {
-  const auto toOpen = std::exchange(toOpen_, std::nullopt);
   if (answer.IsErr()) {
-    SetNbGifts();
-    giftsReceived.Invoke();
-    return;
+    toOpen_.reset();
+    return EndGiftReceived();
   }
-  const GiftsCollection& c = answer.Value();
-  const auto receivedTime = static_cast<float>(UnscaledTime().count());
+  InitAllGifts(answer.Value(), static_cast<float>(UnscaledTime().count()));
+}
+
+void GiftsScript::InitAllGifts(const GiftsCollection& c, float receivedTime) {
+  const auto toOpen = std::exchange(toOpen_, std::nullopt);
+  allGifts_ = GiftsOfAnswer(c, receivedTime, 0, 0, OffersGoogleRow(googleLoginVisible, *config));
   acceptAllEnabled_ = c.AcceptAllEnable;
-  InitPiggyBank(c.AcceptedGiftCount, c.PiggyBankQuota, c.NextPiggyBankPendingGiftCount, c.NextPiggyBank,
-                Seconds(receivedTime));
+  piggyBank->InitPiggyBank(c.AcceptedGiftCount, c.PiggyBankQuota, c.NextPiggyBankPendingGiftCount, c.NextPiggyBank,
+                           Seconds(receivedTime));
   if (config->GetBoolean(kFacebookUserKey)) {
     facebookGiftRemaining_ = c.Share.RemainingShareCount;
     facebookGiftRewardAmount_ = c.Share.RewardAmount;
   }
-  allGifts_ = GiftsOfAnswer(c, receivedTime, nbVideosAds_, facebookGiftRemaining_,
-                            OffersGoogleRow(googleLoginVisible, *config));
+  UpdateVideoAds(nbVideosAds_);
+  for (int share = 0; share < facebookGiftRemaining_; ++share)
+    allGifts_.push_back(std::make_shared<FacebookShareGift>());
   if (IsActiveAndEnabled()) {
     UpdateActionsMenu();
     managerGiftList->ResetAllItems(allGifts_);
   }
-  SetNbGifts();
-  giftsReceived.Invoke();
+  EndGiftReceived();
   if (!toOpen || !IsActiveAndEnabled()) return;
   const auto gift =
       std::ranges::find_if(allGifts_, [&](const auto& each) { return each->GiftType == *toOpen && each->IsAvailable; });
   if (gift != allGifts_.end()) HandleSendRequestGifts({*gift});
 }
 
+void GiftsScript::UpdateVideoAds(int nbVideo) {
+  nbVideosAds_ = nbVideo;
+  UpdateMovieTickets(allGifts_, nbVideo);
+}
+
+void GiftsScript::EndGiftReceived() {
+  SetNbGifts();
+  canvasMessagesCenter->GiftsReceived();
+}
+
 void GiftsScript::Adopt(KeptGifts kept) {
   allGifts_ = std::move(kept.gifts);
   acceptAllEnabled_ = kept.acceptAllEnabled;
   if (kept.piggyBankKnown) {
-    InitPiggyBank(kept.piggyTaken, kept.piggyQuota, kept.piggyWaiting, kept.piggyTimeLeft, kept.piggyStart);
+    piggyBank->InitPiggyBank(kept.piggyTaken, kept.piggyQuota, kept.piggyWaiting, kept.piggyTimeLeft, kept.piggyStart);
   }
   nbVideosAds_ = kept.videos;
   facebookGiftRemaining_ = kept.shareRemaining;
@@ -536,33 +571,33 @@ void GiftsScript::SetNbGifts() { nbGiftsChanged.Invoke(AvailableCount()); }
 
 int GiftsScript::AvailableCount() const { return CountAvailable(allGifts_); }
 
-void GiftsScript::InitPiggyBank(int currentTaken, int maxToTake, int waiting, int timeLeft, Seconds start) {
+void GiftsPiggyBankDesc::InitPiggyBank(int currentTaken, int maxToTake, int waiting, int timeLeft, Seconds start) {
   if (isDestroyed) return;
-  piggyBankTimer->Initialize(Seconds(timeLeft), start);
+  timer->Initialize(Seconds(timeLeft), start);
   maxPiggyBank_ = maxToTake;
   nbWaitingGifts_ = waiting;
   SetPiggyBank(currentTaken);
 }
 
-float GiftsScript::PiggyBankFill(int taken, int quota) {
+float GiftsPiggyBankDesc::PiggyBankFill(int taken, int quota) {
   return quota <= 0 ? 0 : std::clamp(static_cast<float>(taken) / static_cast<float>(quota), 0.f, 1.f);
 }
 
-void GiftsScript::SetPiggyBank(int n) {
+void GiftsPiggyBankDesc::SetPiggyBank(int n) {
   currentPiggyBank_ = n;
-  piggyBankText->SetText(Localize("MC_PIGGY_BANK_REMAINING_GIFTS",
+  nbGiftsToTake->SetText(Localize("MC_PIGGY_BANK_REMAINING_GIFTS",
                                   {{"%TAKEN%", LocalizeNumber(n)}, {"%TOTAL%", LocalizeNumber(maxPiggyBank_)}}));
-  piggyBankBar->SetScale({PiggyBankFill(n, maxPiggyBank_), 1});
+  progressBarTransform->SetScale({PiggyBankFill(n, maxPiggyBank_), 1});
   CheckIsFull();
 }
 
-void GiftsScript::UpdatePiggyBank(int increase) {
+void GiftsPiggyBankDesc::UpdatePiggyBank(int increase) {
   if (isDestroyed) return;
   SetPiggyBank(std::clamp(currentPiggyBank_ + increase, 0, std::max(0, maxPiggyBank_)));
 }
 
-void GiftsScript::CheckIsFull() {
-  if (!piggyBankStrip->IsActiveInHierarchy()) return;
+void GiftsPiggyBankDesc::CheckIsFull() {
+  if (!IsActiveAndEnabled()) return;
   if (currentPiggyBank_ < maxPiggyBank_) {
     fullAlreadyShown_ = false;
     return;
@@ -570,7 +605,7 @@ void GiftsScript::CheckIsFull() {
   if (std::exchange(fullAlreadyShown_, true)) return;
   popupPiggyBankFull->UpText1 =
       Localize("POPUP_PIGGY_BANK_FULL_DESC", {{"%NB_GIFTS%", std::to_string(nbWaitingGifts_)}});
-  ShowPopup(*popupPiggyBankFull);
+  giftsMain->ShowPopup(*popupPiggyBankFull);
 }
 
 void CanvasMessagesCenterScript::MyInitialize() {
@@ -583,7 +618,6 @@ void CanvasMessagesCenterScript::MyInitialize() {
   infoButton->Clicked().Connect(Disposable, [this] { OnShowMessagesCenterGiftsInfo(); });
   giftsScript->nbGiftsChanged.Connect(Disposable, [this](int nb) { SetNbGifts(nb); });
   giftsScript->showSpinner.Connect(Disposable, [this](bool show) { ShowSpinnerhandler(show); });
-  giftsScript->giftsReceived.Connect(Disposable, [this] { OnGiftsReceived(); });
 }
 
 void CanvasMessagesCenterScript::OnEnabled() {
@@ -594,7 +628,9 @@ void CanvasMessagesCenterScript::OnEnabled() {
   messagesCenterReceiver->OpenSetTrue();
   // A road that nothing in the lobby takes yet shows no button.
   shopButton->GetNode().SetActive(goToShop.HasListeners());
-  StartRoutine(WaitForQuit());
+  CancelQuit();
+  quitToken_ = std::make_unique<CancellationSource>();
+  WaitForQuit(quitToken_->Token()).Forget(*this);
 }
 
 void CanvasMessagesCenterScript::OnDisabled() {
@@ -607,6 +643,18 @@ void CanvasMessagesCenterScript::OnDisabled() {
   }
   checkInterstitialAds.Invoke();
   startState_ = MessagesCenterState::Gifts;
+  CancelQuit();
+}
+
+void CanvasMessagesCenterScript::OnDestroyed() {
+  ComponentDisposable::OnDestroyed();
+  CancelQuit();
+}
+
+void CanvasMessagesCenterScript::CancelQuit() {
+  if (!quitToken_) return;
+  quitToken_->Cancel();
+  quitToken_.reset();
 }
 
 void CanvasMessagesCenterScript::GetMessages() {
@@ -614,6 +662,20 @@ void CanvasMessagesCenterScript::GetMessages() {
   giftsScript->GetMessages();
   friendInvitationsPanelScript->GetMessages();
 }
+
+void CanvasMessagesCenterScript::RequestFriendInvitations(web::AnswerCallback<users::FriendsJson> callback) {
+  webservice_->GetFriends(std::move(callback));
+}
+
+users::UserInformationPtr CanvasMessagesCenterScript::RequestUserInformation(const users::UserInformation& user) {
+  return usersInformationService_->GetUserInformation(user.UId);
+}
+
+Sprite CanvasMessagesCenterScript::RequestUserAvatar(const users::UserInformation& user) {
+  return usersAvatarService_->GetUserAvatar(user.UId);
+}
+
+void CanvasMessagesCenterScript::ShowProfile(const std::string& uid) { wantToShowPlayerProfileSetter_->Show(uid); }
 
 void CanvasMessagesCenterScript::ReplyFriendInvitation(users::FriendInvitationReplyCallback callback,
                                                        const std::string& id, bool accept) {
@@ -651,7 +713,7 @@ void CanvasMessagesCenterScript::FriendInvitationsReceived() {
   if (IsActiveAndEnabled()) messagesCenterReceiver->FriendsRequestsSetTrue();
 }
 
-void CanvasMessagesCenterScript::OnGiftsReceived() {
+void CanvasMessagesCenterScript::GiftsReceived() {
   if (IsActiveAndEnabled()) messagesCenterReceiver->GiftsSetTrue();
 }
 
@@ -694,11 +756,11 @@ void CanvasMessagesCenterScript::SetHeader(MessagesCenterState state) {
   switch (state) {
     case MessagesCenterState::FriendsRequests:
       titleText->SetText(Localize(PopupTitleFriendRequestsKey));
-      titleIcon->SetText(ui::icons::kAddFriend);
+      titleIcon->SetText(titleInviteSprite);
       return;
     case MessagesCenterState::Gifts:
       titleText->SetText(Localize(PopupTitleGiftsKey));
-      titleIcon->SetText(ui::icons::kGift);
+      titleIcon->SetText(titleGiftSprite);
       return;
     default: LogError("MessagesCenterState not supported: {0}", static_cast<int>(state));
   }
@@ -710,14 +772,17 @@ void CanvasMessagesCenterScript::UpdateNbMessages() {
   sendNbMessages.Invoke(nbFriendsSuggestions_ + nbFriendsRequest_ + nbGifts_);
 }
 
-Task<> CanvasMessagesCenterScript::WaitForQuit() {
-  while (true) {
-    const int index = co_await WhenAny(fullscreenPopupScript->onCloseFullscreenPopup.NextAsync(),
-                                       quitButton->Clicked().NextAsync(), shopButton->OnClickAsync({}));
+Task<> CanvasMessagesCenterScript::WaitForQuit(CancellationToken token) {
+  while (!token.IsCancellationRequested()) {
+    CancellationSource waits(token);
+    const auto index = co_await UnlessCanceled(
+        WhenAny(fullscreenPopupScript->onCloseFullscreenPopup.NextAsync(waits.Token()),
+                quitButton->Clicked().NextAsync(waits.Token()), shopButton->OnClickAsync(waits.Token())));
+    waits.Cancel();
+    if (!index) co_return;
     // The back key waits for the claims under way.
     if (criticalHolds_ > 0) continue;
-    // The end of the closing deactivates the panel, which ends this loop.
-    index == 2 ? RequestExitAndGoToShop() : RequestExitMessageCenter();
+    *index == 2 ? RequestExitAndGoToShop() : RequestExitMessageCenter();
     co_await NextFrame();
   }
 }

@@ -18,6 +18,7 @@
 #include "social/gift_services.h"
 #include "social/records/gifts.h"
 #include "ui/back_button.h"
+#include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
@@ -26,6 +27,7 @@
 #include "ui/widgets/user_avatar.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/friends_records.h"
+#include "users/profile_requests.h"
 #include "users/users_information_service.h"
 #include "web/web_callback.h"
 
@@ -243,8 +245,6 @@ class GiftsManagerList final
   /// Also tells the count of rows.
   void CheckScrollSize() override;
 
-  /// Every row's taps.
-  Event<Ref<GiftsExposer>> rowClicked;
   /// The count of rows, after each change.
   Event<int> rowsCounted;
 
@@ -264,10 +264,13 @@ class GiftsDismissableList final
 /// The rows' taps, at most one every half second across all of them.
 struct IGiftClickedStream : virtual IObservable<Ref<GiftsExposer>> {};
 
+/// Where the gifts' rows are held, all of them.
+inline constexpr char kGiftExposerId[] = "Gift/GiftExposer";
+
 class GiftClickedStream final : public AbstractHotStream<Ref<GiftsExposer>, IGiftClickedStream> {
   Observable<Ref<GiftsExposer>> Describe() override;
 
-  Inject<GiftsManagerList> giftsExposer_;
+  InjectAll<GiftsExposer> giftsExposer_{kGiftExposerId};
 };
 
 /// The gift rows' taps, in the message center's context.
@@ -313,6 +316,33 @@ struct KeptGifts {
   int shareRemaining = 0, shareReward = 0;
 };
 
+class GiftsScript;
+
+/// The piggy bank: the share of friends' gifts that may be taken in a period, how many wait for the next one, and the
+/// time until it starts.
+class GiftsPiggyBankDesc final : public ComponentDisposable {
+ public:
+  /// How full the bar is drawn, from 0 to 1; empty when there is no quota.
+  static float PiggyBankFill(int taken, int quota);
+
+  void InitPiggyBank(int currentTaken, int maxToTake, int waiting, int timeLeft, Seconds start);
+  void SetPiggyBank(int n);
+  void UpdatePiggyBank(int increase);
+
+  Ref<ui::PopupConfig> popupPiggyBankFull;
+  Ref<ui::TimerScript> timer;
+  Ref<Text> nbGiftsToTake;
+  Ref<GiftsScript> giftsMain;
+  Ref<Node> progressBarTransform;
+
+ private:
+  /// Tells once a filling that the piggy bank is full, while the strip is in sight.
+  void CheckIsFull();
+
+  int maxPiggyBank_ = 0, currentPiggyBank_ = 0, nbWaitingGifts_ = 0;
+  bool fullAlreadyShown_ = false;
+};
+
 /// The gifts tab: its list and the piggy bank, the share of friends' gifts that may be taken in a period; and the
 /// claims, each kind on its own road, whose answers are gathered into one batch before the rows show their chips.
 class GiftsScript final : public ComponentDisposable {
@@ -332,6 +362,18 @@ class GiftsScript final : public ComponentDisposable {
   static std::shared_ptr<Gift> FoundGiftId(const std::vector<std::shared_ptr<Gift>>& gifts, std::string_view id);
   /// The text of a refused multipass claim, or none when it says nothing.
   static std::optional<std::string_view> MultipassErrorKey(int claimResult);
+  static bool FuncGiftVideo(const Gift& gift) { return gift.GiftType == Gift::GiftEnum::MovieTicket; }
+  static bool FuncMysteryGift(const Gift& gift) { return gift.GiftType == Gift::GiftEnum::MysteryGift; }
+  static bool FuncDailyGift(const Gift& gift) { return gift.GiftType == Gift::GiftEnum::DailyGift; }
+  static bool FuncMultipassGift(const Gift& gift) { return gift.GiftType == Gift::GiftEnum::MultipassGift; }
+  static bool FuncReminderGift(const Gift& gift) { return gift.GiftType == Gift::GiftEnum::ReminderGift; }
+  static bool FuncFacebookShareGift(const Gift& gift) { return gift.GiftType == Gift::GiftEnum::FacebookShareGift; }
+  static bool FuncInviteFriendGift(const Gift& gift) { return gift.GiftType == Gift::GiftEnum::InviteFriendGift; }
+  static bool FuncRefundGift(const Gift& gift) { return gift.GiftType == Gift::GiftEnum::RefundGift; }
+  /// By kind.
+  static bool SortGiftFunction(const std::shared_ptr<Gift>& a, const std::shared_ptr<Gift>& b) {
+    return static_cast<int>(a->GiftType) < static_cast<int>(b->GiftType);
+  }
 
   void GetMessages();
   /// Shows a fetch's answer, or keeps the rows after an error; the premium spin has been asked of the store.
@@ -342,12 +384,8 @@ class GiftsScript final : public ComponentDisposable {
   void OpenOnceFetched(Gift::GiftEnum kind) { toOpen_ = kind; }
   void SendGiftPossible(bool possible);
   void SetNbAvailableAdsVideo(int nbVideo);
-  void InitPiggyBank(int currentTaken, int maxToTake, int waiting, int timeLeft, Seconds start);
-  void SetPiggyBank(int n);
-  void UpdatePiggyBank(int increase);
-  /// How full the piggy bank's bar is drawn, from 0 to 1; empty when there is no quota.
-  static float PiggyBankFill(int taken, int quota);
   int AvailableCount() const;
+  void ShowPopup(ui::PopupConfig& popup);
   /// The gifts claimed and not yet answered.
   const std::vector<std::shared_ptr<Gift>>& Batch() const { return allAcceptedGift_; }
 
@@ -370,35 +408,34 @@ class GiftsScript final : public ComponentDisposable {
   Ref<ui::KitButton> acceptAllButton;
   /// The list's graph, which hides it while it is filled again.
   Ref<animbind::GiftsPanelControllerReceiver> giftsAnimator;
-  Ref<Text> piggyBankText;
-  Ref<Node> piggyBankBar;
-  Ref<ui::TimerScript> piggyBankTimer;
-  /// The strip, whose popup "full" shows only while it is in sight.
-  Ref<Node> piggyBankStrip;
-  Ref<ui::PopupConfig> popupPiggyBankFull, popupMultipassError;
+  Ref<GiftsPiggyBankDesc> piggyBank;
+  Ref<ui::PopupConfig> popupMultipassError;
   Ref<FacebookGiftManagerScript> facebookGiftManager;
   /// Whether the lobby offers the Google sign-in, which the lobby tells.
   Function<bool()> googleLoginVisible;
   AbstractConfigAsset* config = &MainConfig();
   /// The number of gifts that can be claimed, after each change.
   Event<int> nbGiftsChanged;
-  /// A fetch has been taken in, whether it succeeded or failed.
-  Event<> giftsReceived;
   /// Shows or hides the spinner while the gifts are fetched.
   Event<bool> showSpinner;
   /// Claims that a push may answer: the moment to ask for its permission.
   Event<> giftPermissionCheck;
 
  private:
-  Task<> FetchMessages();
+  /// One fetch at a time, with the spinner.
+  Task<> GetMessagesTask(CancellationToken token);
+  Task<> GetMessagesSubTask(CancellationToken token);
+  /// The rows of an answer, in the order of their kinds' roads, then the videos and the shares.
+  void InitAllGifts(const GiftsCollection& c, float receivedTime);
+  /// As many movie tickets as there are videos to see.
+  void UpdateVideoAds(int nbVideo);
+  /// The count, and the center told that the fetch is over.
+  void EndGiftReceived();
   /// The wheel's screen, beside the batch: its row shows what the visit left.
   Task<> AcceptWheelOfFortuneTask(std::shared_ptr<Gift> gift);
   void MyInitialize() override;
   void OnEnabled() override;
   void OnDisabled() override;
-  /// Tells once a filling that the piggy bank is full.
-  void CheckIsFull();
-  void ShowPopup(ui::PopupConfig& popup);
   void SetNbGifts();
 
   /// The gifts of the batch that a call claims, in the batch's order.
@@ -426,12 +463,10 @@ class GiftsScript final : public ComponentDisposable {
   Inject<ui::IPopupManager> popupManager_;
   Inject<IGiftClickedStream> giftClickedStream_;
   Inject<analytics::IEventLogger> eventLogger_;
-  bool fullAlreadyShown_ = false;
   std::vector<std::shared_ptr<Gift>> allGifts_;
   std::vector<std::shared_ptr<Gift>> allAcceptedGift_;
   bool sendGiftsPossible_ = false;
   bool acceptAllEnabled_ = false;
-  int currentPiggyBank_ = 0, maxPiggyBank_ = 0, nbWaitingGifts_ = 0;
   int nbVideosAds_ = 0;
   int facebookGiftRemaining_ = 0, facebookGiftRewardAmount_ = 0;
   /// The batch holds the input and the spinner from its first gift to its end.
@@ -466,6 +501,8 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void SetNbSuggestions(int nb);
   /// The friend requests' tab has had the suggestions that follow its fetch.
   void FriendInvitationsReceived();
+  /// The gifts' tab has taken in a fetch, whether it succeeded or failed.
+  void GiftsReceived();
   /// The counts that the scene kept before the center was built, told to the tabs and the top menu.
   void SeedCounts(int gifts, int requests, int suggestions);
   void OnAnswerSendGiftPossible(bool possible);
@@ -487,9 +524,16 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void OnInviteFriendsClicked() { InviteFriends.Invoke(); }
   void OnShowMessagesCenterGiftsInfo() { ShowInfosGiftsMessageCenter.Invoke(config->GetString(ChipsFAQIdKey)); }
   void ReplyFriendInvitation(users::FriendInvitationReplyCallback callback, const std::string& id, bool accept);
+  void RequestFriendInvitations(web::AnswerCallback<users::FriendsJson> callback);
+  users::UserInformationPtr RequestUserInformation(const users::UserInformation& user);
+  Sprite RequestUserAvatar(const users::UserInformation& user);
+  void ShowProfile(const std::string& uid);
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<Text> titleText, titleIcon;
+  /// The header's picture on each tab: a glyph of the icons' font.
+  const char* titleGiftSprite = ui::icons::kGift;
+  const char* titleInviteSprite = ui::icons::kAddFriend;
   Ref<GiftsScript> giftsScript;
   Ref<FriendInvitationsPanelScript> friendInvitationsPanelScript;
   Ref<Node> giftsPanel, friendsRequestsPanel;
@@ -518,22 +562,28 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void MyInitialize() override;
   void OnEnabled() override;
   void OnDisabled() override;
+  void OnDestroyed() override;
   void SetState(MessagesCenterState state);
-  void OnGiftsReceived();
   void SetHeader(MessagesCenterState state);
   void UpdateNbMessages();
-  Task<> WaitForQuit();
+  /// Turns each quit, by the back key, the quit button or the shop's, into the panel's closing, until cancelled.
+  Task<> WaitForQuit(CancellationToken token);
+  void CancelQuit();
 
   Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
   Inject<ui::IPopupManager> popupManager_;
   Inject<users::IFriendInvitationReplyService> replyService_;
+  Inject<users::IFriendsService> webservice_;
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
   int nbGifts_ = 0, nbFriendsRequest_ = 0, nbFriendsSuggestions_ = 0;
   int criticalHolds_ = 0;
   bool sendGiftsPossible_ = false;
   GoToOnClose destination_ = GoToOnClose::None;
   MessagesCenterState startState_ = MessagesCenterState::Gifts;
   MessagesCenterState state_ = MessagesCenterState::None;
-  Lifetime quit_;
+  std::unique_ptr<CancellationSource> quitToken_;
 };
 
 /// The message center's face in the scene from its start, bound there. Until the center is first opened it fetches the

@@ -186,22 +186,25 @@ GiftsExposer& BuildGiftRow(Node& slot) {
 /// The strip under the list: the piggy bank, then the tab's one action.
 void BuildPiggyBank(Node& parent, GiftsScript& gifts) {
   Node& strip = Plate(parent, "PiggyBank", theme::kRowShape, BottomBand(kStripHeight)).GetNode();
-  gifts.piggyBankStrip = strip;
-  gifts.popupPiggyBankFull = AddNotice(strip, "POPUP_PIGGY_BANK_FULL_TITLE", "");
+  auto& piggyBank = strip.Add<GiftsPiggyBankDesc>();
+  piggyBank.giftsMain = gifts;
+  gifts.piggyBank = piggyBank;
+  piggyBank.popupPiggyBankFull = AddNotice(strip, "POPUP_PIGGY_BANK_FULL_TITLE", "");
   gifts.popupMultipassError = AddNotice(strip, "MC_MULTIPASS_POPUP_ERROR_TITLE", "");
   constexpr float actions = kActionWidth + 24;
   // On two lines where a 4:3 screen leaves it too little room for one.
   theme::LabelStyle remaining = theme::kName;
   remaining.text.wrap = true;
-  gifts.piggyBankText = Label(strip, "Remaining", "", remaining, Stretch({20, 0, actions + 340, 0}), TextAlign::Left);
+  piggyBank.nbGiftsToTake =
+      Label(strip, "Remaining", "", remaining, Stretch({20, 0, actions + 340, 0}), TextAlign::Left);
   Node& track = Decoration(strip, "Track", {kFullyRound, theme::kPanelFill, theme::kGoldEdge},
                            MiddleRight({actions + 160, 0}, {160, 18}))
                     .GetNode();
   Node& bar = Decoration(track, "Bar", {kFullyRound, theme::kGoldFill}, Stretch()).GetNode();
   bar.SetPivot({0, 0.5f});
-  gifts.piggyBankBar = bar;
+  piggyBank.progressBarTransform = bar;
   Node& next = strip.AddChild("Next", MiddleRight({actions, 0}, {140, 40}));
-  gifts.piggyBankTimer = BuildTimer<TimerScript>(next, "Timer", Stretch(), theme::kButtonText);
+  piggyBank.timer = BuildTimer<TimerScript>(next, "Timer", Stretch(), theme::kButtonText);
 
   Node& panel = strip.AddChild("Actions", MiddleRight({kStripInset, 0}, {kActionWidth, theme::kTouchTarget}));
   auto& buttons = panel.Add<GiftsActionsScript>();
@@ -236,10 +239,8 @@ GiftsScript& BuildGiftsTab(Node& content) {
   list.OnCollectionChanged.Connect(dismiss, &GiftsDismissableList::Refill);
   dismiss.OnPreDismissedAtPosition.Connect(
       list, [&list](GiftsExposer& row, int position) { list.PreDismiss(row, position + list.FirstIndex); });
-  for (const auto& row : dismiss.items) {
-    row->SendGiftClicked().Connect(
-        list, [&list](GiftsExposer& clicked) { list.rowClicked.Invoke(Ref<GiftsExposer>(clicked)); });
-  }
+  // Every row, for the stream of their taps.
+  for (const auto& row : dismiss.items) tab.Context().BindInstance(*row).WithId(kGiftExposerId);
   dismiss.list = list;
   dismiss.animationSpeed = kGlideSpeed;
   // An empty tab says so.

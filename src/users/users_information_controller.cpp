@@ -115,8 +115,9 @@ void UsersInformationController::SetUserInformation(UserInformationPtr userInfo)
 
 Task<> UsersInformationController::RequestUserIntervalTask() {
   while (true) {
-    // Waits for a user to ask for, in place of looking twice a second.
-    if (waitingAt_.empty() || !config_->GetBoolean(kOnlineModeKey)) co_await requested_.NextAsync();
+    // With nobody to ask for, a look finds nothing: it waits for a user to be asked, in place of looking twice a
+    // second. Users asked while offline are looked at twice a second, and leave once the lobby is online.
+    if (waitingAt_.empty()) co_await requested_.NextAsync();
     co_await engine::Delay(IntervalRequestUsers);
     if (waitingAt_.empty() || !config_->GetBoolean(kOnlineModeKey)) continue;
     if (!initialized_) co_await ReadOwnProfile();

@@ -140,6 +140,20 @@ TEST_F(Users, TheUsersAskedLastGoOutFirstInBatchesOfFiftyEveryHalfSecond) {
   EXPECT_TRUE(users->GetUserInformation(uids[0])->InfoReceive);
 }
 
+TEST_F(Users, UsersAskedOfflineLeaveWithTheFirstBatchOnceOnline) {
+  MainConfig().SetBool("OnlineMode", false);
+  auto asked = users->GetUsersInformationTask({"1001", "1002"}, {});
+  RunFor(3s);
+  EXPECT_FALSE(asked.IsDone());
+  EXPECT_TRUE(server.Calls("GetUsersInformation").empty());
+
+  // Nobody else is asked for: the lobby only turns online.
+  MainConfig().SetBool("OnlineMode", true);
+  ASSERT_TRUE(RunUntil([&] { return asked.IsDone(); }, 1s));
+  EXPECT_EQ(server.Calls("GetUsersInformation").size(), 1u);
+  EXPECT_EQ(Await(std::move(asked)).at(1)->Name, "Hugo");
+}
+
 TEST_F(Users, AKeptRecordCostsItsFieldsAndOneSlotOfTheCache) {
   if (!HeapCount::kCounts) GTEST_SKIP() << "Only the sanitizers' allocator counts";
   constexpr int kPlayers = 2'000;

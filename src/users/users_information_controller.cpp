@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/async/waits.h"
+#include "engine/core/frame.h"
 #include "engine/canvas/screen.h"
 #include "engine/core/log.h"
 #include "engine/io/text.h"
@@ -115,9 +116,13 @@ void UsersInformationController::SetUserInformation(UserInformationPtr userInfo)
 
 Task<> UsersInformationController::RequestUserIntervalTask() {
   while (true) {
-    // With nobody to ask for, a look finds nothing: it waits for a user to be asked, in place of looking twice a
-    // second. Users asked while offline are looked at twice a second, and leave once the lobby is online.
-    if (waitingAt_.empty()) co_await requested_.NextAsync();
+    // A look twice a second would find nothing to do with nobody to ask for, or offline: it waits for a user to be
+    // asked, or for the lobby to turn online, so that a lobby at rest wakes for nothing.
+    if (waitingAt_.empty()) {
+      co_await requested_.NextAsync();
+    } else if (!config_->GetBoolean(kOnlineModeKey)) {
+      co_await OnlineModeOn();
+    }
     co_await engine::Delay(IntervalRequestUsers);
     if (waitingAt_.empty() || !config_->GetBoolean(kOnlineModeKey)) continue;
     if (!initialized_) co_await ReadOwnProfile();
@@ -130,6 +135,15 @@ Task<> UsersInformationController::RequestUserIntervalTask() {
     }
     if (!batch.empty()) RequestUsers(std::move(batch)).Forget(userRequests_);
   }
+}
+
+Task<> UsersInformationController::OnlineModeOn() const {
+  // Looked at on the frames that run anyway: the sign-in that turns the lobby online runs them.
+  const TaskSource<> source;
+  source.Hold(OnPhase(Phase::Update, [this, source] {
+    if (config_->GetBoolean(kOnlineModeKey)) source.TrySetResult();
+  }));
+  return source.GetTask();
 }
 
 Task<> UsersInformationController::ReadOwnProfile() {

@@ -43,6 +43,8 @@ class UsersInformationController final
  private:
   void InitializeController() override;
   Task<> RequestUserIntervalTask();
+  /// Ends once "OnlineMode" is on.
+  Task<> OnlineModeOn() const;
   Task<> ReadOwnProfile();
   Task<> RequestUsers(std::vector<std::string> toRequest);
   std::vector<UserInformationPtr> ForceInfoReceiveOnError(const std::vector<std::string>& errorUids);

@@ -1,3 +1,4 @@
+#include "engine/assets/remote_assets.h"
 #include "engine/heap_count.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
@@ -6,7 +7,6 @@
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/session/persistent_data.h"
-#include "engine/assets/remote_assets.h"
 #include "standin/bundle_writer.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
@@ -288,6 +288,28 @@ TEST_F(Users, OnlyABrokenOrAnimatedPictureGivesTheDefaultOne) {
   avatars->ClearPartnerSprite(LoadSprite("avatars/default"));
   EXPECT_FALSE(picture);
   EXPECT_TRUE(LoadSprite("avatars/default"));
+}
+
+// An entry fetched again while its load still runs: that load stops and leaves the default look, published, and the
+// new one's picture replaces it.
+TEST_F(Users, AnEntryFetchedAgainWhileItLoadsStartsAgain) {
+  const std::string uid = WithPicture(png).Uid();
+  server.Command("stall " + uid + " 1");
+  std::vector<PictureType> published;
+  Scenes().Project().Resolve<IAvatarSpriteInfoStream>().Subscribe(owner, [&](const AvatarSpriteInfoPtr& entry) {
+    if (entry->Uid == uid) published.push_back(entry->PictureType);
+  });
+  auto first = avatars->GetUserAvatarTask(uid, {});
+  RunFor(1s);
+  ASSERT_FALSE(first.IsDone());
+  ASSERT_EQ(avatars->GetUserAvatarInfo(uid)->AvatarSpriteState, AvatarSpriteState::Pending);
+
+  const auto entry = Await(avatars->GetUserAvatarTask(uid, {}));
+  EXPECT_EQ(Await(std::move(first)), entry);
+  ASSERT_TRUE(RunUntil([&] { return published.size() == 2; }, 5s));
+  EXPECT_THAT(published, ElementsAre(PictureType::Default, PictureType::PictureUrl));
+  EXPECT_EQ(entry->AvatarSpriteState, AvatarSpriteState::Complete);
+  EXPECT_EQ(server.Calls(uid).size(), 2u);
 }
 
 TEST_F(Users, EvictionSparesThePlayerAndFreesNoPictureInUse) {

@@ -68,7 +68,8 @@ std::shared_ptr<CurrentDownloadInformation> SpriteDownloadedRepoScript::FindCurr
 
 void SpriteDownloadedRepoScript::RequestSprite(const SpriteCallback& callback, const std::string& url) {
   if (url.empty() || !config->GetBoolean(OnlineKey)) return;
-  if (const DownloadedSpriteInformation* downloaded = FindSpriteWithUrl(url)) return callback.receive(downloaded->sprite);
+  if (const DownloadedSpriteInformation* downloaded = FindSpriteWithUrl(url))
+    return callback.receive(downloaded->sprite);
   if (const auto current = FindCurrentDownloadWithUrl(url)) {
     current->Add(callback);
     // A download left behind by a component that went would otherwise keep its callers waiting for ever.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/async/waits.h"
-#include "engine/core/frame.h"
 #include "engine/canvas/screen.h"
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/io/text.h"
 #include "foundation/config/setting_keys.h"
@@ -21,12 +21,12 @@ int WantedPictureSize(const AbstractConfigAsset& config) {
 }
 
 void UsersInformationController::InitializeController() {
-  Hold(Subscription([this] { userRequests_.End(); }));
+  Hold(Subscription([this] { userRequestToken.End(); }));
   RequestUserIntervalTask().Forget(*this);
 }
 
 void UsersInformationController::UnloadAllUsersInfo() {
-  userRequests_.Renew();
+  userRequestToken.Renew();
   ClearQueue();
   userInformation_.Clear();
   uidPendingRequest_.clear();
@@ -133,7 +133,7 @@ Task<> UsersInformationController::RequestUserIntervalTask() {
       if (!next) break;
       batch.push_back(next->UId);
     }
-    if (!batch.empty()) RequestUsers(std::move(batch)).Forget(userRequests_);
+    if (!batch.empty()) RequestUsers(std::move(batch)).Forget(userRequestToken);
   }
 }
 
@@ -152,7 +152,7 @@ Task<> UsersInformationController::ReadOwnProfile() {
   if (!initialized_) {
     LogError("Impossible to get user profile");
   } else if (const int limit = profile.Value().NicknameInfo.LengthMax; limit >= 1) {
-    maxSizeNickname_ = limit;
+    MaxSizeNickname = limit;
   }
 }
 
@@ -176,7 +176,7 @@ Task<> UsersInformationController::RequestUsers(std::vector<std::string> toReque
 
 std::string UsersInformationController::ShownName(std::string name, const std::string& uid) const {
   if (name.empty()) name = Localize(GuestNameKey, {{"%USER_ID%", uid}});
-  return Utf16Length(name) > maxSizeNickname_ ? CharacterPrefix(name, maxSizeNickname_) + '.' : name;
+  return Utf16Length(name) > MaxSizeNickname ? CharacterPrefix(name, MaxSizeNickname) + '.' : name;
 }
 
 std::vector<UserInformationPtr> UsersInformationController::ForceInfoReceiveOnError(

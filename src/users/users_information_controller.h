@@ -88,9 +88,10 @@ class UsersInformationController final
   Event<> requested_;
   std::set<std::string> uidPendingRequest_;
   bool initialized_ = false;
-  size_t maxSizeNickname_ = 12;
-  /// Owns the batches in flight.
-  Lifetime userRequests_;
+  /// The longest name shown whole, in characters.
+  size_t MaxSizeNickname = 12;
+  /// Owns the batches in flight: renewing it cancels them.
+  Lifetime userRequestToken;
 };
 
 }  // namespace zedivi::users

@@ -93,7 +93,7 @@ Task<> SpriteDownloadedRepoScript::StartRequestImage(std::shared_ptr<CurrentDown
   // Whether it ends or stops with the component, no routine waits for it any more.
   const Subscription stopped([current] { current->running = false; });
   if (!current->loader) current->loader = HttpRequest{.url = current->url};
-  const HttpResult answer = co_await SendHttp(*current->loader, {});
+  HttpResult answer = co_await SendHttp(*current->loader, {});
   // The decoding reads every pixel: a picture cut short gives none.
   Sprite picture = answer.IsSuccess() ? Sprite::Decode(std::move(answer.response->body)) : Sprite();
   if (picture) {

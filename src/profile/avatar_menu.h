@@ -306,7 +306,7 @@ struct MenuFrameUpdateItemView {
                                      const std::string& modelUnlockValue);
 };
 
-/// Binds the menu's controller, its stream, its loader and the click channels.
+/// Binds the menu's controller, its stream, its loader, the grids' fill functions and the click channels.
 struct MenuCustomAvatarInstaller {
   static void InstallBindings(Container& container);
 };

@@ -161,9 +161,6 @@ void BuildMenu(FullscreenPopupScript& fullscreen) {
   constexpr float margin = theme::kScreenMargin + 8;
   Node& content = node.AddChild("Content", Stretch({margin, kHeaderHeight + 16, margin, theme::kScreenMargin}));
   view.contentArea = content;
-  Container& grids = content.AddContext();
-  lists::BindRows<GridAvatarList>(grids, MenuCustomAvatarUpdateItemView::Create(grids));
-  lists::BindRows<GridFrameList>(grids, MenuFrameUpdateItemView::Create(grids));
   auto& avatars = lists::AddListWindow(content, "AvatarGrid", Stretch()).Add<GridAvatarList>();
   avatars.cellTemplate = BuildAvatarCell;
   avatars.cellWidth = avatars.rowHeight = kCell;
@@ -212,7 +209,10 @@ void MenuCustomAvatarInstaller::InstallBindings(Container& container) {
   BindController<MenuCustomAvatarController>(container);
   BindStream<WantToOpenMenuCustomAvatarStream>(container);
   container.Bind<RemoteAssetLoader<Sprite>>().WithId(kCustomAvatarMenuLoader);
+  // The grids, built with the menu at its first opening, take their fill functions from here.
+  lists::BindRows<GridAvatarList>(container, MenuCustomAvatarUpdateItemView::Create(container));
   container.Bind<AvatarClicks>();
+  lists::BindRows<GridFrameList>(container, MenuFrameUpdateItemView::Create(container));
   container.Bind<FrameClicks>();
 }
 

@@ -88,7 +88,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
 
   ~EventLogger() override {
     End();
-    living_.End();
+    livingTokenSource_.End();
     saving_.End();
     SavePreferencesLoopAction();
   }
@@ -196,21 +196,22 @@ class EventLogger final : public Lifetime, public IEventLogger {
 
   void Enable() {
     analyticsHost_->OnActivated.RemoveListener(*this, &EventLogger::Enable);
-    living_.Renew();
+    livingTokenSource_.Renew();
     enabled_ = true;
     savingBatches_ = false;
     quietLoopCount_ = 0;
     if (uploader_.HasCollector()) {
-      TaskHelper::RunLoopTask(500ms, living_, [this](int count) { return Saving(SaveBatchLoopAction(count)); });
+      TaskHelper::RunLoopTask(500ms, livingTokenSource_,
+                              [this](int count) { return Saving(SaveBatchLoopAction(count)); });
       TaskHelper::RunLoopTask({.delayStart = 3000ms, .delayMin = 500ms, .delayMid = 5000ms, .delayMaxOnError = 30000ms},
-                              living_, [this] { return Saving(uploader_.SendBatchAsync()); });
+                              livingTokenSource_, [this] { return Saving(uploader_.SendBatchAsync()); });
     }
     SaveBatchesSoon();
     SavePreferencesSoon();
   }
 
   void Disable() {
-    living_.Renew();
+    livingTokenSource_.Renew();
     saving_.Renew();
     enabled_ = false;
     savingBatches_ = false;
@@ -238,7 +239,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
   void SaveBatchesSoon() {
     if (uploader_.HasCollector() || !enabled_ || savingBatches_ || !batchManager_.HasEvents()) return;
     savingBatches_ = true;
-    SaveWhileFilled().Forget(living_);
+    SaveWhileFilled().Forget(livingTokenSource_);
   }
 
   Task<> SaveWhileFilled() {
@@ -309,7 +310,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
   int batchProgression_ = 0;
   int nextBatchLoopCount_ = 5;
   /// Owns the batch and send loops.
-  Lifetime living_;
+  Lifetime livingTokenSource_;
   /// Owns the preferences loop while it runs.
   Lifetime saving_;
   bool savingPreferences_ = false;

@@ -12,7 +12,6 @@
 #include "table/view_support.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
-#include "users/settings.h"
 #include "web/web_installer.h"
 #include "webservice/webservice.h"
 
@@ -35,7 +34,6 @@ void StartAfresh(Node& root, net::AbstractMessengerSO& messenger) {
 void BuildGameScene(Node& root) {
   net::AbstractMessengerSO& messenger = net::GameMessenger();
   StartAfresh(root, messenger);
-  users::MusicAndSoundInstaller::InstallBindings(root.Context());
   game::InGameInstaller::InstallBindings(root.Context());
   table::ChatMessagesListInstaller::InstallBindings(root.Context());
   table::PlayerShortCutInstaller::InstallBindings(root.Context());

@@ -25,6 +25,9 @@ class UserMessageRequestActionScript final : public RoomRequestSender {
 class PredefinedUserMessageRequestActionScript final : public RoomRequestSender {
  public:
   void SendPredefinedUserMessageRequest(int messageId) { Send<protocol::PredefinedUserMessage>(messageId); }
+
+ protected:
+  std::string DebugName() const override { return "PredefinedUserMessageActionScript"; }
 };
 
 /// When the chat button may show: from the player's arrival at a table that shows faces, from the game's start at one

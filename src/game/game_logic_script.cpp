@@ -134,12 +134,11 @@ void GameLogicScript::CloseCurrentPopup() {
 void GameLogicScript::ShowUIConfirmQuitPopup() {
   // Before the first deal nothing is at stake: the player leaves at once.
   if (!GameUnderWay()) return UIQuitClicked();
-  // Asked again while it is up, it still leaves once.
-  if (!popupManager_->IsPopupWaitingOrShowing(*UIQuitGameConfimPopupModal)) QuitIfConfirmed().Forget(*this);
-}
-
-Task<> GameLogicScript::QuitIfConfirmed() {
-  if (co_await popupManager_->Ask(*UIQuitGameConfimPopupModal, Token()) == ui::PopupAnswer::Yes) UIQuitClicked();
+  // Its one listener: asked again while it is up, it still leaves once.
+  UIQuitGameConfimPopupModal->AddOnAnswer(*this, [this](bool leave) {
+    if (leave) UIQuitClicked();
+  });
+  ShowPopup.Invoke(*UIQuitGameConfimPopupModal);
 }
 
 void GameLogicScript::UIQuitClicked(bool force) {

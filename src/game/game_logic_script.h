@@ -162,6 +162,8 @@ class GameLogicScript final
 
   Event<> InitNetwork, readyEvent, startGameEvent, exitRequestEvent, EFocus, EUnfocus, ShowDeck;
   IntEvent playCardEvent;
+  /// The question about leaving, for the popups to show.
+  ui::PopupConfig::PopupConfigEvent ShowPopup;
 
  private:
   /// From a round's result until the table is ready for the next deal.
@@ -174,7 +176,6 @@ class GameLogicScript final
   IPlayerPanel* PanelOf(int seatId);
   void SwitchCanvas(bool noFriend, bool playWithFriend);
   bool IsSeatedElseQuit(bool force);
-  Task<> QuitIfConfirmed();
   Task<> QuitOnceDisconnected();
   void FinishQuit();
 
@@ -200,7 +201,6 @@ class GameLogicScript final
   Inject<IBetsToJackpot> betsToJackpot_;
   Inject<IStartPopup> startGamePopup_;
   Inject<ITrickReturn> trickReturn_;
-  Inject<ui::IPopupManager> popupManager_;
 
   bool gameStarted_ = false;
   bool cardsDealt_ = false;

@@ -6,6 +6,7 @@
 #include "foundation/components/safe_zone.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/streams.h"
+#include "game/declarations/factories.h"
 #include "game/declarations/settlement_streams.h"
 #include "game/providers.h"
 
@@ -75,6 +76,7 @@ Observable<bool> AllTrumpNoTrumpModeActivatedStream::Describe() {
 }
 
 void InGameInstaller::InstallBindings(Container& container) {
+  DeclarationFactoriesInstaller::InstallBindings(container);
   SettlementStreamsInstaller::InstallBindings(container);
   container.Bind<AllTrumpNoTrumpModeActivatedStream>();
   container.Bind<PlayerNameFromLocalSeatIdResolver>();

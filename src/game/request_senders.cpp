@@ -8,8 +8,10 @@ namespace zedivi::game {
 
 void RoomRequestSender::SendRequest() { throw NotImplementedException(); }
 
+std::string RoomRequestSender::DebugName() const { return TypeName(typeid(*this)); }
+
 void RoomRequestSender::Deliver(protocol::ToServerPtr message) {
-  if (kDebugBuild) LogInfo("{}", TypeName(typeid(*this)));
+  if (kDebugBuild) LogInfo("{}", DebugName());
   messenger->SendRequest(std::move(message));
 }
 

@@ -22,6 +22,8 @@ class RoomRequestSender : public net::AbstractRequestSenderScript {
   void Send(Values... values) {
     Deliver(protocol::MakeMessageOn<Message>(data->GameRoomChannel, values...));
   }
+  /// What debug builds log before each request: the class's name, unless a sender has a text of its own.
+  virtual std::string DebugName() const;
 
  private:
   void Deliver(protocol::ToServerPtr message);

@@ -74,14 +74,20 @@ class AInfiniteScrollDynamicCollectionManagerScript
   void OnDisabled() override { requests_.clear(); }
   void CheckIndexLimits() override {}
   void ApplyConversion(T& view, int realIndex) override {
-    if (auto request = requests_.extract(&view)) InterruptFetch(request.mapped());
+    if (realIndex < 0) return ApplyRealConversion(view, *loadingTemplate);
     if (realIndex == std::ssize(this->Items)) this->Items.push_back(loadingTemplate);
-    const auto model = realIndex < 0 ? loadingTemplate : this->Items.at(realIndex);
-    ApplyRealConversion(view, *model);
-    if (realIndex >= 0 && model == loadingTemplate) requests_[&view] = FetchItem(view, realIndex);
+    TryToSet(view, realIndex);
   }
 
  private:
+  /// Shows the model, or the placeholder while the model is fetched, in place of any fetch for that view.
+  void TryToSet(T& view, int index) {
+    if (auto request = requests_.extract(&view)) InterruptFetch(request.mapped());
+    const auto& model = this->Items.at(index);
+    ApplyRealConversion(view, *model);
+    if (model == loadingTemplate) requests_[&view] = FetchItem(view, index);
+  }
+
   std::map<T*, Task<>> requests_;
 };
 

@@ -25,6 +25,7 @@ void ElasticScrollScript::Init(int nb, int start) {
   for (int i = 0; i < nb; ++i) possiblePoints_.push_back(scrollable > 0 ? DistanceBetweenObject / scrollable * i : 0);
   currentPointIndex_ = std::clamp(start, 0, LastIndex());
   SetHorizontalPosition(possiblePoints_[currentPointIndex_]);
+  if (GetNode().IsActiveInHierarchy()) StartRoutine(KeepStartPosition());
   UpdateBtn();
 
   barListeners_.Renew();
@@ -97,6 +98,18 @@ void ElasticScrollScript::LerpToPoint(int index) {
   StopAllRoutines();
   StartRoutine(Glide(target));
   UpdateBtn();
+}
+
+Task<> ElasticScrollScript::KeepStartPosition() {
+  // A layout that never lets the place stick is given up after a few frames, so that the frames come to rest.
+  constexpr int kTries = 10;
+  constexpr float kStuck = 1e-4f;
+  for (int tries = 0; tries < kTries; ++tries) {
+    const float point = possiblePoints_[currentPointIndex_];
+    if (std::abs(Position().x - point) <= kStuck) co_return;
+    SetHorizontalPosition(point);
+    co_await NextFrame();
+  }
 }
 
 Task<> ElasticScrollScript::Glide(float targetH) {

@@ -65,6 +65,8 @@ class ElasticScrollScript final : public ScrollView {
   int FindSuitable(float current, float initial, bool scrollBar) const;
   void LerpToPoint(int index);
   Task<> Glide(float targetH);
+  /// Sets the page's place again on the next frames, until the layout lets it stick.
+  Task<> KeepStartPosition();
   void UpdateBtn();
   int LastIndex() const { return std::ssize(possiblePoints_) - 1; }
 

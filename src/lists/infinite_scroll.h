@@ -75,6 +75,7 @@ class AInfiniteScrollScript : public Component {
 
  protected:
   void OnStart() override {
+    squaredDelta_ = deltaTolerance * deltaTolerance;
     FitViews();
     viewsStarted_ = true;
     if (teleportFirst && teleportLast) direction = teleportFirst->WorldPosition() - teleportLast->WorldPosition();
@@ -143,8 +144,10 @@ class AInfiniteScrollScript : public Component {
 
   bool viewsStarted_ = false;
   bool IsPast(Vec2 inside) const {
-    return inside.x * direction.x + inside.y * direction.y < 0 && inside.Length() > deltaTolerance;
+    return inside.x * direction.x + inside.y * direction.y < 0 && inside.x * inside.x + inside.y * inside.y > squaredDelta_;
   }
+  /// `deltaTolerance` squared, so that no distance needs a square root.
+  float squaredDelta_ = 1;
 };
 
 }  // namespace zedivi::lists

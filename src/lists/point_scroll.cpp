@@ -38,7 +38,7 @@ void PointScrollBarScript::InitAll(int nbPoint, int firstSelected) {
     auto& point = Instantiate([this]() -> PointScrollScript& { return templateCirclePattern(GetNode()); });
     point.GetNode().SetName(fmt::format("Dot{}", i));
     point.GetNode().SetAnchoredPosition({distanceBetweenPoint * (i - (nbPoint - 1) / 2.f), 0});
-    point.AddButtonCallBack(i, *this, [this](int index) { GoToIndexEvent.Invoke(index); });
+    point.AddButtonCallBack(i, *this, [this](int index) { GoToIndex(index); });
     allPoint_.emplace_back(point);
   }
   // As wide as its dots, so that what is set beside it stays clear of them.

@@ -19,7 +19,13 @@ class PointScrollScript final : public Component {
   Color colorSelected, colorNotSelected;
   Seconds timeCrossFadeColor{0.2};
 
+ protected:
+  /// Removes every callback.
+  void Destroy() { callBackButtonClick_.RemoveAllListeners(); }
+
  private:
+  void OnDestroyed() override { Destroy(); }
+
   int indexPoint_ = 0;
   Event<int> callBackButtonClick_;
   Tween fade_;
@@ -36,6 +42,9 @@ class PointScrollBarScript final : public Component {
   Event<int32_t> GoToIndexEvent;
 
  private:
+  /// The dots' callback.
+  void GoToIndex(int newIndex) { GoToIndexEvent.Invoke(newIndex); }
+
   std::vector<Ref<PointScrollScript>> allPoint_;
 };
 

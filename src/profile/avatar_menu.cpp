@@ -3,9 +3,11 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/io/text.h"
+#include "engine/scene/node.h"
 #include "foundation/helpers/animation_helper.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
+#include "foundation/result/exception.h"
 #include "foundation/session/persistent_data.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "profile/profile_view.h"
@@ -26,6 +28,19 @@ void AvatarCategoryButtonExposer::Init(const std::string& catName, const Sprite&
   icon->GetNode().SetSize({sizeX, sizeY});
   text->SetText(catName);
   SetSelected(isSelected);
+}
+
+Observable<Unit> WantToOpenMenuCustomAvatarStream::Describe() {
+  // The profile is built at its first opening: its portrait's clicks join the requests from then on.
+  return currentPlayerProfileScript_->WhenBuilt()
+      .SwitchMap(
+          [](const Ref<PlayerCurrentProfileScript>& own) { return own->editAvatarScreenButton->OnClickAsObservable(); })
+      .Merge(subject_.AsObservable());
+}
+
+Task<> AvatarCategoryButtonExposer::OnClickAsync(CancellationToken token) {
+  // The kit's button plays the sound before its other listeners.
+  co_await button->Clicked().NextAsync(token);
 }
 
 void AvatarListGridCellExposer::SetImage(const Sprite& sprite, bool isSelected) {
@@ -67,7 +82,11 @@ void FrameListGridCellExposer::UpdateState(CustomisationItemState state) {
     case NotPurchased: return SetNotPurchased();
     case Locked: return SetLocked();
     case Selected: return SetSelected();
-    default: LogError("A frame cell has no look for the state {0}", static_cast<int>(state));
+    default: {
+      const std::string value = state == None ? "None" : std::to_string(static_cast<int>(state));
+      LogException(std::make_exception_ptr(
+          ArgumentOutOfRangeException("state", value, "A frame cell has no look for the state " + value)));
+    }
   }
 }
 
@@ -129,7 +148,8 @@ CustomisationItemState MenuCustomAvatarController::GetVisualStateFromModel(int c
 void MenuCustomAvatarController::InitializeController() {
   wantToOpenMenuCustomAvatarStream_->Filter([this](Unit) { return isClose_; }).Subscribe(*this, [this](Unit) {
     isClose_ = false;
-    subTask_.Renew();
+    subTaskToken_.Renew();
+    subTaskToken_.Link(Token());
     MenuCustomAvatarLifeHandler(Token()).Forget(*this);
   });
   frameStatusUpdateStream_->Subscribe(*this, [this](const users::FrameStatusUpdate& update) {
@@ -201,7 +221,10 @@ Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitFoRequestExit(Cance
 }
 
 Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestChangeList(CancellationToken token) {
-  nextCategory_ = co_await categoryClicks_.AsObservable().FirstAsync(token);
+  const CancellationSource clicks(token);
+  std::vector<Task<>> buttons;
+  for (const auto& button : avatarCategoryButtonExposers_) buttons.push_back(button->OnClickAsync(clicks.Token()));
+  nextCategory_ = co_await WhenAny(std::move(buttons));
   co_return ChangeSection;
 }
 
@@ -293,12 +316,7 @@ Task<bool> MenuCustomAvatarController::MenuCustomAvatarOpening(CancellationToken
   view.gridFrameList->SetCurrentUser(uid);
   co_await WhenAll(InitializeMenuButtons(buttons, token), InitializeHeader(uid, token));
 
-  // The header follows the player's avatar while the menu is open.
-  avatarSpriteUpdateStream_->Filter([uid](const users::AvatarSpriteInfoPtr& info) { return info && info->Uid == uid; })
-      .Subscribe(subTask_, [this](const users::AvatarSpriteInfoPtr& info) {
-        currentUserAvatar_ = info;
-        InitializeUserAvatar(info);
-      });
+  UpdateUserAvatar(uid, subTaskToken_.Token()).Forget(*this);
   co_await PopulateList(token);
   spinnerScript_->ShowSpinner(false);
   co_await AnimationHelper::GetOpeningTask(*view.header, *view.contentArea, AnimationHelper::DefaultDuration, token);
@@ -309,9 +327,9 @@ Task<> MenuCustomAvatarController::InitializeMenuButtons(
     std::vector<std::pair<std::string, users::CustomisationIconConfig>> allConfig, CancellationToken token) {
   auto& view = View();
   while (avatarCategoryButtonExposers_.size() < allConfig.size()) {
-    const int index = static_cast<int>(avatarCategoryButtonExposers_.size());
-    AvatarCategoryButtonExposer& button = view.avatarCategoryButtonTemplate(*view.menuTransform);
-    button.button->Clicked().Connect(*this, [this, index] { categoryClicks_.OnNext(index); });
+    // Made as a template is, so that its own injections are filled.
+    auto& button = Instantiate(
+        [&]() -> AvatarCategoryButtonExposer& { return view.avatarCategoryButtonTemplate(*view.menuTransform); });
     avatarCategoryButtonExposers_.emplace_back(button);
   }
   for (size_t index = 0; index < avatarCategoryButtonExposers_.size(); ++index) {
@@ -358,6 +376,15 @@ Task<> MenuCustomAvatarController::SetPartnerSprite(std::string uid, Ref<Image> 
   toCleanAvatar_ = sprite;
   // A picture downloaded for the menu is given back when it closes; the shared default one never is.
   mustCleanAvatar_ = downloaded;
+}
+
+Task<> MenuCustomAvatarController::UpdateUserAvatar(std::string userId, CancellationToken token) {
+  // The header follows the player's avatar while the menu is open.
+  const auto ofThePlayer = [userId](const users::AvatarSpriteInfoPtr& info) { return info && info->Uid == userId; };
+  while (true) {
+    currentUserAvatar_ = co_await avatarSpriteUpdateStream_->Filter(ofThePlayer).FirstAsync(token);
+    InitializeUserAvatar(currentUserAvatar_);
+  }
 }
 
 void MenuCustomAvatarController::InitializeUserAvatar(const users::AvatarSpriteInfoPtr& avatarSpriteInfo) {
@@ -437,7 +464,7 @@ Task<> MenuCustomAvatarController::RequestPurchaseFrame(FrameClickedInfo info, C
   }
   popups_->View<ui::PopupPurchaseFrame>(ui::TypePopup::RequestPurchaseFrame)
       .SetUserAvatarAndFrame(currentUserAvatar_ ? currentUserAvatar_->Avatar : Sprite(), info.sprite, info.Price);
-  if (co_await popupManager_->Ask(*view.popupPurchaseFrame, token) != ui::PopupAnswer::Yes) co_return;
+  if (co_await popupManager_->Ask(*popupPurchaseFrameConfig_, token) != ui::PopupAnswer::Yes) co_return;
   spinnerScript_->ShowSpinner(true);
   const auto answer = co_await UnlessCanceled(usersCustomisationService_->PurchaseFrame(info.Id, token));
   spinnerScript_->ShowSpinner(false);
@@ -491,7 +518,9 @@ void MenuCustomAvatarController::CleanAfterClose() {
   auto& view = View();
   view.gridAvatarList->RepopulateList({});
   view.gridFrameList->RepopulateList({});
-  subTask_.End();
+  subTaskToken_.Cancel();
 }
+
+void MenuCustomAvatarController::Log(std::string_view log) { LogDebug("#MenuCustomAvatarController# - {0}", log); }
 
 }  // namespace zedivi::profile

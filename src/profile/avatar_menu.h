@@ -44,6 +44,8 @@ namespace zedivi::profile {
 
 /// The id of the loader of the avatars' pictures that the menu shows.
 inline constexpr char kCustomAvatarMenuLoader[] = "CustomAvatarMenuLoader";
+/// The id of the question before a frame is bought, which the profile's installer binds.
+inline constexpr char kPopupPurchaseFrameConfig[] = "PopupPurchaseFrameConfig";
 
 enum class MenuCustomAvatarAction {
   Close = 0,
@@ -80,6 +82,9 @@ struct CustomisationCellModel {
 using CellModelPtr = std::shared_ptr<CustomisationCellModel>;
 
 struct CustomisationCategory {
+  CustomisationCategory(CustomItemType pictureType, std::vector<CellModelPtr> customItem)
+      : PictureType(pictureType), CustomItems(std::move(customItem)) {}
+
   CustomItemType PictureType = CustomItemType::None;
   std::vector<CellModelPtr> CustomItems;
   int Length() const { return static_cast<int>(CustomItems.size()); }
@@ -88,6 +93,14 @@ struct CustomisationCategory {
 struct AvatarClickedInfo {
   int Index = 0;
   std::string Id;
+};
+
+/// A tap on a category of pictures; the menu reports its categories' taps by their index instead.
+struct MenuCategoryClick {
+  MenuCategoryClick(users::PictureType pictureType, int id) : PictureType(pictureType), Id(id) {}
+
+  users::PictureType PictureType = users::PictureType::None;
+  int Id = 0;
 };
 
 struct FrameClickedInfo {
@@ -106,6 +119,8 @@ class AvatarCategoryButtonExposer final : public Component {
   void SetActive(bool active) { GetNode().SetActive(active); }
   /// Gold, as every current tab is.
   void SetSelected(bool isSelected) { button->SetSelected(isSelected); }
+  /// Ends at the next tap, once its sound has started.
+  Task<> OnClickAsync(CancellationToken token);
 
   Ref<Image> icon;
   Ref<Text> text;
@@ -116,6 +131,7 @@ class AvatarListGridCellExposer final : public Component {
  public:
   void SetImage(const Sprite& sprite, bool isSelected);
   void SetLoading();
+  void Deactivate() { container->SetActive(false); }
 
   Ref<Node> container, selected, loading;
   Ref<Image> image;
@@ -166,7 +182,8 @@ using GridFrameList = PlayerGridList<FrameListGridCellExposer>;
 /// The menu's view.
 class CustomAvatarMenuExposer final : public Component {
  public:
-  Ref<Node> header, contentArea, menuTransform;
+  /// `gridTransform` holds both grids; nothing reads it.
+  Ref<Node> header, contentArea, gridTransform, menuTransform;
   Ref<ui::KitButton> closeButton;
   Ref<ui::FullscreenPopupScript> fullScreenPopupScript;
   Ref<ui::UserAvatarExposer> userAvatar;
@@ -178,7 +195,6 @@ class CustomAvatarMenuExposer final : public Component {
   /// Makes one category button under `menuTransform`.
   Function<AvatarCategoryButtonExposer&(Node& parent)> avatarCategoryButtonTemplate;
   Ref<ui::PopupConfig> popupErrorNotEnoughChips, popupErrorMinLeague, popupErrorUnknown;
-  Ref<ui::PopupModalConfig> popupPurchaseFrame;
 };
 
 /// The menu as the scene holds it, built at its first opening.
@@ -191,6 +207,8 @@ struct CustomAvatarMenuPanel {
 
 struct IWantToOpenMenuCustomAvatarStream : virtual IObservable<Unit> {};
 
+struct OwnProfilePanel;
+
 /// The own profile's portrait and the links ask for the menu here.
 class WantToOpenMenuCustomAvatarStream final
     : public AbstractHotStream<Unit, IWantToOpenMenuCustomAvatarStream, users::IWantToOpenCustomAvatarSetter> {
@@ -198,8 +216,9 @@ class WantToOpenMenuCustomAvatarStream final
   void OpenCustomAvatar() override { subject_.OnNext(); }
 
  private:
-  Observable<Unit> Describe() override { return subject_.AsObservable(); }
+  Observable<Unit> Describe() override;
 
+  Inject<OwnProfilePanel> currentPlayerProfileScript_;
   Subject<Unit> subject_;
 };
 
@@ -224,6 +243,7 @@ class MenuCustomAvatarController final : public AbstractController {
   static users::CustomisationItemState GetVisualStateFromModel(int currentUserFrameId,
                                                                users::LeagueId currentUserLeague,
                                                                const users::FrameJson& frame);
+  static void Log(std::string_view log);
 
  private:
   void InitializeController() override;
@@ -247,6 +267,7 @@ class MenuCustomAvatarController final : public AbstractController {
                                CancellationToken token);
   Task<> InitializeHeader(std::string uid, CancellationToken token);
   Task<> SetPartnerSprite(std::string uid, Ref<Image> image, CancellationToken token);
+  Task<> UpdateUserAvatar(std::string userId, CancellationToken token);
   void InformLockFrame(const FrameClickedInfo& info);
   void InitializeUserAvatar(const users::AvatarSpriteInfoPtr& avatarSpriteInfo);
   void ResetHeaderButton();
@@ -272,6 +293,7 @@ class MenuCustomAvatarController final : public AbstractController {
   Inject<progression::IUsersLeagueService> webservice_;
   InjectOptional<lobby::ChipsAmountController> chipsAmountController_;
   Inject<ui::IPopupManager> popupManager_;
+  Inject<ui::PopupModalConfig> popupPurchaseFrameConfig_{kPopupPurchaseFrameConfig};
   Inject<ui::PopupManager> popups_;
   Inject<progression::LeagueRepoScript> leagueRepoScript_;
 
@@ -286,10 +308,8 @@ class MenuCustomAvatarController final : public AbstractController {
   int nextCategory_ = 0;
   Sprite toCleanAvatar_;
   bool mustCleanAvatar_ = false;
-  /// What follows the player while the menu is open.
-  Lifetime subTask_;
-  /// The category buttons' taps, by index.
-  Subject<int> categoryClicks_;
+  /// Made at each open request: it ends the following of the player's avatar as the menu closes.
+  CancellationSource subTaskToken_;
 };
 
 /// Fills the avatars' cells: the picture, the mark of the one worn, and the taps.
@@ -300,6 +320,7 @@ struct MenuCustomAvatarUpdateItemView {
 /// Fills the frames' cells in the look of their state, which they follow, and reports their taps.
 struct MenuFrameUpdateItemView {
   static GridFrameList::UpdateFunc Create(Container& context);
+  static void Log(std::string_view log);
   /// The picture of the league that a frame waits for, or none for a frame that waits for none.
   static const Sprite* GetLockSprite(const progression::LeagueRepoScript& leagueRepoScript,
                                      users::CustomisationUnlockType modelUnlockType,

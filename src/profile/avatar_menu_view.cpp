@@ -161,6 +161,7 @@ void BuildMenu(FullscreenPopupScript& fullscreen) {
   constexpr float margin = theme::kScreenMargin + 8;
   Node& content = node.AddChild("Content", Stretch({margin, kHeaderHeight + 16, margin, theme::kScreenMargin}));
   view.contentArea = content;
+  view.gridTransform = content;
   auto& avatars = lists::AddListWindow(content, "AvatarGrid", Stretch()).Add<GridAvatarList>();
   avatars.cellTemplate = BuildAvatarCell;
   avatars.cellWidth = avatars.rowHeight = kCell;
@@ -176,11 +177,11 @@ void BuildMenu(FullscreenPopupScript& fullscreen) {
   view.popupErrorNotEnoughChips = AddNotice(node, "AVATAR_MENU_ERROR_TITLE", "AVATAR_MENU_NOT_ENOUGH_CHIPS");
   view.popupErrorMinLeague = AddNotice(node, "AVATAR_MENU_ERROR_TITLE", "AVATAR_MENU_MIN_LEAGUE");
   view.popupErrorUnknown = AddNotice(node, "AVATAR_MENU_ERROR_TITLE", "AVATAR_MENU_UNKNOWN_ERROR", TypePopup::Error);
-  view.popupPurchaseFrame =
-      AddQuestion(node, "AVATAR_MENU_PURCHASE_QUESTION", "COMMON_NO", "COMMON_YES", TypePopup::RequestPurchaseFrame);
 }
 
 }  // namespace
+
+void MenuFrameUpdateItemView::Log(std::string_view log) { LogDebug("#MenuFrameUpdateItemView# - {0}", log); }
 
 const Sprite* MenuFrameUpdateItemView::GetLockSprite(const progression::LeagueRepoScript& leagueRepoScript,
                                                      CustomisationUnlockType modelUnlockType,

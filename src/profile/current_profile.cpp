@@ -328,12 +328,12 @@ Task<> PlayerProfileCurrentPlayerController::SendNewNickname(std::string newNick
       case Code::ErrorInsult: popup = own.editNicknameInsultPopupConfig.Get(); break;
       case Code::ErrorTooShort:
         popup = own.editNicknameTooShortPopupConfig.Get();
-        popup->UpText1 = PopupEditNicknameTooShortErrorTextKey;
+        popup->BottomText = PopupEditNicknameTooShortErrorTextKey;
         popup->KeyValueToReplace = {{PopupEditNicknameTooShortErrorTextMinCharToken, limit(true)}};
         break;
       case Code::ErrorTooLong:
         popup = own.editNicknameTooLongPopupConfig.Get();
-        popup->UpText1 = PopupEditNicknameTooLongErrorTextKey;
+        popup->BottomText = PopupEditNicknameTooLongErrorTextKey;
         popup->KeyValueToReplace = {{PopupEditNicknameTooLongErrorTextMaxCharToken, limit(false)}};
         break;
       default: LogError("EditNickName Unexpected WS Status Code : {0}", static_cast<int>(answer.Value())); break;
@@ -411,11 +411,11 @@ void PlayerProfileCurrentPlayerController::BindOptions() {
       *this, [this] { changeLoginController_->TryToConnectWithPreviousLogin(LoginType::Google); });
   own.otherGames->Clicked().Connect(*this, [this] { shell::OpenUrlService::OpenUrl(config->GetString(AndroidUrl)); });
   own.deleteAccount->Clicked().Connect(*this, [this] { deleteAccountController_->RequestDeleteAccount(); });
-  view.inputFieldManager->OnValidate.Subscribe(
+  view.inputFieldManager->OnValidate().Subscribe(
       *this, [this](const std::string& name) { SendNewNickname(name).Forget(*this); });
   // An edit given up puts the shown name back.
-  view.inputFieldManager->OnAbort.AsObservable()
-      .Merge(view.inputFieldManager->OnLeaveInputField)
+  view.inputFieldManager->OnAbort().AsObservable()
+      .Merge(view.inputFieldManager->OnLeaveInputField())
       .Subscribe(*this, [this, &view](const std::string&) {
         if (currentPlayerShown) view.inputFieldManager->InputField().SetText(currentPlayerShown->Name);
       });

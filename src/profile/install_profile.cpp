@@ -8,7 +8,6 @@
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/spinner_top_most.h"
-#include "users/friends_service.h"
 #include "users/profile_requests.h"
 #include "users/profile_services.h"
 
@@ -50,8 +49,6 @@ void AddProfileSpinner(Container& context) {
 void InstallOwnProfile(ui::ScreenHost& host) {
   Node& root = host.Root();
   Container& context = root.Context();
-  shop::TransactionHistoryInstaller::InstallBindings(context);
-  users::FriendsServiceInstaller::InstallBindings(context);
   InstallPlayerProfile(host);
   const auto show = [&context](users::ProfileScreenRequest tab) {
     context.Resolve<users::IWantToShowPlayerProfileSetter>().ShowSpecificScreen(tab);

@@ -3,12 +3,10 @@
 #include "foundation/streams/bindings.h"
 #include "profile/in_game_spinner.h"
 #include "profile/profile_installer.h"
-#include "shop/chips/transaction_history.h"
 #include "signin/sign_in.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
-#include "users/friends_service.h"
 
 namespace zedivi::profile {
 namespace {
@@ -29,8 +27,6 @@ class ProfileSpinnerAtTable final : public AbstractController {
 void InstallTableProfiles(ui::ScreenHost& host) {
   Node& root = host.Root();
   Container& context = root.Context();
-  shop::TransactionHistoryInstaller::InstallBindings(context);
-  users::FriendsServiceInstaller::InstallBindings(context);
   signin::AddAccountServices(root, context.Resolve<ui::PopupManager>());
   InstallPlayerProfile(host);
   context.BindInstance(ui::BuildSpinner(root, ui::kSpinnerTopMost)).WithId(ui::kSpinnerTopMost);

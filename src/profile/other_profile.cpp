@@ -127,7 +127,7 @@ void PlayerProfileOtherPlayerController::ShowMaxBuddiesPopup() {
   auto& popup = *playerProfileScript().maxBuddiesErrorPopupConfig;
   std::string text = Localize("POPUP_ERROR_INVITE_FRIEND_MAX_BUDDIES_DESC");
   text = ReplaceAll(text, MaxBuddiesToken, std::to_string(config->GetInt(MaxBuddiesKey)));
-  popup.UpText1 = ReplaceAll(text, "%USER_NAME%", currentPlayerShown ? currentPlayerShown->Name : "");
+  popup.BottomText = ReplaceAll(text, "%USER_NAME%", currentPlayerShown ? currentPlayerShown->Name : "");
   popupManager->ShowPopup(popup);
 }
 
@@ -238,7 +238,7 @@ void PlayerProfileRecruitController::HandleAnswer(clubs::SendRecruitUserRequestS
   view.buttonRecruit->GetNode().SetActive(false);
   if (status == clubs::SendRecruitUserRequestStatus::Success) return view.recruitSent->SetActive(true);
   auto& popup = *popupRecruitClubAnswerFailed_;
-  popup.UpText1 = FailKeyPrefix + std::to_string(static_cast<int>(status));
+  popup.BottomText = FailKeyPrefix + std::to_string(static_cast<int>(status));
   const users::UserInformationPtr user = usersInformationService_->GetUserInformation(profile.UserUid);
   popup.KeyValueToReplace = {{"%USER_NAME%", user ? user->Name : ""}};
   popupManager_->ShowPopup(popup);

@@ -1,6 +1,7 @@
 #include "profile/profile_history.h"
 
 #include <algorithm>
+#include <boost/describe/enum_to_string.hpp>
 
 #include "engine/core/log.h"
 #include "engine/io/text.h"
@@ -37,7 +38,11 @@ void ProfileHistoryDesc::SetInfos(const progression::LeagueRepoScript& repositor
       timerContainer->SetActive(true);
       dateEndSeason->SetText(fmt::format("{} ({})", localization.GetDate(end), localization.GetHourOfDay(end)));
       return;
-    default: LogError("Unknown mode in ProfileHistoryDesc: {0}", static_cast<int>(mode));
+    default: {
+      // A mode outside the list is written as its number.
+      const std::string number = std::to_string(static_cast<int>(mode));
+      LogError("Unknown mode in ProfileHistoryDesc: {0}", boost::describe::enum_to_string(mode, number.c_str()));
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 namespace zedivi::profile {
 
 enum class ProfileHistoryMode { NONE = 0, SEASON = 1, LEAGUES = 2 };
+BOOST_DESCRIBE_ENUM(ProfileHistoryMode, NONE, SEASON, LEAGUES)
 
 /// The block over the list: the league of the newest period, or the best league reached, and the season's end.
 class ProfileHistoryDesc final : public Component {

@@ -1,67 +1,106 @@
 #include "profile/profile_installer.h"
 
-#include "engine/async/waits.h"
 #include "foundation/localization/localize.h"
+#include "foundation/sound/sound_manager_script.h"
 #include "foundation/streams/bindings.h"
 #include "profile/avatar_menu.h"
 #include "profile/other_profile.h"
 #include "profile/profile_streams.h"
+#include "shop/chips/transaction_history.h"
 #include "ui/screen_host.h"
+#include "users/friends_service.h"
+#include "users/settings.h"
 
 namespace zedivi::profile {
 namespace {
 
-/// Fills a friend's row, and keeps its name and avatar while it shows that friend.
-Task<> UpdateFriendRow(Ref<Container> context, Ref<PlayerProfileFriendExposer> row,
-                       users::UserInformationPtr friendInfo, CancellationToken token) {
-  auto& setter = context->Resolve<users::IWantToShowPlayerProfileSetter>();
-  auto& controller = context->Resolve<PlayerProfileCurrentPlayerController>();
-  auto& informations = context->Resolve<users::IUsersInformationService>();
-  const std::string uid = friendInfo->UId;
-  // A row that is given to another friend drops these listeners at once.
-  Lifetime listeners;
-  const Subscription ending = token.Register([&listeners] { listeners.End(); });
-  row->buttonShowProfile->Clicked().Connect(listeners, [&setter, uid] { setter.Show(uid); });
-  row->buttonRemoveFriend->Clicked().Connect(
-      listeners, [&controller, friendInfo] { controller.RequestRemoveFriend(friendInfo).Forget(controller); });
-  context->Resolve<users::IAvatarSpriteInfoStream>()
-      .Filter([uid](const users::AvatarSpriteInfoPtr& info) { return info && info->Uid == uid; })
-      .Subscribe(listeners, [row](const users::AvatarSpriteInfoPtr& info) { row->UserAvatarUpdated(*info); });
-  if (const auto cached = context->Resolve<users::IUsersAvatarService>().GetUserAvatarInfo(uid)) {
-    row->UserAvatarUpdated(*cached);
+/// Makes the function that fills a row of the player's friends: its two buttons, and its name and avatar while it
+/// shows that friend. The list cancels a row's token as it gives the row to another friend, which ends the four.
+class PlayerProfileFriendsUpdateItemView final : public Lifetime {
+ public:
+  PlayerProfileFriendsList::UpdateFunc Create() {
+    return [this](int, Ref<PlayerProfileFriendExposer> row, users::UserInformationPtr friendInfo, std::optional<int>,
+                  CancellationToken token) { return Update(std::move(row), std::move(friendInfo), std::move(token)); };
   }
-  // Until the friend's information comes, the row says that it loads rather than show the stand-in name.
-  row->UserInformationUpdated(friendInfo->InfoReceive ? friendInfo->Name : Localize("PROFILE_FRIEND_LOADING"));
-  const users::UserInformationPtr known = co_await informations.GetUserInformationTask(uid, token);
-  if (known) row->UserInformationUpdated(known->Name);
-  co_await WaitUntilCanceled(token);
-}
 
-struct PlayerProfileFriendsUpdateItemView {
-  static PlayerProfileFriendsList::UpdateFunc Create(Container& context) {
-    return [&context](int, Ref<PlayerProfileFriendExposer> row, users::UserInformationPtr friendInfo,
-                      std::optional<int>, CancellationToken token) {
-      return UpdateFriendRow(context, std::move(row), std::move(friendInfo), std::move(token));
-    };
+ private:
+  Task<> Update(Ref<PlayerProfileFriendExposer> row, users::UserInformationPtr friendInfo, CancellationToken token) {
+    ShowProfile(friendInfo->UId, row, token).Forget(*this);
+    RemoveFriend(friendInfo, row, token).Forget(*this);
+    if (const auto cached = usersAvatarService_->GetUserAvatarInfo(friendInfo->UId)) row->UserAvatarUpdated(*cached);
+    UserInformationUpdateAsync(friendInfo, row, token).Forget(*this);
+    UserAvatarUpdateAsync(friendInfo->UId, row, token).Forget(*this);
+    co_return;
   }
+
+  Task<> ShowProfile(std::string uid, Ref<PlayerProfileFriendExposer> row, CancellationToken token) {
+    while (true) {
+      co_await row->buttonShowProfile->button->onClick.NextAsync(token);
+      soundManagerScript_->PlaySound(ESounds::FX_CLICK);
+      wantToShowPlayerProfileSetter_->Show(uid);
+    }
+  }
+
+  Task<> RemoveFriend(users::UserInformationPtr friendInfo, Ref<PlayerProfileFriendExposer> row,
+                      CancellationToken token) {
+    row->buttonRemoveFriend->SetSoundManager(soundManagerScript_.Get());
+    while (true) {
+      // The removal's question comes once the button's squeeze has run.
+      co_await row->buttonRemoveFriend->OnClickAsync(token);
+      playerProfileCurrentPlayerController_->RequestRemoveFriend(friendInfo)
+          .Forget(*playerProfileCurrentPlayerController_);
+    }
+  }
+
+  Task<> UserInformationUpdateAsync(users::UserInformationPtr friendInfo, Ref<PlayerProfileFriendExposer> row,
+                                    CancellationToken token) {
+    // Until the friend's information comes, the row says that it loads rather than show the name of its former friend.
+    row->UserInformationUpdated(friendInfo->InfoReceive ? friendInfo->Name : Localize("PROFILE_FRIEND_LOADING"));
+    const users::UserInformationPtr known =
+        co_await usersInformationService_->GetUserInformationTask(friendInfo->UId, token);
+    if (known) row->UserInformationUpdated(known->Name);
+  }
+
+  Task<> UserAvatarUpdateAsync(std::string uid, Ref<PlayerProfileFriendExposer> row, CancellationToken token) {
+    const auto ofThisFriend = [uid](const users::AvatarSpriteInfoPtr& info) { return info && info->Uid == uid; };
+    while (true) {
+      const users::AvatarSpriteInfoPtr info = co_await avatarUpdateStream_->Filter(ofThisFriend).FirstAsync(token);
+      row->UserAvatarUpdated(*info);
+    }
+  }
+
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
+  Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::IUsersAvatarService> usersAvatarService_;
+  Inject<users::IAvatarSpriteInfoStream> avatarUpdateStream_;
+  Inject<PlayerProfileCurrentPlayerController> playerProfileCurrentPlayerController_;
+  Inject<SoundManagerScript> soundManagerScript_;
 };
 
 }  // namespace
 
 void InstallPlayerProfile(ui::ScreenHost& host) {
   Container& context = host.Root().Context();
-  context.Bind<OwnProfilePanel>(AddCurrentProfile(host, PlayerProfileFriendsUpdateItemView::Create(context)));
+  // The scene's panels, and what they ask of the rest of the scene.
+  context.Bind<PlayerProfileFriendsUpdateItemView>();
+  context.Bind<OwnProfilePanel>(
+      AddCurrentProfile(host, [&context] { return context.Resolve<PlayerProfileFriendsUpdateItemView>().Create(); }));
   context.Bind<OptionsReplayChoiceStream>();
   context.Bind<FriendsOnlineOptionStream>();
   context.Bind<OtherProfilePanel>(AddOtherProfile(host));
-  context.BindInstance(AddRecruitFailedPopup(host.Root())).WithId(kPopupRecruitClubAnswerFailed);
   context.Bind<ProfileHistoryPanel>(AddProfileHistory(host));
+  context.Bind<PlayerProfileRecruitPlayerSubject>();
+
+  context.BindInstance(AddRecruitFailedPopup(host.Root())).WithId(kPopupRecruitClubAnswerFailed);
+  context
+      .BindInstance(ui::AddQuestion(host.Root(), "AVATAR_MENU_PURCHASE_QUESTION", "COMMON_NO", "COMMON_YES",
+                                    ui::TypePopup::RequestPurchaseFrame))
+      .WithId(kPopupPurchaseFrameConfig);
   BindController<PlayerProfileCurrentPlayerController>(context).As<IPlayerProfileStateStream>();
   BindController<PlayerProfileOtherPlayerController>(context)
       .As<IPlayerProfileStateStream>()
       .As<users::IReportPlayerService>();
   BindController<PlayerProfileRecruitController>(context);
-  context.Bind<PlayerProfileRecruitPlayerSubject>();
   BindStream<WantToShowPlayerProfileStream>(context);
   BindStream<RequestedClubOverviewStream>(context);
   BindStream<PlayerProfileStream>(context);
@@ -69,6 +108,13 @@ void InstallPlayerProfile(ui::ScreenHost& host) {
   BindStream<PlayerProfilesShowSpinnerStream>(context);
   BindStream<PlayerProfilesVisibleStream>(context);
   BindStream<GetUserAchievementsAnswerStream>(context);
+  users::FriendsServiceInstaller::InstallBindings(context);
+  shop::TransactionHistoryInstaller::InstallBindings(context);
+  users::MusicAndSoundInstaller::InstallBindings(context);
+  // The friends-online option is the own profile's switch.
+  users::FriendsNotificationCommonInstaller::InstallBindings(
+      context,
+      rx::Defer([&context] { return Observable<bool>(context.Resolve<social::IFriendsOnlineOptionStream>()); }));
   BuildCustomAvatarMenu(host);
 }
 

@@ -267,9 +267,7 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
     *button = OptionButton(column, id, key, icons::kTutorial);
     (*button)->Clicked().Connect(screen, [&replays, variant] { replays.OnNext(variant); });
   }
-  // The scene's controller of the privacy buttons has started before the profile is built.
   own.confidentiality = OptionButton(column, "Privacy", "PRIVACY_POLICY", icons::kPrivacy);
-  own.confidentiality->Clicked().Connect(screen, signin::OpenPrivacyPolicy);
   own.otherGames = OptionButton(column, "OtherGames", "PROFILE_OPTIONS_OTHER_GAMES", icons::kOpenLink);
 
   Node& consent = column.AddChild("GdprOption", Centered({420, theme::kTouchTarget}));
@@ -384,7 +382,8 @@ PlayerProfileScript& BuildSheet(FullscreenPopupScript& fullscreen) {
 }
 
 /// The player's own sheet in a panel's node: the tabs and their screens, the options, the popups.
-void BuildCurrentProfile(FullscreenPopupScript& fullscreen, PlayerProfileFriendsList::UpdateFunc friendsUpdate) {
+PlayerCurrentProfileScript& BuildCurrentProfile(FullscreenPopupScript& fullscreen,
+                                                PlayerProfileFriendsList::UpdateFunc friendsUpdate) {
   PlayerProfileScript& view = BuildSheet(fullscreen);
   Node& node = view.GetNode();
   Node& content = *view.content;
@@ -392,9 +391,10 @@ void BuildCurrentProfile(FullscreenPopupScript& fullscreen, PlayerProfileFriends
   own.playerProfileScript = view;
   Node& portrait = *view.imageUser->GetNode().Parent();
   portrait.Add<HitArea>();
-  own.editAvatarScreenButton = portrait.Add<Button>();
-  auto& avatarMenu = node.Context().Resolve<users::IWantToOpenCustomAvatarSetter>();
-  own.editAvatarScreenButton->onClick.Connect(node, [&avatarMenu] { avatarMenu.OpenCustomAvatar(); });
+  auto& editAvatar = portrait.Add<ui::BaseButtonScale>();
+  editAvatar.button = portrait.Add<Button>();
+  editAvatar.root = portrait;
+  own.editAvatarScreenButton = editAvatar;
   Node& badge =
       Decoration(portrait, "EditAvatar", {kFullyRound, theme::kRaisedFill}, BottomRight({-6, -6}, {34, 34})).GetNode();
   Label(badge, "Icon", icons::kEdit, theme::kSmallIcon.Sized(20), Stretch());
@@ -407,6 +407,11 @@ void BuildCurrentProfile(FullscreenPopupScript& fullscreen, PlayerProfileFriends
   own.radioButtonFriendsNotificationScript->ESetOn.Connect(node,
                                                            [&friendsOnline](bool on) { friendsOnline.OnNext(on); });
   AddPopups(node, view, own);
+  node.Context()
+      .BindInstance<ui::BaseButtonScale>(*own.confidentiality)
+      .WithId(signin::WebPrivacyPolicyController::kButtonId);
+  signin::WebPrivacyPolicyInstaller::InstallBindings(node.Context());
+  return own;
 }
 
 }  // namespace
@@ -499,10 +504,13 @@ void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievements
   }
 }
 
-OwnProfilePanel AddCurrentProfile(ScreenHost& host, PlayerProfileFriendsList::UpdateFunc friendsUpdate) {
-  return {host.AddLazyPanel({.name = "PlayerProfile"}, [friendsUpdate](FullscreenPopupScript& fullscreen) {
-    BuildCurrentProfile(fullscreen, friendsUpdate);
-  })};
+OwnProfilePanel AddCurrentProfile(ScreenHost& host, Function<PlayerProfileFriendsList::UpdateFunc()> friendsUpdate) {
+  auto built = std::make_shared<ReplaySubject<Ref<PlayerCurrentProfileScript>>>();
+  return {.panel = host.AddLazyPanel({.name = "PlayerProfile"},
+                                     [friendsUpdate, built](FullscreenPopupScript& fullscreen) {
+                                       built->OnNext(BuildCurrentProfile(fullscreen, friendsUpdate()));
+                                     }),
+          .built = built};
 }
 
 }  // namespace zedivi::profile

@@ -237,7 +237,7 @@ class PlayerCurrentProfileScript final : public Component {
   Ref<ui::PopupConfig> editNicknameSuccessPopupConfig, editNicknameTooShortPopupConfig, editNicknameTooLongPopupConfig,
       editNicknameInsultPopupConfig, editNicknameUnknownPopupConfig, editNicknameInfoPopupConfig;
   /// The portrait, which opens the menu of the avatar and frame.
-  Ref<Button> editAvatarScreenButton;
+  Ref<ui::BaseButtonScale> editAvatarScreenButton;
 };
 
 /// The player's own profile as the scene holds it, built at its first opening.
@@ -246,15 +246,19 @@ struct OwnProfilePanel {
   PlayerCurrentProfileScript& View() const { return *panel.Built().GetNode().Get<PlayerCurrentProfileScript>(); }
   /// Null until it is built.
   PlayerCurrentProfileScript* IfBuilt() const { return panel.IsBuilt() ? &View() : nullptr; }
+  /// Its view as it is built, and at once to those who ask later.
+  Observable<Ref<PlayerCurrentProfileScript>> WhenBuilt() const { return built->AsObservable(); }
 
   ui::LazyPanel panel;
+  std::shared_ptr<ReplaySubject<Ref<PlayerCurrentProfileScript>>> built =
+      std::make_shared<ReplaySubject<Ref<PlayerCurrentProfileScript>>>();
 };
 
-/// Adds the player's own profile, a full-size panel of the host built at its first opening, whose friends' rows
-/// `friendsUpdate` fills. Its options' replay buttons, friends-online switch and portrait give their requests to the
-/// scene's `OptionsReplayChoiceStream`, `FriendsOnlineOptionStream` and `users::IWantToOpenCustomAvatarSetter`; its
-/// privacy button opens the policy itself.
-OwnProfilePanel AddCurrentProfile(ui::ScreenHost& host, PlayerProfileFriendsList::UpdateFunc friendsUpdate);
+/// Adds the player's own profile, a full-size panel of the host built at its first opening, whose friends' rows the
+/// function that `friendsUpdate` makes as it is built fills. Its options' replay buttons and friends-online switch give
+/// their requests to the scene's `OptionsReplayChoiceStream` and `FriendsOnlineOptionStream`; its privacy button is the
+/// one of the policy's controller, which its context installs.
+OwnProfilePanel AddCurrentProfile(ui::ScreenHost& host, Function<PlayerProfileFriendsList::UpdateFunc()> friendsUpdate);
 
 /// Another player's profile as the scene holds it, built at its first opening.
 struct OtherProfilePanel {

@@ -33,12 +33,12 @@ class NoAdNetwork final : public IAdNetwork {
   }
 
   void SetExtraParameter(NetworkFormat, const std::string&, const std::string&, const std::string&) override {}
-  void CreateBanner(const std::string&, int) override {}
+  void CreateBanner(const std::string&, BannerPosition) override {}
   void SetBannerWidth(const std::string&, float) override {}
   void ShowBanner(const std::string&) override {}
   void HideBanner(const std::string&) override {}
   void SetBannerBackgroundColor(const std::string&, std::array<float, 4>) override {}
-  void UpdateBannerPosition(const std::string&, int) override {}
+  void UpdateBannerPosition(const std::string&, BannerPosition) override {}
   void SetBannerAutoRefresh(const std::string&, bool) override {}
   void ShowReport(NetworkReport, std::function<void(ReportEnd, const std::string&)> done) override {
     done(ReportEnd::NotAvailable, "No ad network on this computer: there is nothing to show");

@@ -72,6 +72,9 @@ struct IAdNetworkListener {
   virtual void OnRevenuePaid(NetworkFormat, const NetworkAd&) {}
 };
 
+/// The network's own places for a banner.
+enum class BannerPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight };
+
 /// The ad mediation network: its start, the loads and shows of interstitials and rewarded videos, the banner, the
 /// per-unit extra parameters and the consent flow. Every call is made on the main thread.
 class IAdNetwork {
@@ -101,13 +104,12 @@ class IAdNetwork {
   virtual void SetExtraParameter(NetworkFormat format, const std::string& adUnit, const std::string& key,
                                  const std::string& value) = 0;
 
-  /// `position` is the network's own number of a place at an edge of the screen.
-  virtual void CreateBanner(const std::string& adUnit, int position) = 0;
+  virtual void CreateBanner(const std::string& adUnit, BannerPosition position) = 0;
   virtual void SetBannerWidth(const std::string& adUnit, float width) = 0;
   virtual void ShowBanner(const std::string& adUnit) = 0;
   virtual void HideBanner(const std::string& adUnit) = 0;
   virtual void SetBannerBackgroundColor(const std::string& adUnit, std::array<float, 4> color) = 0;
-  virtual void UpdateBannerPosition(const std::string& adUnit, int position) = 0;
+  virtual void UpdateBannerPosition(const std::string& adUnit, BannerPosition position) = 0;
   virtual void SetBannerAutoRefresh(const std::string& adUnit, bool enabled) = 0;
   /// Opens an inspection screen; `done` hears how it ended, with the network's words, and may never be called.
   virtual void ShowReport(NetworkReport report, std::function<void(ReportEnd, const std::string&)> done) = 0;

@@ -1,7 +1,10 @@
 #include "sdk/device.h"
 
+#include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+
+#include <stdexcept>
 
 #include "engine/core/application.h"
 #include "engine/io/encoding.h"
@@ -21,7 +24,10 @@ class HostLocale final : public IDeviceLocale {
 };
 
 class HostStorage final : public IDeviceStorage {
-  int64_t AvailableBytesInPersistentDataPath() override {
+  int64_t CallStatic(std::string_view pluginClass, std::string_view method) override {
+    if (pluginClass != kStoragePluginClass || method != kAvailableBytesMethod) {
+      throw std::runtime_error(fmt::format("No static operation {}.{} on this platform", pluginClass, method));
+    }
     const auto bytes = AvailableBytes(TheHost().Settings().dataFolder);
     return bytes ? static_cast<int64_t>(*bytes) : -1;
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace zedivi::sdk {
 
@@ -35,14 +36,20 @@ class IDeviceLocale {
   virtual std::string LocaleString() = 0;
 };
 
+/// The storage plugin's class, and its operation that tells the free space of the user's data.
+inline constexpr std::string_view kStoragePluginClass = "com.tavelogames.utils.StorageHelper";
+inline constexpr std::string_view kAvailableBytesMethod = "availableBytesInPersistentDataPath";
+
+/// The native storage plugin: a class of static operations, each asked by its class's and its own name.
 class IDeviceStorage {
  public:
-  /// Asks the file system.
+  /// Answers the free-space operation by asking the file system; any other class or operation is absent and throws.
   static std::shared_ptr<IDeviceStorage> Desktop();
   virtual ~IDeviceStorage() = default;
 
-  /// The free bytes where the user's data is kept; negative when it cannot tell.
-  virtual int64_t AvailableBytesInPersistentDataPath() = 0;
+  /// A static operation of no arguments and a 64-bit result: for the free space, the free bytes where the user's data
+  /// is kept, negative when it cannot tell. Throws when the plugin or the operation is absent.
+  virtual int64_t CallStatic(std::string_view pluginClass, std::string_view method) = 0;
 };
 
 enum class NetworkReachability { NotReachable = 0, CarrierDataNetwork = 1, LocalAreaNetwork = 2 };

@@ -18,9 +18,10 @@ struct ValidatePurchaseResult;
 struct IConfirmPurchaseService {
   virtual ~IConfirmPurchaseService() = default;
   /// The server's crediting, or nothing when its answer is empty. One that cannot be read is the error, a `JsonError`.
-  /// `jsonData` and `token` are the store's purchase data and signature, as the store gave them.
+  /// `jsonData` and `token` are the store's purchase data and signature, as the store gave them; `productId` names the
+  /// purchase in the debug line of the answer, and is not sent.
   virtual Task<Result<std::optional<ValidatePurchaseResult>>> ValidateGooglePurchaseWithCurrency(
-      std::string jsonData, std::string token, std::string paidAmount, std::string currency,
+      std::string jsonData, std::string token, std::string paidAmount, std::string currency, std::string productId,
       CancellationToken cancellationToken) = 0;
 };
 

@@ -25,7 +25,7 @@ Task<Result<shop::ShopInfos>> ShopCalls::GetChipsProducts(bool classic, Cancella
 }
 
 Task<Result<std::optional<shop::ValidatePurchaseResult>>> ShopCalls::ValidateGooglePurchaseWithCurrency(
-    std::string jsonData, std::string token, std::string paidAmount, std::string currency,
+    std::string jsonData, std::string token, std::string paidAmount, std::string currency, std::string productId,
     CancellationToken cancellationToken) {
   const auto body = WriteJson(shop::ConfirmPurchaseAndroid{.userToken = UserToken(),
                                                            .jsonData = std::move(jsonData),
@@ -33,9 +33,9 @@ Task<Result<std::optional<shop::ValidatePurchaseResult>>> ShopCalls::ValidateGoo
                                                            .paidAmount = std::move(paidAmount),
                                                            .currency = std::move(currency),
                                                            .platform = kPlatform});
-  const auto answer =
-      Logged("ConfirmPurchaseController - Answer: ",
-             co_await client_->Post(shop::kValidateGooglePurchaseWithCurrency, body, cancellationToken));
+  const auto answer = co_await client_->Post(shop::kValidateGooglePurchaseWithCurrency, body, cancellationToken);
+  if (answer.IsOk())
+    LogDebug("ConfirmPurchaseController - Answer: \"{}\" - Purchased: \"{}\"", answer.Value(), productId);
   // An empty answer is the server's silence, not an unreadable one.
   co_return answer.MapSafe([](const std::string& text) -> std::optional<shop::ValidatePurchaseResult> {
     if (text.empty()) return std::nullopt;

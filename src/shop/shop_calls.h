@@ -19,9 +19,8 @@ class ShopCalls final : public Component,
   static constexpr int kTransactionType = 3;
 
   Task<Result<shop::ShopInfos>> GetChipsProducts(bool classic, CancellationToken cancellationToken) override;
-  /// The answer's text.
   Task<Result<std::optional<ValidatePurchaseResult>>> ValidateGooglePurchaseWithCurrency(
-      std::string jsonData, std::string token, std::string paidAmount, std::string currency,
+      std::string jsonData, std::string token, std::string paidAmount, std::string currency, std::string productId,
       CancellationToken cancellationToken) override;
   Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int productId, CancellationToken cancellationToken) override;
   Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,

@@ -209,7 +209,6 @@ void AddAccountServices(Node& node, ui::IPopupManager& popups) {
   const DeleteAccountInstaller deletion(node);
   deletion.InstallBindings(context);
 
-  WebPrivacyPolicyInstaller::InstallBindings(context);
   context.BindInstance(node.Add<SupportService>());
   context.BindInstance(node.Add<MailToSupport>());
 

@@ -77,13 +77,15 @@ Task<Result<social::RefundOrInviteGiftAnswer>> GiftCalls::ValidateRefund(std::st
 }
 
 Task<Result<social::MultipassGiftAnswer>> GiftCalls::ClaimMultiPass(std::string idGift, CancellationToken token) {
-  const auto body = WriteJson(social::MultiPassClaimRequest{UserToken(), idGift});
+  const auto body =
+      FormBody(R"({{ "userToken":"{userToken}", "id":"{id}" }})", social::MultiPassClaimRequest{UserToken(), idGift});
   co_return Read<social::MultipassGiftAnswer>(co_await client_->Post(social::kClaimMultiPass, body, token));
 }
 
 Task<Result<social::ReminderGiftAnswer>> GiftCalls::AcceptReminderGift(std::vector<std::string> ids,
                                                                        CancellationToken token) {
-  const auto body = WriteJson(social::ReminderGiftsRequest{UserToken(), ids});
+  const auto body =
+      FormBody(R"({{ "userToken":"{userToken}", "ids":{ids} }})", social::ReminderGiftsRequest{UserToken(), ids});
   co_return Read<social::ReminderGiftAnswer>(co_await client_->Post(social::kAcceptReminderGift, body, token));
 }
 

@@ -22,7 +22,6 @@
 #include "ui/widgets/input_disabler.h"
 #include "ui/widgets/spinner.h"
 #include "users/profile_requests.h"
-#include "users/settings.h"
 #include "users/share_wrapper_script.h"
 
 namespace zedivi::social {
@@ -47,16 +46,10 @@ GameInvitationsController& AddGameInvitations(ui::ScreenHost& host) {
   return invitations;
 }
 
-/// The toast of friends who come online, fed by the relationship channel; the player's option is the profile's switch.
+/// The toast of friends who come online, fed by the relationship channel; the profile's installer binds the player's
+/// option, its switch.
 void AddFriendsOnline(ui::ScreenHost& host) {
   Node& root = host.Root();
-  // The profile is installed later: its switch's requests are looked for as the option's stream is first subscribed.
-  auto option = rx::Defer([&root]() -> Observable<bool> {
-    auto* requests = root.Context().TryResolve<IFriendsOnlineOptionStream>();
-    if (!requests) return {};
-    return *requests;
-  });
-  users::FriendsNotificationCommonInstaller::InstallBindings(root.Context(), std::move(option));
   InstallFriendOnlineNotification(root, root.Context().Resolve<Node>(ui::kScreensArea));
 }
 

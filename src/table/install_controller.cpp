@@ -3,6 +3,7 @@
 #include "table/cards/hand.h"
 #include "table/seats/player_panel.h"
 #include "table/table_scene.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/widgets/spinner.h"
 
 namespace zedivi::table {
@@ -17,6 +18,7 @@ void InstallController(const GameScene& scene) {
   game.spinnerCaption = scene.spinner.textSpinner;
   game.canvasRect = view.GetNode();
   game.ShowDeck.Connect(*view.deck, &DeckScript::ShowDeck);
+  game.ShowPopup.Connect(scene.popups, &ui::PopupManager::ShowPopup);
 }
 
 void InstallHandlers(const GameScene& scene) {

@@ -3,6 +3,7 @@
 #include "ads/contracts/ad_services_installer.h"
 #include "ads/contracts/interstitial_service.h"
 #include "ads/contracts/rewarded_service.h"
+#include "ads/mediation/banner_adapter.h"
 #include "ads/mediation/device_capability.h"
 #include "ads/mediation/initialization.h"
 #include "ads/mediation/mediation_installer.h"
@@ -125,6 +126,16 @@ TEST_F(Adapters, AShowWithNothingReadyIsSkipped) {
   interstitials.Show("Preroll");
   EXPECT_THAT(skipped, ElementsAre(""));
   EXPECT_TRUE(network.customData.empty());
+
+  // Once disposed, the adapters neither show nor skip.
+  auto& adapter = context.Resolve<interstitial::IAdInterstitialService>();
+  auto& rewardedAdapter = context.Resolve<rewarded::IAdRewardedService>();
+  context.Dispose();
+  adapter.Show("Preroll", "hash");
+  rewardedAdapter.Fetch();
+  RunFor(1s);
+  EXPECT_THAT(skipped, ElementsAre(""));
+  EXPECT_EQ(network.formats[sdk::NetworkFormat::Rewarded].loadsAsked, 0);
 }
 
 TEST_F(Adapters, TheBannerIsMadeOnceStartedAndThenOnlyShownHiddenAndMoved) {
@@ -135,7 +146,7 @@ TEST_F(Adapters, TheBannerIsMadeOnceStartedAndThenOnlyShownHiddenAndMoved) {
   EXPECT_TRUE(network.bannerCalls.empty()) << "the network has not started";
   StartNetwork();
   Frames(3);
-  EXPECT_THAT(network.bannerCalls, ElementsAre("create banner 3", "show banner"));
+  EXPECT_THAT(network.bannerCalls, ElementsAre("create banner 1", "show banner"));
   network.bannerCalls.clear();
   const banner::Color red{1, 0, 0, 1};
   adapter.Show(banner::Position::TopLeft, red);
@@ -144,7 +155,18 @@ TEST_F(Adapters, TheBannerIsMadeOnceStartedAndThenOnlyShownHiddenAndMoved) {
   adapter.Hide();
   adapter.Show(banner::Position::TopLeft, {});
   Frames(2);
-  EXPECT_THAT(network.bannerCalls, ElementsAre("color banner", "position banner 4", "hide banner", "show banner"));
+  EXPECT_THAT(network.bannerCalls, ElementsAre("color banner", "position banner 0", "hide banner", "show banner"));
+
+  // The network's places; a position of no known value is at the bottom's centre.
+  using enum sdk::BannerPosition;
+  const std::pair<banner::Position, sdk::BannerPosition> places[] = {
+      {banner::Position::Bottom, BottomCenter}, {banner::Position::BottomLeft, BottomLeft},
+      {banner::Position::BottomRight, BottomRight}, {banner::Position::Top, TopCenter},
+      {banner::Position::TopLeft, TopLeft}, {banner::Position::TopRight, TopRight},
+      {static_cast<banner::Position>(9), BottomCenter}};
+  for (const auto& [position, place] : places) {
+    EXPECT_EQ(AppLovinBannerController::ConvertEnum(position), place) << static_cast<int>(position);
+  }
 }
 
 TEST_F(Adapters, TheRefreshFollowsTheLatestWishOnceTheBannerHasLoaded) {
@@ -168,7 +190,7 @@ TEST_F(Adapters, AHideBeforeAnyShowDoesNothing) {
   EXPECT_TRUE(network.bannerCalls.empty());
   adapter.SetSize(banner::Size::Banner728X90);
   adapter.HideImmediate();
-  EXPECT_THAT(network.bannerCalls, ElementsAre("create banner 0", "width banner 768", "hide banner"));
+  EXPECT_THAT(network.bannerCalls, ElementsAre("create banner 7", "width banner 768", "hide banner"));
 }
 
 }  // namespace

@@ -140,11 +140,11 @@ TEST_F(Mediation, TheSettingsUnitsAndEachShowsOwnHash) {
   EXPECT_EQ(config.BannerAdUnit(), "banner") << "the other platform's units are never taken";
   // Without an ad unit, each banner operation is the banner's in use.
   config.ShowBanner();
-  config.UpdateBannerPosition(banner::Position::Top);
+  config.UpdateBannerPosition(sdk::BannerPosition::TopCenter);
   config.StopBannerAutoRefresh();
   config.HideBanner("other");
   EXPECT_THAT(network.bannerCalls,
-              ElementsAre("show banner", "position banner 3", "refresh banner false", "hide other"));
+              ElementsAre("show banner", "position banner 1", "refresh banner false", "hide other"));
   EXPECT_FALSE(config.IsRewardedReady());
   const std::string first = config.ShowRewarded("Boost"), second = config.ShowRewarded("Boost");
   EXPECT_THAT(network.customData, ElementsAre(first, second));
@@ -221,18 +221,18 @@ TEST_F(Mediation, EachLoadWaitsForThePartnerOfItsMoment) {
 
   config.LoadInterstitial();
   config.LoadRewarded();
-  config.LoadBanner(banner::Position::Top, BannerFormat::Format728X90);
+  config.LoadBanner(sdk::BannerPosition::TopCenter, BannerFormat::Format728X90);
   EXPECT_THAT(partner->calls, ElementsAre("interstitial interstitial", "rewarded rewarded", "banner banner 1"));
   EXPECT_EQ(interstitials.loadsAsked + videos.loadsAsked, 0);
   EXPECT_THAT(network.bannerCalls, IsEmpty());
   partner->LetGo();
   EXPECT_EQ(interstitials.loadsAsked, 1);
   EXPECT_EQ(videos.loadsAsked, 1);
-  EXPECT_THAT(network.bannerCalls, ElementsAre("create banner 3", "width banner 768"));
+  EXPECT_THAT(network.bannerCalls, ElementsAre("create banner 1", "width banner 768"));
 
   // A weak device asks nothing for a banner, not even of the partner.
   config.LimitedDevice = true;
-  config.LoadBanner(banner::Position::Top, BannerFormat::None);
+  config.LoadBanner(sdk::BannerPosition::TopCenter, BannerFormat::None);
   EXPECT_THAT(partner->calls, testing::SizeIs(3));
   config.LimitedDevice = false;
 

@@ -329,7 +329,10 @@ namespace zedivi::ads {
 namespace {
 
 struct Popups final : Implements<ui::IPopupManager> {
-  void ShowPopup(ui::PopupConfig& config) override { shown.push_back(config.UpText0 + " " + config.UpText1); }
+  /// The title, then the message, above the lower text or on it.
+  void ShowPopup(ui::PopupConfig& config) override {
+    shown.push_back(config.UpText0 + " " + config.UpText1 + config.BottomText);
+  }
   void CancelPopup(ui::PopupConfig&) override {}
   bool IsPopupWaitingOrShowing(const ui::PopupConfig&) const override { return false; }
   bool IsPopupShowing(const ui::PopupConfig&) const override { return false; }

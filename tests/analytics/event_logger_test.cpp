@@ -232,6 +232,52 @@ TEST_F(Analytics, WithoutACollectorTheBacklogStaysWithinItsLongest) {
   EXPECT_EQ(oldest, 106u);
 }
 
+/// Knows no device: asking for one throws.
+struct MonitoringWithoutDevice final : sdk::IMonitoring {
+  void Start(bool) override {}
+  void EndAppStartup(const sdk::MonitoringProperties&) override {}
+  void StartMoment(const std::string&, const std::string&, bool, const sdk::MonitoringProperties&) override {}
+  void EndMoment(const std::string&, const std::string&, const sdk::MonitoringProperties&) override {}
+  void LogBreadcrumb(const std::string&) override {}
+  void LogErrorMessage(const std::string&) override {}
+  void LogNetworkRequest(const sdk::MonitoredRequest&) override {}
+  void SetUserAsPayer() override {}
+  std::string DeviceId() override { throw std::runtime_error("no device"); }
+};
+
+TEST_F(Analytics, AFolderThatCannotBeListedOrAnUploadThatThrowsLeavesTheFilesWaiting) {
+  WritePreferences(2, 9, 3, kCurrentSchema);
+  for (const uint64_t index : {4, 6}) WriteBatch(index);
+  const auto folder = FileHelper().GetRootPathForSchema(kCurrentSchema);
+  std::filesystem::rename(folder, home.Path() / "aside");
+  WriteTextFile(folder, "in the folder's way");
+  const auto savedOldest = [&] {
+    uint64_t oldest = 0;
+    std::memcpy(&oldest, &ReadFile(home.Path() / "ia_prefs.dat")[26], sizeof oldest);
+    return oldest;
+  };
+  Start();
+  RunFor(4s);
+  EXPECT_THAT(TakeErrors(), testing::Contains("[Quillo] - GetFilePathToSend, failed"));
+  EXPECT_EQ(savedOldest(), 3u) << "an unreadable folder is not an empty one";
+
+  RemoveFile(folder);
+  std::filesystem::rename(home.Path() / "aside", folder);
+  sdk::Kits::Current().Use<sdk::IMonitoring>(std::make_shared<MonitoringWithoutDevice>());
+  RunFor(4s);
+  EXPECT_THAT(TakeErrors(), testing::Contains("[Quillo] - Upload - Failed"));
+  const auto sent = [&] {
+    std::vector<std::string> queries;
+    for (const auto& upload : uploads) queries.push_back(upload.query);
+    return queries;
+  };
+  EXPECT_THAT(sent(), testing::ElementsAre(testing::EndsWith("&f=1"))) << "the batch that could not be written";
+
+  kits.Install();
+  RunFor(15s);
+  EXPECT_THAT(sent(), testing::IsSupersetOf({testing::StartsWith("b=4&"), testing::StartsWith("b=6&")}));
+}
+
 TEST_F(Analytics, ABatchCutShortOnDiskIsDroppedAndTheOthersGo) {
   WritePreferences(2, 12, 10, kCurrentSchema);
   for (const uint64_t index : {10, 11}) WriteBatch(index);

@@ -74,6 +74,10 @@ TEST_F(Kits, RemoteValuesServeOnlyTheirVersionsAndASlowFetchDoesNotBlock) {
   startUp("99.0", 1s);
   EXPECT_EQ(values.GetIntValue("a"), 1) << "a value stays as first read";
   EXPECT_EQ(values.GetLongValue("a"), 2);
+  // A number that the remote lacks reads as 0, as the remote's own values do.
+  EXPECT_EQ(values.GetIntValue("absent"), 0);
+  EXPECT_EQ(values.GetLongValue("absent"), 0);
+  EXPECT_EQ(values.GetDoubleValue("absent"), 0);
   startUp("0.1", 60s);
   EXPECT_EQ(values.GetDoubleValue("b"), 2);
   EXPECT_EQ(completions, 3);

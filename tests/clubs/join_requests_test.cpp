@@ -82,8 +82,8 @@ class HeldValidations final : public Lifetime, public Implements<IValidateJoinCl
     held.emplace_back(userId, std::move(callback));
   }
   void ShowPopup(ui::PopupConfig& config) override {
-    std::string text = config.UpText1;
-    for (const auto& [key, value] : config.KeyValueToReplace) text += " " + key + "=" + value;
+    std::string text = config.BottomText;
+    for (const auto& [key, value] : config.GetKeyValueToReplace()) text += " " + key + "=" + value;
     shown.push_back(text);
   }
   void CancelPopup(ui::PopupConfig&) override {}

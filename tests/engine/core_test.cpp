@@ -468,6 +468,9 @@ TEST_F(Tasks, Combinators) {
   EXPECT_EQ(Await(std::move(kept)), 5);
   EXPECT_EQ(Await(WhenAll(Slowly(1, 2s), Delay(1s))), std::tuple(1, Unit()));
   EXPECT_TRUE(WhenAll(std::vector<Task<>>()).IsDone());
+  std::vector<Task<>> list;
+  for (const Seconds delay : {3s, 1s, 2s}) list.push_back(Delay(delay));
+  EXPECT_EQ(Await(WhenAny(std::move(list))), 1);
   EXPECT_EQ(Await(WithTimeout(Slowly(1, 2s), 1s)), std::nullopt);
   EXPECT_EQ(Await(WithTimeout(Slowly(1, 1s), 2s)), 1);
 }

@@ -4,6 +4,7 @@
 #include "foundation/helpers/color_extension.h"
 #include "foundation/helpers/generic_state_machine.h"
 #include "foundation/helpers/json_helper.h"
+#include "foundation/helpers/wait_for.h"
 #include "foundation/platform/emoji_converter_service.h"
 #include "foundation/session/room_config_helper.h"
 #include "support/engine_test.h"
@@ -74,6 +75,38 @@ TEST_F(Helpers, ColoursCompareWithinAPrecision) {
   EXPECT_FALSE(ColorExtension::IsSameColor(grey, {0.5f, 0.5f, 0.52f, 0}));
   EXPECT_FALSE(ColorExtension::IsSameColorAndAlpha(grey, ColorExtension::GetColorWithCustomAlpha(grey, 1)));
   EXPECT_EQ(ColorExtension::GetColorWithCustomAlpha(ByteColor{}, 0.5f).a, 127);
+}
+
+Task<> PausesTwice(const SharedWait* pause, int* steps) {
+  co_await *pause;
+  ++*steps;
+  co_await *pause;
+  ++*steps;
+}
+
+TEST_F(Helpers, APauseIsOneSharedObjectThatEveryRoutineCanAwaitAgain) {
+  const SharedWait& half = WaitFor::Seconds(0.5f);
+  EXPECT_EQ(&half, &WaitFor::Seconds(0.5f));
+  EXPECT_NE(&half, &WaitFor::Seconds(0.25f));
+  EXPECT_EQ(half.WaitedSeconds(), 0.5f);
+
+  int first = 0;
+  int second = 0;
+  PausesTwice(&half, &first).Forget(owner);
+  PausesTwice(&half, &second).Forget(owner);
+  RunFor(0.45s);
+  EXPECT_EQ(first + second, 0);
+  RunFor(0.1s);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+  RunFor(0.5s);
+  EXPECT_EQ(first, 2);
+  EXPECT_EQ(second, 2);
+
+  int frameEnds = 0;
+  PausesTwice(&WaitFor::EndOfFrame, &frameEnds).Forget(owner);
+  Frames(3);
+  EXPECT_EQ(frameEnds, 2);
 }
 
 TEST_F(Helpers, ABareJsonArrayIsRead) {

@@ -105,6 +105,9 @@ TEST_F(Localization, ACountTakesItsSingularWhereTheLanguageReadsItAsOne) {
   EXPECT_EQ(won(0), "0 game won");
   EXPECT_EQ(won(1), "1 game won");
   EXPECT_EQ(won(2), "2 games won");
+  // A text that the file lacks in both forms is the caller's own.
+  EXPECT_EQ(LocalizeCount("GONE", 1, {{"%N%", 1}}, "%N% to go"), "1 to go");
+  EXPECT_EQ(LocalizeCount("GONE", 3, {{"%N%", 3}}, "%N% to go"), "3 to go");
   EXPECT_THAT(texts.MissingKeys(), testing::IsEmpty());
 }
 

@@ -53,7 +53,12 @@ TEST(Result, LogsOnlyTheErrorsThatPassTheCondition) {
 
 TEST(Optional, ZeroCountsAsAbsentExceptThroughOf) {
   EXPECT_TRUE(Optionals::Of(false).HasValue);
-  EXPECT_THROW(Optionals::Of(std::shared_ptr<int>()), std::invalid_argument);
+  try {
+    (void)Optionals::Of(std::shared_ptr<int>());
+    ADD_FAILURE() << "a null value was taken";
+  } catch (const ArgumentNullException& error) {
+    EXPECT_EQ(error.ParamName, "val");
+  }
   EXPECT_FALSE(Optionals::OfNullable(Fruit::Apple).HasValue);
   EXPECT_TRUE(Optionals::OfNullable(std::string()).HasValue);
   EXPECT_FALSE(Optionals::Of(3).Select([](int n) { return n > 5; }).HasValue);

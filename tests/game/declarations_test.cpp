@@ -15,7 +15,7 @@ TEST(DeclarationFactories, ADrawMarksBothBestWhateverTheirPoints) {
   draw.BestDeclaration1 = {0, 1, 8, 16, 20};
   draw.BestDeclaration2 = {1, 1, 8, 32, 20};
   draw.DeclarationSettlements = {{0, 1, 8, 16, 50}, {2, 1, 8, 16, 20}, draw.BestDeclaration2};
-  const auto record = DeclarationSettlementDrawNotificationFactory::Create(draw);
+  const auto record = DeclarationSettlementDrawNotificationFactory().Create(draw);
   std::vector<bool> best;
   for (const auto& item : record.DeclarationSettlements) best.push_back(item.IsBest);
   EXPECT_THAT(best, ElementsAre(true, false, true));

@@ -42,13 +42,33 @@ void PrivateRoomJourney::FriendsAreListedAndInvited(const std::string& locale) {
   const auto height = [&](const char* row) { return player().Wait(row).WorldPosition().y; };
   EXPECT_GT(height("Friend1001"), height("Friend1002"));
   EXPECT_GT(height("Friend1002"), height("Friend1003"));
-  // Online, playing, offline: the one who is offline has a dimmer invite button.
-  const auto invitation = [&](const char* row) {
-    return player().Wait(row).Find("Invite")->Get<ui::KitButton>()->Look();
+  // Online, playing, offline: each row shows its friend's presence, and the one who is offline is dimmer.
+  const auto row = [&](const char* name) -> table::PlayWithFriendsExposer& {
+    return *player().Wait(name).Parent()->Get<table::PlayWithFriendsExposer>();
   };
-  EXPECT_EQ(invitation("Friend1001"), ui::ButtonLook::Primary);
-  EXPECT_EQ(invitation("Friend1002"), ui::ButtonLook::Primary);
-  EXPECT_EQ(invitation("Friend1003"), ui::ButtonLook::Secondary);
+  const auto shown = [](const Node& node) { return node.IsActiveInHierarchy(); };
+  for (const auto& [name, status] : {std::pair{"Friend1001", 1}, {"Friend1002", 2}, {"Friend1003", 0}}) {
+    SCOPED_TRACE(name);
+    const table::PlayWithFriendsExposer& friendRow = row(name);
+    const auto& pictures = friendRow.connectionStatusImages;
+    EXPECT_TRUE(pictures[0] != pictures[1] && pictures[1] != pictures[2] && pictures[0] != pictures[2]);
+    EXPECT_EQ(friendRow.connectionStatus->GetSprite(), pictures.at(status));
+    EXPECT_TRUE(shown(friendRow.connectionStatus->GetNode()));
+    EXPECT_TRUE(shown(friendRow.seeProfileImage->GetNode()));
+    EXPECT_TRUE(shown(*friendRow.zediviFriendName));
+    EXPECT_FALSE(shown(*friendRow.facebookFriendName));
+    for (const Ref<Text>& text : friendRow.name) EXPECT_EQ(text->GetText(), friendRow.name.front()->GetText());
+    EXPECT_FALSE(friendRow.name.front()->GetText().empty());
+    const bool offline = status == 0;
+    EXPECT_NE(friendRow.offlineUserInfoBackgroundColor, friendRow.onlineUserInfoBackgroundColor);
+    EXPECT_NE(friendRow.offlineInviteButtonBackgroundColor, friendRow.onlineInviteButtonBackgroundColor);
+    EXPECT_EQ(friendRow.userInfoBackground->GetColor(),
+              offline ? friendRow.offlineUserInfoBackgroundColor : friendRow.onlineUserInfoBackgroundColor);
+    EXPECT_EQ(friendRow.inviteButtonBackground->GetColor(),
+              offline ? friendRow.offlineInviteButtonBackgroundColor : friendRow.onlineInviteButtonBackgroundColor);
+    EXPECT_TRUE(shown(*friendRow.inviteButtonSend));
+    EXPECT_FALSE(shown(*friendRow.inviteButtonSent));
+  }
 
   // The pictogram leads into the field.
   player().Tap("Search/Icon");
@@ -61,6 +81,10 @@ void PrivateRoomJourney::FriendsAreListedAndInvited(const std::string& locale) {
   EXPECT_FALSE(player().Sees(Localize("PLAY_WITH_FRIENDS_REFUSED")));
   player().Tap("Friend1001/Invite");
   player().Wait(Localize("PLAY_WITH_FRIENDS_INVITED"));
+  const table::PlayWithFriendsExposer& invited = row("Friend1001");
+  EXPECT_FALSE(shown(*invited.inviteButtonSend));
+  EXPECT_TRUE(shown(*invited.inviteButtonSent));
+  EXPECT_FALSE(player().CanTap("Friend1001/Invite"));
 
   // Each tab clicks once, and a tap on the tab shown switches nothing.
   auto& menu = *Scenes().Root()->GetAllInChildren<table::PlayWithFriendsMenuScript>().at(0);
@@ -98,6 +122,11 @@ void PrivateRoomJourney::FriendsAreListedAndInvited(const std::string& locale) {
   EXPECT_TRUE(ringed("ByIdTab"));
   EXPECT_FALSE(ringed("FriendsTab"));
   EXPECT_FALSE(player().CanTap("Send"));
+  // Sent: the field is veiled, and the button shows the invitation gone.
+  const auto& byId = *panel.playWithFriendsInviteWithIdScript;
+  EXPECT_TRUE(shown(byId.overlay->GetNode()));
+  EXPECT_TRUE(shown(*byId.inviteButtonSent));
+  EXPECT_FALSE(shown(*byId.sendButtonIcon));
   EXPECT_EQ(Messages("InviteUsersToRoom").size(), invitedBefore + 2);
 
   player().Tap("MyIdTab");
@@ -143,7 +172,7 @@ TEST_F(PrivateRoomJourney, ManyFriendsShareAFewRowsWhoseInvitationsLastAsTheyScr
   const auto& laidOut = *manager.VisibleItems();
   ASSERT_FALSE(laidOut.empty());
   EXPECT_EQ(laidOut.size(), views());
-  for (size_t row = 0; row < laidOut.size(); ++row) EXPECT_EQ(laidOut[row]->FriendUser(), manager.Items().at(row));
+  for (size_t row = 0; row < laidOut.size(); ++row) EXPECT_EQ(laidOut[row]->FriendUser(), manager.Items.at(row));
   player().Tap("Friend1001/Invite");
   player().Wait(Localize("PLAY_WITH_FRIENDS_INVITED"));
   EXPECT_LT(views(), 12u);
@@ -159,6 +188,32 @@ TEST_F(PrivateRoomJourney, ManyFriendsShareAFewRowsWhoseInvitationsLastAsTheyScr
   EXPECT_TRUE(player().Sees("Friend1001"));
   EXPECT_FALSE(player().CanTap("Friend1001/Invite"));
   EXPECT_EQ(views(), pool);
+
+  // The content is as high as its friends; closed, the list is back at its top with each view in its first place.
+  auto& list = const_cast<table::PlayWithFriendsListManager&>(manager);
+  Node& content = *list.scrollRect->content;
+  EXPECT_GT(list.ItemHeight(), 0);
+  EXPECT_EQ(content.Size().y, list.decalY + list.ItemHeight() * 12 + list.spacing * 10);
+  player().DragBy("Rows", {0, -700});
+  player().RunFor(1s);
+  ASSERT_FALSE(player().Sees("Friend1001"));
+  player().Back();
+  player().WaitGone("PlayWithFriends");
+  EXPECT_EQ(content.AnchoredPosition(), (Vec2{0, 0}));
+  for (size_t row = 0; row < laidOut.size(); ++row) {
+    EXPECT_EQ(laidOut[row]->ExposedTransform->LocalPosition(), list.InitialItemsPosition().at(row)) << row;
+  }
+  // The height for none and for one, with a gap and a margin of the list's own.
+  const auto friends = list.Items;
+  list.spacing = 10;
+  list.decalY = 30;
+  list.SetFriends({});
+  EXPECT_EQ(content.Size().y, 10);
+  for (const auto& view : laidOut) EXPECT_FALSE(view->Active());
+  list.SetFriends({friends.front()});
+  EXPECT_EQ(content.Size().y, 30 + list.ItemHeight() - 10);
+  EXPECT_TRUE(laidOut.front()->Active());
+  EXPECT_FALSE(laidOut.back()->Active());
 }
 
 TEST_F(PrivateRoomJourney, WithoutFriendsTheSocialNetworkLeavesTheTableToSignInAgain) {

@@ -21,6 +21,7 @@
 #include "standin/world.h"
 #include "standin/zones/zones.h"
 #include "ui/icons.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_views.h"
 
 namespace zedivi {
@@ -225,9 +226,11 @@ TEST_F(ProfileJourney, TheBurgerOpensTheOptionsWhoseSwitchesAreStored) {
   player().Tap("Sounds");
   player().RunFor(1s);
   EXPECT_EQ(Prefs().GetInt("SfxActivated", 1), 0);
-  // The privacy button opens the policy once, though the sheet was built after the scene's other privacy buttons.
+  // The privacy button's controller opens the policy once the button's squeeze has run, and once only.
   ScrollOptionsTo("Privacy");
   player().Tap("Privacy");
+  EXPECT_EQ(TimesLogged("Opening " + Localize("PRIVACY_POLICY_URL")), 0);
+  player().RunFor(1s);
   EXPECT_EQ(TimesLogged("Opening " + Localize("PRIVACY_POLICY_URL")), 1);
   ScrollOptionsTo("tutorialZedivi");
   player().Tap("tutorialZedivi");
@@ -348,7 +351,7 @@ TEST_F(ProfileJourney, AnEditGivenUpPutsTheNameBackAndTheDeviceAccountsButtonsSt
   const std::string name = player().Read("Editing/Field");
   auto& own = The<profile::OwnProfilePanel>().View();
   auto& manager = *own.playerProfileScript->inputFieldManager;
-  for (Subject<std::string>* end : {&manager.OnAbort, &manager.OnLeaveInputField}) {
+  for (Subject<std::string>* end : {&manager.OnAbort(), &manager.OnLeaveInputField()}) {
     manager.InputField().SetText("Half typed");
     end->OnNext("Half typed");
     player().RunFor(1s);
@@ -401,7 +404,10 @@ TEST_F(ProfileJourney, ALinkOpensItsTabAndARemovedFriendLeavesTheList) {
     });
   };
   EXPECT_EQ(friends(), 2);
+  // The question comes once the button's squeeze has run, not at the tap.
+  const auto& popups = Scenes().Root()->Context().Resolve<ui::IPopupManager>();
   player().Tap("RemoveFriend");
+  EXPECT_FALSE(popups.PopupOpen());
   player().Wait("No");
   Stage("remove-question");
   player().Back();

@@ -29,6 +29,7 @@ class SkinTest : public EngineTest {
     skin.AddText("Openning", R"({"name": "Openning", "length": 5, "loop": false, "tracks": [], "events": []})");
     skin.AddText("SkinParameters", R"({"Name": "Winter", "Size": {"width": 1, "height": 2},
         "Size_gold": {"width": 30, "height": 40}, "Place": {"x": 5, "y": 6}, "HalfPlace": {"x": 5},
+        "Fraction": {"width": 30.6, "height": 40.4}, "FractionPlace": {"x": 5.5, "y": 6.25},
         "Tint": {"r": 255, "g": 0, "b": 0, "a": 255}, "BadTint": {"r": 300, "g": 0, "b": 0, "a": 255},
         "Huge": {"width": 1e300, "height": 40}, "Deep": {"width": 30, "height": -1e6}, "Far": {"x": 1e300, "y": 6}})");
     standin::PublishWithManifest(server, "/skin/7/Android/Android", {{"4.skin", skin}});
@@ -108,8 +109,20 @@ TEST_F(SkinTest, TheEndOfTheRunDropsTheSkinsAndTheirDownloads) {
   EXPECT_EQ(Skins().GetAssetOrDefault<Sprite>(kSkin, "chips/chip").Value(), LoadSprite("chips/chip"));
 }
 
+/// Tells what it would fall back to.
+class DefaultsHeard final : public SkinnableImageComponent {
+ public:
+  using SkinnableImageComponent::SkinnableImageComponent;
+
+  std::vector<std::pair<Vec2, Vec2>> defaults;
+
+ private:
+  void SetDefault(Vec2 sizeInfo, Vec2 posInfo) override { defaults.emplace_back(sizeInfo, posInfo); }
+};
+
 TEST_F(SkinTest, PicturesFollowTheSkinOrFallBack) {
-  Ref<Image> chip, badge, crest, huge, deep;
+  Ref<Image> chip, badge, crest, huge, deep, fraction;
+  Ref<DefaultsHeard> absent;
   LoadScene([&](Node& root) {
     chip = ui::Picture(root, "Chip", "", Centered({9, 9}, {48, 48}));
     chip->GetNode().Add<SkinnableImageComponent>("chips/chip").PositionInformation = "HalfPlace";
@@ -125,6 +138,14 @@ TEST_F(SkinTest, PicturesFollowTheSkinOrFallBack) {
     fallBack.defaultResourceName = "rewards/crown";
     fallBack.fallbackResourceName = "rewards/trophy";
     fallBack.fallBackSize = {70, 80};
+
+    fraction = ui::Picture(root, "Fraction", "", Centered({48, 48}));
+    auto& rounded = fraction->GetNode().Add<SkinnableImageComponent>("Badge_gold");
+    rounded.SizeInformation = "Fraction";
+    rounded.PositionInformation = "FractionPlace";
+    absent = ui::Picture(root, "Absent", "", Centered({48, 48})).GetNode().Add<DefaultsHeard>("Absent");
+    absent->SizeInformation = "Size";
+    absent->PositionInformation = "Place";
 
     for (auto [image, size] : {std::pair{&huge, "Huge"}, {&deep, "Deep"}}) {
       *image = ui::Picture(root, size, "", Centered({48, 48}));
@@ -149,6 +170,11 @@ TEST_F(SkinTest, PicturesFollowTheSkinOrFallBack) {
     EXPECT_EQ(image->GetNode().GetPlacement(), Centered({48, 48})) << image->GetNode().Name();
   }
   EXPECT_TRUE(WasLogged("\"Deep\" of skin 4 is no size on a screen"));
+  // A size is in whole units, a place keeps its fraction.
+  EXPECT_EQ(fraction->GetNode().GetPlacement(), Centered({5.5f, 6.25f}, {31, 40}));
+  // A picture that the skin lacks falls back with the size and the place that the skin has for it.
+  ASSERT_FALSE(absent->defaults.empty());
+  EXPECT_EQ(absent->defaults.back(), std::pair(Vec2{1, 2}, Vec2{5, 6}));
 
   Wear(kAbsentSkin);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("asset bundle")));
@@ -177,7 +203,9 @@ TEST_F(SkinTest, TextsColoursSoundsAndClipsFollowTheSkin) {
     silent.Add<SkinnableAudioComponent>("Absent");
     root.AddChild("Safe").AddChild("Sheet");
     animbind::AddAnimator<animbind::CanvasTutorialController>(root);
-    root.Add<SkinnableAnimationComponent>().animationsNameToReplace = {"Openning"};
+    auto& clips = root.Add<SkinnableAnimationComponent>();
+    clips.animationsNameToReplace = {"Openning"};
+    clips.animatorToChangeAnimation = *root.Get<Animator>();
   });
   root.Get<Animator>()->SetBool("Open", true);
   RunFor(1s);

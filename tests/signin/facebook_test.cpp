@@ -237,5 +237,23 @@ TEST_F(Support, LinksAndTheMailOpenOutside) {
   EXPECT_EQ(MailToSupport::MyEscapeURL("a+é (~*)&"), "a%2b%c3%a9%20(~*)%26");
 }
 
+// The mail names the device's language in English, whichever it is, and the script of a Chinese one.
+TEST_F(Support, TheMailNamesTheDevicesLanguage) {
+  Start();
+  const std::pair<const char*, const char*> languages[] = {{"fr_FR", "French"},
+                                                           {"sv_SE", "Swedish"},
+                                                           {"nb-NO", "Norwegian"},
+                                                           {"pt_BR", "Portuguese"},
+                                                           {"zh_CN", "ChineseSimplified"},
+                                                           {"zh_TW", "ChineseTraditional"},
+                                                           {"zh_Hant_HK", "ChineseTraditional"},
+                                                           {"xx_YY", "Unknown"}};
+  for (const auto& [locale, name] : languages) {
+    kits.locale->locale = locale;
+    Get<MailToSupport>().SendMailToSupport();
+    EXPECT_THAT(host.openedUrls.back(), HasSubstr(std::string("Language%3a%20") + name + "%0a")) << locale;
+  }
+}
+
 }  // namespace
 }  // namespace zedivi::signin

@@ -79,7 +79,7 @@ class Gallery : public UiTest, public testing::WithParamInterface<Setting> {
     tabs.onSelected.Connect(owner, [this](int index) { heard.push_back("tab " + std::to_string(index)); });
 
     BuildInputField(Exhibit(page, "Text field", {0, 232}, {270, 64}), "Nickname", "Your name", Stretch(), icons::kEdit)
-        .OnValidate.Subscribe(owner, [this](const std::string& text) { heard.push_back("typed " + text); });
+        .OnValidate().Subscribe(owner, [this](const std::string& text) { heard.push_back("typed " + text); });
 
     Node& switches = Row(Exhibit(page, "Switches", {290, 232}, {380, 64}), "Row", Stretch());
     for (const char* name : {"Music", "Sound"}) {

@@ -161,6 +161,30 @@ TEST_F(Popups, TextsAreLookedUpThenReplacedPairByPairButAnAmountIsNot) {
   EXPECT_EQ(player.Read("Detail"), "No");
 }
 
+TEST_F(Popups, ANoticesBottomTextIsItsLowerLineAndItsButtonKeepsALabelOfItsOwn) {
+  auto& notice = Notice("Notice");
+  notice.UpText1 = "Above";
+  notice.BottomText = "Below";
+  Show({&notice});
+  player.Wait("Below");
+  EXPECT_EQ(player.Read("Bottom/BottomText"), "Below");
+  EXPECT_EQ(player.Read("Ok"), "OK");
+  player.Tap("Ok");
+  RunFor(1s);
+  EXPECT_THAT(TakeHeard(), ElementsAre("Notice closed"));
+
+  // One that closes by itself alone has nothing to tap, and one without a lower text no lower line.
+  notice.BottomText = "";
+  notice.HideOnclick = false;
+  notice.TimeBeforeClose = 2s;
+  Show({&notice});
+  player.Wait("Above");
+  EXPECT_FALSE(player.Sees("Ok"));
+  EXPECT_FALSE(player.Sees("Bottom"));
+  RunFor(3s);
+  EXPECT_THAT(TakeHeard(), ElementsAre("Notice closed"));
+}
+
 TEST_F(Popups, ASlidingNoticeClosesOnItsOneButtonAndAPanelOutsideTheManagerDoesNot) {
   auto& notice = Watch(AddQuestion(*root, "News", "", "", TypePopup::NotificationV2), "News");
   notice.BottomText = "Fine";

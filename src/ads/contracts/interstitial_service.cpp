@@ -17,7 +17,10 @@ InterstitialInfo InterstitialInfo::Build(const InterstitialRequest& request, con
   return built;
 }
 
-InterstitialInfo InterstitialInfo::Build(const AdInterstitialInfo& info) { return Build({}, info); }
+InterstitialInfo InterstitialInfo::Build(const AdInterstitialInfo& info,
+                                         const std::optional<AdInterstitialError>& error) {
+  return Build({}, info, error);
+}
 
 std::string InterstitialInfo::ToString() const {
   const std::string error =
@@ -34,7 +37,7 @@ InterstitialInfo BuildHidden(const InterstitialRequest& request, const AdInterst
   return InterstitialInfo::Build(request, hidden.first, hidden.second);
 }
 
-InterstitialError BuildError(const InterstitialRequest& request, const AdInterstitialError& error) {
+InterstitialError InterstitialError::Build(const InterstitialRequest& request, const AdInterstitialError& error) {
   return {InterstitialInfo::Build(request, error.AdInfo), error.Error};
 }
 

@@ -38,13 +38,16 @@ struct InterstitialInfo {
 
   static InterstitialInfo Build(const InterstitialRequest& request, const AdInterstitialInfo& info,
                                 const std::optional<AdInterstitialError>& error = {});
-  static InterstitialInfo Build(const AdInterstitialInfo& info);
+  /// Without a request: no placement, no hash.
+  static InterstitialInfo Build(const AdInterstitialInfo& info, const std::optional<AdInterstitialError>& error = {});
   std::string ToString() const;
 };
 
 struct InterstitialError {
   InterstitialInfo AdInfo;
   std::string Error;
+
+  static InterstitialError Build(const InterstitialRequest& request, const AdInterstitialError& error);
 
   std::string ToString() const;
 };
@@ -116,14 +119,13 @@ class InterstitialRequestStream final : public Implements<Contract> {
 
 InterstitialInfo BuildShown(const InterstitialRequest& request, const AdInterstitialInfo& info);
 InterstitialInfo BuildHidden(const InterstitialRequest& request, const AdInterstitialHidden& hidden);
-InterstitialError BuildError(const InterstitialRequest& request, const AdInterstitialError& error);
 
 using InterstitialShownStream =
     InterstitialRequestStream<IInterstitialShownStream, IAdInterstitialShownStream, AdInterstitialInfo, BuildShown>;
 using InterstitialHiddenStream = InterstitialRequestStream<IInterstitialHiddenStream, IAdInterstitialHiddenStream,
                                                            AdInterstitialHidden, BuildHidden>;
-using InterstitialErrorStream =
-    InterstitialRequestStream<IInterstitialErrorStream, IAdInterstitialErrorStream, AdInterstitialError, BuildError>;
+using InterstitialErrorStream = InterstitialRequestStream<IInterstitialErrorStream, IAdInterstitialErrorStream,
+                                                          AdInterstitialError, InterstitialError::Build>;
 
 class InterstitialFetchedStream final : public Implements<IInterstitialFetchedStream> {
  public:

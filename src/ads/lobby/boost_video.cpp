@@ -149,7 +149,9 @@ void BoostVideoPopupController::Show(bool asking, int boostCount) {
   view.continueButton->SetActive(!asking);
   for (auto* button : {&*view.yes, &*view.notNow, &*view.continueButton}) button->SetInteractable(true);
   view.subDescription->SetText(
-      asking ? FormatComposite(LocalizeCount("BOOST_VIDEO_SUBDESC", boostCount, {}), boostCount) : std::string());
+      asking ? FormatComposite(
+                   LocalizeCount("BOOST_VIDEO_SUBDESC", boostCount, {}, "*Reste : {0} vidéo(s) pour aujourd'hui*"),
+                   boostCount) : std::string());
   view.receiver->GetNode().SetActive(true);
   view.receiver->ShowSet();
 }

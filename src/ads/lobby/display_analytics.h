@@ -71,6 +71,9 @@ struct AnalyticsEvent {
   AnalyticsEvent(std::string name, std::string screenName,
                  std::vector<std::shared_ptr<const IAnalyticsParameter>> parameters)
       : Name(std::move(name)), ScreenName(std::move(screenName)), analyticsParameters(std::move(parameters)) {}
+  /// With no screen name.
+  AnalyticsEvent(std::string name, std::vector<std::shared_ptr<const IAnalyticsParameter>> parameters)
+      : AnalyticsEvent(std::move(name), {}, std::move(parameters)) {}
 
   const std::vector<std::shared_ptr<const IAnalyticsParameter>>& AnalyticsParameters() const {
     return analyticsParameters;

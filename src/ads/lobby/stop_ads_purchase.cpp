@@ -28,8 +28,7 @@ void StopAdsPurchaseController::OnFailed(const shop::PurchaseFailedProduct& fail
     return iapHelper_->GetProductThirdPartyId(product->Id) == failure.Product->id;
   });
   if (!stopAds) return;
-  // Our notice's bottom text is its button: the reason is its message.
-  popupBuyStopAdsFail_->UpText1 = "STOP_ADS_BUY_ERROR_POPUP_DESC_THIRD_PARTY";
+  popupBuyStopAdsFail_->BottomText = "STOP_ADS_BUY_ERROR_POPUP_DESC_THIRD_PARTY";
   popupManager_->ShowPopup(*popupBuyStopAdsFail_);
 }
 
@@ -45,7 +44,7 @@ void StopAdsPurchaseController::OnConfirmed(const shop::TransactionParameters& t
     case shop::TransactionAnswer::ProductNotFound: break;
   }
   LogError("StopAdsPurchaseController - Error confirm stop ads: {0}", shop::NameOf(transaction.Status));
-  popupBuyStopAdsFail_->UpText1 = "STOP_ADS_BUY_ERROR_POPUP_DESC_UNKNOWN";
+  popupBuyStopAdsFail_->BottomText = "STOP_ADS_BUY_ERROR_POPUP_DESC_UNKNOWN";
   popupManager_->ShowPopup(*popupBuyStopAdsFail_);
 }
 
@@ -53,8 +52,8 @@ void StopAdsLobbyInstaller::InstallBindings(Node& owner) {
   Container& context = owner.Context();
   auto& success = ui::AddNotice(owner, "STOP_ADS_BUY_SUCCESS_POPUP_TITLE", "STOP_ADS_BUY_SUCCESS_POPUP_DESC");
   context.BindInstance<ui::PopupConfig>(success).WithId(kPopupBuyStopAdsSuccess);
-  auto& fail = ui::AddNotice(owner, "STOP_ADS_BUY_ERROR_POPUP_TITLE", "STOP_ADS_BUY_ERROR_POPUP_DESC_UNKNOWN",
-                             ui::TypePopup::Error);
+  auto& fail = ui::AddNotice(owner, "STOP_ADS_BUY_ERROR_POPUP_TITLE", "", ui::TypePopup::Error);
+  fail.BottomText = "STOP_ADS_BUY_ERROR_POPUP_DESC_UNKNOWN";
   context.BindInstance<ui::PopupConfig>(fail).WithId(kPopupBuyStopAdsFail);
   success.ImgPopup =
       LoadSprite(LocalizationManager::Instance().LanguageIsEnglish() ? "shop/stop_ads_en" : "shop/stop_ads_fr");

@@ -4,58 +4,90 @@
 
 namespace zedivi::ads::mediation {
 
-void AppLovinInterstitialController::Show(const std::string& placement, const std::string& hash) {
-  if (!started_) return;
-  if (adUnit_.empty() || !config_->IsInterstitialReady(adUnit_)) return skipped_->Skipped(adUnit_);
-  config_->ShowInterstitial(adUnit_, placement, hash);
-}
+using ShowRequest = std::pair<std::string, std::string>;
 
 bool AppLovinInterstitialController::IsAdReadyToShow() {
-  return !adUnit_.empty() && config_->IsInterstitialReady(adUnit_);
+  const std::string& adUnit = adunitProperty_.Value();
+  return !adUnit.empty() && config_->IsInterstitialReady(adUnit);
 }
 
-void AppLovinInterstitialController::InitializeController() {
-  started_ = true;
-  const auto retry = errors_->SwitchMap([this] {
+void AppLovinInterstitialController::Init() {
+  const auto retry = interstitialErrorStream_->SwitchMap([this] {
     const Seconds wait(1 << std::min(6, retryAttempts_));
     ++retryAttempts_;
     return rx::Timer(wait).AsUnit();
   });
-  const auto reload = hidden_->SwitchMap([] { return rx::Timer(Seconds(2)).AsUnit(); });
-  const auto timers = retry.Merge(reload).WithLatestFrom(*initialized_, [](Unit, Unit) { return Unit(); });
-  const auto triggers = Observable<Unit>(*initialized_).DelayFrames(1).Merge(timers);
-  triggers.CombineLatest(enabledInterstitialStream_.DistinctUntilChanged(), [](Unit, bool enabled) { return enabled; })
-      .Subscribe(*this, [this](bool enabled) {
-        if (enabled) config_->LoadInterstitial();
-        adUnit_.clear();
-      });
-  cached_->Subscribe(*this, [this](const interstitial::AdInterstitialInfo& info) {
+  const auto reload = interstitialHiddenStream_->SwitchMap([] { return rx::Timer(Seconds(2)).AsUnit(); });
+  const auto timers = retry.Merge(reload).WithLatestFrom(*initializedStream_, [](Unit, Unit) { return Unit(); });
+  const auto triggers = Observable<Unit>(*initializedStream_).DelayFrames(1).Merge(timers).ObserveOnMain();
+  const auto loads = triggers.CombineLatest(enabledInterstitialStream_.DistinctUntilChanged(),
+                                            [this](Unit, bool enabled) {
+                                              if (enabled) config_->LoadInterstitial();
+                                              return std::string();
+                                            });
+  const auto loaded = interstitialCachedStream_->Map([this](const interstitial::AdInterstitialInfo& info) {
     retryAttempts_ = 0;
-    adUnit_ = info.AdUnit;
+    return info.AdUnit;
   });
+  const auto adUnits =
+      loads.Merge(loaded).StartWith("").Do([this](const std::string& adUnit) { adunitProperty_.SetValue(adUnit); });
+  observable_ = showInterstitialStream_
+                    .WithLatestFrom(adUnits,
+                                    [this](const ShowRequest& request, const std::string& adUnit) {
+                                      if (adUnit.empty() || !config_->IsInterstitialReady(adUnit)) {
+                                        interstitialSkippedStream_->Skipped(adUnit);
+                                        return false;
+                                      }
+                                      config_->ShowInterstitial(adUnit, request.first, request.second);
+                                      return true;
+                                    })
+                    .Share();
+}
+
+void AppLovinInterstitialController::Dispose() {
+  disposable_ = {};
+  End();
 }
 
 bool AppLovinRewardedController::IsReady() {
-  return adUnitFetched_ && !adUnitFetched_->empty() && config_->IsRewardedReady(*adUnitFetched_);
+  // The network itself is asked, not the settings' shortcut.
+  return adUnitFetched_ && !adUnitFetched_->empty() &&
+         config_->Network().IsReady(sdk::NetworkFormat::Rewarded, *adUnitFetched_);
 }
 
-void AppLovinRewardedController::Show(const std::string& placement, const std::string& hash) {
-  if (!started_ || !adUnitFetched_ || adUnitFetched_->empty()) return;
-  if (!config_->IsRewardedReady(*adUnitFetched_)) return skipped_->Skipped(*adUnitFetched_);
-  config_->ShowRewarded(*adUnitFetched_, placement, hash);
+void AppLovinRewardedController::Init() {
+  const auto loads = Observable<Unit>(*initializedStream_)
+                         .DelayFrames(1)
+                         .CombineLatest(fetchRewardedStream_, [](Unit, Unit) { return Unit(); })
+                         .ObserveOnMain()
+                         .Map([this](Unit) {
+                           config_->LoadRewarded();
+                           return std::string();
+                         });
+  const auto fetched =
+      rewardedFetchedStream_->Map([](const rewarded::AdRewardedInfo& info) { return info.AdUnit; });
+  const auto adUnits = loads.Merge(fetched)
+                           .Do([this](const std::string& adUnit) { adUnitFetched_ = adUnit; })
+                           .StartWith("");
+  observable_ = showRewardedStream_
+                    .WithLatestFrom(adUnits, [](const ShowRequest& request, const std::string& adUnit) {
+                      return std::pair(request, adUnit);
+                    })
+                    .Filter([](const auto& request) { return !request.second.empty(); })
+                    .Map([this](const auto& request) {
+                      const auto& [show, adUnit] = request;
+                      if (!config_->IsRewardedReady(adUnit)) {
+                        rewardedSkippedStream_->Skipped(adUnit);
+                        return false;
+                      }
+                      config_->ShowRewarded(adUnit, show.first, show.second);
+                      return true;
+                    });
 }
 
-void AppLovinRewardedController::InitializeController() {
-  started_ = true;
-  Observable<Unit>(*initialized_)
-      .DelayFrames(1)
-      .CombineLatest(fetchRewardedStream_, [](Unit, Unit) { return Unit(); })
-      .ObserveOnMain()
-      .Subscribe(*this, [this] {
-        config_->LoadRewarded();
-        adUnitFetched_ = "";
-      });
-  fetched_->Subscribe(*this, [this](const rewarded::AdRewardedInfo& info) { adUnitFetched_ = info.AdUnit; });
+void AppLovinRewardedController::Dispose() {
+  disposable_ = {};
+  End();
 }
 
 }  // namespace zedivi::ads::mediation

@@ -19,6 +19,18 @@ BannerFormat AppLovinBannerController::ConvertEnum(banner::Size size) {
   }
 }
 
+sdk::BannerPosition AppLovinBannerController::ConvertEnum(banner::Position position) {
+  switch (position) {
+    case banner::Position::BottomLeft: return sdk::BannerPosition::BottomLeft;
+    case banner::Position::BottomRight: return sdk::BannerPosition::BottomRight;
+    case banner::Position::Top: return sdk::BannerPosition::TopCenter;
+    case banner::Position::TopLeft: return sdk::BannerPosition::TopLeft;
+    case banner::Position::TopRight: return sdk::BannerPosition::TopRight;
+    case banner::Position::Bottom:
+    default: return sdk::BannerPosition::BottomCenter;
+  }
+}
+
 void AppLovinBannerController::SetSize(banner::Size size) {
   size_ = size;
   bannerSize_.SetAndNotify(size);
@@ -55,7 +67,7 @@ void AppLovinBannerController::InitializeController() {
 void AppLovinBannerController::Handle(const BannerRequest& request, banner::Size size) {
   if (!response_.HasValue) response_ = {true, false, request.Position, request.BackgroundColor, request.Visible};
   const bool created = !response_.Loaded;
-  if (created) config_->LoadBanner(request.Position, ConvertEnum(size));
+  if (created) config_->LoadBanner(ConvertEnum(request.Position), ConvertEnum(size));
   if (request.Visible) {
     if (request.BackgroundColor && (created || response_.BackgroundColor != request.BackgroundColor)) {
       config_->SetBannerBackgroundColor(*request.BackgroundColor);
@@ -65,7 +77,7 @@ void AppLovinBannerController::Handle(const BannerRequest& request, banner::Size
       config_->ShowBanner();
     } else {
       if (request.Position != response_.Position) {
-        config_->UpdateBannerPosition(request.Position);
+        config_->UpdateBannerPosition(ConvertEnum(request.Position));
         response_.Position = request.Position;
       }
       if (!response_.Visible) config_->ShowBanner();

@@ -33,6 +33,8 @@ class AppLovinBannerController final : public AbstractController, public Impleme
     bool Visible = false;
   };
 
+  /// A position of no known value is the bottom's centre.
+  static sdk::BannerPosition ConvertEnum(banner::Position position);
   /// Throws `std::out_of_range` for a size that the network does not make.
   static BannerFormat ConvertEnum(banner::Size size);
 

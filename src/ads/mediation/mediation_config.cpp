@@ -114,7 +114,7 @@ void AppLovinConfig::LoadRewarded() {
       [this, unit = RewardedAdUnit()] { network_.Load(sdk::NetworkFormat::Rewarded, unit); });
 }
 
-void AppLovinConfig::LoadBanner(banner::Position position, BannerFormat overrideSize) {
+void AppLovinConfig::LoadBanner(sdk::BannerPosition position, BannerFormat overrideSize) {
   if (LimitedDevice) return;
   ThroughPartner(
       [unit = BannerAdUnit(), overrideSize](ExternalPartnerConfig& partner, ExternalPartnerConfig::Done done) {
@@ -123,8 +123,8 @@ void AppLovinConfig::LoadBanner(banner::Position position, BannerFormat override
       [this, position, overrideSize] { CreateBanner(position, overrideSize); });
 }
 
-void AppLovinConfig::CreateBanner(banner::Position position, BannerFormat overrideSize) {
-  network_.CreateBanner(BannerAdUnit(), static_cast<int>(position));
+void AppLovinConfig::CreateBanner(sdk::BannerPosition position, BannerFormat overrideSize) {
+  network_.CreateBanner(BannerAdUnit(), position);
   switch (overrideSize) {
     case BannerFormat::Format320X50: return network_.SetBannerWidth(BannerAdUnit(), 320);
     case BannerFormat::Format728X90: return network_.SetBannerWidth(BannerAdUnit(), 768);

@@ -109,7 +109,7 @@ class AppLovinConfig final : sdk::IAdNetworkListener {
   void LoadInterstitial();
   void LoadRewarded();
   /// Nothing on a limited device, not even the partner's request.
-  void LoadBanner(banner::Position position, BannerFormat overrideSize);
+  void LoadBanner(sdk::BannerPosition position, BannerFormat overrideSize);
   /// Shows the interstitial of the unit in use under a new hash, which it gives.
   std::string ShowInterstitial(const std::string& placement);
   void ShowInterstitial(const std::string& adUnit, const std::string& placement, const std::string& hash);
@@ -128,9 +128,9 @@ class AppLovinConfig final : sdk::IAdNetworkListener {
   void SetBannerBackgroundColor(const std::string& adUnit, banner::Color color) {
     network_.SetBannerBackgroundColor(adUnit, color);
   }
-  void UpdateBannerPosition(banner::Position position) { UpdateBannerPosition(BannerAdUnit(), position); }
-  void UpdateBannerPosition(const std::string& adUnit, banner::Position position) {
-    network_.UpdateBannerPosition(adUnit, static_cast<int>(position));
+  void UpdateBannerPosition(sdk::BannerPosition position) { UpdateBannerPosition(BannerAdUnit(), position); }
+  void UpdateBannerPosition(const std::string& adUnit, sdk::BannerPosition position) {
+    network_.UpdateBannerPosition(adUnit, position);
   }
   void StartBannerAutoRefresh() { StartBannerAutoRefresh(BannerAdUnit()); }
   void StartBannerAutoRefresh(const std::string& adUnit) { network_.SetBannerAutoRefresh(adUnit, true); }
@@ -153,7 +153,7 @@ class AppLovinConfig final : sdk::IAdNetworkListener {
   /// `load` now, or once the partner lets it, unless the settings have gone by then.
   void ThroughPartner(const std::function<void(ExternalPartnerConfig&, ExternalPartnerConfig::Done)>& request,
                       std::function<void()> load);
-  void CreateBanner(banner::Position position, BannerFormat overrideSize);
+  void CreateBanner(sdk::BannerPosition position, BannerFormat overrideSize);
 
   sdk::IAdNetwork& network_;
   AdUnitConfig actualConfig_;

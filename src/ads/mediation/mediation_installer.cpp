@@ -15,11 +15,21 @@ namespace zedivi::ads::mediation {
 
 void AppLovinInstaller::InstallBindings(Container& container) {
   container.Bind<DeviceCapability>(TheHost().Settings().assetFolder, sdk::Kit<sdk::IDeviceHardware>().Model());
+  InstallBannerBindings(container);
+  InstallInterstitialBindings(container);
+  InstallRewardedBindings(container);
+  InstallImpressionBindings(container);
+  InstallInitializerBindings(container);
+}
+
+void AppLovinInstaller::InstallBannerBindings(Container& container) {
   BindStream<AppLovinBannerClickedStream>(container).Lazy();
   BindStream<AppLovinBannerErrorStream>(container).Lazy();
   BindStream<AppLovinBannerLoadedStream>(container).Lazy();
   container.Bind<AppLovinBannerController>();
+}
 
+void AppLovinInstaller::InstallInterstitialBindings(Container& container) {
   BindStream<AppLovinInterstitialCachedStream>(container).Lazy();
   BindStream<AppLovinInterstitialClickedStream>(container).Lazy();
   BindStream<AppLovinInterstitialErrorStream>(container).Lazy();
@@ -27,7 +37,9 @@ void AppLovinInstaller::InstallBindings(Container& container) {
   BindStream<AppLovinInterstitialShownStream>(container).Lazy();
   BindStream<AppLovinInterstitialSkippedStream>(container).Lazy();
   BindStream<AppLovinInterstitialController>(container);
+}
 
+void AppLovinInstaller::InstallRewardedBindings(Container& container) {
   BindStream<AppLovinRewardedClickedStream>(container).Lazy();
   BindStream<AppLovinRewardedCompletedStream>(container).Lazy();
   BindStream<AppLovinRewardedErrorStream>(container).Lazy();
@@ -37,8 +49,11 @@ void AppLovinInstaller::InstallBindings(Container& container) {
   BindStream<AppLovinRewardedShownStream>(container).Lazy();
   BindStream<AppLovinRewardedSkippedStream>(container).Lazy();
   BindStream<AppLovinRewardedController>(container);
+}
 
-  container.Bind<AppLovinImpressionStream>();
+void AppLovinInstaller::InstallImpressionBindings(Container& container) { container.Bind<AppLovinImpressionStream>(); }
+
+void AppLovinInstaller::InstallInitializerBindings(Container& container) {
   container.Bind<AppLovinInitializationService>();
   container.Bind<AppLovinInitializedStream>();
 }

@@ -11,6 +11,13 @@ namespace zedivi::ads::mediation {
 /// it.
 struct AppLovinInstaller {
   static void InstallBindings(Container& container);
+
+ private:
+  static void InstallBannerBindings(Container& container);
+  static void InstallInterstitialBindings(Container& container);
+  static void InstallRewardedBindings(Container& container);
+  static void InstallImpressionBindings(Container& container);
+  static void InstallInitializerBindings(Container& container);
 };
 
 }  // namespace zedivi::ads::mediation

@@ -35,7 +35,7 @@ std::filesystem::path FileHelper::GetRootPathForSchema(uint32_t schema) const {
     RootPathCache.folders.clear();
   }
   const auto [folder, added] = RootPathCache.folders.try_emplace(schema);
-  if (added) folder->second = schema == kKnownSchemas.front() ? RootPath : RootPath / std::to_string(schema);
+  if (added) folder->second = schema == knownVersions.front() ? RootPath : RootPath / std::to_string(schema);
   return folder->second;
 }
 
@@ -57,9 +57,9 @@ void FileHelper::EnsureFolderForVersion(uint32_t schema) const {
 
 std::vector<BatchFile> FileHelper::ListBatchFiles(uint32_t fromSchema) const {
   std::vector<BatchFile> files;
-  for (const uint32_t schema : kKnownSchemas) {
+  for (const uint32_t schema : knownVersions) {
     if (schema < fromSchema) continue;
-    for (const auto& path : ListFiles(GetRootPathForSchema(schema))) {
+    for (const auto& path : ListFilesOrFail(GetRootPathForSchema(schema))) {
       const std::string stem = path.stem().string();
       const auto number = stem.starts_with(kPrefix) ? ParseInt64(stem.substr(kPrefix.size())) : std::nullopt;
       if (number && path == GetBinaryFilePath(*number, schema)) files.push_back({path, uint64_t(*number), schema});

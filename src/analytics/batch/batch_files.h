@@ -3,13 +3,18 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zedivi::analytics {
 
 /// Batches are written in the last schema; files of the older ones are only sent.
-inline constexpr std::array<uint32_t, 3> kKnownSchemas{10000, 20000, 20100};
-inline constexpr uint32_t kCurrentSchema = kKnownSchemas.back();
+inline constexpr std::array<uint32_t, 3> knownVersions{10000, 20000, 20100};
+inline constexpr uint32_t kCurrentSchema = knownVersions.back();
+/// Each known schema's version, as the collector reads it.
+inline constexpr std::array<std::pair<uint32_t, std::string_view>, 3> knownVersionsNumberToString{
+    {{10000, "1.0.0"}, {20000, "2.0.0"}, {20100, "2.1.0"}}};
 /// A file's name holds the last eight digits of its batch's index.
 inline constexpr uint64_t kFileNumbers = 100'000'000;
 
@@ -30,7 +35,8 @@ class FileHelper {
   std::filesystem::path GetBinaryFilePath(uint64_t index, uint32_t schema) const;
   /// Makes that schema's folder if it is not there. A failure is logged at once, and not thrown.
   void EnsureFolderForVersion(uint32_t schema) const;
-  /// Those of that schema and of the later ones, oldest schema first.
+  /// Those of that schema and of the later ones, oldest schema first. A folder that is not there holds none; one that
+  /// cannot be read throws `FileError`, so that its files are not taken for gone.
   std::vector<BatchFile> ListBatchFiles(uint32_t fromSchema) const;
 
   /// The persistent data folder, read at construction.

@@ -1,5 +1,6 @@
 #include "analytics/batch/batch_uploader.h"
 
+#include "analytics/analytics_host.h"
 #include "analytics/batch/batch.h"
 #include "engine/async/worker.h"
 #include "engine/core/log.h"
@@ -21,7 +22,14 @@ using Choice = BatchUploader::Choice;
 /// Works from the folders' listings, so that its time does not depend on how far apart the two indexes are.
 Choice GetFilePathToSend(const FileHelper& files, uint64_t oldest, uint64_t current, uint32_t lastSchemaKnown) {
   Choice choice;
-  for (const auto& file : files.ListBatchFiles(lastSchemaKnown)) {
+  std::vector<BatchFile> waiting;
+  try {
+    waiting = files.ListBatchFiles(lastSchemaKnown);
+  } catch (const std::exception&) {
+    choice.failure = std::current_exception();
+    return choice;
+  }
+  for (const auto& file : waiting) {
     const uint64_t age = (current % kFileNumbers + kFileNumbers - file.number) % kFileNumbers;
     if (age == 0 || age > current - oldest) continue;
     const uint64_t index = current - age;
@@ -40,8 +48,10 @@ Choice GetFilePathToSend(const FileHelper& files, uint64_t oldest, uint64_t curr
   return choice;
 }
 
+/// Of a known schema: the folders searched are theirs.
 std::string SchemaVersion(uint32_t schema) {
-  return fmt::format("{}.{}.{}", schema / 10000, schema / 100 % 100, schema % 100);
+  return std::string(
+      std::ranges::find(knownVersionsNumberToString, schema, &std::pair<uint32_t, std::string_view>::first)->second);
 }
 
 }  // namespace
@@ -57,6 +67,11 @@ Task<BatchUploader::Choice> BatchUploader::ChooseFile() {
   }
   for (const uint64_t index : choice.givenUp)
     ApplicationObserver::LogBreadcrumb(fmt::format("[Q] - Deleted {}", index));
+  if (choice.failure) {
+    // The files stay where they are, for a later step that can read them.
+    LogHelper::LogException(choice.failure, "[Quillo] - GetFilePathToSend, failed");
+    co_return choice;
+  }
   if (!choice.newest) {
     oldest = current;
     preferences_.LastSchemaKnown = kCurrentSchema;
@@ -88,10 +103,10 @@ Task<TaskRhythmTarget> BatchUploader::SendBatchAsync() {
       if (!Gunzip(content)) content.clear();
       return content;
     });
-  } catch (const FileError& failure) {
+  } catch (const std::exception& failure) {
     const auto place =
         fmt::format("{}, oldest: {}, current:{}, schema: {}", choice.index, oldest, current, file.schema);
-    if (!failure.IsFileNotFound()) {
+    if (const auto* fileError = dynamic_cast<const FileError*>(&failure); !fileError || !fileError->IsFileNotFound()) {
       LogError("[Quillo] - File not red: {}", place);
       co_return CruisingSpeed;
     }
@@ -109,18 +124,26 @@ Task<TaskRhythmTarget> BatchUploader::SendBatchAsync() {
 
 Task<bool> BatchUploader::UploadPost(std::vector<uint8_t> bytes, uint64_t batchIndex, bool isImmediate,
                                      uint32_t schema) {
-  HttpRequest request{.url = fmt::format("{}?b={}&h={}{}", JoinUrl({collector_.host, "v1/event"}), batchIndex, hash_,
-                                         isImmediate ? "&f=1" : ""),
-                      .method = "POST",
-                      .headers = {{"Content-Type", "application/octet-stream"},
-                                  {"Api-Key", collector_.apiKey},
-                                  {"Embrace-Id", ApplicationObserver::GetDeviceId()},
-                                  {"App-Version", ApplicationVersion()},
-                                  {"Schema-Version", SchemaVersion(schema)},
-                                  {"Ts", std::to_string(TimeHelper::GetTs())}},
-                      .body = std::move(bytes),
-                      .timeout = 30s};
-  const HttpResult result = co_await SendHttp(std::move(request), {});
+  HttpResult result;
+  try {
+    HttpRequest request{.url = fmt::format("{}?b={}&h={}{}", JoinUrl({collector_.host, "v1/event"}), batchIndex, hash_,
+                                           isImmediate ? "&f=1" : ""),
+                        .method = "POST",
+                        .headers = {{"Content-Type", "application/octet-stream"},
+                                    {"Api-Key", collector_.apiKey},
+                                    {"Embrace-Id", ApplicationObserver::GetDeviceId()},
+                                    {"App-Version", ApplicationVersion()},
+                                    {"Schema-Version", SchemaVersion(schema)},
+                                    {"Ts", std::to_string(TimeHelper::GetTs())}},
+                        .body = std::move(bytes),
+                        .timeout = 30s};
+    result = co_await SendHttp(std::move(request), {});
+  } catch (const OperationCanceled&) {
+    co_return false;
+  } catch (const std::exception&) {
+    LogHelper::LogException(std::current_exception(), "[Quillo] - Upload - Failed");
+    co_return false;
+  }
   const int status = result.response ? result.response->status : 0;
   if (status >= 200 && status < 300) co_return true;
   if (status != 408 && status != 504) LogError("[Quillo] - Upload failed {} {}", status, result.Problem());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "analytics/batch/batch_files.h"
@@ -24,11 +25,13 @@ class BatchUploader {
 
   bool HasCollector() const { return !collector_.host.empty(); }
 
-  /// The newest file that waits, and the indexes of the files that were given up.
+  /// The newest file that waits, and the indexes of the files that were given up. A search that failed finds
+  /// nothing and moves no index.
   struct Choice {
     std::vector<uint64_t> givenUp;
     std::optional<BatchFile> newest;
     uint64_t index = 0;
+    std::exception_ptr failure;
   };
 
   /// Sends the newest waiting file, after giving up the oldest ones of too long a backlog.
@@ -36,7 +39,8 @@ class BatchUploader {
   /// Gives up the oldest files of too long a backlog, as the send step does: where there is no collector to send
   /// them, a batch that closes calls it, so that the files that wait never outnumber the backlog's longest.
   Task<> GiveUpOldFiles();
-  /// True when the service accepted it. An immediate batch is one that could not be written to a file.
+  /// True when the service accepted it. An immediate batch is one that could not be written to a file. A failure is
+  /// logged, never thrown.
   Task<bool> UploadPost(std::vector<uint8_t> bytes, uint64_t batchIndex, bool isImmediate, uint32_t schema);
 
  private:

@@ -26,57 +26,90 @@ std::array<uint8_t, 16> SwapGroups(std::array<uint8_t, 16> guid) {
 
 }  // namespace
 
-Preferences::Preferences() {
+Preferences Preferences::Build(uint32_t actualSchema, std::span<const uint32_t> knownVersions) {
+  Preferences preferences(FileHelper().GetPreferencesFilePath());
+  preferences.Read(actualSchema, knownVersions);
+  return preferences;
+}
+
+void Preferences::Read(uint32_t actualSchema, std::span<const uint32_t> knownVersions) {
   bool sound = false;
-  if (const auto path = files_.GetPreferencesFilePath(); FileExists(path)) {
+  if (FileExists(filePath_)) {
     try {
-      sound = Read(ReadFile(path));
+      sound = Read(ReadFile(filePath_));
     } catch (const std::exception& failure) {
       LogError("[Quillo] - Preferences - Read prefs failed: {}", failure.what());
     }
   }
-  if (guid_ == decltype(guid_){}) CreateGuid();
-  if (!sound) RecoverFromBatchFiles();
-  FixLateCurrentBatchIndex();
+  if (guidByteArray_ == decltype(guidByteArray_){}) CreateDefault(actualSchema);
+  if (!sound) RecoverFromBatchFiles(knownVersions);
+  FixLateCurrentBatchIndex(knownVersions);
   if (sound) written_ = {CurrentBatchIndex, OldestBatchIndex, LastSchemaKnown};
 }
 
+namespace {
+
+template <class Field>
+void Take(std::span<const uint8_t>& content, Field& field) {
+  if (content.size() < sizeof field) throw std::length_error("the file is cut short");
+  std::memcpy(&field, content.data(), sizeof field);
+  content = content.subspan(sizeof field);
+}
+
+}  // namespace
+
 bool Preferences::Read(std::span<const uint8_t> content) {
-  const auto take = [&](auto& field) {
-    if (content.size() < sizeof field) throw std::length_error("the file is cut short");
-    std::memcpy(&field, content.data(), sizeof field);
-    content = content.subspan(sizeof field);
-  };
   uint16_t version = 0;
-  take(version);
-  if (version != 1 && version != kFormatVersion) {
+  Take(content, version);
+  if (version == 1) {
+    ReadVersion1(content);
+    LastSchemaKnown = knownVersions.front();
+  } else if (version == kFormatVersion) {
+    ReadVersion2(content);
+  } else {
     LogError("[Quillo] - Preferences - Cannot read preferences version {}", version);
     return false;
   }
-  take(guid_);
-  take(CurrentBatchIndex);
-  take(OldestBatchIndex);
-  LastSchemaKnown = kKnownSchemas.front();
-  if (version == kFormatVersion) take(LastSchemaKnown);
   ApplicationObserver::LogBreadcrumb(
       fmt::format("[Q] Preferences red {} {} {}", CurrentBatchIndex, OldestBatchIndex, LastSchemaKnown));
   return OldestBatchIndex <= CurrentBatchIndex && CurrentBatchIndex <= kLargestIndex &&
-         std::ranges::count(kKnownSchemas, LastSchemaKnown) == 1;
+         std::ranges::count(knownVersions, LastSchemaKnown) == 1;
 }
 
-void Preferences::CreateGuid() {
+void Preferences::ReadVersion1(std::span<const uint8_t>& content) {
+  Take(content, guidByteArray_);
+  Take(content, CurrentBatchIndex);
+  Take(content, OldestBatchIndex);
+}
+
+void Preferences::ReadVersion2(std::span<const uint8_t>& content) {
+  ReadVersion1(content);
+  Take(content, LastSchemaKnown);
+}
+
+void Preferences::CreateDefault(uint32_t schema) {
   std::string digits = NewGuid();
   std::erase(digits, '-');
-  std::ranges::copy(FromHex(digits).value(), guid_.begin());
-  guid_ = SwapGroups(guid_);
+  std::ranges::copy(FromHex(digits).value(), guidByteArray_.begin());
+  guidByteArray_ = SwapGroups(guidByteArray_);
+  CurrentBatchIndex = 1;
+  OldestBatchIndex = 0;
+  LastSchemaKnown = schema;
   ApplicationObserver::LogBreadcrumb("[Q] Preferences created");
 }
 
-void Preferences::RecoverFromBatchFiles() {
+void Preferences::RecoverFromBatchFiles(std::span<const uint32_t> knownVersions) {
   if (CurrentBatchIndex > kLargestIndex) CurrentBatchIndex = 1;
   OldestBatchIndex = std::min(OldestBatchIndex, CurrentBatchIndex);
-  LastSchemaKnown = kCurrentSchema;
-  for (const auto& file : files_.ListBatchFiles(kKnownSchemas.front())) {
+  LastSchemaKnown = knownVersions.back();
+  std::vector<BatchFile> waiting;
+  try {
+    waiting = files_.ListBatchFiles(knownVersions.front());
+  } catch (const FileError& failure) {
+    // The send step looks again, and sends nothing while it cannot see the files.
+    LogWarning("[Quillo] - Preferences - Batch files not listed: {}", failure.what());
+  }
+  for (const auto& file : waiting) {
     CurrentBatchIndex = std::max(CurrentBatchIndex, file.number + 1);
     OldestBatchIndex = std::min(OldestBatchIndex, file.number);
     LastSchemaKnown = std::min(LastSchemaKnown, file.schema);
@@ -84,24 +117,24 @@ void Preferences::RecoverFromBatchFiles() {
 }
 
 // The batch that was open when the last run ended has a file, which becomes final this way.
-void Preferences::FixLateCurrentBatchIndex() {
-  for (const uint32_t schema : kKnownSchemas) {
-    while (FileExists(files_.GetBinaryFilePath(CurrentBatchIndex, schema))) ++CurrentBatchIndex;
+bool Preferences::FixLateCurrentBatchIndex(std::span<const uint32_t> knownVersions) {
+  bool moved = false;
+  for (const uint32_t schema : knownVersions) {
+    for (; FileExists(files_.GetBinaryFilePath(CurrentBatchIndex, schema)); moved = true) ++CurrentBatchIndex;
   }
+  return moved;
 }
 
-std::vector<uint8_t> Preferences::Content() const {
-  std::vector<uint8_t> content;
+void Preferences::Write(std::vector<uint8_t>& stream) const {
   const auto put = [&](const auto& field) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(&field);
-    content.insert(content.end(), bytes, bytes + sizeof field);
+    stream.insert(stream.end(), bytes, bytes + sizeof field);
   };
   put(kFormatVersion);
-  put(guid_);
+  put(guidByteArray_);
   put(CurrentBatchIndex);
   put(OldestBatchIndex);
   put(LastSchemaKnown);
-  return content;
 }
 
 bool Preferences::Write() {
@@ -109,7 +142,9 @@ bool Preferences::Write() {
   if (std::exchange(written_, current) == current) return true;
   try {
     // Damaged preferences are rebuilt from the batches on disk, so they do not wait for the disk either.
-    WriteFile(files_.GetPreferencesFilePath(), Content(), FileFlush::Cached);
+    std::vector<uint8_t> stream;
+    Write(stream);
+    WriteFile(filePath_, stream, FileFlush::Cached);
     return true;
   } catch (const FileError& failure) {
     LogError("[Quillo] - Preferences - Write failed: {}", failure.what());
@@ -121,6 +156,6 @@ bool Preferences::IsUnsaved() const {
   return written_ != std::tuple{CurrentBatchIndex, OldestBatchIndex, LastSchemaKnown};
 }
 
-std::string Preferences::Guid() const { return ToHex(SwapGroups(guid_)); }
+std::string Preferences::Guid() const { return ToHex(SwapGroups(guidByteArray_)); }
 
 }  // namespace zedivi::analytics

@@ -33,13 +33,13 @@ class ConfigValuesService final : public Implements<IConfigValuesService> {
     return Cached(stringValues_, key, [](const std::string& text) { return text; });
   }
   int64_t GetLongValue(const std::string& key) override {
-    return Cached(longValues_, key, [](const std::string& text) { return ParseInt64(text).value(); });
+    return CachedNumber(longValues_, key, [](const std::string& text) { return ParseInt64(text).value(); });
   }
   int32_t GetIntValue(const std::string& key) override {
-    return Cached(intValues_, key, [](const std::string& text) { return ParseInt(text).value(); });
+    return CachedNumber(intValues_, key, [](const std::string& text) { return ParseInt(text).value(); });
   }
   double GetDoubleValue(const std::string& key) override {
-    return Cached(doubleValues_, key, [](const std::string& text) { return ParseDouble(text).value(); });
+    return CachedNumber(doubleValues_, key, [](const std::string& text) { return ParseDouble(text).value(); });
   }
   bool GetBoolValue(const std::string& key) override {
     return Cached(boolValues_, key, [](const std::string& text) { return ToLower(text) == "true" || text == "1"; });
@@ -57,13 +57,27 @@ class ConfigValuesService final : public Implements<IConfigValuesService> {
   template <class T, class Convert>
   T Cached(std::map<std::string, T>& cache, const std::string& key, Convert convert) {
     if (const auto known = cache.find(key); known != cache.end()) return known->second;
-    const auto text =
-        ShouldGetFromOnlineValues() ? Remote().Known()[key] : defaultValuesService_->DefaultsValues().at(key);
+    const auto text = ShouldGetFromOnlineValues() ? OnlineText(key) : defaultValuesService_->DefaultsValues().at(key);
     return cache[key] = static_cast<T>(convert(text));
   }
 
+  /// A number that the remote lacks, or holds empty, reads as 0 there, as the remote's own values do; a missing
+  /// default still throws.
+  template <class T, class Convert>
+  T CachedNumber(std::map<std::string, T>& cache, const std::string& key, Convert convert) {
+    if (const auto known = cache.find(key); known != cache.end()) return known->second;
+    if (ShouldGetFromOnlineValues() && OnlineText(key).empty()) return cache[key] = T{};
+    return Cached(cache, key, convert);
+  }
+
+  static std::string OnlineText(const std::string& key) {
+    const auto values = Remote().Known();
+    const auto value = values.find(key);
+    return value == values.end() ? std::string() : value->second;
+  }
+
   static bool ShouldGetFromOnlineValues() {
-    const std::string target = Remote().Known()["target_application_version"];
+    const std::string target = OnlineText("target_application_version");
     return target.empty() || VersionNumbers(target) >= VersionNumbers(ApplicationVersion());
   }
 
@@ -80,7 +94,7 @@ class RemoteConfigController final : public AbstractController,
                                      public Implements<IObservable<FirebaseRemoteConfigInitializedInfo>> {
   using Completions = ReplaySubject<FirebaseRemoteConfigInitializedInfo>;
 
-  rx_detail::Source Untyped() const override { return initialized_.Untyped(); }
+  rx_detail::Source Untyped() const override { return fireBaseRemoteConfigInitializedSubject_.Untyped(); }
 
   void InitializeController() override {
     const auto setDefaults = [this](CancellationToken) {
@@ -90,7 +104,7 @@ class RemoteConfigController final : public AbstractController,
         .SwitchMap([] { return rx::FromTask(Fetch); })
         .Subscribe(*this, [this] {
           Remote().ActivateFetched();
-          initialized_.OnNext({});
+          fireBaseRemoteConfigInitializedSubject_.OnNext({});
         });
   }
 
@@ -106,7 +120,7 @@ class RemoteConfigController final : public AbstractController,
 
   Inject<IObservable<WantToInitializeFirebaseRemoteConfigInfo>> wantToInitialize_;
   Inject<IRemoteConfigDefaultValuesService> defaultValuesService_;
-  Completions initialized_{Completions::kAll};
+  Completions fireBaseRemoteConfigInitializedSubject_{Completions::kAll};
 };
 
 }  // namespace

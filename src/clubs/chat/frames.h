@@ -50,35 +50,42 @@ struct AuthenticationRequest {
   std::string Token;
   void Fields(auto& field) { field("apiKey", ApiKey)("token", Token); }
 };
+using IAuthenticationRequest = AuthenticationRequest;
 
 struct SubscribeGroupRequest {
   std::string GroupId;
   void Fields(auto& field) { field("groupId", GroupId); }
 };
+using ISubscribeGroupRequest = SubscribeGroupRequest;
 
 struct SendGroupChatMessage {
   std::string GroupId;
   std::string Content;
   void Fields(auto& field) { field("groupId", GroupId)("content", Content); }
 };
+using ISendGroupChatMessage = SendGroupChatMessage;
 
 struct SubscribeUserMessageRequest {
   void Fields(auto&) {}
 };
+using ISubscribeUserMessageRequest = SubscribeUserMessageRequest;
 
 struct GetServerTimestamp {
   void Fields(auto&) {}
 };
+using IGetServerTimestamp = GetServerTimestamp;
 
 struct DiscardUserMessage {
   std::string MessageUuid;
   void Fields(auto& field) { field("messageUuid", MessageUuid); }
 };
+using IDiscardUserMessage = DiscardUserMessage;
 
 struct GetOnlineGroupMembers {
   std::string GroupId;
   void Fields(auto& field) { field("groupId", GroupId); }
 };
+using IGetOnlineGroupMembersRequest = GetOnlineGroupMembers;
 
 struct Preference {
   std::string Key;
@@ -95,6 +102,7 @@ struct GetPreferences {
   std::vector<std::string> Preferences;
   void Fields(auto& field) { field("keys", Preferences); }
 };
+using IGetPreferencesRequest = GetPreferences;
 
 // The server's records.
 
@@ -120,45 +128,53 @@ struct GroupMessageHistory {
   void Fields(auto& field) { field("groupId", GroupId)("messages", Messages); }
   std::string ToString() const;
 };
+using IGroupMessageHistory = GroupMessageHistory;
 
 struct GroupMessageNotification {
   std::string GroupId;
   Message Message;
   void Fields(auto& field) { field("groupId", GroupId)("message", Message); }
 };
+using IGroupMessageNotification = GroupMessageNotification;
 
 struct UserMessageHistory {
   std::vector<Message> Messages;
   void Fields(auto& field) { field("messages", Messages); }
 };
+using IUserMessageHistory = UserMessageHistory;
 
 struct UserMessageNotification {
   Message Message;
   void Fields(auto& field) { field("message", Message); }
 };
+using IUserMessageNotification = UserMessageNotification;
 
 struct ServerTimestamp {
   int64_t Timestamp = 0;
   void Fields(auto& field) { field("timestamp", Timestamp); }
 };
+using IServerTimestamp = ServerTimestamp;
 
 struct OnlineGroupMembers {
   std::string GroupId;
   std::vector<std::string> OnlineMembers;
   void Fields(auto& field) { field("groupId", GroupId)("onlineMembers", OnlineMembers); }
 };
+using IOnlineGroupMembers = OnlineGroupMembers;
 
 struct GroupMemberBecomeOnline {
   std::string GroupId;
   std::string MemberId;
   void Fields(auto& field) { field("groupId", GroupId)("memberId", MemberId); }
 };
+using IGroupMemberBecomeOnline = GroupMemberBecomeOnline;
 
 struct GroupMemberBecomeOffline {
   std::string GroupId;
   std::string MemberId;
   void Fields(auto& field) { field("groupId", GroupId)("memberId", MemberId); }
 };
+using IGroupMemberBecomeOffline = GroupMemberBecomeOffline;
 
 struct UserPreferences {
   std::vector<Preference> Items;

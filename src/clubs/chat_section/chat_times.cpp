@@ -69,7 +69,7 @@ std::string CutToLength(std::string_view text, int maximum) {
 }
 
 Observable<std::string> ClientGroupMessageToSendStream::Describe() {
-  return field_->OnValidate.WithLatestFrom(*maximum_, &CutToLength);
+  return field_->OnValidate().WithLatestFrom(*maximum_, &CutToLength);
 }
 
 void ClubsChatBadgeController::InitializeController() {

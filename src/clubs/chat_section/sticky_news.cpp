@@ -36,7 +36,7 @@ std::string StickyNewsToSend(std::string_view text, int minimum, int maximum) {
 }
 
 void StickyNewsSubmitSenderController::InitializeController() {
-  field_->OnValidate.Subscribe(*this, [this](const std::string& text) {
+  field_->OnValidate().Subscribe(*this, [this](const std::string& text) {
     if (text.empty()) return;
     const std::string news = StickyNewsToSend(text, minimum_->MinimumStickyNewsLength().Value(),
                                               maximum_->MaximumStickyNewsLength().Value());

@@ -199,8 +199,7 @@ void SearchClubJoinRequestAnswerController::InitializeController() {
   answers_->Subscribe(*this, [this](const std::optional<SendJoinRequestAnswer>& answer) {
     if (!answer) return;
     if (answer->Status == SendJoinClubEnum::Success) return popups_->ShowPopup(*success_);
-    // Our popups' bottom text is their button: the reason is the message.
-    error_->UpText1 = JoinErrorKey(answer->Status);
+    error_->BottomText = JoinErrorKey(answer->Status);
     popups_->ShowPopup(*error_);
   });
 }

@@ -23,7 +23,7 @@ bool CoolDownWindows::Pass(Seconds now) {
 }
 
 Observable<std::string> WantToSearchByNameStream::Describe() {
-  return field_->OnValidate.AsObservable()
+  return field_->OnValidate().AsObservable()
       .Filter([](const std::string& text) { return !text.empty(); })
       .WithLatestFrom(maxLength_->AsObservable().StartWith(0), [](const std::string& text, int maxLength) {
         return maxLength > 0 ? CutName(text, maxLength) : text;

@@ -96,9 +96,9 @@ void BuildJoinPopups(Node& section) {
   Container& context = section.Context();
   context.BindInstance(AddNotice(section, "CLUB_JOIN_REQUEST_SUCCESS_TITLE", "CLUB_JOIN_REQUEST_SUCCESS_DESC"))
       .WithId(kSendJoinSuccessPopup);
-  context
-      .BindInstance(AddNotice(section, "CLUB_JOIN_REQUEST_ERROR_TITLE", "CLUB_JOIN_REQUEST_ANSWER_ERROR_DESC_UNKNOWN"))
-      .WithId(kSendJoinErrorPopup);
+  auto& error = AddNotice(section, "CLUB_JOIN_REQUEST_ERROR_TITLE", "");
+  error.BottomText = "CLUB_JOIN_REQUEST_ANSWER_ERROR_DESC_UNKNOWN";
+  context.BindInstance(error).WithId(kSendJoinErrorPopup);
 }
 
 /// While the invitations button shows over the results' lower corner, the results end above it, so that it hides no

@@ -221,7 +221,7 @@ Task<> ValidateRecruitRequestAnswerController::Validate(RecruitRequestAnswer ans
   }
   verdicts_->SetVerdict({answer, verdict});
   if (verdict.Status == ValidateRecruitUserRequestStatus::Success) co_return;
-  failed_->UpText1 = "CLUB_VALIDATE_RECRUIT_REQUEST_FAIL_" + std::to_string(static_cast<int>(verdict.Status));
+  failed_->BottomText = "CLUB_VALIDATE_RECRUIT_REQUEST_FAIL_" + std::to_string(static_cast<int>(verdict.Status));
   popups_->ShowPopup(*failed_);
 }
 

@@ -113,7 +113,7 @@ void BoostersShopBuyProductController::InitializeController() {
 
 void BoostersShopBuyProductController::ShowSuccess(int bonusPercentage, int duration, int type) {
   ui::PopupConfig& popup = *success_;
-  popup.UpText1 = "CLUB_BUY_BOOSTER_SUCCESS_POPUP_DESCRIPTION";
+  popup.BottomText = "CLUB_BUY_BOOSTER_SUCCESS_POPUP_DESCRIPTION";
   popup.SetKeyValueToReplace({
       {"%MULTIPLIER%", MultiplierText(BoosterHelper::MultiplierFromBonusPercentage(bonusPercentage))},
       {"%DURATION%", BoosterHelper::GetCorrectDurationTextFromBoosterDuration(duration)},

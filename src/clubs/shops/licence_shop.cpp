@@ -203,7 +203,7 @@ void LicencePackShopBuyProductController::InitializeController() {
 
 void LicencePackShopBuyProductController::ShowSuccess(int licenceCount) {
   ui::PopupConfig& popup = *success_;
-  popup.UpText1 =
+  popup.BottomText =
       Localize("CLUB_BUY_LICENCEPACK_SUCCESS_POPUP_DESCRIPTION", {{"%LICENCE_COUNT%", LocalizeNumber(licenceCount)}});
   popups_->ShowPopup(popup);
 }

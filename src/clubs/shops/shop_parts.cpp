@@ -27,7 +27,7 @@ void AwaitStoreOutcome(Lifetime& owner, const Observable<shop::PurchaseFailedPro
 
 Task<> ShowFailedPopup(Ref<ui::IPopupManager> popups, Ref<ui::PopupConfig> popup, Ref<shop::IOpenChipsShop> chipsShop,
                        std::string key, bool toChipsShop, CancellationToken token) {
-  popup->UpText1 = std::move(key);
+  popup->BottomText = std::move(key);
   if (co_await popups->Ask(*popup, token) == ui::PopupAnswer::Closed && toChipsShop) chipsShop->OpenChipsShop();
 }
 

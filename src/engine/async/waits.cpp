@@ -67,4 +67,11 @@ Task<int> task_detail::FirstToEnd(const std::vector<CorePtr>& cores) {
   return source.GetTask();
 }
 
+Task<int> WhenAny(std::vector<Task<>> tasks) {
+  std::vector<task_detail::CorePtr> cores;
+  cores.reserve(tasks.size());
+  for (const Task<>& task : tasks) cores.push_back(task.Core());
+  co_return co_await task_detail::FirstToEnd(cores);
+}
+
 }  // namespace zedivi::inline engine

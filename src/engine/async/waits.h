@@ -55,6 +55,9 @@ Task<int> WhenAny(Tasks&&... tasks) {
   return task_detail::Race<Tasks...>(std::forward<Tasks>(tasks)...);
 }
 
+/// The same over a list that it owns: the others stop once one has ended. An empty list never ends.
+Task<int> WhenAny(std::vector<Task<>> tasks);
+
 Task<> WhenAll(std::vector<Task<>> tasks);
 
 template <class T>

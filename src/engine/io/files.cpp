@@ -175,15 +175,32 @@ void CopyFile(const fs::path& from, const fs::path& to, bool overwrite) {
   WriteFile(to, content);
 }
 
-std::vector<fs::path> ListFiles(const fs::path& folder) {
+namespace {
+
+std::vector<fs::path> ListFiles(const fs::path& folder, std::error_code& error) {
   std::vector<fs::path> files;
-  std::error_code error;
   for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
     const fs::path& path = entry->path();
     if (FileExists(path) && !path.filename().string().starts_with(kDraftPrefix)) files.push_back(path);
   }
   std::ranges::sort(files);
   return files;
+}
+
+}  // namespace
+
+std::vector<fs::path> ListFiles(const fs::path& folder) {
+  std::error_code ignored;
+  return ListFiles(folder, ignored);
+}
+
+std::vector<fs::path> ListFilesOrFail(const fs::path& folder) {
+  std::error_code error;
+  auto files = ListFiles(folder, error);
+  if (!error) return files;
+  std::error_code ignored;
+  if (fs::symlink_status(folder, ignored).type() == fs::file_type::not_found) return {};
+  throw FileError(error, "list", folder);
 }
 
 int RemoveStaleDrafts(const fs::path& folder) {

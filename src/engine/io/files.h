@@ -61,6 +61,9 @@ void RemoveFile(const std::filesystem::path& path);
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite);
 /// The files directly in a folder, sorted by name; none when it cannot be listed.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder);
+/// The same, for a reader that must not take a folder it cannot read for an empty one: none when nothing is at the
+/// path, and `FileError` when what is there cannot be listed.
+std::vector<std::filesystem::path> ListFilesOrFail(const std::filesystem::path& folder);
 
 /// Deletes what writes that were cut short left in a folder and the folders inside it: drafts older than an hour,
 /// which no running write can still own. Returns how many.

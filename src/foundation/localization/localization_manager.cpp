@@ -57,10 +57,12 @@ std::string Localize(std::string_view key, std::initializer_list<Placeholder> pl
   return FillPlaceholders(Localize(key), placeholders);
 }
 
-std::string LocalizeCount(std::string_view key, double count, std::initializer_list<Placeholder> placeholders) {
+std::string LocalizeCount(std::string_view key, double count, std::initializer_list<Placeholder> placeholders,
+                          std::string_view fallbackText) {
   auto& texts = LocalizationManager::Instance();
   const bool one = texts.LanguageIsEnglish() ? count == 1 : count >= 0 && count < 2;
-  return FillPlaceholders(one ? texts.GetWithOrWithoutSuffix(key, "ONE") : texts.Get(key), placeholders);
+  return FillPlaceholders(
+      one ? texts.GetWithOrWithoutSuffix(key, "ONE", fallbackText) : texts.Get(key, fallbackText), placeholders);
 }
 
 std::string LocalizeNumber(double number) { return LocalizationManager::Instance().GetNumberStringFormat(number); }

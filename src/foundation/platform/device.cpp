@@ -12,7 +12,9 @@ std::string DeviceUniqueIdentifier() { return sdk::Kit<sdk::IDeviceIdentity>().U
 
 std::optional<uint64_t> StorageHelper::AvailableBytesInPersistentDataPath() {
   int64_t bytes = -1;
-  Guarded([&] { bytes = sdk::Kit<sdk::IDeviceStorage>().AvailableBytesInPersistentDataPath(); });
+  Guarded([&] {
+    bytes = sdk::Kit<sdk::IDeviceStorage>().CallStatic(sdk::kStoragePluginClass, sdk::kAvailableBytesMethod);
+  });
   if (bytes < 0) return std::nullopt;
   return static_cast<uint64_t>(bytes);
 }

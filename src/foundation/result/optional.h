@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "foundation/result/exception.h"
+
 namespace zedivi::inline foundation {
 
 template <class T>
@@ -40,7 +42,7 @@ Optional<M> Empty() {
 template <class M>
 Optional<M> Of(M val) {
   if constexpr (optional_detail::Nullable<M>) {
-    if (!val) throw std::invalid_argument("Value cannot be null. Parameter name: val");
+    if (!val) throw ArgumentNullException("val");
   }
   return {std::move(val), true};
 }

@@ -15,7 +15,7 @@ void ConnectionLostCheckerScript::Init() {
   StopChecking();
   if (!config->GetBoolean(kConnectionAvailableKey)) return;
   lastMessageTime_ = lastLifeTime_ = TimeReference();
-  CheckLoop().Forget(checking_);
+  CheckLoop().Forget(checkConnectionToken_);
   playerExit_ = false;
 }
 
@@ -46,7 +46,7 @@ void ConnectionLostCheckerScript::CheckConnection() {
   if (connectionDefinitivelyLost_) return;
   if (TimeReference() - lastLifeTime_ > lostTimeOut) return GiveUp();
   const Seconds silence = TimeReference() - lastMessageTime_;
-  if (suspicious_) {
+  if (Suspicious()) {
     if (silence <= timeOut) WithdrawWarning();
     return;
   }
@@ -64,7 +64,7 @@ void ConnectionLostCheckerScript::SendClientPing() {
 }
 
 void ConnectionLostCheckerScript::WarnOfSilence() {
-  suspicious_ = true;
+  SetSuspicious(true);
   if (popupManager_->IsPopupWaitingOrShowing(*popupErrorConnectionIssue)) return;
   EquipSuspiciousPopup(*popupErrorConnectionIssue);
   popupManager_->ShowPopup(*popupErrorConnectionIssue);
@@ -72,7 +72,7 @@ void ConnectionLostCheckerScript::WarnOfSilence() {
 }
 
 void ConnectionLostCheckerScript::WithdrawWarning() {
-  suspicious_ = false;
+  SetSuspicious(false);
   // The warning that the server's word takes back was not closed by the player.
   UnEquipSuspiciousDisconnectionPopup(*popupErrorConnectionIssue);
   if (popupManager_->IsPopupShowing(*popupErrorConnectionIssue)) {
@@ -91,7 +91,8 @@ void ConnectionLostCheckerScript::GiveUp() {
 }
 
 void ConnectionLostCheckerScript::OnHideSuspiciousPopupCallback() {
-  suspicious_ = pingSent_ = false;
+  SetSuspicious(false);
+  pingSent_ = false;
   lastMessageTime_ = TimeReference();
 }
 

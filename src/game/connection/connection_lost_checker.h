@@ -19,7 +19,7 @@ namespace zedivi::game {
 class ConnectionLostCheckerScript final : public Component {
  public:
   void Init();
-  void StopChecking() { checking_.Renew(); }
+  void StopChecking() { checkConnectionToken_.Renew(); }
   /// The server has shown life.
   void UpdateLastMessageTime();
   void InformConnectionLost();
@@ -29,6 +29,7 @@ class ConnectionLostCheckerScript final : public Component {
   void ReloadGameHandler() const;
 
   bool Suspicious() const { return suspicious_; }
+  void SetSuspicious(bool suspicious) { suspicious_ = suspicious; }
 
   /// Makes the restart, or the new grace period, the popup's only close callback.
   void EquipDisconnectionPopup(ui::PopupConfig& popup);
@@ -78,7 +79,8 @@ class ConnectionLostCheckerScript final : public Component {
   bool connectionDefinitivelyLost_ = false;
   bool playerExit_ = false;
   bool maintenanceDetected_ = false;
-  Lifetime checking_;
+  /// Owns the running check loop, which ends with it.
+  Lifetime checkConnectionToken_;
   // Made once, so that they are attached and removed as the same callbacks.
   const Action onHidePopup_ = [this] { OnHidePopupCallback(); };
   const Action onHideSuspiciousPopup_ = [this] { OnHideSuspiciousPopupCallback(); };

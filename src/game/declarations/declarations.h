@@ -20,12 +20,15 @@ struct DeclarationItem {
   int32_t Points = 0;
   std::vector<int32_t> Cards;
 };
+// A record's properties are its members: its interface is the record itself, which is built once and then only read.
+using IDeclarationItem = DeclarationItem;
 
 /// A seat has announced one.
 struct DeclarationNotification {
   DeclarationType Declaration = DeclarationType::Tierce;
   int32_t PlayerId = 0;
 };
+using IDeclarationNotification = DeclarationNotification;
 
 struct DeclarationSettlementItem : DeclarationItem {
   int32_t PlayerId = 0;
@@ -33,35 +36,39 @@ struct DeclarationSettlementItem : DeclarationItem {
   /// The settlement turns on it: it wins, draws or cancels.
   bool IsBest = false;
 };
+using IDeclarationSettlementItem = DeclarationSettlementItem;
 
 struct IDeclarationSettlementItemContainer {
   /// Every declaration of the deal.
-  std::vector<DeclarationSettlementItem> DeclarationSettlements;
+  std::vector<IDeclarationSettlementItem> DeclarationSettlements;
 };
 
 struct DeclarationSettlementNotification : IDeclarationSettlementItemContainer {
   int32_t ValidatedDeclarationPoints = 0;
-  DeclarationSettlementItem BestSettlementItem;
+  IDeclarationSettlementItem BestSettlementItem;
 };
+using IDeclarationSettlementNotification = DeclarationSettlementNotification;
 
 struct DeclarationSettlementDrawNotification : IDeclarationSettlementItemContainer {
-  DeclarationSettlementItem BestSettlementItemTeam1;
-  DeclarationSettlementItem BestSettlementItemTeam2;
+  IDeclarationSettlementItem BestSettlementItemTeam1;
+  IDeclarationSettlementItem BestSettlementItemTeam2;
 };
+using IDeclarationSettlementDrawNotification = DeclarationSettlementDrawNotification;
 
 struct DeclarationSettlementCancelledNotification : IDeclarationSettlementItemContainer {
-  DeclarationSettlementItem CancelledSettlementItem;
+  IDeclarationSettlementItem CancelledSettlementItem;
 };
+using IDeclarationSettlementCancelledNotification = DeclarationSettlementCancelledNotification;
 
 /// What the player may declare with the next card; possibly nothing.
-struct IDeclarationsAvailableStream : virtual IObservable<std::vector<DeclarationItem>> {};
-struct IDeclarationNotificationStream : virtual IObservable<DeclarationNotification> {};
+struct IDeclarationsAvailableStream : virtual IObservable<std::vector<IDeclarationItem>> {};
+struct IDeclarationNotificationStream : virtual IObservable<IDeclarationNotification> {};
 
 // A deal's declarations are settled in one of these four ways.
-struct IDeclarationSettlementNotificationStream : virtual IObservable<DeclarationSettlementNotification> {};
-struct IDeclarationSettlementDrawNotificationStream : virtual IObservable<DeclarationSettlementDrawNotification> {};
+struct IDeclarationSettlementNotificationStream : virtual IObservable<IDeclarationSettlementNotification> {};
+struct IDeclarationSettlementDrawNotificationStream : virtual IObservable<IDeclarationSettlementDrawNotification> {};
 struct IDeclarationSettlementCancelledNotificationStream
-    : virtual IObservable<DeclarationSettlementCancelledNotification> {};
+    : virtual IObservable<IDeclarationSettlementCancelledNotification> {};
 struct IDeclarationSettlementNoDeclarationNotificationStream : virtual IObservable<Unit> {};
 
 /// There is a settlement to show.

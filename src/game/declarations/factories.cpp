@@ -3,8 +3,6 @@
 namespace zedivi::game {
 namespace {
 
-using Items = DeclarationSettlementItemFactory;
-
 template <class Item>
 DeclarationItem Describe(const Item& item) {
   return {.Declaration = static_cast<DeclarationType>(item.Declaration),
@@ -14,46 +12,61 @@ DeclarationItem Describe(const Item& item) {
           .Cards = {item.Cards.begin(), item.Cards.end()}};
 }
 
-IDeclarationSettlementItemContainer Marked(const std::vector<Items::Item>& items, const Items::Item& best,
-                                           const Items::Item& otherBest) {
+using Item = protocol::DeclarationSettlementItem;
+
+IDeclarationSettlementItemContainer Marked(const IDeclarationSettlementItemFactory& items,
+                                           const std::vector<Item>& entries, const Item& best, const Item& otherBest) {
   IDeclarationSettlementItemContainer all;
-  for (const auto& item : items) all.DeclarationSettlements.push_back(Items::Create(item, best, otherBest));
+  for (const auto& entry : entries) all.DeclarationSettlements.push_back(items.Create(entry, best, otherBest));
   return all;
 }
 
 }  // namespace
 
-DeclarationItem DeclarationItemFactory::Create(const protocol::DeclarationItem& item) { return Describe(item); }
+DeclarationItem DeclarationItemFactory::Create(const protocol::DeclarationItem& item) const { return Describe(item); }
 
-DeclarationNotification DeclarationNotificationFactory::Create(const protocol::DeclarationNotification& message) {
+DeclarationNotification DeclarationNotificationFactory::Create(const protocol::DeclarationNotification& message) const {
   return {static_cast<DeclarationType>(message.Declaration), message.PlayerId};
 }
 
+bool DeclarationSettlementItemFactory::AreEquals(const Item& a, const Item& b) {
+  return a.PlayerId == b.PlayerId && a.Declaration == b.Declaration && a.Rank == b.Rank && a.Suit == b.Suit;
+}
+
 DeclarationSettlementItem DeclarationSettlementItemFactory::Create(const Item& item, const Item& bestOfTeam1,
-                                                                   const Item& bestOfTeam2) {
-  const bool isBest = IsSameDeclaration(item, bestOfTeam1) || IsSameDeclaration(item, bestOfTeam2);
+                                                                   const Item& bestOfTeam2) const {
+  const bool isBest = AreEquals(item, bestOfTeam1) || AreEquals(item, bestOfTeam2);
   return {Describe(item), item.PlayerId, item.Validated, isBest};
 }
 
 DeclarationSettlementNotification DeclarationSettlementNotificationFactory::Create(
-    const protocol::DeclarationSettlementNotification& message) {
+    const protocol::DeclarationSettlementNotification& message) const {
   const auto& best = message.BestDeclaration;
-  return {Marked(message.DeclarationSettlements, best, best), message.ValidatedDeclarationsPoints,
-          Items::Create(best, best)};
+  return {Marked(items_, message.DeclarationSettlements, best, best), message.ValidatedDeclarationsPoints,
+          items_.Create(best, best)};
 }
 
 DeclarationSettlementDrawNotification DeclarationSettlementDrawNotificationFactory::Create(
-    const protocol::DeclarationSettlementDrawNotification& message) {
+    const protocol::DeclarationSettlementDrawNotification& message) const {
   const auto& first = message.BestDeclaration1;
   const auto& second = message.BestDeclaration2;
-  return {Marked(message.DeclarationSettlements, first, second), Items::Create(first, first),
-          Items::Create(second, second)};
+  return {Marked(items_, message.DeclarationSettlements, first, second), items_.Create(first, first),
+          items_.Create(second, second)};
 }
 
 DeclarationSettlementCancelledNotification DeclarationSettlementCancelledNotificationFactory::Create(
-    const protocol::DeclarationSettlementCancelledNotification& message) {
+    const protocol::DeclarationSettlementCancelledNotification& message) const {
   const auto& canceller = message.CancelDeclaration;
-  return {Marked(message.DeclarationSettlements, canceller, canceller), Items::Create(canceller, canceller)};
+  return {Marked(items_, message.DeclarationSettlements, canceller, canceller), items_.Create(canceller, canceller)};
+}
+
+void DeclarationFactoriesInstaller::InstallBindings(Container& container) {
+  container.Bind<DeclarationItemFactory>().WithoutSelf().Lazy();
+  container.Bind<DeclarationNotificationFactory>().WithoutSelf().Lazy();
+  container.Bind<DeclarationSettlementItemFactory>().WithoutSelf().Lazy();
+  container.Bind<DeclarationSettlementNotificationFactory>().WithoutSelf().Lazy();
+  container.Bind<DeclarationSettlementDrawNotificationFactory>().WithoutSelf().Lazy();
+  container.Bind<DeclarationSettlementCancelledNotificationFactory>().WithoutSelf().Lazy();
 }
 
 }  // namespace zedivi::game

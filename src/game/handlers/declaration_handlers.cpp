@@ -10,34 +10,42 @@ class AskForPlayCardOrDeclareActionScript final
     : public TableHandler<protocol::AskForPlayCardOrDeclareRequest, IDeclarationsAvailableStream> {
   void HandleTypedMessage(const protocol::AskForPlayCardOrDeclareRequest& message) override {
     if (message.PlayerId != gameModel->CurrentPlayerId) return;
-    std::vector<DeclarationItem> offered;
-    for (const auto& item : message.Declarations) offered.push_back(DeclarationItemFactory::Create(item));
+    std::vector<IDeclarationItem> offered;
+    for (const auto& item : message.Declarations) offered.push_back(declarationItemFactory_->Create(item));
     Publish(offered);
     gameModel->PlayerCardPanel->SetPlayableCards({message.Cards.begin(), message.Cards.end()});
   }
+
+  Inject<IDeclarationItemFactory> declarationItemFactory_;
 };
 
-/// Publishes what a factory makes of the message.
+/// Publishes what its factory makes of the message.
 template <class Message, class Factory, class Stream>
 class RecordHandler final : public TableHandler<Message, Stream> {
-  void HandleTypedMessage(const Message& message) override { this->Publish(Factory::Create(message)); }
+  void HandleTypedMessage(const Message& message) override { this->Publish(factory_->Create(message)); }
+
+  Inject<Factory> factory_;
 };
 
 using DeclarationNotificationActionScript =
-    RecordHandler<protocol::DeclarationNotification, DeclarationNotificationFactory, IDeclarationNotificationStream>;
+    RecordHandler<protocol::DeclarationNotification, IDeclarationNotificationFactory, IDeclarationNotificationStream>;
 using DeclarationSettlementNotificationActionScript =
-    RecordHandler<protocol::DeclarationSettlementNotification, DeclarationSettlementNotificationFactory,
+    RecordHandler<protocol::DeclarationSettlementNotification, IDeclarationSettlementNotificationFactory,
                   IDeclarationSettlementNotificationStream>;
 using DeclarationSettlementDrawNotificationActionScript =
-    RecordHandler<protocol::DeclarationSettlementDrawNotification, DeclarationSettlementDrawNotificationFactory,
+    RecordHandler<protocol::DeclarationSettlementDrawNotification, IDeclarationSettlementDrawNotificationFactory,
                   IDeclarationSettlementDrawNotificationStream>;
 using DeclarationSettlementCancelledNotificationActionScript =
     RecordHandler<protocol::DeclarationSettlementCancelledNotification,
-                  DeclarationSettlementCancelledNotificationFactory, IDeclarationSettlementCancelledNotificationStream>;
-using DeclarationSettlementNoDeclarationNotificationActionScript =
-    RecordHandler<protocol::DeclarationSettlementNoDeclarationNotification,
-                  DeclarationSettlementNoDeclarationNotificationFactory,
-                  IDeclarationSettlementNoDeclarationNotificationStream>;
+                  IDeclarationSettlementCancelledNotificationFactory,
+                  IDeclarationSettlementCancelledNotificationStream>;
+
+/// Nothing was declared: a bare signal.
+class DeclarationSettlementNoDeclarationNotificationActionScript final
+    : public TableHandler<protocol::DeclarationSettlementNoDeclarationNotification,
+                          IDeclarationSettlementNoDeclarationNotificationStream> {
+  void HandleTypedMessage(const protocol::DeclarationSettlementNoDeclarationNotification&) override { Publish(); }
+};
 
 }  // namespace
 

@@ -76,8 +76,9 @@ Observable<Vec2> ClampContainerPositionMovementWithMinElementSizeStream::Positio
 Observable<Vec2> MaskBoundedContainerPositionStream::Positions() {
   return previous_->Map([this](Vec2 wished) {
     const Vec2 half = container_->WorldBounds().Size() / 2;
-    return mask_->WorldBounds().Intersect({wished - half, wished + half}).IsEmpty() ? container_->WorldPosition()
-                                                                                    : wished;
+    return mask_->WorldBounds().Intersect({wished - half, wished + half}).IsEmpty()
+               ? RepositionContainerAlongMaskBounds()
+               : wished;
   });
 }
 

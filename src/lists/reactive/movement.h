@@ -58,6 +58,8 @@ class ClampContainerPositionMovementWithMinElementSizeStream final : public Foll
 /// Refuses a position that would take the container wholly out of the mask.
 class MaskBoundedContainerPositionStream final : public FollowingLink {
   Observable<Vec2> Positions() override;
+  /// Where the container stays when the wished position would leave the mask.
+  Vec2 RepositionContainerAlongMaskBounds() const { return container_->WorldPosition(); }
 };
 
 /// Keeps the first and the last row from leaving their edges of the mask. An elastic one lets a drag overshoot, brings

@@ -13,22 +13,22 @@ void SetY(Node& node, float y) { node.SetWorldPosition({node.WorldPosition().x, 
 
 template <ListDirection Direction>
 void PopController<Direction>::InitializeController() {
-  indexTranslation_->Subscribe(*this, [this](int amount) { minIndex_ += amount; });
-  initialStartIndexPosition_->Subscribe(*this, [this](int index) { initialStartIndex_ = index; });
+  indexTranslationStream_->Subscribe(*this, [this](int amount) { minIndex_ += amount; });
+  initialStartIndexPositionStream_->Subscribe(*this, [this](int index) { initialStartIndex_ = index; });
 
   const auto onceSized = [this](const auto& triggers, auto action) {
     const auto withSize = [this](const auto& trigger, float size) {
       minSize_ = size;
       return trigger;
     };
-    triggers.CombineLatest(*minElementSize_, withSize).Subscribe(*this, action);
+    triggers.CombineLatest(*minElementSizeStream_, withSize).Subscribe(*this, action);
   };
-  onceSized(*wantToDepopBottom_, [this] { Depop(false); });
-  onceSized(*wantToDepopTop_, [this] { Depop(true); });
-  onceSized(*wantToPopBottom_, [this] { Pop(false); });
-  onceSized(*wantToPopTop_, [this] { Pop(true); });
-  onceSized(*refreshFromIndex_, [this](int index) { RefreshFromIndex(index); });
-  onceSized(resetList_->StartWith({}).DelayFrames(1), [this] { PopulateAndInitialize(); });
+  onceSized(*wantToDepopBottomStream_, [this] { DepopBottom(); });
+  onceSized(*wantToDepopTopStream_, [this] { DepopTop(); });
+  onceSized(*wantToPopBottomStream_, [this] { PopBottom(); });
+  onceSized(*wantToPopTopStream_, [this] { PopTop(); });
+  onceSized(*refreshFromIndexStream_, [this](int index) { RefreshFromIndex(index); });
+  onceSized(resetListStream_->StartWith({}).DelayFrames(1), [this] { PopulateAndInitialize(); });
 }
 
 template <ListDirection Direction>
@@ -48,9 +48,8 @@ void PopController<Direction>::Depop(bool top) {
   IPopable& item = End(top);
   IsFront(top) ? activatedPopables_.pop_front() : activatedPopables_.pop_back();
   minIndex_ += IsFront(top);
-  if (item.IsFirst) depoppedFirst_->NotifyFirstDepopped(item);
-  if (item.IsLast) depoppedLast_->NotifyLastDepopped(item);
-  pool_->Despawn(item);
+  NotifyDepop(item);
+  poppableMemoryPool_->Despawn(item);
   SetBounds(top);
 }
 
@@ -59,7 +58,7 @@ void PopController<Direction>::PopulateAndInitialize() {
   while (!activatedPopables_.empty()) Depop(false);
   minIndex_ = initialStartIndex_;
   FillFrom(0);
-  populated_->SetPopulatedAndRefilled();
+  elementsPopulatedAndRefilledSetter_->SetPopulatedAndRefilled();
 }
 
 template <ListDirection Direction>
@@ -71,41 +70,47 @@ void PopController<Direction>::RefreshFromIndex(int index) {
   const float edgeBefore = innerEdge();
 
   const size_t kept = std::max(index - minIndex_, 0);
-  const float edge = Edge(*activatedPopables_[kept], topDown_) - container_->WorldPosition().y;
-  for (; activatedPopables_.size() > kept; activatedPopables_.pop_back()) pool_->Despawn(*activatedPopables_.back());
+  const float edge = Edge(*activatedPopables_[kept], topDown_) - containerTransform_->WorldPosition().y;
+  for (; activatedPopables_.size() > kept; activatedPopables_.pop_back()) poppableMemoryPool_->Despawn(*activatedPopables_.back());
   FillFrom(edge);
 
   if (!fillsBlank || activatedPopables_.empty() || activatedPopables_.front()->Index != 0) return;
-  const Vec2 shift{0, edgeBefore - innerEdge()}, corrected = container_->WorldPosition() + shift;
-  correction_->SetCorrection(shift);
-  container_->SetWorldPosition(corrected);
+  const Vec2 shift{0, edgeBefore - innerEdge()}, corrected = containerTransform_->WorldPosition() + shift;
+  containerPositionCorrectionSetter_->SetCorrection(shift);
+  containerTransform_->SetWorldPosition(corrected);
 }
 
 template <ListDirection Direction>
 void PopController<Direction>::FillFrom(float edge) {
-  while (minSize_ > 0 && activatedPopables_.size() < container_->Size().y / minSize_) {
+  while (minSize_ > 0 && activatedPopables_.size() < containerTransform_->Size().y / minSize_) {
     IPopable& item = Spawn(MaxIndex() + 1);
     const float next = edge + (topDown_ ? -Height(item) : Height(item));
-    SetY(*item.RectTransform, container_->WorldPosition().y + std::min(std::exchange(edge, next), next));
+    SetY(*item.RectTransform, containerTransform_->WorldPosition().y + std::min(std::exchange(edge, next), next));
     NotifyPop(item);
     activatedPopables_.emplace_back(item);
   }
-  SetBounds(false);
-  SetBounds(true);
+  SetBottomBounds();
+  SetTopBounds();
 }
 
 template <ListDirection Direction>
 IPopable& PopController<Direction>::Spawn(int index) {
-  IPopable& item = pool_->Spawn();
+  IPopable& item = poppableMemoryPool_->Spawn();
   item.Index = index;
-  refreshItem_->TryRefresh(item);
+  wantRefreshGraphicalItemSetter_->TryRefresh(item);
   return item;
 }
 
 template <ListDirection Direction>
+void PopController<Direction>::NotifyDepop(IPopable& item) {
+  if (item.IsFirst) depoppedFirstSetter_->NotifyFirstDepopped(item);
+  if (item.IsLast) depoppedLastSetter_->NotifyLastDepopped(item);
+}
+
+template <ListDirection Direction>
 void PopController<Direction>::NotifyPop(IPopable& item) {
-  if (item.IsFirst) poppedFirst_->NotifyFirstPopped(item);
-  if (item.IsLast) poppedLast_->NotifyLastPopped(item);
+  if (item.IsFirst) poppedFirstSetter_->NotifyFirstPopped(item);
+  if (item.IsLast) poppedLastSetter_->NotifyLastPopped(item);
 }
 
 // Each detector lies one minimum size inwards of an edge of the end row.
@@ -114,8 +119,8 @@ void PopController<Direction>::SetBounds(bool top) {
   if (activatedPopables_.empty()) return;
   const IPopable& item = End(top);
   const float inwards = item.RectTransform->WorldTransform().Direction({0, top ? -minSize_ : minSize_}).y;
-  SetY(top ? *popMax_ : *popMin_, Edge(item, top) + inwards);
-  SetY(top ? *depopMax_ : *depopMin_, Edge(item, !top) + inwards);
+  SetY(top ? *maxPopYRectTransform_ : *minPopYRectTransform_, Edge(item, top) + inwards);
+  SetY(top ? *maxDepopYRectTransform_ : *minDepopYRectTransform_, Edge(item, !top) + inwards);
 }
 
 template class PopController<ListDirection::TopDown>;

@@ -12,6 +12,11 @@ namespace zedivi::lists {
 template <ListDirection Direction>
 class PopController final : public AbstractController {
   void InitializeController() override;
+  void PopTop() { Pop(true); }
+  void PopBottom() { Pop(false); }
+  void DepopTop() { Depop(true); }
+  void DepopBottom() { Depop(false); }
+  /// A row after the end row at that end, or the end row taken away.
   void Pop(bool top);
   void Depop(bool top);
   void PopulateAndInitialize();
@@ -20,6 +25,10 @@ class PopController final : public AbstractController {
   void FillFrom(float edge);
   IPopable& Spawn(int index);
   void NotifyPop(IPopable& item);
+  void NotifyDepop(IPopable& item);
+  void SetTopBounds() { SetBounds(true); }
+  void SetBottomBounds() { SetBounds(false); }
+  /// Places that end's detectors by its end row.
   void SetBounds(bool top);
   bool IsFront(bool top) const { return top == topDown_; }
   IPopable& End(bool top) const { return *(IsFront(top) ? activatedPopables_.front() : activatedPopables_.back()); }
@@ -31,25 +40,25 @@ class PopController final : public AbstractController {
   int minIndex_ = 0, initialStartIndex_ = 0;
   float minSize_ = 0;
 
-  Inject<IWantToDepopBottomStream> wantToDepopBottom_;
-  Inject<IWantToDepopTopStream> wantToDepopTop_;
-  Inject<IWantToPopBottomStream> wantToPopBottom_;
-  Inject<IWantToPopTopStream> wantToPopTop_;
-  Inject<IPopablePool> pool_;
-  Inject<IMinElementSizeStream> minElementSize_;
-  Inject<IInitialStartIndexPositionStream> initialStartIndexPosition_;
-  Inject<IRefreshFromIndexStream> refreshFromIndex_;
-  Inject<IIndexTranslationStream> indexTranslation_;
-  Inject<IResetListStream> resetList_;
-  Inject<IPoppedFirstSetter> poppedFirst_;
-  Inject<IPoppedLastSetter> poppedLast_;
-  Inject<IDepoppedFirstSetter> depoppedFirst_;
-  Inject<IDepoppedLastSetter> depoppedLast_;
-  Inject<IContainerPositionCorrectionSetter> correction_;
-  Inject<IWantRefreshGraphicalItemSetter> refreshItem_;
-  Inject<IElementsPopulatedAndRefilledSetter> populated_;
-  Inject<Node> depopMin_{kDepopMinId}, depopMax_{kDepopMaxId}, popMin_{kPopMinId}, popMax_{kPopMaxId};
-  Inject<Node> container_{kContainerId};
+  Inject<IWantToDepopBottomStream> wantToDepopBottomStream_;
+  Inject<IWantToDepopTopStream> wantToDepopTopStream_;
+  Inject<IWantToPopBottomStream> wantToPopBottomStream_;
+  Inject<IWantToPopTopStream> wantToPopTopStream_;
+  Inject<IPopablePool> poppableMemoryPool_;
+  Inject<IMinElementSizeStream> minElementSizeStream_;
+  Inject<IInitialStartIndexPositionStream> initialStartIndexPositionStream_;
+  Inject<IRefreshFromIndexStream> refreshFromIndexStream_;
+  Inject<IIndexTranslationStream> indexTranslationStream_;
+  Inject<IResetListStream> resetListStream_;
+  Inject<IPoppedFirstSetter> poppedFirstSetter_;
+  Inject<IPoppedLastSetter> poppedLastSetter_;
+  Inject<IDepoppedFirstSetter> depoppedFirstSetter_;
+  Inject<IDepoppedLastSetter> depoppedLastSetter_;
+  Inject<IContainerPositionCorrectionSetter> containerPositionCorrectionSetter_;
+  Inject<IWantRefreshGraphicalItemSetter> wantRefreshGraphicalItemSetter_;
+  Inject<IElementsPopulatedAndRefilledSetter> elementsPopulatedAndRefilledSetter_;
+  Inject<Node> minDepopYRectTransform_{kDepopMinId}, maxDepopYRectTransform_{kDepopMaxId}, minPopYRectTransform_{kPopMinId}, maxPopYRectTransform_{kPopMaxId};
+  Inject<Node> containerTransform_{kContainerId};
 };
 using TopDownPopController = PopController<ListDirection::TopDown>;
 using BottomUpPopController = PopController<ListDirection::BottomUp>;

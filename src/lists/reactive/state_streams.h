@@ -62,26 +62,27 @@ class DepoppedLastStream final : public Channel<Ref<IPopable>, IDepoppedLastStre
 /// Gives each subscriber zero first.
 class ContainerPositionCorrectionStream final
     : public AbstractBasicStream<Vec2, IContainerPositionCorrectionStream, IContainerPositionCorrectionSetter> {
-  Observable<Vec2> Describe() override { return corrections_.StartWith({}); }
-  void SetCorrection(Vec2 correction) override { corrections_.OnNext(correction); }
+  Observable<Vec2> Describe() override { return containerPositionCorrectionSubject_.StartWith({}); }
+  void SetCorrection(Vec2 correction) override { containerPositionCorrectionSubject_.OnNext(correction); }
 
-  Subject<Vec2> corrections_;
+  Subject<Vec2> containerPositionCorrectionSubject_;
 };
 
 /// Signals on each frame in which its detector, seen from the mask, passes the test.
 template <class Interface, const char* Id, bool (*Test)(Vec2 point, const Rect& mask)>
 class DetectorStream final : public AbstractBasicStream<Unit, Interface> {
   Observable<Unit> Describe() override {
-    return FramesWhileShown(*mask_)
+    return FramesWhileShown(*maskTransform_)
         .Filter([this] {
           return detector_->IsActiveInHierarchy() &&
-                 Test(mask_->ToLocal(detector_->WorldPosition()), mask_->LocalRect());
+                 Test(maskTransform_->ToLocal(detector_->WorldPosition()), maskTransform_->LocalRect());
         })
         .AsUnit()
         .Share();
   }
 
-  Inject<Node> detector_{Id}, mask_{kMaskId};
+  /// Its end's lowest or highest detector.
+  Inject<Node> detector_{Id}, maskTransform_{kMaskId};
 };
 
 inline bool IsInside(Vec2 point, const Rect& mask) {

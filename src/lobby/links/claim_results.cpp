@@ -66,7 +66,7 @@ ui::PopupConfig& ClaimScript::Apply(DeepLinkType result, const social::DudeRivok
   if (outcome == std::end(kOutcomes)) return *errorDeepLinkPopup;
   if (outcome->errorKey) {
     auto& popup = *(outcome->kind == Gift ? errorEventGiftPopup : errorDuderivokPopup);
-    popup.UpText1 = outcome->errorKey;
+    popup.BottomText = outcome->errorKey;
     return popup;
   }
   config->SetInt(PersistentData::NbChipsKey, answer.CurrentBank);
@@ -89,8 +89,10 @@ void AddClaimPopups(ClaimScript& script) {
     return popup;
   };
   script.errorDeepLinkPopup = error("POPUP_DEEPLINK_ERROR_TITLE", "POPUP_DEEPLINK_ERROR_DESC");
-  script.errorEventGiftPopup = error("POPUP_EVENTGIFT_ERROR_TITLE", "POPUP_EVENTGIFT_ERROR_UNDEFINED");
-  script.errorDuderivokPopup = error("POPUP_DUDERIVOK_ERROR_TITLE", "POPUP_DUDERIVOK_ERROR_UNDEFINED");
+  script.errorEventGiftPopup = error("POPUP_EVENTGIFT_ERROR_TITLE", "");
+  script.errorEventGiftPopup->BottomText = "POPUP_EVENTGIFT_ERROR_UNDEFINED";
+  script.errorDuderivokPopup = error("POPUP_DUDERIVOK_ERROR_TITLE", "");
+  script.errorDuderivokPopup->BottomText = "POPUP_DUDERIVOK_ERROR_UNDEFINED";
   script.successEventGiftPopup = success("POPUP_EVENTGIFT_SUCCESS_TITLE");
   script.successDuderivokPopup = success("POPUP_DUDERIVOK_SUCCESS_TITLE");
 }

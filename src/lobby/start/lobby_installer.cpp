@@ -9,12 +9,10 @@
 #include "shop/iap/purchase_end.h"
 #include "shop/iap/purchase_waits.h"
 #include "ui/widgets/spinner_top_most.h"
-#include "users/settings.h"
 
 namespace zedivi::lobby {
 
 void LobbyInstaller::InstallBindings(Container& container) {
-  users::MusicAndSoundInstaller::InstallBindings(container);
   BindStream<ui::ShowSpinnerTopMostStream>(container);
   BindStream<ui::HideSpinnerTopMostStream>(container);
   BindController<ui::SpinnerTopMostController>(container);

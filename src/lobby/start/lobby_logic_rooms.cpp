@@ -38,7 +38,7 @@ void LobbyLogicScript::OnRoomConfigClicked() {
   const GameRoomConfig5 room = data_->CurrentLobbyRoomConfig.value();
   const int chips = Config->GetInt(PersistentData::NbChipsKey);
   if (RoomConfigHelper::IsRoomLocked(room, chips, Config->GetInt(lobby::kNbGamesKey))) {
-    roomUnavailablePopup->UpText1 = Localize(
+    roomUnavailablePopup->BottomText = Localize(
         RoomConfigHelper::GetLockedPopupBottomTextKey(room),
         {{"%NB_GAMES%", LocalizeNumber(room.RequiredGames)}, {"%NB_CHIPS%", LocalizeNumber(room.RequiredChipBalance)}});
     ShowPopupEvent.Invoke(*roomUnavailablePopup);

@@ -71,6 +71,8 @@ class NpcPool final : public ANpcPool {
  private:
   std::vector<NpcUser> NpcUsers;
   std::vector<NpcUser*> pendingUsers;
+  /// Those handed out since the last reset.
+  std::vector<NpcUser*> workingUsers;
   IRandomSource& random_;
 };
 

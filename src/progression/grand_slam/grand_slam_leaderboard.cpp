@@ -265,9 +265,10 @@ const protocol::GameRoomConfig5* CanvasGrandSlamLeaderboard::FindGrandSlamRoom()
 }
 
 void CanvasGrandSlamLeaderboard::ShowRoomLocked(const protocol::GameRoomConfig5& room) {
-  roomUnavailablePopup->UpText1 = ReplaceAll(ReplaceAll(Localize(RoomConfigHelper::GetLockedPopupBottomTextKey(room)),
-                                                        "%NB_GAMES%", Number(room.RequiredGames)),
-                                             "%NB_CHIPS%", Number(room.RequiredChipBalance));
+  roomUnavailablePopup->BottomText =
+      ReplaceAll(ReplaceAll(Localize(RoomConfigHelper::GetLockedPopupBottomTextKey(room)), "%NB_GAMES%",
+                            Number(room.RequiredGames)),
+                 "%NB_CHIPS%", Number(room.RequiredChipBalance));
   popupManager_->ShowPopup(*roomUnavailablePopup);
 }
 

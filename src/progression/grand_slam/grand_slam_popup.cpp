@@ -265,7 +265,7 @@ int CanvasGrandSlamScript::TicketCost(const GrandSlamInformation::VariantInfo& i
 }
 
 void CanvasGrandSlamScript::GrandSlamLocked(const protocol::GameRoomConfig5& room) {
-  roomUnavailablePopup->UpText1 = Localize(
+  roomUnavailablePopup->BottomText = Localize(
       RoomConfigHelper::GetLockedPopupBottomTextKey(room),
       {{"%NB_GAMES%", LocalizeNumber(room.RequiredGames)}, {"%NB_CHIPS%", LocalizeNumber(room.RequiredChipBalance)}});
   ShowPopup(*roomUnavailablePopup);

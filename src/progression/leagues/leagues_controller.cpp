@@ -5,6 +5,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "foundation/diagnostics/debug.h"
 #include "foundation/localization/localize.h"
 #include "foundation/result/exception.h"
 #include "foundation/session/persistent_data.h"
@@ -122,8 +123,8 @@ void LeaguesUIController::RequestLeagueUI(LeagueUIDisplayRequest request) {
     case LeagueUIDisplayRequest::Friends: return Fire(WantToOpenFriends);
     case LeagueUIDisplayRequest::Top100: return Fire(WantToOpenTop100);
     default:
-      LogException(std::make_exception_ptr(ArgumentOutOfRangeException(
-          "request", std::to_string(static_cast<int>(request)), "Unknown league display request")));
+      Tavelo::Debug::LogException(ArgumentOutOfRangeException("request", std::to_string(static_cast<int>(request)),
+                                                              "Unknown league display request"));
   }
 }
 
@@ -363,8 +364,8 @@ void LeaguesUIController::SetTitleAndSubTitle(LeaguesMenuState state) {
                                   {{"%NB_PLAYERS%", LocalizeNumber(league.GroupSize())}}));
     }
     default:
-      LogException(std::make_exception_ptr(ArgumentOutOfRangeException(
-          "state", std::to_string(static_cast<int>(state)), "Unknown state to initialize title leagues UI")));
+      Tavelo::Debug::LogException(ArgumentOutOfRangeException("state", std::to_string(static_cast<int>(state)),
+                                                              "Unknown state to initialize title leagues UI"));
   }
 }
 

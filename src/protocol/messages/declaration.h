@@ -43,11 +43,6 @@ struct DeclarationSettlementItem {
   ZEDIVI_RECORD(DeclarationSettlementItem, PlayerId, Declaration, Rank, Suit, Points, Cards, Validated);
 };
 
-/// Whether two items denote one declaration, whatever their points, cards and validity.
-inline bool IsSameDeclaration(const DeclarationSettlementItem& a, const DeclarationSettlementItem& b) {
-  return a.PlayerId == b.PlayerId && a.Declaration == b.Declaration && a.Rank == b.Rank && a.Suit == b.Suit;
-}
-
 struct AskForPlayCardOrDeclareRequest final : FromServer<DeclarationProtocol::ASK_FOR_PLAY_CARD_OR_DECLARE_REQUEST> {
   int32_t PlayerId = 0;
   Bytes Cards;

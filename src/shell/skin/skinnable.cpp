@@ -28,6 +28,8 @@ Vec2 PairOr(const Json& parameter, Pair pair, Vec2 fallback, const std::string& 
     LogWarning("\"{}\" of skin {} is no {} on a screen", name, skin, size ? "size" : "place");
     return fallback;
   }
+  // A size is whole units, each member rounded to the nearest as a 32-bit integer; a place keeps its fraction.
+  if (size) return {static_cast<float>(std::nearbyint(*x)), static_cast<float>(std::nearbyint(*y))};
   return {static_cast<float>(*x), static_cast<float>(*y)};
 }
 
@@ -40,27 +42,26 @@ void SkinnableComponent::OnStart() {
 
 bool SkinnableImageComponent::SetFromAssetManager() {
   if (NameToSearch.empty()) return false;
-  if (Apply(assetsManager_->CurrentIdSkin(), NameToSearch)) return true;
-  SetDefault();
+  const Found found = Find(assetsManager_->CurrentIdSkin(), NameToSearch);
+  if (found.sprite) return SetSprite(found.sprite, found.size, found.position), true;
+  SetDefault(found.size, found.position);
   return false;
 }
 
 bool SkinnableImageComponent::SetFromAssetManager(int bundleKey, const std::string& assetName) {
-  if (Apply(bundleKey, assetName)) return true;
-  SetSprite({}, {}, {});
-  return false;
+  const Found found = Find(bundleKey, assetName);
+  SetSprite(found.sprite, found.size, found.position);
+  return static_cast<bool>(found.sprite);
 }
 
-bool SkinnableImageComponent::Apply(int bundleKey, const std::string& assetName) {
+SkinnableImageComponent::Found SkinnableImageComponent::Find(int bundleKey, const std::string& assetName) const {
   const auto sprite = assetsManager_->GetWithVariant<Sprite>(bundleKey, assetName, variant);
-  if (sprite.IsErr()) return false;
   const auto parameter = [&](const std::string& name, Pair pair, Vec2 fallback) {
     return PairOr(assetsManager_->GetSkinParameterWithVariant(bundleKey, name, variant), pair, fallback, name,
                   bundleKey);
   };
-  SetSprite(sprite.Value(), parameter(SizeInformation, Pair::Size, GetNode().ExtraSize()),
-            parameter(PositionInformation, Pair::Place, GetNode().AnchoredPosition()));
-  return true;
+  return {sprite.IsOk() ? sprite.Value() : Sprite(), parameter(SizeInformation, Pair::Size, GetNode().ExtraSize()),
+          parameter(PositionInformation, Pair::Place, GetNode().AnchoredPosition())};
 }
 
 void SkinnableImageComponent::SetSprite(const Sprite& sprite, Vec2 size, Vec2 position) {
@@ -73,7 +74,7 @@ void SkinnableImageComponent::SetSprite(const Sprite& sprite, Vec2 size, Vec2 po
   GetNode().SetAnchoredPosition(position);
 }
 
-void SkinnableImageWithFallBackComponent::SetDefault() {
+void SkinnableImageWithFallBackComponent::SetDefault(Vec2, Vec2) {
   if (assetsManager_->IsSkinDefaultOrLoadingAnother() || fallbackResourceName.empty()) {
     if (!defaultResourceName.empty()) GetNode().Get<Image>()->SetSprite(FindSprite(defaultResourceName));
     return;
@@ -156,14 +157,14 @@ bool SkinnableAnimationComponent::SetFromAssetManager() {
   for (const auto& name : animationsNameToReplace) {
     // With no such clip in the skin, the animator goes back to its own.
     const auto clip = assetsManager_->GetCurrentSkin<AnimationClipPtr>(name);
-    changed |= GetNode().Get<Animator>()->OverrideClip(name, clip.IsOk() ? clip.Value() : nullptr);
+    changed |= animatorToChangeAnimation->OverrideClip(name, clip.IsOk() ? clip.Value() : nullptr);
   }
   return changed;
 }
 
 bool SkinnableAnimationComponent::SetFromAssetManager(int bundleKey, const std::string& assetName) {
   const auto clip = assetsManager_->GetAssetOrDefault<AnimationClipPtr>(bundleKey, assetName);
-  if (clip.IsOk()) GetNode().Get<Animator>()->OverrideClip(assetName, clip.Value());
+  if (clip.IsOk()) animatorToChangeAnimation->OverrideClip(assetName, clip.Value());
   return clip.IsOk();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/animator.h"
 #include "engine/scene/component.h"
 #include "shell/skin/assets_manager.h"
 
@@ -42,12 +43,17 @@ class SkinnableImageComponent : public SkinnableComponent {
   Variants variant;
 
  protected:
-  /// What to show when the skin has no such picture.
-  virtual void SetDefault() {}
+  /// What to show when the skin has no such picture, given the size and the place that the skin has for it.
+  virtual void SetDefault(Vec2 sizeInfo, Vec2 posInfo) {}
   void SetSprite(const Sprite& sprite, Vec2 size, Vec2 position);
 
  private:
-  bool Apply(int bundleKey, const std::string& assetName);
+  /// The picture of that name, or none, and its size and place: the skin's, or else the node's own.
+  struct Found {
+    Sprite sprite;
+    Vec2 size, position;
+  };
+  Found Find(int bundleKey, const std::string& assetName) const;
 };
 
 class SkinnableImageWithFallBackComponent final : public SkinnableImageComponent {
@@ -59,7 +65,8 @@ class SkinnableImageWithFallBackComponent final : public SkinnableImageComponent
   Vec2 fallBackSize, fallBackPos;
 
  private:
-  void SetDefault() override;
+  /// The fallback has a size and a place of its own.
+  void SetDefault(Vec2 sizeInfo, Vec2 posInfo) override;
 };
 
 /// Shows the skin's name: its text "SKIN_NAME_<id>", or else the parameter.
@@ -108,6 +115,7 @@ class SkinnableAnimationComponent final : public SkinnableComponent {
   bool SetFromAssetManager(int bundleKey, const std::string& assetName) override;
 
   std::vector<std::string> animationsNameToReplace;
+  Ref<Animator> animatorToChangeAnimation;
 };
 
 /// One of the game's own pictures, whatever the skin, loaded only once the node is shown.

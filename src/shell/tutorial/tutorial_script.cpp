@@ -6,8 +6,16 @@
 
 namespace zedivi::shell {
 
+void TutorialScript::Initialize() {
+  if (!gameVariantDic.empty()) return;
+  gameVariantDic = {
+      {1, GameVariant1StepsTransforms}, {2, GameVariant2StepsTransforms}, {6, GameVariant6StepsTransforms}};
+}
+
 bool TutorialScript::DisplayGameVariantTuto(protocol::GameVariant gameVariant) {
-  const auto steps = gameVariantDic.find(gameVariant);
+  Initialize();
+  currentGameVariant = static_cast<int>(gameVariant);
+  const auto steps = gameVariantDic.find(currentGameVariant);
   if (steps == gameVariantDic.end()) return false;
   currentSteps_ = steps->second;
   pointScrollbar->InitAll(MaxSteps(), 0);

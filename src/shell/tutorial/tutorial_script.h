@@ -36,12 +36,20 @@ class TutorialScript final : public Component {
   bool CanGoNext() const { return currentStep_ < MaxSteps(); }
   bool CanGoPrevious() const { return currentStep_ > 1; }
 
-  std::map<protocol::GameVariant, Steps> gameVariantDic;
+  /// Builds `gameVariantDic` from the three variants' steps, the first time only.
+  void Initialize();
+
+  /// Each variant's steps, in page order, by its number once initialized.
+  Steps GameVariant1StepsTransforms, GameVariant2StepsTransforms, GameVariant6StepsTransforms;
+  std::map<int, Steps> gameVariantDic;
+  /// The variant last asked for.
+  int currentGameVariant = 0;
   Ref<lists::PointScrollBarScript> pointScrollbar;
   Ref<Text> PopupTitleText;
   Event<> OnClose, stepShown;
 
  private:
+  void OnCreated() override { Initialize(); }
   int MaxSteps() const { return static_cast<int>(currentSteps_.size()); }
 
   int currentStep_ = 1;

@@ -47,7 +47,9 @@ Node& BuildPage(Node& parent, std::string name, const Page& page) {
 void BuildPages(Node& pages, TutorialScript& script) {
   const auto add = [&](GameVariant variant, std::initializer_list<Page> list) {
     Node& group = pages.AddChild(fmt::format("GameVariant{}", static_cast<int>(variant)));
-    auto& steps = script.gameVariantDic[variant];
+    auto& steps = variant == GameVariant::Zedivi    ? script.GameVariant1StepsTransforms
+                  : variant == GameVariant::Coinche ? script.GameVariant2StepsTransforms
+                                                    : script.GameVariant6StepsTransforms;
     for (const Page& page : list) steps.emplace_back(BuildPage(group, fmt::format("Step{}", steps.size() + 1), page));
   };
   add(GameVariant::Zedivi,

@@ -73,8 +73,7 @@ void ShopChipsBuyProductController::OnConfirmed(const TransactionParameters& tra
                                                        "%CLAIM_COUNT%", count),
                                             "%INITIAL_CHIPS%", initial),
                                  "%NB_CHIPS_CLAIM%", claim);
-      // The second text goes under the first: in this kit's notice the bottom text is the button's.
-      popup.UpText1 = ReplaceAll(
+      popup.BottomText = ReplaceAll(
           ReplaceAll(
               ReplaceAll(localization.Get("SHOP_POPUP_MULTIPASS_TRANSACTION_SUCCESS_BOTTOM"), "%CLAIM_COUNT%", count),
               "%INITIAL_CHIP_AMOUNT%", initial),

@@ -136,14 +136,13 @@ Task<ConfirmPurchaseController::Ending> ConfirmPurchaseController::Confirm(sdk::
   const std::string paidAmount = product.InvariantPrice();
   LogDebug("ConfirmPurchaseController - paidAmount: {} - currency: {}", paidAmount, product.isoCurrencyCode);
 
-  const auto answer = co_await service_->ValidateGooglePurchaseWithCurrency(payload.json, payload.signature, paidAmount,
-                                                                            product.isoCurrencyCode, Token());
+  const auto answer = co_await service_->ValidateGooglePurchaseWithCurrency(
+      payload.json, payload.signature, paidAmount, product.isoCurrencyCode, product.id, Token());
   if (answer.IsErr() && !answer.Error().Is<JsonError>()) {
     answer.LogIfException();
     PublishFailure(product);
     co_return Ending::Unreached;
   }
-  LogDebug("ConfirmPurchaseController - Purchased: \"{}\"", product.id);
   if (answer.IsOk() && !answer.Value()) {
     PublishFailure(product);
     co_return Ending::Refused;

@@ -17,11 +17,7 @@ void ConsumePurchaseController::InitializeController() {
     std::optional<sdk::StoreProduct> product;
     if (transaction.Product) product = transaction.Product->Product;
     switch (transaction.Status) {
-      case TransactionAnswer::Ok:
-        attribution_->TrackEventCoins(product->LocalizedPrice(), product->isoCurrencyCode);
-        eventLogger_->InAppPurchase(!transaction.IsTestPurchase, product->LocalizedPrice(), product->isoCurrencyCode, 1,
-                                    product->storeSpecificId, product->transactionId, true);
-        [[fallthrough]];
+      case TransactionAnswer::Ok: TagTransaction(transaction); [[fallthrough]];
       case TransactionAnswer::AlreadyTaken: return iapManager_->ConsumeProduct(product);
       case TransactionAnswer::Error:
       case TransactionAnswer::ProductNotFound:
@@ -29,6 +25,13 @@ void ConsumePurchaseController::InitializeController() {
                  NameOf(transaction.Status));
     }
   });
+}
+
+void ConsumePurchaseController::TagTransaction(const TransactionParameters& transaction) {
+  const sdk::StoreProduct& product = transaction.Product.value().Product;
+  attribution_->TrackEventCoins(product.LocalizedPrice(), product.isoCurrencyCode);
+  eventLogger_->InAppPurchase(!transaction.IsTestPurchase, product.LocalizedPrice(), product.isoCurrencyCode, 1,
+                              product.storeSpecificId, product.transactionId, true);
 }
 
 void DefaultIAPErrorPopupController::InitializeController() {

@@ -23,6 +23,8 @@ inline constexpr char kDefaultIAPError[] = "DefaultIAPError";
 /// Finishes at the store each purchase that the shop server has credited, now or before, and reports the new ones.
 class ConsumePurchaseController final : public AbstractController {
   void InitializeController() override;
+  /// Tells the attribution kit and the analytics of a purchase that the server credited.
+  void TagTransaction(const TransactionParameters& transaction);
 
   Inject<IConfirmedTransactionParametersStream> confirmedTransactionParametersStream_;
   Inject<IIAPManager> iapManager_;

@@ -1,10 +1,9 @@
 #include "signin/account/support.h"
 
-#include <map>
-
 #include "engine/core/application.h"
 #include "engine/io/culture.h"
 #include "engine/io/preferences.h"
+#include "engine/io/system_language.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/platform/device.h"
@@ -20,16 +19,6 @@ namespace {
 
 using shell::OpenUrlService;
 
-std::string LanguageName(std::string_view locale) {
-  static const std::map<std::string_view, std::string> kNames = {
-      {"ar", "Arabic"},  {"de", "German"},           {"en", "English"},  {"es", "Spanish"},
-      {"fr", "French"},  {"it", "Italian"},          {"ja", "Japanese"}, {"ko", "Korean"},
-      {"nl", "Dutch"},   {"pl", "Polish"},           {"ru", "Russian"},  {"pt", "Portuguese"},
-      {"tr", "Turkish"}, {"zh", "ChineseSimplified"}};
-  const auto found = kNames.find(locale.substr(0, 2));
-  return found == kNames.end() ? "Unknown" : found->second;
-}
-
 std::string LocalDateAndTime(std::string_view locale) {
   const auto now = std::chrono::floor<std::chrono::seconds>(TheHost().WallClock());
   return FormatDate(now + TheHost().UtcOffset(now), "G", CultureOf(locale));
@@ -39,10 +28,10 @@ std::string InWords(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
-void OpenPrivacyPolicy() { OpenUrlService::OpenUrl(Localize("PRIVACY_POLICY_URL")); }
-
 void WebPrivacyPolicyController::InitializeController() {
-  for (auto* button : confidentiality_.Get()) button->OnClickAsObservable().Subscribe(*this, OpenPrivacyPolicy);
+  // Looked up at each click, so that a change of language shows at once.
+  confidentiality_->OnClickAsObservable().Subscribe(*this,
+                                                    [] { OpenUrlService::OpenUrl(Localize("PRIVACY_POLICY_URL")); });
 }
 
 void WebPrivacyPolicyInstaller::InstallBindings(Container& container) {
@@ -74,7 +63,7 @@ void MailToSupport::SendMailToSupport() {
       Localize("BURGER_MENU_MAIL_SUPPORT_BODY",
                {{"%USER_ID%", uid},
                 {"%DEVICE_ID%", deviceId.empty() ? "Empty device id" : deviceId},
-                {"%LOCALE%", LanguageName(locale)},
+                {"%LOCALE%", std::string(SystemLanguageName(SystemLanguageOf(locale)))},
                 {"%CHIP_BALANCE%", config->GetInt(PersistentData::NbChipsKey)},
                 {"%FACEBOOK_USER%", InWords(config->GetBoolean(kFacebookUserKey))},
                 {"%HAS_NOTIF_PUSH_ACCEPTED%", InWords(Prefs().Has(signin::kIOSPushPermissionValidatedPrefix + uid))},

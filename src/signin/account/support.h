@@ -18,20 +18,20 @@ class BaseButtonScale;
 
 namespace zedivi::signin {
 
-/// In the browser, in the player's language.
-void OpenPrivacyPolicy();
-
-/// Opens the privacy policy from every button that the scene binds under its id.
+/// Opens the privacy policy in the browser, in the player's current language, at each click of the privacy button of
+/// the view whose context installs it: the player's own profile, and the sign-in screen.
 class WebPrivacyPolicyController final : public AbstractController {
  public:
+  /// The id under which that view binds its button.
   static constexpr char kButtonId[] = "Confidentiality";
 
  private:
   void InitializeController() override;
 
-  InjectAll<ui::BaseButtonScale> confidentiality_{kButtonId};
+  Inject<ui::BaseButtonScale> confidentiality_{kButtonId};
 };
 
+/// Installed by the view that holds the privacy button, once the button is bound.
 struct WebPrivacyPolicyInstaller {
   static void InstallBindings(Container& container);
 };

@@ -43,8 +43,8 @@ void BuildShowcase(Node& half, LoginManager& loginManager) {
   Link(links, "KnowMore", "LOGIN_KNOW_MORE", Region({0, 0}, {0.57f, 1}))
       .Clicked()
       .Connect(loginManager, &LoginManager::ShowKnowMore);
-  // The scene's controller of the privacy buttons started before this screen was built.
-  Link(links, "Privacy", "PRIVACY_POLICY", Region({0.57f, 0}, {1, 1})).Clicked().Connect(half, OpenPrivacyPolicy);
+  auto& privacy = Link(links, "Privacy", "PRIVACY_POLICY", Region({0.57f, 0}, {1, 1}));
+  half.Context().BindInstance<BaseButtonScale>(privacy).WithId(WebPrivacyPolicyController::kButtonId);
 }
 
 void BuildChoices(Node& content) {
@@ -116,6 +116,7 @@ void BuildPartnerLogin(Node& root, LoginManager& loginManager) {
   const Insets besidePanel{.left = theme::kScreenMargin, .right = kPanelWidth / 2 + theme::kSpaceSmall};
   BuildShowcase(content.AddChild("Showcase", Region({0, 0}, {kPanelAnchor, 1}, besidePanel)), loginManager);
   BuildChoices(content);
+  WebPrivacyPolicyInstaller::InstallBindings(root.Context());
   // The warning's guest button hides only the screen.
   auto& warning = BuildWarning(root);
   events->OnBaseLayerWillBeHiddenEnter.Connect(warning, [&warning] { warning.HideSet(); });

@@ -429,14 +429,14 @@ std::vector<std::shared_ptr<Gift>> OrderGifts(const GiftsCollection& c, float re
     wheel->Premium = c.WheelOfFortunePremium;
   }
   if (wheel->IsActive()) {
-    wheel->ReceivedTime = receivedTime;
+    wheel->InitReceivedTime(receivedTime);
     wheel->InitAvailability();
     gifts.push_back(wheel);
   }
   for (const std::shared_ptr<Gift>& recurring : {std::shared_ptr<Gift>(c.Daily), std::shared_ptr<Gift>(c.Multipass)}) {
     const bool held = !recurring->IdGift.empty() || (recurring == c.Daily && recurring->NextInSeconds > 0);
     if (!held) continue;
-    recurring->ReceivedTime = receivedTime;
+    recurring->InitReceivedTime(receivedTime);
     gifts.push_back(recurring);
   }
   const auto append = [&gifts](const auto& list) { gifts.insert(gifts.end(), list.begin(), list.end()); };

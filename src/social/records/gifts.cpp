@@ -5,9 +5,9 @@
 namespace zedivi::social {
 
 void Gift::SetComplete(int chips) {
-  IsAvailable = false;
+  SetAvailable(false);
   ChipsAmount = chips;
-  ReceivedTime = UnscaledTime().count();
+  InitReceivedTime(UnscaledTime().count());
 }
 
 void Gift::SetComplete(int chips, int next) {

@@ -46,6 +46,9 @@ struct Gift {
   void SetComplete(int chips);
   void SetComplete(int chips, int next);
   void SetComplete(int chips, int next, int remaining);
+  /// Stamps its arrival, or its claim, on the unscaled clock.
+  void InitReceivedTime(float received) { ReceivedTime = received; }
+  void SetAvailable(bool available) { IsAvailable = available; }
   /// The giver's user id.
   std::string Uid() const { return std::to_string(uid); }
 

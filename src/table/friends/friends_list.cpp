@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/io/text.h"
+#include "lists/list_view.h"
+#include "lists/recycling_list.h"
 #include "table/view_support.h"
+#include "ui/buttons/base_buttons.h"
 #include "ui/icons.h"
 #include "ui/widgets/input_field.h"
 
@@ -13,52 +16,92 @@ namespace {
 using protocol::EFriendStatus;
 using protocol::FriendsAndStatus;
 
-constexpr float kRowHeight = 84;
+/// A row and the gap under it. The list keeps a row view for each line that its window shows, and two more.
+constexpr float kRowPitch = 84 + theme::kSpaceSmall;
+constexpr int kRowViews = 5;
+constexpr Vec2 kInviteSize{160, 58};
 
-struct Presence {
-  const char* key;
-  Color color;
-  /// The row's plate and its invite button: a friend who is offline is dimmer.
-  Color plate;
-  ButtonLook invite;
-};
+/// The two names, in their two nodes: the friend's name is given to both, and a row of this list shows the first.
+void BuildNames(Node& node, PlayWithFriendsExposer& row) {
+  const Placement place = TopLeft({92, 0}, {300, 84});
+  row.zediviFriendName = node.AddChild("ZediviName", place);
+  row.facebookFriendName = node.AddChild("FacebookName", place);
+  for (Node* names : {&*row.zediviFriendName, &*row.facebookFriendName}) {
+    row.name.emplace_back(ui::Label(*names, "Name", "", theme::kName, MiddleLeft({0, 0}, {300, 30}), TextAlign::Left));
+  }
+  row.facebookFriendName->SetActive(false);
+}
 
-constexpr Color kOnlinePlate = theme::kFieldShape.fill.top;
-constexpr Color kOfflinePlate = kOnlinePlate.WithAlpha(0.45f);
+/// The invite button: its background takes the friend's presence, its face the invitation's state.
+void BuildInvite(Node& node, PlayWithFriendsExposer& row) {
+  Node& invite = node.AddChild("Invite", MiddleRight({12, 0}, kInviteSize));
+  invite.Add<HitArea>().minHitSize = ui::kKnobSize;
+  Shape& face = ui::Decoration(invite, "Background", theme::kGoldButton, Stretch({.bottom = theme::kButtonLip}));
+  auto& button = invite.Add<Button>();
+  button.target = face;
+  button.face = face.GetNode();
+  // Sent, it keeps the friend's colour: its face says that it takes no more taps.
+  button.SetColors({.disabled = kWhite});
+  auto& scale = invite.Add<ui::BaseButtonScale>();
+  scale.root = invite;
+  scale.button = button;
+  scale.punchScale = {-0.03f, -0.03f};
+  scale.punchDuration = theme::kPress.duration;
+  row.inviteToPlayButton = scale;
+  row.inviteButtonBackground = face;
+  row.onlineInviteButtonBackgroundColor = kWhite;
+  row.offlineInviteButtonBackgroundColor = kWhite.WithAlpha(0.5f);
 
-/// By `EFriendStatus`.
-constexpr Presence kPresences[] = {{"PLAY_WITH_FRIENDS_OFFLINE", theme::kMuted, kOfflinePlate, ButtonLook::Secondary},
-                                   {"PLAY_WITH_FRIENDS_ONLINE", theme::kMint, kOnlinePlate, ButtonLook::Primary},
-                                   {"PLAY_WITH_FRIENDS_PLAYING", theme::kGold, kOnlinePlate, ButtonLook::Primary}};
+  const theme::LabelStyle ink = theme::kButtonText.In(theme::kOnGold);
+  row.inviteButtonSend = ui::Label(face.GetNode(), "Send", Localize("PLAY_WITH_FRIENDS_INVITE"), ink).GetNode();
+  Node& sent = ui::Row(face.GetNode(), "Sent", Stretch(), theme::kSpaceTiny);
+  ui::Icon(sent, ui::icons::kCheck, Centered({26, 26}), theme::kOnGold).SetStyle(theme::kSmallIcon.text);
+  ui::Label(sent, "Label", Localize("PLAY_WITH_FRIENDS_INVITED"), ink.Sized(20), Centered({110, 30}));
+  row.inviteButtonSent = sent;
+}
 
-PlayWithFriendsExposer& BuildFriendRow(Node& root) {
-  Shape& plate = ui::Plate(root, "Friend", theme::kFieldShape, Stretch({0, 0, 0, theme::kSpaceSmall}));
+PlayWithFriendsExposer& BuildFriendRow(Node& slot) {
+  auto& row = slot.Add<PlayWithFriendsExposer>();
+  row.ExposedTransform = slot;
+  Shape& plate = ui::Plate(slot, "Friend", theme::kFieldShape, Stretch({0, 0, 0, theme::kSpaceSmall}));
+  row.userInfoBackground = plate;
+  row.onlineUserInfoBackgroundColor = kWhite;
+  row.offlineUserInfoBackgroundColor = kWhite.WithAlpha(0.45f);
   Node& node = plate.GetNode();
-  auto& row = root.Add<PlayWithFriendsExposer>();
-  row.plate = plate;
   row.avatar = ui::BuildUserAvatar(node, MiddleLeft({16, 0}, {56, 56}));
-  row.name = ui::Label(node, "Name", "", theme::kName, TopLeft({92, 10}, {300, 30}), TextAlign::Left);
-  row.status = ui::Label(node, "Status", "", theme::kCaption, TopLeft({92, 40}, {300, 26}), TextAlign::Left);
-  row.inviteToPlayButton = ui::TextButton(node, "Invite", Localize("PLAY_WITH_FRIENDS_INVITE"), ButtonLook::Primary,
-                                          MiddleRight({12, 0}, {160, 58}));
-  row.inviteToPlayButton->Clicked().Connect(row, &PlayWithFriendsExposer::InviteToPlay);
-  row.showProfileButton = ui::IconButton(node, "ShowProfile", ui::icons::kPerson, MiddleRight({184, 0}, ui::kKnobSize));
-  row.showProfileButton->Clicked().Connect(row, &PlayWithFriendsExposer::ShowProfile);
+  // On the avatar's lower right, over its frame.
+  row.connectionStatus = ui::Picture(node, "ConnectionStatus", "", BottomLeft({54, 8}, {22, 22}));
+  for (const EFriendStatus status : {EFriendStatus::Offline, EFriendStatus::Online, EFriendStatus::Playing}) {
+    constexpr const char* kPictures[] = {"table/presence_offline", "table/presence_online", "table/presence_playing"};
+    row.connectionStatusImages[static_cast<int>(status)] = LoadSprite(kPictures[static_cast<int>(status)]);
+  }
+  BuildNames(node, row);
+  BuildInvite(node, row);
+  auto& profile = ui::IconButton(node, "ShowProfile", "", MiddleRight({184, 0}, ui::kKnobSize));
+  row.showProfileButton = profile;
+  row.seeProfileImage = ui::Picture(profile.face->GetNode(), "SeeProfile", "table/see_profile", Centered({34, 34}));
+  row.seeProfileImage->SetColor(theme::kIvory);
   return row;
 }
 
 }  // namespace
 
 void PlayWithFriendsExposer::MyInitialize() {
+  inviteToPlayButton->OnClickAsObservable().Subscribe(*this, [this](Unit) { InviteToPlay(); });
+  showProfileButton->OnClickAsObservable().Subscribe(*this, [this](Unit) { ShowProfile(); });
   avatarReceivedStream_->Subscribe(*this, [this](const users::AvatarSpriteInfoPtr& received) {
-    if (friendUser_ && received->Uid == friendUser_->Uid) avatar->SetAvatarInfo(*received);
+    if (friendUser_ && received->Uid == friendUser_->Uid) SetPicture(*received);
   });
 }
 
 void PlayWithFriendsExposer::SetFriendUser(PlayWithFriendUserPtr user) {
   friendUser_ = std::move(user);
   // The rows keep the names that the journeys and the player's tools look for.
-  plate->GetNode().SetName("Friend" + friendUser_->Uid);
+  userInfoBackground->GetNode().SetName("Friend" + friendUser_->Uid);
+  for (Node* shown : {&connectionStatus->GetNode(), &seeProfileImage->GetNode(), &*zediviFriendName}) {
+    shown->SetActive(true);
+  }
+  facebookFriendName->SetActive(false);
   SetInvited();
   SetZediviFriendInfo();
 }
@@ -66,17 +109,22 @@ void PlayWithFriendsExposer::SetFriendUser(PlayWithFriendUserPtr user) {
 void PlayWithFriendsExposer::SetInvited() {
   const bool invited = friendUser_ && friendUser_->Invited;
   inviteToPlayButton->SetInteractable(!invited);
-  inviteToPlayButton->SetLabel(Localize(invited ? "PLAY_WITH_FRIENDS_INVITED" : "PLAY_WITH_FRIENDS_INVITE"));
+  inviteButtonSend->SetActive(!invited);
+  inviteButtonSent->SetActive(invited);
+}
+
+void PlayWithFriendsExposer::SetName(const std::string& friendName) {
+  for (const Ref<Text>& text : name) text->SetText(friendName);
 }
 
 void PlayWithFriendsExposer::SetZediviFriendInfo() {
-  name->SetText(usersInformationService_->GetUserInformation(friendUser_->Uid)->Name);
-  avatar->SetAvatarInfo(*usersAvatarService_->GetUserAvatarInfo(friendUser_->Uid));
-  const Presence& presence = kPresences[static_cast<int>(friendUser_->Status)];
-  status->SetText(Localize(presence.key));
-  status->SetColor(presence.color);
-  plate->SetFill(presence.plate);
-  inviteToPlayButton->SetLook(presence.invite);
+  SetName(usersInformationService_->GetUserInformation(friendUser_->Uid)->Name);
+  SetPicture(*usersAvatarService_->GetUserAvatarInfo(friendUser_->Uid));
+  const int status = static_cast<int>(friendUser_->Status);
+  connectionStatus->SetSprite(connectionStatusImages.at(status));
+  const bool offline = friendUser_->Status == EFriendStatus::Offline;
+  userInfoBackground->SetColor(offline ? offlineUserInfoBackgroundColor : onlineUserInfoBackgroundColor);
+  inviteButtonBackground->SetColor(offline ? offlineInviteButtonBackgroundColor : onlineInviteButtonBackgroundColor);
 }
 
 void PlayWithFriendsExposer::ShowProfile() const {
@@ -84,21 +132,47 @@ void PlayWithFriendsExposer::ShowProfile() const {
 }
 
 void PlayWithFriendsListManager::SetFriends(std::vector<PlayWithFriendUserPtr> friends) {
-  items_ = friends;
+  Items = std::move(friends);
   given_ = true;
-  if (visibleItems_) scrollRect->RepopulateList(std::move(friends));
+  if (!visibleItems_) return;
+  const float n = static_cast<float>(Count());
+  Node& content = *scrollRect->content;
+  content.SetSize({content.Size().x, decalY + itemHeight_ * n + spacing * (n - 2)});
+  BackToTop();
+  InitializeCollection(*visibleItems_);
 }
 
-void PlayWithFriendsListManager::InitializeCollection(std::vector<Ref<PlayWithFriendsExposer>>& rows) {
-  const bool first = !visibleItems_;
-  visibleItems_ = rows;
-  if (first && given_) SetFriends(items_);
+void PlayWithFriendsListManager::InitializeCollection(Rows& rows) {
+  if (!visibleItems_) {
+    scrolled_ = &rows;
+    visibleItems_ = rows;
+    itemHeight_ = rows.empty() ? 0 : rows.front()->ExposedTransform->Size().y;
+    for (const auto& row : rows) initialItemsPosition_.push_back(row->ExposedTransform->LocalPosition());
+    if (given_) return SetFriends(std::move(Items));
+  }
+  Base::InitializeCollection(rows);
 }
 
-void PlayWithFriendsListManager::ApplyConversion(PlayWithFriendsExposer& row, int index) const {
-  if (index < 0 || index >= std::ssize(items_)) return row.GetNode().SetActive(false);
-  row.GetNode().SetActive(true);
-  row.SetFriendUser(items_[index]);
+void PlayWithFriendsListManager::ApplyConversion(PlayWithFriendsExposer& row, int index) {
+  if (!given_) return;
+  Base::ApplyConversion(row, index);
+  if (!HasModel(index)) return row.SetActive(false);
+  if (!row.Active()) row.SetActive(true);
+  row.SetFriendUser(Items[index]);
+}
+
+void PlayWithFriendsListManager::OnDisabled() { BackToTop(); }
+
+void PlayWithFriendsListManager::BackToTop() {
+  // The content's top at the window's: the normalized position (1, 1).
+  scrollRect->StopMovement();
+  scrollRect->content->SetAnchoredPosition({0, 0});
+  // A refresh shows the first friends in the first views: where the list has scrolled, each view is back in its place.
+  if (!visibleItems_) return;
+  *scrolled_ = *visibleItems_;
+  for (size_t i = 0; i < visibleItems_->size(); ++i) {
+    (*visibleItems_)[i]->ExposedTransform->SetLocalPosition(initialItemsPosition_[i]);
+  }
 }
 
 void PlayWithFriendsZediviFriendsScript::MyInitialize() {
@@ -177,7 +251,7 @@ void PlayWithFriendsZediviFriendsScript::Search(const std::string& text) const {
   listManager->SetFriends(std::move(found));
 }
 
-PlayWithFriendsZediviFriendsScript& BuildFriendsList(Node& screen) {
+FriendsList BuildFriendsList(Node& screen) {
   auto& list = screen.Add<PlayWithFriendsZediviFriendsScript>();
   auto& search =
       ui::BuildInputField(screen, "Search", Localize("PLAY_WITH_FRIENDS_SEARCH"), TopBand(56), ui::icons::kSearch);
@@ -189,15 +263,24 @@ PlayWithFriendsZediviFriendsScript& BuildFriendsList(Node& screen) {
   context.BindInstance(search).WithId(kSearchInputField);
   context.BindInstance(icon.Add<Button>()).WithId(kSearchIcon);
 
-  auto& manager = screen.Add<PlayWithFriendsListManager>();
-  manager.scrollRect = lists::AddRowsList<PlayWithFriendsInfiniteScroll, PlayWithFriendsExposer, PlayWithFriendUserPtr>(
-      screen, "Rows", Stretch({.top = 66}), kRowHeight + theme::kSpaceSmall, BuildFriendRow,
-      [&manager](PlayWithFriendsExposer& row, const PlayWithFriendUserPtr&, int index) {
-        manager.ApplyConversion(row, index);
-      });
-  manager.scrollRect->OnInitialized.Connect(manager, &PlayWithFriendsListManager::InitializeCollection);
+  Node& window = lists::AddListWindow(screen, "Rows", Stretch({.top = 66}));
+  const lists::ListFrame frame(window, {.vertical = true, .pitch = static_cast<int>(kRowPitch), .views = kRowViews});
+  auto& scroll = window.Add<PlayWithFriendsInfiniteScroll>();
+  auto& manager = window.Add<PlayWithFriendsListManager>();
+  for (int i = 0; i < kRowViews; ++i) scroll.items.emplace_back(BuildFriendRow(frame.AddSlot(i)));
+  scroll.teleportFirst = frame.FromStart("TeleportFirst", -1);
+  scroll.teleportLast = frame.FromStart("TeleportLast", kRowViews - 1);
+  using Manager = PlayWithFriendsListManager;
+  scroll.OnInitialized.Connect(manager, &Manager::InitializeCollection);
+  scroll.OnRepositionedFirst.Connect(manager, &Manager::SetPrevItem);
+  scroll.OnRepositionedLast.Connect(manager, &Manager::SetNextItem);
+  scroll.OnSkipped.Connect(manager, &Manager::SkipModels);
+  frame.scroll.onValueChanged.Connect(scroll, &PlayWithFriendsInfiniteScroll::CheckForRepositionning);
+  // The manager sizes the content by its friends, which the scroll view's ends then hold.
+  frame.scroll.movement = ScrollMovement::Elastic;
+  manager.scrollRect = frame.scroll;
   list.listManager = manager;
-  return list;
+  return {list, scroll.items};
 }
 
 }  // namespace zedivi::table

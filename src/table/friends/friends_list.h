@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -7,8 +8,8 @@
 
 #include "engine/canvas/text_field.h"
 #include "game/friend_requests.h"
-#include "lists/item_async_list.h"
-#include "lists/row_events.h"
+#include "lists/collection_managers.h"
+#include "lists/infinite_scroll.h"
 #include "protocol/messages/relationship.h"
 #include "ui/kit.h"
 #include "ui/widgets/input_field.h"
@@ -32,26 +33,40 @@ inline constexpr char kSearchIcon[] = "InGame/PlayWithFriends/SearchIcon";
 
 class PlayWithFriendsExposer;
 /// One row.
-using PlayWithFriendsExposerEvent = Event<Ref<PlayWithFriendsExposer>>;
-/// The row views in sight, in the order of their rows.
+using PlayWithFriendsExposerEvent = lists::RowEvent<PlayWithFriendsExposer>;
+/// The row views, in the order of their places.
 using PlayWithFriendsArrayEvent = lists::RowsEvent<PlayWithFriendsExposer>;
 
 /// A friend's row, given to one friend after another as the list scrolls.
-class PlayWithFriendsExposer final : public Component {
+class PlayWithFriendsExposer final : public Component, public lists::IExposeTransform {
  public:
+  bool Active() const { return GetNode().IsActiveSelf(); }
+  void SetActive(bool active) { GetNode().SetActive(active); }
   const PlayWithFriendUserPtr& FriendUser() const { return friendUser_; }
   void SetFriendUser(PlayWithFriendUserPtr user);
   /// The invite button, as the friend's mark says.
   void SetInvited();
   void SetZediviFriendInfo();
+  void SetName(const std::string& friendName);
+  void SetPicture(const users::AvatarSpriteInfo& spriteInfo) { avatar->SetAvatarInfo(spriteInfo); }
   void ShowProfile() const;
   void InviteToPlay() { inviteFriend.Invoke(*this); }
 
-  /// Named after the friend shown; dimmer, as is the invite button, while the friend is offline.
-  Ref<Shape> plate;
+  /// Every text that shows the friend's name, under either of the two names' nodes.
+  std::vector<Ref<Text>> name;
+  Ref<Node> zediviFriendName, facebookFriendName;
   Ref<ui::UserAvatarExposer> avatar;
-  Ref<Text> name, status;
-  Ref<ui::KitButton> inviteToPlayButton, showProfileButton;
+  /// Its picture by `EFriendStatus`.
+  Ref<Image> connectionStatus;
+  std::array<Sprite, 3> connectionStatusImages;
+  /// Dimmer, both of them, while the friend is offline.
+  Ref<Shape> userInfoBackground, inviteButtonBackground;
+  Color onlineUserInfoBackgroundColor, offlineUserInfoBackgroundColor;
+  Color onlineInviteButtonBackgroundColor, offlineInviteButtonBackgroundColor;
+  Ref<Image> seeProfileImage;
+  /// What the invite button shows before the invitation, and once it has been accepted.
+  Ref<Node> inviteButtonSend, inviteButtonSent;
+  Ref<ui::BaseButtonScale> inviteToPlayButton, showProfileButton;
   PlayWithFriendsExposerEvent inviteFriend;
 
  private:
@@ -64,33 +79,49 @@ class PlayWithFriendsExposer final : public Component {
   PlayWithFriendUserPtr friendUser_;
 };
 
-/// The recycling list over the row views: it makes a view only for each row in sight, and binds it again to another
-/// friend as the list scrolls. Each view, as it is made, is told on `RowMade`; the views in sight, on `OnInitialized`
-/// (a `PlayWithFriendsArrayEvent`), once its first layout is done and each time it shows its rows from the first.
-class PlayWithFriendsInfiniteScroll final
-    : public lists::PlainItemAsyncList<PlayWithFriendsExposer, PlayWithFriendUserPtr>,
-      public lists::MadeRows<PlayWithFriendsExposer> {};
+/// A few row views, moved from one end of the list to the other as it scrolls.
+class PlayWithFriendsInfiniteScroll final : public lists::AInfiniteScrollScript<PlayWithFriendsExposer> {};
 static_assert(std::is_same_v<decltype(PlayWithFriendsInfiniteScroll::OnInitialized), PlayWithFriendsArrayEvent>);
+static_assert(
+    std::is_same_v<decltype(PlayWithFriendsInfiniteScroll::OnRepositionedFirst), PlayWithFriendsExposerEvent>);
 
-/// The friends that the list shows, and what each row view in sight shows of them.
-class PlayWithFriendsListManager final : public Component {
+/// The friends that the list shows, and what each row view shows of them. It sizes the content by the friends, and
+/// every refresh and every closing put the list back at its top, with the row views in their first order and places.
+class PlayWithFriendsListManager final
+    : public lists::AFiniteScrollCollectionManagerScript<PlayWithFriendsExposer, PlayWithFriendUserPtr> {
+  using Base = lists::AFiniteScrollCollectionManagerScript<PlayWithFriendsExposer, PlayWithFriendUserPtr>;
+
  public:
+  using Rows = std::vector<Ref<PlayWithFriendsExposer>>;
+
   /// Shown from the top; kept until the list has laid out its views.
   void SetFriends(std::vector<PlayWithFriendUserPtr> friends);
   /// Takes the views that the list has laid out. The first time, it shows the friends given before.
-  void InitializeCollection(std::vector<Ref<PlayWithFriendsExposer>>& rows);
-  /// The friend at `index` in the row view, or nothing in a view past the ends.
-  void ApplyConversion(PlayWithFriendsExposer& row, int index) const;
-  const std::vector<PlayWithFriendUserPtr>& Items() const { return items_; }
-  /// The views in sight as the list last showed its rows from the first; nothing before its first layout.
-  const std::optional<std::vector<Ref<PlayWithFriendsExposer>>>& VisibleItems() const { return visibleItems_; }
+  void InitializeCollection(Rows& rows) override;
+  /// The row views in their first order; nothing before the list has laid them out.
+  const std::optional<Rows>& VisibleItems() const { return visibleItems_; }
+  const std::vector<Vec2>& InitialItemsPosition() const { return initialItemsPosition_; }
+  float ItemHeight() const { return itemHeight_; }
 
-  Ref<PlayWithFriendsInfiniteScroll> scrollRect;
+  Ref<ScrollView> scrollRect;
+  /// Between two rows, and what the content has besides its rows.
+  float spacing = 0, decalY = 0;
+
+ protected:
+  /// The friend at `index` in the row view; a view past the ends is hidden.
+  void ApplyConversion(PlayWithFriendsExposer& row, int index) override;
 
  private:
-  std::vector<PlayWithFriendUserPtr> items_;
+  void OnDisabled() override;
+  /// The content at its top, and the row views back in their first order and places.
+  void BackToTop();
+
   bool given_ = false;
-  std::optional<std::vector<Ref<PlayWithFriendsExposer>>> visibleItems_;
+  std::optional<Rows> visibleItems_;
+  /// The list's own views, which it reorders as it scrolls.
+  Rows* scrolled_ = nullptr;
+  std::vector<Vec2> initialItemsPosition_;
+  float itemHeight_ = 0;
 };
 
 /// Those who are online, then those playing, then the rest, each by name.
@@ -128,6 +159,11 @@ class PlayWithFriendsZediviFriendsScript final : public Component, public game::
   Lifetime fetching_;
 };
 
-PlayWithFriendsZediviFriendsScript& BuildFriendsList(Node& screen);
+struct FriendsList {
+  PlayWithFriendsZediviFriendsScript& friends;
+  /// Every row view, which the panel hears.
+  const std::vector<Ref<PlayWithFriendsExposer>>& rows;
+};
+FriendsList BuildFriendsList(Node& screen);
 
 }  // namespace zedivi::table

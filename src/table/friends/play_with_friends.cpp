@@ -8,6 +8,18 @@
 
 namespace zedivi::table {
 
+void PlayWithFriendsMenuScript::MyInitialize() {
+  const auto open = [this](ui::KitButton& tab, void (PlayWithFriendsMenuScript::*to)()) {
+    tab.Clicked().Connect(*this, [this, to] {
+      PlayClickSound();
+      (this->*to)();
+    });
+  };
+  open(*zediviFriendsButton, &PlayWithFriendsMenuScript::ToZediviFriends);
+  open(*inviteWithIdButton, &PlayWithFriendsMenuScript::ToInviteWithId);
+  open(*shareIdButton, &PlayWithFriendsMenuScript::ToShareId);
+}
+
 void PlayWithFriendsMenuScript::PlayClickSound() const {
   if (soundManagerScript_) soundManagerScript_->PlaySound(ESounds::FX_CLICK);
 }
@@ -61,7 +73,7 @@ void PlayWithFriendsMenuScript::HideAllScreens() {
 void PlayWithFriendsMenuScript::UpdateZediviFriendsCount(int count, int onlineCount) {
   zediviFriendsCount_ = count;
   onlineZediviFriendsCount_ = onlineCount;
-  onlineFriendsNotifCount->GetNode().Parent()->SetActive(onlineCount > 0);
+  onlineFriendsNotif->GetNode().SetActive(onlineCount > 0);
   onlineFriendsNotifCount->SetText(std::to_string(onlineCount));
 }
 
@@ -71,15 +83,28 @@ void PlayWithFriendsInviteWithIdScript::OnEnabled() {
 }
 
 void PlayWithFriendsInviteWithIdScript::SetInputAndButtonActive(bool active) const {
-  input->SetInteractable(active);
   sendButton->SetInteractable(active);
-  sendButton->SetLabel(Localize(active ? "PLAY_WITH_FRIENDS_INVITE" : "PLAY_WITH_FRIENDS_INVITED"));
+  input->SetInteractable(active);
+  overlay->GetNode().SetActive(!active);
+  inviteButtonSent->SetActive(!active);
+  sendButtonIcon->SetActive(active);
 }
 
 void PlayWithFriendsScript::MyInitialize() {
+  copyIdToClipboardButton->SetActive(true);
+  const std::string ownId =
+      Localize("PLAY_WITH_FRIENDS_POPUP_MY_ID", {{"%PLAYER_ID%", MainConfig().GetString(PersistentData::UidKey)}});
+  for (const Ref<Text>& text : uid) text->SetText(ownId);
   const auto closed = [this] { errorInviteCurrentPlayerPopupClosed.Invoke(); };
   errorInviteCurrentPlayerPopup->AddOnCloseFunction(*this, closed, false);
   errorInviteCurrentPlayerPopup->AddOnBackFunction(*this, closed, false);
+  const auto on = [this](ui::BaseButtonScale& button, auto act) {
+    button.OnClickAsObservable().Subscribe(*this, [this, act](Unit) { act(*this); });
+  };
+  on(*closeButton, [](PlayWithFriendsScript& panel) { panel.playWithFriendsControllerReceiver->HideSet(); });
+  on(*sendUserIdButton, [](PlayWithFriendsScript& panel) { panel.InviteUserWithId(); });
+  on(*copyIdToClipboardButton, [](const PlayWithFriendsScript& panel) { panel.CopyUidToClipboard(); });
+  on(*shareIdButton, [](PlayWithFriendsScript& panel) { panel.ShareId(); });
 }
 
 void PlayWithFriendsScript::OnEnabled() {
@@ -96,16 +121,19 @@ void PlayWithFriendsScript::UpdateZediviFriendsCount(int count, int onlineCount)
   if (!std::exchange(popupShown_, true)) menu->ChooseFirstMenu();
 }
 
-void PlayWithFriendsScript::InviteZediviFriend(const Ref<PlayWithFriendsExposer>& user) {
+void PlayWithFriendsScript::InviteZediviFriend(PlayWithFriendsExposer& user) {
   showSpinner.Invoke(true);
   invitedFriend_ = user;
-  invitedUser_ = user->FriendUser();
-  inviteFriendsRequest->SendRequest({invitedUser_->Uid}, "-1");
-  eventLogger_->CustomEvent("send_app_request", true,
-                            analytics::ParameterList{{"request_method", "tavelo"},
-                                                     {"request_type", "invite_to_play"},
-                                                     {"origin_screen", "play_with_friend_in_game"},
-                                                     {"recipients", int64_t{1}}});
+  invitedUser_ = user.FriendUser();
+  inviteIds_[0] = invitedUser_->Uid;
+  inviteFriendsRequest->SendRequest(inviteIds_, "-1");
+  analytics::ParameterList parameters = parameterListPool_->GetItem();
+  parameters.insert(parameters.end(), {{"request_method", "tavelo"},
+                                       {"request_type", "invite_to_play"},
+                                       {"origin_screen", "play_with_friend_in_game"},
+                                       {"recipients", int64_t{1}}});
+  eventLogger_->CustomEvent("send_app_request", true, parameters);
+  parameterListPool_->FreeItem(std::move(parameters));
 }
 
 void PlayWithFriendsScript::HandleInviteFriendReponse(bool success) {
@@ -118,11 +146,12 @@ void PlayWithFriendsScript::HandleInviteFriendReponse(bool success) {
 }
 
 void PlayWithFriendsScript::InviteUserWithId() {
-  const std::string id = playWithFriendsInviteWithIdScript->input->GetText();
+  const std::string id = inviteUidField->GetText();
   if (id.empty()) return;
-  if (id == MainConfig().GetString(PersistentData::UidKey)) return popups_->ShowPopup(*errorInviteCurrentPlayerPopup);
+  if (id == MainConfig().GetString(PersistentData::UidKey)) return showPopup.Invoke(*errorInviteCurrentPlayerPopup);
   showSpinner.Invoke(true);
-  inviteUsersRequest->SendRequest({id});
+  inviteIds_[0] = id;
+  inviteUsersRequest->SendRequest(inviteIds_);
   playWithFriendsInviteWithIdScript->SetInputAndButtonActive(false);
 }
 
@@ -130,7 +159,7 @@ void PlayWithFriendsScript::HandleInviteUserResponse(bool success) {
   showSpinner.Invoke(false);
   if (success) return;
   playWithFriendsInviteWithIdScript->SetInputAndButtonActive(true);
-  popups_->ShowPopup(*refusedPopup);
+  showPopup.Invoke(*refusedPopup);
 }
 
 void CopyToClipboardScript::CopyToClipboard(const std::string& value) const {

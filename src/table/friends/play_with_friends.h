@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analytics/event_logger.h"
+#include "animbind/play_with_friends_controller.h"
 #include "animbind/play_with_friends_menu_button_controller.h"
 #include "animbind/play_with_friends_screen_controller.h"
 #include "foundation/sound/sound_manager_script.h"
@@ -35,6 +36,8 @@ class PlayWithFriendsMenuScript final : public Component {
 
   Ref<ui::KitButton> zediviFriendsButton, inviteWithIdButton, shareIdButton;
   Ref<Node> zediviFriendsPanel, zediviNoFriendsPanel, inviteWithIdPanel, shareIdPanel;
+  /// The count of friends online, on the friends' tab.
+  Ref<Shape> onlineFriendsNotif;
   Ref<Text> onlineFriendsNotifCount;
   Ref<animbind::PlayWithFriendsScreenControllerReceiver> screensReceiver;
   /// Each tab's highlight, in the order of the tabs.
@@ -42,6 +45,7 @@ class PlayWithFriendsMenuScript final : public Component {
   Event<> beginSwitchScreen, endSwitchScreen;
 
  private:
+  void MyInitialize() override;
   void OnDisabled() override { currentScreen_ = nextScreen_ = nullptr; }
 
   InjectOptional<SoundManagerScript> soundManagerScript_;
@@ -57,6 +61,10 @@ class PlayWithFriendsInviteWithIdScript final : public Component {
 
   Ref<TextField> input;
   Ref<ui::KitButton> sendButton;
+  /// Over the field while it takes nothing.
+  Ref<Shape> overlay;
+  /// The send button's face, before an invitation and once it has gone.
+  Ref<Node> sendButtonIcon, inviteButtonSent;
 
  private:
   void OnEnabled() override;
@@ -83,7 +91,7 @@ struct PlayWithFriendsInstaller {
 class PlayWithFriendsScript final : public Component {
  public:
   void UpdateZediviFriendsCount(int count, int onlineCount);
-  void InviteZediviFriend(const Ref<PlayWithFriendsExposer>& user);
+  void InviteZediviFriend(PlayWithFriendsExposer& user);
   void HandleInviteFriendReponse(bool success);
   void InviteUserWithId();
   void HandleInviteUserResponse(bool success);
@@ -101,9 +109,16 @@ class PlayWithFriendsScript final : public Component {
   Ref<game::InviteUsersToRoomRequestActionScript> inviteUsersRequest;
   Ref<CopyToClipboardScript> copyToClipboard;
   Ref<Text> headerTitle;
+  /// Each shows the player's own id.
+  std::vector<Ref<Text>> uid;
+  Ref<TextField> inviteUidField;
   Ref<ui::PopupConfig> errorInviteCurrentPlayerPopup, refusedPopup;
+  Ref<animbind::PlayWithFriendsControllerReceiver> playWithFriendsControllerReceiver;
+  Ref<ui::BaseButtonScale> closeButton, sendUserIdButton, copyIdToClipboardButton, shareIdButton;
   Event<bool> showSpinner;
   Event<> shareApplication;
+  /// Its listener shows the popup.
+  ui::PopupConfig::PopupConfigEvent showPopup;
   /// The popup that refuses the player's own id was closed, or the back key left it.
   Event<> errorInviteCurrentPlayerPopupClosed;
 
@@ -112,8 +127,10 @@ class PlayWithFriendsScript final : public Component {
   void OnEnabled() override;
 
   Inject<game::InGameRoomConfigScript> room_;
-  Inject<ui::IPopupManager> popups_;
+  Inject<analytics::IParameterListPool> parameterListPool_;
   Inject<analytics::IEventLogger> eventLogger_;
+  /// The one id of each invitation, kept for the next.
+  std::vector<std::string> inviteIds_ = {""};
   Ref<PlayWithFriendsExposer> invitedFriend_;
   /// The row may show another friend by the time that the answer comes.
   PlayWithFriendUserPtr invitedUser_;

@@ -3,7 +3,6 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/session/persistent_data.h"
 #include "game/request_senders.h"
-#include "lists/row_events.h"
 #include "net/dispatcher_scripts.h"
 #include "net/messengers.h"
 #include "table/friends/play_with_friends.h"
@@ -30,14 +29,10 @@ Node& AddScreen(Node& screens, std::string name, const char* explanationKey) {
 void BuildTabs(Node& frame, Menu& menu) {
   Node& tabs = ui::Row(frame, "Tabs", TopBand(60, 72));
   using Highlight = animbind::PlayWithFriendsMenuButtonControllerReceiver;
-  const auto addTab = [&](std::string name, const char* key, void (Menu::*open)(), Ref<Highlight>& highlight) {
+  const auto addTab = [&](std::string name, const char* key, Ref<Highlight>& highlight) {
     auto& tab = ui::TextButton(tabs, std::move(name), Localize(key), ButtonLook::Secondary, Centered({200, 58}));
     // The menu plays the click.
     tab.silent = true;
-    tab.Clicked().Connect(menu, [&menu, open] {
-      menu.PlayClickSound();
-      (menu.*open)();
-    });
     // A gold ring round the current tab, under its face.
     Node& ring = ui::Decoration(tab.GetNode(), "Highlight",
                                 {theme::kButtonRadius + 4, theme::kGold.WithAlpha(0.3f), {3, theme::kGold}},
@@ -47,55 +42,61 @@ void BuildTabs(Node& frame, Menu& menu) {
     highlight = animbind::AddAnimator<animbind::PlayWithFriendsMenuButtonController>(tab.GetNode()).receiver;
     return Ref<KitButton>(tab);
   };
-  menu.zediviFriendsButton =
-      addTab("FriendsTab", "PLAY_WITH_FRIENDS_TAB_FRIENDS", &Menu::ToZediviFriends, menu.zediviFriendsButtonReceiver);
-  menu.inviteWithIdButton =
-      addTab("ByIdTab", "PLAY_WITH_FRIENDS_TAB_BY_ID", &Menu::ToInviteWithId, menu.inviteWithIdButtonReceiver);
-  menu.shareIdButton = addTab("MyIdTab", "PLAY_WITH_FRIENDS_TAB_MY_ID", &Menu::ToShareId, menu.shareIdButtonReceiver);
-  Node& badge =
-      ui::Decoration(menu.zediviFriendsButton->GetNode(), "Online", theme::kBadgeShape, TopRight({-8, -10}, {32, 30}))
-          .GetNode();
-  badge.SetActive(false);
-  menu.onlineFriendsNotifCount = ui::Label(badge, "Count", "", theme::kBadgeText);
+  menu.zediviFriendsButton = addTab("FriendsTab", "PLAY_WITH_FRIENDS_TAB_FRIENDS", menu.zediviFriendsButtonReceiver);
+  menu.inviteWithIdButton = addTab("ByIdTab", "PLAY_WITH_FRIENDS_TAB_BY_ID", menu.inviteWithIdButtonReceiver);
+  menu.shareIdButton = addTab("MyIdTab", "PLAY_WITH_FRIENDS_TAB_MY_ID", menu.shareIdButtonReceiver);
+  menu.onlineFriendsNotif =
+      ui::Decoration(menu.zediviFriendsButton->GetNode(), "Online", theme::kBadgeShape, TopRight({-8, -10}, {32, 30}));
+  menu.onlineFriendsNotif->GetNode().SetActive(false);
+  menu.onlineFriendsNotifCount = ui::Label(menu.onlineFriendsNotif->GetNode(), "Count", "", theme::kBadgeText);
 }
 
 Node& BuildInviteWithId(Node& screens, Panel& panel) {
   Node& screen = AddScreen(screens, "ById", "PLAY_WITH_FRIENDS_BY_ID_DESC");
   auto& byId = screen.Add<PlayWithFriendsInviteWithIdScript>();
-  byId.input =
-      ui::BuildInputField(screen, "Id", Localize("PLAY_WITH_FRIENDS_ID_PLACEHOLDER"), Centered(ui::kButtonSize))
-          .InputField();
+  auto& field =
+      ui::BuildInputField(screen, "Id", Localize("PLAY_WITH_FRIENDS_ID_PLACEHOLDER"), Centered(ui::kButtonSize));
+  byId.input = field.InputField();
   byId.input->digitsOnly = true;
   byId.input->onSubmit.Connect(panel, &Panel::InviteUserWithId);
+  byId.overlay = ui::Decoration(field.GetNode(), "Overlay", {theme::kButtonRadius, theme::kVeil}, Stretch());
   byId.sendButton = ui::TextButton(screen, "Send", "", ButtonLook::Primary, Centered(ui::kButtonSize));
-  byId.sendButton->Clicked().Connect(panel, &Panel::InviteUserWithId);
+  Node& face = byId.sendButton->face->GetNode();
+  // The gold face while it takes a tap; once sent, the kit's look of a button that takes none.
+  const auto addFace = [&face](std::string name, const char* glyph, const char* key, Color color) -> Node& {
+    Node& row = ui::Row(face, std::move(name), Stretch(), theme::kSpaceSmall);
+    const theme::LabelStyle ink = theme::kButtonText.In(color);
+    ui::Icon(row, glyph, Centered({30, 30}), ink.color).SetStyle(theme::kSmallIcon.text);
+    ui::Label(row, "Label", Localize(key), ink, Centered({130, 40}));
+    return row;
+  };
+  byId.sendButtonIcon = addFace("SendIcon", ui::icons::kSend, "PLAY_WITH_FRIENDS_INVITE", theme::kOnGold);
+  byId.inviteButtonSent = addFace("Sent", ui::icons::kCheck, "PLAY_WITH_FRIENDS_INVITED", theme::kMist);
   panel.playWithFriendsInviteWithIdScript = byId;
+  panel.inviteUidField = byId.input;
+  panel.sendUserIdButton = *byId.sendButton;
   return screen;
 }
 
 Node& BuildShareId(Node& screens, Panel& panel) {
   Node& screen = AddScreen(screens, "MyId", "PLAY_WITH_FRIENDS_MY_ID_DESC");
-  ui::Paragraph(
-      screen, "Uid",
-      Localize("PLAY_WITH_FRIENDS_POPUP_MY_ID", {{"%PLAYER_ID%", MainConfig().GetString(PersistentData::UidKey)}}),
-      theme::kTitle);
+  panel.uid.emplace_back(ui::Paragraph(screen, "Uid", "", theme::kTitle));
   Node& buttons = ui::Row(screen, "Buttons", Centered(ui::kButtonSize));
   panel.copyToClipboard = screen.Add<CopyToClipboardScript>();
   auto& copy = ui::TextButton(buttons, "Copy", Localize("PLAY_WITH_FRIENDS_COPY"), ButtonLook::Primary,
                               Centered(ui::kButtonSize));
-  const auto copyId = [&panel, &copy] {
-    panel.CopyUidToClipboard();
-    copy.SetLabel(Localize("PLAY_WITH_FRIENDS_COPIED"));
-  };
-  copy.Clicked().Connect(copy, copyId);
-  ui::TextButton(buttons, "Share", Localize("PLAY_WITH_FRIENDS_SHARE"), ButtonLook::Secondary,
-                 Centered(ui::kButtonSize))
-      .Clicked()
-      .Connect(panel, &Panel::ShareId);
+  panel.copyIdToClipboardButton = copy;
+  // The panel copies; the button says that it is done.
+  const auto copied = [&copy] { copy.SetLabel(Localize("PLAY_WITH_FRIENDS_COPIED")); };
+  copy.button->onClick.Connect(copy, copied);
+  panel.shareIdButton = ui::TextButton(buttons, "Share", Localize("PLAY_WITH_FRIENDS_SHARE"), ButtonLook::Secondary,
+                                       Centered(ui::kButtonSize));
   auto& share = screen.Add<users::ShareWrapperScript>();
-  panel.shareApplication.Connect(share, [&share, copyId] {
+  panel.shareApplication.Connect(share, [&share, &panel, copied] {
     // With no share sheet, the id can still be pasted into a message.
-    if (!share.Share()) copyId();
+    if (share.Share()) return;
+    panel.CopyUidToClipboard();
+    copied();
   });
   return screen;
 }
@@ -142,11 +143,10 @@ PlayWithFriendsScript& BuildPlayWithFriends(Node& parent, Node& network) {
 
   Node& screens = frame.AddChild("Screens", Stretch({28, 150, 28, 24}));
   menu.zediviFriendsPanel = screens.AddChild("Friends");
-  auto& friends = BuildFriendsList(*menu.zediviFriendsPanel);
+  const auto [friends, rows] = BuildFriendsList(*menu.zediviFriendsPanel);
   panel.zediviFriends = friends;
   friends.UpdateZediviFriendsCount.Connect(panel, &Panel::UpdateZediviFriendsCount);
-  lists::RowEvents(*friends.listManager->scrollRect, &PlayWithFriendsExposer::inviteFriend)
-      .Subscribe(panel, [&panel](const Ref<PlayWithFriendsExposer>& row) { panel.InviteZediviFriend(row); });
+  for (const Ref<PlayWithFriendsExposer>& row : rows) row->inviteFriend.Connect(panel, &Panel::InviteZediviFriend);
   menu.zediviNoFriendsPanel = AddScreen(screens, "NoFriends", "PLAY_WITH_FRIENDS_NO_FRIENDS");
   ui::TextButton(*menu.zediviNoFriendsPanel, "FacebookConnect", Localize("PLAY_WITH_FRIENDS_FACEBOOK_CONNECT"),
                  ButtonLook::Primary, Centered(ui::kButtonSize))
@@ -168,9 +168,12 @@ PlayWithFriendsScript& BuildPlayWithFriends(Node& parent, Node& network) {
   friends.showSpinner.Connect(waiting, &Node::SetActive);
 
   auto [receiver, events] = animbind::AddAnimator<animbind::PlayWithFriendsController>(node);
-  const auto close = &animbind::PlayWithFriendsControllerReceiver::HideSet;
-  ui::CloseButton(frame).Clicked().Connect(*receiver, close);
-  node.Add<ui::FullscreenPopupScript>().onCloseFullscreenPopup.Connect(*receiver, close);
+  panel.playWithFriendsControllerReceiver = receiver;
+  panel.closeButton = ui::CloseButton(frame);
+  node.Add<ui::FullscreenPopupScript>().onCloseFullscreenPopup.Connect(
+      *receiver, &animbind::PlayWithFriendsControllerReceiver::HideSet);
+  panel.showPopup.Connect(
+      panel, [&node](ui::PopupConfig& popup) { node.Context().Resolve<ui::IPopupManager>().ShowPopup(popup); });
   events->OnBaseLayerHiddenEnter.Connect(panel, [&node] { node.SetActive(false); });
   WireNetwork(network, panel, friends);
   return panel;

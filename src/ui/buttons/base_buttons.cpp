@@ -6,10 +6,13 @@
 
 namespace zedivi::ui {
 
-void BaseButtonSound::SetSoundManager(SoundManagerScript* soundManager) { soundManagerScript_ = soundManager; }
+void BaseButtonSound::SetSoundManager(SoundManagerScript* soundManager) {
+  soundManagerScript_ = soundManager;
+  soundActivated_ = soundManager != nullptr;
+}
 
 void BaseButtonSound::PlaySound() const {
-  if (soundManagerScript_) soundManagerScript_->PlaySound(ESounds::FX_CLICK);
+  if (soundActivated_ && soundManagerScript_) soundManagerScript_->PlaySound(ESounds::FX_CLICK);
 }
 
 Task<> BaseButton::OnClickAsync(CancellationToken cancellationToken) {
@@ -24,7 +27,7 @@ void BaseButton::SetActive(bool active) { GetNode().SetActive(active); }
 
 Tween BaseButtonScale::ClickAnimationAndSound() {
   PlaySound();
-  punch_.Complete();
+  CancelToken();
   return punch_ = PunchScale(*this, *root, punchScale, punchDuration);
 }
 
@@ -39,15 +42,15 @@ Observable<Unit> BaseButtonScale::OnClickAsObservable() {
 
 void PointerButton::MyInitialize() {
   BaseButton::MyInitialize();
-  eventTrigger->onDown.Connect(*this, [this] { Animate(true); });
-  eventTrigger->onUp.Connect(*this, [this] { Animate(false); });
+  eventTrigger->onDown.Connect(*this, [this] { OnPointerDown(); });
+  eventTrigger->onUp.Connect(*this, [this] { OnPointerUp(); });
 }
 
-void BaseButtonColor::Animate(bool pressed) {
+void BaseButtonColor::Tint(Color color) {
   if (!button->AcceptsPress()) return;
-  const auto token = animationToken_.Renew();
+  const auto token = CancelAnimationToken();
   for (const auto& graphic : graphs) {
-    TweenColor(*this, *graphic, pressed ? colorSelected : colorIdle, duration).CancelWith(token, OnCancel::JumpToEnd);
+    TweenColor(*this, *graphic, color, duration).CancelWith(token, OnCancel::JumpToEnd);
   }
 }
 
@@ -61,10 +64,19 @@ void BaseButtonBackground::Rest() {
   canvasGroup->SetAlpha(0);
 }
 
-void BaseButtonBackground::Animate(bool pressed) {
+void BaseButtonBackground::OnPointerDown() {
   if (!button->AcceptsPress()) return;
-  const auto token = animationToken_.Renew();
-  if (pressed) Rest();
+  const auto token = CancelAnimationToken();
+  Rest();
+  Animate(true, token);
+}
+
+void BaseButtonBackground::OnPointerUp() {
+  if (!button->AcceptsPress()) return;
+  Animate(false, CancelAnimationToken());
+}
+
+void BaseButtonBackground::Animate(bool pressed, CancellationToken token) {
   std::vector tweens{TweenAnchorsX(*this, *background, pressed ? 0 : 0.5f, pressed ? 1 : 0.5f, duration),
                      TweenAlpha(*this, *canvasGroup, pressed ? 1 : 0, duration)};
   for (const auto& graphic : icon)
@@ -77,9 +89,8 @@ void BaseButtonCanvas::MyInitialize() {
   canvasGroup->SetAlpha(0);
 }
 
-void BaseButtonCanvas::Animate(bool pressed) {
-  const auto token = animationToken_.Renew();
-  TweenAlpha(*this, *canvasGroup, pressed ? 1 : 0, AnimationDuration).CancelWith(token);
+void BaseButtonCanvas::Fade(float alpha) {
+  TweenAlpha(*this, *canvasGroup, alpha, AnimationDuration).CancelWith(CancelAnimationToken());
 }
 
 template <class Kind>

@@ -26,6 +26,7 @@ struct IBaseButton {
 /// The base of whatever clicks audibly. Without a sound manager in its context it is silent.
 class BaseButtonSound : public Component {
  public:
+  /// For a button made without the container.
   void SetSoundManager(SoundManagerScript* soundManager);
 
   /// Left without a sound where its owner plays the click itself.
@@ -33,13 +34,17 @@ class BaseButtonSound : public Component {
 
  protected:
   void MyInitialize() override {
-    if (!silent) SetSoundManager(injectedSound_.Get());
+    if (!silent) MyInitializeSound(injectedSound_.Get());
   }
+  /// The injection's part of the sound: the service of any context in reach, or none.
+  void MyInitializeSound(SoundManagerScript* soundManager) { SetSoundManager(soundManager); }
   void PlaySound() const;
 
  private:
   InjectOptional<SoundManagerScript> injectedSound_;
   Ref<SoundManagerScript> soundManagerScript_;
+  /// Exactly when a sound service was set.
+  bool soundActivated_ = false;
 };
 
 /// What the four kinds share: a click is passed on at once, with the sound.
@@ -68,6 +73,9 @@ class BaseButtonScale : public BaseButton {
   Seconds punchDuration{0.3};
 
  private:
+  /// A squeeze still running jumps to its end.
+  void CancelToken() { punch_.Complete(); }
+
   Tween punch_;
 };
 
@@ -78,8 +86,12 @@ class PointerButton : public BaseButton {
 
  protected:
   void MyInitialize() override;
-  virtual void Animate(bool pressed) = 0;
+  virtual void OnPointerDown() = 0;
+  virtual void OnPointerUp() = 0;
+  /// Stops the running feedback and gives the token of the next one.
+  CancellationToken CancelAnimationToken() { return animationToken_.Renew(); }
 
+ private:
   CancellationSource animationToken_;
 };
 
@@ -93,7 +105,9 @@ class BaseButtonColor final : public PointerButton {
   Color colorSelected{0.5f, 0.5f, 0.5f, 1};
 
  private:
-  void Animate(bool pressed) override;
+  void OnPointerDown() override { Tint(colorSelected); }
+  void OnPointerUp() override { Tint(colorIdle); }
+  void Tint(Color color);
 };
 
 /// Grows a highlight out of its centre line while pressed, when the button takes the press.
@@ -109,7 +123,10 @@ class BaseButtonBackground final : public PointerButton {
  private:
   void MyInitialize() override;
   void Rest();
-  void Animate(bool pressed) override;
+  void OnPointerDown() override;
+  void OnPointerUp() override;
+  /// Towards the highlight's full width, or back to its centre line.
+  void Animate(bool pressed, CancellationToken token);
 };
 
 /// Fades an overlay in while pressed, even when it is switched off.
@@ -121,7 +138,9 @@ class BaseButtonCanvas final : public PointerButton {
 
  private:
   void MyInitialize() override;
-  void Animate(bool pressed) override;
+  void OnPointerDown() override { Fade(1); }
+  void OnPointerUp() override { Fade(0); }
+  void Fade(float alpha);
 };
 
 /// Adds one of the three pointer kinds to a node, with the button and the pointer events that it needs.

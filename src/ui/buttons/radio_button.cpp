@@ -34,16 +34,16 @@ void RadioButtonAnimationScript::SetState(bool active) {
 }
 
 void RadioButtonAnimationScript::PlayStateAnimation() {
-  animation_.Renew();
+  currentAnimationToken_.Renew();
   const bool on = currentState_ == RadioState::On, off = currentState_ == RadioState::Off;
-  for (const auto& group : onCanvasGroups) TweenAlpha(animation_, *group, on ? 1 : 0, AnimationDuration);
-  for (const auto& group : offCanvasGroups) TweenAlpha(animation_, *group, off ? 1 : 0, AnimationDuration);
+  for (const auto& group : onCanvasGroups) TweenAlpha(currentAnimationToken_, *group, on ? 1 : 0, AnimationDuration);
+  for (const auto& group : offCanvasGroups) TweenAlpha(currentAnimationToken_, *group, off ? 1 : 0, AnimationDuration);
   for (const auto& part : {onBtn, offBtn}) DoAnchorBtn(*part, on ? 1 : 0);
 }
 
 void RadioButtonAnimationScript::DoAnchorBtn(Node& part, float x) {
-  TweenAnchors(animation_, part, {x, 0.5f}, {x, 0.5f}, AnimationDuration);
-  TweenPivot(animation_, part, {x, part.Pivot().y}, AnimationDuration);
+  TweenAnchors(currentAnimationToken_, part, {x, 0.5f}, {x, 0.5f}, AnimationDuration);
+  TweenPivot(currentAnimationToken_, part, {x, part.Pivot().y}, AnimationDuration);
 }
 
 RadioButtonAnimationScript& BuildIconSwitch(Node& parent, std::string name, const char* offGlyph, const char* onGlyph,

@@ -42,7 +42,8 @@ class RadioButtonAnimationScript final : public BaseButtonSound {
   void DoAnchorBtn(Node& part, float x);
 
   RadioState currentState_ = RadioState::None;
-  Lifetime animation_;
+  /// Owns the running animation, which the next one or the switch's end stops where it is.
+  Lifetime currentAnimationToken_;
 };
 
 inline constexpr Vec2 kSwitchSize{80, 44};

@@ -6,8 +6,13 @@
 namespace zedivi::ui {
 
 void ToggleButtonScript::SetNewStatus(bool enable) {
-  currentState_ = enable;
-  if (IsActiveAndEnabled()) Animate();
+  if (!IsActiveAndEnabled()) {
+    currentState_ = enable;
+  } else if (enable) {
+    SetOnAnimation();
+  } else {
+    SetOffAnimation();
+  }
 }
 
 Vec2 ToggleButtonScript::KnobPosition() const {
@@ -23,13 +28,42 @@ void ToggleButtonScript::WriteCaption(float alpha) {
 Task<> ToggleButtonScript::ApplyAtEndOfFrame() {
   co_await EndOfFrame();
   currentSequence_.Renew();
-  buttonTransform->SetAnchoredPosition(KnobPosition());
-  backgroundOn->SetAlpha(currentState_ ? 1 : 0);
-  backgroundOff->SetAlpha(currentState_ ? 0 : 1);
-  buttonImage->SetColor(KnobColor());
-  if (!CaptionKey().empty()) WriteCaption(1);
+  if (currentState_) {
+    SetOn();
+  } else {
+    SetOff();
+  }
 }
 
+void ToggleButtonScript::SetOn() {
+  currentState_ = true;
+  buttonTransform->SetAnchoredPosition(KnobPosition());
+  backgroundOn->SetAlpha(1);
+  backgroundOff->SetAlpha(0);
+  buttonImage->SetColor(onButtonColor);
+  if (!onText.empty()) WriteCaption(1);
+}
+
+void ToggleButtonScript::SetOff() {
+  currentState_ = false;
+  buttonTransform->SetAnchoredPosition(KnobPosition());
+  backgroundOn->SetAlpha(0);
+  backgroundOff->SetAlpha(1);
+  buttonImage->SetColor(offButtonColor);
+  if (!offText.empty()) WriteCaption(1);
+}
+
+void ToggleButtonScript::SetOnAnimation() {
+  currentState_ = true;
+  Animate();
+}
+
+void ToggleButtonScript::SetOffAnimation() {
+  currentState_ = false;
+  Animate();
+}
+
+/// The change to the current state, over `animationDuration`; the caption fades out and in with its new text.
 void ToggleButtonScript::Animate() {
   Lifetime& owner = currentSequence_;
   owner.Renew();
@@ -51,6 +85,7 @@ ToggleButtonScript& BuildToggle(Node& parent, std::string name, std::string offK
   const auto [node, lit] = SwitchTrack(parent, std::move(name), placement);
   auto& script = node.Add<ToggleButtonScript>();
   script.MainButton = node.Add<Button>();
+  script.mainTransform = node;
   script.backgroundOn = lit;
   script.backgroundOff =
       Decoration(node, "Unlit", {kFullyRound, theme::kNight, theme::kButtonEdge}).GetNode().Add<CanvasGroup>();

@@ -21,6 +21,8 @@ class ToggleButtonScript final : public Component {
   Ref<Node> buttonTransform;
   Ref<Text> text;
   Ref<Button> MainButton;
+  /// The switch's frame, for the scene's layout; the switch itself never moves it.
+  Ref<Node> mainTransform;
   Seconds animationDuration{0.5};
   /// The widths of the knob and of its track.
   float buttonSize = 0;
@@ -29,6 +31,11 @@ class ToggleButtonScript final : public Component {
  private:
   void OnEnabled() override { StartRoutine(ApplyAtEndOfFrame()); }
   Task<> ApplyAtEndOfFrame();
+  /// At once.
+  void SetOn();
+  void SetOff();
+  void SetOnAnimation();
+  void SetOffAnimation();
   void Animate();
   void WriteCaption(float alpha);
   const std::string& CaptionKey() const { return currentState_ ? onText : offText; }

@@ -13,7 +13,9 @@ void PolygonRoundCorner::BuildMesh(Mesh& mesh, const MeshContext& context) const
   const float radius = RoundEdges * std::min(half.x, half.y);
   const int count = std::max(CornerVertexCount, 2), axis = HorizontalGradient ? 0 : 1;
   const Color middle = Lerp(colorOne_, colorTwo_, 0.5f);
-  mesh.AddVertex(centre, middle);
+  if (vertex_.size() != static_cast<size_t>(4 * count + 1)) vertex_.assign(4 * count + 1, {});
+  auto next = vertex_.begin();
+  *next++ = {centre, middle, {}};
 
   // Clockwise from the top left; a corner is known by the signs of its place.
   const std::pair<Vec2, Vec2> corners[] = {
@@ -25,9 +27,10 @@ void PolygonRoundCorner::BuildMesh(Mesh& mesh, const MeshContext& context) const
       Vec2 inset = Vec2{1 - std::cos(angle), 1 - std::sin(angle)} * radius;
       if (signs.x == signs.y) std::swap(inset.x, inset.y);
       const Vec2 point = signs * (half - inset) + offset;
-      mesh.AddVertex(centre + point, Lerp(middle, side, std::min(1.f, std::abs(point[axis] / half[axis]))));
+      *next++ = {centre + point, Lerp(middle, side, std::min(1.f, std::abs(point[axis] / half[axis]))), {}};
     }
   }
+  for (const Vertex& each : vertex_) mesh.AddVertex(each.position, each.color, each.uv);
   for (int k = 1; k <= 4 * count; ++k) mesh.AddTriangle(0, k, k % (4 * count) + 1);
 }
 

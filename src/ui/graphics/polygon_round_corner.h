@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/canvas/graphic.h"
 
 namespace zedivi::ui {
@@ -38,6 +40,8 @@ class PolygonRoundCorner final : public Graphic {
  private:
   Color colorOne_ = kTransparent;
   Color colorTwo_ = kTransparent;
+  /// The centre and the corners' points last built, kept from one build to the next.
+  mutable std::vector<Vertex> vertex_;
 };
 
 }  // namespace zedivi::ui

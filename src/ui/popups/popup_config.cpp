@@ -49,7 +49,7 @@ std::string PopupConfig::Shown(const std::string& text) const {
   if (text.empty()) return {};
   // Only what was meant as a key is reported when it is missing.
   std::string shown = LocalizationManager::Instance().Get(text, LooksLikeAKey(text) ? "" : text);
-  for (const auto& [key, value] : KeyValueToReplace) {
+  for (const auto& [key, value] : GetKeyValueToReplace()) {
     for (size_t at = 0; !key.empty() && (at = shown.find(key, at)) != shown.npos; at += value.size()) {
       shown.replace(at, key.size(), value);
     }
@@ -57,17 +57,11 @@ std::string PopupConfig::Shown(const std::string& text) const {
   return shown;
 }
 
-void PopupQuestionConfig::AddOnAnswer(Lifetime& owner, Function<void(bool)> callback) {
-  RemoveOnAnswer();
-  onAnswer.AddListener(owner, std::move(callback));
-}
-
 PopupConfig& AddNotice(Node& owner, std::string title, std::string message, TypePopup type) {
   auto& config = owner.Add<ConfigHolder<PopupConfig>>().config;
   config.PopupType = type;
   config.UpText0 = std::move(title);
   config.UpText1 = std::move(message);
-  config.BottomText = "COMMON_OK";
   return config;
 }
 

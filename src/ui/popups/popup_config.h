@@ -40,6 +40,7 @@ struct PopupConfig : Lifetime {
   void AddOnBackFunction(Lifetime& owner, Action call, bool clean);
   void RemoveBackFunction() { onBack.RemoveAllListeners(); }
   void CallOnBackEvent() const { onBack.Invoke(); }
+  const Replacements& GetKeyValueToReplace() const { return KeyValueToReplace; }
   void SetKeyValueToReplace(Replacements keyValueList) { KeyValueToReplace = std::move(keyValueList); }
 
   /// One of its texts as the player reads it.
@@ -72,9 +73,18 @@ struct PopupConfig : Lifetime {
 struct PopupQuestionConfig : PopupConfig {
   using AnswerEvent = Event<bool>;
 
-  /// Replaces the earlier listener.
-  void AddOnAnswer(Lifetime& owner, Function<void(bool)> callback);
+  /// Replaces the earlier listener: a callable, or a method of the owner.
+  template <class Owner, class Listener>
+  void AddOnAnswer(Owner& owner, Listener callback) {
+    RemoveOnAnswer();
+    onAnswer.AddListener(owner, std::move(callback));
+  }
   void RemoveOnAnswer() { onAnswer.RemoveAllListeners(); }
+  /// Removes that one listener, a method of its owner.
+  template <class Method>
+  void RemoveOnAnswer(const Lifetime& owner, Method callback) {
+    onAnswer.RemoveListener(owner, callback);
+  }
   void OnAnswer(bool answer) const { onAnswer.Invoke(answer); }
 
   AnswerEvent onAnswer;

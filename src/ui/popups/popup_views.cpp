@@ -1,6 +1,7 @@
 #include "ui/popups/popup_views.h"
 
 #include "engine/core/log.h"
+#include "foundation/localization/localize.h"
 
 namespace zedivi::ui {
 
@@ -86,7 +87,6 @@ void SetPicture(Image& image, const PopupConfig& config) {
 void PopupNotification::SetPopupConfig(PopupConfig& config) {
   popupConfig_ = config;
   topBackground->SetColor(config.ColorTop);
-  bottom->face->SetColor(config.ColorBottom);
   SetPicture(*iconTop, config);
   ui::Show(*warning, config.PopupType == TypePopup::Error && !config.ImgPopup);
   Fill(*topText0, config.UpText0);
@@ -95,8 +95,11 @@ void PopupNotification::SetPopupConfig(PopupConfig& config) {
   amount->GetNode().Parent()->SetActive(showsAmount && !config.UpText1.empty());
   Fill(*topText1, showsAmount ? "" : config.UpText1);
   Fill(*topText2, config.UpText2);
-  Fill(*bottom, config.BottomText);
-  ui::Show(*bottom->GetNode().Parent()->Get<RowLayout>(), !config.BottomText.empty());
+  bottomBackground->SetColor(config.ColorBottom);
+  bottomText->SetText(config.Shown(config.BottomText));
+  ui::Show(*bottomBackground, !config.BottomText.empty());
+  okButton->SetLabel(Localize("COMMON_OK"));
+  ui::Show(*okButton->GetNode().Parent()->Get<RowLayout>(), config.HideOnclick);
 }
 
 void PopupModal::SetPopupConfig(PopupConfig& config) {

@@ -63,19 +63,22 @@ class AnimatedPopup : public PopupView {
   void PlayHide() override;
 };
 
-/// Errors, notices and receipts.
+/// Errors, notices and receipts: nothing to answer. A tap closes it where its configuration says so.
 class PopupNotification final : public AnimatedPopup {
  public:
   void SetPopupConfig(PopupConfig& config) override;
 
-  Ref<Graphic> topBackground;
+  Ref<Graphic> topBackground, bottomBackground;
   Ref<Image> iconTop;
   /// Stands in for the picture of an error that has none.
   Ref<Text> warning;
   Ref<Text> topText0, topText1, topText2;
   /// A receipt's amount, beside a chip, in place of `topText1`.
   Ref<Text> amount;
-  Ref<KitButton> bottom;
+  /// The lower text, on `bottomBackground`.
+  Ref<Text> bottomText;
+  /// A target for the closing tap, with a label of its own; shown where a tap closes it.
+  Ref<KitButton> okButton;
 };
 
 /// A question with two buttons, which tint while pressed.

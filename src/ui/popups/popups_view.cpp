@@ -61,8 +61,13 @@ PopupNotification& BuildNotification(Node& parent) {
   view.topText1 = Paragraph(panel, "Message", "");
   view.amount = ChipsAmount(panel, "Amount", Centered({0, 50}), theme::kScore);
   view.topText2 = Paragraph(panel, "Detail", "", theme::kCaption);
-  view.bottom = TextButton(ButtonRow(panel), "Ok", "", ButtonLook::Primary, Centered(kButtonSize));
-  view.bottom->Clicked().Connect(view, &PopupView::ClickHide);
+  Shape& lower = Decoration(panel, "Bottom", theme::kPlateShape, Centered({0, 0}));
+  lower.GetNode().Add<ColumnLayout>(LineStyle{.padding = {16, 16, 12, 12}, .stretch = true});
+  lower.GetNode().Add<SizeToContent>(ContentFit::Height);
+  view.bottomBackground = lower;
+  view.bottomText = Paragraph(lower.GetNode(), "BottomText", "");
+  view.okButton = TextButton(ButtonRow(panel), "Ok", "", ButtonLook::Primary, Centered(kButtonSize));
+  view.okButton->Clicked().Connect(view, &PopupView::ClickHide);
   return view;
 }
 

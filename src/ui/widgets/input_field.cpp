@@ -5,7 +5,7 @@
 namespace zedivi::ui {
 
 void InputFieldManager::OnCreated() {
-  inputField->onEndEdit.Connect(*this, [this](const std::string& text) { OnValidate.OnNext(text); });
+  inputField->onEndEdit.Connect(*this, [this](const std::string& text) { validateSubject_.OnNext(text); });
 }
 
 InputFieldManager& BuildInputField(Node& parent, std::string name, std::string placeholder, const Placement& placement,

@@ -9,15 +9,31 @@ namespace zedivi::ui {
 class InputFieldManager : public Component {
  public:
   TextField& InputField() const { return *inputField; }
+  Property<bool>& IsEditing() { return isEditing_; }
+  Subject<std::string>& OnValidate() { return validateSubject_; }
+  /// For the field's owner to feed: the manager never does.
+  Subject<std::string>& OnAbort() { return abortSubject_; }
+  Subject<std::string>& OnLeaveInputField() { return leaveInputFieldSubject_; }
+  /// Once, as the manager goes.
+  Observable<Unit> Cancelled() const { return cancelSubject_.AsObservable(); }
 
   Ref<TextField> inputField;
-  Subject<std::string> OnValidate;
-  /// For the field's owner to feed: the manager never does.
-  Subject<std::string> OnAbort, OnLeaveInputField;
-  Property<bool> IsEditing{false};
+  // Settings that a field carries and that the manager gives no behaviour of its own.
+  bool StopEditingOnValidate = false;
+  bool ClearOnEndEditing = false;
+  bool AllowEmptyValidate = false;
+  /// None below 0.
+  int MaximumCharacters = -1;
 
  private:
   void OnCreated() override;
+  void OnDestroyed() override { cancelSubject_.OnNext(); }
+
+  Property<bool> isEditing_{false};
+  Subject<std::string> abortSubject_;
+  Subject<std::string> validateSubject_;
+  Subject<std::string> leaveInputFieldSubject_;
+  Subject<Unit> cancelSubject_;
 };
 
 /// The engine has one kind of field, which never reads what is typed as tags.

@@ -17,6 +17,8 @@ constexpr std::array<Ref<Node> Countdown::*, 4> kContainers{&Countdown::DaysCont
                                                             &Countdown::MinutesContainer, &Countdown::SecondsContainer};
 constexpr std::array<std::vector<Ref<Text>> Countdown::*, 4> kValues{
     &Countdown::DaysValue, &Countdown::HoursValue, &Countdown::MinutesValue, &Countdown::SecondsValue};
+constexpr std::array<std::vector<Ref<Text>> Countdown::*, 4> kSymbols{
+    &Countdown::DaysSymbol, &Countdown::HoursSymbol, &Countdown::MinutesSymbol, &Countdown::SecondsSymbol};
 
 }  // namespace
 
@@ -35,8 +37,10 @@ void Countdown::OnEnabled() {
 Task<> Countdown::Count() {
   // Without this margin, the clock's rounding would show some seconds twice.
   constexpr Seconds kRounding = 1us;
-  for (int64_t left = 1; left > 0;) {
-    left = std::chrono::ceil<std::chrono::seconds>(remainingTime_ - (Now() - startTime_) - kRounding).count();
+  for (bool hasTimeLeft = true; hasTimeLeft;) {
+    const int64_t left =
+        std::chrono::ceil<std::chrono::seconds>(remainingTime_ - (Now() - startTime_) - kRounding).count();
+    hasTimeLeft = left > 0;
     Display(std::max<int64_t>(left, 0));
     co_await WaitForNextDisplay();
   }
@@ -70,12 +74,15 @@ void Countdown::ShowUnit(int unit, bool shown, const std::string& value) {
                                                            [&](auto made) { return static_cast<bool>(this->*made); })));
       container = group;
       (this->*kValues[index]).emplace_back(label);
+      (this->*kSymbols[index]).emplace_back(symbol);
     });
   }
   container->SetActive(shown);
-  if (shown) {
-    for (const Ref<Text>& label : this->*kValues[index]) label->SetText(value);
-  }
+  if (shown) SetTabText(this->*kValues[index], value);
+}
+
+void Countdown::SetTabText(const std::vector<Ref<Text>>& toSet, const std::string& text) {
+  for (const Ref<Text>& label : toSet) label->SetText(text);
 }
 
 Task<> TimerScript::WaitForNextDisplay() const { return Delay(OneSecond); }

@@ -36,6 +36,8 @@ class Countdown : public Component, public ITimerScript {
   /// The units side by side on the timer's node: each is made the first time that it shows, in its place among those
   /// made before it, as two of them show at a time.
   Ref<Node> DaysContainer, HoursContainer, MinutesContainer, SecondsContainer;
+  /// The units' symbols, whose texts never change.
+  std::vector<Ref<Text>> DaysSymbol, HoursSymbol, MinutesSymbol, SecondsSymbol;
   /// Every label of a unit gets its value.
   std::vector<Ref<Text>> DaysValue, HoursValue, MinutesValue, SecondsValue;
   theme::LabelStyle Style = theme::kButtonText;
@@ -50,6 +52,7 @@ class Countdown : public Component, public ITimerScript {
   Task<> Count();
   void Display(int64_t secondsLeft);
   void ShowUnit(int unit, bool shown, const std::string& value);
+  static void SetTabText(const std::vector<Ref<Text>>& toSet, const std::string& text);
 
   Event<> timerOver_;
   Seconds remainingTime_{};

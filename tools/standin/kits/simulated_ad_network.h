@@ -183,8 +183,8 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
     Tell([=](sdk::IAdNetworkListener& listener) { listener.OnRevenuePaid(format, ad); });
   }
 
-  void CreateBanner(const std::string& adUnit, int position) override {
-    bannerCalls.push_back(fmt::format("create {} {}", adUnit, position));
+  void CreateBanner(const std::string& adUnit, sdk::BannerPosition position) override {
+    bannerCalls.push_back(fmt::format("create {} {}", adUnit, static_cast<int>(position)));
   }
   void SetBannerWidth(const std::string& adUnit, float width) override {
     bannerCalls.push_back(fmt::format("width {} {}", adUnit, width));
@@ -200,8 +200,8 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
   void SetBannerBackgroundColor(const std::string& adUnit, std::array<float, 4>) override {
     bannerCalls.push_back("color " + adUnit);
   }
-  void UpdateBannerPosition(const std::string& adUnit, int position) override {
-    bannerCalls.push_back(fmt::format("position {} {}", adUnit, position));
+  void UpdateBannerPosition(const std::string& adUnit, sdk::BannerPosition position) override {
+    bannerCalls.push_back(fmt::format("position {} {}", adUnit, static_cast<int>(position)));
   }
   void SetBannerAutoRefresh(const std::string& adUnit, bool enabled) override {
     bannerCalls.push_back(fmt::format("refresh {} {}", adUnit, enabled));

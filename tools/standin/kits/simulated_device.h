@@ -37,8 +37,10 @@ struct SimulatedDeviceStorage final : sdk::IDeviceStorage {
   int64_t availableBytes = int64_t{8} << 30;
   bool failing = false;
 
-  int64_t AvailableBytesInPersistentDataPath() override {
-    if (failing) throw std::runtime_error("The storage plugin is absent");
+  int64_t CallStatic(std::string_view pluginClass, std::string_view method) override {
+    if (failing || pluginClass != sdk::kStoragePluginClass || method != sdk::kAvailableBytesMethod) {
+      throw std::runtime_error("The storage plugin is absent");
+    }
     return availableBytes;
   }
 };

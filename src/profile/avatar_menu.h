@@ -123,6 +123,8 @@ class AvatarCategoryButtonExposer final : public Component {
   Task<> OnClickAsync(CancellationToken token);
 
   Ref<Image> icon;
+  /// The icon's node, which takes the size of the category's picture.
+  Ref<Node> iconTransform;
   Ref<Text> text;
   Ref<ui::KitButton> button;
 };

@@ -97,6 +97,7 @@ AvatarCategoryButtonExposer& BuildCategoryButton(Node& parent) {
   Node& disc =
       Decoration(button.face->GetNode(), "Disc", {kFullyRound, theme::kNight}, MiddleLeft({10, 0}, {48, 48})).GetNode();
   exposer.icon = FittedPicture(disc, "Icon", Centered({40, 40}));
+  exposer.iconTransform = exposer.icon->GetNode();
   return exposer;
 }
 

@@ -25,7 +25,7 @@ using enum MenuCustomAvatarAction;
 void AvatarCategoryButtonExposer::Init(const std::string& catName, const Sprite& sprite, float sizeX, float sizeY,
                                        bool isSelected) {
   icon->SetSprite(sprite);
-  icon->GetNode().SetSize({sizeX, sizeY});
+  iconTransform->SetSize({sizeX, sizeY});
   text->SetText(catName);
   SetSelected(isSelected);
 }

@@ -123,6 +123,8 @@ class AvatarCategoryButtonExposer final : public Component {
   Task<> OnClickAsync(CancellationToken token);
 
   Ref<Image> icon;
+  /// The icon's node, which takes the size of the category's picture.
+  Ref<Node> iconTransform;
   Ref<Text> text;
   Ref<ui::KitButton> button;
 };
@@ -327,7 +329,7 @@ struct MenuFrameUpdateItemView {
                                      const std::string& modelUnlockValue);
 };
 
-/// Binds the menu's controller, its stream, its loader and the click channels.
+/// Binds the menu's controller, its stream, its loader, the grids' fill functions and the click channels.
 struct MenuCustomAvatarInstaller {
   static void InstallBindings(Container& container);
 };

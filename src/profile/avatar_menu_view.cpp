@@ -97,6 +97,7 @@ AvatarCategoryButtonExposer& BuildCategoryButton(Node& parent) {
   Node& disc =
       Decoration(button.face->GetNode(), "Disc", {kFullyRound, theme::kNight}, MiddleLeft({10, 0}, {48, 48})).GetNode();
   exposer.icon = FittedPicture(disc, "Icon", Centered({40, 40}));
+  exposer.iconTransform = exposer.icon->GetNode();
   return exposer;
 }
 
@@ -162,9 +163,6 @@ void BuildMenu(FullscreenPopupScript& fullscreen) {
   Node& content = node.AddChild("Content", Stretch({margin, kHeaderHeight + 16, margin, theme::kScreenMargin}));
   view.contentArea = content;
   view.gridTransform = content;
-  Container& grids = content.AddContext();
-  lists::BindRows<GridAvatarList>(grids, MenuCustomAvatarUpdateItemView::Create(grids));
-  lists::BindRows<GridFrameList>(grids, MenuFrameUpdateItemView::Create(grids));
   auto& avatars = lists::AddListWindow(content, "AvatarGrid", Stretch()).Add<GridAvatarList>();
   avatars.cellTemplate = BuildAvatarCell;
   avatars.cellWidth = avatars.rowHeight = kCell;
@@ -213,7 +211,10 @@ void MenuCustomAvatarInstaller::InstallBindings(Container& container) {
   BindController<MenuCustomAvatarController>(container);
   BindStream<WantToOpenMenuCustomAvatarStream>(container);
   container.Bind<RemoteAssetLoader<Sprite>>().WithId(kCustomAvatarMenuLoader);
+  // The grids, built with the menu at its first opening, take their fill functions from here.
+  lists::BindRows<GridAvatarList>(container, MenuCustomAvatarUpdateItemView::Create(container));
   container.Bind<AvatarClicks>();
+  lists::BindRows<GridFrameList>(container, MenuFrameUpdateItemView::Create(container));
   container.Bind<FrameClicks>();
 }
 

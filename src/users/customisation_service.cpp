@@ -14,16 +14,29 @@ std::string FrameBody(int frameId) { return WriteJson(web::BuilderServiceFrameId
 
 }  // namespace
 
-template <class Answer>
-Task<Result<Answer>> UsersCustomisationService::PostRequestAsync(web::Endpoint endpoint, std::string jsonData,
-                                                                 CancellationToken token) {
-  const auto text = co_await taskClient_->Post(endpoint, jsonData, 3, token);
-  co_return text.MapSafe(ReadJson<Answer>);
+Task<Result<std::string>> UsersCustomisationService::PostRequestAsync(web::Endpoint url, std::string jsonData,
+                                                                      CancellationToken token) {
+  return taskClient_->Post(url, jsonData, 3, std::move(token));
+}
+
+Task<Result<CustomisationShopJson>> UsersCustomisationService::GetCustomisationShopService(CancellationToken token) {
+  const auto text = co_await PostRequestAsync(kGetCustomizationShop, WriteJson(web::Signed()), token);
+  co_return text.MapSafe(ReadJson<CustomisationShopJson>);
+}
+
+Task<Result<FrameUpdateAnswer>> UsersCustomisationService::UpdateFrameService(int frameId, CancellationToken token) {
+  const auto text = co_await PostRequestAsync(kUpdateFrame, FrameBody(frameId), token);
+  co_return text.MapSafe(ReadJson<FrameUpdateAnswer>);
+}
+
+Task<Result<FramePurchaseAnswer>> UsersCustomisationService::PurchaseFrameService(int frameId,
+                                                                                  CancellationToken token) {
+  const auto text = co_await PostRequestAsync(kPurchaseFrame, FrameBody(frameId), token);
+  co_return text.MapSafe(ReadJson<FramePurchaseAnswer>);
 }
 
 Task<CustomisationShopJson> UsersCustomisationService::GetCustomisationShopConfig(CancellationToken token) {
-  const auto shop =
-      co_await PostRequestAsync<CustomisationShopJson>(kGetCustomizationShop, WriteJson(web::Signed()), token);
+  const auto shop = co_await GetCustomisationShopService(token);
   co_return shop.LogIfException().OrLazy([] {
     CustomisationShopJson none;
     none.EmptyFrame();
@@ -32,7 +45,7 @@ Task<CustomisationShopJson> UsersCustomisationService::GetCustomisationShopConfi
 }
 
 Task<FrameUpdateStatus> UsersCustomisationService::UpdateFrame(int frameId, CancellationToken token) {
-  const auto answer = co_await PostRequestAsync<FrameUpdateAnswer>(kUpdateFrame, FrameBody(frameId), token);
+  const auto answer = co_await UpdateFrameService(frameId, token);
   if (answer.IsErr()) co_return FrameUpdateStatus::Error;
   if (answer.Value().Status == FrameUpdateStatus::Ok) co_await UpdateSelectedFrameLocal(frameId, token);
   co_return answer.Value().Status;
@@ -41,7 +54,7 @@ Task<FrameUpdateStatus> UsersCustomisationService::UpdateFrame(int frameId, Canc
 Task<std::pair<FramePurchaseStatus, int>> UsersCustomisationService::PurchaseFrame(int frameId,
                                                                                    CancellationToken token) {
   using enum FramePurchaseStatus;
-  const auto answer = co_await PostRequestAsync<FramePurchaseAnswer>(kPurchaseFrame, FrameBody(frameId), token);
+  const auto answer = co_await PurchaseFrameService(frameId, token);
   if (answer.LogIfException().IsErr()) co_return {Error, 0};
   const auto [status, balance] = answer.Value();
   if (status != Ok && status != PurchasedButNotEquipped) co_return {status, 0};

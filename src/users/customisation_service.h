@@ -41,9 +41,13 @@ class UsersCustomisationService final : public Implements<IUsersCustomisationSer
   rx_detail::Source Untyped() const override { return frameStatusUpdateSubject_.Untyped(); }
 
  private:
-  template <class Answer>
-  Task<Result<Answer>> PostRequestAsync(web::Endpoint endpoint, std::string jsonData, CancellationToken token);
   Task<> UpdateSelectedFrameLocal(int frameId, CancellationToken token);
+  // The three calls, each with its answer read; an unreadable one is the error.
+  Task<Result<CustomisationShopJson>> GetCustomisationShopService(CancellationToken token);
+  Task<Result<FrameUpdateAnswer>> UpdateFrameService(int frameId, CancellationToken token);
+  Task<Result<FramePurchaseAnswer>> PurchaseFrameService(int frameId, CancellationToken token);
+  /// The answer's text, after three tries.
+  Task<Result<std::string>> PostRequestAsync(web::Endpoint url, std::string jsonData, CancellationToken token);
 
   Inject<AbstractConfigAsset> config_;
   Inject<web::TaskClient> taskClient_;

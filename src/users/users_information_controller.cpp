@@ -4,6 +4,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/canvas/screen.h"
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/io/text.h"
 #include "foundation/config/setting_keys.h"
@@ -20,12 +21,12 @@ int WantedPictureSize(const AbstractConfigAsset& config) {
 }
 
 void UsersInformationController::InitializeController() {
-  Hold(Subscription([this] { userRequests_.End(); }));
+  Hold(Subscription([this] { userRequestToken.End(); }));
   RequestUserIntervalTask().Forget(*this);
 }
 
 void UsersInformationController::UnloadAllUsersInfo() {
-  userRequests_.Renew();
+  userRequestToken.Renew();
   ClearQueue();
   userInformation_.Clear();
   uidPendingRequest_.clear();
@@ -115,8 +116,13 @@ void UsersInformationController::SetUserInformation(UserInformationPtr userInfo)
 
 Task<> UsersInformationController::RequestUserIntervalTask() {
   while (true) {
-    // Waits for a user to ask for, in place of looking twice a second.
-    if (waitingAt_.empty() || !config_->GetBoolean(kOnlineModeKey)) co_await requested_.NextAsync();
+    // A look twice a second would find nothing to do with nobody to ask for, or offline: it waits for a user to be
+    // asked, or for the lobby to turn online, so that a lobby at rest wakes for nothing.
+    if (waitingAt_.empty()) {
+      co_await requested_.NextAsync();
+    } else if (!config_->GetBoolean(kOnlineModeKey)) {
+      co_await OnlineModeOn();
+    }
     co_await engine::Delay(IntervalRequestUsers);
     if (waitingAt_.empty() || !config_->GetBoolean(kOnlineModeKey)) continue;
     if (!initialized_) co_await ReadOwnProfile();
@@ -127,8 +133,17 @@ Task<> UsersInformationController::RequestUserIntervalTask() {
       if (!next) break;
       batch.push_back(next->UId);
     }
-    if (!batch.empty()) RequestUsers(std::move(batch)).Forget(userRequests_);
+    if (!batch.empty()) RequestUsers(std::move(batch)).Forget(userRequestToken);
   }
+}
+
+Task<> UsersInformationController::OnlineModeOn() const {
+  // Looked at on the frames that run anyway: the sign-in that turns the lobby online runs them.
+  const TaskSource<> source;
+  source.Hold(OnPhase(Phase::Update, [this, source] {
+    if (config_->GetBoolean(kOnlineModeKey)) source.TrySetResult();
+  }));
+  return source.GetTask();
 }
 
 Task<> UsersInformationController::ReadOwnProfile() {
@@ -137,7 +152,7 @@ Task<> UsersInformationController::ReadOwnProfile() {
   if (!initialized_) {
     LogError("Impossible to get user profile");
   } else if (const int limit = profile.Value().NicknameInfo.LengthMax; limit >= 1) {
-    maxSizeNickname_ = limit;
+    MaxSizeNickname = limit;
   }
 }
 
@@ -161,7 +176,7 @@ Task<> UsersInformationController::RequestUsers(std::vector<std::string> toReque
 
 std::string UsersInformationController::ShownName(std::string name, const std::string& uid) const {
   if (name.empty()) name = Localize(GuestNameKey, {{"%USER_ID%", uid}});
-  return Utf16Length(name) > maxSizeNickname_ ? CharacterPrefix(name, maxSizeNickname_) + '.' : name;
+  return Utf16Length(name) > MaxSizeNickname ? CharacterPrefix(name, MaxSizeNickname) + '.' : name;
 }
 
 std::vector<UserInformationPtr> UsersInformationController::ForceInfoReceiveOnError(

@@ -43,6 +43,8 @@ class UsersInformationController final
  private:
   void InitializeController() override;
   Task<> RequestUserIntervalTask();
+  /// Ends once "OnlineMode" is on.
+  Task<> OnlineModeOn() const;
   Task<> ReadOwnProfile();
   Task<> RequestUsers(std::vector<std::string> toRequest);
   std::vector<UserInformationPtr> ForceInfoReceiveOnError(const std::vector<std::string>& errorUids);
@@ -86,9 +88,10 @@ class UsersInformationController final
   Event<> requested_;
   std::set<std::string> uidPendingRequest_;
   bool initialized_ = false;
-  size_t maxSizeNickname_ = 12;
-  /// Owns the batches in flight.
-  Lifetime userRequests_;
+  /// The longest name shown whole, in characters.
+  size_t MaxSizeNickname = 12;
+  /// Owns the batches in flight: renewing it cancels them.
+  Lifetime userRequestToken;
 };
 
 }  // namespace zedivi::users

@@ -13,7 +13,7 @@ void UsersDataInstaller::InstallBindings(Container& project) {
   BindController<UsersInformationController>(project);
   BindController<UsersAvatarController>(project);
   project.Bind<UsersCustomisationService>().WithoutSelf().Lazy();
-  project.Bind<Sprite>(LoadSprite("avatars/default")).WithId(kDefaultAvatarSprite);
+  project.Bind<Sprite>(LoadSprite(defaultUserAvatarSprite)).WithId(kDefaultAvatarSprite);
 }
 
 }  // namespace zedivi::users

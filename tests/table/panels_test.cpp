@@ -527,8 +527,11 @@ TEST_F(Panels, AComputerPlayersIdThatIsNoNumberOrUnknownShowsTheDefaultPortrait)
   std::vector<Sprite> shown;
   panel.avatars.Subscribe(
       owner, [&](const game::ILocalPlayerSeatAndAvatar& avatar) { shown.push_back(avatar.Avatar()->Avatar); });
-  for (const char* id : {"3", "abc", "99", ""}) panel.SetNpcId(id);
-  RunFor(1s);
+  // A portrait loads on a later frame, and a new id replaces a load still running.
+  for (const char* id : {"3", "abc", "99", ""}) {
+    panel.SetNpcId(id);
+    RunFor(0.1s);
+  }
   const Sprite portrait = LoadSprite("avatars/default");
   ASSERT_THAT(shown, testing::SizeIs(3));
   EXPECT_NE(shown[0], portrait);

@@ -1,3 +1,4 @@
+#include "engine/assets/remote_assets.h"
 #include "engine/heap_count.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
@@ -6,6 +7,7 @@
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/session/persistent_data.h"
+#include "standin/bundle_writer.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
 #include "support/engine_test.h"
@@ -138,6 +140,20 @@ TEST_F(Users, TheUsersAskedLastGoOutFirstInBatchesOfFiftyEveryHalfSecond) {
   // Three batches, each half a second after the one before.
   EXPECT_GE(UnscaledTime() - start, 1.5s);
   EXPECT_TRUE(users->GetUserInformation(uids[0])->InfoReceive);
+}
+
+TEST_F(Users, UsersAskedOfflineLeaveWithTheFirstBatchOnceOnline) {
+  MainConfig().SetBool("OnlineMode", false);
+  auto asked = users->GetUsersInformationTask({"1001", "1002"}, {});
+  RunFor(3s);
+  EXPECT_FALSE(asked.IsDone());
+  EXPECT_TRUE(server.Calls("GetUsersInformation").empty());
+
+  // Nobody else is asked for: the lobby only turns online.
+  MainConfig().SetBool("OnlineMode", true);
+  ASSERT_TRUE(RunUntil([&] { return asked.IsDone(); }, 1s));
+  EXPECT_EQ(server.Calls("GetUsersInformation").size(), 1u);
+  EXPECT_EQ(Await(std::move(asked)).at(1)->Name, "Hugo");
 }
 
 TEST_F(Users, AKeptRecordCostsItsFieldsAndOneSlotOfTheCache) {
@@ -274,6 +290,28 @@ TEST_F(Users, OnlyABrokenOrAnimatedPictureGivesTheDefaultOne) {
   EXPECT_TRUE(LoadSprite("avatars/default"));
 }
 
+// An entry fetched again while its load still runs: that load stops and leaves the default look, published, and the
+// new one's picture replaces it.
+TEST_F(Users, AnEntryFetchedAgainWhileItLoadsStartsAgain) {
+  const std::string uid = WithPicture(png).Uid();
+  server.Command("stall " + uid + " 1");
+  std::vector<PictureType> published;
+  Scenes().Project().Resolve<IAvatarSpriteInfoStream>().Subscribe(owner, [&](const AvatarSpriteInfoPtr& entry) {
+    if (entry->Uid == uid) published.push_back(entry->PictureType);
+  });
+  auto first = avatars->GetUserAvatarTask(uid, {});
+  RunFor(1s);
+  ASSERT_FALSE(first.IsDone());
+  ASSERT_EQ(avatars->GetUserAvatarInfo(uid)->AvatarSpriteState, AvatarSpriteState::Pending);
+
+  const auto entry = Await(avatars->GetUserAvatarTask(uid, {}));
+  EXPECT_EQ(Await(std::move(first)), entry);
+  ASSERT_TRUE(RunUntil([&] { return published.size() == 2; }, 5s));
+  EXPECT_THAT(published, ElementsAre(PictureType::Default, PictureType::PictureUrl));
+  EXPECT_EQ(entry->AvatarSpriteState, AvatarSpriteState::Complete);
+  EXPECT_EQ(server.Calls(uid).size(), 2u);
+}
+
 TEST_F(Users, EvictionSparesThePlayerAndFreesNoPictureInUse) {
   LoadCatalogs();
   const auto mine = Await(avatars->GetUserAvatarTask(me.Uid(), {}));
@@ -332,9 +370,72 @@ TEST_F(Users, DownloadsByAddressAreSharedAndBounded) {
   EXPECT_THAT(TakeErrors(), ElementsAre("More than 20 image request at the same time!"));
 }
 
+// A download waits on its repository: it stops while the repository is disabled and goes on as it is enabled again,
+// and one left halfway by a repository that went serves whoever asks for the address next.
+TEST_F(Users, ADownloadWaitsOnItsRepository) {
+  Node& scene = LoadScene();
+  Node& first = scene.AddChild("Pictures");
+  auto& repository = first.Add<SpriteDownloadedRepoScript>();
+  const std::string url = server.UrlOf("/pictures/fox.png?");
+  int received = 0;
+  const SpriteCallback callback{owner, [&](const Sprite& sprite) { received += sprite ? 1 : 100; }};
+
+  repository.RequestSprite(callback, url + "0");
+  first.SetActive(false);
+  RunFor(1s);
+  EXPECT_EQ(received, 0);
+  first.SetActive(true);
+  ASSERT_TRUE(RunUntil([&] { return received == 1; }, 2s));
+
+  auto& other = scene.AddChild("Others").Add<SpriteDownloadedRepoScript>();
+  RunFor(0.1s);
+  repository.RequestSprite(callback, url + "1");
+  first.Destroy();
+  RunFor(1s);
+  other.RequestSprite(callback, url + "1");
+  ASSERT_TRUE(RunUntil([&] { return received == 3; }, 2s)) << "both callers of the address are called";
+  EXPECT_TRUE(TakeErrors().empty());
+}
+
+// The portraits are remote assets: a catalog's portrait takes the place of the game's own, each is loaded once for
+// all who ask, a failed one is tried again, and they are released when the repository goes.
+TEST_F(Users, ComputerPlayersPortraitsAreRemoteAssets) {
+  standin::BundleWriter bots, more;
+  bots.Add<Sprite>("bots/bot_2", png);
+  more.Add<Sprite>("bots/bot_4", png);
+  standin::PublishWithCatalog(server, "/bots/catalog.json", {{"bots.bundle", bots}, {"more.bundle", more}});
+  Await(TheRemoteAssets().LoadCatalog(server.UrlOf("/bots/catalog.json")));
+  int failures = 0;
+  TheRemoteAssets().onError = [&](const std::exception_ptr&) { ++failures; };
+  Node& node = LoadScene().AddChild("Bots");
+  auto& npcs = node.Add<NPCRepoScript>();
+  npcs.npcConfigs.push_back({9, "bots/nobody"});
+
+  Task<Sprite> asked[] = {npcs.GetNPCByIdAsync(2, {}), npcs.GetNPCByIdAsync(2, {})};
+  const Sprite portrait = Await(std::move(asked[0]));
+  EXPECT_EQ(Await(std::move(asked[1])), portrait);
+  EXPECT_EQ(portrait.PixelSize().width, Sprite::Decode(png).PixelSize().width);
+  EXPECT_NE(portrait, FindSprite("bots/bot_2"));
+  EXPECT_EQ(server.Calls("bots.bundle").size(), 1u);
+
+  EXPECT_EQ(Await(npcs.GetNPCByIdAsync(9, {})), npcs.GetDefaultAvatar());
+  EXPECT_EQ(Await(npcs.GetNPCByIdAsync(9, {})), npcs.GetDefaultAvatar());
+  EXPECT_EQ(failures, 2) << "each asking tries again";
+
+  const Sprite own = Await(npcs.GetNPCByIdAsync(3, {}));
+  server.Command("stall more.bundle always");
+  auto waiting = npcs.GetNPCSpriteInfoByIdAsync(4, {});
+  RunFor(0.1s);
+  node.Destroy();
+  RunFor(0.1s);
+  EXPECT_THROW(Await(std::move(waiting)), OperationCanceled);
+  EXPECT_FALSE(portrait) << "released with the repository";
+  EXPECT_TRUE(own && own == FindSprite("bots/bot_3")) << "the game's own are never released";
+}
+
 TEST_F(Users, ComputerPlayersHaveNamesAndPortraitsOffline) {
   MainConfig().SetBool("OnlineMode", false);
-  const auto& npcs = LoadScene().Add<NPCRepoScript>();
+  auto& npcs = LoadScene().Add<NPCRepoScript>();
   for (const auto& npc : npcs.npcConfigs) {
     EXPECT_NE(Await(npcs.GetNPCSpriteInfoByIdAsync(npc.Id, {}))->Avatar, npcs.GetDefaultAvatar());
     EXPECT_THAT(npcs.GetNPCName(npc.Id), testing::Not(HasSubstr("BOT_NAME")));

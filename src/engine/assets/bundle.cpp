@@ -37,6 +37,11 @@ std::optional<Sprite> AssetType<Sprite>::Decode(std::vector<uint8_t> bytes, std:
   return sprite ? std::optional(sprite) : std::nullopt;
 }
 
+std::optional<Sprite> AssetType<Sprite>::FindOwn(const std::string& name) {
+  const Sprite sprite = FindSprite(name);
+  return sprite ? std::optional(sprite) : std::nullopt;
+}
+
 std::optional<SoundClip> AssetType<SoundClip>::Decode(std::vector<uint8_t> bytes, std::string name) {
   const SoundClip clip = SoundClip::Decode(std::move(bytes), std::move(name));
   return clip ? std::optional(clip) : std::nullopt;

@@ -50,8 +50,8 @@ struct BundleManifest {
   BundleHash HashOf(const std::string& bundleName) const;
 };
 
-/// Specialised for each type that a bundle can hold: its `kKind`, `Decode` (nothing when the bytes are not one) and, if
-/// its copies share something that can be freed, `Release`.
+/// Specialised for each type that a bundle can hold: its `kKind`, `Decode` (nothing when the bytes are not one), if
+/// its copies share something that can be freed, `Release`, and if the game has its own of that type, `FindOwn`.
 template <class T>
 struct AssetType;
 
@@ -60,6 +60,8 @@ struct AssetType<Sprite> {
   static constexpr std::string_view kKind = "sprite";
   static std::optional<Sprite> Decode(std::vector<uint8_t> bytes, std::string name);
   static void Release(const Sprite& sprite) { sprite.Release(); }
+  /// The game's own picture of that name, which is never released.
+  static std::optional<Sprite> FindOwn(const std::string& name);
 };
 
 template <>

@@ -70,7 +70,8 @@ Task<> RemoteAssets::LoadCatalog(std::string url, CancellationToken token) {
   }
 }
 
-std::shared_ptr<AssetLoad> RemoteAssets::Start(std::string_view kind, std::string key, Decoder decode) {
+std::shared_ptr<AssetLoad> RemoteAssets::Start(std::string_view kind, std::string key, Decoder decode,
+                                               OwnFinder findOwn) {
   std::erase_if(assets_, [](const auto& entry) { return entry.second.expired(); });
   const auto location = locations_.find(key);
   const bool known = location != locations_.end();
@@ -80,7 +81,7 @@ std::shared_ptr<AssetLoad> RemoteAssets::Start(std::string_view kind, std::strin
   const auto load = std::make_shared<AssetLoad>();
   shared = load;
   if (known) load->bundle = StartBundle(location->second);
-  load->work = Finish(this, load.get(), std::string(kind), std::move(key), decode);
+  load->work = Finish(this, load.get(), std::string(kind), std::move(key), decode, known ? nullptr : findOwn);
   return load;
 }
 
@@ -94,7 +95,7 @@ std::shared_ptr<BundleLoad> RemoteAssets::StartBundle(const Location& location) 
 }
 
 Task<> RemoteAssets::Finish(Ref<RemoteAssets> assets, AssetLoad* load, std::string kind, std::string key,
-                            Decoder decode) {
+                            Decoder decode, OwnFinder findOwn) {
   const BundleLoad* source = load->bundle.get();
   do {
     co_await NextFrame();
@@ -102,6 +103,7 @@ Task<> RemoteAssets::Finish(Ref<RemoteAssets> assets, AssetLoad* load, std::stri
 
   const std::vector<uint8_t>* bytes = source && source->bundle ? source->bundle->FindBytes(kind, key) : nullptr;
   if (bytes) decode(*load, *bytes, key);
+  if (findOwn) findOwn(*load, key);
   load->done = true;
   if (load->asset) co_return;
   load->error = source && source->error

@@ -77,7 +77,9 @@ class RemoteAssets final : public Lifetime {
   /// from the last time serves; without one it throws `AssetError`.
   Task<> LoadCatalog(std::string url, CancellationToken token = {});
 
-  /// Starts to load an asset, or shares the load that is under way or has succeeded. It ends on a later frame.
+  /// Starts to load an asset, or shares the load that is under way or has succeeded. It ends on a later frame. The
+  /// game's own assets are the catalog under all others: a key that no catalog names is the game's own asset of that
+  /// name, when it has one.
   template <class T>
   AssetHandle<T> Load(std::string key);
 
@@ -89,11 +91,14 @@ class RemoteAssets final : public Lifetime {
 
   /// Fills in the load from the asset's bytes, if they make sense.
   using Decoder = void (*)(asset_detail::AssetLoad&, std::vector<uint8_t> bytes, std::string key);
+  /// Fills in the load with the game's own asset of that key, if it has one.
+  using OwnFinder = void (*)(asset_detail::AssetLoad&, const std::string& key);
 
-  std::shared_ptr<asset_detail::AssetLoad> Start(std::string_view kind, std::string key, Decoder decode);
+  std::shared_ptr<asset_detail::AssetLoad> Start(std::string_view kind, std::string key, Decoder decode,
+                                                 OwnFinder findOwn);
   std::shared_ptr<asset_detail::BundleLoad> StartBundle(const Location& location);
   static Task<> Finish(Ref<RemoteAssets> assets, asset_detail::AssetLoad* load, std::string kind, std::string key,
-                       Decoder decode);
+                       Decoder decode, OwnFinder findOwn);
   void Report(const std::exception_ptr& error) const;
 
   std::map<std::string, Location> locations_;
@@ -113,7 +118,13 @@ AssetHandle<T> RemoteAssets::Load(std::string key) {
       });
     }
   };
-  return AssetHandle<T>(Start(AssetType<T>::kKind, std::move(key), decode));
+  OwnFinder findOwn = nullptr;
+  if constexpr (requires { AssetType<T>::FindOwn(key); }) {
+    findOwn = [](asset_detail::AssetLoad& load, const std::string& name) {
+      if (const std::optional<T> own = AssetType<T>::FindOwn(name)) load.asset = std::make_shared<T>(*own);
+    };
+  }
+  return AssetHandle<T>(Start(AssetType<T>::kKind, std::move(key), decode, findOwn));
 }
 
 /// The application's remote assets.

@@ -10,16 +10,14 @@
 namespace zedivi::users {
 namespace {
 
-constexpr char kRemoteAvatarPref[] = "AvatarRemotePath";
-constexpr char kRemoteFramePref[] = "FrameRemotePath";
-
 /// Fails at once under the default address, which names no server.
 Task<bool> LoadRemoteCatalog(std::string root, std::string file) {
   if (root.empty()) co_return false;
   try {
     co_await TheRemoteAssets().LoadCatalog(JoinUrl({root, file}));
     co_return true;
-  } catch (const AssetError&) {
+  } catch (const AssetError& error) {
+    if constexpr (kDebugBuild) LogError("#Avatars# - {}", error.what());
     co_return false;
   }
 }
@@ -38,18 +36,18 @@ void AvatarCatalogs::StoreRoots(const std::string& baseUrl, const std::string& a
                                 const std::string& frameVersion) {
   if (!avatarVersion.empty()) version_ = avatarVersion;
   if (!frameVersion.empty()) frameVersion_ = frameVersion;
-  RemoteLoadingAddress = JoinUrl({baseUrl, "custom-avatars", version_, "Android"});
-  RemoteLoadingAddressFrame = JoinUrl({baseUrl, "custom-frames", frameVersion_, "Android"});
-  Prefs().SetString(kRemoteAvatarPref, RemoteLoadingAddress);
-  Prefs().SetString(kRemoteFramePref, RemoteLoadingAddressFrame);
+  RemoteLoadingAddress = JoinUrl({baseUrl, CustomAvatarRemoteFolder, version_, PLATEFORM_KEY});
+  RemoteLoadingAddressFrame = JoinUrl({baseUrl, CustomFrameRomeFolder, frameVersion_, PLATEFORM_KEY});
+  Prefs().SetString(RemoteAvatarPref, RemoteLoadingAddress);
+  Prefs().SetString(RemoteFramePref, RemoteLoadingAddressFrame);
   Prefs().Save();
   LogDebug("#Avatars# - Address Avatars:\n{}", RemoteLoadingAddress);
   LogDebug("#Avatars# - Address Frames:\n{}", RemoteLoadingAddressFrame);
 }
 
 void AvatarCatalogs::ReadStoredRoots() {
-  RemoteLoadingAddress = Prefs().GetString(kRemoteAvatarPref, kDefaultAddress);
-  RemoteLoadingAddressFrame = Prefs().GetString(kRemoteFramePref, kDefaultAddress);
+  RemoteLoadingAddress = Prefs().GetString(RemoteAvatarPref, kDefaultAddress);
+  RemoteLoadingAddressFrame = Prefs().GetString(RemoteFramePref, kDefaultAddress);
 }
 
 Task<> AvatarCatalogs::InitCatalog(Action onCatalogsIn) {
@@ -59,8 +57,8 @@ Task<> AvatarCatalogs::InitCatalog(Action onCatalogsIn) {
                        LoadRemoteCatalog(RemoteLoadingAddressFrame, "catalog_frames_default.json"));
   onCatalogsIn();
   std::tie(avatarsConfig, frameAssetsConfigJson) =
-      co_await WhenAll(LoadRemoteConfig<AvatarConfigJson>(hasAvatars, "AvatarConfig"),
-                       LoadRemoteConfig<FrameAssetsConfigJson>(hasFrames, "FramesConfig"));
+      co_await WhenAll(LoadRemoteConfig<AvatarConfigJson>(hasAvatars, AvatarConfig),
+                       LoadRemoteConfig<FrameAssetsConfigJson>(hasFrames, FrameConfig));
   catalogInit_ = true;
 }
 

@@ -8,6 +8,16 @@ namespace zedivi::users {
 /// The remote catalogs of custom avatars and of frames, with their configuration documents.
 class AvatarCatalogs {
  public:
+  // Where the catalogs lie below the server's address, and the keys of their documents.
+  static constexpr char CustomAvatarRemoteFolder[] = "custom-avatars";
+  static constexpr char CustomFrameRomeFolder[] = "custom-frames";
+  static constexpr char PLATEFORM_KEY[] = "Android";
+  static constexpr char AvatarConfig[] = "AvatarConfig";
+  static constexpr char FrameConfig[] = "FramesConfig";
+  // The preferences that keep the roots for an offline start.
+  static constexpr char RemoteAvatarPref[] = "AvatarRemotePath";
+  static constexpr char RemoteFramePref[] = "FrameRemotePath";
+
   /// Works out where the catalogs are, and keeps that in the preferences. An empty version leaves the last one.
   void StoreRoots(const std::string& baseUrl, const std::string& avatarVersion, const std::string& frameVersion);
   /// Takes the roots that the last online start kept, or the default address where none was kept.

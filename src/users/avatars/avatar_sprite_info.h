@@ -25,15 +25,21 @@ struct AvatarSpriteInfo {
   void UpdateCustomAvatar(std::string_view avatarId, Sprite avatar);
   void UpdateToDefault(std::string_view avatarId, Sprite defaultAvatar);
   void UpdateFrame(int frameId, Sprite frame);
+  void UpdateState(users::AvatarSpriteState newState) { AvatarSpriteState = newState; }
+  void UpdateAccessTime(Seconds newTime) { LastAccessTime = newTime; }
   bool NeedUpdateAvatar(const UserInformation& baseUserInfo) const;
   bool NeedUpdateFrame(const UserInformation& baseUserInfo) const { return FrameId != baseUserInfo.FrameId; }
 
+  // The tokens of the running loads; never cancelled when none runs.
+  CancellationToken AvatarToken() const { return loads_ ? loads_->avatarSource.Token() : CancellationToken(); }
+  CancellationToken FrameToken() const { return loads_ ? loads_->frameSource.Token() : CancellationToken(); }
+  // Each stops the load that is running.
+  void CancelAvatarToken() { Cancelled(&Loads::avatarSource, &Loads::avatarRunning); }
+  void CancelFrameToken() { Cancelled(&Loads::frameSource, &Loads::frameRunning); }
   // Each stops the load that is running, and gives the token of the next.
-  CancellationToken RenewAvatarToken() { return Renewed(&Loads::avatar, &Loads::avatarRunning); }
-  CancellationToken RenewFrameToken() { return Renewed(&Loads::frame, &Loads::frameRunning); }
-  /// Stops any load that is running.
-  void CancelLoads() { loads_.reset(); }
-  // Once a load is over its token is kept no longer, unless a newer load has taken its place.
+  CancellationToken RenewAvatarToken() { return Renewed(&Loads::avatarSource, &Loads::avatarRunning); }
+  CancellationToken RenewFrameToken() { return Renewed(&Loads::frameSource, &Loads::frameRunning); }
+  // Once a load is over its source is kept no longer, unless a newer load has taken its place.
   void EndAvatarLoad(const CancellationToken& token) { Ended(token, &Loads::avatarRunning); }
   void EndFrameLoad(const CancellationToken& token) { Ended(token, &Loads::frameRunning); }
 
@@ -49,18 +55,23 @@ struct AvatarSpriteInfo {
   users::AvatarSpriteState AvatarSpriteState = users::AvatarSpriteState::Complete;
 
  private:
-  /// The lifetimes of the running loads, whose renewal cancels the token given before: made as a load starts and
+  /// The sources of the running loads, whose renewal cancels the token given before: made as a load starts and
   /// dropped once none runs, since the cache keeps its fifty entries at rest.
   struct Loads {
-    Lifetime avatar, frame;
+    CancellationSource avatarSource, frameSource;
     bool avatarRunning = false, frameRunning = false;
   };
 
-  CancellationToken Renewed(Lifetime Loads::* load, bool Loads::* running) {
+  CancellationToken Renewed(CancellationSource Loads::* source, bool Loads::* running) {
     if (!loads_) loads_ = std::make_unique<Loads>();
     (*loads_).*running = true;
-    ((*loads_).*load).Renew();
-    return ((*loads_).*load).Token();
+    return ((*loads_).*source).Renew();
+  }
+  void Cancelled(CancellationSource Loads::* source, bool Loads::* running) {
+    if (!loads_) return;
+    ((*loads_).*source).Cancel();
+    (*loads_).*running = false;
+    if (!loads_->avatarRunning && !loads_->frameRunning) loads_.reset();
   }
   void Ended(const CancellationToken& token, bool Loads::* running) {
     if (!loads_ || token.IsCancellationRequested()) return;

@@ -9,7 +9,7 @@
 
 namespace zedivi::users {
 
-Task<Result<Sprite>> DownloadPicture(std::string url, CancellationToken token) {
+Task<Result<Sprite>> DownloadPicture(std::string url, bool textureReadable, CancellationToken token) {
   const auto failure = [](const char* why) { return Result<Sprite>::Err(Exception(why)); };
   auto answer = co_await UnlessCanceled(SendHttp({.url = url}, token));
   if (!answer) co_return failure("Request avatar is cancelled");
@@ -19,33 +19,37 @@ Task<Result<Sprite>> DownloadPicture(std::string url, CancellationToken token) {
   // The decoding reads every pixel: a picture cut short, or with a sound header over bad data, gives none.
   const Sprite picture = Sprite::Decode(std::move(bytes));
   if (!picture) co_return failure("The picture cannot be read");
-  co_return Result<Sprite>::Ok(picture);
+  co_return Result<Sprite>::Ok(textureReadable ? Sprite::FromBitmap(picture.ReadPixels()) : picture);
 }
 
 Task<Result<Sprite>> PictureDownloader::PostUrlAvatarRequest(const UserInformation& userInfo, bool isCurrentUser,
                                                              CancellationToken token) const {
   const std::string fbId = userInfo.Fbid.value_or("");
+  // The player's own picture is kept at hand: it is saved for the offline starts.
   if (isCurrentUser && !(facebook_ && facebook_->HasFacebookLogin(userInfo.UId))) {
-    return TryRequest(userInfo.UrlImage, fbId, ImageLoadingType::WithServerUrl, token);
+    return TryRequest(userInfo.UrlImage, fbId, ImageLoadingType::WithServerUrl, true, token);
   }
-  return TryTripleRequest(userInfo.UrlImage, fbId, token);
+  return TryTripleRequest(userInfo.UrlImage, fbId, isCurrentUser, token);
 }
 
-Task<Result<Sprite>> PictureDownloader::TryTripleRequest(std::string imageURL, std::string fbId,
+Task<Result<Sprite>> PictureDownloader::TryTripleRequest(std::string imageURL, std::string fbId, bool textureReadable,
                                                          CancellationToken token) const {
   using enum ImageLoadingType;
   Result<Sprite> picture;
   for (const auto way : {WithServerUrl, WithAccessToken, WithoutAccessToken}) {
-    picture = co_await TryRequest(imageURL, fbId, way, token);
+    picture = co_await TryRequest(imageURL, fbId, way, textureReadable, token);
     if (picture.IsOk() || token.IsCancellationRequested()) break;
   }
   co_return picture;
 }
 
 Task<Result<Sprite>> PictureDownloader::TryRequest(std::string imageURL, std::string fbId, ImageLoadingType loadingType,
-                                                   CancellationToken token) const {
+                                                   bool textureReadable, CancellationToken token) const {
   const auto url = Attempt([&] { return CreateAvatarRequest(imageURL, fbId, loadingType); });
-  return url.IsOk() ? DownloadPicture(url.Value(), token) : TaskFromResult(Result<Sprite>::Err(url.Error()));
+  if (url.IsOk()) return DownloadPicture(url.Value(), textureReadable, token);
+  const Exception error =
+      url.Error().Pointer() ? url.Error() : Exception("Impossible to unwrap result but error is null !");
+  return TaskFromResult(Result<Sprite>::Err(error));
 }
 
 std::string PictureDownloader::CreateAvatarRequest(const std::string& urlImage, const std::string& fbId,

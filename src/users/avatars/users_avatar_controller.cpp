@@ -6,6 +6,7 @@
 #include "engine/assets/remote_assets.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "engine/io/http.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/session/persistent_data.h"
 
@@ -31,7 +32,9 @@ void UsersAvatarController::InitializeController() {
     if (!user->InfoReceive) return;
     const bool waited = uidToRequest_.erase(user->UId.View()) > 0;
     if (waited && uidToRequest_.empty()) uidToRequest_ = {};
-    if (avatarsList_.contains(user->UId)) return UpdateIfNeeded(user);
+    if (const auto cached = avatarsList_.find(user->UId); cached != avatarsList_.end()) {
+      return UpdateIfNeeded(user, cached->second);
+    }
     if (waited) LaunchAvatarAndFrameRequest(user).Forget(*this);
   });
 }
@@ -39,7 +42,7 @@ void UsersAvatarController::InitializeController() {
 AvatarSpriteInfoPtr UsersAvatarController::Touch(const std::string& uid) {
   const auto cached = avatarsList_.find(uid);
   if (cached == avatarsList_.end()) return nullptr;
-  cached->second->LastAccessTime = UnscaledTime();
+  cached->second->UpdateAccessTime(UnscaledTime());
   return cached->second;
 }
 
@@ -109,32 +112,39 @@ Task<> UsersAvatarController::RequestWhenKnown(UserInformationPtr user) {
 Task<> UsersAvatarController::LaunchAvatarAndFrameRequest(UserInformationPtr user) {
   const std::string uid = user->UId;
   auto entry = Touch(uid);
-  // A load that is already running serves this caller too: restarting it would publish the default avatar first.
-  if (entry && entry->AvatarSpriteState == AvatarSpriteState::Pending) co_return;
   if (!entry) {
     entry = avatarsList_[CompactText(uid)] =
         std::make_shared<AvatarSpriteInfo>(*user, *defaultAvatarSprite_, UnscaledTime());
     CheckAvatarsListLimit();
   }
+  // A load still running for the entry is cancelled: it completes the entry with the default look, and this one
+  // then replaces that.
   co_await Load(*user, entry, true, true);
 }
 
-void UsersAvatarController::UpdateIfNeeded(const UserInformationPtr& userInfo) {
-  const auto cached = avatarsList_.find(userInfo->UId);
-  if (!userInfo->InfoReceive || cached == avatarsList_.end()) return;
-  const bool avatar = cached->second->NeedUpdateAvatar(*userInfo);
-  const bool frame = cached->second->NeedUpdateFrame(*userInfo);
-  if (avatar || frame) Load(*userInfo, cached->second, avatar, frame).Forget(*this);
+void UsersAvatarController::UpdateIfNeeded(const UserInformationPtr& userInfo, const AvatarSpriteInfoPtr& avatarInfos) {
+  if (!userInfo->InfoReceive) {
+    return LogError("Try to update avatar but user info \"{}\" not received", userInfo->UId);
+  }
+  const bool avatar = avatarInfos->NeedUpdateAvatar(*userInfo);
+  const bool frame = avatarInfos->NeedUpdateFrame(*userInfo);
+  if (avatar || frame) Load(*userInfo, avatarInfos, avatar, frame).Forget(*this);
 }
 
 Task<> UsersAvatarController::Load(UserInformation userInfo, AvatarSpriteInfoPtr entry, bool avatar, bool frame) {
   const Sprite current = entry->Avatar;
   const auto frameToken = frame ? entry->RenewFrameToken() : CancellationToken();
   const auto avatarToken = avatar ? entry->RenewAvatarToken() : CancellationToken();
-  entry->AvatarSpriteState = AvatarSpriteState::Pending;
+  entry->UpdateState(AvatarSpriteState::Pending);
+  // An entry that has left the cache meanwhile has given up its pictures already.
+  const auto cached = [&] {
+    const auto found = avatarsList_.find(entry->Uid);
+    return found != avatarsList_.end() && found->second == entry;
+  };
 
   if (avatar) {
     const auto sprite = co_await AvatarGeneralRequest(userInfo, current, avatarToken);
+    if (cached() && !(sprite.IsOk() && sprite.Value() == entry->Avatar)) ReleaseAvatar(*entry);
     if (sprite.IsErr()) {
       entry->UpdateToDefault({}, *defaultAvatarSprite_);
     } else if (userInfo.PictureType == PictureType::PictureUrl) {
@@ -149,18 +159,41 @@ Task<> UsersAvatarController::Load(UserInformation userInfo, AvatarSpriteInfoPtr
       const auto loaded = co_await LoadRemoteSprite(key, frameToken);
       loaded.LogIfExceptionAndCondition(!frameToken.IsCancellationRequested()).TryUnwrap(sprite);
     }
+    if (cached()) ReleaseFrame(*entry);
     entry->UpdateFrame(sprite ? userInfo.FrameId : 0, sprite);
   }
   if (avatar) entry->EndAvatarLoad(avatarToken);
   if (frame) entry->EndFrameLoad(frameToken);
-  entry->LastAccessTime = UnscaledTime();
-  entry->AvatarSpriteState = AvatarSpriteState::Complete;
+  entry->UpdateAccessTime(UnscaledTime());
+  entry->UpdateState(AvatarSpriteState::Complete);
   avatarSpriteUpdate_.OnNext(entry);
+}
+
+// An entry gives up its share of a downloaded or a custom picture, which goes with its last holder: an image that
+// still shows it keeps it until it is given another. The default avatar is everyone's, and is what the entry then
+// holds.
+void UsersAvatarController::ReleaseAvatar(AvatarSpriteInfo& avatarSpriteInfo) const {
+  if (avatarSpriteInfo.PictureType == PictureType::PictureUrl || avatarSpriteInfo.PictureType == PictureType::Avatar) {
+    avatarSpriteInfo.Avatar = *defaultAvatarSprite_;
+  }
+}
+
+void UsersAvatarController::ReleaseFrame(AvatarSpriteInfo& avatarSpriteInfo) {
+  if (avatarSpriteInfo.Frame) avatarSpriteInfo.Frame = Sprite();
+}
+
+Task<Result<Sprite>> UsersAvatarController::PostCustomAvatarRequest(std::string uid, CancellationToken token) {
+  try {
+    const UserInformationPtr user = co_await usersInformationService_->GetUserInformationTask(uid, token);
+    co_return co_await LoadRemoteSprite(user->AvatarId, token);
+  } catch (const std::exception&) {
+    co_return Result<Sprite>::Err(Exception::Current());
+  }
 }
 
 Task<Result<Sprite>> UsersAvatarController::AvatarGeneralRequest(UserInformation userInfo, Sprite current,
                                                                  CancellationToken token) {
-  if (userInfo.PictureType == PictureType::Avatar) return LoadRemoteSprite(userInfo.AvatarId, token);
+  if (userInfo.PictureType == PictureType::Avatar) return PostCustomAvatarRequest(userInfo.UId, token);
   if (userInfo.PictureType != PictureType::PictureUrl) {
     return TaskFromResult(Result<Sprite>::Err(Exception("Unknown picture type")));
   }
@@ -185,7 +218,10 @@ void UsersAvatarController::RemoveAndDestroyAvatar(std::string id) {
   if (removed == avatarsList_.end()) return;
   const AvatarSpriteInfoPtr entry = std::move(removed->second);
   avatarsList_.erase(removed);
-  entry->CancelLoads();
+  entry->RenewAvatarToken();
+  entry->RenewFrameToken();
+  ReleaseAvatar(*entry);
+  ReleaseFrame(*entry);
 }
 
 void UsersAvatarController::UnloadAllAvatar() {
@@ -225,7 +261,7 @@ Task<std::vector<FrameCategoryJson>> UsersAvatarController::GetCustomFrameConfig
 Task<std::pair<bool, Sprite>> UsersAvatarController::GetUserPartnerAvatar(std::string uid, CancellationToken token) {
   const auto user = co_await usersInformationService_->GetUserInformationTask(uid, token);
   if (!user->UrlImage.empty()) {
-    const auto picture = co_await pictures_.TryTripleRequest(user->UrlImage, user->Fbid.value_or(""), token);
+    const auto picture = co_await pictures_.TryTripleRequest(user->UrlImage, user->Fbid.value_or(""), false, token);
     token.ThrowIfCancellationRequested();
     if (picture.LogIfException().IsOk()) co_return {true, picture.Value()};
   }
@@ -233,9 +269,17 @@ Task<std::pair<bool, Sprite>> UsersAvatarController::GetUserPartnerAvatar(std::s
 }
 
 Task<Sprite> UsersAvatarController::GetFacebookAvatar(std::string url) {
-  if (!CanFetch(url)) co_return *defaultAvatarSprite_;
-  const auto picture = co_await DownloadPicture(url, Token());
-  co_return picture.IsOk() ? picture.Value() : *defaultAvatarSprite_;
+  if (!CanFetch(url)) return TaskFromResult(*defaultAvatarSprite_);
+  return PostFacebookAvatarRequest(std::move(url), Token());
+}
+
+Task<Sprite> UsersAvatarController::PostFacebookAvatarRequest(std::string url, CancellationToken token) {
+  auto answer = co_await UnlessCanceled(SendHttp({.url = url}, token));
+  if (!answer || !answer->IsSuccess()) co_return *defaultAvatarSprite_;
+  // An answer that is no picture is the caller's to hear of.
+  const Sprite picture = Sprite::Decode(std::move(answer->response->body));
+  if (!picture) throw std::runtime_error("The picture cannot be read");
+  co_return picture;
 }
 
 void UsersAvatarController::ClearPartnerSprite(const Sprite& sprite) {

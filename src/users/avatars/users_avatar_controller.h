@@ -55,11 +55,18 @@ class UsersAvatarController final : public AbstractController,
   /// The same, for the user's record as the users' cache gave it.
   Task<> RequestWhenKnown(UserInformationPtr user);
   Task<> LaunchAvatarAndFrameRequest(UserInformationPtr user);
-  void UpdateIfNeeded(const UserInformationPtr& userInfo);
+  void UpdateIfNeeded(const UserInformationPtr& userInfo, const AvatarSpriteInfoPtr& avatarInfos);
+  /// Loads the entry's avatar, its frame or both, and publishes it complete.
   Task<> Load(UserInformation userInfo, AvatarSpriteInfoPtr entry, bool avatar, bool frame);
   Task<Result<Sprite>> AvatarGeneralRequest(UserInformation userInfo, Sprite current, CancellationToken token);
+  /// The picture at an address that a feature already has, or the default one when the answer is a failure.
+  Task<Sprite> PostFacebookAvatarRequest(std::string url, CancellationToken token);
+  /// The custom avatar that the user's record names once it is there.
+  Task<Result<Sprite>> PostCustomAvatarRequest(std::string uid, CancellationToken token);
   void CheckAvatarsListLimit();
   void RemoveAndDestroyAvatar(std::string id);
+  void ReleaseAvatar(AvatarSpriteInfo& avatarSpriteInfo) const;
+  static void ReleaseFrame(AvatarSpriteInfo& avatarSpriteInfo);
 
   Inject<IUsersInformationService> usersInformationService_;
   Inject<ISingleUserUpdatedStream> singleUserUpdatedStream_;

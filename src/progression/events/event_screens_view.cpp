@@ -334,12 +334,8 @@ EventScreens BuildEventScreens(ScreenHost& host) {
   return {leaderboard, result, gift};
 }
 
-void RankingListInstaller::InstallBindings(Container& rows) {
-  BindRankedRows<RankedUserList>(rows);
-}
+void RankingListInstaller::InstallBindings(Container& rows) { BindRankedRows<RankedUserList>(rows); }
 
-void RewardListInstaller::InstallBindings(Container& rows) {
-  BindRankedRows<RewardUserList>(rows);
-}
+void RewardListInstaller::InstallBindings(Container& rows) { BindRankedRows<RewardUserList>(rows); }
 
 }  // namespace zedivi::progression

@@ -190,7 +190,8 @@ TEST_F(Declarations, TheHistoryListsThreeAtATimeUntilTheTrickIsOver) {
 
 TEST_F(Declarations, OnlyAValidatedSettlementScoresAndLeavesARecap) {
   const auto best = Hearts(5, 8, 3, true, true);
-  Settle<IDeclarationSettlementNotificationStream>(Validated({Hearts(3, 3, 3, true), best, Hearts(4, 6, 0)}, 120, best));
+  Settle<IDeclarationSettlementNotificationStream>(
+      Validated({Hearts(3, 3, 3, true), best, Hearts(4, 6, 0)}, 120, best));
   EXPECT_EQ(player.Read("Description"),
             "Seat 3 has the best declaration, a run of five to the ace, and scores 120 points with Seat 1.");
   EXPECT_EQ(views->GetNode().Find("Settlement/View/Panel/Teams/Team1/Seat3/Item/Body/Name")->Get<Text>()->GetText(),

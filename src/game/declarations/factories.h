@@ -25,7 +25,7 @@ struct IDeclarationSettlementItemFactory {
   virtual ~IDeclarationSettlementItemFactory() = default;
   virtual DeclarationSettlementItem Create(const Item& item, const Item& best) const = 0;
   virtual DeclarationSettlementItem Create(const Item& item, const Item& bestOfTeam1,
-                                            const Item& bestOfTeam2) const = 0;
+                                           const Item& bestOfTeam2) const = 0;
 };
 
 struct IDeclarationSettlementNotificationFactory {

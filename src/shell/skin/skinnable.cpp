@@ -88,8 +88,8 @@ bool SkinnableTextComponent::SetFromAssetManager() {
 
 bool SkinnableTextComponent::SetFromAssetManager(int bundleKey, const std::string& assetName) {
   const Json value = assetsManager_->GetSkinParameterWithVariant(bundleKey, assetName, variant);
-  textArea->SetText(LocalizationManager::Instance().Get(
-      fmt::format("SKIN_NAME_{}", assetsManager_->CurrentIdSkin()), value.ToText().value_or("")));
+  textArea->SetText(LocalizationManager::Instance().Get(fmt::format("SKIN_NAME_{}", assetsManager_->CurrentIdSkin()),
+                                                        value.ToText().value_or("")));
   const Vec2 lift{0, compensatePositionY};
   const Json position = assetsManager_->GetSkinParameter(bundleKey, PositionInformation);
   Node& node = textArea->GetNode();

@@ -3,7 +3,7 @@
 namespace zedivi::inline engine {
 class Container;
 class Node;
-}
+}  // namespace zedivi::inline engine
 namespace zedivi::ui {
 class ScreenHost;
 }

@@ -30,7 +30,9 @@ void DeclarationSettlementCountDownViewScript::MyInitialize() {
 }
 
 void SettlementView::FollowSettlements(Action reset, Function<void(const SettlementItems&)> set) {
-  const auto itemsOf = [](const game::IDeclarationSettlementItemContainer& all) { return all.DeclarationSettlements(); };
+  const auto itemsOf = [](const game::IDeclarationSettlementItemContainer& all) {
+    return all.DeclarationSettlements();
+  };
   const auto settlements = validated_->Map(itemsOf).Merge(drawn_->Map(itemsOf)).Merge(cancelled_->Map(itemsOf));
   settlements.AsUnit().Merge(*none_).Subscribe(*this, reset);
   settlements.DelayFrames(1).Subscribe(*this, set);
@@ -115,13 +117,14 @@ void DeclarationSettlementPlayerViewScript::MyInitialize() {
       if (shown.LocalSeatId() == playerIndex) playerImage->SetAvatarInfo(*shown.Avatar());
     });
   }
-  FollowSettlements(
-      [this] { Reset(); },
-      [this](SettlementItems items) {
-        std::erase_if(items, [this](const auto& item) { return seats_->GetLocalSeatId(item.PlayerId()) != playerIndex; });
-        std::ranges::stable_sort(items, std::greater(), &game::IDeclarationItem::Points);
-        Set(items);
-      });
+  FollowSettlements([this] { Reset(); },
+                    [this](SettlementItems items) {
+                      std::erase_if(items, [this](const auto& item) {
+                        return seats_->GetLocalSeatId(item.PlayerId()) != playerIndex;
+                      });
+                      std::ranges::stable_sort(items, std::greater(), &game::IDeclarationItem::Points);
+                      Set(items);
+                    });
 }
 
 void DeclarationSettlementPlayerViewScript::Set(const SettlementItems& items) const {

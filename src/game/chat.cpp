@@ -1,5 +1,6 @@
 #include "game/chat.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/log.h"
@@ -7,6 +8,7 @@
 #include "foundation/streams/streams.h"
 #include "game/handlers/table_handler.h"
 #include "game/start_game_sm_script.h"
+#include "game/views/chat_views.h"
 #include "game/views/seat_views.h"
 
 namespace zedivi::game {
@@ -26,18 +28,32 @@ class ChatMuteService final : public SubjectStream<ChatMuteUpdate, IChatMuteServ
   std::set<std::string> mutedId_;
 };
 
-template <class Message>
-class ChatHandler final : public TableHandler<Message, IMessageStream<Message>> {
-  void HandleTypedMessage(const Message& message) override {
-    if constexpr (std::same_as<Message, protocol::UserMessageNotification>) LogDebug("UserMessageActionScript!");
-    if (!chatMuteService_->IsMute(message.Uid)) this->Publish(message);
+/// A free text. Nothing of a muted player's is shown or told.
+class UserMessageActionScript final
+    : public TableHandler<protocol::UserMessageNotification, IMessageStream<protocol::UserMessageNotification>> {
+  void HandleTypedMessage(const protocol::UserMessageNotification& message) override {
+    LogDebug("UserMessageActionScript!");
+    if (!chatMuteService_->IsMute(message.Uid)) Publish(message);
   }
 
   Inject<IChatMuteService> chatMuteService_;
 };
 
-using UserMessageActionScript = ChatHandler<protocol::UserMessageNotification>;
-using PredefinedUserMessageActionScript = ChatHandler<protocol::PredefinedUserMessageNotification>;
+/// A phrase or an emoji, shown in its sender's bubble before it is told.
+class PredefinedUserMessageActionScript final
+    : public TableHandler<protocol::PredefinedUserMessageNotification,
+                          IMessageStream<protocol::PredefinedUserMessageNotification>> {
+  void HandleTypedMessage(const protocol::PredefinedUserMessageNotification& message) override {
+    if (chatMuteService_->IsMute(message.Uid)) return;
+    const auto& panels = gameModel->PlayerPanelList;
+    const auto sender = std::ranges::find_if(panels, [&](const auto& panel) { return panel->UserId() == message.Uid; });
+    chatPanel_->ReceiveMessage(sender == panels.end() ? nullptr : sender->Get(), message.MsgId);
+    Publish(message);
+  }
+
+  Inject<IChatMuteService> chatMuteService_;
+  Inject<IChatPanel> chatPanel_;
+};
 
 /// The chat has started: the phrases take the colours of the player's own seat.
 class StartChatMessageActionScript final : public TableHandler<protocol::StartChat> {

@@ -20,6 +20,9 @@ struct IChatMuteService {
 class UserMessageRequestActionScript final : public RoomRequestSender {
  public:
   void SendUserMessageRequest(const std::string& message) { Send<protocol::UserMessage>(message); }
+
+ protected:
+  std::string DebugName() const override { return "UserMessageRequestActionScript"; }
 };
 
 class PredefinedUserMessageRequestActionScript final : public RoomRequestSender {

@@ -34,8 +34,7 @@ T& AddBound(Node& node) {
 void AddBackground(LobbyParts& parts) {
   Node& node = parts.root.AddChild("Background");
   Node& hall = node.AddChild("Hall");
-  hall.Add<Image>(LoadSprite("lobby/hall"));
-  hall.Add<shell::SkinnableImageComponent>("lobby/hall");
+  hall.Add<shell::SkinnableImageComponent>("lobby/hall").imageToSkin = hall.Add<Image>(LoadSprite("lobby/hall"));
   auto& pattern = node.AddChild("Pattern").Add<Image>(LoadSprite("lobby/pattern"));
   pattern.SetType(ImageType::Tiled);
   pattern.SetAlpha(0.03f);

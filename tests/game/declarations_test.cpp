@@ -17,9 +17,9 @@ TEST(DeclarationFactories, ADrawMarksBothBestWhateverTheirPoints) {
   draw.DeclarationSettlements = {{0, 1, 8, 16, 50}, {2, 1, 8, 16, 20}, draw.BestDeclaration2};
   const auto record = DeclarationSettlementDrawNotificationFactory().Create(draw);
   std::vector<bool> best;
-  for (const auto& item : record.DeclarationSettlements) best.push_back(item.IsBest);
+  for (const auto& item : record.DeclarationSettlements()) best.push_back(item.IsBest());
   EXPECT_THAT(best, ElementsAre(true, false, true));
-  EXPECT_EQ(record.BestSettlementItemTeam2.Suit, protocol::CardColor::ColorHeart);
+  EXPECT_EQ(record.BestSettlementItemTeam2().Suit(), protocol::CardColor::ColorHeart);
 }
 
 template <class Stream>

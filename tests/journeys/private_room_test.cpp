@@ -216,6 +216,30 @@ TEST_F(PrivateRoomJourney, ManyFriendsShareAFewRowsWhoseInvitationsLastAsTheyScr
   EXPECT_FALSE(laidOut.back()->Active());
 }
 
+TEST_F(PrivateRoomJourney, ARefreshWhileScrolledShowsTheFirstFriendsFromTheTopRow) {
+  LaunchOnline({"player friends [1001,1002,1003,1004,1005,1006,1007,1008,1009,1010,1011,1012]"});
+  OpenFriendsTab();
+  auto& friends = *Scenes().Root()->GetAllInChildren<table::PlayWithFriendsZediviFriendsScript>().at(0);
+  const auto& manager = *Scenes().Root()->GetAllInChildren<table::PlayWithFriendsListManager>().at(0);
+  player().DragBy("Rows", {0, -700});
+  player().RunFor(1s);
+  ASSERT_FALSE(player().Sees("Friend1001"));
+
+  // The list asks again while it is open, as when the screen comes back.
+  friends.GetZediviFriends();
+  player().Wait("Friend1001");
+  player().RunFor(1s);
+  std::vector<const table::PlayWithFriendsExposer*> shown;
+  for (const auto& view : *manager.VisibleItems()) {
+    if (view->Active()) shown.push_back(view.Get());
+  }
+  ASSERT_GE(shown.size(), 2u);
+  std::ranges::sort(shown, std::greater(), [](const auto* view) { return view->GetNode().WorldPosition().y; });
+  for (size_t row = 0; row < shown.size(); ++row) {
+    EXPECT_EQ(shown[row]->FriendUser()->Uid, manager.Items.at(row)->Uid) << row;
+  }
+}
+
 TEST_F(PrivateRoomJourney, WithoutFriendsTheSocialNetworkLeavesTheTableToSignInAgain) {
   for (const std::string locale : {"en_US", "fr_FR"}) {
     SCOPED_TRACE(locale);

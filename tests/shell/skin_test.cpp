@@ -125,31 +125,40 @@ TEST_F(SkinTest, PicturesFollowTheSkinOrFallBack) {
   Ref<DefaultsHeard> absent;
   LoadScene([&](Node& root) {
     chip = ui::Picture(root, "Chip", "", Centered({9, 9}, {48, 48}));
-    chip->GetNode().Add<SkinnableImageComponent>("chips/chip").PositionInformation = "HalfPlace";
+    auto& chipSkin = chip->GetNode().Add<SkinnableImageComponent>("chips/chip");
+    chipSkin.imageToSkin = chip;
+    chipSkin.PositionInformation = "HalfPlace";
 
     badge = ui::Picture(root, "Badge", "rewards/gift", Centered({48, 48}));
-    auto& sized = badge->GetNode().Add<SkinnableImageComponent>("Badge");
+    // The component may sit apart from the picture that it skins.
+    auto& sized = root.AddChild("BadgeSkin").Add<SkinnableImageComponent>("Badge");
+    sized.imageToSkin = badge;
     sized.variant = {"silver", "gold"};
     sized.SizeInformation = "Size";
     sized.PositionInformation = "Place";
 
     crest = ui::Picture(root, "Crest", "", Centered({48, 48}));
     auto& fallBack = crest->GetNode().Add<SkinnableImageWithFallBackComponent>("Crest");
+    fallBack.imageToSkin = crest;
     fallBack.defaultResourceName = "rewards/crown";
     fallBack.fallbackResourceName = "rewards/trophy";
     fallBack.fallBackSize = {70, 80};
 
     fraction = ui::Picture(root, "Fraction", "", Centered({48, 48}));
     auto& rounded = fraction->GetNode().Add<SkinnableImageComponent>("Badge_gold");
+    rounded.imageToSkin = fraction;
     rounded.SizeInformation = "Fraction";
     rounded.PositionInformation = "FractionPlace";
-    absent = ui::Picture(root, "Absent", "", Centered({48, 48})).GetNode().Add<DefaultsHeard>("Absent");
+    Image& absentImage = ui::Picture(root, "Absent", "", Centered({48, 48}));
+    absent = absentImage.GetNode().Add<DefaultsHeard>("Absent");
+    absent->imageToSkin = absentImage;
     absent->SizeInformation = "Size";
     absent->PositionInformation = "Place";
 
     for (auto [image, size] : {std::pair{&huge, "Huge"}, {&deep, "Deep"}}) {
       *image = ui::Picture(root, size, "", Centered({48, 48}));
       auto& skinned = (*image)->GetNode().Add<SkinnableImageComponent>("Badge_gold");
+      skinned.imageToSkin = *image;
       skinned.SizeInformation = size;
       skinned.PositionInformation = "Far";
     }
@@ -185,16 +194,17 @@ TEST_F(SkinTest, PicturesFollowTheSkinOrFallBack) {
 TEST_F(SkinTest, TextsColoursSoundsAndClipsFollowTheSkin) {
   Wear(kSkin);
   Ref<Text> name;
-  Ref<Shape> tinted, badlyTinted;
+  Ref<Image> tinted, badlyTinted;
   Node& root = LoadScene([&](Node& root) {
     name = ui::Label(root, "Name", "", ui::theme::kBody, Centered({200, 40}));
     auto& text = name->GetNode().Add<SkinnableTextComponent>("Name");
+    text.textArea = name;
     text.PositionInformation = "Place";
     text.compensatePositionY = 10;
-    tinted = ui::Plate(root, "Tinted", {});
-    tinted->GetNode().Add<SkinnableColorComponent>("Tint");
-    badlyTinted = ui::Plate(root, "BadlyTinted", {});
-    badlyTinted->GetNode().Add<SkinnableColorComponent>("BadTint");
+    tinted = ui::Picture(root, "Tinted", "");
+    tinted->GetNode().Add<SkinnableColorComponent>("Tint").imageToSkin = tinted;
+    badlyTinted = ui::Picture(root, "BadlyTinted", "");
+    badlyTinted->GetNode().Add<SkinnableColorComponent>("BadTint").imageToSkin = badlyTinted;
 
     root.Add<SoundSource>(LoadSound("click"));
     root.Add<SkinnableAudioComponent>().AutoPlay = true;

@@ -34,12 +34,59 @@ void AddDeclarations(TableViews& views) {
 }
 
 /// A run of hearts that ends on that rank.
-DeclarationSettlementItem Hearts(int length, int rank, int seat = 0, bool validated = false, bool best = false) {
+template <class Record>
+Record RunOfHearts(int length, int rank) {
   constexpr int kPoints[] = {20, 50, 100};
-  DeclarationItem item{static_cast<DeclarationType>(length - 2), protocol::CardRank::GetRankByCardId(rank),
-                       protocol::CardColor::ColorHeart, kPoints[length - 3]};
-  for (int i = rank - length + 1; i <= rank; ++i) item.Cards.push_back(32 + i);
-  return {item, seat, validated, best};
+  Record item;
+  item.SetDeclaration(static_cast<DeclarationType>(length - 2));
+  item.SetRank(protocol::CardRank::GetRankByCardId(rank));
+  item.SetSuit(protocol::CardColor::ColorHeart);
+  item.SetPoints(kPoints[length - 3]);
+  std::vector<int32_t> cards;
+  for (int i = rank - length + 1; i <= rank; ++i) cards.push_back(32 + i);
+  item.SetCards(std::move(cards));
+  return item;
+}
+
+DeclarationSettlementItem Hearts(int length, int rank, int seat = 0, bool validated = false, bool best = false) {
+  auto item = RunOfHearts<DeclarationSettlementItem>(length, rank);
+  item.SetPlayerId(seat);
+  item.SetValidated(validated);
+  item.SetIsBest(best);
+  return item;
+}
+
+DeclarationNotification Said(DeclarationType type, int seat) {
+  DeclarationNotification said;
+  said.SetDeclaration(type);
+  said.SetPlayerId(seat);
+  return said;
+}
+
+DeclarationSettlementNotification Validated(std::vector<DeclarationSettlementItem> all, int points,
+                                            DeclarationSettlementItem best) {
+  DeclarationSettlementNotification settlement;
+  settlement.SetDeclarationSettlements(std::move(all));
+  settlement.SetValidatedDeclarationPoints(points);
+  settlement.SetBestSettlementItem(std::move(best));
+  return settlement;
+}
+
+DeclarationSettlementDrawNotification Draw(std::vector<DeclarationSettlementItem> all, DeclarationSettlementItem first,
+                                           DeclarationSettlementItem second) {
+  DeclarationSettlementDrawNotification draw;
+  draw.SetDeclarationSettlements(std::move(all));
+  draw.SetBestSettlementItemTeam1(std::move(first));
+  draw.SetBestSettlementItemTeam2(std::move(second));
+  return draw;
+}
+
+DeclarationSettlementCancelledNotification Cancelled(std::vector<DeclarationSettlementItem> all,
+                                                     DeclarationSettlementItem canceller) {
+  DeclarationSettlementCancelledNotification cancelled;
+  cancelled.SetDeclarationSettlements(std::move(all));
+  cancelled.SetCancelledSettlementItem(std::move(canceller));
+  return cancelled;
 }
 
 struct Declarations : TableTest {
@@ -110,9 +157,9 @@ TEST_F(Declarations, TheOfferStaysUntilASkipACardOrADeclaration) {
 
   const Action closers[] = {[&] { Send<IDeclareSkipRequestStream>(); },
                             [&] { Send<IPlayedCardNotificationStream>(33); },
-                            [&] { Send<IDeclarationNotificationStream>({DeclarationType::Tierce, 1}); }};
+                            [&] { Send<IDeclarationNotificationStream>(Said(DeclarationType::Tierce, 1)); }};
   for (const Action& close : closers) {
-    Send<IDeclarationsAvailableStream>({Hearts(4, 4), Hearts(3, 8)});
+    Send<IDeclarationsAvailableStream>({RunOfHearts<DeclarationItem>(4, 4), RunOfHearts<DeclarationItem>(3, 8)});
     EXPECT_TRUE(player.Sees("Run to the ten\n50 points"));
     EXPECT_EQ(drive::Sight().Find("Offer").size(), 2u);
     player.Tap("DeclareButton");
@@ -125,9 +172,9 @@ TEST_F(Declarations, TheOfferStaysUntilASkipACardOrADeclaration) {
 
 TEST_F(Declarations, TheHistoryListsThreeAtATimeUntilTheTrickIsOver) {
   const auto listed = [] { return drive::Sight().Find("Declaration").size(); };
-  for (int seat = 0; seat < 3; ++seat) Send<IDeclarationNotificationStream>({DeclarationType::Tierce, seat});
+  for (int seat = 0; seat < 3; ++seat) Send<IDeclarationNotificationStream>(Said(DeclarationType::Tierce, seat));
   EXPECT_EQ(listed(), 3u);
-  Send<IDeclarationNotificationStream>({DeclarationType::Square, 3});
+  Send<IDeclarationNotificationStream>(Said(DeclarationType::Square, 3));
   EXPECT_EQ(player.Read("Declaration"), "Seat 3: Four of a kind");
   EXPECT_EQ(player.Read("Player3/Body/Bubble"), "Four of a kind");
   EXPECT_EQ(listed(), 1u);
@@ -137,13 +184,14 @@ TEST_F(Declarations, TheHistoryListsThreeAtATimeUntilTheTrickIsOver) {
   EXPECT_FALSE(player.Sees("Four of a kind"));
 
   Send<IStartGameStream>();
-  for (int seat = 0; seat < 3; ++seat) Send<IDeclarationNotificationStream>({DeclarationType::Quint, seat});
+  for (int seat = 0; seat < 3; ++seat) Send<IDeclarationNotificationStream>(Said(DeclarationType::Quint, seat));
   EXPECT_EQ(listed(), 3u);
 }
 
 TEST_F(Declarations, OnlyAValidatedSettlementScoresAndLeavesARecap) {
   const auto best = Hearts(5, 8, 3, true, true);
-  Settle<IDeclarationSettlementNotificationStream>({{{Hearts(3, 3, 3, true), best, Hearts(4, 6, 0)}}, 120, best});
+  Settle<IDeclarationSettlementNotificationStream>(
+      Validated({Hearts(3, 3, 3, true), best, Hearts(4, 6, 0)}, 120, best));
   EXPECT_EQ(player.Read("Description"),
             "Seat 3 has the best declaration, a run of five to the ace, and scores 120 points with Seat 1.");
   EXPECT_EQ(views->GetNode().Find("Settlement/View/Panel/Teams/Team1/Seat3/Item/Body/Name")->Get<Text>()->GetText(),
@@ -157,15 +205,15 @@ TEST_F(Declarations, OnlyAValidatedSettlementScoresAndLeavesARecap) {
   Send<IRoundoverNotificationStream>();
 
   const auto ours = Hearts(3, 5, 2, false, true), theirs = Hearts(3, 5, 1, false, true);
-  Settle<IDeclarationSettlementDrawNotificationStream>({{{ours, theirs}}, ours, theirs});
+  Settle<IDeclarationSettlementDrawNotificationStream>(Draw({ours, theirs}, ours, theirs));
   EXPECT_THAT(player.Read("Description"), HasSubstr("Seat 2 and Seat 1 both have a run of three to the jack"));
   EXPECT_TRUE(player.Sees("Team1/Shade"));
   EXPECT_FALSE(player.Sees("Run to the ace\n100 points"));
 
   auto garbled = theirs;
-  garbled.Rank = nullptr;
-  garbled.Cards = {0, 255};
-  Settle<IDeclarationSettlementCancelledNotificationStream>({{{garbled}}, garbled});
+  garbled.SetRank(nullptr);
+  garbled.SetCards({0, 255});
+  Settle<IDeclarationSettlementCancelledNotificationStream>(Cancelled({garbled}, garbled));
   EXPECT_THAT(player.Read("Description"), HasSubstr("cancels"));
   Send<IDeclarationSettlementFinishedStream>();
   EXPECT_FALSE(player.Sees("DeclarationRecap"));

@@ -3,30 +3,39 @@
 namespace zedivi::game {
 namespace {
 
-template <class Item>
-DeclarationItem Describe(const Item& item) {
-  return {.Declaration = static_cast<DeclarationType>(item.Declaration),
-          .Rank = protocol::CardRank::GetRankByCardId(item.Rank),
-          .Suit = protocol::CardColor::GetColorByColorValue(item.Suit),
-          .Points = item.Points,
-          .Cards = {item.Cards.begin(), item.Cards.end()}};
+template <class Record, class Item>
+Record Describe(const Item& item) {
+  Record record;
+  record.SetDeclaration(static_cast<DeclarationType>(item.Declaration));
+  record.SetRank(protocol::CardRank::GetRankByCardId(item.Rank));
+  record.SetSuit(protocol::CardColor::GetColorByColorValue(item.Suit));
+  record.SetPoints(item.Points);
+  record.SetCards({item.Cards.begin(), item.Cards.end()});
+  return record;
 }
 
 using Item = protocol::DeclarationSettlementItem;
 
-IDeclarationSettlementItemContainer Marked(const IDeclarationSettlementItemFactory& items,
-                                           const std::vector<Item>& entries, const Item& best, const Item& otherBest) {
-  IDeclarationSettlementItemContainer all;
-  for (const auto& entry : entries) all.DeclarationSettlements.push_back(items.Create(entry, best, otherBest));
+std::vector<DeclarationSettlementItem> Marked(const IDeclarationSettlementItemFactory& items,
+                                              const std::vector<Item>& entries, const Item& best,
+                                              const Item& otherBest) {
+  std::vector<DeclarationSettlementItem> all;
+  all.reserve(entries.size());
+  for (const auto& entry : entries) all.push_back(items.Create(entry, best, otherBest));
   return all;
 }
 
 }  // namespace
 
-DeclarationItem DeclarationItemFactory::Create(const protocol::DeclarationItem& item) const { return Describe(item); }
+DeclarationItem DeclarationItemFactory::Create(const protocol::DeclarationItem& item) const {
+  return Describe<DeclarationItem>(item);
+}
 
 DeclarationNotification DeclarationNotificationFactory::Create(const protocol::DeclarationNotification& message) const {
-  return {static_cast<DeclarationType>(message.Declaration), message.PlayerId};
+  DeclarationNotification said;
+  said.SetDeclaration(static_cast<DeclarationType>(message.Declaration));
+  said.SetPlayerId(message.PlayerId);
+  return said;
 }
 
 bool DeclarationSettlementItemFactory::AreEquals(const Item& a, const Item& b) {
@@ -35,29 +44,41 @@ bool DeclarationSettlementItemFactory::AreEquals(const Item& a, const Item& b) {
 
 DeclarationSettlementItem DeclarationSettlementItemFactory::Create(const Item& item, const Item& bestOfTeam1,
                                                                    const Item& bestOfTeam2) const {
-  const bool isBest = AreEquals(item, bestOfTeam1) || AreEquals(item, bestOfTeam2);
-  return {Describe(item), item.PlayerId, item.Validated, isBest};
+  auto settled = Describe<DeclarationSettlementItem>(item);
+  settled.SetPlayerId(item.PlayerId);
+  settled.SetValidated(item.Validated);
+  settled.SetIsBest(AreEquals(item, bestOfTeam1) || AreEquals(item, bestOfTeam2));
+  return settled;
 }
 
 DeclarationSettlementNotification DeclarationSettlementNotificationFactory::Create(
     const protocol::DeclarationSettlementNotification& message) const {
   const auto& best = message.BestDeclaration;
-  return {Marked(items_, message.DeclarationSettlements, best, best), message.ValidatedDeclarationsPoints,
-          items_.Create(best, best)};
+  DeclarationSettlementNotification settlement;
+  settlement.SetDeclarationSettlements(Marked(items_, message.DeclarationSettlements, best, best));
+  settlement.SetValidatedDeclarationPoints(message.ValidatedDeclarationsPoints);
+  settlement.SetBestSettlementItem(items_.Create(best, best));
+  return settlement;
 }
 
 DeclarationSettlementDrawNotification DeclarationSettlementDrawNotificationFactory::Create(
     const protocol::DeclarationSettlementDrawNotification& message) const {
   const auto& first = message.BestDeclaration1;
   const auto& second = message.BestDeclaration2;
-  return {Marked(items_, message.DeclarationSettlements, first, second), items_.Create(first, first),
-          items_.Create(second, second)};
+  DeclarationSettlementDrawNotification draw;
+  draw.SetDeclarationSettlements(Marked(items_, message.DeclarationSettlements, first, second));
+  draw.SetBestSettlementItemTeam1(items_.Create(first, first));
+  draw.SetBestSettlementItemTeam2(items_.Create(second, second));
+  return draw;
 }
 
 DeclarationSettlementCancelledNotification DeclarationSettlementCancelledNotificationFactory::Create(
     const protocol::DeclarationSettlementCancelledNotification& message) const {
   const auto& canceller = message.CancelDeclaration;
-  return {Marked(items_, message.DeclarationSettlements, canceller, canceller), items_.Create(canceller, canceller)};
+  DeclarationSettlementCancelledNotification cancelled;
+  cancelled.SetDeclarationSettlements(Marked(items_, message.DeclarationSettlements, canceller, canceller));
+  cancelled.SetCancelledSettlementItem(items_.Create(canceller, canceller));
+  return cancelled;
 }
 
 void DeclarationFactoriesInstaller::InstallBindings(Container& container) {

@@ -10,12 +10,12 @@ namespace zedivi::game {
 
 struct IDeclarationItemFactory {
   virtual ~IDeclarationItemFactory() = default;
-  virtual IDeclarationItem Create(const protocol::DeclarationItem& item) const = 0;
+  virtual DeclarationItem Create(const protocol::DeclarationItem& item) const = 0;
 };
 
 struct IDeclarationNotificationFactory {
   virtual ~IDeclarationNotificationFactory() = default;
-  virtual IDeclarationNotification Create(const protocol::DeclarationNotification& message) const = 0;
+  virtual DeclarationNotification Create(const protocol::DeclarationNotification& message) const = 0;
 };
 
 /// The item is marked best when it is one of the best, whatever its points and cards.
@@ -23,26 +23,26 @@ struct IDeclarationSettlementItemFactory {
   using Item = protocol::DeclarationSettlementItem;
 
   virtual ~IDeclarationSettlementItemFactory() = default;
-  virtual IDeclarationSettlementItem Create(const Item& item, const Item& best) const = 0;
-  virtual IDeclarationSettlementItem Create(const Item& item, const Item& bestOfTeam1,
-                                            const Item& bestOfTeam2) const = 0;
+  virtual DeclarationSettlementItem Create(const Item& item, const Item& best) const = 0;
+  virtual DeclarationSettlementItem Create(const Item& item, const Item& bestOfTeam1,
+                                           const Item& bestOfTeam2) const = 0;
 };
 
 struct IDeclarationSettlementNotificationFactory {
   virtual ~IDeclarationSettlementNotificationFactory() = default;
-  virtual IDeclarationSettlementNotification Create(
+  virtual DeclarationSettlementNotification Create(
       const protocol::DeclarationSettlementNotification& message) const = 0;
 };
 
 struct IDeclarationSettlementDrawNotificationFactory {
   virtual ~IDeclarationSettlementDrawNotificationFactory() = default;
-  virtual IDeclarationSettlementDrawNotification Create(
+  virtual DeclarationSettlementDrawNotification Create(
       const protocol::DeclarationSettlementDrawNotification& message) const = 0;
 };
 
 struct IDeclarationSettlementCancelledNotificationFactory {
   virtual ~IDeclarationSettlementCancelledNotificationFactory() = default;
-  virtual IDeclarationSettlementCancelledNotification Create(
+  virtual DeclarationSettlementCancelledNotification Create(
       const protocol::DeclarationSettlementCancelledNotification& message) const = 0;
 };
 

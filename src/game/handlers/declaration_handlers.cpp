@@ -10,7 +10,7 @@ class AskForPlayCardOrDeclareActionScript final
     : public TableHandler<protocol::AskForPlayCardOrDeclareRequest, IDeclarationsAvailableStream> {
   void HandleTypedMessage(const protocol::AskForPlayCardOrDeclareRequest& message) override {
     if (message.PlayerId != gameModel->CurrentPlayerId) return;
-    std::vector<IDeclarationItem> offered;
+    std::vector<DeclarationItem> offered;
     for (const auto& item : message.Declarations) offered.push_back(declarationItemFactory_->Create(item));
     Publish(offered);
     gameModel->PlayerCardPanel->SetPlayableCards({message.Cards.begin(), message.Cards.end()});

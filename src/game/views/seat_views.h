@@ -46,6 +46,8 @@ struct IPlayerPanel {
   /// A colour value of -1 shows no suit; a negative time keeps the bubble until it is hidden.
   virtual void ShowBubble(const std::string& txt, int cardColorValue, Seconds timeOut) const = 0;
   virtual void HideBubble() const = 0;
+  /// One of the chat's phrases or emoji, by its id.
+  virtual void ShowChatBubble(int messageId) const = 0;
 };
 
 /// A seat's cards: faces for the player, backs for the others.

@@ -23,8 +23,7 @@ void BuildScreen(Node& root) {
   root.Context().BindInstance(view);
   ui::Decoration(root, "Ground", {.fill = theme::kNight});
   Node& hall = root.AddChild("Hall");
-  hall.Add<Image>(LoadSprite("lobby/hall"));
-  hall.Add<SkinnableImageComponent>("lobby/hall");
+  hall.Add<SkinnableImageComponent>("lobby/hall").imageToSkin = hall.Add<Image>(LoadSprite("lobby/hall"));
 
   Node& title = root.AddChild("Title", Centered({0, 60}, {450, 330}));
   view.LogoEN = AddLogo(title, "logo/splash_en");

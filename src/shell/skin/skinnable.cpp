@@ -3,9 +3,6 @@
 #include <cmath>
 
 #include "engine/anim/animator.h"
-#include "engine/assets/sound_source.h"
-#include "engine/canvas/image.h"
-#include "engine/canvas/text.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "foundation/localization/localization_manager.h"
@@ -60,8 +57,9 @@ SkinnableImageComponent::Found SkinnableImageComponent::Find(int bundleKey, cons
     return PairOr(assetsManager_->GetSkinParameterWithVariant(bundleKey, name, variant), pair, fallback, name,
                   bundleKey);
   };
-  return {sprite.IsOk() ? sprite.Value() : Sprite(), parameter(SizeInformation, Pair::Size, GetNode().ExtraSize()),
-          parameter(PositionInformation, Pair::Place, GetNode().AnchoredPosition())};
+  const Node& node = imageToSkin->GetNode();
+  return {sprite.IsOk() ? sprite.Value() : Sprite(), parameter(SizeInformation, Pair::Size, node.ExtraSize()),
+          parameter(PositionInformation, Pair::Place, node.AnchoredPosition())};
 }
 
 void SkinnableImageComponent::SetSprite(const Sprite& sprite, Vec2 size, Vec2 position) {
@@ -69,14 +67,14 @@ void SkinnableImageComponent::SetSprite(const Sprite& sprite, Vec2 size, Vec2 po
     return LogWarning("Could not find Sprite asset {0} in Asset Manager for current skin {1}", NameToSearch,
                       assetsManager_->CurrentIdSkin());
   }
-  GetNode().Get<Image>()->SetSprite(sprite);
-  GetNode().SetExtraSize(size);
-  GetNode().SetAnchoredPosition(position);
+  imageToSkin->SetSprite(sprite);
+  imageToSkin->GetNode().SetExtraSize(size);
+  imageToSkin->GetNode().SetAnchoredPosition(position);
 }
 
 void SkinnableImageWithFallBackComponent::SetDefault(Vec2, Vec2) {
   if (assetsManager_->IsSkinDefaultOrLoadingAnother() || fallbackResourceName.empty()) {
-    if (!defaultResourceName.empty()) GetNode().Get<Image>()->SetSprite(FindSprite(defaultResourceName));
+    if (!defaultResourceName.empty()) imageToSkin->SetSprite(FindSprite(defaultResourceName));
     return;
   }
   const Sprite sprite = FindSprite(fallbackResourceName);
@@ -90,19 +88,19 @@ bool SkinnableTextComponent::SetFromAssetManager() {
 
 bool SkinnableTextComponent::SetFromAssetManager(int bundleKey, const std::string& assetName) {
   const Json value = assetsManager_->GetSkinParameterWithVariant(bundleKey, assetName, variant);
-  GetNode().Get<Text>()->SetText(LocalizationManager::Instance().Get(
-      fmt::format("SKIN_NAME_{}", assetsManager_->CurrentIdSkin()), value.ToText().value_or("")));
+  textArea->SetText(LocalizationManager::Instance().Get(fmt::format("SKIN_NAME_{}", assetsManager_->CurrentIdSkin()),
+                                                        value.ToText().value_or("")));
   const Vec2 lift{0, compensatePositionY};
   const Json position = assetsManager_->GetSkinParameter(bundleKey, PositionInformation);
-  GetNode().SetAnchoredPosition(
-      PairOr(position, Pair::Place, GetNode().AnchoredPosition() - lift, PositionInformation, bundleKey) + lift);
+  Node& node = textArea->GetNode();
+  node.SetAnchoredPosition(
+      PairOr(position, Pair::Place, node.AnchoredPosition() - lift, PositionInformation, bundleKey) + lift);
   return true;
 }
 
 bool SkinnableColorComponent::SetFromAssetManager() {
-  const Image* image = GetNode().Get<Image>();
   const std::string name =
-      NameToSearch.empty() && image && image->GetSprite() ? image->GetSprite().Name() : NameToSearch;
+      NameToSearch.empty() && imageToSkin->GetSprite() ? imageToSkin->GetSprite().Name() : NameToSearch;
   return !name.empty() && Apply(assetsManager_->GetCurrentSkinParameter(name));
 }
 
@@ -119,19 +117,19 @@ bool SkinnableColorComponent::Apply(const Json& color) {
     if (value < 0 || value > 255) return false;
     channels.push_back(value / 255.f);
   }
-  GetNode().Get<Graphic>()->SetColor({channels[0], channels[1], channels[2], channels[3]});
+  imageToSkin->SetColor({channels[0], channels[1], channels[2], channels[3]});
   return true;
 }
 
 void SkinnableAudioComponent::OnStart() {
+  audioSourceComponent_ = GetNode().Get<SoundSource>();
   SetFromAssetManager();
-  auto& source = *GetNode().Get<SoundSource>();
-  source.loop = Loop;
-  if (AutoPlay && source.IsEnabled()) source.Play();
+  audioSourceComponent_->loop = Loop;
+  if (AutoPlay && audioSourceComponent_->IsEnabled()) audioSourceComponent_->Play();
 }
 
 bool SkinnableAudioComponent::SetFromAssetManager() {
-  auto& source = *GetNode().Get<SoundSource>();
+  SoundSource& source = *audioSourceComponent_;
   const std::string name = NameToSearch.empty() ? source.clip.Name() : NameToSearch;
   if (name.empty()) return false;
   const auto clip = assetsManager_->GetCurrentSkin<SoundClip>(name);
@@ -146,7 +144,7 @@ bool SkinnableAudioComponent::SetFromAssetManager() {
 
 bool SkinnableAudioComponent::SetFromAssetManager(int bundleKey, const std::string& assetName) {
   const auto clip = assetsManager_->GetAssetOrDefault<SoundClip>(bundleKey, assetName);
-  if (clip.IsOk()) GetNode().Get<SoundSource>()->clip = clip.Value();
+  if (clip.IsOk()) audioSourceComponent_->clip = clip.Value();
   if (clip.IsErr())
     LogWarning("Could not find Audio clip asset {0} in Asset Manager for skin {1}", assetName, bundleKey);
   return clip.IsOk();
@@ -171,7 +169,7 @@ bool SkinnableAnimationComponent::SetFromAssetManager(int bundleKey, const std::
 void LoadSpriteAtRuntime::OnStart() {
   const Sprite sprite = FindSprite(nameSpriteToLoad);
   if (!sprite) return LogError("Sprite named {0} not found in resource folder", nameSpriteToLoad);
-  GetNode().Get<Image>()->SetSprite(sprite);
+  image->SetSprite(sprite);
 }
 
 }  // namespace zedivi::shell

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/anim/animator.h"
+#include "engine/assets/sound_source.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "engine/scene/component.h"
 #include "shell/skin/assets_manager.h"
 
@@ -40,6 +43,7 @@ class SkinnableImageComponent : public SkinnableComponent {
 
   /// Names of parameters; empty for none.
   std::string SizeInformation, PositionInformation;
+  Ref<Image> imageToSkin;
   Variants variant;
 
  protected:
@@ -78,6 +82,7 @@ class SkinnableTextComponent final : public SkinnableComponent {
   bool SetFromAssetManager(int bundleKey, const std::string& assetName) override;
 
   std::string PositionInformation;
+  Ref<Text> textArea;
   Variants variant;
   float compensatePositionY = 0;
 };
@@ -89,6 +94,8 @@ class SkinnableColorComponent final : public SkinnableComponent {
 
   bool SetFromAssetManager() override;
   bool SetFromAssetManager(int bundleKey, const std::string& assetName) override;
+
+  Ref<Image> imageToSkin;
 
  private:
   bool Apply(const Json& color);
@@ -107,6 +114,9 @@ class SkinnableAudioComponent final : public SkinnableComponent {
 
  private:
   void OnStart() override;
+
+  /// The node's own, found when the component starts.
+  Ref<SoundSource> audioSourceComponent_;
 };
 
 class SkinnableAnimationComponent final : public SkinnableComponent {
@@ -123,6 +133,7 @@ class LoadSpriteAtRuntime final : public Component {
  public:
   explicit LoadSpriteAtRuntime(std::string name) : nameSpriteToLoad(std::move(name)) {}
 
+  Ref<Image> image;
   std::string nameSpriteToLoad;
 
  private:

@@ -15,7 +15,7 @@ namespace {
 
 struct GameVariantAndShouldSetActive {
   bool ShouldActive = false;
-  GameVariant Variant{};
+  protocol::GameVariant GameVariant{};
 
   bool operator==(const GameVariantAndShouldSetActive&) const = default;
 };
@@ -33,7 +33,7 @@ class TutorialController final : public AbstractController {
         .Merge(canvasTutorialControllerDispatcher_->OnBaseLayerClosingExit.Observe().MapTo(Wish()))
         .DistinctUntilChanged()
         .Subscribe(*this, [this](Wish wish) {
-          canvasTutorial_->SetActive(wish.ShouldActive && tutorialScript_->DisplayGameVariantTuto(wish.Variant));
+          canvasTutorial_->SetActive(wish.ShouldActive && tutorialScript_->DisplayGameVariantTuto(wish.GameVariant));
         });
 
     // A canvas that was hidden at once counts as closed too, or its next opening would be dropped as a repeat.
@@ -123,7 +123,9 @@ class CallValidateTutorialDisplayController final : public AbstractController {
   Inject<IValidateTutorialDisplayService> validateTutorialDisplayService_;
 };
 
-void TutorialLobbyInstaller(Container& container) {
+}  // namespace
+
+void TutorialLobbyInstaller::InstallBindings(Container& container) {
   BindController<CallValidateTutorialDisplayController>(container);
   BindStream<AlreadyDisplayedVariantTutorialFromServerStream>(container);
   BindStream<DisplayedTutorialVariantThisGameSessionStream>(container);
@@ -135,21 +137,19 @@ void TutorialLobbyInstaller(Container& container) {
   BindStream<WantToDisplayTutorialStream>(container);
 }
 
-void TutorialInGameInstaller(Container& container) {
+void TutorialInGameInstaller::InstallBindings(Container& container) {
   BindStream<WantToDisplayInGameTutorialStream>(container);
   BindStream<WantToDisplayTutorialByClickingOptionReplayButton>(container);
 }
 
-}  // namespace
-
 void InstallLobbyTutorial(Node& root) {
   AddTutorialOpener(root);
-  TutorialLobbyInstaller(root.Context());
+  TutorialLobbyInstaller::InstallBindings(root.Context());
 }
 
 void InstallTableTutorial(Node& root) {
   AddTutorialOpener(root);
-  TutorialInGameInstaller(root.Context());
+  TutorialInGameInstaller::InstallBindings(root.Context());
 }
 
 }  // namespace zedivi::shell

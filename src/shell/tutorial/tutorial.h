@@ -1,8 +1,9 @@
 #pragma once
 
 namespace zedivi::inline engine {
+class Container;
 class Node;
-}
+}  // namespace zedivi::inline engine
 namespace zedivi::ui {
 class ScreenHost;
 }
@@ -19,6 +20,19 @@ inline constexpr char kTutorialTASAButton[] = "tutorialTASA";
 /// Also opens it with the rooms of a variant that the account has not learnt yet, and tells the server afterwards.
 void InstallLobbyTutorial(Node& root);
 void InstallTableTutorial(Node& root);
+// The tutorial's streams and controllers of each scene, bound in the order in which they start. The canvas's own
+// controller is bound in the canvas's context when the canvas is first built, by the opener that each scene binds
+// before these.
+
+/// With the call that tells the server a tutorial was seen, and what it answers.
+struct TutorialLobbyInstaller {
+  static void InstallBindings(Container& container);
+};
+/// The table neither tells the server nor keeps which tutorials were closed.
+struct TutorialInGameInstaller {
+  static void InstallBindings(Container& container);
+};
+
 /// The offline lobby's "Rules" row of the menu, and its dialog of each variant's tutorial, built at its first opening.
 void InstallRulesMenu(ui::ScreenHost& host);
 

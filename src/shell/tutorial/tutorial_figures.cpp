@@ -32,9 +32,9 @@ std::string Word(std::string_view name) { return Localize(fmt::format("TUTORIAL_
 
 /// Most pages are never opened, so a picture is read only when it shows.
 Node& Art(Node& parent, std::string sprite, Vec2 at, Vec2 size) {
-  Node& node = ui::Picture(parent, "Picture", "", Centered(at, size)).GetNode();
-  node.Add<LoadSpriteAtRuntime>(std::move(sprite));
-  return node;
+  Image& picture = ui::Picture(parent, "Picture", "", Centered(at, size));
+  picture.GetNode().Add<LoadSpriteAtRuntime>(std::move(sprite)).image = picture;
+  return picture.GetNode();
 }
 
 void Say(Node& parent, std::string text, Vec2 at, float width, const theme::LabelStyle& style = kNote) {

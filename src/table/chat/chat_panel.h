@@ -2,6 +2,7 @@
 
 #include "animbind/chat_pannel_controller.h"
 #include "game/chat.h"
+#include "game/views/chat_views.h"
 #include "lobby/lobby_services.h"
 #include "table/chat/chat_lists.h"
 #include "table/menu_buttons.h"
@@ -25,6 +26,7 @@ struct InGameChatPanelVisible {
 /// It tells the offered phrases and emoji, as filtered, and would tell the history's visibility; nothing at the table
 /// opens the history, so it tells none.
 class ChatPanelScript final : public Component,
+                              public Implements<game::IChatPanel>,
                               public Subject<lobby::GameOptions>,
                               public Subject<InGameChatPanelVisible> {
  public:
@@ -40,7 +42,7 @@ class ChatPanelScript final : public Component,
   void SendChatMessage(const ChatMessageExposer& item);
   void SendSmileyMessage(const ChatEmojiExposer& item);
   /// Shows a phrase in the bubble of its sender, when the sender has a seat.
-  void ReceiveMessage(const PlayerPanelScript* player, int messageId) const {
+  void ReceiveMessage(const game::IPlayerPanel* player, int messageId) const override {
     if (player) player->ShowChatBubble(messageId);
   }
   ChatType CurrentChatType() const { return chatType_; }

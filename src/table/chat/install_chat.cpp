@@ -9,8 +9,6 @@
 namespace zedivi::table {
 namespace {
 
-using protocol::PredefinedUserMessageNotification;
-
 /// Allows the chat button, or hides it, as the streams say.
 class ChatPanelController final : public AbstractController {
   void InitializeController() override {
@@ -23,26 +21,12 @@ class ChatPanelController final : public AbstractController {
   Inject<ChatPanelScript> chatPanelScript_;
 };
 
-/// Shows each phrase heard in the bubble of its sender's seat.
-class ChatPhrasesController final : public AbstractController {
-  void InitializeController() override {
-    phrases_->Subscribe(*this, [this](const PredefinedUserMessageNotification& phrase) {
-      chat_->ReceiveMessage(views_->PanelOfUser(phrase.Uid), phrase.MsgId);
-    });
-  }
-
-  Inject<ChatPanelScript> chat_;
-  Inject<TableViews> views_;
-  Inject<game::IMessageStream<PredefinedUserMessageNotification>> phrases_;
-};
-
 }  // namespace
 
 void InstallChat(const GameScene& scene, ui::ScreenHost& host) {
   auto& chat = BuildChatPanel(*scene.view.panelLayer);
   game::AddChatMessaging(scene.logic, scene.messenger).Connect(chat, &ChatPanelScript::ReceiveSeatId);
   BindController<ChatPanelController>(scene.logic.Context());
-  BindController<ChatPhrasesController>(scene.logic.Context());
 
   scene.view.buttons->chatButton->Clicked().Connect(chat, &ChatPanelScript::ChatBtnClickedHandler);
   host.AddBackTarget(ui::BackPlace::Folding,

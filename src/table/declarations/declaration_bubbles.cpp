@@ -30,19 +30,19 @@ Observable<game::DeclarationNotification> DeclarationHistoryBubbleViewScript::Of
 
 void DeclarationHistoryBubbleViewScript::MyInitialize() {
   tricks_->Merge(OfEachDeal(bubbleMaxIndex).AsUnit()).Subscribe(*this, [this] { GetNode().SetActive(false); });
-  OfEachDeal(bubbleIndex).Subscribe(*this, [this](const game::DeclarationNotification& said) {
-    bubbleText->SetColor(colors_->GetContractColorBySeatId(said.PlayerId));
+  OfEachDeal(bubbleIndex).Subscribe(*this, [this](const game::IDeclarationNotification& said) {
+    bubbleText->SetColor(colors_->GetContractColorBySeatId(said.PlayerId()));
     bubbleText->SetText(Localize(
         "INGAME_DECLARATIONS_HISTORY_BUBBLE",
-        {{"%PLAYER_NAME%", names_->Get(said.PlayerId)}, {"%DECLARATION%", DeclarationTypeName(said.Declaration)}}));
+        {{"%PLAYER_NAME%", names_->Get(said.PlayerId())}, {"%DECLARATION%", DeclarationTypeName(said.Declaration())}}));
     GetNode().SetActive(true);
   });
 }
 
 void DeclarationHistoryViewScript::MyInitialize() {
-  declarations_->Subscribe(*this, [this](const game::DeclarationNotification& said) {
+  declarations_->Subscribe(*this, [this](const game::IDeclarationNotification& said) {
     for (const auto& panel : panels) {
-      if (panel->SeatId() == said.PlayerId) panel->ShowDeclarationBubble(static_cast<int>(said.Declaration));
+      if (panel->SeatId() == said.PlayerId()) panel->ShowDeclarationBubble(static_cast<int>(said.Declaration()));
     }
   });
   finished_->Subscribe(*this, [this] {
@@ -53,12 +53,12 @@ void DeclarationHistoryViewScript::MyInitialize() {
 void DeclarationRecapBubbleViewScript::MyInitialize() {
   // The started signal hears each settlement before the validated one's own listener below, which writes the text.
   started_->Merge(*none_).Merge(*deals_).Subscribe(*this, [this] { bubbleText->SetText(""); });
-  validated_->Subscribe(*this, [this](const game::DeclarationSettlementNotification& settlement) {
-    const bool ours = seats_->GetLocalSeatId(settlement.BestSettlementItem.PlayerId) % 2 == 0;
+  validated_->Subscribe(*this, [this](const game::IDeclarationSettlementNotification& settlement) {
+    const bool ours = seats_->GetLocalSeatId(settlement.BestSettlementItem().PlayerId()) % 2 == 0;
     const char* team = ours ? "INGAME_DECLARATIONS_RECAP_BUBBLE_TEAM_US" : "INGAME_DECLARATIONS_RECAP_BUBBLE_TEAM_THEM";
     bubbleText->SetText(Localize(
         "INGAME_DECLARATIONS_RECAP_BUBBLE",
-        {{"%TEAM_PRONOUN%", Localize(team)}, {"%POINTS%", LocalizeNumber(settlement.ValidatedDeclarationPoints)}}));
+        {{"%TEAM_PRONOUN%", Localize(team)}, {"%POINTS%", LocalizeNumber(settlement.ValidatedDeclarationPoints())}}));
   });
   for (auto* roundEnds : roundEnds_.Get()) {
     roundEnds->Subscribe(*this, [this] {

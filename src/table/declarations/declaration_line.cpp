@@ -18,20 +18,20 @@ std::string DeclarationTypeName(game::DeclarationType type) {
 
 namespace {
 
-std::string DeclarationTextOfKey(std::string_view keyFormat, const game::DeclarationItem& item) {
-  if (!item.Rank) return DeclarationTypeName(item.Declaration);
-  return Localize(fmt::format(fmt::runtime(keyFormat), static_cast<int>(item.Declaration), item.Rank->Value),
-                  {{"%POINTS%", item.Points}});
+std::string DeclarationTextOfKey(std::string_view keyFormat, const game::IDeclarationItem& item) {
+  if (!item.Rank()) return DeclarationTypeName(item.Declaration());
+  return Localize(fmt::format(fmt::runtime(keyFormat), static_cast<int>(item.Declaration()), item.Rank()->Value),
+                  {{"%POINTS%", item.Points()}});
 }
 
 }  // namespace
 
-std::string DeclarationText(std::string_view prefix, const game::DeclarationItem& item) {
+std::string DeclarationText(std::string_view prefix, const game::IDeclarationItem& item) {
   return DeclarationTextOfKey(fmt::format("{}_{{0}}_{{1}}", prefix), item);
 }
 
-void DeclarationLineScript::Fill(const game::DeclarationItem& item) const {
-  EnumerableExtensions::ZippedForEach(cardSlotScripts, item.Cards, [this](const auto& slot, int card) {
+void DeclarationLineScript::Fill(const game::IDeclarationItem& item) const {
+  EnumerableExtensions::ZippedForEach(cardSlotScripts, item.Cards(), [this](const auto& slot, int card) {
     ui::Show(*slot, true);
     slot->SetCard(card);
     slot->SetTrump(isTrumpResolver_->IsTrump(card));

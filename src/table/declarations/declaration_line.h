@@ -9,7 +9,7 @@ using DeclarationCardSlotScript = SmallCardScript;
 
 /// The text of the key made of that prefix, the declaration's type and its rank. A rank that does not exist leaves
 /// the name of the type alone.
-std::string DeclarationText(std::string_view prefix, const game::DeclarationItem& item);
+std::string DeclarationText(std::string_view prefix, const game::IDeclarationItem& item);
 /// "Run of three", and the like.
 std::string DeclarationTypeName(game::DeclarationType type);
 
@@ -23,7 +23,7 @@ class DeclarationLineScript : public Component {
   Ref<Text> declareButtonText;
 
  protected:
-  void Fill(const game::DeclarationItem& item) const;
+  void Fill(const game::IDeclarationItem& item) const;
   void Empty() const;
 
  private:

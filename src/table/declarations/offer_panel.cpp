@@ -15,7 +15,7 @@ void AddAnswer(Node& row, const std::string& id, const char* textKey, ButtonLook
 
 }  // namespace
 
-void DeclarationAvailableViewScript::SetDeclaration(const game::DeclarationItem& item) {
+void DeclarationAvailableViewScript::SetDeclaration(const game::IDeclarationItem& item) {
   GetNode().SetActive(true);
   Fill(item);
 }
@@ -37,7 +37,7 @@ void DeclarationsAvailablePanelScript::Open(const std::vector<game::DeclarationI
   for (const auto& view : declarationAvailableViewScripts) view->ResetDeclaration();
   EnumerableExtensions::ZippedForEach(
       declarationAvailableViewScripts, offer,
-      [](const auto& view, const game::DeclarationItem& item) { view->SetDeclaration(item); });
+      [](const auto& view, const game::IDeclarationItem& item) { view->SetDeclaration(item); });
   receiver->OpenedSet(true);
 }
 

@@ -8,7 +8,7 @@ namespace zedivi::table {
 
 class DeclarationAvailableViewScript final : public DeclarationLineScript {
  public:
-  void SetDeclaration(const game::DeclarationItem& item);
+  void SetDeclaration(const game::IDeclarationItem& item);
   void ResetDeclaration();
 };
 

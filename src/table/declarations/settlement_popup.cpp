@@ -30,68 +30,70 @@ void DeclarationSettlementCountDownViewScript::MyInitialize() {
 }
 
 void SettlementView::FollowSettlements(Action reset, Function<void(const SettlementItems&)> set) {
-  const auto itemsOf = [](const game::IDeclarationSettlementItemContainer& all) { return all.DeclarationSettlements; };
+  const auto itemsOf = [](const game::IDeclarationSettlementItemContainer& all) {
+    return all.DeclarationSettlements();
+  };
   const auto settlements = validated_->Map(itemsOf).Merge(drawn_->Map(itemsOf)).Merge(cancelled_->Map(itemsOf));
   settlements.AsUnit().Merge(*none_).Subscribe(*this, reset);
   settlements.DelayFrames(1).Subscribe(*this, set);
 }
 
 void DeclarationSettlementTextDescriptionViewScript::MyInitialize() {
-  validated_->Map([this](const game::DeclarationSettlementNotification& it) { return SetValidated(it); })
+  validated_->Map([this](const game::IDeclarationSettlementNotification& it) { return SetValidated(it); })
       .Merge(cancelled_->Map(
-          [this](const game::DeclarationSettlementCancelledNotification& it) { return SetCancelled(it); }))
-      .Merge(drawn_->Map([this](const game::DeclarationSettlementDrawNotification& it) { return SetDraw(it); }))
+          [this](const game::IDeclarationSettlementCancelledNotification& it) { return SetCancelled(it); }))
+      .Merge(drawn_->Map([this](const game::IDeclarationSettlementDrawNotification& it) { return SetDraw(it); }))
       .Subscribe(*this, [this](const std::string& sentence) { descriptionText->SetText(sentence); });
   none_->Subscribe(*this, [this] { Reset(); });
 }
 
 std::string DeclarationSettlementTextDescriptionViewScript::SetValidated(
-    const game::DeclarationSettlementNotification& settlement) const {
-  const auto& best = settlement.BestSettlementItem;
+    const game::IDeclarationSettlementNotification& settlement) const {
+  const auto& best = settlement.BestSettlementItem();
   return Localize(
       InGameDeclarationsSettlementsDescriptionValidatedKey,
       {{"%DECLARATION%", DeclarationText(InGameDeclarationsSettlementsDescriptionValidatedKey, best)},
-       {"%USER_NAME1%", names_->GetPlayerNameFromSeatId(best.PlayerId)},
-       {"%USER_NAME2%", names_->GetPlayerNameFromSeatId((best.PlayerId % game::kSeatCount + 2) % game::kSeatCount)},
-       {"%POINTS%", settlement.ValidatedDeclarationPoints}});
+       {"%USER_NAME1%", names_->GetPlayerNameFromSeatId(best.PlayerId())},
+       {"%USER_NAME2%", names_->GetPlayerNameFromSeatId((best.PlayerId() % game::kSeatCount + 2) % game::kSeatCount)},
+       {"%POINTS%", settlement.ValidatedDeclarationPoints()}});
 }
 
 std::string DeclarationSettlementTextDescriptionViewScript::SetCancelled(
-    const game::DeclarationSettlementCancelledNotification& settlement) const {
-  const auto& item = settlement.CancelledSettlementItem;
+    const game::IDeclarationSettlementCancelledNotification& settlement) const {
+  const auto& item = settlement.CancelledSettlementItem();
   return Localize(InGameDeclarationsSettlementsDescriptionCancelledKey,
                   {{"%DECLARATION%", DeclarationText(InGameDeclarationsSettlementsDescriptionCancelledKey, item)},
-                   {"%USER_NAME1%", names_->GetPlayerNameFromSeatId(item.PlayerId)}});
+                   {"%USER_NAME1%", names_->GetPlayerNameFromSeatId(item.PlayerId())}});
 }
 
 std::string DeclarationSettlementTextDescriptionViewScript::SetDraw(
-    const game::DeclarationSettlementDrawNotification& settlement) const {
+    const game::IDeclarationSettlementDrawNotification& settlement) const {
   return Localize(InGameDeclarationsSettlementsDescriptionCancelledDrawKey,
                   {{"%DECLARATION%", DeclarationText(InGameDeclarationsSettlementsDescriptionCancelledKey,
-                                                     settlement.BestSettlementItemTeam1)},
-                   {"%USER_NAME1%", names_->GetPlayerNameFromSeatId(settlement.BestSettlementItemTeam1.PlayerId)},
-                   {"%USER_NAME2%", names_->GetPlayerNameFromSeatId(settlement.BestSettlementItemTeam2.PlayerId)}});
+                                                     settlement.BestSettlementItemTeam1())},
+                   {"%USER_NAME1%", names_->GetPlayerNameFromSeatId(settlement.BestSettlementItemTeam1().PlayerId())},
+                   {"%USER_NAME2%", names_->GetPlayerNameFromSeatId(settlement.BestSettlementItemTeam2().PlayerId())}});
 }
 
 void DeclarationSettlementTeamViewScript::MyInitialize() {
   FollowSettlements([this] { Reset(); },
                     [this](const SettlementItems& items) {
                       const bool validated =
-                          std::ranges::any_of(items, [this](const game::DeclarationSettlementItem& item) {
-                            const int seat = seats_->GetLocalSeatId(item.PlayerId);
-                            return item.Validated && (seat == player1Index || seat == player2Index);
+                          std::ranges::any_of(items, [this](const game::IDeclarationSettlementItem& item) {
+                            const int seat = seats_->GetLocalSeatId(item.PlayerId());
+                            return item.Validated() && (seat == player1Index || seat == player2Index);
                           });
                       teamDeclarationsDesactivatedImage->SetEnabled(!validated);
                       receiver->ValidatedSet(validated);
                     });
 }
 
-void DeclarationSettlementItemViewScript::Set(const game::DeclarationSettlementItem& item) const {
+void DeclarationSettlementItemViewScript::Set(const game::IDeclarationSettlementItem& item) const {
   Fill(item);
-  bestSettlement->SetEnabled(item.IsBest);
+  bestSettlement->SetEnabled(item.IsBest());
   if (!GetNode().IsActiveInHierarchy()) return;
-  receiver->BestSet(item.IsBest && item.Validated);
-  receiver->CancellerSet(item.IsBest && !item.Validated);
+  receiver->BestSet(item.IsBest() && item.Validated());
+  receiver->CancellerSet(item.IsBest() && !item.Validated());
 }
 
 void DeclarationSettlementItemViewScript::ResetDeclaration() const {
@@ -115,19 +117,20 @@ void DeclarationSettlementPlayerViewScript::MyInitialize() {
       if (shown.LocalSeatId() == playerIndex) playerImage->SetAvatarInfo(*shown.Avatar());
     });
   }
-  FollowSettlements(
-      [this] { Reset(); },
-      [this](SettlementItems items) {
-        std::erase_if(items, [this](const auto& item) { return seats_->GetLocalSeatId(item.PlayerId) != playerIndex; });
-        std::ranges::stable_sort(items, std::greater(), &game::DeclarationItem::Points);
-        Set(items);
-      });
+  FollowSettlements([this] { Reset(); },
+                    [this](SettlementItems items) {
+                      std::erase_if(items, [this](const auto& item) {
+                        return seats_->GetLocalSeatId(item.PlayerId()) != playerIndex;
+                      });
+                      std::ranges::stable_sort(items, std::greater(), &game::IDeclarationItem::Points);
+                      Set(items);
+                    });
 }
 
 void DeclarationSettlementPlayerViewScript::Set(const SettlementItems& items) const {
   EnumerableExtensions::ZippedForEach(
       declarationSettlementItemViewScripts, items,
-      [](const auto& view, const game::DeclarationSettlementItem& item) { view->Set(item); });
+      [](const auto& view, const game::IDeclarationSettlementItem& item) { view->Set(item); });
 }
 
 void DeclarationSettlementPlayerViewScript::Reset() const {

@@ -56,9 +56,9 @@ class DeclarationSettlementTextDescriptionViewScript final : public SettlementVi
 
  private:
   void MyInitialize() override;
-  std::string SetValidated(const game::DeclarationSettlementNotification& settlement) const;
-  std::string SetCancelled(const game::DeclarationSettlementCancelledNotification& settlement) const;
-  std::string SetDraw(const game::DeclarationSettlementDrawNotification& settlement) const;
+  std::string SetValidated(const game::IDeclarationSettlementNotification& settlement) const;
+  std::string SetCancelled(const game::IDeclarationSettlementCancelledNotification& settlement) const;
+  std::string SetDraw(const game::IDeclarationSettlementDrawNotification& settlement) const;
 
   Inject<game::IPlayerNameFromSeatProvider> names_;
 };
@@ -80,7 +80,7 @@ class DeclarationSettlementTeamViewScript final : public SettlementView {
 
 class DeclarationSettlementItemViewScript final : public DeclarationLineScript {
  public:
-  void Set(const game::DeclarationSettlementItem& item) const;
+  void Set(const game::IDeclarationSettlementItem& item) const;
   void ResetDeclaration() const;
   void SetBestDeclarationColor(Color color) const { bestSettlement->SetColor(color); }
 

@@ -87,9 +87,9 @@ PlayWithFriendsExposer& BuildFriendRow(Node& slot) {
 }  // namespace
 
 void PlayWithFriendsExposer::MyInitialize() {
-  inviteToPlayButton->OnClickAsObservable().Subscribe(*this, [this](Unit) { InviteToPlay(); });
-  showProfileButton->OnClickAsObservable().Subscribe(*this, [this](Unit) { ShowProfile(); });
-  avatarReceivedStream_->Subscribe(*this, [this](const users::AvatarSpriteInfoPtr& received) {
+  inviteToPlayButton->OnClickAsObservable().Subscribe(Disposable, [this](Unit) { InviteToPlay(); });
+  showProfileButton->OnClickAsObservable().Subscribe(Disposable, [this](Unit) { ShowProfile(); });
+  avatarReceivedStream_->Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& received) {
     if (friendUser_ && received->Uid == friendUser_->Uid) SetPicture(*received);
   });
 }
@@ -177,7 +177,7 @@ void PlayWithFriendsListManager::BackToTop() {
 
 void PlayWithFriendsZediviFriendsScript::MyInitialize() {
   // The pictogram only leads into the field.
-  searchIcon_->onClick.Connect(*this, [this] { searchByNameInputField_->InputField().StartEditing(); });
+  searchIcon_->onClick.Connect(Disposable, [this] { searchByNameInputField_->InputField().StartEditing(); });
 }
 
 void PlayWithFriendsZediviFriendsScript::GetZediviFriends() {
@@ -225,7 +225,7 @@ void PlayWithFriendsZediviFriendsScript::DisplayFriends() {
     SortFriends(*group);
     AddToFriendsList(*group);
   }
-  Search(searchField->GetText());
+  if (listManager) listManager->SetFriends(friendsList_);
 }
 
 void PlayWithFriendsZediviFriendsScript::SortFriends(std::vector<FriendsAndStatus>& group) const {

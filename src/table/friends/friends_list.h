@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/canvas/text_field.h"
+#include "foundation/components/component_disposable.h"
 #include "game/friend_requests.h"
 #include "lists/collection_managers.h"
 #include "lists/infinite_scroll.h"
@@ -38,7 +39,7 @@ using PlayWithFriendsExposerEvent = lists::RowEvent<PlayWithFriendsExposer>;
 using PlayWithFriendsArrayEvent = lists::RowsEvent<PlayWithFriendsExposer>;
 
 /// A friend's row, given to one friend after another as the list scrolls.
-class PlayWithFriendsExposer final : public Component, public lists::IExposeTransform {
+class PlayWithFriendsExposer final : public ComponentDisposable, public lists::IExposeTransform {
  public:
   bool Active() const { return GetNode().IsActiveSelf(); }
   void SetActive(bool active) { GetNode().SetActive(active); }
@@ -125,7 +126,7 @@ class PlayWithFriendsListManager final
 };
 
 /// Those who are online, then those playing, then the rest, each by name.
-class PlayWithFriendsZediviFriendsScript final : public Component, public game::IFriendsAndStatusView {
+class PlayWithFriendsZediviFriendsScript final : public ComponentDisposable, public game::IFriendsAndStatusView {
  public:
   /// Asks the server again, with the search emptied.
   void GetZediviFriends();
@@ -145,7 +146,10 @@ class PlayWithFriendsZediviFriendsScript final : public Component, public game::
  private:
   void OnEnabled() override { GetZediviFriends(); }
   void OnDisabled() override;
-  void OnDestroyed() override { fetching_.End(); }
+  void OnDestroyed() override {
+    fetching_.End();
+    ComponentDisposable::OnDestroyed();
+  }
   void MyInitialize() override;
   void Search(const std::string& text) const;
   Task<> FetchNames(std::vector<std::string> ids);

@@ -10,7 +10,7 @@ namespace zedivi::table {
 
 void PlayWithFriendsMenuScript::MyInitialize() {
   const auto open = [this](ui::KitButton& tab, void (PlayWithFriendsMenuScript::*to)()) {
-    tab.Clicked().Connect(*this, [this, to] {
+    tab.Clicked().Connect(Disposable, [this, to] {
       PlayClickSound();
       (this->*to)();
     });
@@ -99,7 +99,7 @@ void PlayWithFriendsScript::MyInitialize() {
   errorInviteCurrentPlayerPopup->AddOnCloseFunction(*this, closed, false);
   errorInviteCurrentPlayerPopup->AddOnBackFunction(*this, closed, false);
   const auto on = [this](ui::BaseButtonScale& button, auto act) {
-    button.OnClickAsObservable().Subscribe(*this, [this, act](Unit) { act(*this); });
+    button.OnClickAsObservable().Subscribe(Disposable, [this, act](Unit) { act(*this); });
   };
   on(*closeButton, [](PlayWithFriendsScript& panel) { panel.playWithFriendsControllerReceiver->HideSet(); });
   on(*sendUserIdButton, [](PlayWithFriendsScript& panel) { panel.InviteUserWithId(); });
@@ -112,7 +112,9 @@ void PlayWithFriendsScript::OnEnabled() {
   showSpinner.Invoke(true);
   menu->HideAllScreens();
   zediviFriends->GetZediviFriends();
-  headerTitle->SetText(Localize(fmt::format("PLAY_WITH_FRIENDS_POPUP_VARIANT_{}_TITLE", room_->VariantId())));
+  const auto& room = data_->CurrentLobbyRoomConfig;
+  const int variant = room && room->GameType ? room->GameType->VariantId : 0;
+  headerTitle->SetText(Localize(fmt::format("PLAY_WITH_FRIENDS_POPUP_VARIANT_{}_TITLE", variant)));
 }
 
 void PlayWithFriendsScript::UpdateZediviFriendsCount(int count, int onlineCount) {

@@ -4,6 +4,8 @@
 #include "animbind/play_with_friends_controller.h"
 #include "animbind/play_with_friends_menu_button_controller.h"
 #include "animbind/play_with_friends_screen_controller.h"
+#include "foundation/components/component_disposable.h"
+#include "foundation/session/persistent_data.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
@@ -16,7 +18,7 @@
 namespace zedivi::table {
 
 /// The three tabs. The screen fades out before the next is shown.
-class PlayWithFriendsMenuScript final : public Component {
+class PlayWithFriendsMenuScript final : public ComponentDisposable {
  public:
   using TabReceiver = animbind::PlayWithFriendsMenuButtonControllerReceiver;
 
@@ -88,7 +90,7 @@ struct PlayWithFriendsInstaller {
 };
 
 /// Brings people to a private table. It asks for the friends each time that it is activated.
-class PlayWithFriendsScript final : public Component {
+class PlayWithFriendsScript final : public ComponentDisposable {
  public:
   void UpdateZediviFriendsCount(int count, int onlineCount);
   void InviteZediviFriend(PlayWithFriendsExposer& user);
@@ -126,7 +128,7 @@ class PlayWithFriendsScript final : public Component {
   void MyInitialize() override;
   void OnEnabled() override;
 
-  Inject<game::InGameRoomConfigScript> room_;
+  Inject<PersistentData> data_;
   Inject<analytics::IParameterListPool> parameterListPool_;
   Inject<analytics::IEventLogger> eventLogger_;
   /// The one id of each invitation, kept for the next.

@@ -91,7 +91,7 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
                   Seconds timeOut = ContractHistoryBubbleScript::kForever) const override {
     bubble->Show(seatId_, txt, cardColorValue, timeOut, true);
   }
-  void ShowChatBubble(int id) const { bubble->ShowChatMessage(seatId_, id); }
+  void ShowChatBubble(int id) const override { bubble->ShowChatMessage(seatId_, id); }
   void ShowDeclarationBubble(int id) const { bubble->ShowDeclarationMessage(seatId_, id); }
   void HideBubble() const override { bubble->Hide(); }
 

@@ -179,11 +179,7 @@ Task<> MenuCustomAvatarController::MenuCustomAvatarLifeHandler(CancellationToken
         case SelectCustomAvatar: co_await SelectCustomAvatarAction(token); break;
         case SelectPartnerAvatar: co_await SelectPartnerAvatarAction(token); break;
         case SelectFrame: co_await SelectFrameAction(token); break;
-        default:
-          Exception(ArgumentOutOfRangeException("action", std::to_string(static_cast<int>(action)),
-                                                "Unknown action in CustomAvatarMenu"))
-              .Log();
-          break;
+        default: LogError("Unknown action in CustomAvatarMenu"); break;
       }
     }
     co_await MenuCustomAvatarClosing(token);
@@ -219,9 +215,8 @@ Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForAction(Cancellat
 
 Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitFoRequestExit(CancellationToken token) {
   auto& view = View();
-  const CancellationSource exit(token);
-  co_await WhenAny(view.fullScreenPopupScript->onCloseFullscreenPopup.NextAsync(exit.Token()),
-                   view.closeButton->OnClickAsync(exit.Token()));
+  co_await WhenAny(view.fullScreenPopupScript->onCloseFullscreenPopup.NextAsync(token),
+                   view.closeButton->Clicked().NextAsync(token));
   co_return Close;
 }
 
@@ -401,18 +396,15 @@ Task<> MenuCustomAvatarController::PopulateList(CancellationToken token) {
   const CustomisationCategory& category = allCategory_.at(currentCategory_);
   const bool avatars = category.PictureType == CustomItemType::Avatar;
   if (!avatars && category.PictureType != CustomItemType::Frame) {
-    Exception(ArgumentOutOfRangeException("PictureType", std::to_string(static_cast<int>(category.PictureType)),
-                                          "Unknown avatar type"))
-        .Log();
+    LogError("Unknown avatar type");
     co_return;
   }
   view.gridAvatarList->GetNode().SetActive(avatars);
   view.gridFrameList->GetNode().SetActive(!avatars);
+  co_await NextFrame(token);
   if (avatars) {
-    co_await WaitUntil([&view] { return view.gridAvatarList->IsInitialized(); }, token);
     view.gridAvatarList->RepopulateList(category.CustomItems);
   } else {
-    co_await WaitUntil([&view] { return view.gridFrameList->IsInitialized(); }, token);
     view.gridFrameList->RepopulateList(category.CustomItems);
   }
 }
@@ -490,15 +482,13 @@ Task<> MenuCustomAvatarController::RequestPurchaseFrame(FrameClickedInfo info, C
     case AlreadyPurchased: break;
     case PurchasedButNotEquipped:
       count(balance);
-      Exception("Frame purchased but not equipped").Log();
+      LogError("Frame purchased but not equipped");
       popupManager_->ShowPopup(*view.popupErrorUnknown);
       break;
     case Error: popupManager_->ShowPopup(*view.popupErrorUnknown); break;
     default:
       popupManager_->ShowPopup(*view.popupErrorUnknown);
-      Exception(ArgumentOutOfRangeException("Item1", std::to_string(static_cast<int>(status)),
-                                            fmt::format("Unknown FramePurchaseStatus \"{0}\"", static_cast<int>(status))))
-          .Log();
+      LogError("Unknown FramePurchaseStatus \"{0}\"", static_cast<int>(status));
       break;
   }
 }
@@ -525,10 +515,9 @@ void MenuCustomAvatarController::CleanAfterClose() {
   if (mustCleanAvatar_) usersAvatarService_->ClearPartnerSprite(toCleanAvatar_);
   mustCleanAvatar_ = false;
   toCleanAvatar_ = Sprite();
-  // A grid that the list kit never started is left as it is.
   auto& view = View();
-  if (view.gridAvatarList->IsInitialized()) view.gridAvatarList->RepopulateList({});
-  if (view.gridFrameList->IsInitialized()) view.gridFrameList->RepopulateList({});
+  view.gridAvatarList->RepopulateList({});
+  view.gridFrameList->RepopulateList({});
   subTaskToken_.Cancel();
 }
 

@@ -117,7 +117,7 @@ Task<> FillFrameCell(Ref<Container> context, Ref<FrameListGridCellExposer> cell,
   auto& statuses = context->Resolve<IObservable<users::FrameStatusUpdate>>();
   cell->UpdateState(CustomisationItemState::Loading);
   if (model->ID < 1) {
-    Exception(fmt::format("Incorrect id Frame: {0}", model->ID)).Log();
+    LogError("Incorrect id Frame: {0}", model->ID);
     co_return;
   }
   const auto sprite = co_await loader.LoadRemoteAsset(model->Key, token);
@@ -189,11 +189,7 @@ const Sprite* MenuFrameUpdateItemView::GetLockSprite(const progression::LeagueRe
                                                      const std::string& modelUnlockValue) {
   if (modelUnlockType != CustomisationUnlockType::MinLeague) return nullptr;
   const std::optional<int> least = ParseInt(modelUnlockValue);
-  if (!least) {
-    Exception(ArgumentOutOfRangeException("modelUnlockValue", modelUnlockValue,
-                                          fmt::format("Unable to parse \"{0}\" to int", modelUnlockValue)))
-        .Log();
-  }
+  if (!least) LogError("modelUnlockValue: Unable to parse \"{0}\" to int", modelUnlockValue);
   return &leagueRepoScript.GetLeagueSprite(least.value_or(0));
 }
 

@@ -603,7 +603,7 @@ void GiftsPiggyBankDesc::CheckIsFull() {
     return;
   }
   if (std::exchange(fullAlreadyShown_, true)) return;
-  popupPiggyBankFull->UpText1 =
+  popupPiggyBankFull->BottomText =
       Localize("POPUP_PIGGY_BANK_FULL_DESC", {{"%NB_GIFTS%", std::to_string(nbWaitingGifts_)}});
   giftsMain->ShowPopup(*popupPiggyBankFull);
 }

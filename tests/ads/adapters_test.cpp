@@ -159,11 +159,13 @@ TEST_F(Adapters, TheBannerIsMadeOnceStartedAndThenOnlyShownHiddenAndMoved) {
 
   // The network's places; a position of no known value is at the bottom's centre.
   using enum sdk::BannerPosition;
-  const std::pair<banner::Position, sdk::BannerPosition> places[] = {
-      {banner::Position::Bottom, BottomCenter}, {banner::Position::BottomLeft, BottomLeft},
-      {banner::Position::BottomRight, BottomRight}, {banner::Position::Top, TopCenter},
-      {banner::Position::TopLeft, TopLeft}, {banner::Position::TopRight, TopRight},
-      {static_cast<banner::Position>(9), BottomCenter}};
+  const std::pair<banner::Position, sdk::BannerPosition> places[] = {{banner::Position::Bottom, BottomCenter},
+                                                                     {banner::Position::BottomLeft, BottomLeft},
+                                                                     {banner::Position::BottomRight, BottomRight},
+                                                                     {banner::Position::Top, TopCenter},
+                                                                     {banner::Position::TopLeft, TopLeft},
+                                                                     {banner::Position::TopRight, TopRight},
+                                                                     {static_cast<banner::Position>(9), BottomCenter}};
   for (const auto& [position, place] : places) {
     EXPECT_EQ(AppLovinBannerController::ConvertEnum(position), place) << static_cast<int>(position);
   }
@@ -191,6 +193,19 @@ TEST_F(Adapters, AHideBeforeAnyShowDoesNothing) {
   adapter.SetSize(banner::Size::Banner728X90);
   adapter.HideImmediate();
   EXPECT_THAT(network.bannerCalls, ElementsAre("create banner 7", "width banner 768", "hide banner"));
+}
+
+TEST_F(Adapters, ASizeThatTheNetworkCannotMakeMattersOnlyToTheBannersMaking) {
+  auto& adapter = context.Resolve<banner::IAdBannerService>();
+  StartNetwork();
+  adapter.Show(banner::Position::Bottom, {});
+  Frames(3);
+  network.bannerCalls.clear();
+  adapter.SetSize(banner::Size::Banner300X250);
+  adapter.Hide();
+  adapter.Show(banner::Position::Top, {});
+  Frames(3);
+  EXPECT_THAT(network.bannerCalls, ElementsAre("hide banner", "position banner 1", "show banner"));
 }
 
 }  // namespace

@@ -54,8 +54,10 @@ void AppLovinBannerController::InitializeController() {
                             .Merge(immediateHideBannerStream_);
   const auto started = Observable<Unit>(*initialized_).DelayFrames(1);
   rx::CombineLatest(
-      [](const BannerRequest& request, Unit, banner::Size size) {
-        ConvertEnum(size);
+      [this](const BannerRequest& request, Unit, banner::Size size) {
+        // A size that the network cannot make ends the requests, but only while it would make the banner: once made,
+        // the banner keeps its size whatever the size becomes.
+        if (!response_.Loaded) ConvertEnum(size);
         return std::pair(request, size);
       },
       requests, started, bannerSize_)

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/lobby/display_analytics.h"
 #include "engine/canvas/text.h"
 #include "engine/core/log.h"
 #include "engine/io/culture.h"
@@ -10,9 +11,6 @@
 
 namespace zedivi::ads {
 namespace {
-
-/// What the reward calls send as the network of the video: the mediation never says which one served it.
-constexpr char kLastNetwork[] = "Unknown";
 
 const char* NameOf(BoostStatusEnum status) {
   switch (status) {
@@ -148,10 +146,10 @@ void BoostVideoPopupController::Show(bool asking, int boostCount) {
   view.notNow->SetActive(asking);
   view.continueButton->SetActive(!asking);
   for (auto* button : {&*view.yes, &*view.notNow, &*view.continueButton}) button->SetInteractable(true);
-  view.subDescription->SetText(
-      asking ? FormatComposite(
-                   LocalizeCount("BOOST_VIDEO_SUBDESC", boostCount, {}, "*Reste : {0} vidéo(s) pour aujourd'hui*"),
-                   boostCount) : std::string());
+  view.subDescription->SetText(asking ? FormatComposite(LocalizeCount("BOOST_VIDEO_SUBDESC", boostCount, {},
+                                                                      "*Reste : {0} vidéo(s) pour aujourd'hui*"),
+                                                        boostCount)
+                                      : std::string());
   view.receiver->GetNode().SetActive(true);
   view.receiver->ShowSet();
 }
@@ -176,7 +174,8 @@ void BoostVideoNotAvailableController::InitializeController() {
 void CallGetEventScoreBoostRewardController::InitializeController() {
   wishes_->ObserveOnMain().Subscribe(*this, [this](Unit) {
     service_->GetEventScoreBoostReward(
-        {*this, [this](const std::optional<BoostRewardAnswer>& answer) { answers_->SetAnswer(answer); }}, kLastNetwork);
+        {*this, [this](const std::optional<BoostRewardAnswer>& answer) { answers_->SetAnswer(answer); }},
+        AdvertisementDisplayEventHelper::GetLastNetwork(AdvertisementDisplayTypeEnum::RewardedVideo));
   });
 }
 

@@ -26,7 +26,10 @@ void RadioButtonAnimationScript::OnClick() {
   PlaySound();
 }
 
-Observable<bool> RadioButtonAnimationScript::OnClickAsObservable() { return eStateOn.Observe(); }
+// The click's sound starts again for each subscriber, so that one is heard.
+Observable<bool> RadioButtonAnimationScript::OnClickAsObservable() {
+  return eStateOn.Observe().Do([this](bool) { PlaySound(); });
+}
 
 void RadioButtonAnimationScript::SetState(bool active) {
   const RadioState state = active ? RadioState::On : RadioState::Off;

@@ -37,7 +37,8 @@ class RadioButtonAnimationScript final : public BaseButtonSound {
   Event<bool> eStateOn;
 
  private:
-  void OnEnabled() override { PlayStateAnimation(); }
+  /// Once, as it first becomes active: a change made while it is inactive shows with the next animation.
+  void OnStart() override { PlayStateAnimation(); }
   void PlayStateAnimation();
   void DoAnchorBtn(Node& part, float x);
 

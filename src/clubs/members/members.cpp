@@ -220,12 +220,11 @@ Observable<std::vector<ClubMemberUpdate>> ClubsMembersRoleUpdatedStream::Describ
 
 Observable<ClubMembersDicoPtr> ClubsMembersDicoStream::Describe() {
   auto dico = std::make_shared<std::shared_ptr<ClubMembersDico>>();
-  const auto answers =
-      answers_->Filter([](const MembersClubAnswer& answer) { return answer.Status == MembersClubStatus::Success; })
-          .Map([dico](const MembersClubAnswer& answer) {
-            *dico = std::make_shared<ClubMembersDico>(ClubMembersDico{answer.Members});
-            return ClubMembersDicoPtr(*dico);
-          });
+  const auto answers = answers_->Filter([](const MembersClubAnswer& answer) { return answer.HasMembers(); })
+                           .Map([dico](const MembersClubAnswer& answer) {
+                             *dico = std::make_shared<ClubMembersDico>(ClubMembersDico{answer.Members.value});
+                             return ClubMembersDicoPtr(*dico);
+                           });
   const auto patched = updates_->Filter([dico](const auto&) { return *dico != nullptr; })
                            .Map([dico](const std::vector<ClubMemberUpdate>& updates) {
                              for (const ClubMemberUpdate& update : updates) {

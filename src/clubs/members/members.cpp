@@ -23,15 +23,6 @@ bool MemberMenuSelectable(const ClubMember& member, const ClubMember& viewer) {
 
 // A row.
 
-void MyClubMembersExposer::MyInitialize() {
-  userUpdates_->Subscribe(Disposable, [this](const users::UserInformationPtr& user) { UpdateUsersInfo(*user); });
-  avatarUpdates_
-      ->Filter([this](const users::UserAvatarReceived& avatar) {
-        return clubMember_ && avatar.second && avatar.first == CurrentUserId();
-      })
-      .Subscribe(Disposable, [this](const users::UserAvatarReceived& avatar) { UpdateUserAvatar(*avatar.second); });
-}
-
 void MyClubMembersExposer::UpdateUsersInfo(const users::UserInformation& user) {
   if (clubMember_ && user.UId == CurrentUserId())
     textName->SetText(user.Name.empty() ? Localize("USER_UNKNOWN_NAME") : user.Name);
@@ -80,14 +71,15 @@ void MyClubMembersExposer::SetEverythingToShow() {
   }
   SetOnlineStatus(online);
   if (const auto avatar = avatars_->GetUserAvatarInfo(CurrentUserId())) imageAvatar->SetAvatarInfo(*avatar);
-  imageMemberMenuButton->SetColor(MemberMenuSelectable(member, *currentUserMember_)
-                                      ? colorMemberMenuButtonSelectable
-                                      : colorMemberMenuButtonNotSelectable);
+  const Color tint = MemberMenuSelectable(member, *currentUserMember_) ? colorMemberMenuButtonSelectable
+                                                                       : colorMemberMenuButtonNotSelectable;
+  for (const Ref<Graphic>& image : imageMemberMenuButton) image->SetColor(tint);
 }
 
 void MyClubMembersExposer::SetOnlineStatus(bool online) {
-  imageOnlineStatus->SetActive(online);
+  imageOnlineStatus->SetEnabled(online);
   if (online) {
+    imageOnlineStatus->SetSprite(spriteOnline);
     textLastConnected->SetText(Localize("CLUB_MEMBERS_ONLINE"));
     return;
   }
@@ -266,6 +258,16 @@ void ClubMembersMyClubmemberExposerController::Redraw() {
 }
 
 void ClubMembersMyClubmemberExposerController::InitializeController() {
+  userUpdates_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
+    for (MyClubMembersExposer* row : list_->Exposers()) row->UpdateUsersInfo(*user);
+  });
+  avatarUpdates_->Subscribe(*this, [this](const users::UserAvatarReceived& avatar) {
+    if (!avatar.second) return;
+    const auto rows = list_->Exposers();
+    const auto row = std::ranges::find_if(
+        rows, [&](const MyClubMembersExposer* row) { return row->CurrentUserId() == avatar.first; });
+    if (row != rows.end()) (*row)->UpdateUserAvatar(*avatar.second);
+  });
   viewer_->Subscribe(*this, [this](const ClubMember& viewer) {
     list_->viewer = viewer;
     Redraw();

@@ -13,6 +13,8 @@
 #include "clubs/main_menu/main_menu.h"
 #include "clubs/members/role_icons.h"
 #include "clubs/my_club/contracts.h"
+#include "engine/assets/sprite.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
@@ -74,8 +76,13 @@ class MyClubMembersExposer final : public ComponentDisposable {
   Ref<Shape> imageBackgound;
   Ref<Image> iconRole;
   Ref<Text> textName, textRole, textScore, textLastConnected;
-  Ref<Node> imageOnlineStatus;
-  Ref<Text> imageMemberMenuButton;
+  /// The presence marker, which shows only while the member is online.
+  Ref<Image> imageOnlineStatus;
+  Sprite spriteOnline;
+  /// Not shown yet: the marker of a member who is online but busy, and of one who is offline.
+  Sprite spriteOnlineBusy, spriteOffline;
+  /// The pictures of the menu button, tinted together.
+  std::vector<Ref<Graphic>> imageMemberMenuButton;
   Ref<ui::UserAvatarExposer> imageAvatar;
   /// The menu button's tints: for a row whose menu offers the viewer something, and for one that does not.
   Color colorMemberMenuButtonSelectable, colorMemberMenuButtonNotSelectable;
@@ -89,7 +96,6 @@ class MyClubMembersExposer final : public ComponentDisposable {
   Event<MemberMenuStruct> RequestMemberMenu;
 
  private:
-  void MyInitialize() override;
   void SetEverythingToShow();
   void SetOnlineStatus(bool online);
   void ShowName(const users::UserInformationPtr& user);
@@ -99,8 +105,6 @@ class MyClubMembersExposer final : public ComponentDisposable {
   float timeCache_ = 10;
   Inject<users::IUsersInformationService> users_;
   Inject<users::IUsersAvatarService> avatars_;
-  Inject<users::IUserInformationsReceivedLobbyStream> userUpdates_;
-  Inject<users::IUserAvatarReceivedLobbyStream> avatarUpdates_;
   Inject<users::IWantToShowPlayerProfileSetter> profile_;
   Inject<IRoleIconResolver> roleIcons_;
   Inject<web::IServerTimeService> serverTime_;
@@ -205,10 +209,13 @@ class ClubMembersListController final : public AbstractController {
   Inject<MyClubMembersListManager> list_{kMembersList};
 };
 
-/// Gives the rows the player's record, who is online, and the threshold of a recent connection.
+/// Gives the rows the members' names and avatars as they come, the player's record, who is online, and the threshold
+/// of a recent connection.
 class ClubMembersMyClubmemberExposerController final : public AbstractController {
   void InitializeController() override;
   void Redraw();
+  Inject<users::IUserInformationsReceivedLobbyStream> userUpdates_;
+  Inject<users::IUserAvatarReceivedLobbyStream> avatarUpdates_;
   Inject<IClubsMembersCurrentUserStream> viewer_;
   Inject<IOnlineGroupMembersSetStream> online_;
   Inject<IClubsSearchCoolDownStream> coolDowns_;

@@ -52,10 +52,11 @@ Node& BuildMemberRow(Node& parent) {
   exposer.imageAvatar = BuildUserAvatar(avatar, Stretch(3));
   avatar.Add<HitArea>().minHitSize = kKnobSize;
   avatar.Add<Button>().onClick.Connect(exposer, &MyClubMembersExposer::ClickUserAvatarHandler);
-  Node& dot =
-      Decoration(avatar, "Online", {kFullyRound, theme::kMint, {2, theme::kNight}}, BottomRight({-2, -2}, {18, 18}))
-          .GetNode();
-  exposer.imageOnlineStatus = dot;
+  exposer.imageOnlineStatus =
+      avatar.AddChild("Online", BottomRight({-2, -2}, {18, 18})).Add<Image>(Sprite(), ImageFit::Contain);
+  exposer.spriteOnline = LoadSprite("clubs/presence_online");
+  exposer.spriteOnlineBusy = LoadSprite("clubs/presence_online_busy");
+  exposer.spriteOffline = LoadSprite("clubs/presence_offline");
 
   exposer.textName = Label(row, "Name", "", theme::kName, Stretch({88, 6, 460, kPlate / 2 + 2}), TextAlign::Left);
   exposer.textName->SetRich(false);
@@ -67,7 +68,7 @@ Node& BuildMemberRow(Node& parent) {
   exposer.textLastConnected =
       Label(row, "LastConnected", "", theme::kCaption, MiddleRight({90, 0}, {130, 40}), TextAlign::Right);
   auto& menu = IconButton(row, "MenuButton", "", MiddleRight({kMenuButtonMargin, 0}, kKnobSize));
-  exposer.imageMemberMenuButton = Label(menu.face->GetNode(), "Dots", icons::kExpand, theme::kIcon);
+  exposer.imageMemberMenuButton = {Label(menu.face->GetNode(), "Dots", icons::kExpand, theme::kIcon)};
   menu.Clicked().Connect(exposer, &MyClubMembersExposer::ClickMemberMenu);
   return row;
 }

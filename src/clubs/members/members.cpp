@@ -101,7 +101,7 @@ void MyClubMembersExposer::ClickUserAvatarHandler() {
 
 void MyClubMembersExposer::ClickMemberMenu() {
   if (clubMember_ && RequestMemberMenu.HasListeners())
-    RequestMemberMenu.Invoke(MemberMenuStruct{*clubMember_, exposedTransform});
+    RequestMemberMenu.Invoke(MemberMenuStruct{*clubMember_, ExposedTransform});
 }
 
 // The data.
@@ -251,35 +251,26 @@ void ClubMembersListController::InitializeController() {
   });
 }
 
-void ClubMembersMyClubmemberExposerController::Redraw() {
-  for (MyClubMembersExposer* row : list_->Exposers()) {
-    if (list_->viewer) row->SetCurrentUserMember(*list_->viewer);
-  }
-}
-
 void ClubMembersMyClubmemberExposerController::InitializeController() {
-  userUpdates_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
-    for (MyClubMembersExposer* row : list_->Exposers()) row->UpdateUsersInfo(*user);
+  IMyClubMembersRows& rows = *rows_;
+  userUpdates_->Subscribe(*this, [&rows](const users::UserInformationPtr& user) {
+    for (const Ref<MyClubMembersExposer>& row : rows.Rows()) row->UpdateUsersInfo(*user);
   });
-  avatarUpdates_->Subscribe(*this, [this](const users::UserAvatarReceived& avatar) {
+  avatarUpdates_->Subscribe(*this, [&rows](const users::UserAvatarReceived& avatar) {
     if (!avatar.second) return;
-    const auto rows = list_->Exposers();
-    const auto row = std::ranges::find_if(
-        rows, [&](const MyClubMembersExposer* row) { return row->CurrentUserId() == avatar.first; });
-    if (row != rows.end()) (*row)->UpdateUserAvatar(*avatar.second);
+    const auto found = std::ranges::find_if(
+        rows.Rows(), [&](const Ref<MyClubMembersExposer>& row) { return row->CurrentUserId() == avatar.first; });
+    if (found != rows.Rows().end()) (*found)->UpdateUserAvatar(*avatar.second);
   });
-  viewer_->Subscribe(*this, [this](const ClubMember& viewer) {
-    list_->viewer = viewer;
-    Redraw();
-  });
-  online_->Subscribe(*this, [this](const std::shared_ptr<const std::set<std::string>>& online) {
-    list_->online = online;
-    for (MyClubMembersExposer* row : list_->Exposers()) row->UpdateUserOnlineStatus(online);
-  });
-  coolDowns_->Subscribe(*this, [this](int seconds) {
-    list_->timeCache = static_cast<float>(seconds);
-    for (MyClubMembersExposer* row : list_->Exposers()) row->SetTimeCache(static_cast<float>(seconds));
-  });
+  // A row made later takes the latest of each, before its first member.
+  lists::ToEveryRow(rows, viewer_->AsObservable(), *this,
+                    [](MyClubMembersExposer& row, const ClubMember& viewer) { row.SetCurrentUserMember(viewer); });
+  lists::ToEveryRow(rows, online_->AsObservable(), *this,
+                    [](MyClubMembersExposer& row, const std::shared_ptr<const std::set<std::string>>& online) {
+                      row.UpdateUserOnlineStatus(online);
+                    });
+  lists::ToEveryRow(rows, coolDowns_->AsObservable(), *this,
+                    [](MyClubMembersExposer& row, int seconds) { row.SetTimeCache(static_cast<float>(seconds)); });
 }
 
 // The menu.
@@ -289,12 +280,12 @@ Observable<bool> ClubsMembersMemberMenuIsActiveStream::Describe() {
   auto& screen = *screen_;
   // Once the members tab has been left, every opening of the club's part closes the menu too.
   const Observable<Unit> leftMembers = panel.OnSectionsMembersOpenedExit.Observe();
-  const Observable<Unit> closes =
-      rx::Merge(leftMembers,
-                leftMembers.First().FlatMap([&screen](Unit) { return screen.OnSectionsMyClubOpeningEnter.Observe(); }),
-                screen.OnSectionsMyClubOpenedExit.Observe(), list_->onValueChanged.Observe().AsUnit().StartWith(Unit()),
-                list_->foldMenu.Observe(), promote_->AsUnit(), demote_->AsUnit(), transfer_->AsUnit(), kick_->AsUnit(),
-                disband_->AsUnit(), quit_->AsUnit());
+  const Observable<Unit> closes = rx::Merge(
+      leftMembers,
+      leftMembers.First().FlatMap([&screen](Unit) { return screen.OnSectionsMyClubOpeningEnter.Observe(); }),
+      screen.OnSectionsMyClubOpenedExit.Observe(),
+      list_->ScrollRect->onValueChanged.Observe().AsUnit().StartWith(Unit()), list_->foldMenu.Observe(),
+      promote_->AsUnit(), demote_->AsUnit(), transfer_->AsUnit(), kick_->AsUnit(), disband_->AsUnit(), quit_->AsUnit());
   // Nothing closes before the members view has been enabled; then each enabling closes, as does each trigger.
   auto& members = *members_;
   // The lambda's copy of `closes` is its own, and cannot be given away.

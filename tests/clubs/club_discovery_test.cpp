@@ -260,14 +260,19 @@ struct SearchRow : EngineTest {
   ClubsSearchExposer* row = nullptr;
 };
 
-TEST_F(SearchRow, TheSameClubAgainRewritesItsTextsAndKeepsItsOneCoatOfArms) {
+// A row given the club that it shows does nothing: its texts stay, even where the count or the points moved, until a
+// setting of the row draws them again.
+TEST_F(SearchRow, TheSameClubAgainKeepsItsTextsAndItsOneCoatOfArms) {
   row->SetClubsInfo(Club(7, 3, 100));
   row->SetClubsInfo(Club(7, 4, 250));
-  EXPECT_EQ(row->textMembers->GetText(), "4 (max. 30)");
-  EXPECT_EQ(row->textPoints->GetText(), "250 points");
+  EXPECT_EQ(row->textMembers->GetText(), "3 (max. 30)");
+  EXPECT_EQ(row->textPoints->GetText(), "100 points");
   EXPECT_THAT(coats.uses, ElementsAre(7));
+  row->SetMaxMemberCount(40);
+  EXPECT_EQ(row->textMembers->GetText(), "3 (max. 40)");
   // Another club takes the use's place; a row out of sight holds none.
   row->SetClubsInfo(Club(9, 1, 10));
+  EXPECT_EQ(row->textPoints->GetText(), "10 points");
   row->GetNode().SetActive(false);
   row->GetNode().SetActive(true);
   EXPECT_THAT(coats.uses, ElementsAre(7, -7, 9, -9, 9));
@@ -308,15 +313,18 @@ TEST_F(TopRow, TheFirstThreeRanksStandOnTheirOwnColoursAndTheOthersOnNone) {
   }
 }
 
-// A new ranking that keeps a club in the same row shows that club's new rank, members and score.
-TEST_F(TopRow, TheSameClubAgainRewritesItsTextsAndKeepsItsOneCoatOfArms) {
+// A new ranking that keeps a club in the same row leaves its rank, members and score as they were; a new maximum of
+// members draws them again.
+TEST_F(TopRow, TheSameClubAgainKeepsItsTextsAndItsOneCoatOfArms) {
   row->SetMaxMember(30);
   row->SetClubTopInfo({.Rank = 2, .Name = "Club", .Id = 7, .MemberCount = 3, .Score = 100});
   row->SetClubTopInfo({.Rank = 1, .Name = "Club", .Id = 7, .MemberCount = 4, .Score = 1250});
-  EXPECT_EQ(row->textRank->GetText(), "1");
-  EXPECT_EQ(row->textNbFriends->GetText(), "4 members, up to 30");
-  EXPECT_EQ(row->textPoints->GetText(), "1,250 points");
+  EXPECT_EQ(row->textRank->GetText(), "2");
+  EXPECT_EQ(row->textNbFriends->GetText(), "3 members, up to 30");
+  EXPECT_EQ(row->textPoints->GetText(), "100 points");
   EXPECT_THAT(coats.uses, ElementsAre(7));
+  row->SetMaxMember(40);
+  EXPECT_EQ(row->textNbFriends->GetText(), "3 members, up to 40");
 }
 
 TEST_F(SearchRow, TheFriendsLineShowsWhenTheConfigurationOrTheFriendsSearchAsks) {

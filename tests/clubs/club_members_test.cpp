@@ -1,7 +1,9 @@
-// The own club's members: how their role changes are gathered.
+// The own club's members: how their role changes are gathered, and what an answer makes of the list.
 
 #include "clubs/chat/kind_streams.h"
 #include "clubs/members/members.h"
+#include "clubs/my_club/overview.h"
+#include "engine/io/json_record.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/streams.h"
 #include "support/engine_test.h"
@@ -70,6 +72,49 @@ TEST_F(RoleChanges, EachSecondsChangesComeAtItsEndInOneList) {
   RunFor(1s);
   ASSERT_EQ(lists.size(), 2u);
   EXPECT_NEAR((lists[1] - start).count(), 4.0, 0.05);
+}
+
+/// The members list and count of the answers that the fetches give.
+struct MembersAnswers : EngineTest {
+  MembersAnswers() {
+    Node& scene = LoadScene([this](Node& root) {
+      Container& context = root.Context();
+      context.BindInstance(answers).As<IClubsMembersAnswerStream>();
+      context.BindInstance(updates).As<IClubsMembersRoleUpdatedStream>();
+      context.BindInstance(overviews).As<IMyClubOverviewSuccessStream>();
+      BindStream<ClubsMembersDicoStream>(context);
+      BindStream<MyClubMemberCountStream>(context);
+    });
+    scene.Context().Resolve<IClubsMembersDicoStream>().Subscribe(owner, [this](const ClubMembersDicoPtr& dico) {
+      std::vector<int> uids;
+      for (const ClubMember& member : dico->members) uids.push_back(member.Uid);
+      lists.push_back(uids);
+    });
+    scene.Context().Resolve<IMyClubMemberCountStream>().Subscribe(owner,
+                                                                  [this](int count) { counts.push_back(count); });
+  }
+  void Answer(std::string_view text) { answers.OnNext(ReadJson<MembersClubAnswer>(text)); }
+
+  Lifetime owner;
+  SubjectStream<MembersClubAnswer, IClubsMembersAnswerStream> answers;
+  SubjectStream<std::vector<ClubMemberUpdate>, IClubsMembersRoleUpdatedStream> updates;
+  SubjectStream<IGetMyClubOverviewAnswer, IMyClubOverviewSuccessStream> overviews;
+  std::vector<std::vector<int>> lists;
+  std::vector<int> counts;
+};
+
+// Only a successful answer that holds its array replaces the list and the count; an empty array is a club of none.
+TEST_F(MembersAnswers, OnlyASuccessWithItsArrayReplacesTheList) {
+  Answer(R"({"s": 1, "m": [{"uid": 7}, {"uid": 8}]})");
+  for (const char* unread :
+       {R"({"s": 1})", R"({"s": 1, "m": null})", R"({"s": 2, "m": [{"uid": 9}]})", R"({"s": 99, "m": []})"}) {
+    Answer(unread);
+  }
+  EXPECT_THAT(lists, ElementsAre(ElementsAre(7, 8)));
+  EXPECT_THAT(counts, ElementsAre(2));
+  Answer(R"({"s": 1, "m": []})");
+  EXPECT_THAT(lists, ElementsAre(ElementsAre(7, 8), ElementsAre()));
+  EXPECT_THAT(counts, ElementsAre(2, 0));
 }
 
 // The menu button's tint, by the viewer's role and the row's: the player's own row, then the others.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/image.h"
 #include "engine/canvas/screen.h"
 #include "engine/canvas/text.h"
 #include "engine/io/text.h"
@@ -100,6 +101,23 @@ TEST_F(ClubsJourney, AMemberSignsInToTheChatAndOpensTheClubOnIt) {
   EXPECT_THAT(Rows("Name"), testing::Contains("Camille"));
   const auto roles = Rows("Role/RoleName");
   EXPECT_TRUE(std::ranges::find(roles, "President") != roles.end());
+  // The presence marker shows on the avatars of the members online alone, in its picture of a member online: the
+  // player, whose row is the last, is.
+  size_t online = 0;
+  const auto markers = [&] {
+    for (const drive::SeenNode& avatar : InSight(player(), "Members/Area/", "/Member/Avatar")) {
+      const auto* marker = avatar.node->Find("Online")->Get<Image>();
+      const bool shown = TextBeside(player(), avatar, "/Member/LastConnected") == "Online";
+      online += shown;
+      EXPECT_EQ(marker->IsEnabled(), shown) << avatar.path;
+      if (shown) EXPECT_EQ(marker->GetSprite().Name(), "clubs/presence_online") << avatar.path;
+    }
+  };
+  markers();
+  player().DragBy("Members/Area/Members/List", {0, -600}, 30);
+  player().RunFor(1s);
+  markers();
+  EXPECT_GE(online, 1u) << fmt::format("{}", fmt::join(Rows("LastConnected"), ", "));
 
   player().Tap(kClose);
   player().WaitGone(kClose);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bench/heap.h"
+#include "clubs/members/members.h"
 #include "drive/driver.h"
 #include "engine/canvas/input/input.h"
 #include "engine/canvas/scroll/scroll_view.h"
@@ -258,13 +259,14 @@ void OpenClubs(drive::Player& player) {
   player.Wait("Clubs/TopMenu/Header/CloseButton");
 }
 
-/// The rows of the screen's longest recycling list.
-int RecycledRows() {
-  int rows = 0;
-  for (const auto* list : Scenes().Root()->GetAllInChildren<lists::RecyclingList>()) {
-    if (list->GetNode().IsActiveInHierarchy()) rows = std::max(rows, list->RowCount());
+/// The members that the list holds: the models of a list of moved views, or the rows laid out by a recycling one.
+template <class List>
+int MembersIn(const List& list) {
+  if constexpr (requires { list.Count(); }) {
+    return list.Count();
+  } else {
+    return list.RowCount();
   }
-  return rows;
 }
 
 /// The send-gifts screen's first opening with N friends, from the tap that opens it.
@@ -318,7 +320,12 @@ void ClubMembers(benchmark::State& state) {
   MeasureListOpening(state, {.scenario = {"club fill " + std::to_string(rows)},
                              .reach = [](OnlineLobby& lobby) { OpenClubs(lobby.player); },
                              .tap = "Clubs/TopMenu/Tabs/MembersButton",
-                             .shown = [rows](drive::Player&) { return RecycledRows() >= rows; }});
+                             .shown =
+                                 [rows](drive::Player&) {
+                                   const auto lists =
+                                       Scenes().Root()->GetAllInChildren<clubs::MyClubMembersListManager>();
+                                   return !lists.empty() && MembersIn(*lists.front()) >= rows;
+                                 }});
 }
 BENCHMARK(ClubMembers)->Arg(100)->Arg(1'000)->Arg(5'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -10,15 +10,12 @@ namespace zedivi::clubs::discovery {
 // A row.
 
 void ClubsSearchExposer::SetClubsInfo(const SearchClubInformationResult& info) {
-  // The same club again keeps its coat of arms; its texts are written again, since its count or score may have moved.
-  if (!currentInfo_ || currentInfo_->Id != info.Id) {
-    ReleaseCoatOfArm();
-    currentInfo_ = info;
-    RequestCoatOfArm();
-  } else {
-    currentInfo_ = info;
-  }
+  // The club it shows already: nothing is drawn again, so a list scrolled over the same clubs costs nothing.
+  if (currentInfo_ && currentInfo_->Id == info.Id) return;
+  ReleaseCoatOfArm();
+  currentInfo_ = info;
   DrawTexts();
+  RequestCoatOfArm();
   DrawBackground();
 }
 

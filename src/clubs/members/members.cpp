@@ -23,15 +23,6 @@ bool MemberMenuSelectable(const ClubMember& member, const ClubMember& viewer) {
 
 // A row.
 
-void MyClubMembersExposer::MyInitialize() {
-  userUpdates_->Subscribe(Disposable, [this](const users::UserInformationPtr& user) { UpdateUsersInfo(*user); });
-  avatarUpdates_
-      ->Filter([this](const users::UserAvatarReceived& avatar) {
-        return clubMember_ && avatar.second && avatar.first == CurrentUserId();
-      })
-      .Subscribe(Disposable, [this](const users::UserAvatarReceived& avatar) { UpdateUserAvatar(*avatar.second); });
-}
-
 void MyClubMembersExposer::UpdateUsersInfo(const users::UserInformation& user) {
   if (clubMember_ && user.UId == CurrentUserId())
     textName->SetText(user.Name.empty() ? Localize("USER_UNKNOWN_NAME") : user.Name);
@@ -80,14 +71,15 @@ void MyClubMembersExposer::SetEverythingToShow() {
   }
   SetOnlineStatus(online);
   if (const auto avatar = avatars_->GetUserAvatarInfo(CurrentUserId())) imageAvatar->SetAvatarInfo(*avatar);
-  imageMemberMenuButton->SetColor(MemberMenuSelectable(member, *currentUserMember_)
-                                      ? colorMemberMenuButtonSelectable
-                                      : colorMemberMenuButtonNotSelectable);
+  const Color tint = MemberMenuSelectable(member, *currentUserMember_) ? colorMemberMenuButtonSelectable
+                                                                       : colorMemberMenuButtonNotSelectable;
+  for (const Ref<Graphic>& image : imageMemberMenuButton) image->SetColor(tint);
 }
 
 void MyClubMembersExposer::SetOnlineStatus(bool online) {
-  imageOnlineStatus->SetActive(online);
+  imageOnlineStatus->SetEnabled(online);
   if (online) {
+    imageOnlineStatus->SetSprite(spriteOnline);
     textLastConnected->SetText(Localize("CLUB_MEMBERS_ONLINE"));
     return;
   }
@@ -109,7 +101,7 @@ void MyClubMembersExposer::ClickUserAvatarHandler() {
 
 void MyClubMembersExposer::ClickMemberMenu() {
   if (clubMember_ && RequestMemberMenu.HasListeners())
-    RequestMemberMenu.Invoke(MemberMenuStruct{*clubMember_, exposedTransform});
+    RequestMemberMenu.Invoke(MemberMenuStruct{*clubMember_, ExposedTransform});
 }
 
 // The data.
@@ -220,12 +212,11 @@ Observable<std::vector<ClubMemberUpdate>> ClubsMembersRoleUpdatedStream::Describ
 
 Observable<ClubMembersDicoPtr> ClubsMembersDicoStream::Describe() {
   auto dico = std::make_shared<std::shared_ptr<ClubMembersDico>>();
-  const auto answers =
-      answers_->Filter([](const MembersClubAnswer& answer) { return answer.Status == MembersClubStatus::Success; })
-          .Map([dico](const MembersClubAnswer& answer) {
-            *dico = std::make_shared<ClubMembersDico>(ClubMembersDico{answer.Members});
-            return ClubMembersDicoPtr(*dico);
-          });
+  const auto answers = answers_->Filter([](const MembersClubAnswer& answer) { return answer.HasMembers(); })
+                           .Map([dico](const MembersClubAnswer& answer) {
+                             *dico = std::make_shared<ClubMembersDico>(ClubMembersDico{answer.Members.value});
+                             return ClubMembersDicoPtr(*dico);
+                           });
   const auto patched = updates_->Filter([dico](const auto&) { return *dico != nullptr; })
                            .Map([dico](const std::vector<ClubMemberUpdate>& updates) {
                              for (const ClubMemberUpdate& update : updates) {
@@ -260,25 +251,26 @@ void ClubMembersListController::InitializeController() {
   });
 }
 
-void ClubMembersMyClubmemberExposerController::Redraw() {
-  for (MyClubMembersExposer* row : list_->Exposers()) {
-    if (list_->viewer) row->SetCurrentUserMember(*list_->viewer);
-  }
-}
-
 void ClubMembersMyClubmemberExposerController::InitializeController() {
-  viewer_->Subscribe(*this, [this](const ClubMember& viewer) {
-    list_->viewer = viewer;
-    Redraw();
+  IMyClubMembersRows& rows = *rows_;
+  userUpdates_->Subscribe(*this, [&rows](const users::UserInformationPtr& user) {
+    for (const Ref<MyClubMembersExposer>& row : rows.Rows()) row->UpdateUsersInfo(*user);
   });
-  online_->Subscribe(*this, [this](const std::shared_ptr<const std::set<std::string>>& online) {
-    list_->online = online;
-    for (MyClubMembersExposer* row : list_->Exposers()) row->UpdateUserOnlineStatus(online);
+  avatarUpdates_->Subscribe(*this, [&rows](const users::UserAvatarReceived& avatar) {
+    if (!avatar.second) return;
+    const auto found = std::ranges::find_if(
+        rows.Rows(), [&](const Ref<MyClubMembersExposer>& row) { return row->CurrentUserId() == avatar.first; });
+    if (found != rows.Rows().end()) (*found)->UpdateUserAvatar(*avatar.second);
   });
-  coolDowns_->Subscribe(*this, [this](int seconds) {
-    list_->timeCache = static_cast<float>(seconds);
-    for (MyClubMembersExposer* row : list_->Exposers()) row->SetTimeCache(static_cast<float>(seconds));
-  });
+  // A row made later takes the latest of each, before its first member.
+  lists::ToEveryRow(rows, viewer_->AsObservable(), *this,
+                    [](MyClubMembersExposer& row, const ClubMember& viewer) { row.SetCurrentUserMember(viewer); });
+  lists::ToEveryRow(rows, online_->AsObservable(), *this,
+                    [](MyClubMembersExposer& row, const std::shared_ptr<const std::set<std::string>>& online) {
+                      row.UpdateUserOnlineStatus(online);
+                    });
+  lists::ToEveryRow(rows, coolDowns_->AsObservable(), *this,
+                    [](MyClubMembersExposer& row, int seconds) { row.SetTimeCache(static_cast<float>(seconds)); });
 }
 
 // The menu.
@@ -288,12 +280,12 @@ Observable<bool> ClubsMembersMemberMenuIsActiveStream::Describe() {
   auto& screen = *screen_;
   // Once the members tab has been left, every opening of the club's part closes the menu too.
   const Observable<Unit> leftMembers = panel.OnSectionsMembersOpenedExit.Observe();
-  const Observable<Unit> closes =
-      rx::Merge(leftMembers,
-                leftMembers.First().FlatMap([&screen](Unit) { return screen.OnSectionsMyClubOpeningEnter.Observe(); }),
-                screen.OnSectionsMyClubOpenedExit.Observe(), list_->onValueChanged.Observe().AsUnit().StartWith(Unit()),
-                list_->foldMenu.Observe(), promote_->AsUnit(), demote_->AsUnit(), transfer_->AsUnit(), kick_->AsUnit(),
-                disband_->AsUnit(), quit_->AsUnit());
+  const Observable<Unit> closes = rx::Merge(
+      leftMembers,
+      leftMembers.First().FlatMap([&screen](Unit) { return screen.OnSectionsMyClubOpeningEnter.Observe(); }),
+      screen.OnSectionsMyClubOpenedExit.Observe(),
+      list_->ScrollRect->onValueChanged.Observe().AsUnit().StartWith(Unit()), list_->foldMenu.Observe(),
+      promote_->AsUnit(), demote_->AsUnit(), transfer_->AsUnit(), kick_->AsUnit(), disband_->AsUnit(), quit_->AsUnit());
   // Nothing closes before the members view has been enabled; then each enabling closes, as does each trigger.
   auto& members = *members_;
   // The lambda's copy of `closes` is its own, and cannot be given away.

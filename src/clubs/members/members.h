@@ -13,12 +13,16 @@
 #include "clubs/main_menu/main_menu.h"
 #include "clubs/members/role_icons.h"
 #include "clubs/my_club/contracts.h"
+#include "engine/assets/sprite.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
-#include "lists/item_async_list.h"
+#include "lists/infinite_scroll.h"
+#include "lists/row_events.h"
+#include "lists/simple_list.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/popups/popup_manager.h"
@@ -35,6 +39,7 @@
 namespace zedivi::clubs {
 
 inline constexpr char kMembersList[] = "Clubs/MyClub/Members/List";
+inline constexpr char kMembersRows[] = "Clubs/MyClub/Members/MyClubMemberExposer";
 inline constexpr char kMemberMenu[] = "Clubs/MyClub/Members/MemberMenu";
 inline constexpr char kLimitUp[] = "Clubs/MyClub/Members/LimitUp";
 inline constexpr char kLimitDown[] = "Clubs/MyClub/Members/LimitDown";
@@ -55,9 +60,7 @@ bool MemberMenuSelectable(const ClubMember& member, const ClubMember& viewer);
 
 // One row of the list.
 
-class MyClubMembersListManager;
-
-class MyClubMembersExposer final : public ComponentDisposable {
+class MyClubMembersExposer final : public ComponentDisposable, public lists::IExposeTransform {
  public:
   void SetMyClubMember(const ClubMember& member);
   void SetCurrentUserMember(const ClubMember& viewer);
@@ -70,26 +73,27 @@ class MyClubMembersExposer final : public ComponentDisposable {
   void ClickMemberMenu();
   std::string CurrentUserId() const { return clubMember_ ? std::to_string(clubMember_->Uid) : ""; }
 
-  Ref<Node> exposedTransform;
   Ref<Shape> imageBackgound;
   Ref<Image> iconRole;
   Ref<Text> textName, textRole, textScore, textLastConnected;
-  Ref<Node> imageOnlineStatus;
-  Ref<Text> imageMemberMenuButton;
+  /// The presence marker, which shows only while the member is online.
+  Ref<Image> imageOnlineStatus;
+  Sprite spriteOnline;
+  /// Not shown yet: the marker of a member who is online but busy, and of one who is offline.
+  Sprite spriteOnlineBusy, spriteOffline;
+  /// The pictures of the menu button, tinted together.
+  std::vector<Ref<Graphic>> imageMemberMenuButton;
   Ref<ui::UserAvatarExposer> imageAvatar;
   /// The menu button's tints: for a row whose menu offers the viewer something, and for one that does not.
   Color colorMemberMenuButtonSelectable, colorMemberMenuButtonNotSelectable;
   /// The background of the player's own row and of the others.
   Gradient colorBackIsMe, colorBackIsNotMe;
-  /// The list that relays the row's requests, once it has given the row a member.
-  Ref<MyClubMembersListManager> list;
   /// The member's id in digits, for a member whose name and avatar have not arrived.
   Event<std::string> RequestUserInformation;
   /// The tap on the menu button, with the member and the row's node.
   Event<MemberMenuStruct> RequestMemberMenu;
 
  private:
-  void MyInitialize() override;
   void SetEverythingToShow();
   void SetOnlineStatus(bool online);
   void ShowName(const users::UserInformationPtr& user);
@@ -99,44 +103,37 @@ class MyClubMembersExposer final : public ComponentDisposable {
   float timeCache_ = 10;
   Inject<users::IUsersInformationService> users_;
   Inject<users::IUsersAvatarService> avatars_;
-  Inject<users::IUserInformationsReceivedLobbyStream> userUpdates_;
-  Inject<users::IUserAvatarReceivedLobbyStream> avatarUpdates_;
   Inject<users::IWantToShowPlayerProfileSetter> profile_;
   Inject<IRoleIconResolver> roleIcons_;
   Inject<web::IServerTimeService> serverTime_;
 };
 
-/// The rows in sight, bound again to the members as the list scrolls.
-class MyClubMembersListManager final
-    : public lists::ItemAsyncList<MyClubMembersExposer, ClubMember, lists::NoConfig, lists::NoConfig> {
+/// The views of the members, which it moves from one end to the other as the list scrolls; the views made so far.
+class MyClubMembersListScroll final : public lists::AInfiniteScrollScript<MyClubMembersExposer>,
+                                      public lists::MadeRows<MyClubMembersExposer> {
  public:
-  void SetClubMembers(std::vector<ClubMember> members) { RepopulateList(std::move(members)); }
-  /// The rows in sight.
-  std::vector<MyClubMembersExposer*> Exposers() const {
-    std::vector<MyClubMembersExposer*> rows;
-    for (lists::ViewHolder* view : VisibleViews()) rows.push_back(&*static_cast<Holder*>(view)->Exposer);
-    return rows;
-  }
-  /// Each row's tap on its menu button.
-  Event<MemberMenuStruct> requestMemberMenu;
-  /// The back key folds the open menu.
-  Event<> foldMenu;
-  /// Each row's ask for the name of a member whose data has not arrived.
-  Event<std::string> requestUserInformation;
-  /// The rows' shared state: the player's own record, who is online, and the recent-connection threshold.
-  std::optional<ClubMember> viewer;
-  std::shared_ptr<const std::set<std::string>> online;
-  float timeCache = 10;
+  void SetIgnoreRepositionning(bool ignore) { ignoreRepositionning = ignore; }
 
- private:
-  void PrepareRepopulateListConfig(const lists::NoConfig&, const std::vector<ClubMember>&) override {}
-  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
-    StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
-  }
+  /// While true, the views stay where they are.
+  bool ignoreRepositionning = false;
+
+ protected:
+  bool IgnoreRepositionningTest(int) const override { return ignoreRepositionning; }
 };
 
-/// The models and the views are one list.
-using MyClubMembersListScroll = MyClubMembersListManager;
+/// The members in their order, each moved view given the member of its place by `SetMyClubMember`.
+class MyClubMembersListManager final : public lists::SimpleInfiniteScrollListBase<MyClubMembersExposer, ClubMember> {
+ public:
+  void SetClubMembers(std::vector<ClubMember> members) { PopulateData(std::move(members)); }
+
+  /// The back key folds the open menu.
+  Event<> foldMenu;
+
+ protected:
+  void SetExposerData(MyClubMembersExposer& row, const ClubMember& member) override { row.SetMyClubMember(member); }
+};
+/// The rows of the members, bound under `kMembersRows`.
+using IMyClubMembersRows = lists::IListRows<MyClubMembersExposer>;
 
 // The members' data.
 
@@ -205,27 +202,34 @@ class ClubMembersListController final : public AbstractController {
   Inject<MyClubMembersListManager> list_{kMembersList};
 };
 
-/// Gives the rows the player's record, who is online, and the threshold of a recent connection.
+/// Gives the rows the members' names and avatars as they come, the player's record, who is online, and the threshold
+/// of a recent connection.
 class ClubMembersMyClubmemberExposerController final : public AbstractController {
   void InitializeController() override;
-  void Redraw();
+  Inject<users::IUserInformationsReceivedLobbyStream> userUpdates_;
+  Inject<users::IUserAvatarReceivedLobbyStream> avatarUpdates_;
   Inject<IClubsMembersCurrentUserStream> viewer_;
   Inject<IOnlineGroupMembersSetStream> online_;
   Inject<IClubsSearchCoolDownStream> coolDowns_;
-  Inject<MyClubMembersListManager> list_{kMembersList};
+  Inject<IMyClubMembersRows> rows_{kMembersRows};
 };
 
+/// The rows' asks for the information of their members, of the rows made and of those to come, merged once.
 class ClubsMembersRequestUserInfo final : public AbstractBasicStream<std::string, IClubsMembersRequestUserInfo> {
-  Observable<std::string> Describe() override { return list_->requestUserInformation.Observe().Share(); }
-  Inject<MyClubMembersListManager> list_{kMembersList};
+  Observable<std::string> Describe() override {
+    return lists::RowEvents(*rows_, &MyClubMembersExposer::RequestUserInformation).Share();
+  }
+  Inject<IMyClubMembersRows> rows_{kMembersRows};
 };
 
 // The member menu.
 
 class ClubsMembersRequestMemberMenuStream final
     : public AbstractBasicStream<MemberMenuStruct, IClubsMembersRequestMemberMenuStream> {
-  Observable<MemberMenuStruct> Describe() override { return list_->requestMemberMenu.Observe().Share(); }
-  Inject<MyClubMembersListManager> list_{kMembersList};
+  Observable<MemberMenuStruct> Describe() override {
+    return lists::RowEvents(*rows_, &MyClubMembersExposer::RequestMemberMenu).Share();
+  }
+  Inject<IMyClubMembersRows> rows_{kMembersRows};
 };
 
 class ClubsMembersMemberMenuIsActiveStream final

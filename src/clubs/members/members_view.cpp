@@ -1,10 +1,14 @@
 #include "clubs/members/members_view.h"
+
+#include <memory>
+
 #include "animbind/clubs_member_menu_controller.h"
 #include "clubs/members/members.h"
 #include "clubs/requests/requests_view.h"
 #include "clubs/shops/licence_shop.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localize.h"
+#include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
@@ -29,19 +33,11 @@ constexpr float kBoostersWidth = 180;
 constexpr float kApplicationsWidth = 200;
 constexpr float kLicencesWidth = 230;
 
-MyClubMembersListManager* ListOf(Node& row) {
-  for (Node* node = &row; node; node = node->Parent()) {
-    if (auto* list = node->Get<MyClubMembersListManager>()) return list;
-  }
-  return nullptr;
-}
-
-Node& BuildMemberRow(Node& parent) {
+MyClubMembersExposer& BuildMemberRow(Node& parent) {
   constexpr float kPlate = kRowHeight - kRowGap;
   Shape& back = Plate(parent, "Member", theme::kRowShape, TopBand(kPlate));
   Node& row = back.GetNode();
   auto& exposer = row.Add<MyClubMembersExposer>();
-  exposer.exposedTransform = row;
   exposer.imageBackgound = back;
   exposer.colorBackIsMe = theme::kRaisedFill;
   exposer.colorBackIsNotMe = theme::kPanelFill;
@@ -52,10 +48,11 @@ Node& BuildMemberRow(Node& parent) {
   exposer.imageAvatar = BuildUserAvatar(avatar, Stretch(3));
   avatar.Add<HitArea>().minHitSize = kKnobSize;
   avatar.Add<Button>().onClick.Connect(exposer, &MyClubMembersExposer::ClickUserAvatarHandler);
-  Node& dot =
-      Decoration(avatar, "Online", {kFullyRound, theme::kMint, {2, theme::kNight}}, BottomRight({-2, -2}, {18, 18}))
-          .GetNode();
-  exposer.imageOnlineStatus = dot;
+  exposer.imageOnlineStatus =
+      avatar.AddChild("Online", BottomRight({-2, -2}, {18, 18})).Add<Image>(Sprite(), ImageFit::Contain);
+  exposer.spriteOnline = LoadSprite("clubs/presence_online");
+  exposer.spriteOnlineBusy = LoadSprite("clubs/presence_online_busy");
+  exposer.spriteOffline = LoadSprite("clubs/presence_offline");
 
   exposer.textName = Label(row, "Name", "", theme::kName, Stretch({88, 6, 460, kPlate / 2 + 2}), TextAlign::Left);
   exposer.textName->SetRich(false);
@@ -67,29 +64,9 @@ Node& BuildMemberRow(Node& parent) {
   exposer.textLastConnected =
       Label(row, "LastConnected", "", theme::kCaption, MiddleRight({90, 0}, {130, 40}), TextAlign::Right);
   auto& menu = IconButton(row, "MenuButton", "", MiddleRight({kMenuButtonMargin, 0}, kKnobSize));
-  exposer.imageMemberMenuButton = Label(menu.face->GetNode(), "Dots", icons::kExpand, theme::kIcon);
+  exposer.imageMemberMenuButton = {Label(menu.face->GetNode(), "Dots", icons::kExpand, theme::kIcon)};
   menu.Clicked().Connect(exposer, &MyClubMembersExposer::ClickMemberMenu);
-  return row;
-}
-
-lists::UpdateItemViewFromItemModelAsyncFunc<MyClubMembersExposer, ClubMember, lists::NoConfig> FillMemberRow() {
-  return [](int, Ref<MyClubMembersExposer> row, ClubMember member, lists::NoConfig, CancellationToken) -> Task<> {
-    if (MyClubMembersListManager* list = ListOf(row->GetNode())) {
-      // The list relays the requests of every row that it has filled.
-      if (!row->list) {
-        row->RequestUserInformation.Connect(*list,
-                                            [list](const std::string& id) { list->requestUserInformation.Invoke(id); });
-        row->RequestMemberMenu.Connect(*list,
-                                       [list](const MemberMenuStruct& menu) { list->requestMemberMenu.Invoke(menu); });
-      }
-      row->list = *list;
-      row->SetTimeCache(list->timeCache);
-      if (list->online) row->UpdateUserOnlineStatus(list->online);
-      if (list->viewer) row->SetCurrentUserMember(*list->viewer);
-    }
-    row->SetMyClubMember(member);
-    co_return;
-  };
+  return exposer;
 }
 
 void BuildMenu(Node& members, Container& context, float top) {
@@ -147,10 +124,18 @@ void BuildMembersSection(Node& members, float bandHeight) {
           area.AddChild("LimitDown", BottomBand(1, kTallestMenu - ClubsMembersMemberMenuController::DecalYPos)))
       .WithId(kLimitDown);
   Node& lists = area.AddChild("Members", Stretch());
-  lists::BindRows<MyClubMembersListManager>(lists.AddContext(), FillMemberRow(), BuildMemberRow);
-  auto& list = lists::AddListWindow(lists, "List", Stretch()).Add<MyClubMembersListManager>();
-  list.rowHeight = kRowHeight;
-  context.BindInstance(list).WithId(kMembersList);
+  // The views are made as the window needs them, and each is told to those that listen to the rows.
+  auto made = std::make_shared<MyClubMembersListScroll*>(nullptr);
+  const auto list = lists::AssembleList<MyClubMembersListScroll, MyClubMembersListManager>(
+      lists, "List", Stretch(), {.pitch = static_cast<int>(kRowHeight), .fitted = true},
+      [made](Node& slot) -> MyClubMembersExposer& {
+        MyClubMembersExposer& row = BuildMemberRow(slot);
+        (*made)->Made(row);
+        return row;
+      });
+  *made = &list.views;
+  context.BindInstance(list.models).WithId(kMembersList);
+  context.BindInstance(list.views).As<IMyClubMembersRows>().WithId(kMembersRows).WithoutSelf();
   BuildMenu(members, context, bandHeight + theme::kSpaceSmall);
 
   // The questions and answers of the actions.

@@ -77,9 +77,8 @@ Observable<Role> MyClubMyRoleStream::Describe() {
 
 Observable<int> MyClubMemberCountStream::Describe() {
   return overviews_->Map([](const IGetMyClubOverviewAnswer& answer) { return answer.MemberCount; })
-      .Merge(
-          members_->Filter([](const MembersClubAnswer& answer) { return answer.Status == MembersClubStatus::Success; })
-              .Map([](const MembersClubAnswer& answer) { return static_cast<int>(answer.Members.size()); }));
+      .Merge(members_->Filter([](const MembersClubAnswer& answer) { return answer.HasMembers(); })
+                 .Map([](const MembersClubAnswer& answer) { return static_cast<int>(answer.Members.value.size()); }));
 }
 
 Observable<int> MyClubLicenceCountStream::Describe() {

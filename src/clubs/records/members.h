@@ -6,6 +6,7 @@
 
 #include "clubs/records/status_answer.h"
 #include "engine/core/ref.h"
+#include "engine/io/json_record.h"
 #include "web/records/user_token.h"
 
 namespace zedivi::inline engine {
@@ -56,8 +57,12 @@ struct MembersClubRequest : web::BuilderServiceUserToken {};
 enum class MembersClubStatus { Success = 1, ErrorNotInClub = 2, ErrorUnknown = 99 };
 
 struct MembersClubAnswer {
+  /// A successful answer that holds a member array, an empty one included.
+  bool HasMembers() const { return Status == MembersClubStatus::Success && Members.state == KeyState::Given; }
+
   MembersClubStatus Status{};
-  std::vector<ClubMember> Members;
+  /// An answer without its array tells nothing of the members, which an empty array does.
+  Keyed<std::vector<ClubMember>> Members;
 
   void Fields(auto& field) { field("s", Status)("m", Members); }
 };

@@ -13,16 +13,13 @@ namespace zedivi::clubs {
 // The row.
 
 void ClubTopExposer::SetClubTopInfo(const ClubTopInfo& club) {
-  // The same club again: its texts may have changed, but its coat of arms is already asked.
-  if (!currentClub_ || currentClub_->Id != club.Id) {
-    ReleaseCoatOfArm();
-    currentClub_ = club;
-    AskCoatOfArm();
-  } else {
-    currentClub_ = club;
-  }
+  // The club it shows already keeps what it shows, until the maximum of members changes.
+  if (currentClub_ && currentClub_->Id == club.Id) return;
+  ReleaseCoatOfArm();
+  currentClub_ = club;
   ShowTexts();
   ShowHighlight();
+  AskCoatOfArm();
 }
 
 void ClubTopExposer::SetMyClubId(int64_t id) {

@@ -198,7 +198,7 @@ class LoadingSceneAsyncController final : public AbstractController {
   Task<bool> AskAboutVersion(ui::PopupConfig& popup, CancellationToken token) {
     loadingTextAndSpinner_->SetActive(false);
     loadingTimeoutScript_->StopTimer();
-    auto decided = versionIsUpToDate_.AsObservable().FirstAsync(std::move(token));
+    auto decided = versionIsUpToDate_.AsObservable().FirstAsync(token);
     popupManager_->ShowPopup(popup);
     return decided;
   }

@@ -131,6 +131,21 @@ TEST_F(LoadingJourney, AnOutdatedVersionMayGoOn) {
   EXPECT_TRUE(ReachesLobbyOnline());
 }
 
+// Backing out of the outdated version's question goes on with it; its update goes to the store.
+TEST_F(LoadingJourney, AnOutdatedVersionGoesOnWhenBackedOutOfAndToTheStoreWhenUpdated) {
+  StartOnline({"startup versionStatus 2"});
+  player().Wait("Later");
+  player().Back();
+  EXPECT_TRUE(ReachesLobbyOnline());
+  TearDown();
+
+  StartOnline({"startup versionStatus 2"});
+  player().Wait("Later");
+  player().Tap("Update");
+  player().WaitUntil("the game to quit", [&] { return driver->Starts() == 2; });
+  EXPECT_THAT(driver->GetHost().openedUrls, ElementsAre("market://details?id=com.tavelogames.zedivi"));
+}
+
 TEST_F(LoadingJourney, ARefusedVersionLeadsToTheStore) {
   StartOnline({"startup versionStatus 3"});
   player().Wait("Update needed");

@@ -191,6 +191,36 @@ TEST_F(Panels, ThePanelsPutAwayTogetherStillEndTheOneShown) {
 }
 
 // The room's mode decides which suits the bids offer and which bid a suit makes.
+// A suit's button shows the sign of its suit alone: the bids' six in their order, and in the second round the three
+// suits other than the turned card's, which the panel sends as it is tapped.
+TEST_F(Panels, EachSuitsButtonShowsItsOwnSignAlone) {
+  using protocol::CardColor;
+  const auto shown = [](const ContractBtnColorScript& button) {
+    std::vector<size_t> signs;
+    for (size_t k = 0; k < button.symbols.size(); ++k) {
+      if (button.symbols[k]->GetNode().IsActiveSelf()) signs.push_back(k);
+    }
+    return signs;
+  };
+  ContractScript& contract = *views->contract;
+  contract.ShowCoinche(false);
+  for (size_t i = 0; i < contract.contractCoinche->contractBtnColor.size(); ++i) {
+    EXPECT_EQ(shown(*contract.contractCoinche->contractBtnColor[i]->GetNode().Get<ContractBtnColorScript>()),
+              std::vector{i});
+  }
+  contract.HideCurrentPopup();
+  std::vector<int> named;
+  contract.contractZediviTrump->ColorClicked.Connect(owner, [&](int value) { named.push_back(value); });
+  contract.ShowZediviTrump(CardColor::ColorDiamond->Value + 3);
+  std::vector<std::vector<size_t>> signs;
+  for (const auto& button : contract.contractZediviTrump->colorBtns) signs.push_back(shown(*button));
+  EXPECT_EQ(signs, (std::vector<std::vector<size_t>>{{0}, {1}, {3}}));
+  RunFor(0.5s);
+  player.Tap("ChooseTrump/Suits/Suit2");
+  EXPECT_EQ(named, std::vector{CardColor::ColorClub->Value});
+  EXPECT_TRUE(contract.contractZediviTrump->colorBtns[0]->symbols[0]->GetSprite());
+}
+
 TEST_F(Panels, TheAllTrumpModeOffersItsTwoSuitsAndBidsInItsOwnWay) {
   ContractCoincheScript& bids = *views->contract->contractCoinche;
   auto& mode = dynamic_cast<SubjectStream<bool, game::IAllTrumpNoTrumpModeActivatedStream>&>(

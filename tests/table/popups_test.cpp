@@ -12,6 +12,8 @@ namespace {
 
 using Popups = TableTest;
 
+constexpr int kZedivi = protocol::GameType::VariantIdZediviClassic;
+
 // The verdict, its banner, its picture and the pointer's colour follow who took and how the round ended.
 TEST_F(Popups, ARoundsVerdictFollowsWhoTookAndHowItEnded) {
   EndPopupScript& popup = *views->roundPopup;
@@ -80,12 +82,26 @@ TEST_F(Popups, ThePlainResultsCountdownStopsAtTheNextShowing) {
   EXPECT_FALSE(player.Sees("Waiting"));
 }
 
-TEST_F(Popups, APaidGameOverTellsOnlyTheLeaguePointsEarned) {
+// A paid room tells its league points once the next game is offered, none earned included; offline and a free room
+// tell theirs at once, and a Grand Slam game never in this line.
+TEST_F(Popups, TheTopLineOfTheGameOverFollowsTheRoomAndTheStep) {
   using enum NewEndPopupScript::EndType;
-  MainConfig().SetBool("OnlineMode", true);
-  for (const auto [points, told] : {std::pair{0, false}, {30, true}}) {
-    views->gameOverPopup->ShowGameOver({.type = Waiting, .waitTime = 15, .eventScore = points});
-    EXPECT_EQ(views->gameOverPopup->classicTopTextObject->IsActiveSelf(), told) << points;
+  struct Case {
+    bool online;
+    int type, points;
+    bool told;
+  };
+  for (const auto [online, type, points, told] : {Case{true, Score, 30, false},
+                                                  {true, Waiting, 0, true},
+                                                  {true, Waiting, 30, true},
+                                                  {true, Waiting | GrandSlam, 30, false},
+                                                  {true, Score | FreeRoom, 0, true},
+                                                  {false, Score, 0, true},
+                                                  {false, Score | GrandSlam, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << online << " " << type << " " << points);
+    MainConfig().SetBool("OnlineMode", online);
+    views->gameOverPopup->ShowGameOver({.type = type, .waitTime = 15, .variantId = kZedivi, .eventScore = points});
+    EXPECT_EQ(views->gameOverPopup->classicTopTextObject->IsActiveSelf(), told);
   }
   MainConfig().SetBool("OnlineMode", false);
 }
@@ -100,7 +116,7 @@ TEST_F(Popups, TheBannerOfTheResultUnrollsWhenTheNextGameIsOfferedAndRestsAtEach
     Node& other = *(won ? popup.topFlexibleLoseObject : popup.topFlexibleWinObject);
     const Animator& banner = *(won ? popup.topFlexibleWinAnimator : popup.topFlexibleLoseAnimator)->animator;
     const auto shows = [&](int type) {
-      popup.ShowGameOver({.won = won, .type = type, .waitTime = type & Waiting ? 15 : -1});
+      popup.ShowGameOver({.won = won, .type = type, .waitTime = type & Waiting ? 15 : -1, .variantId = kZedivi});
       Frames(2);
     };
     shows(Score);
@@ -139,7 +155,7 @@ TEST_F(Popups, AGameOverIsTintedByItsResultAndAGrandSlamHasItsOwnTop) {
                             .ourScore = 600,
                             .theirScore = 450,
                             .waitTime = type == Waiting ? 15 : -1,
-                            .variantId = protocol::GameType::VariantIdZediviClassic});
+                            .variantId = kZedivi});
       }
       const Color tint = won ? popup.winColor : popup.loseColor;
       for (const auto& background :
@@ -157,16 +173,16 @@ TEST_F(Popups, AGameOverIsTintedByItsResultAndAGrandSlamHasItsOwnTop) {
   EXPECT_EQ(popup.grandSlamScoreText->GetText(), "600 points");
 
   // Once shown, the countdown's line stays for the later results of the game, and a new game starts without it.
-  popup.ShowGameOver({.won = true, .type = Waiting, .waitTime = 15});
-  popup.ShowGameOver({.won = true, .type = Chips, .waitTime = -1});
+  popup.ShowGameOver({.won = true, .type = Waiting, .waitTime = 15, .variantId = kZedivi});
+  popup.ShowGameOver({.won = true, .type = Chips, .waitTime = -1, .variantId = kZedivi});
   EXPECT_TRUE(popup.nextGameInObject->IsActiveSelf());
-  popup.ShowGameOver({.won = true, .type = Score, .waitTime = -1});
+  popup.ShowGameOver({.won = true, .type = Score, .waitTime = -1, .variantId = kZedivi});
   EXPECT_FALSE(popup.nextGameInObject->IsActiveSelf());
 }
 
 TEST_F(Popups, BothBannersComeBackToTheirHeightWhenThePopupGoes) {
   NewEndPopupScript& popup = *views->gameOverPopup;
-  popup.ShowGameOver({.won = true, .type = NewEndPopupScript::Score, .waitTime = -1});
+  popup.ShowGameOver({.won = true, .type = NewEndPopupScript::Score, .waitTime = -1, .variantId = kZedivi});
   for (LayoutElement* layout : {&*popup.topFlexibleWinLayoutElement, &*popup.topFlexibleLoseLayoutElement}) {
     layout->SetPreferredHeight(120);
   }
@@ -187,7 +203,8 @@ TEST_F(Popups, APaidGameOverTellsTheChipsWonOrAsksToTryAgain) {
                {false, Score, "Better luck next time!"},
                {false, Score | FreeRoom, "Better luck next time!"}};
   for (const auto& [won, type, told] : cases) {
-    views->gameOverPopup->ShowGameOver({.won = won, .type = type, .chips = won ? 1800 : 0, .stake = 1000});
+    views->gameOverPopup->ShowGameOver(
+        {.won = won, .type = type, .chips = won ? 1800 : 0, .stake = 1000, .variantId = kZedivi});
     EXPECT_EQ(views->gameOverPopup->classicRewardText->GetText(), told);
     EXPECT_EQ(views->gameOverPopup->classicRewardChipsIconObject->IsActiveSelf(), won) << told;
   }
@@ -196,7 +213,8 @@ TEST_F(Popups, APaidGameOverTellsTheChipsWonOrAsksToTryAgain) {
 
 TEST_F(Popups, AComputerPlayerWhoseIdIsNoNumberEndsTheGameAsAnUnknownOne) {
   game.npcIds[2] = "abc";
-  views->gameOverPopup->ShowGameOver({.type = NewEndPopupScript::EndType::Score, .contestantIds = {0, 1, 2, 3}});
+  views->gameOverPopup->ShowGameOver(
+      {.type = NewEndPopupScript::EndType::Score, .variantId = kZedivi, .contestantIds = {0, 1, 2, 3}});
   RunFor(1s);
   EXPECT_TRUE(WasLogged("The computer player's id \"abc\" is no number"));
   const auto& avatars = views->gameOverPopup->playersAvatarExposer;
@@ -283,7 +301,8 @@ TEST_F(Popups, ThePlainStartPanelCountsDownToItsButton) {
 TEST_F(Popups, TheChipsFlyBetweenThePlacesThatTheGraphHoldsAsFractionsOfTheScreen) {
   NewEndPopupChipsAnimatorManagerScript& flight = *views->topMenu->chipsFlight;
   views->topMenu->Show();
-  views->gameOverPopup->ShowGameOver({.won = true, .type = NewEndPopupScript::Chips, .chips = 180});
+  views->gameOverPopup->ShowGameOver(
+      {.won = true, .type = NewEndPopupScript::Chips, .chips = 180, .variantId = kZedivi});
   RunFor(1s);
   int started = 0;
   flight.AnimationStarted.Connect(owner, [&] { ++started; });
@@ -313,7 +332,7 @@ TEST_F(Popups, TheChipsFlyBetweenThePlacesThatTheGraphHoldsAsFractionsOfTheScree
 
 TEST_F(Popups, TheLeaguesAndTheCountdownGrowFromNothingEachTimeThatTheyShow) {
   NewEndPopupScript& popup = *views->gameOverPopup;
-  popup.ShowGameOver({.won = true, .type = NewEndPopupScript::Score, .waitTime = -1});
+  popup.ShowGameOver({.won = true, .type = NewEndPopupScript::Score, .waitTime = -1, .variantId = kZedivi});
   Node& badge = popup.playerLeagueImages[0]->GetNode();
   Node& name = popup.playerLeagueTexts[0]->GetNode();
   Node& countdown = *popup.nextGameInObject;

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
+#include "engine/rx/subject.h"
 #include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
@@ -97,13 +98,13 @@ class LoadingSceneAsyncController final : public AbstractController {
     loadingTimeoutScript_->StartTimer();
     Say("LOADING_LABEL_LINKFILE");
     const std::string server = MainConfig().GetString(kBaseWebServiceURLKey);
-    // With no server to look for, the game simply starts.
     const bool forcedOffline = Prefs().Has(kForceOfflineModeKey);
     if (forcedOffline) {
       Prefs().Delete(kForceOfflineModeKey);
       co_return false;
     }
     bool online = false;
+    // With no server to look for, the game simply starts.
     if (!server.empty()) {
       const auto answer =
           co_await WithTimeout(taskClient_->Get(server + MainConfig().GetString(shell::kPingConnectionURLKey), Token()),
@@ -161,11 +162,11 @@ class LoadingSceneAsyncController final : public AbstractController {
     config.SetInt(kGoogleIncentiveChipsAmountKey, answer.googleIncentiveReward);
     config.SetInt(kAppleIncentiveChipsAmountKey, answer.appleIncentiveReward);
     config.SetInt(shell::kRatePlayCountKey, answer.ratePlayerCount);
-    config.SetInt(kMinStarToShareKey, answer.MinStarsNativeRating);
     config.SetString(kFBPicUrlKey, answer.fbPicUrl);
-    usersAvatarService_->InitializeOnline(answer.resourceUrl, answer.avatarPackageId, answer.framePackageId);
     iapHelper_->SetDefaultShopId(answer.initShopProductId != 0 ? answer.initShopProductId
                                                                : shop::kFallbackShopProductId);
+    usersAvatarService_->InitializeOnline(answer.resourceUrl, answer.avatarPackageId, answer.framePackageId);
+    config.SetInt(kMinStarToShareKey, answer.MinStarsNativeRating);
     co_return StartUp{newLocalization, answer.versionStatus};
   }
 
@@ -180,21 +181,26 @@ class LoadingSceneAsyncController final : public AbstractController {
 
   /// A version that must be updated goes to the store once its popup has gone.
   Task<bool> ShowUpdatePopup(CancellationToken token) {
-    co_await AskAboutVersion(*checkVersionScript_->blacklistedPopupConfig, std::move(token));
-    co_return false;
+    ui::PopupConfig& popup = *checkVersionScript_->blacklistedPopupConfig;
+    popup.AddOnCloseFunction(*this, [this] { versionIsUpToDate_.OnNext(false); }, true);
+    return AskAboutVersion(popup, std::move(token));
   }
 
   /// An outdated version goes on unless the player refuses; backing out of the popup accepts it.
   Task<bool> ShowWarningPopup(CancellationToken token) {
-    const ui::PopupAnswer answer = co_await AskAboutVersion(*checkVersionScript_->warningPopupConfig, std::move(token));
-    const bool versionIsUpToDate = answer != ui::PopupAnswer::No;
-    co_return versionIsUpToDate;
+    ui::PopupModalConfig& popup = *checkVersionScript_->warningPopupConfig;
+    popup.AddOnAnswer(*this, [this](bool accepted) { versionIsUpToDate_.OnNext(accepted); });
+    popup.AddOnBackFunction(*this, [this] { versionIsUpToDate_.OnNext(true); }, true);
+    return AskAboutVersion(popup, std::move(token));
   }
 
-  Task<ui::PopupAnswer> AskAboutVersion(ui::PopupConfig& popup, CancellationToken token) {
+  /// The first decision published once the popup shows.
+  Task<bool> AskAboutVersion(ui::PopupConfig& popup, CancellationToken token) {
     loadingTextAndSpinner_->SetActive(false);
     loadingTimeoutScript_->StopTimer();
-    return popupManager_->Ask(popup, std::move(token));
+    auto decided = versionIsUpToDate_.AsObservable().FirstAsync(token);
+    popupManager_->ShowPopup(popup);
+    return decided;
   }
 
   static void SendToStore() {
@@ -268,6 +274,8 @@ class LoadingSceneAsyncController final : public AbstractController {
   Inject<IObservable<SkinDownloadProgressSignal>> skinDownloadStream_;
   Inject<PersistentData> data_;
   Inject<web::TaskClient> taskClient_;
+  /// What the player decided of an old version: true goes on loading, false goes to the store.
+  Subject<bool> versionIsUpToDate_;
 };
 
 }  // namespace

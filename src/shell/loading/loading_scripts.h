@@ -8,8 +8,6 @@
 
 namespace zedivi::shell {
 
-/// The preference that makes the next start an offline one.
-
 struct LoadingRootControllerScript final : Component {
   Ref<Node> LogoEN, LogoFR;
   Ref<Text> LoadingText;

@@ -28,6 +28,7 @@ class ContractHistoryScript final : public Component, public Implements<game::IC
   Ref<animbind::ContractHistoryControllerReceiver> animator;
 
  private:
+  void OnCreated() override { Reset(); }
   std::string BuildMessage(const game::ContractModel& contract) const;
 
   Inject<game::IPlayerNameFromSeatProvider> names_;

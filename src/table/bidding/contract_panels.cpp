@@ -28,8 +28,16 @@ void ContractZediviTakeLetScript::MyInitialize() {
   btnLet->Clicked().Connect(*this, [this] { UILetClicked(); });
 }
 
-void ContractBtnColorScript::SetSymbol(int colorValue) {
-  symbol->SetSprite(colors_->GetSpriteByColorValue(colorValue, false));
+void ContractBtnColorScript::MyInitialize() {
+  for (size_t k = 0; k < symbols.size(); ++k) {
+    symbols[k]->SetSprite(colors_->GetSpriteByColorValue(CardColor::ColorsArray.at(k)->Value, false));
+  }
+}
+
+void ContractBtnColorScript::SetSymbol(int colorValue) const {
+  for (size_t k = 0; k < symbols.size(); ++k) {
+    symbols[k]->GetNode().SetActive(CardColor::ColorsArray.at(k)->Value == colorValue);
+  }
 }
 
 void ContractZediviSelectTrumpScript::MyInitialize() {
@@ -155,8 +163,8 @@ void ContractScript::ShowTakeLet(int cardId) {
 }
 
 void ContractScript::ShowZediviTrump(int cardId) {
-  contractZediviTrump->SetCard(cardId);
   ShowPanel(*contractZediviTrump);
+  contractZediviTrump->SetCard(cardId);
 }
 
 void ContractScript::ShowCoinche(bool showCoincheButton) {

@@ -13,6 +13,7 @@
 namespace zedivi::table {
 
 class AllCardSpriteScript;
+class ContractScript;
 
 /// First round: take the turned card's suit, or let it.
 class ContractZediviTakeLetScript final : public Component {
@@ -21,6 +22,8 @@ class ContractZediviTakeLetScript final : public Component {
   void UITakeClicked() const { TakeClicked.Invoke(); }
   void UILetClicked() const { LetClicked.Invoke(); }
 
+  /// The panels' owner.
+  Ref<ContractScript> contract;
   Ref<Image> cardImage;
   Ref<Text> title;
   Ref<ui::KitButton> btnLet, btnTake;
@@ -35,11 +38,15 @@ class ContractZediviTakeLetScript final : public Component {
 /// The sign on a suit's button.
 class ContractBtnColorScript final : public Component {
  public:
-  void SetSymbol(int colorValue);
+  /// Shows the sign of that suit alone.
+  void SetSymbol(int colorValue) const;
 
-  Ref<Image> symbol;
+  /// One sign for each suit of `CardColor::ColorsArray`, in its order; one at most shows.
+  std::vector<Ref<Image>> symbols;
 
  private:
+  void MyInitialize() override;
+
   Inject<ICardColorRepo> colors_;
 };
 
@@ -54,6 +61,7 @@ class ContractZediviSelectTrumpScript final : public Component {
   void OnColorClick(int index) const;
   void OnLetClick() const { LetClicked.Invoke(); }
 
+  Ref<ContractScript> contract;
   std::vector<Ref<ContractBtnColorScript>> colorBtns;
   /// What takes the taps of those faces, in their order.
   std::vector<Ref<ui::KitButton>> baseColorBtns;

@@ -42,7 +42,11 @@ KitButton& AddPass(Node& row, float width, std::string name = "Pass") {
 ContractBtnColorScript& AddSuit(Node& row, int index, float width) {
   auto& button = ui::TextButton(row, fmt::format("Suit{}", index), "", ButtonLook::Paper, Centered({width, kHigh}));
   auto& suit = button.GetNode().Add<ContractBtnColorScript>();
-  suit.symbol = ui::Picture(button.face->GetNode(), "Sign", "", Centered({44, 44}));
+  for (size_t k = 0; k < protocol::CardColor::ColorsArray.size(); ++k) {
+    Image& sign = ui::Picture(button.face->GetNode(), fmt::format("Sign{}", k), "", Centered({44, 44}));
+    sign.GetNode().SetActive(false);
+    suit.symbols.push_back(sign);
+  }
   return suit;
 }
 
@@ -158,7 +162,9 @@ ContractScript& BuildContractPanels(Node& parent) {
   Node& node = parent.AddChild("Contract");
   auto& contract = AddBound<ContractScript>(node);
   contract.contractZediviTakeLet = BuildTakeLet(node);
+  contract.contractZediviTakeLet->contract = contract;
   contract.contractZediviTrump = BuildSelectTrump(node);
+  contract.contractZediviTrump->contract = contract;
   contract.contractCoinche = BuildBids(node);
   contract.contractCoincheSurcoinche = BuildDoubles(node);
   return contract;

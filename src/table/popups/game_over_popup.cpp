@@ -93,9 +93,8 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
   classicRewardObject->SetActive(!isGrandSlam_);
   topFlexibleWinObject->SetActive(isVictory_ && !isGrandSlam_);
   topFlexibleLoseObject->SetActive(!isVictory_ && !isGrandSlam_);
-  // A paid room tells the league points once the next game is offered, and only those that were earned.
-  classicTopTextObject->SetActive(((outcome.type & Waiting) && !isGrandSlam_ && outcome.eventScore > 0) || !online ||
-                                  isFreeRoom_);
+  // A paid room tells the league points once the next game is offered.
+  classicTopTextObject->SetActive(((outcome.type & Waiting) && !isGrandSlam_) || !online || isFreeRoom_);
   nextTimeAlreadyShown_ = (outcome.waitTime != -1 && !isGrandSlam_) || nextTimeAlreadyShown_;
   nextGameInObject->SetActive(nextTimeAlreadyShown_);
 
@@ -111,11 +110,8 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
       topFlexibleLoseAnimator->SetTrigger(TopFlexibleReset);
     }
   }
-  // Only a Grand Slam game's variant is sure to have a picture; any other would stop the popup here.
-  if (isGrandSlam_) {
-    grandSlamIconImage->SetSprite(
-        grandSlamIconRepository_->GetVariantIcon(variantId_, LocalizationManager::Instance().LanguageIsEnglish()));
-  }
+  grandSlamIconImage->SetSprite(
+      grandSlamIconRepository_->GetVariantIcon(variantId_, LocalizationManager::Instance().LanguageIsEnglish()));
   quitOrContinueText->SetText(
       Localize(isGrandSlam_ ? "END_GAME_RETURN_TO_GRAND_SLAM_PANEL_TEXT" : "END_GAME_LEAVE_ROOM_TEXT"));
   ShowGrandSlamTexts(outcome);

@@ -45,10 +45,10 @@ void PopupConfig::AddOnBackFunction(Lifetime& owner, Action call, bool clean) {
   onBack.AddListener(owner, std::move(call));
 }
 
-std::string PopupConfig::Shown(const std::string& text) const {
+std::string PopupConfig::Shown(const std::string& text, bool warnMissing) const {
   if (text.empty()) return {};
   // Only what was meant as a key is reported when it is missing.
-  std::string shown = LocalizationManager::Instance().Get(text, LooksLikeAKey(text) ? "" : text);
+  std::string shown = LocalizationManager::Instance().Get(text, warnMissing && LooksLikeAKey(text) ? "" : text);
   for (const auto& [key, value] : GetKeyValueToReplace()) {
     for (size_t at = 0; !key.empty() && (at = shown.find(key, at)) != shown.npos; at += value.size()) {
       shown.replace(at, key.size(), value);

@@ -43,8 +43,9 @@ struct PopupConfig : Lifetime {
   const Replacements& GetKeyValueToReplace() const { return KeyValueToReplace; }
   void SetKeyValueToReplace(Replacements keyValueList) { KeyValueToReplace = std::move(keyValueList); }
 
-  /// One of its texts as the player reads it.
-  std::string Shown(const std::string& text) const;
+  /// One of its texts as the player reads it. A text that looks like a key and is missing is warned of, unless
+  /// `warnMissing` is false: it then stands for itself.
+  std::string Shown(const std::string& text, bool warnMissing = true) const;
 
   TypePopup PopupType = TypePopup::Notification;
   std::string UpText0;

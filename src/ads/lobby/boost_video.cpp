@@ -148,10 +148,10 @@ void BoostVideoPopupController::Show(bool asking, int boostCount) {
   view.notNow->SetActive(asking);
   view.continueButton->SetActive(!asking);
   for (auto* button : {&*view.yes, &*view.notNow, &*view.continueButton}) button->SetInteractable(true);
-  view.subDescription->SetText(
-      asking ? FormatComposite(
-                   LocalizeCount("BOOST_VIDEO_SUBDESC", boostCount, {}, "*Reste : {0} vidéo(s) pour aujourd'hui*"),
-                   boostCount) : std::string());
+  view.subDescription->SetText(asking ? FormatComposite(LocalizeCount("BOOST_VIDEO_SUBDESC", boostCount, {},
+                                                                      "*Reste : {0} vidéo(s) pour aujourd'hui*"),
+                                                        boostCount)
+                                      : std::string());
   view.receiver->GetNode().SetActive(true);
   view.receiver->ShowSet();
 }
@@ -186,7 +186,7 @@ void ShowErrorPopupController::InitializeController() {
 
 void ShowErrorPopupController::ShowPopup() {
   spinner_->ShowSpinner(false);
-  popup_->AddOnCloseFunction(*this, [this] { PopupCloseHandler(*popup_); }, true);
+  popup_->AddOnCloseFunction(*this, &ShowErrorPopupController::PopupCloseHandler, true);
   popups_->ShowPopup(*popup_);
 }
 

@@ -55,7 +55,7 @@ bool PopupView::Accept(PopupConfig& config, bool accepted, std::string_view comp
     popupConfig_ = config;
     return true;
   }
-  LogError(fmt::runtime(complaint), NameOf(config.PopupType));
+  LogError(fmt::runtime(complaint), NameOf(config.PopupType()));
   Hide();
   return false;
 }
@@ -82,7 +82,7 @@ constexpr Seconds kScaleTime{0.3};
 
 void SetPicture(Image& image, const PopupConfig& config) {
   image.SetSprite(config.ImgPopup);
-  image.GetNode().SetSize(config.SizeImage);
+  image.GetNode().SetSize(config.SizeImage());
   Show(image, static_cast<bool>(config.ImgPopup));
 }
 
@@ -90,16 +90,16 @@ void SetPicture(Image& image, const PopupConfig& config) {
 
 void PopupNotification::SetPopupConfig(PopupConfig& config) {
   popupConfig_ = config;
-  topBackground->SetColor(config.ColorTop);
+  topBackground->SetColor(config.ColorTop());
   SetPicture(*iconTop, config);
-  ui::Show(*warning, config.PopupType == TypePopup::Error && !config.ImgPopup);
+  ui::Show(*warning, config.PopupType() == TypePopup::Error && !config.ImgPopup);
   Fill(*topText0, config.UpText0, false);
-  const bool showsAmount = config.PopupType == TypePopup::Transaction;
+  const bool showsAmount = config.PopupType() == TypePopup::Transaction;
   amount->SetText(config.UpText1);
   amount->GetNode().Parent()->SetActive(showsAmount && !config.UpText1.empty());
   Fill(*topText1, showsAmount ? "" : config.UpText1, false);
   Fill(*topText2, config.UpText2, false);
-  bottomBackground->SetColor(config.ColorBottom);
+  bottomBackground->SetColor(config.ColorBottom());
   Fill(*bottomText, config.BottomText, false);
   ui::Show(*bottomBackground, !config.BottomText.empty());
   okButton->SetLabel(Localize("COMMON_OK"));
@@ -108,7 +108,7 @@ void PopupNotification::SetPopupConfig(PopupConfig& config) {
 
 void PopupModal::SetPopupConfig(PopupConfig& config) {
   const auto* modal = dynamic_cast<PopupModalConfig*>(&config);
-  if (!Accept(config, modal && config.PopupType == TypePopup::Modal)) return;
+  if (!Accept(config, modal && config.PopupType() == TypePopup::Modal)) return;
   SetPicture(*ImageLogo, config);
   TextMain->SetText(config.Shown(config.UpText0));
   ui::Show(*TextMain, !config.UpText0.empty());
@@ -123,7 +123,7 @@ void PopupModal::SetPopupConfig(PopupConfig& config) {
 
 void PopupLeftRight::SetPopupConfig(PopupConfig& config) {
   const auto* choice = dynamic_cast<PopupLeftRightConfig*>(&config);
-  if (!Accept(config, choice && config.PopupType == TypePopup::LeftRight)) return;
+  if (!Accept(config, choice && config.PopupType() == TypePopup::LeftRight)) return;
   Fill(*titleText, config.UpText0);
   Fill(*descText, config.UpText1);
   Fill(*subDescText, config.UpText2);
@@ -136,8 +136,8 @@ void PopupLeftRight::SetPopupConfig(PopupConfig& config) {
 }
 
 void PopupModalV2::SetPopupConfig(PopupConfig& config) {
-  const auto* modal = config.PopupType == TypePopup::ModalV2 ? dynamic_cast<PopupModalConfig*>(&config) : nullptr;
-  if (!Accept(config, modal || config.PopupType == TypePopup::NotificationV2,
+  const auto* modal = config.PopupType() == TypePopup::ModalV2 ? dynamic_cast<PopupModalConfig*>(&config) : nullptr;
+  if (!Accept(config, modal || config.PopupType() == TypePopup::NotificationV2,
               "Error trying to open popup modal V2 with incorrect config type: {0}")) {
     return;
   }
@@ -151,7 +151,7 @@ void PopupModalV2::SetPopupConfig(PopupConfig& config) {
 
 void PopupModalV2::Answer(bool answer) {
   if (noPopupConfig || IsClosing()) return;
-  popupConfig_ && popupConfig_->PopupType == TypePopup::ModalV2 ? OnModalBtnClick(answer) : Hide();
+  popupConfig_ && popupConfig_->PopupType() == TypePopup::ModalV2 ? OnModalBtnClick(answer) : Hide();
 }
 
 Tween SlidingPopup::SlideIn() {

@@ -198,9 +198,12 @@ TEST_F(Analytics, WithoutACollectorTheBatchesWaitOnDiskForARunThatHasOne) {
 }
 
 TEST_F(Analytics, ABacklogGoesNewestFirstAndItsOldestAreGivenUp) {
+  // The older clients wrote the older schemas: the search goes on from the folder of the newest file given up.
   WritePreferences(1, 1105, 100, 0, 34);
-  for (const uint64_t index : {104, 105, 900}) WriteBatch(index);
+  WriteBatch(104, 10000);
+  WriteBatch(105, 20000);
   WriteBatch(500, 20000);
+  WriteBatch(900);
   Start();
   logger->CustomEvent(std::string(4000, 'x'), true);
   RunFor(15s);
@@ -763,7 +766,7 @@ TEST_F(Analytics, TheSendLoopDriftsAndRecoversFromAnErrorAtOnce) {
   using enum TaskRhythmTarget;
   const std::vector rhythms{CruisingSpeed, Fast, Error, CruisingSpeed, NotApplicable, Fast};
   std::vector<double> waits;
-  TaskHelper::RunLoopTask({3000ms, 500ms, 5000ms, 30000ms}, owner, [&, last = 0.0]() mutable {
+  TaskHelper::RunLoopTask({3000ms, 500ms, 5000ms, 30000ms}, owner, [&, last = 0.0](int) mutable {
     waits.push_back(UnscaledTime().count() - std::exchange(last, UnscaledTime().count()));
     return TaskFromResult(rhythms.at(waits.size() - 1));
   });

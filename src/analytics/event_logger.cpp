@@ -307,6 +307,10 @@ class EventLogger final : public Lifetime, public IEventLogger {
     co_return prepared->closed;
   }
 
+  /// Made before the batch manager, which reads the preferences beside it.
+  struct CurrentSchemaFolder {
+    CurrentSchemaFolder() { FileHelper().EnsureFolderForVersion(kCurrentSchema); }
+  } currentSchemaFolder_;
   BatchManager batchManager_;
   BatchUploader uploader_;
   Ref<AnalyticsHost> analyticsHost_;
@@ -345,7 +349,9 @@ std::shared_ptr<IEventLogger> EventLoggerBuilder::Build(const std::string& apiKe
   }
   if (!adid.empty()) properties.push_back({.Type = UserPropertyType::AdId, .AdidUserProperty = AdidPropertyT{adid}});
   const auto host = MainConfig().GetString(isProductionMode ? "AnalyticsProductionHost" : "AnalyticsDevelopmentHost");
-  return std::make_shared<EventLogger>(CollectorSettings{host, apiKey, isProductionMode}, std::move(properties));
+  auto logger = std::make_shared<EventLogger>(CollectorSettings{host, apiKey, isProductionMode}, std::move(properties));
+  eventLogger = logger;
+  return logger;
 }
 
 }  // namespace zedivi::analytics

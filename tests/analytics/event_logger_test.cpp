@@ -726,7 +726,8 @@ TEST_F(Analytics, AClosedBatchThatCannotBeWrittenIsSentAtOnceWhereThereIsACollec
     ASSERT_EQ(uploads.size(), collector ? 1u : 0u);
     if (collector) EXPECT_THAT(uploads[0].query, testing::EndsWith("&f=1"));
     EXPECT_THAT(std::exchange(kits.monitoring->errors, {}), testing::Contains("[Q] Cannot create folder"));
-    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    // The logger makes sure of its folder as it starts.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[Quillo] - cannot create root folder")));
   }
 }
 

@@ -731,6 +731,15 @@ TEST_F(Analytics, AClosedBatchThatCannotBeWrittenIsSentAtOnceWhereThereIsACollec
   }
 }
 
+TEST_F(Analytics, PreferencesOfAnUnknownVersionAreReadAsTheDefaults) {
+  WritePreferences(3, 7, 3, 20000);
+  const Preferences preferences;
+  EXPECT_EQ(std::tuple(preferences.CurrentBatchIndex, preferences.OldestBatchIndex, preferences.LastSchemaKnown),
+            std::tuple(1u, 0u, 20100u));
+  EXPECT_THAT(kits.monitoring->breadcrumbs, testing::IsSupersetOf({"[Q] Preferences red 1 0 20100"}));
+  EXPECT_THAT(TakeErrors(), ElementsAre("[Quillo] - Preferences - Cannot read preferences version 3"));
+}
+
 TEST_F(Analytics, DamagedPreferencesKeepTheGuidAndEveryWaitingBatch) {
   for (const uint64_t index : {5, 7, 8}) WriteBatch(index);
   const std::tuple<uint64_t, uint64_t, uint32_t, size_t> cases[] = {

@@ -26,7 +26,7 @@ struct {
 
 }  // namespace
 
-FileHelper::FileHelper() : RootPath(TheHost().Settings().dataFolder) {}
+void FileHelper::Init() { RootPath = TheHost().Settings().dataFolder; }
 
 std::filesystem::path FileHelper::GetRootPathForSchema(uint32_t schema) const {
   const std::lock_guard lock(RootPathCache.mutex);

@@ -30,7 +30,10 @@ struct BatchFile {
 /// process, for the latest root asked about.
 class FileHelper {
  public:
-  FileHelper();
+  FileHelper() { Init(); }
+
+  /// Takes the persistent data folder as its root.
+  void Init();
 
   std::filesystem::path GetRootPathForSchema(uint32_t schema) const;
   std::filesystem::path GetPreferencesFilePath() const { return RootPath / "ia_prefs.dat"; }
@@ -41,7 +44,7 @@ class FileHelper {
   /// cannot be read throws `FileError`, so that its files are not taken for gone.
   std::vector<BatchFile> ListBatchFiles(uint32_t fromSchema) const;
 
-  /// The persistent data folder, read at construction.
+  /// The persistent data folder, read by `Init`. Each helper reads it, as it belongs to the running application.
   std::filesystem::path RootPath;
 };
 

@@ -13,7 +13,8 @@ void PolygonRoundCorner::BuildMesh(Mesh& mesh, const MeshContext& context) const
   const float radius = RoundEdges * std::min(half.x, half.y);
   const int count = std::max(CornerVertexCount, 2), axis = HorizontalGradient ? 0 : 1;
   const Color middle = Lerp(colorOne_, colorTwo_, 0.5f);
-  if (vertex_.size() != static_cast<size_t>(4 * count + 1)) vertex_.assign(4 * count + 1, {});
+  const size_t vertexCount = 4 * static_cast<size_t>(count) + 1;
+  if (vertex_.size() != vertexCount) vertex_.assign(vertexCount, {});
   auto next = vertex_.begin();
   *next++ = {centre, middle, {}};
 

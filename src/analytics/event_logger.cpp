@@ -204,7 +204,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
       TaskHelper::RunLoopTask(500ms, livingTokenSource_,
                               [this](int count) { return Saving(SaveBatchLoopAction(count)); });
       TaskHelper::RunLoopTask({.delayStart = 3000ms, .delayMin = 500ms, .delayMid = 5000ms, .delayMaxOnError = 30000ms},
-                              livingTokenSource_, [this] { return Saving(uploader_.SendBatchAsync()); });
+                              livingTokenSource_, [this](int count) { return Saving(SendBatchLoopAction(count)); });
     }
     SaveBatchesSoon();
     SavePreferencesSoon();
@@ -258,7 +258,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
   void SavePreferencesSoon() {
     if (savingPreferences_ || !batchManager_.preferences.IsUnsaved()) return;
     savingPreferences_ = true;
-    TaskHelper::RunLoopTask(10ms, saving_, [this] {
+    TaskHelper::RunLoopTask(10ms, saving_, [this](int /*count*/) {
       SavePreferencesLoopAction();
       if (batchManager_.preferences.IsUnsaved()) return;
       savingPreferences_ = false;
@@ -271,6 +271,9 @@ class EventLogger final : public Lifetime, public IEventLogger {
   }
 
   /// Batches start short, so that a brief run still sends something, and grow to ten seconds.
+  /// The send loop's step.
+  Task<TaskRhythmTarget> SendBatchLoopAction(int /*loopCount*/) { return uploader_.SendBatchAsync(); }
+
   Task<> SaveBatchLoopAction(int loopCount) {
     if (!co_await SaveCurrentBatchAsync(loopCount >= nextBatchLoopCount_)) co_return;
     batchProgression_ = std::min(batchProgression_ + 1, kLongestBatch);
@@ -304,6 +307,10 @@ class EventLogger final : public Lifetime, public IEventLogger {
     co_return prepared->closed;
   }
 
+  /// Made before the batch manager, which reads the preferences beside it.
+  struct CurrentSchemaFolder {
+    CurrentSchemaFolder() { FileHelper().EnsureFolderForVersion(kCurrentSchema); }
+  } currentSchemaFolder_;
   BatchManager batchManager_;
   BatchUploader uploader_;
   Ref<AnalyticsHost> analyticsHost_;
@@ -342,7 +349,9 @@ std::shared_ptr<IEventLogger> EventLoggerBuilder::Build(const std::string& apiKe
   }
   if (!adid.empty()) properties.push_back({.Type = UserPropertyType::AdId, .AdidUserProperty = AdidPropertyT{adid}});
   const auto host = MainConfig().GetString(isProductionMode ? "AnalyticsProductionHost" : "AnalyticsDevelopmentHost");
-  return std::make_shared<EventLogger>(CollectorSettings{host, apiKey, isProductionMode}, std::move(properties));
+  auto logger = std::make_shared<EventLogger>(CollectorSettings{host, apiKey, isProductionMode}, std::move(properties));
+  eventLogger = logger;
+  return logger;
 }
 
 }  // namespace zedivi::analytics

@@ -80,6 +80,9 @@ struct EventLoggerBuilder {
   /// The collector's address comes from the settings; without one, the batches are kept for a run that has one.
   static std::shared_ptr<IEventLogger> Build(const std::string& apiKey, bool isProductionMode,
                                              const std::string& userId = {}, const std::string& adid = {});
+
+  /// The one last built. Its owner is the project's container, so it reads as empty once the application has ended.
+  static inline std::weak_ptr<IEventLogger> eventLogger;
 };
 
 }  // namespace analytics

@@ -24,15 +24,15 @@ Task<> FixedLoop(milliseconds delay, Function<Task<>(int)> step) {
   }
 }
 
-Task<> AdaptiveLoop(LoopDelays delays, Function<Task<TaskRhythmTarget>()> step) {
+Task<> AdaptiveLoop(LoopDelays delays, Function<Task<TaskRhythmTarget>(int)> step) {
   using enum TaskRhythmTarget;
   milliseconds delay = delays.delayStart;
   bool wasError = false;
-  while (true) {
+  for (int count = 1;; ++count) {
     co_await DelayUnscaled(delay);
     TaskRhythmTarget rhythm = Error;
     try {
-      rhythm = co_await step();
+      rhythm = co_await step(count);
     } catch (const std::exception&) {
       LogUncaught();
     }
@@ -53,11 +53,13 @@ void TaskHelper::RunLoopTask(milliseconds delay, Lifetime& owner, Function<Task<
   FixedLoop(delay, std::move(step)).Forget(owner);
 }
 
-void TaskHelper::RunLoopTask(milliseconds delay, Lifetime& owner, Action step) {
-  rx::Interval(delay, Clock::Unscaled).Do(std::move(step)).Subscribe(owner, [] {}, LogException);
+void TaskHelper::RunSynchronousLoop(milliseconds delay, Lifetime& owner, Function<void(int)> step) {
+  rx::Interval(delay, Clock::Unscaled)
+      .Do([step = std::move(step), count = 0]() mutable { step(++count); })
+      .Subscribe(owner, [] {}, LogException);
 }
 
-void TaskHelper::RunLoopTask(LoopDelays delays, Lifetime& owner, Function<Task<TaskRhythmTarget>()> step) {
+void TaskHelper::RunLoopTask(LoopDelays delays, Lifetime& owner, Function<Task<TaskRhythmTarget>(int)> step) {
   AdaptiveLoop(delays, std::move(step)).Forget(owner);
 }
 

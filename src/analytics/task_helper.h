@@ -20,10 +20,18 @@ struct LoopDelays {
 struct TaskHelper {
   /// The step is given its number, from 1. Its exceptions are logged, and the loop goes on.
   static void RunLoopTask(std::chrono::milliseconds delay, Lifetime& owner, Function<Task<>(int)> step);
-  /// An exception ends this one.
-  static void RunLoopTask(std::chrono::milliseconds delay, Lifetime& owner, Action step);
-  /// The delay drifts a fifth of the way towards what each step asks for, or jumps there after an error.
-  static void RunLoopTask(LoopDelays delays, Lifetime& owner, Function<Task<TaskRhythmTarget>()> step);
+  /// The step is given its number, from 1. An exception ends this one.
+  template <class Step>
+    requires std::is_void_v<std::invoke_result_t<Step&, int>>
+  static void RunLoopTask(std::chrono::milliseconds delay, Lifetime& owner, Step step) {
+    RunSynchronousLoop(delay, owner, std::move(step));
+  }
+  /// The step is given its number, from 1. The delay drifts a fifth of the way towards what each step asks for, or
+  /// jumps there after an error.
+  static void RunLoopTask(LoopDelays delays, Lifetime& owner, Function<Task<TaskRhythmTarget>(int)> step);
+
+ private:
+  static void RunSynchronousLoop(std::chrono::milliseconds delay, Lifetime& owner, Function<void(int)> step);
 };
 
 struct CompressionHelper {

@@ -84,9 +84,9 @@ void AddLogic(LobbyParts& parts) {
   logic.lobbyMessengerSO = net::LobbyMessenger();
   logic.roomUnavailablePopup = ui::AddNotice(node, "POPUP_ROOM_LOCKED_TITLE", "");
   logic.roomUnavailablePopup->ImgPopup = LoadSprite("rooms/lock");
-  logic.notEnoughChipsPopup = ui::AddNotice(node, "POPUP_NOT_ENOUGH_CHIPS_TITLE", "POPUP_NOT_ENOUGH_CHIPS_DESC");
+  logic.notEnoughChipsPopup =
+      ui::AddNotice(node, "POPUP_NOT_ENOUGH_CHIPS_TITLE", "POPUP_NOT_ENOUGH_CHIPS_DESC", {.sizeImage = {150, 113}});
   logic.notEnoughChipsPopup->ImgPopup = LoadSprite("chips/pile_0");
-  logic.notEnoughChipsPopup->SizeImage = {150, 113};
   logic.ShowPopupEvent.Connect(*parts.popups, &ui::PopupManager::ShowPopup);
 
   auto& timeout = AddBound<RefreshLobbyTimeoutScript>(node);

@@ -496,7 +496,8 @@ Task<> MenuCustomAvatarController::RequestPurchaseFrame(FrameClickedInfo info, C
 void MenuCustomAvatarController::InformLockFrame(const FrameClickedInfo& info) {
   auto& view = View();
   if (info.UnlockType != CustomisationUnlockType::MinLeague) return popupManager_->ShowPopup(*view.popupErrorUnknown);
-  view.popupErrorMinLeague->KeyValueToReplace = {{"%LEAGUE_NAME%", leagueRepoScript_->GetLeagueName(info.UnlockValue)}};
+  view.popupErrorMinLeague->SetKeyValueToReplace(
+      {{"%LEAGUE_NAME%", leagueRepoScript_->GetLeagueName(info.UnlockValue)}});
   popupManager_->ShowPopup(*view.popupErrorMinLeague);
 }
 

@@ -329,12 +329,12 @@ Task<> PlayerProfileCurrentPlayerController::SendNewNickname(std::string newNick
       case Code::ErrorTooShort:
         popup = own.editNicknameTooShortPopupConfig.Get();
         popup->BottomText = PopupEditNicknameTooShortErrorTextKey;
-        popup->KeyValueToReplace = {{PopupEditNicknameTooShortErrorTextMinCharToken, limit(true)}};
+        popup->SetKeyValueToReplace({{PopupEditNicknameTooShortErrorTextMinCharToken, limit(true)}});
         break;
       case Code::ErrorTooLong:
         popup = own.editNicknameTooLongPopupConfig.Get();
         popup->BottomText = PopupEditNicknameTooLongErrorTextKey;
-        popup->KeyValueToReplace = {{PopupEditNicknameTooLongErrorTextMaxCharToken, limit(false)}};
+        popup->SetKeyValueToReplace({{PopupEditNicknameTooLongErrorTextMaxCharToken, limit(false)}});
         break;
       default: LogError("EditNickName Unexpected WS Status Code : {0}", static_cast<int>(answer.Value())); break;
     }
@@ -414,7 +414,8 @@ void PlayerProfileCurrentPlayerController::BindOptions() {
   view.inputFieldManager->OnValidate().Subscribe(
       *this, [this](const std::string& name) { SendNewNickname(name).Forget(*this); });
   // An edit given up puts the shown name back.
-  view.inputFieldManager->OnAbort().AsObservable()
+  view.inputFieldManager->OnAbort()
+      .AsObservable()
       .Merge(view.inputFieldManager->OnLeaveInputField())
       .Subscribe(*this, [this, &view](const std::string&) {
         if (currentPlayerShown) view.inputFieldManager->InputField().SetText(currentPlayerShown->Name);

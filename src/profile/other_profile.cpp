@@ -240,7 +240,7 @@ void PlayerProfileRecruitController::HandleAnswer(clubs::SendRecruitUserRequestS
   auto& popup = *popupRecruitClubAnswerFailed_;
   popup.BottomText = FailKeyPrefix + std::to_string(static_cast<int>(status));
   const users::UserInformationPtr user = usersInformationService_->GetUserInformation(profile.UserUid);
-  popup.KeyValueToReplace = {{"%USER_NAME%", user ? user->Name : ""}};
+  popup.SetKeyValueToReplace({{"%USER_NAME%", user ? user->Name : ""}});
   popupManager_->ShowPopup(popup);
 }
 

@@ -242,7 +242,7 @@ void PlayerProfileAbstractController::SetStats(StatsExposer& exposer, const user
 
 Task<> PlayerProfileAbstractController::RequestRemoveFriend(users::UserInformationPtr friendToRemove) {
   auto& question = *playerProfileScript().confirmRemoveFriendPopupConfig;
-  question.KeyValueToReplace = {{"%USER_NAME%", friendToRemove->Name}};
+  question.SetKeyValueToReplace({{"%USER_NAME%", friendToRemove->Name}});
   const ui::PopupAnswer answer = co_await popupManager->Ask(question, Token());
   if (answer != ui::PopupAnswer::Yes) co_return;
   ShowSpinner(true);

@@ -59,10 +59,9 @@ std::optional<std::string> AbsentPartner(LoginType route) {
 }
 
 ui::PopupConfig& AddIncentive(Node& node, const char* titleKey) {
-  auto& popup = ui::AddNotice(node, titleKey, "", ui::TypePopup::Transaction);
+  auto& popup = ui::AddNotice(node, titleKey, "", {.type = ui::TypePopup::Transaction, .sizeImage = {180, 136}});
   popup.UpText2 = "LOGIN_INCENTIVE_DESC";
   popup.ImgPopup = LoadSprite("chips/pile_2");
-  popup.SizeImage = {180, 136};
   return popup;
 }
 

@@ -198,9 +198,12 @@ TEST_F(Analytics, WithoutACollectorTheBatchesWaitOnDiskForARunThatHasOne) {
 }
 
 TEST_F(Analytics, ABacklogGoesNewestFirstAndItsOldestAreGivenUp) {
+  // The older clients wrote the older schemas: the search goes on from the folder of the newest file given up.
   WritePreferences(1, 1105, 100, 0, 34);
-  for (const uint64_t index : {104, 105, 900}) WriteBatch(index);
+  WriteBatch(104, 10000);
+  WriteBatch(105, 20000);
   WriteBatch(500, 20000);
+  WriteBatch(900);
   Start();
   logger->CustomEvent(std::string(4000, 'x'), true);
   RunFor(15s);
@@ -723,8 +726,18 @@ TEST_F(Analytics, AClosedBatchThatCannotBeWrittenIsSentAtOnceWhereThereIsACollec
     ASSERT_EQ(uploads.size(), collector ? 1u : 0u);
     if (collector) EXPECT_THAT(uploads[0].query, testing::EndsWith("&f=1"));
     EXPECT_THAT(std::exchange(kits.monitoring->errors, {}), testing::Contains("[Q] Cannot create folder"));
-    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    // The logger makes sure of its folder as it starts.
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[Quillo] - cannot create root folder")));
   }
+}
+
+TEST_F(Analytics, PreferencesOfAnUnknownVersionAreReadAsTheDefaults) {
+  WritePreferences(3, 7, 3, 20000);
+  const Preferences preferences;
+  EXPECT_EQ(std::tuple(preferences.CurrentBatchIndex, preferences.OldestBatchIndex, preferences.LastSchemaKnown),
+            std::tuple(1u, 0u, 20100u));
+  EXPECT_THAT(kits.monitoring->breadcrumbs, testing::IsSupersetOf({"[Q] Preferences red 1 0 20100"}));
+  EXPECT_THAT(TakeErrors(), ElementsAre("[Quillo] - Preferences - Cannot read preferences version 3"));
 }
 
 TEST_F(Analytics, DamagedPreferencesKeepTheGuidAndEveryWaitingBatch) {
@@ -763,7 +776,7 @@ TEST_F(Analytics, TheSendLoopDriftsAndRecoversFromAnErrorAtOnce) {
   using enum TaskRhythmTarget;
   const std::vector rhythms{CruisingSpeed, Fast, Error, CruisingSpeed, NotApplicable, Fast};
   std::vector<double> waits;
-  TaskHelper::RunLoopTask({3000ms, 500ms, 5000ms, 30000ms}, owner, [&, last = 0.0]() mutable {
+  TaskHelper::RunLoopTask({3000ms, 500ms, 5000ms, 30000ms}, owner, [&, last = 0.0](int) mutable {
     waits.push_back(UnscaledTime().count() - std::exchange(last, UnscaledTime().count()));
     return TaskFromResult(rhythms.at(waits.size() - 1));
   });

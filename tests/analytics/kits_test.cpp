@@ -40,7 +40,8 @@ TEST_F(Kits, AttributionStartsAfterTheFirstFrameAndSendsEachMilestoneOnce) {
   Frames(2);
   SendUserStatsToAdjustScript::SendAchievements(7, config);
   SendUserStatsToAdjustScript::SendAchievements(10, config);
-  root.Context().Resolve<IAdjustTrackEventsService>().TrackEventCoins(4.99, "EUR");
+  root.Context().Resolve<IAdjustTrackEventsService>().TrackEventCoins(
+      {.localizedPrice = 4.99, .isoCurrencyCode = "EUR"});
 
   EXPECT_EQ(kits.attribution->starts.at(0).appSecret[4], 44);
   EXPECT_THAT(kits.attribution->events, ElementsAre("load", "one", "five", "ten", "coins"));

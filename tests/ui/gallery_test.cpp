@@ -79,7 +79,8 @@ class Gallery : public UiTest, public testing::WithParamInterface<Setting> {
     tabs.onSelected.Connect(owner, [this](int index) { heard.push_back("tab " + std::to_string(index)); });
 
     BuildInputField(Exhibit(page, "Text field", {0, 232}, {270, 64}), "Nickname", "Your name", Stretch(), icons::kEdit)
-        .OnValidate().Subscribe(owner, [this](const std::string& text) { heard.push_back("typed " + text); });
+        .OnValidate()
+        .Subscribe(owner, [this](const std::string& text) { heard.push_back("typed " + text); });
 
     Node& switches = Row(Exhibit(page, "Switches", {290, 232}, {380, 64}), "Row", Stretch());
     for (const char* name : {"Music", "Sound"}) {
@@ -220,12 +221,12 @@ TEST_P(Gallery, EachPopupFitsAndClosesOnItsButton) {
   for (const auto& [config, button] : cases) {
     popups->ShowPopup(*config);
     RunFor(0.7s);
-    if (config->PopupType == SaveEmail) player.Tap("Accept"), RunFor(0.3s);
+    if (config->PopupType() == SaveEmail) player.Tap("Accept"), RunFor(0.3s);
     EXPECT_FALSE(player.CanTap("Play"));
-    Inspect(NameOf(config->PopupType));
+    Inspect(NameOf(config->PopupType()));
     player.Tap(button);
     RunFor(0.7s);
-    EXPECT_FALSE(popups->PopupOpen()) << NameOf(config->PopupType);
+    EXPECT_FALSE(popups->PopupOpen()) << NameOf(config->PopupType());
     EXPECT_TRUE(player.CanTap("Play"));
   }
 }

@@ -15,7 +15,9 @@ class Popups : public UiTest {
  protected:
   Popups() { Open(); }
 
-  PopupConfig& Notice(const std::string& name) { return Watch(AddNotice(*root, name, ""), name); }
+  PopupConfig& Notice(const std::string& name, PopupConfig::Made made = {}) {
+    return Watch(AddNotice(*root, name, "", made), name);
+  }
   /// Asks through the view of that type. Its buttons read "Yes <name>" and "No <name>".
   PopupQuestionConfig& Question(const std::string& name, TypePopup type = TypePopup::Modal) {
     if (type == TypePopup::LeftRight) return Watch(AddChoice(*root, name, "", "No " + name, "Yes " + name), name);
@@ -72,8 +74,7 @@ TEST_F(Popups, AQuestionsButtonsTintWhilePressedAndItAnswersOnceAtTheRelease) {
 
 TEST_F(Popups, ThreeQueuedShowInOrderAndEachClosesOnce) {
   auto &unique = Question("Unique"), &sameView = Question("Second");
-  auto& timed = Notice("Timed");
-  timed.TimeBeforeClose = 2.5s;
+  auto& timed = Notice("Timed", {.timeBeforeClose = 2.5s});
   Show({&unique, &timed, &unique, &sameView, &timed});
   EXPECT_TRUE(popups->IsPopupWaitingOrShowing(sameView));
   EXPECT_FALSE(popups->IsPopupShowing(sameView));
@@ -90,9 +91,8 @@ TEST_F(Popups, ThreeQueuedShowInOrderAndEachClosesOnce) {
 }
 
 TEST_F(Popups, OneThatIsNotUniqueShowsOncePerRequestLessOnePerCancel) {
-  auto &first = Notice("First"), &repeated = Notice("Repeated");
-  repeated.IsUnique = false;
-  first.TimeBeforeClose = repeated.TimeBeforeClose = 0.5s;
+  auto& first = Notice("First", {.timeBeforeClose = 0.5s});
+  auto& repeated = Notice("Repeated", {.timeBeforeClose = 0.5s, .isUnique = false});
   Show({&first, &repeated, &repeated, &repeated});
   popups->CancelPopup(repeated);
   RunFor(5s);
@@ -174,10 +174,10 @@ TEST_F(Popups, ANoticesBottomTextIsItsLowerLineAndItsButtonKeepsALabelOfItsOwn) 
   EXPECT_THAT(TakeHeard(), ElementsAre("Notice closed"));
 
   // One that closes by itself alone has nothing to tap, and one without a lower text no lower line.
-  notice.BottomText = "";
-  notice.HideOnclick = false;
-  notice.TimeBeforeClose = 2s;
-  Show({&notice});
+  auto& alone = Notice("Notice", {.timeBeforeClose = 2s});
+  alone.UpText1 = "Above";
+  alone.HideOnclick = false;
+  Show({&alone});
   player.Wait("Above");
   EXPECT_FALSE(player.Sees("Ok"));
   EXPECT_FALSE(player.Sees("Bottom"));
@@ -323,8 +323,8 @@ TEST_P(Questions, AskedWithoutHideOnClickItAnswersAtTheClickAndStays) {
 
 TEST_F(Popups, AnAskedPopupThatGoesWithoutAnAnswerIsClosedAndOneThatCannotShowIsCancelled) {
   PopupConfig& notice = Notice("Notice");
-  auto &question = Question("Question"), &timed = Question("Timed");
-  timed.TimeBeforeClose = 1s;
+  auto& question = Question("Question");
+  auto& timed = Watch(AddQuestion(*root, "Timed", "No Timed", "Yes Timed", {.timeBeforeClose = 1s}), "Timed");
   Node& shortLived = root->AddChild("ShortLived");
   auto &dying = AddNotice(shortLived, "Dying", ""), &cancelled = Notice("Cancelled");
   auto& viewless = AddNotice(*root, "", "", TypePopup::ForgottenType);

@@ -185,7 +185,7 @@ void ShowErrorPopupController::InitializeController() {
 
 void ShowErrorPopupController::ShowPopup() {
   spinner_->ShowSpinner(false);
-  popup_->AddOnCloseFunction(*this, [this] { PopupCloseHandler(*popup_); }, true);
+  popup_->AddOnCloseFunction(*this, &ShowErrorPopupController::PopupCloseHandler, true);
   popups_->ShowPopup(*popup_);
 }
 

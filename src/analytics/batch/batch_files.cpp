@@ -26,7 +26,7 @@ struct {
 
 }  // namespace
 
-FileHelper::FileHelper() : RootPath(TheHost().Settings().dataFolder) {}
+void FileHelper::Init() { RootPath = TheHost().Settings().dataFolder; }
 
 std::filesystem::path FileHelper::GetRootPathForSchema(uint32_t schema) const {
   const std::lock_guard lock(RootPathCache.mutex);
@@ -55,10 +55,18 @@ void FileHelper::EnsureFolderForVersion(uint32_t schema) const {
   }
 }
 
+bool GetNextSchema(uint32_t schema, uint32_t& next) {
+  const auto* found = std::ranges::find(knownVersions, schema);
+  const bool hasNext = found != knownVersions.end() && found + 1 != knownVersions.end();
+  next = hasNext ? *(found + 1) : knownVersions.back();
+  return hasNext;
+}
+
 std::vector<BatchFile> FileHelper::ListBatchFiles(uint32_t fromSchema) const {
   std::vector<BatchFile> files;
-  for (const uint32_t schema : knownVersions) {
-    if (schema < fromSchema) continue;
+  const auto* first = std::ranges::find_if(knownVersions, [fromSchema](uint32_t known) { return known >= fromSchema; });
+  uint32_t schema = first != knownVersions.end() ? *first : knownVersions.back();
+  for (bool more = true; more; more = GetNextSchema(schema, schema)) {
     for (const auto& path : ListFilesOrFail(GetRootPathForSchema(schema))) {
       const std::string stem = path.stem().string();
       const auto number = stem.starts_with(kPrefix) ? ParseInt64(stem.substr(kPrefix.size())) : std::nullopt;

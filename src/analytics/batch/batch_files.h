@@ -15,6 +15,8 @@ inline constexpr uint32_t kCurrentSchema = knownVersions.back();
 /// Each known schema's version, as the collector reads it.
 inline constexpr std::array<std::pair<uint32_t, std::string_view>, 3> knownVersionsNumberToString{
     {{10000, "1.0.0"}, {20000, "2.0.0"}, {20100, "2.1.0"}}};
+/// For a known schema: true and the following one, or false and the last one when it is the last.
+bool GetNextSchema(uint32_t schema, uint32_t& next);
 /// A file's name holds the last eight digits of its batch's index.
 inline constexpr uint64_t kFileNumbers = 100'000'000;
 
@@ -28,7 +30,10 @@ struct BatchFile {
 /// process, for the latest root asked about.
 class FileHelper {
  public:
-  FileHelper();
+  FileHelper() { Init(); }
+
+  /// Takes the persistent data folder as its root.
+  void Init();
 
   std::filesystem::path GetRootPathForSchema(uint32_t schema) const;
   std::filesystem::path GetPreferencesFilePath() const { return RootPath / "ia_prefs.dat"; }
@@ -39,7 +44,7 @@ class FileHelper {
   /// cannot be read throws `FileError`, so that its files are not taken for gone.
   std::vector<BatchFile> ListBatchFiles(uint32_t fromSchema) const;
 
-  /// The persistent data folder, read at construction.
+  /// The persistent data folder, read by `Init`. Each helper reads it, as it belongs to the running application.
   std::filesystem::path RootPath;
 };
 

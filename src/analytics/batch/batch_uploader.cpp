@@ -36,6 +36,7 @@ Choice GetFilePathToSend(const FileHelper& files, uint64_t oldest, uint64_t curr
     if (age > kLongestBacklog) {
       try {
         RemoveFile(file.path);
+        if (choice.givenUp.empty() || index > choice.givenUp.back()) choice.givenUpSchema = file.schema;
         choice.givenUp.push_back(index);
       } catch (const FileError& failure) {
         LogError("[Quillo] - GetFilePathToSend, delete too old error: {}", failure.what());
@@ -67,6 +68,7 @@ Task<BatchUploader::Choice> BatchUploader::ChooseFile() {
   }
   for (const uint64_t index : choice.givenUp)
     ApplicationObserver::LogBreadcrumb(fmt::format("[Q] - Deleted {}", index));
+  if (!choice.givenUp.empty()) preferences_.LastSchemaKnown = choice.givenUpSchema;
   if (choice.failure) {
     // The files stay where they are, for a later step that can read them.
     LogHelper::LogException(choice.failure, "[Quillo] - GetFilePathToSend, failed");
@@ -95,31 +97,58 @@ Task<TaskRhythmTarget> BatchUploader::SendBatchAsync() {
   const uint64_t current = preferences_.CurrentBatchIndex;
 
   const BatchFile file = *choice.newest;
-  std::vector<uint8_t> bytes;
+  std::optional<std::vector<uint8_t>> bytes;
   try {
-    bytes = co_await OnWorker([path = file.path] {
-      std::vector<uint8_t> content = ReadFile(path);
-      // Batches do not wait for the disk: one cut short by the system's crash is dropped as an empty one is.
-      if (!Gunzip(content)) content.clear();
-      return content;
-    });
-  } catch (const std::exception& failure) {
-    const auto place =
-        fmt::format("{}, oldest: {}, current:{}, schema: {}", choice.index, oldest, current, file.schema);
-    if (const auto* fileError = dynamic_cast<const FileError*>(&failure); !fileError || !fileError->IsFileNotFound()) {
-      LogError("[Quillo] - File not red: {}", place);
-      co_return CruisingSpeed;
+    bytes = co_await OnWorker([path = file.path] { return ReadBytes(path); });
+  } catch (const std::exception&) {
+    const std::string message = fmt::format("[Quillo] - File not red: {}, oldest: {}, current:{}, schema: {}",
+                                            choice.index, oldest, current, file.schema);
+    try {
+      std::throw_with_nested(std::runtime_error(message));
+    } catch (const std::exception&) {
+      LogHelper::LogException(std::current_exception(), message);
     }
-    LogError("[Quillo] - File does not exists: {}, path: {}, exists: {}", place, file.path.string(),
-             FileExists(file.path));
+    co_return CruisingSpeed;
+  }
+  if (!bytes) {
+    const std::string message =
+        fmt::format("[Quillo] - File does not exists: {}, oldest: {}, current:{}, schema: {}, path: {}, exists: {}",
+                    choice.index, oldest, current, file.schema, file.path.string(), FileExists(file.path));
+    LogHelper::LogException(std::make_exception_ptr(std::runtime_error(message)), message);
     co_return Error;
   }
 
-  if (bytes.empty() || co_await UploadPost(std::move(bytes), choice.index, false, file.schema)) {
-    RemoveFile(file.path);
-    if (choice.index == oldest) ++oldest;
+  if (co_await Send(std::move(*bytes), file.path, choice.index, false, file.schema) && choice.index == oldest) {
+    ++oldest;
   }
   co_return oldest == preferences_.CurrentBatchIndex ? CruisingSpeed : Fast;
+}
+
+std::optional<std::vector<uint8_t>> BatchUploader::ReadBytes(const std::filesystem::path& path) {
+  std::vector<uint8_t> content;
+  try {
+    content = ReadFile(path);
+  } catch (const FileError& failure) {
+    if (failure.IsFileNotFound()) return std::nullopt;
+    throw;
+  }
+  // Batches do not wait for the disk: one cut short by the system's crash is dropped as an empty one is.
+  if (!Gunzip(content)) content.clear();
+  return content;
+}
+
+Task<bool> BatchUploader::Send(std::vector<uint8_t> bytes, std::filesystem::path path, uint64_t batchIndex,
+                               bool isImmediate, uint32_t schema) {
+  const bool accepted = bytes.empty() || co_await UploadPost(std::move(bytes), batchIndex, isImmediate, schema);
+  if (accepted && !path.empty() && FileExists(path)) RemoveFile(path);
+  co_return accepted;
+}
+
+void BatchUploader::LogError(int statusCode, const std::string& error, std::exception_ptr exception) {
+  if (statusCode == 408 || statusCode == 504) return;
+  const std::string message = fmt::format("Upload failed {} {}", statusCode, error);
+  LogHelper::LogException(exception ? exception : std::make_exception_ptr(std::runtime_error(message)),
+                          "[Quillo] - " + message);
 }
 
 Task<bool> BatchUploader::UploadPost(std::vector<uint8_t> bytes, uint64_t batchIndex, bool isImmediate,
@@ -146,8 +175,8 @@ Task<bool> BatchUploader::UploadPost(std::vector<uint8_t> bytes, uint64_t batchI
   }
   const int status = result.response ? result.response->status : 0;
   if (status >= 200 && status < 300) co_return true;
-  if (status != 408 && status != 504) LogError("[Quillo] - Upload failed {} {}", status, result.Problem());
-  if (!collector_.isProductionMode && result.response) LogError("[Quillo] - Upload - Error {}", status);
+  LogError(status, result.Problem());
+  if (!collector_.isProductionMode && result.response) zedivi::LogError("[Quillo] - Upload - Error {}", status);
   co_return false;
 }
 

@@ -29,6 +29,8 @@ class BatchUploader {
   /// nothing and moves no index.
   struct Choice {
     std::vector<uint64_t> givenUp;
+    /// The schema of the newest file given up.
+    uint32_t givenUpSchema = 0;
     std::optional<BatchFile> newest;
     uint64_t index = 0;
     std::exception_ptr failure;
@@ -42,6 +44,13 @@ class BatchUploader {
   /// True when the service accepted it. An immediate batch is one that could not be written to a file. A failure is
   /// logged, never thrown.
   Task<bool> UploadPost(std::vector<uint8_t> bytes, uint64_t batchIndex, bool isImmediate, uint32_t schema);
+  /// As `UploadPost`; nothing to send counts as sent, and the file of what was accepted is deleted.
+  Task<bool> Send(std::vector<uint8_t> bytes, std::filesystem::path path, uint64_t batchIndex, bool isImmediate,
+                  uint32_t schema);
+  /// Nothing for a time-out, which the next step mends.
+  static void LogError(int statusCode, const std::string& error, std::exception_ptr exception = {});
+  /// The file's bytes, or none when it is not there. A file cut short by the system's crash reads as empty.
+  static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path);
 
  private:
   /// Moves the oldest index past what was given up, or to the current one when no file waits.

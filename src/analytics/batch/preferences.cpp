@@ -36,7 +36,7 @@ void Preferences::Read(uint32_t actualSchema, std::span<const uint32_t> knownVer
   bool sound = false;
   if (FileExists(filePath_)) {
     try {
-      sound = Read(ReadFile(filePath_));
+      sound = Read(ReadFile(filePath_), actualSchema);
     } catch (const std::exception& failure) {
       LogError("[Quillo] - Preferences - Read prefs failed: {}", failure.what());
     }
@@ -58,7 +58,7 @@ void Take(std::span<const uint8_t>& content, Field& field) {
 
 }  // namespace
 
-bool Preferences::Read(std::span<const uint8_t> content) {
+bool Preferences::Read(std::span<const uint8_t> content, uint32_t actualSchema) {
   uint16_t version = 0;
   Take(content, version);
   if (version == 1) {
@@ -68,12 +68,13 @@ bool Preferences::Read(std::span<const uint8_t> content) {
     ReadVersion2(content);
   } else {
     LogError("[Quillo] - Preferences - Cannot read preferences version {}", version);
-    return false;
+    CreateDefault(actualSchema);
   }
   ApplicationObserver::LogBreadcrumb(
       fmt::format("[Q] Preferences red {} {} {}", CurrentBatchIndex, OldestBatchIndex, LastSchemaKnown));
-  return OldestBatchIndex <= CurrentBatchIndex && CurrentBatchIndex <= kLargestIndex &&
-         std::ranges::count(knownVersions, LastSchemaKnown) == 1;
+  // Defaults in place of an unknown version are not what the file holds: the waiting files are still looked for.
+  return (version == 1 || version == kFormatVersion) && OldestBatchIndex <= CurrentBatchIndex &&
+         CurrentBatchIndex <= kLargestIndex && std::ranges::count(knownVersions, LastSchemaKnown) == 1;
 }
 
 void Preferences::ReadVersion1(std::span<const uint8_t>& content) {
@@ -88,10 +89,7 @@ void Preferences::ReadVersion2(std::span<const uint8_t>& content) {
 }
 
 void Preferences::CreateDefault(uint32_t schema) {
-  std::string digits = NewGuid();
-  std::erase(digits, '-');
-  std::ranges::copy(FromHex(digits).value(), guidByteArray_.begin());
-  guidByteArray_ = SwapGroups(guidByteArray_);
+  SetGuid(NewGuid());
   CurrentBatchIndex = 1;
   OldestBatchIndex = 0;
   LastSchemaKnown = schema;
@@ -157,5 +155,13 @@ bool Preferences::IsUnsaved() const {
 }
 
 std::string Preferences::Guid() const { return ToHex(SwapGroups(guidByteArray_)); }
+
+void Preferences::SetGuid(std::string guid) {
+  std::erase(guid, '-');
+  const auto bytes = FromHex(guid);
+  if (!bytes || bytes->size() != guidByteArray_.size()) throw std::invalid_argument("a GUID is 32 hexadecimal digits");
+  std::ranges::copy(*bytes, guidByteArray_.begin());
+  guidByteArray_ = SwapGroups(guidByteArray_);
+}
 
 }  // namespace zedivi::analytics

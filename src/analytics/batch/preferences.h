@@ -23,6 +23,8 @@ class Preferences {
   bool IsUnsaved() const;
   /// The device's random identifier, as 32 hexadecimal digits.
   std::string Guid() const;
+  /// Of 32 hexadecimal digits, with or without dashes. Saved with the next change of an index.
+  void SetGuid(std::string guid);
 
   /// The batch being filled.
   uint64_t CurrentBatchIndex = 1;
@@ -36,7 +38,7 @@ class Preferences {
 
   void Read(uint32_t actualSchema, std::span<const uint32_t> knownVersions);
   /// False when the content is not whole and sound; the fields before the fault are kept.
-  bool Read(std::span<const uint8_t> content);
+  bool Read(std::span<const uint8_t> content, uint32_t actualSchema);
   void ReadVersion1(std::span<const uint8_t>& content);
   void ReadVersion2(std::span<const uint8_t>& content);
   void CreateDefault(uint32_t schema);

@@ -31,9 +31,10 @@ void AdjustInitializationController::Start() const {
   kit.TrackEvent(config_->GetString(analytics::kAdjustEventFirstLoadAndroidKey), {});
 }
 
-void AdjustTackEventsService::TrackEventCoins(double localizedPrice, const std::string& isoCurrencyCode) {
-  sdk::Kit<sdk::IAttribution>().TrackEvent(config_->GetString(analytics::kAdjustCoinsEventAndroidKey),
-                                           sdk::Revenue{static_cast<float>(localizedPrice), isoCurrencyCode});
+void AdjustTackEventsService::TrackEventCoins(const CoinsTransaction& transactionParameters) {
+  sdk::Kit<sdk::IAttribution>().TrackEvent(
+      config_->GetString(analytics::kAdjustCoinsEventAndroidKey),
+      sdk::Revenue{static_cast<float>(transactionParameters.localizedPrice), transactionParameters.isoCurrencyCode});
 }
 
 void SendUserStatsToAdjustScript::SendAchievements(int gamesPlayed, const AbstractConfigAsset& config) {

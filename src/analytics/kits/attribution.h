@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
@@ -14,16 +16,23 @@ class AdjustInitializationController final : public AbstractController {
   Inject<AbstractConfigAsset> config_;
 };
 
+/// What the attribution's purchase event tells of a confirmed purchase.
+struct CoinsTransaction {
+  /// In the store's currency.
+  double localizedPrice = 0;
+  std::string isoCurrencyCode;
+};
+
 struct IAdjustTrackEventsService {
   virtual ~IAdjustTrackEventsService() = default;
 
   /// Once for each confirmed purchase.
-  virtual void TrackEventCoins(double localizedPrice, const std::string& isoCurrencyCode) = 0;
+  virtual void TrackEventCoins(const CoinsTransaction& transactionParameters) = 0;
 };
 
 class AdjustTackEventsService final : public Implements<IAdjustTrackEventsService> {
  public:
-  void TrackEventCoins(double localizedPrice, const std::string& isoCurrencyCode) override;
+  void TrackEventCoins(const CoinsTransaction& transactionParameters) override;
 
  private:
   Inject<AbstractConfigAsset> config_;

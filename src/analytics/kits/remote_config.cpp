@@ -119,6 +119,8 @@ class RemoteConfigController final : public AbstractController,
   }
 
   Inject<IObservable<WantToInitializeFirebaseRemoteConfigInfo>> wantToInitialize_;
+  /// The values that the fetch refreshes; its binding is checked as the controller starts.
+  Inject<IConfigValuesService> configValuesService_;
   Inject<IRemoteConfigDefaultValuesService> defaultValuesService_;
   Completions fireBaseRemoteConfigInitializedSubject_{Completions::kAll};
 };

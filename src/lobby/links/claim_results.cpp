@@ -82,10 +82,10 @@ void AddClaimPopups(ClaimScript& script) {
     return ui::AddNotice(script.GetNode(), title, message, ui::TypePopup::Error);
   };
   const auto success = [&](const char* title) -> ui::PopupConfig& {
-    auto& popup = ui::AddNotice(script.GetNode(), title, "", ui::TypePopup::Transaction);
+    auto& popup =
+        ui::AddNotice(script.GetNode(), title, "", {.type = ui::TypePopup::Transaction, .sizeImage = {112, 112}});
     popup.UpText2 = "POPUP_DEEPLINK_SUCCESS_DESC";
     popup.ImgPopup = LoadSprite("rewards/gift");
-    popup.SizeImage = {112, 112};
     return popup;
   };
   script.errorDeepLinkPopup = error("POPUP_DEEPLINK_ERROR_TITLE", "POPUP_DEEPLINK_ERROR_DESC");

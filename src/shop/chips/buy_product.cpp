@@ -141,9 +141,9 @@ void ShopChipsInstaller::InstallBindings(Node& owner) {
   const auto bind = [&container](ui::PopupConfig& popup, const char* id) {
     container.BindInstance<ui::PopupConfig>(popup).WithId(id);
   };
-  auto& confirmed = AddNotice(owner, "SHOP_POPUP_TRANSACTION_SUCCESS_TITLE", "", TypePopup::Transaction);
+  auto& confirmed = AddNotice(owner, "SHOP_POPUP_TRANSACTION_SUCCESS_TITLE", "",
+                              {.type = TypePopup::Transaction, .sizeImage = {150, 113}});
   confirmed.ImgPopup = LoadSprite("chips/pile_2");
-  confirmed.SizeImage = {150, 113};
   bind(confirmed, kPopupBuyShopConfirmed);
   bind(AddNotice(owner, "SHOP_POPUP_TRANSACTION_ERROR_TITLE", "SHOP_POPUP_TRANSACTION_ERROR_DESC", TypePopup::Error),
        kPopupErrorValidationShop);

@@ -29,7 +29,8 @@ void ConsumePurchaseController::InitializeController() {
 
 void ConsumePurchaseController::TagTransaction(const TransactionParameters& transaction) {
   const sdk::StoreProduct& product = transaction.Product.value().Product;
-  attribution_->TrackEventCoins(product.LocalizedPrice(), product.isoCurrencyCode);
+  attribution_->TrackEventCoins(
+      {.localizedPrice = product.LocalizedPrice(), .isoCurrencyCode = product.isoCurrencyCode});
   eventLogger_->InAppPurchase(!transaction.IsTestPurchase, product.LocalizedPrice(), product.isoCurrencyCode, 1,
                               product.storeSpecificId, product.transactionId, true);
 }

@@ -22,7 +22,7 @@ CanvasFirstLoginScript& BuildFirstLogin(Node& root) {
 
   Node& panel = *modal.textMain->GetNode().Parent();
   // Lower than usual, as the panel is tall.
-  for (Node* part : {&panel, modal.acceptButton->GetNode().Parent()}) {
+  for (Node* part : {&panel, modal.acceptButtonContainer->Parent()}) {
     part->SetAnchoredPosition(part->AnchoredPosition() - Vec2{0, 40});
   }
   Node& picture = modal.imageMain->GetNode();
@@ -30,7 +30,7 @@ CanvasFirstLoginScript& BuildFirstLogin(Node& root) {
   Picture(picture, "Rays", "effects/rays", Centered({200, 200})).SetColor(theme::kGold.WithAlpha(0.25f));
   Picture(picture, "Chips", "chips/pile_3");
   Paragraph(panel, "Title", Localize("FIRST_LOGIN_TITLE"), theme::kTitle).GetNode().SetSiblingIndex(1);
-  modal.rejectButton->SetActive(false);
+  modal.rejectButtonContainer->SetActive(false);
   modal.acceptButton->SetLabel(Localize("FIRST_LOGIN_COLLECT"));
   modal.acceptButton->GetNode().SetName("Collect");
 

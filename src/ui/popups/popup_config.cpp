@@ -8,6 +8,8 @@ namespace {
 
 template <class Config>
 struct ConfigHolder final : Component {
+  explicit ConfigHolder(PopupConfig::Made made) : config(made) {}
+
   Config config;
 };
 
@@ -35,20 +37,15 @@ std::string NameOf(TypePopup type) {
   return number >= 0 && number < std::ssize(kNames) ? kNames[number] : std::to_string(number);
 }
 
-void PopupConfig::AddOnCloseFunction(Lifetime& owner, Action call, bool clean) {
-  if (clean) RemoveCloseFunction();
-  onClose.AddListener(owner, std::move(call));
-}
-
 void PopupConfig::AddOnBackFunction(Lifetime& owner, Action call, bool clean) {
   if (clean) RemoveBackFunction();
   onBack.AddListener(owner, std::move(call));
 }
 
-std::string PopupConfig::Shown(const std::string& text) const {
+std::string PopupConfig::Shown(const std::string& text, bool warnMissing) const {
   if (text.empty()) return {};
   // Only what was meant as a key is reported when it is missing.
-  std::string shown = LocalizationManager::Instance().Get(text, LooksLikeAKey(text) ? "" : text);
+  std::string shown = LocalizationManager::Instance().Get(text, warnMissing && LooksLikeAKey(text) ? "" : text);
   for (const auto& [key, value] : GetKeyValueToReplace()) {
     for (size_t at = 0; !key.empty() && (at = shown.find(key, at)) != shown.npos; at += value.size()) {
       shown.replace(at, key.size(), value);
@@ -58,26 +55,32 @@ std::string PopupConfig::Shown(const std::string& text) const {
 }
 
 PopupConfig& AddNotice(Node& owner, std::string title, std::string message, TypePopup type) {
-  auto& config = owner.Add<ConfigHolder<PopupConfig>>().config;
-  config.PopupType = type;
+  return AddNotice(owner, std::move(title), std::move(message), {.type = type});
+}
+
+PopupConfig& AddNotice(Node& owner, std::string title, std::string message, PopupConfig::Made made) {
+  auto& config = owner.Add<ConfigHolder<PopupConfig>>(made).config;
   config.UpText0 = std::move(title);
   config.UpText1 = std::move(message);
   return config;
 }
 
 PopupModalConfig& AddQuestion(Node& owner, std::string question, std::string no, std::string yes, TypePopup type) {
-  auto& config = owner.Add<ConfigHolder<PopupModalConfig>>().config;
-  config.PopupType = type;
+  return AddQuestion(owner, std::move(question), std::move(no), std::move(yes), {.type = type});
+}
+
+PopupModalConfig& AddQuestion(Node& owner, std::string question, std::string no, std::string yes,
+                              PopupConfig::Made made) {
+  auto& config = owner.Add<ConfigHolder<PopupModalConfig>>(made).config;
   config.UpText0 = std::move(question);
-  if (type == TypePopup::ModalV2) std::swap(no, yes);
+  if (made.type == TypePopup::ModalV2) std::swap(no, yes);
   config.BtnLeftText = std::move(no);
   config.BtnRightText = std::move(yes);
   return config;
 }
 
 PopupLeftRightConfig& AddChoice(Node& owner, std::string title, std::string message, std::string no, std::string yes) {
-  auto& config = owner.Add<ConfigHolder<PopupLeftRightConfig>>().config;
-  config.PopupType = TypePopup::LeftRight;
+  auto& config = owner.Add<ConfigHolder<PopupLeftRightConfig>>(PopupConfig::Made{.type = TypePopup::LeftRight}).config;
   config.UpText0 = std::move(title);
   config.UpText1 = std::move(message);
   config.BtnNoText = std::move(no);

@@ -33,45 +33,69 @@ struct PopupConfig : Lifetime {
   using PopupConfigEvent = Event<PopupConfig&>;
   using Replacements = std::vector<std::pair<std::string, std::string>>;
 
-  /// With `clean`, the listener replaces the earlier ones.
-  void AddOnCloseFunction(Lifetime& owner, Action call, bool clean);
+  /// What it is made with, and keeps.
+  struct Made {
+    TypePopup type = TypePopup::Notification;
+    Vec2 sizeImage{96, 96};
+    Color colorTop = kWhite;
+    Color colorBottom = kWhite;
+    /// It closes by itself after this long, if above zero.
+    Seconds timeBeforeClose{};
+    /// A request to show it while it is showing or waiting is dropped.
+    bool isUnique = true;
+  };
+
+  PopupConfig() = default;
+  explicit PopupConfig(Made made) : made_(made) {}
+
+  TypePopup PopupType() const { return made_.type; }
+  Vec2 SizeImage() const { return made_.sizeImage; }
+  Color ColorTop() const { return made_.colorTop; }
+  Color ColorBottom() const { return made_.colorBottom; }
+  Seconds TimeBeforeClose() const { return made_.timeBeforeClose; }
+  bool IsUnique() const { return made_.isUnique; }
+
+  /// With `clean`, the listener replaces the earlier ones. It is given the configuration, if it takes one.
+  template <class Owner, class Call>
+  void AddOnCloseFunction(Owner& owner, Call call, bool clean) {
+    if (clean) RemoveCloseFunction();
+    onClose.AddListener(owner, std::move(call));
+  }
   void RemoveCloseFunction() { onClose.RemoveAllListeners(); }
   void CallOnCloseEvent() { onClose.Invoke(*this); }
   void AddOnBackFunction(Lifetime& owner, Action call, bool clean);
   void RemoveBackFunction() { onBack.RemoveAllListeners(); }
   void CallOnBackEvent() const { onBack.Invoke(); }
-  const Replacements& GetKeyValueToReplace() const { return KeyValueToReplace; }
-  void SetKeyValueToReplace(Replacements keyValueList) { KeyValueToReplace = std::move(keyValueList); }
+  const Replacements& GetKeyValueToReplace() const { return keyValueToReplace_; }
+  void SetKeyValueToReplace(Replacements keyValueList) { keyValueToReplace_ = std::move(keyValueList); }
 
-  /// One of its texts as the player reads it.
-  std::string Shown(const std::string& text) const;
+  /// One of its texts as the player reads it. A text that looks like a key and is missing is warned of, unless
+  /// `warnMissing` is false: it then stands for itself.
+  std::string Shown(const std::string& text, bool warnMissing = true) const;
 
-  TypePopup PopupType = TypePopup::Notification;
   std::string UpText0;
   std::string UpText1;
   std::string UpText2;
   std::string BottomText;
   Sprite ImgPopup;
-  Vec2 SizeImage{96, 96};
-  Color ColorTop = kWhite;
-  Color ColorBottom = kWhite;
-  /// It closes by itself after this long, if above zero.
-  Seconds TimeBeforeClose{};
   bool HideOnclick = true;
-  /// A request to show it while it is showing or waiting is dropped.
-  bool IsUnique = true;
-  Replacements KeyValueToReplace;
   /// When it last began to show.
   Seconds StartTime{};
 
   /// Once it has gone, unless it was cancelled.
   PopupConfigEvent onClose;
   Event<> onBack;
+
+ private:
+  Made made_;
+  /// Each key is replaced by its value in every text shown, pair by pair.
+  Replacements keyValueToReplace_;
 };
 
 /// A popup that asks something. Without `HideOnclick`, an answer comes at the click and again once it has gone.
 struct PopupQuestionConfig : PopupConfig {
   using AnswerEvent = Event<bool>;
+  using PopupConfig::PopupConfig;
 
   /// Replaces the earlier listener: a callable, or a method of the owner.
   template <class Owner, class Listener>
@@ -92,6 +116,8 @@ struct PopupQuestionConfig : PopupConfig {
 
 /// In a modal popup the left button answers false; in the sliding one, true.
 struct PopupModalConfig : PopupQuestionConfig {
+  using PopupQuestionConfig::PopupQuestionConfig;
+
   std::string BtnLeftText;
   std::string BtnRightText;
   /// The accept cannot be undone: the refusal is then the gold button, and the accept a secondary one edged in red.
@@ -100,6 +126,8 @@ struct PopupModalConfig : PopupQuestionConfig {
 
 /// A button whose text is empty is hidden.
 struct PopupLeftRightConfig : PopupQuestionConfig {
+  using PopupQuestionConfig::PopupQuestionConfig;
+
   bool CloseButton = false;
   /// The gold button is the refusal, where staying as one is is the next step; the other is then secondary.
   bool RefusalIsPrimary = false;
@@ -119,9 +147,11 @@ namespace zedivi::ui {
 // Configurations of the usual kinds, which live as long as the node that they are given.
 
 /// A title and a message, which a tap closes.
-PopupConfig& AddNotice(Node& owner, std::string title, std::string message, TypePopup type = TypePopup::Notification);
+PopupConfig& AddNotice(Node& owner, std::string title, std::string message, PopupConfig::Made made = {});
+PopupConfig& AddNotice(Node& owner, std::string title, std::string message, TypePopup type);
 PopupModalConfig& AddQuestion(Node& owner, std::string question, std::string no, std::string yes,
-                              TypePopup type = TypePopup::Modal);
+                              PopupConfig::Made made = {.type = TypePopup::Modal});
+PopupModalConfig& AddQuestion(Node& owner, std::string question, std::string no, std::string yes, TypePopup type);
 /// With a title and a cross.
 PopupLeftRightConfig& AddChoice(Node& owner, std::string title, std::string message, std::string no, std::string yes);
 

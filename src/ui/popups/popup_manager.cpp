@@ -15,12 +15,12 @@ bool PopupManager::IsPopupWaitingOrShowing(const PopupConfig& config) const {
 
 void PopupManager::ShowPopup(PopupConfig& config) {
   if (Busy()) {
-    if (!config.IsUnique || !IsPopupWaitingOrShowing(config)) waitingPopup_.emplace_back(config);
+    if (!config.IsUnique() || !IsPopupWaitingOrShowing(config)) waitingPopup_.emplace_back(config);
     return;
   }
-  IPopupBase* view = View(config.PopupType);
+  IPopupBase* view = View(config.PopupType());
   if (!view) {
-    LogError("Unknown popup type in GetPopupScript: {0}", NameOf(config.PopupType));
+    LogError("Unknown popup type in GetPopupScript: {0}", NameOf(config.PopupType()));
     return SettleDropped(config);
   }
   GetNode().SetActive(true);
@@ -150,9 +150,9 @@ void PopupManager::OnUpdate() {
   if (!currentPopupShow_ || currentPopupShow_->IsClosing()) return;
   const PopupConfig* config = currentPopupShow_->GetPopupConfig();
   // A popup whose configuration has gone could never be answered.
-  const Seconds left = config ? config->TimeBeforeClose - (GameTime() - config->StartTime) : Seconds{};
-  if (!config || (config->TimeBeforeClose > 0s && left < Seconds{})) return CloseCurrentPopup();
-  if (config->TimeBeforeClose > 0s) RequestFrame(left);
+  const Seconds left = config ? config->TimeBeforeClose() - (GameTime() - config->StartTime) : Seconds{};
+  if (!config || (config->TimeBeforeClose() > 0s && left < Seconds{})) return CloseCurrentPopup();
+  if (config->TimeBeforeClose() > 0s) RequestFrame(left);
 }
 
 void PopupManager::HandleHideOver() {

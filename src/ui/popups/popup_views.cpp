@@ -13,11 +13,12 @@ void PopupView::Show() {
   // From scratch, as it may still be hiding after a cancel.
   GetNode().SetActive(false);
   isClosing_ = false;
-  const PendingAnswer interrupted = std::exchange(pendingAnswer_, {});
+  const bool interrupted = std::exchange(pendingAnswer_, false);
+  const Ref<PopupQuestionConfig> answered = std::exchange(answeredConfig_, {});
   GetNode().SetActive(true);
   GetNode().GetOrAdd<CanvasGroup>().interactable = true;
   PlayShow();
-  if (interrupted.asked && interrupted.asked->HideOnclick) interrupted.asked->OnAnswer(interrupted.answer);
+  if (interrupted && answered && answered->HideOnclick) answered->OnAnswer(lastAnswer_);
 }
 
 void PopupView::Hide() {
@@ -28,11 +29,12 @@ void PopupView::Hide() {
 
 void PopupView::HideOver() {
   // Taken first: the next popup may be given this same view during the event.
-  const PendingAnswer pending = std::exchange(pendingAnswer_, {});
+  const bool pending = std::exchange(pendingAnswer_, false);
+  const Ref<PopupQuestionConfig> answered = std::exchange(answeredConfig_, {});
   GetNode().SetActive(false);
   isClosing_ = false;
   endHidePopup_.Invoke();
-  if (pending.asked) pending.asked->OnAnswer(pending.answer);
+  if (pending && answered) answered->OnAnswer(lastAnswer_);
 }
 
 void PopupView::ClickHide() {
@@ -41,8 +43,10 @@ void PopupView::ClickHide() {
 
 void PopupView::OnModalBtnClick(bool answer) {
   auto* asked = dynamic_cast<PopupQuestionConfig*>(popupConfig_.Get());
-  if (isClosing_ || !asked) return;
-  pendingAnswer_ = {asked, answer};
+  if (!asked) return;
+  pendingAnswer_ = true;
+  lastAnswer_ = answer;
+  answeredConfig_ = *asked;
   asked->HideOnclick ? Hide() : asked->OnAnswer(answer);
 }
 
@@ -51,24 +55,24 @@ bool PopupView::Accept(PopupConfig& config, bool accepted, std::string_view comp
     popupConfig_ = config;
     return true;
   }
-  LogError(fmt::runtime(complaint), NameOf(config.PopupType));
+  LogError(fmt::runtime(complaint), NameOf(config.PopupType()));
   Hide();
   return false;
 }
 
-void PopupView::Fill(Text& label, const std::string& text) const {
-  label.SetText(popupConfig_->Shown(text));
+void PopupView::Fill(Text& label, const std::string& text, bool warnMissing) const {
+  if (!text.empty()) label.SetText(popupConfig_->Shown(text, warnMissing));
   ui::Show(label, !text.empty());
 }
 
 void PopupView::Fill(KitButton& button, const std::string& text) const {
-  button.SetLabel(popupConfig_->Shown(text));
+  if (!text.empty()) button.SetLabel(popupConfig_->Shown(text));
   button.SetActive(!text.empty());
 }
 
 void AnimatedPopup::PlayHide() {
   // Shown and hidden within one frame: the animator has not seen the show, and one trigger does not count to two.
-  animator->GetBool(showTrigger) ? HideOver() : animator->SetTrigger(hideTrigger);
+  ShowWaits() ? HideOver() : SetHideTrigger();
 }
 
 namespace {
@@ -78,7 +82,7 @@ constexpr Seconds kScaleTime{0.3};
 
 void SetPicture(Image& image, const PopupConfig& config) {
   image.SetSprite(config.ImgPopup);
-  image.GetNode().SetSize(config.SizeImage);
+  image.GetNode().SetSize(config.SizeImage());
   Show(image, static_cast<bool>(config.ImgPopup));
 }
 
@@ -86,17 +90,17 @@ void SetPicture(Image& image, const PopupConfig& config) {
 
 void PopupNotification::SetPopupConfig(PopupConfig& config) {
   popupConfig_ = config;
-  topBackground->SetColor(config.ColorTop);
+  topBackground->SetColor(config.ColorTop());
   SetPicture(*iconTop, config);
-  ui::Show(*warning, config.PopupType == TypePopup::Error && !config.ImgPopup);
-  Fill(*topText0, config.UpText0);
-  const bool showsAmount = config.PopupType == TypePopup::Transaction;
+  ui::Show(*warning, config.PopupType() == TypePopup::Error && !config.ImgPopup);
+  Fill(*topText0, config.UpText0, false);
+  const bool showsAmount = config.PopupType() == TypePopup::Transaction;
   amount->SetText(config.UpText1);
   amount->GetNode().Parent()->SetActive(showsAmount && !config.UpText1.empty());
-  Fill(*topText1, showsAmount ? "" : config.UpText1);
-  Fill(*topText2, config.UpText2);
-  bottomBackground->SetColor(config.ColorBottom);
-  bottomText->SetText(config.Shown(config.BottomText));
+  Fill(*topText1, showsAmount ? "" : config.UpText1, false);
+  Fill(*topText2, config.UpText2, false);
+  bottomBackground->SetColor(config.ColorBottom());
+  Fill(*bottomText, config.BottomText, false);
   ui::Show(*bottomBackground, !config.BottomText.empty());
   okButton->SetLabel(Localize("COMMON_OK"));
   ui::Show(*okButton->GetNode().Parent()->Get<RowLayout>(), config.HideOnclick);
@@ -104,9 +108,10 @@ void PopupNotification::SetPopupConfig(PopupConfig& config) {
 
 void PopupModal::SetPopupConfig(PopupConfig& config) {
   const auto* modal = dynamic_cast<PopupModalConfig*>(&config);
-  if (!Accept(config, modal && config.PopupType == TypePopup::Modal)) return;
+  if (!Accept(config, modal && config.PopupType() == TypePopup::Modal)) return;
   SetPicture(*ImageLogo, config);
-  Fill(*TextMain, config.UpText0);
+  TextMain->SetText(config.Shown(config.UpText0));
+  ui::Show(*TextMain, !config.UpText0.empty());
   for (const auto& [button, label, text] : {std::tuple(buttonLeft, TextBtnLeft, &modal->BtnLeftText),
                                             std::tuple(buttonRight, TextBtnRight, &modal->BtnRightText)}) {
     label->SetText(config.Shown(*text));
@@ -118,7 +123,7 @@ void PopupModal::SetPopupConfig(PopupConfig& config) {
 
 void PopupLeftRight::SetPopupConfig(PopupConfig& config) {
   const auto* choice = dynamic_cast<PopupLeftRightConfig*>(&config);
-  if (!Accept(config, choice && config.PopupType == TypePopup::LeftRight)) return;
+  if (!Accept(config, choice && config.PopupType() == TypePopup::LeftRight)) return;
   Fill(*titleText, config.UpText0);
   Fill(*descText, config.UpText1);
   Fill(*subDescText, config.UpText2);
@@ -131,20 +136,22 @@ void PopupLeftRight::SetPopupConfig(PopupConfig& config) {
 }
 
 void PopupModalV2::SetPopupConfig(PopupConfig& config) {
-  const auto* modal = config.PopupType == TypePopup::ModalV2 ? dynamic_cast<PopupModalConfig*>(&config) : nullptr;
-  if (!Accept(config, modal || config.PopupType == TypePopup::NotificationV2,
+  const auto* modal = config.PopupType() == TypePopup::ModalV2 ? dynamic_cast<PopupModalConfig*>(&config) : nullptr;
+  if (!Accept(config, modal || config.PopupType() == TypePopup::NotificationV2,
               "Error trying to open popup modal V2 with incorrect config type: {0}")) {
     return;
   }
   SetPicture(*imageMain, config);
-  Fill(*textMain, config.UpText0);
-  Fill(*acceptButton, modal ? modal->BtnLeftText : config.BottomText);
-  Fill(*rejectButton, modal ? modal->BtnRightText : "");
+  textMain->SetText(config.Shown(config.UpText0));
+  ui::Show(*textMain, !config.UpText0.empty());
+  rejectButtonContainer->SetActive(modal != nullptr);
+  acceptButton->SetLabel(config.Shown(modal ? modal->BtnLeftText : config.BottomText));
+  if (modal) rejectButton->SetLabel(config.Shown(modal->BtnRightText));
 }
 
 void PopupModalV2::Answer(bool answer) {
-  if (noPopupConfig) return;
-  popupConfig_ && popupConfig_->PopupType == TypePopup::ModalV2 ? OnModalBtnClick(answer) : Hide();
+  if (noPopupConfig || IsClosing()) return;
+  popupConfig_ && popupConfig_->PopupType() == TypePopup::ModalV2 ? OnModalBtnClick(answer) : Hide();
 }
 
 Tween SlidingPopup::SlideIn() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "animbind/popup_left_right_ac.h"
+#include "animbind/popup_modal_main.h"
+#include "animbind/popup_notification_main.h"
 #include "engine/anim/animator.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
@@ -31,21 +34,20 @@ class PopupView : public Component, public IPopupBase {
   virtual void PlayHide() = 0;
   /// Takes the configuration if `accepted`; otherwise logs and hides.
   bool Accept(PopupConfig& config, bool accepted, std::string_view complaint = kWrongType);
-  /// Hides a label whose text is empty.
-  void Fill(Text& label, const std::string& text) const;
+  /// Hides a label whose text is empty. Only the notification keeps quiet about a missing key.
+  void Fill(Text& label, const std::string& text, bool warnMissing = true) const;
   void Fill(KitButton& button, const std::string& text) const;
 
   Ref<PopupConfig> popupConfig_;
 
  private:
-  struct PendingAnswer {
-    Ref<PopupQuestionConfig> asked;
-    bool answer = false;
-  };
-
   Event<> endHidePopup_;
   bool isClosing_ = false;
-  PendingAnswer pendingAnswer_;
+  /// An answer waits to be given at the end of the hide.
+  bool pendingAnswer_ = false;
+  bool lastAnswer_ = false;
+  /// The configuration that was answered: the next popup may take this view before the hide ends.
+  Ref<PopupQuestionConfig> answeredConfig_;
 };
 
 /// A view played by an animator, whose hiding clip raises "HideOver".
@@ -54,17 +56,31 @@ class AnimatedPopup : public PopupView {
   /// Called when the showing clip ends; nothing waits for it.
   void ShowOver() {}
 
-  Ref<Animator> animator;
-  const char* showTrigger = "ChangeState";
-  const char* hideTrigger = "ChangeState";
+ protected:
+  virtual void SetShowTrigger() = 0;
+  virtual void SetHideTrigger() = 0;
+  /// The show's trigger is set and the animator has not taken it yet.
+  virtual bool ShowWaits() const = 0;
 
  private:
-  void PlayShow() override { animator->SetTrigger(showTrigger); }
+  void PlayShow() override { SetShowTrigger(); }
   void PlayHide() override;
 };
 
+/// One "ChangeState" trigger alternates between the show and the hide.
+template <class Receiver>
+class ChangeStatePopup : public AnimatedPopup {
+ public:
+  Ref<Receiver> receiver;
+
+ private:
+  void SetShowTrigger() override { receiver->ChangeStateSet(); }
+  void SetHideTrigger() override { receiver->ChangeStateSet(); }
+  bool ShowWaits() const override { return receiver->ChangeStateGet(); }
+};
+
 /// Errors, notices and receipts: nothing to answer. A tap closes it where its configuration says so.
-class PopupNotification final : public AnimatedPopup {
+class PopupNotification final : public ChangeStatePopup<animbind::PopupNotificationMainReceiver> {
  public:
   void SetPopupConfig(PopupConfig& config) override;
 
@@ -82,7 +98,7 @@ class PopupNotification final : public AnimatedPopup {
 };
 
 /// A question with two buttons, which tint while pressed.
-class PopupModal final : public AnimatedPopup {
+class PopupModal final : public ChangeStatePopup<animbind::PopupModalMainReceiver> {
  public:
   void SetPopupConfig(PopupConfig& config) override;
 
@@ -100,6 +116,13 @@ class PopupLeftRight final : public AnimatedPopup {
 
   Ref<Text> titleText, descText, subDescText;
   Ref<KitButton> btnOkBtn, btnLeftBtn, btnRightBtn, btnClose;
+  /// Its graph's "Show" and "Hide".
+  Ref<animbind::PopupLeftRightACReceiver> popupLeftRightAcReceiver;
+
+ private:
+  void SetShowTrigger() override { popupLeftRightAcReceiver->ShowSet(); }
+  void SetHideTrigger() override { popupLeftRightAcReceiver->HideSet(); }
+  bool ShowWaits() const override { return popupLeftRightAcReceiver->ShowGet(); }
 };
 
 /// A view whose parts slide in from the two sides, and back out, while its veil fades.
@@ -127,6 +150,8 @@ class PopupModalV2 final : public SlidingPopup {
   Ref<Image> imageMain;
   Ref<Text> textMain;
   Ref<KitButton> acceptButton, rejectButton;
+  /// The buttons' frames; the refusal's is hidden for a notice.
+  Ref<Node> acceptButtonContainer, rejectButtonContainer;
   Ref<Node> top, bottom;
   /// For a panel outside the manager, whose owner sets the texts and wires the buttons.
   bool noPopupConfig = false;

@@ -27,17 +27,19 @@ class WebserviceErrorPopup final : public Component, public Implements<web::IWeb
   Inject<IPopupManager> popupManager_;
 };
 
+/// The view, and the receiver of its graph.
 template <class View, class Controller>
-View& AddAnimatedPopup(Node& parent, const char* name) {
+std::pair<View&, typename Controller::Receiver&> AddAnimatedPopup(Node& parent, const char* name) {
   Node& node = parent.AddChild(name);
   auto& view = node.Add<View>();
   node.Add<CanvasGroup>();
-  view.animator = animbind::AddAnimator<Controller>(node).receiver->animator;
-  view.animator->clock = Clock::Unscaled;
-  view.animator->ClipEvent("ShowOver").Connect(view, &AnimatedPopup::ShowOver);
-  view.animator->ClipEvent("HideOver").Connect(view, &PopupView::HideOver);
+  auto& receiver = *animbind::AddAnimator<Controller>(node).receiver;
+  Animator& animator = *receiver.animator;
+  animator.clock = Clock::Unscaled;
+  animator.ClipEvent("ShowOver").Connect(view, &AnimatedPopup::ShowOver);
+  animator.ClipEvent("HideOver").Connect(view, &PopupView::HideOver);
   node.SetActive(false);
-  return view;
+  return {view, receiver};
 }
 
 Node& ButtonRow(Node& panel) { return Row(panel, "Buttons", Centered({0, theme::kTouchTarget + 8})); }
@@ -50,7 +52,9 @@ KitButton& AnswerButton(Node& row, PopupView& view, const char* name, bool answe
 }
 
 PopupNotification& BuildNotification(Node& parent) {
-  auto& view = AddAnimatedPopup<PopupNotification, animbind::PopupNotificationMain>(parent, "PopupNotification");
+  auto [view, receiver] =
+      AddAnimatedPopup<PopupNotification, animbind::PopupNotificationMain>(parent, "PopupNotification");
+  view.receiver = receiver;
   view.GetNode().Add<Button>().onClick.Connect(view, &PopupView::ClickHide);
   Node& panel = Dialog(view.GetNode());
   view.topBackground = panel.Get<Shape>();
@@ -72,7 +76,8 @@ PopupNotification& BuildNotification(Node& parent) {
 }
 
 PopupModal& BuildModal(Node& parent) {
-  auto& view = AddAnimatedPopup<PopupModal, animbind::PopupModalMain>(parent, "PopupModal");
+  auto [view, receiver] = AddAnimatedPopup<PopupModal, animbind::PopupModalMain>(parent, "PopupModal");
+  view.receiver = receiver;
   Node& panel = Dialog(view.GetNode());
   view.ImageLogo = Picture(panel, "Picture", "", Centered({96, 96}));
   view.TextMain = Paragraph(panel, "Message", "", kQuestion);
@@ -98,9 +103,8 @@ PopupModal& BuildModal(Node& parent) {
 }
 
 PopupLeftRight& BuildLeftRight(Node& parent) {
-  auto& view = AddAnimatedPopup<PopupLeftRight, animbind::PopupLeftRightAC>(parent, "PopupLeftRight");
-  view.showTrigger = "Show";
-  view.hideTrigger = "Hide";
+  auto [view, receiver] = AddAnimatedPopup<PopupLeftRight, animbind::PopupLeftRightAC>(parent, "PopupLeftRight");
+  view.popupLeftRightAcReceiver = receiver;
   Node& panel = Dialog(view.GetNode(), 580);
   // The heading stays when the title is empty: it keeps the room of the cross.
   Node& heading = panel.AddChild("Heading", Centered({0, 36}));
@@ -134,10 +138,12 @@ PopupModalV2& BuildPopupModalV2(Node& parent, std::string name) {
   view.bottom = node.AddChild("Bottom");
   Node& buttons = Row(*view.bottom, "Buttons", Centered({0, -144}, {600, 72}));
   for (const bool answer : {false, true}) {
-    auto& button = TextButton(buttons, answer ? "Yes" : "No", "", answer ? ButtonLook::Primary : ButtonLook::Secondary,
-                              Centered({294, 64}));
+    Node& container = buttons.AddChild(answer ? "Accept" : "Reject", Centered({294, 64}));
+    auto& button = TextButton(container, answer ? "Yes" : "No", "",
+                              answer ? ButtonLook::Primary : ButtonLook::Secondary, Stretch());
     button.Clicked().Connect(view, [&view, answer] { view.Answer(answer); });
     (answer ? view.acceptButton : view.rejectButton) = button;
+    (answer ? view.acceptButtonContainer : view.rejectButtonContainer) = container;
   }
   view.fromRight = {view.top};
   view.fromLeft = {view.bottom};

@@ -237,6 +237,10 @@ class ClickChannel final : public Lifetime {
 using AvatarClicks = ClickChannel<AvatarClickedInfo>;
 using FrameClicks = ClickChannel<FrameClickedInfo>;
 
+/// What a cell calls with its tap: the `Push` of its channel, bound beside it, so that the cells know only this.
+template <class T>
+using ActionClicked = Function<void(const T&)>;
+
 /// Opens the menu, carries out one choice of the player at a time, and closes it.
 class MenuCustomAvatarController final : public AbstractController {
  public:

@@ -66,7 +66,7 @@ Node& BuildFrameCell(Node& parent) {
 Task<> FillAvatarCell(Ref<Container> context, int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model,
                       std::string currentUserUid, CancellationToken token) {
   auto& loader = context->Resolve<RemoteAssetLoader<Sprite>>(kCustomAvatarMenuLoader);
-  auto& clicks = context->Resolve<AvatarClicks>();
+  const auto& actionClicked = context->Resolve<ActionClicked<AvatarClickedInfo>>();
   auto& informations = context->Resolve<users::IUsersInformationService>();
   auto& updates = context->Resolve<users::ISingleUserUpdatedStream>();
   cell->SetLoading();
@@ -78,7 +78,8 @@ Task<> FillAvatarCell(Ref<Container> context, int index, Ref<AvatarListGridCellE
   cell->SetImage(sprite.Value(), worn(informations.GetUserInformation(currentUserUid)));
   Lifetime listeners;
   const Subscription ending = token.Register([&listeners] { listeners.End(); });
-  cell->button->Clicked().Connect(listeners, [&clicks, index, key = model->Key] { clicks.Push({index, key}); });
+  cell->button->Clicked().Connect(listeners,
+                                  [&actionClicked, index, key = model->Key] { actionClicked({index, key}); });
   updates
       .Filter([currentUserUid](const users::UserInformationPtr& user) { return user && user->UId == currentUserUid; })
       .Subscribe(listeners, [cell, worn, picture = sprite.Value()](const users::UserInformationPtr& user) {
@@ -113,7 +114,7 @@ Node& PartnerButton(Node& header, std::string name, Ref<Image>& image) {
 Task<> FillFrameCell(Ref<Container> context, Ref<FrameListGridCellExposer> cell, CellModelPtr model,
                      CancellationToken token) {
   auto& loader = context->Resolve<RemoteAssetLoader<Sprite>>(kCustomAvatarMenuLoader);
-  auto& clicks = context->Resolve<FrameClicks>();
+  const auto& actionClicked = context->Resolve<ActionClicked<FrameClickedInfo>>();
   auto& statuses = context->Resolve<IObservable<users::FrameStatusUpdate>>();
   cell->UpdateState(CustomisationItemState::Loading);
   if (model->ID < 1) {
@@ -128,8 +129,8 @@ Task<> FillFrameCell(Ref<Container> context, Ref<FrameListGridCellExposer> cell,
                  model->State);
   Lifetime listeners;
   const Subscription ending = token.Register([&listeners] { listeners.End(); });
-  cell->button->Clicked().Connect(listeners, [&clicks, model, picture = sprite.Value()] {
-    clicks.Push({model->ID, picture, model->Price, model->State, model->UnlockType, model->UnlockValue});
+  cell->button->Clicked().Connect(listeners, [&actionClicked, model, picture = sprite.Value()] {
+    actionClicked({model->ID, picture, model->Price, model->State, model->UnlockType, model->UnlockValue});
   });
   statuses.Filter([id = model->ID](const users::FrameStatusUpdate& update) { return update.FrameId == id; })
       .Subscribe(listeners, [cell](const users::FrameStatusUpdate& update) { cell->UpdateState(update.Status); });
@@ -207,6 +208,21 @@ GridFrameList::UpdateFunc MenuFrameUpdateItemView::Create(Container& context) {
   };
 }
 
+namespace {
+
+/// The cells' action, which publishes on the channel that the menu hears.
+template <class Channel, class Info>
+void BindActionClicked(Container& container) {
+  container
+      .BindFactory<ActionClicked<Info>>([](Container& scope) {
+        return std::make_shared<ActionClicked<Info>>(
+            [&channel = scope.Resolve<Channel>()](const Info& info) { channel.Push(info); });
+      })
+      .Lazy();
+}
+
+}  // namespace
+
 void MenuCustomAvatarInstaller::InstallBindings(Container& container) {
   BindController<MenuCustomAvatarController>(container);
   BindStream<WantToOpenMenuCustomAvatarStream>(container);
@@ -214,8 +230,10 @@ void MenuCustomAvatarInstaller::InstallBindings(Container& container) {
   // The grids, built with the menu at its first opening, take their fill functions from here.
   lists::BindRows<GridAvatarList>(container, MenuCustomAvatarUpdateItemView::Create(container));
   container.Bind<AvatarClicks>();
+  BindActionClicked<AvatarClicks, AvatarClickedInfo>(container);
   lists::BindRows<GridFrameList>(container, MenuFrameUpdateItemView::Create(container));
   container.Bind<FrameClicks>();
+  BindActionClicked<FrameClicks, FrameClickedInfo>(container);
 }
 
 void BuildCustomAvatarMenu(ScreenHost& host) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zedivi::users {
@@ -31,6 +32,18 @@ struct FrameJson {
   int CategoryOrder = 0;
   int ItemOrder = 0;
 
+  void Init(int identifier, int price, CustomisationUnlockType unlockType, std::string unlockValue,
+            CustomisationStatus status, int categoryId, int categoryOrder, int itemOrder) {
+    Id = identifier;
+    Price = price;
+    UnlockType = unlockType;
+    UnlockValue = std::move(unlockValue);
+    Status = status;
+    CategoryId = categoryId;
+    CategoryOrder = categoryOrder;
+    ItemOrder = itemOrder;
+  }
+
   void Fields(auto& field) {
     field("id", Id)("p", Price)("ut", UnlockType)("uv", UnlockValue)("s", Status)("cid", CategoryId);
     field("co", CategoryOrder)("io", ItemOrder);
@@ -43,9 +56,13 @@ struct CustomisationShopJson {
   void DebugFrame() {
     constexpr auto kFree = CustomisationUnlockType::None, kLeague = CustomisationUnlockType::MinLeague;
     constexpr auto kOwned = CustomisationStatus::Purchased, kOnSale = CustomisationStatus::NotPurchased;
-    Frames = {{0, 0, kFree, "", kOwned, 1, 1, 1},       {3, 250, kLeague, "1", kOnSale, 1, 1, 2},
-              {4, 300, kLeague, "2", kOwned, 1, 1, 3},  {5, 400, kLeague, "3", kOnSale, 1, 1, 4},
-              {6, 500, kLeague, "4", kOnSale, 1, 1, 5}, {7, 600, kLeague, "5", kOnSale, 1, 1, 6}};
+    Frames.clear();
+    Frames.emplace_back().Init(0, 0, kFree, "", kOwned, 1, 1, 1);
+    Frames.emplace_back().Init(3, 250, kLeague, "1", kOnSale, 1, 1, 2);
+    Frames.emplace_back().Init(4, 300, kLeague, "2", kOwned, 1, 1, 3);
+    Frames.emplace_back().Init(5, 400, kLeague, "3", kOnSale, 1, 1, 4);
+    Frames.emplace_back().Init(6, 500, kLeague, "4", kOnSale, 1, 1, 5);
+    Frames.emplace_back().Init(7, 600, kLeague, "5", kOnSale, 1, 1, 6);
   }
 
   std::vector<FrameJson> Frames;

@@ -27,7 +27,7 @@ void UsersInformationController::InitializeController() {
 
 void UsersInformationController::UnloadAllUsersInfo() {
   userRequestToken.Renew();
-  ClearQueue();
+  uidToRequest.Clear();
   userInformation_.Clear();
   uidPendingRequest_.clear();
 }
@@ -38,53 +38,53 @@ UserInformationPtr UsersInformationController::CachedOrNew(const std::string& ui
 
 UserInformationPtr UsersInformationController::GetUserInformation(const std::string& uid) {
   if (UserInformationPtr cached = userInformation_.Find(uid)) {
-    AskFirst(uid);
+    uidToRequest.AskFirst(uid);
     return cached;
   }
   UserInformationPtr user = CachedOrNew(uid);
   user->SetDefault(Localize("USER_UNKNOWN_NAME"), false);
-  if (!uid.empty() && !uidPendingRequest_.contains(uid)) Queue(user);
+  if (!uid.empty() && !uidPendingRequest_.contains(uid) && uidToRequest.Add(user)) requested_.Invoke();
   return user;
 }
 
-void UsersInformationController::Queue(UserInformationPtr user) {
-  if (waitingAt_.contains(user->UId)) return;
+bool UsersInformationController::RequestQueue::Add(UserInformationPtr user) {
+  if (at_.contains(user->UId)) return false;
   waiting_.push_back(std::move(user));
-  waitingAt_.insert(static_cast<uint32_t>(waiting_.size() - 1));
-  requested_.Invoke();
+  at_.insert(static_cast<uint32_t>(waiting_.size() - 1));
+  return true;
 }
 
-void UsersInformationController::AskFirst(std::string_view uid) {
-  const auto at = waitingAt_.find(uid);
-  if (at == waitingAt_.end() || *at + 1 == waiting_.size()) return;
+void UsersInformationController::RequestQueue::AskFirst(std::string_view uid) {
+  const auto at = at_.find(uid);
+  if (at == at_.end() || *at + 1 == waiting_.size()) return;
   const uint32_t was = *at;
-  waitingAt_.erase(at);
+  at_.erase(at);
   waiting_.push_back(std::move(waiting_[was]));
-  waitingAt_.insert(static_cast<uint32_t>(waiting_.size() - 1));
+  at_.insert(static_cast<uint32_t>(waiting_.size() - 1));
   if (++emptyPlaces_ * 2 < waiting_.size()) return;
   std::erase(waiting_, nullptr);
   emptyPlaces_ = 0;
-  waitingAt_.clear();
-  for (uint32_t place = 0; place < waiting_.size(); ++place) waitingAt_.insert(place);
+  at_.clear();
+  for (uint32_t place = 0; place < waiting_.size(); ++place) at_.insert(place);
 }
 
-UserInformationPtr UsersInformationController::TakeNext() {
+UserInformationPtr UsersInformationController::RequestQueue::TakeNext() {
   while (!waiting_.empty() && !waiting_.back()) {
     waiting_.pop_back();
     --emptyPlaces_;
   }
   if (waiting_.empty()) return nullptr;
-  waitingAt_.erase(static_cast<uint32_t>(waiting_.size() - 1));
+  at_.erase(static_cast<uint32_t>(waiting_.size() - 1));
   UserInformationPtr next = std::move(waiting_.back());
   waiting_.pop_back();
   // A drained queue gives its storage back: a long list asks for thousands at once, and then for a few.
-  if (waitingAt_.empty()) ClearQueue();
+  if (at_.empty()) Clear();
   return next;
 }
 
-void UsersInformationController::ClearQueue() {
+void UsersInformationController::RequestQueue::Clear() {
   waiting_ = std::vector<UserInformationPtr>();
-  waitingAt_ = decltype(waitingAt_)(0, ByWaitingId{&waiting_}, ByWaitingId{&waiting_});
+  at_ = decltype(at_)(0, ByWaitingId{&waiting_}, ByWaitingId{&waiting_});
   emptyPlaces_ = 0;
 }
 
@@ -118,22 +118,22 @@ Task<> UsersInformationController::RequestUserIntervalTask() {
   while (true) {
     // A look twice a second would find nothing to do with nobody to ask for, or offline: it waits for a user to be
     // asked, or for the lobby to turn online, so that a lobby at rest wakes for nothing.
-    if (waitingAt_.empty()) {
+    if (uidToRequest.empty()) {
       co_await requested_.NextAsync();
     } else if (!config_->GetBoolean(kOnlineModeKey)) {
       co_await OnlineModeOn();
     }
     co_await engine::Delay(IntervalRequestUsers);
-    if (waitingAt_.empty() || !config_->GetBoolean(kOnlineModeKey)) continue;
+    if (uidToRequest.empty() || !config_->GetBoolean(kOnlineModeKey)) continue;
     if (!initialized_) co_await ReadOwnProfile();
 
     std::vector<std::string> batch;
     while (batch.size() < MaxUidPerRequest) {
-      const UserInformationPtr next = TakeNext();
+      const UserInformationPtr next = uidToRequest.TakeNext();
       if (!next) break;
       batch.push_back(next->UId);
     }
-    if (!batch.empty()) RequestUsers(std::move(batch)).Forget(userRequestToken);
+    if (!batch.empty()) RequestUsers(std::move(batch), userRequestToken.Token()).Forget(userRequestToken);
   }
 }
 
@@ -156,10 +156,11 @@ Task<> UsersInformationController::ReadOwnProfile() {
   }
 }
 
-Task<> UsersInformationController::RequestUsers(std::vector<std::string> toRequest) {
+Task<> UsersInformationController::RequestUsers(std::vector<std::string> toRequest, CancellationToken token) {
   uidPendingRequest_.insert(toRequest.begin(), toRequest.end());
-  const auto read = co_await calls_->PostUsersInformation(toRequest, WantedPictureSize(*config_), {});
+  const auto read = co_await calls_->PostUsersInformation(toRequest, WantedPictureSize(*config_), token);
   for (const auto& uid : toRequest) uidPendingRequest_.erase(uid);
+  if (token.IsCancellationRequested()) co_return;
 
   UsersInformationJsonAnswer answer;
   read.LogIfException().TryUnwrap(answer);

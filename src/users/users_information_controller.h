@@ -46,7 +46,7 @@ class UsersInformationController final
   /// Ends once "OnlineMode" is on.
   Task<> OnlineModeOn() const;
   Task<> ReadOwnProfile();
-  Task<> RequestUsers(std::vector<std::string> toRequest);
+  Task<> RequestUsers(std::vector<std::string> toRequest, CancellationToken token);
   std::vector<UserInformationPtr> ForceInfoReceiveOnError(const std::vector<std::string>& errorUids);
   /// Gives the player's own record the picture once the call has taken it.
   Task<Result<void>> UpdateOwnPicture(Task<Result<void>> call, PictureType type, std::string avatarId,
@@ -58,32 +58,42 @@ class UsersInformationController final
   Inject<IUsersInformationCalls> calls_;
   UserInformationCache userInformation_;
   Subject<UserInformationPtr> singleUserInformationUpdated_;
-  /// Queues a user to be asked for, first.
-  void Queue(UserInformationPtr user);
-  /// A user waiting for a batch, asked again, goes out first.
-  void AskFirst(std::string_view uid);
-  /// The user to ask for next, taken off the queue; none when the queue is empty.
-  UserInformationPtr TakeNext();
-  void ClearQueue();
+  /// The users to ask for, the latest asked last: a screen asks for the rows that it shows as it shows them, so
+  /// those on screen go out in the next batch however many were asked before.
+  class RequestQueue {
+   public:
+    RequestQueue() = default;
+    RequestQueue(const RequestQueue&) = delete;
+    RequestQueue& operator=(const RequestQueue&) = delete;
+    bool empty() const { return at_.empty(); }
+    /// Adds a user, to go out first; false when the user waits already.
+    bool Add(UserInformationPtr user);
+    /// A user waiting for a batch, asked again, goes out first.
+    void AskFirst(std::string_view uid);
+    /// The user to ask for next, taken off the queue; none when the queue is empty.
+    UserInformationPtr TakeNext();
+    void Clear();
 
-  /// Finds a waiting user's place in the queue by the id that its record holds, so that the id is not copied.
-  struct ByWaitingId {
-    using is_transparent = void;
-    std::string_view Of(std::string_view uid) const { return uid; }
-    std::string_view Of(uint32_t at) const { return (*waiting)[at]->UId; }
-    size_t operator()(const auto& key) const { return boost::hash<std::string_view>()(Of(key)); }
-    bool operator()(const auto& left, const auto& right) const { return Of(left) == Of(right); }
-    const std::vector<UserInformationPtr>* waiting;
+   private:
+    /// Finds a waiting user's place by the id that its record holds, so that the id is not copied.
+    struct ByWaitingId {
+      using is_transparent = void;
+      std::string_view Of(std::string_view uid) const { return uid; }
+      std::string_view Of(uint32_t at) const { return (*waiting)[at]->UId; }
+      size_t operator()(const auto& key) const { return boost::hash<std::string_view>()(Of(key)); }
+      bool operator()(const auto& left, const auto& right) const { return Of(left) == Of(right); }
+      const std::vector<UserInformationPtr>* waiting;
+    };
+
+    /// A user asked again leaves an empty place behind, and the queue closes them up once they are half of it.
+    std::vector<UserInformationPtr> waiting_;
+    /// The places in `waiting_` that hold a user.
+    boost::unordered_flat_set<uint32_t, ByWaitingId, ByWaitingId> at_{0, ByWaitingId{&waiting_},
+                                                                      ByWaitingId{&waiting_}};
+    size_t emptyPlaces_ = 0;
   };
 
-  /// The users to ask for, the latest asked last: a screen asks for the rows that it shows as it shows them, so
-  /// those on screen go out in the next batch however many were asked before. A user asked again leaves an empty
-  /// place behind, and the queue closes them up once they are half of it.
-  std::vector<UserInformationPtr> waiting_;
-  /// The places in `waiting_` that hold a user.
-  boost::unordered_flat_set<uint32_t, ByWaitingId, ByWaitingId> waitingAt_{0, ByWaitingId{&waiting_},
-                                                                           ByWaitingId{&waiting_}};
-  size_t emptyPlaces_ = 0;
+  RequestQueue uidToRequest;
   /// A user was added to those to ask for.
   Event<> requested_;
   std::set<std::string> uidPendingRequest_;

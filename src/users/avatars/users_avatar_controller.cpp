@@ -35,7 +35,7 @@ void UsersAvatarController::InitializeController() {
     if (const auto cached = avatarsList_.find(user->UId); cached != avatarsList_.end()) {
       return UpdateIfNeeded(user, cached->second);
     }
-    if (waited) LaunchAvatarAndFrameRequest(user).Forget(*this);
+    if (waited) LaunchAvatarAndFrameRequest(user, Token()).Forget(*this);
   });
 }
 
@@ -62,7 +62,7 @@ AvatarSpriteInfoPtr UsersAvatarController::GetUserAvatarInfo(const std::string& 
   if (auto entry = Touch(uid)) return entry;
   // One look in the users' cache serves the request and the placeholder: a row in sight asks for each of its players.
   UserInformationPtr user = usersInformationService_->GetUserInformation(uid);
-  if (CanFetch(uid)) RequestWhenKnown(user).Forget(*this);
+  if (CanFetch(uid)) RequestWhenKnown(user, Token()).Forget(*this);
   return Placeholder(*user);
 }
 
@@ -71,7 +71,7 @@ Task<AvatarSpriteInfoPtr> UsersAvatarController::GetUserAvatarTask(std::string u
   if (entry && entry->AvatarSpriteState == AvatarSpriteState::Complete) return TaskFromResult(entry);
   if (!CanFetch(uid)) return TaskFromResult(Placeholder(uid));
   auto published = Filter([uid](const AvatarSpriteInfoPtr& info) { return info->Uid == uid; }).FirstAsync(token);
-  LaunchAvatarAndFrameRequest(uid).Forget(*this);
+  LaunchAvatarAndFrameRequest(uid, Token()).Forget(*this);
   return published;
 }
 
@@ -93,23 +93,23 @@ void UsersAvatarController::AddAndLaunch(const std::string& uid, Sprite sprite) 
   const auto entry = avatarsList_[CompactText(uid)] =
       std::make_shared<AvatarSpriteInfo>(uid, std::move(sprite), UnscaledTime());
   avatarSpriteUpdate_.OnNext(entry);
-  LaunchAvatarAndFrameRequest(uid).Forget(*this);
+  LaunchAvatarAndFrameRequest(uid, Token()).Forget(*this);
 }
 
-Task<> UsersAvatarController::LaunchAvatarAndFrameRequest(std::string uid) {
-  return RequestWhenKnown(usersInformationService_->GetUserInformation(uid));
+Task<> UsersAvatarController::LaunchAvatarAndFrameRequest(std::string uid, CancellationToken token) {
+  return RequestWhenKnown(usersInformationService_->GetUserInformation(uid), std::move(token));
 }
 
-Task<> UsersAvatarController::RequestWhenKnown(UserInformationPtr user) {
+Task<> UsersAvatarController::RequestWhenKnown(UserInformationPtr user, CancellationToken token) {
   if (!user->InfoReceive) {
     // The record's arrival starts it, once however often it is asked for meanwhile.
     uidToRequest_.emplace(user->UId);
     return CompletedTask();
   }
-  return LaunchAvatarAndFrameRequest(std::move(user));
+  return LaunchAvatarAndFrameRequest(std::move(user), std::move(token));
 }
 
-Task<> UsersAvatarController::LaunchAvatarAndFrameRequest(UserInformationPtr user) {
+Task<> UsersAvatarController::LaunchAvatarAndFrameRequest(UserInformationPtr user, CancellationToken token) {
   const std::string uid = user->UId;
   auto entry = Touch(uid);
   if (!entry) {
@@ -119,7 +119,7 @@ Task<> UsersAvatarController::LaunchAvatarAndFrameRequest(UserInformationPtr use
   }
   // A load still running for the entry is cancelled: it completes the entry with the default look, and this one
   // then replaces that.
-  co_await Load(*user, entry, true, true);
+  co_await Load(*user, entry, true, true, std::move(token));
 }
 
 void UsersAvatarController::UpdateIfNeeded(const UserInformationPtr& userInfo, const AvatarSpriteInfoPtr& avatarInfos) {
@@ -128,13 +128,17 @@ void UsersAvatarController::UpdateIfNeeded(const UserInformationPtr& userInfo, c
   }
   const bool avatar = avatarInfos->NeedUpdateAvatar(*userInfo);
   const bool frame = avatarInfos->NeedUpdateFrame(*userInfo);
-  if (avatar || frame) Load(*userInfo, avatarInfos, avatar, frame).Forget(*this);
+  if (avatar || frame) Load(*userInfo, avatarInfos, avatar, frame, Token()).Forget(*this);
 }
 
-Task<> UsersAvatarController::Load(UserInformation userInfo, AvatarSpriteInfoPtr entry, bool avatar, bool frame) {
+Task<> UsersAvatarController::Load(UserInformation userInfo, AvatarSpriteInfoPtr entry, bool avatar, bool frame,
+                                   CancellationToken token) {
   const Sprite current = entry->Avatar;
   const auto frameToken = frame ? entry->RenewFrameToken() : CancellationToken();
   const auto avatarToken = avatar ? entry->RenewAvatarToken() : CancellationToken();
+  // Each load stops when its entry starts another, or with the caller's token.
+  const CancellationSource frameLoad{frameToken, token};
+  const CancellationSource avatarLoad{avatarToken, token};
   entry->UpdateState(AvatarSpriteState::Pending);
   // An entry that has left the cache meanwhile has given up its pictures already.
   const auto cached = [&] {
@@ -143,7 +147,7 @@ Task<> UsersAvatarController::Load(UserInformation userInfo, AvatarSpriteInfoPtr
   };
 
   if (avatar) {
-    const auto sprite = co_await AvatarGeneralRequest(userInfo, current, avatarToken);
+    const auto sprite = co_await AvatarGeneralRequest(userInfo, current, avatarLoad.Token());
     if (cached() && !(sprite.IsOk() && sprite.Value() == entry->Avatar)) ReleaseAvatar(*entry);
     if (sprite.IsErr()) {
       entry->UpdateToDefault({}, *defaultAvatarSprite_);
@@ -156,8 +160,8 @@ Task<> UsersAvatarController::Load(UserInformation userInfo, AvatarSpriteInfoPtr
   if (frame) {
     Sprite sprite;
     if (const std::string key = GetFrameKeyFromId(userInfo.FrameId); !key.empty()) {
-      const auto loaded = co_await LoadRemoteSprite(key, frameToken);
-      loaded.LogIfExceptionAndCondition(!frameToken.IsCancellationRequested()).TryUnwrap(sprite);
+      const auto loaded = co_await LoadRemoteSprite(key, frameLoad.Token());
+      loaded.LogIfExceptionAndCondition(!frameLoad.IsCancellationRequested()).TryUnwrap(sprite);
     }
     if (cached()) ReleaseFrame(*entry);
     entry->UpdateFrame(sprite ? userInfo.FrameId : 0, sprite);
@@ -183,12 +187,18 @@ void UsersAvatarController::ReleaseFrame(AvatarSpriteInfo& avatarSpriteInfo) {
 }
 
 Task<Result<Sprite>> UsersAvatarController::PostCustomAvatarRequest(std::string uid, CancellationToken token) {
+  UserInformationPtr user;
   try {
-    const UserInformationPtr user = co_await usersInformationService_->GetUserInformationTask(uid, token);
-    co_return co_await LoadRemoteSprite(user->AvatarId, token);
+    user = co_await usersInformationService_->GetUserInformationTask(uid, token);
   } catch (const std::exception&) {
     co_return Result<Sprite>::Err(Exception::Current());
   }
+  co_return co_await PostCustomAvatarRequest(*user, std::move(token));
+}
+
+Task<Result<Sprite>> UsersAvatarController::PostCustomAvatarRequest(const UserInformation& userInfo,
+                                                                    CancellationToken token) {
+  return LoadRemoteSprite(userInfo.AvatarId, std::move(token));
 }
 
 Task<Result<Sprite>> UsersAvatarController::AvatarGeneralRequest(UserInformation userInfo, Sprite current,

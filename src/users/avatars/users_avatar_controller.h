@@ -51,18 +51,21 @@ class UsersAvatarController final : public AbstractController,
   AvatarSpriteInfoPtr Placeholder(const UserInformation& user) const;
   void AddAndLaunch(const std::string& uid, Sprite sprite);
   /// Fetches the user's avatar and frame once the user's record is there: at once, or as the record comes.
-  Task<> LaunchAvatarAndFrameRequest(std::string uid);
+  Task<> LaunchAvatarAndFrameRequest(std::string uid, CancellationToken token);
   /// The same, for the user's record as the users' cache gave it.
-  Task<> RequestWhenKnown(UserInformationPtr user);
-  Task<> LaunchAvatarAndFrameRequest(UserInformationPtr user);
+  Task<> RequestWhenKnown(UserInformationPtr user, CancellationToken token);
+  /// Fetches both for a user whose record is there; the entry's own loads stop with the token too.
+  Task<> LaunchAvatarAndFrameRequest(UserInformationPtr user, CancellationToken token);
   void UpdateIfNeeded(const UserInformationPtr& userInfo, const AvatarSpriteInfoPtr& avatarInfos);
   /// Loads the entry's avatar, its frame or both, and publishes it complete.
-  Task<> Load(UserInformation userInfo, AvatarSpriteInfoPtr entry, bool avatar, bool frame);
+  Task<> Load(UserInformation userInfo, AvatarSpriteInfoPtr entry, bool avatar, bool frame, CancellationToken token);
   Task<Result<Sprite>> AvatarGeneralRequest(UserInformation userInfo, Sprite current, CancellationToken token);
   /// The picture at an address that a feature already has, or the default one when the answer is a failure.
   Task<Sprite> PostFacebookAvatarRequest(std::string url, CancellationToken token);
   /// The custom avatar that the user's record names once it is there.
   Task<Result<Sprite>> PostCustomAvatarRequest(std::string uid, CancellationToken token);
+  /// The custom avatar that this record names.
+  static Task<Result<Sprite>> PostCustomAvatarRequest(const UserInformation& userInfo, CancellationToken token);
   void CheckAvatarsListLimit();
   void RemoveAndDestroyAvatar(std::string id);
   void ReleaseAvatar(AvatarSpriteInfo& avatarSpriteInfo) const;

@@ -37,8 +37,8 @@ class RadioButtonAnimationScript final : public BaseButtonSound {
   Event<bool> eStateOn;
 
  private:
-  /// Once, as it first becomes active: a change made while it is inactive shows with the next animation.
-  void OnStart() override { PlayStateAnimation(); }
+  /// At each enabling, so that a state set while it was hidden shows on its return, not a stale one.
+  void OnEnabled() override { PlayStateAnimation(); }
   void PlayStateAnimation();
   void DoAnchorBtn(Node& part, float x);
 

@@ -18,6 +18,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/platform/version.h"
 #include "foundation/session/const.h"
+#include "foundation/session/game_rating_share.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
@@ -161,9 +162,9 @@ class LoadingSceneAsyncController final : public AbstractController {
     config.SetInt(kGoogleIncentiveChipsAmountKey, answer.googleIncentiveReward);
     config.SetInt(kAppleIncentiveChipsAmountKey, answer.appleIncentiveReward);
     config.SetInt(shell::kRatePlayCountKey, answer.ratePlayerCount);
-    config.SetInt(kMinStarToShareKey, answer.MinStarsNativeRating);
     config.SetString(kFBPicUrlKey, answer.fbPicUrl);
     usersAvatarService_->InitializeOnline(answer.resourceUrl, answer.avatarPackageId, answer.framePackageId);
+    GameRatingShare::SetMinStarToShare(answer.MinStarsNativeRating);
     iapHelper_->SetDefaultShopId(answer.initShopProductId != 0 ? answer.initShopProductId
                                                                : shop::kFallbackShopProductId);
     co_return StartUp{newLocalization, answer.versionStatus};

@@ -1,3 +1,4 @@
+#include "engine/anim/animator.h"
 #include "foundation/localization/localize.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
@@ -45,6 +46,28 @@ TEST_F(InvitationsPanelJourney, PullingTheRowsDownFarEnoughClosesThePanelAndKeep
     player().WaitGone("GameInvitations/Header/Close");
     TearDown();
   }
+}
+
+// The count changes while the variants' choice is hidden behind the rooms: the choice shows the new one on return.
+TEST_F(InvitationsPanelJourney, TheChoiceShowsTheCountThatChangedWhileItWasHidden) {
+  ReachOnlineLobby({"startup googleIncentiveReward 0", "invite 1002 room-a 105"});
+  player().WaitUntil("the chooser", [&] { return player().CanTap("CoincheTile"); });
+  player().RunFor(1s);
+  const auto& choice = *player().Wait("GameMode").Get<Animator>();
+  EXPECT_TRUE(choice.GetBool("NotificationAvailable"));
+
+  player().Tap("CoincheTile");
+  player().WaitUntil("the rooms", [&] { return !player().Sees("CoincheTile"); });
+  OpenPanel();
+  player().Tap("Dismiss");
+  player().Tap("Yes");
+  player().WaitGone("GameInvitations/Header/Close");
+  player().WaitGone("GameInvites/Badge");
+  player().Tap("Home");
+  player().WaitUntil("the chooser again", [&] { return player().CanTap("CoincheTile"); });
+  player().RunFor(1s);
+  EXPECT_FALSE(choice.GetBool("NotificationAvailable"));
+  EXPECT_TRUE(choice.IsIn("CenteredGameModeDone")) << choice.CurrentState().path;
 }
 
 }  // namespace

@@ -79,7 +79,11 @@ void Journey::ReadLog() {
         line.text.find("Try to show ShopPromotion Popup with error init product") != line.text.npos ||
         line.text.find("Try to show ShopPromotion Popup with no product") != line.text.npos ||
         line.text.find("Impossible to parse Last time show Popup Shop Incentive: \"\"") != line.text.npos;
-    if (line.level == LogLevel::Error && !noStore && !offer) errors_.push_back(line.text);
+    // The variants' choice reports, in debug builds, a count of invitations that comes while it is hidden; it keeps
+    // the count and shows it once enabled.
+    const bool hiddenChoice =
+        line.text.find("Try to set notification visible while GameModeAnimator disable") != line.text.npos;
+    if (line.level == LogLevel::Error && !noStore && !offer && !hiddenChoice) errors_.push_back(line.text);
   }
 }
 

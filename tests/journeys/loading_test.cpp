@@ -6,6 +6,7 @@
 #include "foundation/diagnostics/log_upload.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
+#include "foundation/session/game_rating_share.h"
 #include "journeys/journey.h"
 #include "shell/skin/assets_manager.h"
 #include "shop/incentive/shop_incentive.h"
@@ -154,6 +155,20 @@ TEST_F(LoadingJourney, ARefusedVersionLeadsToTheStore) {
   player().Tap("OK");
   player().WaitUntil("the game to quit", [&] { return driver->Starts() == 2; });
   EXPECT_THAT(driver->GetHost().openedUrls, ElementsAre("market://details?id=com.tavelogames.zedivi"));
+}
+
+// The stars that lead to the store's review are the start-up answer's for the rest of the run, through a reload whose
+// start-up fails too.
+TEST_F(LoadingJourney, TheStarsToShareOfTheStartUpAreKeptThroughAReload) {
+  StartOnline({"startup msnr 3"});
+  ASSERT_TRUE(ReachesLobbyOnline());
+  EXPECT_EQ(GameRatingShare::MinStarToShare(), 3);
+  Do("standin fail InitStartup");
+  Scenes().Load(Const::LevelLoading);
+  WaitForScene(Const::LevelLoading);
+  WaitForScene(Const::LevelLobby);
+  EXPECT_EQ(GameRatingShare::MinStarToShare(), 3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("init start up")));
 }
 
 TEST_F(LoadingJourney, AFailedOrUnreadableStartUpCallGoesOffline) {

@@ -505,6 +505,19 @@ TEST_F(LobbyTest, ARoomSetAsCurrentIsToldThenClicked) {
   EXPECT_THAT(heard, ElementsAre("105@2", "click"));
 }
 
+TEST_F(LobbyTest, AnUnknownVariantsBannerIsZedivisWithTheOutOfRangeExceptionLogged) {
+  auto& colors = Scenes().Root()->AddChild("Colors").Add<FreeRoomConfigRepo>();
+  colors.zediviBannerBackgroundColor = {1, 0, 0, 1};
+  colors.coincheBannerBackgroundColor = {0, 1, 0, 1};
+  colors.atntBannerBackgroundColor = {0, 0, 1, 1};
+  EXPECT_EQ(colors.GetBannerBackgroundColor(6), colors.atntBannerBackgroundColor);
+  EXPECT_EQ(colors.GetBannerBackgroundColor(2), colors.coincheBannerBackgroundColor);
+  EXPECT_EQ(colors.GetBannerBackgroundColor(1), colors.zediviBannerBackgroundColor);
+  EXPECT_THAT(Errors(), testing::IsEmpty());
+  EXPECT_EQ(colors.GetBannerBackgroundColor(3), colors.zediviBannerBackgroundColor);
+  EXPECT_THAT(Errors(), ElementsAre("Exception: variantId is out of range: 3"));
+}
+
 TEST_F(LobbyTest, ACountBadgeShowsOnlyAboveZero) {
   // The top bar's gift badge has a "Count" of its own.
   auto& label = ui::Label(*Scenes().Root(), "MenuCount", "", ui::theme::kBadgeText);

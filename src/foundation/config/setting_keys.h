@@ -27,7 +27,6 @@ inline constexpr char kInGameRoomIndexKey[] = "InGameRoomIndex";
 inline constexpr char kITunesAppIDKey[] = "iTunesAppID";
 inline constexpr char kMaintenanceKey[] = "Maintenance";
 inline constexpr char kMandatoryTagsKey[] = "MandatoryTags";
-inline constexpr char kMinStarToShareKey[] = "MinStarToShare";
 inline constexpr char kOfflineGameRoomTypeKey[] = "OfflineGameRoomType";
 inline constexpr char kOnlineModeKey[] = "OnlineMode";
 inline constexpr char kPushAskForNotificationPopupSkipCountKey[] = "PushAskForNotificationPopupSkipCount";

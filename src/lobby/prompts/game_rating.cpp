@@ -60,8 +60,7 @@ Task<> GameRatingController::LifeTask(CancellationToken token) {
                                       view.fullscreenPopupScript->onCloseFullscreenPopup.NextAsync(linked.Token()));
   linked.Cancel();
   if (ending == 0) {
-    (nbStarGiven_ < config_->GetInt(kMinStarToShareKey) ? ValidateGameRating(Token())
-                                                        : InAppReviewFlow(GetStoreUrl(), Token()))
+    (nbStarGiven_ < MinStarToShare() ? ValidateGameRating(Token()) : InAppReviewFlow(GetStoreUrl(), Token()))
         .Forget(*this);
   }
 

@@ -4,6 +4,7 @@
 
 #include "animbind/canvas_rate_popup_controller.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/session/game_rating_share.h"
 #include "foundation/streams/controller.h"
 #include "lobby/game_records.h"
 #include "lobby/menus/chips_amount_controller.h"
@@ -50,7 +51,10 @@ struct RatePopupPanel {
 };
 
 /// Asks for stars when the server proposes it. Enough of them lead to the store's review; any number earns the reward.
-class GameRatingController final : public AbstractController, public Implements<IRequestRateGameService> {
+/// Its `SetMinStarToShare`, which the loading scene calls with the start-up answer, is the holder's.
+class GameRatingController final : public AbstractController,
+                                   public GameRatingShare,
+                                   public Implements<IRequestRateGameService> {
  public:
   Task<bool> RequestRateGame(CancellationToken token) override;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/config/setting_keys.h"
+#include "foundation/result/exception.h"
 
 namespace zedivi::lobby {
 
@@ -51,7 +52,10 @@ Observable<protocol::GameVariant> DisplayGameModeStream::Describe() {
 Color FreeRoomConfigRepo::GetBannerBackgroundColor(int variantId) const {
   if (variantId == kAllTrump) return atntBannerBackgroundColor;
   if (variantId == kCoinche) return coincheBannerBackgroundColor;
-  if (variantId != kZedivi) LogError("variantId is out of range: {}", variantId);
+  if (variantId != kZedivi) {
+    LogException(std::make_exception_ptr(ArgumentOutOfRangeException(
+        "variantId", std::to_string(variantId), "variantId is out of range: " + std::to_string(variantId))));
+  }
   return zediviBannerBackgroundColor;
 }
 

@@ -15,10 +15,8 @@ class CanvasGameModelPanelScript final : public Component, public Implements<ILo
   void OnGameModeShowSet();
   void ToGameRooms() const { ToGameRoomEvent.Invoke(); }
   void OnGameInvitationsAvailable(int nb);
-  /// Passed on only while the choice is shown; the invitations tell each new count.
-  void OnGameInvitationsCount(int count) override {
-    if (GameModeAnimator->IsActiveAndEnabled()) OnGameInvitationsAvailable(count);
-  }
+  /// Every count is kept, so that a choice hidden when it came shows it again once enabled.
+  void OnGameInvitationsCount(int count) override { OnGameInvitationsAvailable(count); }
   void OnOfflineZediviClicked() { animatorReceiver->OfflineZediviClickedSetTrue(); }
   void OnOfflineCoincheClicked() { animatorReceiver->OfflineCoincheClickedSetTrue(); }
   /// For the competitions' strip.

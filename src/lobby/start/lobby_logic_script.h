@@ -180,12 +180,9 @@ class LobbyLogicScript final : public ComponentDisposable,
   void CheckIAPAndInitAndGamePlayCountComplete();
   void InitializeLobbyDone();
   void ParseInitializeLobbyInformation(lobby::InitLobby answer);
-  void StoreSettings(const lobby::InitLobby& answer);
   /// The port of `DebugGSServerPort`, or the answer's when it does not read as a number.
   int ForcedGameServerPort(int answered) const;
   void ReadFriendsOnlineSettings(const lobby::InitLobby::OnlineFriendNotification& ofn);
-  void ReadAnnouncements(lobby::InitLobby& answer);
-  void ReadAds(lobby::InitLobby& answer);
   void SetChips(int chips);
 
   Task<> RequestMissionContents();

@@ -103,13 +103,73 @@ void LobbyLogicScript::CheckRecommendedConnection() {
   lobbyControllerReceiver->ExtraRecommendedConnectionSet(incentive && incentive->ShouldShowExtraRecommendedLogin());
 }
 
+// In the order of the answer's rows: none needs another's result.
 void LobbyLogicScript::ParseInitializeLobbyInformation(lobby::InitLobby answer) {
+  auto& graph = *lobbyControllerReceiver;
   initLobbyAnswerSetter_->SetInitLobbyAnswer(answer);
+  popupAtLaunch_ = false;
   SetChips(answer.ca);
+  if (answer.am.id >= 1 && !answer.am.m.empty()) {
+    graph.AdminMessageSetTrue();
+    if (adminMessageScript) adminMessageScript->HandleAdminMessage(answer.am);
+    popupAtLaunch_ = true;
+  }
+  graph.EventResultSet(answer.er);
+  popupAtLaunch_ = popupAtLaunch_ || answer.er;
+  Config->SetString(kServerHostKey, DebugForceGSServer ? DebugGSServerIP : answer.gsip);
+  Config->SetInt(kServerPortKey, DebugForceGSServer ? ForcedGameServerPort(answer.gsport) : answer.gsport);
+  Config->SetBool(lobby::kFBApiReqV2Key, answer.fbrv2);
+  Config->SetString(lobby::kFBRMysteryGiftSendObjectIdKey, answer.fbroi.mg);
+  Config->SetString(lobby::kFBRInviteFriendToPlaySendObjectIdKey, answer.fbroi.iftp);
+  Config->SetString(lobby::kFBRAddFriendAskForObjectIdKey, answer.fbroi.af);
+  Config->SetInt(lobby::kLobbyRefreshTimeoutKey, answer.lrt);
+  Config->SetInt(kPushAskForNotificationPopupSkipCountKey, answer.npsc);
   if (flashSalesEndTimeSetter_) flashSalesEndTimeSetter_->SetEndTimeFlashSales(Now() + answer.fsrs);
-  StoreSettings(answer);
-  ReadAnnouncements(answer);
-  ReadAds(answer);
+  Config->SetInt(lobby::kSponsorshipValueKey, answer.ssga);
+  Config->SetInt(lobby::kMaxBuddiesKey, answer.mb);
+
+  answer.e.Init(Now());
+  graph.EventGiftSet(answer.e.EventGift());
+  popupAtLaunch_ = popupAtLaunch_ || answer.e.EventGift();
+  SendGameEventInformation.Invoke(answer.e);
+  if (burgerPanelScript) burgerPanelScript->ReceiveGameEventInformation(answer.e);
+  if (answer.lg.sid >= 1) {
+    // The leagues' own clock.
+    const progression::LeagueConfig season(answer.lg, static_cast<float>(RealTime().count()));
+    if (leaderboardScript_) leaderboardScript_->ReceiveLeaguesConfig(season);
+    graph.LeagueResultSet(answer.lg.r);
+    graph.LeagueGiftSetFalse();
+    graph.LeagueSeasonResultSetFalse();
+    popupAtLaunch_ = popupAtLaunch_ || answer.lg.r;
+    if (userLeagueSetter_) userLeagueSetter_->SetCurrentLeagueId(answer.lg.lid);
+  }
+  Config->SetBool(lobby::kHotSeatEnabledKey, answer.hs);
+  onPendingGameResultAvailable.Invoke(answer.pgr);
+  popupAtLaunch_ = popupAtLaunch_ || answer.pgr;
+
+  switch (answer.ssbt) {
+    case 0: LogDebug("No Ad Banner Type is selected"); break;
+    case 1: onAdBannerGameModeActivated.Invoke(answer.ssbe); break;
+    case 2: onAudienceNetworkAdBannerGameModeActivated.Invoke(answer.ssbe); break;
+    default: LogError("InitLobby Received : Wrong Ad Banner Type : {}", answer.ssbt);
+  }
+  showAutopromo.Invoke(answer.apid.empty() ? std::nullopt : std::optional(answer.apid));
+  sendAdsInfo.Invoke(answer.uae, answer.uac);
+  answer.InterstitialConfig.CoolDown = answer.CoolDownAds;
+  interstitialConfigSubject_.OnNext(answer.InterstitialConfig);
+
+  if (!answer.gsi.Id.empty()) {
+    const auto information = std::make_shared<progression::GrandSlamInformation>(answer.gsi, Now());
+    if (currentGrandSlamInfoSetter_) currentGrandSlamInfoSetter_->SetInfo(information);
+    SendGrandSlamInformation.Invoke(*information);
+    if (burgerPanelScript) burgerPanelScript->ReceiveGrandSlamInformation(information);
+  }
+  if (answer.gsr.ra) {
+    idGrandSlamResult_ = answer.gsr.gsid;
+    graph.GrandSlamResultSetTrue();
+    if (grandSlamResultAvailableSetter_) grandSlamResultAvailableSetter_->SetResultAvailable(true);
+    popupAtLaunch_ = true;
+  }
   ReadFriendsOnlineSettings(answer.ofn);
   if (stopAdsSetter_) {
     const auto now =
@@ -129,81 +189,12 @@ int LobbyLogicScript::ForcedGameServerPort(int answered) const {
   return port.value_or(answered);
 }
 
-void LobbyLogicScript::StoreSettings(const lobby::InitLobby& answer) {
-  Config->SetString(kServerHostKey, DebugForceGSServer ? DebugGSServerIP : answer.gsip);
-  Config->SetInt(kServerPortKey, DebugForceGSServer ? ForcedGameServerPort(answer.gsport) : answer.gsport);
-  Config->SetBool(lobby::kFBApiReqV2Key, answer.fbrv2);
-  Config->SetString(lobby::kFBRMysteryGiftSendObjectIdKey, answer.fbroi.mg);
-  Config->SetString(lobby::kFBRInviteFriendToPlaySendObjectIdKey, answer.fbroi.iftp);
-  Config->SetString(lobby::kFBRAddFriendAskForObjectIdKey, answer.fbroi.af);
-  Config->SetInt(lobby::kLobbyRefreshTimeoutKey, answer.lrt);
-  Config->SetInt(kPushAskForNotificationPopupSkipCountKey, answer.npsc);
-  Config->SetInt(lobby::kSponsorshipValueKey, answer.ssga);
-  Config->SetInt(lobby::kMaxBuddiesKey, answer.mb);
-  Config->SetBool(lobby::kHotSeatEnabledKey, answer.hs);
-}
-
 void LobbyLogicScript::ReadFriendsOnlineSettings(const lobby::InitLobby::OnlineFriendNotification& ofn) {
   if (isActiveSetter_) isActiveSetter_->SetIsActive(ofn.ia);
   if (delayBetweenNotificationsSetter_) delayBetweenNotificationsSetter_->SetDelayBetweenNotifications(ofn.dbn);
   if (delayBetweenSameUserNotificationsSetter_)
     delayBetweenSameUserNotificationsSetter_->SetDelayBetweenSameUserNotifications(ofn.dbsun);
   if (notificationDisplayDelaySetter_) notificationDisplayDelaySetter_->SetNotificationDisplayDelay(ofn.ndd);
-}
-
-void LobbyLogicScript::ReadAnnouncements(lobby::InitLobby& answer) {
-  auto& graph = *lobbyControllerReceiver;
-  const bool adminMessage = answer.am.id >= 1 && !answer.am.m.empty();
-  if (adminMessage) {
-    graph.AdminMessageSetTrue();
-    if (adminMessageScript) adminMessageScript->HandleAdminMessage(answer.am);
-  }
-
-  graph.EventResultSet(answer.er);
-  answer.e.Init(Now());
-  graph.EventGiftSet(answer.e.EventGift());
-  SendGameEventInformation.Invoke(answer.e);
-  if (burgerPanelScript) burgerPanelScript->ReceiveGameEventInformation(answer.e);
-
-  const bool leagues = answer.lg.sid >= 1;
-  if (leagues) {
-    // The leagues' own clock.
-    const progression::LeagueConfig season(answer.lg, static_cast<float>(RealTime().count()));
-    if (leaderboardScript_) leaderboardScript_->ReceiveLeaguesConfig(season);
-    graph.LeagueResultSet(answer.lg.r);
-    graph.LeagueGiftSetFalse();
-    graph.LeagueSeasonResultSetFalse();
-    if (userLeagueSetter_) userLeagueSetter_->SetCurrentLeagueId(answer.lg.lid);
-  }
-
-  onPendingGameResultAvailable.Invoke(answer.pgr);
-
-  if (!answer.gsi.Id.empty()) {
-    const auto information = std::make_shared<progression::GrandSlamInformation>(answer.gsi, Now());
-    if (currentGrandSlamInfoSetter_) currentGrandSlamInfoSetter_->SetInfo(information);
-    SendGrandSlamInformation.Invoke(*information);
-    if (burgerPanelScript) burgerPanelScript->ReceiveGrandSlamInformation(information);
-  }
-  if (answer.gsr.ra) {
-    idGrandSlamResult_ = answer.gsr.gsid;
-    graph.GrandSlamResultSetTrue();
-    if (grandSlamResultAvailableSetter_) grandSlamResultAvailableSetter_->SetResultAvailable(true);
-  }
-  popupAtLaunch_ =
-      adminMessage || answer.er || answer.e.EventGift() || (leagues && answer.lg.r) || answer.pgr || answer.gsr.ra;
-}
-
-void LobbyLogicScript::ReadAds(lobby::InitLobby& answer) {
-  switch (answer.ssbt) {
-    case 0: LogDebug("No Ad Banner Type is selected"); break;
-    case 1: onAdBannerGameModeActivated.Invoke(answer.ssbe); break;
-    case 2: onAudienceNetworkAdBannerGameModeActivated.Invoke(answer.ssbe); break;
-    default: LogError("InitLobby Received : Wrong Ad Banner Type : {}", answer.ssbt);
-  }
-  showAutopromo.Invoke(answer.apid.empty() ? std::nullopt : std::optional(answer.apid));
-  sendAdsInfo.Invoke(answer.uae, answer.uac);
-  answer.InterstitialConfig.CoolDown = answer.CoolDownAds;
-  interstitialConfigSubject_.OnNext(answer.InterstitialConfig);
 }
 
 void LobbyLogicScript::SetChips(int chips) {

@@ -19,6 +19,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/platform/version.h"
 #include "foundation/session/const.h"
+#include "foundation/session/game_rating_share.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
@@ -166,7 +167,7 @@ class LoadingSceneAsyncController final : public AbstractController {
     iapHelper_->SetDefaultShopId(answer.initShopProductId != 0 ? answer.initShopProductId
                                                                : shop::kFallbackShopProductId);
     usersAvatarService_->InitializeOnline(answer.resourceUrl, answer.avatarPackageId, answer.framePackageId);
-    config.SetInt(kMinStarToShareKey, answer.MinStarsNativeRating);
+    GameRatingShare::SetMinStarToShare(answer.MinStarsNativeRating);
     co_return StartUp{newLocalization, answer.versionStatus};
   }
 

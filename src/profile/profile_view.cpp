@@ -12,7 +12,6 @@
 #include "profile/profile_streams.h"
 #include "progression/achievement_repository.h"
 #include "shell/tutorial/tutorial.h"
-#include "signin/account/support.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
@@ -407,10 +406,6 @@ PlayerCurrentProfileScript& BuildCurrentProfile(FullscreenPopupScript& fullscree
   own.radioButtonFriendsNotificationScript->ESetOn.Connect(node,
                                                            [&friendsOnline](bool on) { friendsOnline.OnNext(on); });
   AddPopups(node, view, own);
-  node.Context()
-      .BindInstance<ui::BaseButtonScale>(*own.confidentiality)
-      .WithId(signin::WebPrivacyPolicyController::kButtonId);
-  signin::WebPrivacyPolicyInstaller::InstallBindings(node.Context());
   return own;
 }
 
@@ -506,11 +501,16 @@ void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievements
 
 OwnProfilePanel AddCurrentProfile(ScreenHost& host, Function<PlayerProfileFriendsList::UpdateFunc()> friendsUpdate) {
   auto built = std::make_shared<ReplaySubject<Ref<PlayerCurrentProfileScript>>>();
-  return {.panel = host.AddLazyPanel({.name = "PlayerProfile"},
-                                     [friendsUpdate, built](FullscreenPopupScript& fullscreen) {
-                                       built->OnNext(BuildCurrentProfile(fullscreen, friendsUpdate()));
-                                     }),
-          .built = built};
+  return {host.AddLazyPanel({.name = "PlayerProfile"},
+                            [friendsUpdate, built](FullscreenPopupScript& fullscreen) {
+                              built->OnNext(BuildCurrentProfile(fullscreen, friendsUpdate()));
+                            }),
+          built};
+}
+
+Observable<Ref<ui::BaseButtonScale>> OwnProfilePanel::Confidentiality() const {
+  return WhenBuilt().Map(
+      [](const Ref<PlayerCurrentProfileScript>& own) { return Ref<ui::BaseButtonScale>(*own->confidentiality); });
 }
 
 }  // namespace zedivi::profile

@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "engine/io/text.h"
 #include "foundation/localization/localize.h"
+#include "foundation/result/exception.h"
 #include "foundation/streams/bindings.h"
 #include "lists/item_async_list.h"
 #include "profile/avatar_menu.h"
@@ -117,7 +118,7 @@ Task<> FillFrameCell(Ref<Container> context, Ref<FrameListGridCellExposer> cell,
   auto& statuses = context->Resolve<IObservable<users::FrameStatusUpdate>>();
   cell->UpdateState(CustomisationItemState::Loading);
   if (model->ID < 1) {
-    LogError("Incorrect id Frame: {0}", model->ID);
+    Exception(fmt::format("Incorrect id Frame: {0}", model->ID)).Log();
     co_return;
   }
   const auto sprite = co_await loader.LoadRemoteAsset(model->Key, token);
@@ -189,7 +190,11 @@ const Sprite* MenuFrameUpdateItemView::GetLockSprite(const progression::LeagueRe
                                                      const std::string& modelUnlockValue) {
   if (modelUnlockType != CustomisationUnlockType::MinLeague) return nullptr;
   const std::optional<int> least = ParseInt(modelUnlockValue);
-  if (!least) LogError("modelUnlockValue: Unable to parse \"{0}\" to int", modelUnlockValue);
+  if (!least) {
+    Exception(ArgumentOutOfRangeException("modelUnlockValue", modelUnlockValue,
+                                          fmt::format("Unable to parse \"{0}\" to int", modelUnlockValue)))
+        .Log();
+  }
   return &leagueRepoScript.GetLeagueSprite(least.value_or(0));
 }
 

@@ -1296,7 +1296,7 @@ TEST_P(FramePurchaseAnswer, CountsTheChipsOnlyForAFrameBoughtNow) {
   player().RunFor(1s);
   EXPECT_EQ(player().Read("Amount"), LocalizeNumber(chips));
   const auto errors = TakeErrors();
-  EXPECT_EQ(std::ranges::count(errors, "Frame purchased but not equipped"), *popup ? 1 : 0);
+  EXPECT_EQ(std::ranges::count(errors, "Exception: Frame purchased but not equipped"), *popup ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, FramePurchaseAnswer,

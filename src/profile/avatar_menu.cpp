@@ -30,6 +30,11 @@ void AvatarCategoryButtonExposer::Init(const std::string& catName, const Sprite&
   SetSelected(isSelected);
 }
 
+void AvatarCategoryButtonExposer::SetSelected(bool isSelected) {
+  selected->SetActive(isSelected);
+  button->SetSelected(isSelected);
+}
+
 Observable<Unit> WantToOpenMenuCustomAvatarStream::Describe() {
   // The profile is built at its first opening: its portrait's clicks join the requests from then on.
   return currentPlayerProfileScript_->WhenBuilt()
@@ -45,6 +50,7 @@ Task<> AvatarCategoryButtonExposer::OnClickAsync(CancellationToken token) {
 
 void AvatarListGridCellExposer::SetImage(const Sprite& sprite, bool isSelected) {
   container->SetActive(true);
+  layoutElement->SetIgnored(false);
   image->SetSprite(sprite);
   selected->SetActive(isSelected);
   image->GetNode().SetActive(true);
@@ -63,6 +69,7 @@ void FrameListGridCellExposer::SetImage(const Sprite& frame, int price, const Sp
   priceUnlock = price;
   if (price > 0) priceText->SetText(LocalizationManager::Instance().GetNumberStringFormat(price));
   lockTypeImage->SetSprite(lockSprite ? *lockSprite : Sprite());
+  layoutElement->SetIgnored(false);
   frameImage->SetSprite(frame);
   UpdateState(state);
 }

@@ -229,12 +229,13 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
   Node& language = Plate(column, "Language", theme::kRowShape, Centered({420, theme::kTouchTarget})).GetNode();
   Icon(language, icons::kLanguage, MiddleLeft({16, 0}, {40, 40}));
   Label(language, "Label", Localize("OPTIONS_LANGUAGE"), theme::kName, Stretch({68, 0, 150, 0}), TextAlign::Left);
-  auto& languages = BuildLanguageOption(language, MiddleRight({12, 0}, {124, 52}));
+  const LanguageMarks marks = BuildLanguageMarks(language, MiddleRight({12, 0}, {124, 52}));
   language.Add<HitArea>();
   own.optionsLanguage = language.Add<Button>();
-  own.optionsLanguage->onClick.Connect(languages, &CanvasOptionsLanguageController::AskToSwitch);
-  own.canvasFR = languages.canvasFR;
-  own.canvasEN = languages.canvasEN;
+  // A tap on the marks is one on the row, which the scene's language controller hears.
+  marks.button->Clicked().Connect(language, [&row = *own.optionsLanguage] { row.onClick.Invoke(); });
+  own.canvasFR = marks.canvasFR;
+  own.canvasEN = marks.canvasEN;
 
   Node& facebookIn = column.AddChild("LoginFacebook", Centered({420, theme::kTouchTarget}));
   own.loginFacebookButton =

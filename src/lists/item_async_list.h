@@ -57,6 +57,12 @@ struct IGetRootRectTransform {
   virtual Node& RootRectTransform() const = 0;
 };
 
+/// A grid's cell view: the node that holds what the cell shows.
+struct IGetViewExposer {
+  virtual ~IGetViewExposer() = default;
+  virtual Node& Views() const = 0;
+};
+
 /// The token of each view's running update.
 class ViewUpdates {
  public:

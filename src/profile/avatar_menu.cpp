@@ -30,6 +30,11 @@ void AvatarCategoryButtonExposer::Init(const std::string& catName, const Sprite&
   SetSelected(isSelected);
 }
 
+void AvatarCategoryButtonExposer::SetSelected(bool isSelected) {
+  selected->SetActive(isSelected);
+  button->SetSelected(isSelected);
+}
+
 Observable<Unit> WantToOpenMenuCustomAvatarStream::Describe() {
   // The profile is built at its first opening: its portrait's clicks join the requests from then on.
   return currentPlayerProfileScript_->WhenBuilt()
@@ -45,6 +50,7 @@ Task<> AvatarCategoryButtonExposer::OnClickAsync(CancellationToken token) {
 
 void AvatarListGridCellExposer::SetImage(const Sprite& sprite, bool isSelected) {
   container->SetActive(true);
+  layoutElement->SetIgnored(false);
   image->SetSprite(sprite);
   selected->SetActive(isSelected);
   image->GetNode().SetActive(true);
@@ -63,6 +69,7 @@ void FrameListGridCellExposer::SetImage(const Sprite& frame, int price, const Sp
   priceUnlock = price;
   if (price > 0) priceText->SetText(LocalizationManager::Instance().GetNumberStringFormat(price));
   lockTypeImage->SetSprite(lockSprite ? *lockSprite : Sprite());
+  layoutElement->SetIgnored(false);
   frameImage->SetSprite(frame);
   UpdateState(state);
 }
@@ -179,7 +186,11 @@ Task<> MenuCustomAvatarController::MenuCustomAvatarLifeHandler(CancellationToken
         case SelectCustomAvatar: co_await SelectCustomAvatarAction(token); break;
         case SelectPartnerAvatar: co_await SelectPartnerAvatarAction(token); break;
         case SelectFrame: co_await SelectFrameAction(token); break;
-        default: LogError("Unknown action in CustomAvatarMenu"); break;
+        default:
+          Exception(ArgumentOutOfRangeException("action", std::to_string(static_cast<int>(action)),
+                                                "Unknown action in CustomAvatarMenu"))
+              .Log();
+          break;
       }
     }
     co_await MenuCustomAvatarClosing(token);
@@ -215,8 +226,9 @@ Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForAction(Cancellat
 
 Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitFoRequestExit(CancellationToken token) {
   auto& view = View();
-  co_await WhenAny(view.fullScreenPopupScript->onCloseFullscreenPopup.NextAsync(token),
-                   view.closeButton->Clicked().NextAsync(token));
+  const CancellationSource exit(token);
+  co_await WhenAny(view.fullScreenPopupScript->onCloseFullscreenPopup.NextAsync(exit.Token()),
+                   view.closeButton->OnClickAsync(exit.Token()));
   co_return Close;
 }
 
@@ -396,15 +408,18 @@ Task<> MenuCustomAvatarController::PopulateList(CancellationToken token) {
   const CustomisationCategory& category = allCategory_.at(currentCategory_);
   const bool avatars = category.PictureType == CustomItemType::Avatar;
   if (!avatars && category.PictureType != CustomItemType::Frame) {
-    LogError("Unknown avatar type");
+    Exception(ArgumentOutOfRangeException("PictureType", std::to_string(static_cast<int>(category.PictureType)),
+                                          "Unknown avatar type"))
+        .Log();
     co_return;
   }
   view.gridAvatarList->GetNode().SetActive(avatars);
   view.gridFrameList->GetNode().SetActive(!avatars);
-  co_await NextFrame(token);
   if (avatars) {
+    co_await WaitUntil([&view] { return view.gridAvatarList->IsInitialized(); }, token);
     view.gridAvatarList->RepopulateList(category.CustomItems);
   } else {
+    co_await WaitUntil([&view] { return view.gridFrameList->IsInitialized(); }, token);
     view.gridFrameList->RepopulateList(category.CustomItems);
   }
 }
@@ -482,13 +497,16 @@ Task<> MenuCustomAvatarController::RequestPurchaseFrame(FrameClickedInfo info, C
     case AlreadyPurchased: break;
     case PurchasedButNotEquipped:
       count(balance);
-      LogError("Frame purchased but not equipped");
+      Exception("Frame purchased but not equipped").Log();
       popupManager_->ShowPopup(*view.popupErrorUnknown);
       break;
     case Error: popupManager_->ShowPopup(*view.popupErrorUnknown); break;
     default:
       popupManager_->ShowPopup(*view.popupErrorUnknown);
-      LogError("Unknown FramePurchaseStatus \"{0}\"", static_cast<int>(status));
+      Exception(
+          ArgumentOutOfRangeException("Item1", std::to_string(static_cast<int>(status)),
+                                      fmt::format("Unknown FramePurchaseStatus \"{0}\"", static_cast<int>(status))))
+          .Log();
       break;
   }
 }
@@ -516,9 +534,10 @@ void MenuCustomAvatarController::CleanAfterClose() {
   if (mustCleanAvatar_) usersAvatarService_->ClearPartnerSprite(toCleanAvatar_);
   mustCleanAvatar_ = false;
   toCleanAvatar_ = Sprite();
+  // A grid that the list kit never started is left as it is.
   auto& view = View();
-  view.gridAvatarList->RepopulateList({});
-  view.gridFrameList->RepopulateList({});
+  if (view.gridAvatarList->IsInitialized()) view.gridAvatarList->RepopulateList({});
+  if (view.gridFrameList->IsInitialized()) view.gridFrameList->RepopulateList({});
   subTaskToken_.Cancel();
 }
 

@@ -117,8 +117,8 @@ class AvatarCategoryButtonExposer final : public Component {
  public:
   void Init(const std::string& catName, const Sprite& sprite, float sizeX, float sizeY, bool isSelected);
   void SetActive(bool active) { GetNode().SetActive(active); }
-  /// Gold, as every current tab is.
-  void SetSelected(bool isSelected) { button->SetSelected(isSelected); }
+  /// Shows the selection mark, on the gold of every current tab.
+  void SetSelected(bool isSelected);
   /// Ends at the next tap, once its sound has started.
   Task<> OnClickAsync(CancellationToken token);
 
@@ -127,20 +127,25 @@ class AvatarCategoryButtonExposer final : public Component {
   Ref<Node> iconTransform;
   Ref<Text> text;
   Ref<ui::KitButton> button;
+  /// The selection mark.
+  Ref<Node> selected;
 };
 
-class AvatarListGridCellExposer final : public Component {
+class AvatarListGridCellExposer final : public Component, public lists::IGetViewExposer {
  public:
   void SetImage(const Sprite& sprite, bool isSelected);
   void SetLoading();
   void Deactivate() { container->SetActive(false); }
+  Node& Views() const override { return *views; }
+  ui::IBaseButton& Button() const { return *button; }
 
-  Ref<Node> container, selected, loading;
+  Ref<Node> views, container, selected, loading;
   Ref<Image> image;
   Ref<ui::KitButton> button;
+  Ref<LayoutElement> layoutElement;
 };
 
-class FrameListGridCellExposer final : public Component {
+class FrameListGridCellExposer final : public Component, public lists::IGetViewExposer {
  public:
   static constexpr char LocalizationEquip[] = "AVATAR_MENU_FRAME_EQUIP";
   static constexpr char LocalizationUnEquip[] = "AVATAR_MENU_FRAME_UNEQUIP";
@@ -152,13 +157,17 @@ class FrameListGridCellExposer final : public Component {
   void SetNotPurchased();
   void SetLocked();
   void SetSelected();
+  Node& Views() const override { return *views; }
+  ui::IBaseButton& Button() const { return *button; }
 
+  Ref<Node> views;
   Gradient selectedColor, unselectedColor;
   Ref<Shape> backgroundImage;
   Ref<Node> container, lockArea, priceContainer, equipContainer, loading;
   Ref<Image> frameImage, lockTypeImage;
   Ref<Text> priceText, equipText;
   Ref<ui::KitButton> button;
+  Ref<LayoutElement> layoutElement;
   int priceUnlock = 0;
 
  private:
@@ -237,10 +246,6 @@ class ClickChannel final : public Lifetime {
 using AvatarClicks = ClickChannel<AvatarClickedInfo>;
 using FrameClicks = ClickChannel<FrameClickedInfo>;
 
-/// What a cell calls with its tap: the `Push` of its channel, bound beside it, so that the cells know only this.
-template <class T>
-using ActionClicked = Function<void(const T&)>;
-
 /// Opens the menu, carries out one choice of the player at a time, and closes it.
 class MenuCustomAvatarController final : public AbstractController {
  public:
@@ -318,19 +323,38 @@ class MenuCustomAvatarController final : public AbstractController {
   CancellationSource subTaskToken_;
 };
 
-/// Fills the avatars' cells: the picture, the mark of the one worn, and the taps.
-struct MenuCustomAvatarUpdateItemView {
-  static GridAvatarList::UpdateFunc Create(Container& context);
+/// Makes the function that fills the avatars' cells: the picture, the mark of the one worn, and the taps.
+class MenuCustomAvatarUpdateItemView final : public Lifetime {
+ public:
+  GridAvatarList::UpdateFunc Create();
+
+ private:
+  Task<> Update(int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model, std::string currentUserUid,
+                CancellationToken token);
+
+  Inject<RemoteAssetLoader<Sprite>> remoteAssetLoader_{kCustomAvatarMenuLoader};
+  Inject<AvatarClicks> actionClicked_;
+  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
+  Inject<users::IUsersInformationService> usersInformationService_;
 };
 
-/// Fills the frames' cells in the look of their state, which they follow, and reports their taps.
-struct MenuFrameUpdateItemView {
-  static GridFrameList::UpdateFunc Create(Container& context);
+/// Makes the function that fills the frames' cells in the look of their state, which they follow, and reports their
+/// taps.
+class MenuFrameUpdateItemView final : public Lifetime {
+ public:
+  GridFrameList::UpdateFunc Create();
   static void Log(std::string_view log);
   /// The picture of the league that a frame waits for, or none for a frame that waits for none.
-  static const Sprite* GetLockSprite(const progression::LeagueRepoScript& leagueRepoScript,
-                                     users::CustomisationUnlockType modelUnlockType,
-                                     const std::string& modelUnlockValue);
+  const Sprite* GetLockSprite(users::CustomisationUnlockType modelUnlockType,
+                              const std::string& modelUnlockValue) const;
+
+ private:
+  Task<> Update(Ref<FrameListGridCellExposer> cell, CellModelPtr model, CancellationToken token);
+
+  Inject<RemoteAssetLoader<Sprite>> remoteAssetLoader_{kCustomAvatarMenuLoader};
+  Inject<FrameClicks> actionClicked_;
+  Inject<progression::LeagueRepoScript> leagueRepoScript_;
+  Inject<IObservable<users::FrameStatusUpdate>> frameStatusUpdateStream_;
 };
 
 /// Binds the menu's controller, its stream, its loader, the grids' fill functions and the click channels.

@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "engine/io/text.h"
 #include "foundation/localization/localize.h"
+#include "foundation/result/exception.h"
 #include "foundation/streams/bindings.h"
 #include "lists/item_async_list.h"
 #include "profile/avatar_menu.h"
@@ -35,12 +36,16 @@ Node& BuildAvatarCell(Node& parent) {
   cell.image = FittedPicture(container, "Image", Stretch(12));
   cell.selected = Icon(container, icons::kDone, TopRight({4, 4}, {36, 36}), theme::kGold).GetNode();
   cell.loading = Icon(container, icons::kWaiting, Centered({48, 48}), theme::kMist).GetNode();
+  cell.views = root;
+  cell.layoutElement = root.Add<LayoutElement>();
   return root;
 }
 
 Node& BuildFrameCell(Node& parent) {
   Node& root = parent.AddChild("Frame", Centered({kCell - 12, kCell + 28}));
   auto& cell = root.Add<FrameListGridCellExposer>();
+  cell.views = root;
+  cell.layoutElement = root.Add<LayoutElement>();
   cell.button = TextButton(root, "Container", "", ButtonLook::Secondary, Stretch());
   cell.container = cell.button->GetNode();
   Node& container = cell.button->face->GetNode();
@@ -62,32 +67,6 @@ Node& BuildFrameCell(Node& parent) {
   return root;
 }
 
-/// Fills an avatar's cell, marks the player's own, and reports its taps.
-Task<> FillAvatarCell(Ref<Container> context, int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model,
-                      std::string currentUserUid, CancellationToken token) {
-  auto& loader = context->Resolve<RemoteAssetLoader<Sprite>>(kCustomAvatarMenuLoader);
-  const auto& actionClicked = context->Resolve<ActionClicked<AvatarClickedInfo>>();
-  auto& informations = context->Resolve<users::IUsersInformationService>();
-  auto& updates = context->Resolve<users::ISingleUserUpdatedStream>();
-  cell->SetLoading();
-  const auto sprite = co_await loader.LoadRemoteAsset(model->Key, token);
-  if (sprite.LogIfException().IsErr()) co_return;
-  const auto worn = [key = model->Key](const users::UserInformationPtr& user) {
-    return user && user->PictureType != users::PictureType::PictureUrl && user->AvatarId == key;
-  };
-  cell->SetImage(sprite.Value(), worn(informations.GetUserInformation(currentUserUid)));
-  Lifetime listeners;
-  const Subscription ending = token.Register([&listeners] { listeners.End(); });
-  cell->button->Clicked().Connect(listeners,
-                                  [&actionClicked, index, key = model->Key] { actionClicked({index, key}); });
-  updates
-      .Filter([currentUserUid](const users::UserInformationPtr& user) { return user && user->UId == currentUserUid; })
-      .Subscribe(listeners, [cell, worn, picture = sprite.Value()](const users::UserInformationPtr& user) {
-        cell->SetImage(picture, worn(user));
-      });
-  co_await WaitUntilCanceled(token);
-}
-
 AvatarCategoryButtonExposer& BuildCategoryButton(Node& parent) {
   auto& button = TextButton(parent, "Category", "", ButtonLook::Secondary, Centered({220, theme::kTouchTarget}));
   auto& exposer = button.GetNode().Add<AvatarCategoryButtonExposer>();
@@ -99,6 +78,9 @@ AvatarCategoryButtonExposer& BuildCategoryButton(Node& parent) {
       Decoration(button.face->GetNode(), "Disc", {kFullyRound, theme::kNight}, MiddleLeft({10, 0}, {48, 48})).GetNode();
   exposer.icon = FittedPicture(disc, "Icon", Centered({40, 40}));
   exposer.iconTransform = exposer.icon->GetNode();
+  exposer.selected =
+      Decoration(button.face->GetNode(), "Selected", {kFullyRound, theme::kNight}, BottomBand(4, 5, 24)).GetNode();
+  exposer.selected->SetActive(false);
   return exposer;
 }
 
@@ -110,31 +92,15 @@ Node& PartnerButton(Node& header, std::string name, Ref<Image>& image) {
   return node;
 }
 
-/// Fills a frame's cell in the look of its state, follows the state, and reports its taps.
-Task<> FillFrameCell(Ref<Container> context, Ref<FrameListGridCellExposer> cell, CellModelPtr model,
-                     CancellationToken token) {
-  auto& loader = context->Resolve<RemoteAssetLoader<Sprite>>(kCustomAvatarMenuLoader);
-  const auto& actionClicked = context->Resolve<ActionClicked<FrameClickedInfo>>();
-  auto& statuses = context->Resolve<IObservable<users::FrameStatusUpdate>>();
-  cell->UpdateState(CustomisationItemState::Loading);
-  if (model->ID < 1) {
-    LogError("Incorrect id Frame: {0}", model->ID);
-    co_return;
-  }
-  const auto sprite = co_await loader.LoadRemoteAsset(model->Key, token);
-  if (sprite.LogIfException().IsErr()) co_return;
-  cell->SetImage(sprite.Value(), model->Price,
-                 MenuFrameUpdateItemView::GetLockSprite(context->Resolve<progression::LeagueRepoScript>(),
-                                                        model->UnlockType, model->UnlockValue),
-                 model->State);
-  Lifetime listeners;
-  const Subscription ending = token.Register([&listeners] { listeners.End(); });
-  cell->button->Clicked().Connect(listeners, [&actionClicked, model, picture = sprite.Value()] {
-    actionClicked({model->ID, picture, model->Price, model->State, model->UnlockType, model->UnlockValue});
-  });
-  statuses.Filter([id = model->ID](const users::FrameStatusUpdate& update) { return update.FrameId == id; })
-      .Subscribe(listeners, [cell](const users::FrameStatusUpdate& update) { cell->UpdateState(update.Status); });
-  co_await WaitUntilCanceled(token);
+/// Binds the function that fills the cells of `Grid`, for that grid alone, made by the factory once the grid asks.
+template <class Grid, class Factory>
+void BindFillFunction(Container& container) {
+  using UpdateFunc = typename Grid::UpdateFunc;
+  container
+      .BindFactory<UpdateFunc>(
+          [](Container& context) { return std::make_shared<UpdateFunc>(context.Resolve<Factory>().Create()); })
+      .template For<Grid>()
+      .Lazy();
 }
 
 /// The menu's nodes in its panel's node; the grids wait hidden for a category.
@@ -183,57 +149,86 @@ void BuildMenu(FullscreenPopupScript& fullscreen) {
 
 }  // namespace
 
+Task<> MenuCustomAvatarUpdateItemView::Update(int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model,
+                                              std::string currentUserUid, CancellationToken token) {
+  cell->SetLoading();
+  const auto sprite = co_await remoteAssetLoader_->LoadRemoteAsset(model->Key, token);
+  if (sprite.LogIfException().IsErr()) co_return;
+  const auto worn = [key = model->Key](const users::UserInformationPtr& user) {
+    return user && user->PictureType != users::PictureType::PictureUrl && user->AvatarId == key;
+  };
+  cell->SetImage(sprite.Value(), worn(usersInformationService_->GetUserInformation(currentUserUid)));
+  Lifetime listeners;
+  const Subscription ending = token.Register([&listeners] { listeners.End(); });
+  cell->button->Clicked().Connect(listeners, [this, index, key = model->Key] { actionClicked_->Push({index, key}); });
+  singleUserUpdatedStream_
+      ->Filter([currentUserUid](const users::UserInformationPtr& user) { return user && user->UId == currentUserUid; })
+      .Subscribe(listeners, [cell, worn, picture = sprite.Value()](const users::UserInformationPtr& user) {
+        cell->SetImage(picture, worn(user));
+      });
+  co_await WaitUntilCanceled(token);
+}
+
+GridAvatarList::UpdateFunc MenuCustomAvatarUpdateItemView::Create() {
+  return [this](int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model, std::string uid,
+                CancellationToken token) {
+    return Update(index, std::move(cell), std::move(model), std::move(uid), std::move(token));
+  };
+}
+
 void MenuFrameUpdateItemView::Log(std::string_view log) { LogDebug("#MenuFrameUpdateItemView# - {0}", log); }
 
-const Sprite* MenuFrameUpdateItemView::GetLockSprite(const progression::LeagueRepoScript& leagueRepoScript,
-                                                     CustomisationUnlockType modelUnlockType,
-                                                     const std::string& modelUnlockValue) {
+const Sprite* MenuFrameUpdateItemView::GetLockSprite(CustomisationUnlockType modelUnlockType,
+                                                     const std::string& modelUnlockValue) const {
   if (modelUnlockType != CustomisationUnlockType::MinLeague) return nullptr;
   const std::optional<int> least = ParseInt(modelUnlockValue);
-  if (!least) LogError("modelUnlockValue: Unable to parse \"{0}\" to int", modelUnlockValue);
-  return &leagueRepoScript.GetLeagueSprite(least.value_or(0));
+  if (!least) {
+    Exception(ArgumentOutOfRangeException("modelUnlockValue", modelUnlockValue,
+                                          fmt::format("Unable to parse \"{0}\" to int", modelUnlockValue)))
+        .Log();
+  }
+  return &leagueRepoScript_->GetLeagueSprite(least.value_or(0));
 }
 
-GridAvatarList::UpdateFunc MenuCustomAvatarUpdateItemView::Create(Container& context) {
-  return [scope = Ref<Container>(context)](int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model,
-                                           std::string uid, CancellationToken token) {
-    return FillAvatarCell(scope, index, std::move(cell), std::move(model), std::move(uid), std::move(token));
+Task<> MenuFrameUpdateItemView::Update(Ref<FrameListGridCellExposer> cell, CellModelPtr model,
+                                       CancellationToken token) {
+  cell->UpdateState(CustomisationItemState::Loading);
+  if (model->ID < 1) {
+    Exception(fmt::format("Incorrect id Frame: {0}", model->ID)).Log();
+    co_return;
+  }
+  const auto sprite = co_await remoteAssetLoader_->LoadRemoteAsset(model->Key, token);
+  if (sprite.LogIfException().IsErr()) co_return;
+  cell->SetImage(sprite.Value(), model->Price, GetLockSprite(model->UnlockType, model->UnlockValue), model->State);
+  Lifetime listeners;
+  const Subscription ending = token.Register([&listeners] { listeners.End(); });
+  // Read from the model at the tap, which the controller keeps in step with the frame's status.
+  cell->button->Clicked().Connect(listeners, [this, model, picture = sprite.Value()] {
+    actionClicked_->Push({model->ID, picture, model->Price, model->State, model->UnlockType, model->UnlockValue});
+  });
+  frameStatusUpdateStream_
+      ->Filter([id = model->ID](const users::FrameStatusUpdate& update) { return update.FrameId == id; })
+      .Subscribe(listeners, [cell](const users::FrameStatusUpdate& update) { cell->UpdateState(update.Status); });
+  co_await WaitUntilCanceled(token);
+}
+
+GridFrameList::UpdateFunc MenuFrameUpdateItemView::Create() {
+  return [this](int, Ref<FrameListGridCellExposer> cell, CellModelPtr model, std::string, CancellationToken token) {
+    return Update(std::move(cell), std::move(model), std::move(token));
   };
 }
-
-GridFrameList::UpdateFunc MenuFrameUpdateItemView::Create(Container& context) {
-  return [scope = Ref<Container>(context)](int, Ref<FrameListGridCellExposer> cell, CellModelPtr model, std::string,
-                                           CancellationToken token) {
-    return FillFrameCell(scope, std::move(cell), std::move(model), std::move(token));
-  };
-}
-
-namespace {
-
-/// The cells' action, which publishes on the channel that the menu hears.
-template <class Channel, class Info>
-void BindActionClicked(Container& container) {
-  container
-      .BindFactory<ActionClicked<Info>>([](Container& scope) {
-        return std::make_shared<ActionClicked<Info>>(
-            [&channel = scope.Resolve<Channel>()](const Info& info) { channel.Push(info); });
-      })
-      .Lazy();
-}
-
-}  // namespace
 
 void MenuCustomAvatarInstaller::InstallBindings(Container& container) {
   BindController<MenuCustomAvatarController>(container);
   BindStream<WantToOpenMenuCustomAvatarStream>(container);
   container.Bind<RemoteAssetLoader<Sprite>>().WithId(kCustomAvatarMenuLoader);
   // The grids, built with the menu at its first opening, take their fill functions from here.
-  lists::BindRows<GridAvatarList>(container, MenuCustomAvatarUpdateItemView::Create(container));
+  container.Bind<MenuCustomAvatarUpdateItemView>();
+  BindFillFunction<GridAvatarList, MenuCustomAvatarUpdateItemView>(container);
   container.Bind<AvatarClicks>();
-  BindActionClicked<AvatarClicks, AvatarClickedInfo>(container);
-  lists::BindRows<GridFrameList>(container, MenuFrameUpdateItemView::Create(container));
+  container.Bind<MenuFrameUpdateItemView>();
+  BindFillFunction<GridFrameList, MenuFrameUpdateItemView>(container);
   container.Bind<FrameClicks>();
-  BindActionClicked<FrameClicks, FrameClickedInfo>(container);
 }
 
 void BuildCustomAvatarMenu(ScreenHost& host) {

@@ -3,6 +3,7 @@
 #include "foundation/streams/bindings.h"
 #include "profile/in_game_spinner.h"
 #include "profile/profile_installer.h"
+#include "signin/account/support.h"
 #include "signin/sign_in.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
@@ -29,6 +30,8 @@ void InstallTableProfiles(ui::ScreenHost& host) {
   Container& context = root.Context();
   signin::AddAccountServices(root, context.Resolve<ui::PopupManager>());
   InstallPlayerProfile(host);
+  // The own profile is at the table too, with its privacy button.
+  signin::WebPrivacyPolicyInstaller::InstallBindings(context);
   context.BindInstance(ui::BuildSpinner(root, ui::kSpinnerTopMost)).WithId(ui::kSpinnerTopMost);
   BindStream<ShowInGameSpinnerTopMostStream>(context);
   BindController<SpinnerInGameTopMostController>(context);

@@ -4,10 +4,12 @@
 #include "foundation/sound/sound_manager_script.h"
 #include "foundation/streams/bindings.h"
 #include "profile/avatar_menu.h"
+#include "profile/options_language.h"
 #include "profile/other_profile.h"
 #include "profile/profile_streams.h"
 #include "shop/chips/transaction_history.h"
 #include "ui/screen_host.h"
+#include "ui/widgets/language_option.h"
 #include "users/friends_service.h"
 #include "users/settings.h"
 
@@ -91,6 +93,7 @@ void InstallPlayerProfile(ui::ScreenHost& host) {
   context.Bind<ProfileHistoryPanel>(AddProfileHistory(host));
   context.Bind<PlayerProfileRecruitPlayerSubject>();
 
+  context.BindInstance(ui::AddChangeLanguageQuestion(host.Root())).WithId(kPopupConfirmChangeLanguage);
   context.BindInstance(AddRecruitFailedPopup(host.Root())).WithId(kPopupRecruitClubAnswerFailed);
   context
       .BindInstance(ui::AddQuestion(host.Root(), "AVATAR_MENU_PURCHASE_QUESTION", "COMMON_NO", "COMMON_YES",
@@ -101,6 +104,7 @@ void InstallPlayerProfile(ui::ScreenHost& host) {
       .As<IPlayerProfileStateStream>()
       .As<users::IReportPlayerService>();
   BindController<PlayerProfileRecruitController>(context);
+  BindController<CanvasOptionsLanguageController>(context);
   BindStream<WantToShowPlayerProfileStream>(context);
   BindStream<RequestedClubOverviewStream>(context);
   BindStream<PlayerProfileStream>(context);

@@ -12,7 +12,6 @@
 #include "profile/profile_streams.h"
 #include "progression/achievement_repository.h"
 #include "shell/tutorial/tutorial.h"
-#include "signin/account/support.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
@@ -230,12 +229,13 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
   Node& language = Plate(column, "Language", theme::kRowShape, Centered({420, theme::kTouchTarget})).GetNode();
   Icon(language, icons::kLanguage, MiddleLeft({16, 0}, {40, 40}));
   Label(language, "Label", Localize("OPTIONS_LANGUAGE"), theme::kName, Stretch({68, 0, 150, 0}), TextAlign::Left);
-  auto& languages = BuildLanguageOption(language, MiddleRight({12, 0}, {124, 52}));
+  const LanguageMarks marks = BuildLanguageMarks(language, MiddleRight({12, 0}, {124, 52}));
   language.Add<HitArea>();
   own.optionsLanguage = language.Add<Button>();
-  own.optionsLanguage->onClick.Connect(languages, &CanvasOptionsLanguageController::AskToSwitch);
-  own.canvasFR = languages.canvasFR;
-  own.canvasEN = languages.canvasEN;
+  // A tap on the marks is one on the row, which the scene's language controller hears.
+  marks.button->Clicked().Connect(language, [&row = *own.optionsLanguage] { row.onClick.Invoke(); });
+  own.canvasFR = marks.canvasFR;
+  own.canvasEN = marks.canvasEN;
 
   Node& facebookIn = column.AddChild("LoginFacebook", Centered({420, theme::kTouchTarget}));
   own.loginFacebookButton =
@@ -407,10 +407,6 @@ PlayerCurrentProfileScript& BuildCurrentProfile(FullscreenPopupScript& fullscree
   own.radioButtonFriendsNotificationScript->ESetOn.Connect(node,
                                                            [&friendsOnline](bool on) { friendsOnline.OnNext(on); });
   AddPopups(node, view, own);
-  node.Context()
-      .BindInstance<ui::BaseButtonScale>(*own.confidentiality)
-      .WithId(signin::WebPrivacyPolicyController::kButtonId);
-  signin::WebPrivacyPolicyInstaller::InstallBindings(node.Context());
   return own;
 }
 
@@ -506,11 +502,16 @@ void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievements
 
 OwnProfilePanel AddCurrentProfile(ScreenHost& host, Function<PlayerProfileFriendsList::UpdateFunc()> friendsUpdate) {
   auto built = std::make_shared<ReplaySubject<Ref<PlayerCurrentProfileScript>>>();
-  return {.panel = host.AddLazyPanel({.name = "PlayerProfile"},
-                                     [friendsUpdate, built](FullscreenPopupScript& fullscreen) {
-                                       built->OnNext(BuildCurrentProfile(fullscreen, friendsUpdate()));
-                                     }),
-          .built = built};
+  return {host.AddLazyPanel({.name = "PlayerProfile"},
+                            [friendsUpdate, built](FullscreenPopupScript& fullscreen) {
+                              built->OnNext(BuildCurrentProfile(fullscreen, friendsUpdate()));
+                            }),
+          built};
+}
+
+Observable<Ref<ui::BaseButtonScale>> OwnProfilePanel::Confidentiality() const {
+  return WhenBuilt().Map(
+      [](const Ref<PlayerCurrentProfileScript>& own) { return Ref<ui::BaseButtonScale>(*own->confidentiality); });
 }
 
 }  // namespace zedivi::profile

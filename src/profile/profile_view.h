@@ -10,6 +10,7 @@
 #include "lists/item_async_list.h"
 #include "lists/row_events.h"
 #include "shop/transaction_history.h"
+#include "signin/account/support.h"
 #include "ui/back_button.h"
 #include "ui/buttons/radio_button.h"
 #include "ui/kit.h"
@@ -241,23 +242,27 @@ class PlayerCurrentProfileScript final : public Component {
 };
 
 /// The player's own profile as the scene holds it, built at its first opening.
-struct OwnProfilePanel {
+struct OwnProfilePanel final : Implements<signin::IPlayerCurrentProfile> {
+  using Built = std::shared_ptr<ReplaySubject<Ref<PlayerCurrentProfileScript>>>;
+
+  OwnProfilePanel(ui::LazyPanel panel, Built built) : panel(std::move(panel)), built(std::move(built)) {}
+
   /// Builds it if need be.
   PlayerCurrentProfileScript& View() const { return *panel.Built().GetNode().Get<PlayerCurrentProfileScript>(); }
   /// Null until it is built.
   PlayerCurrentProfileScript* IfBuilt() const { return panel.IsBuilt() ? &View() : nullptr; }
   /// Its view as it is built, and at once to those who ask later.
   Observable<Ref<PlayerCurrentProfileScript>> WhenBuilt() const { return built->AsObservable(); }
+  Observable<Ref<ui::BaseButtonScale>> Confidentiality() const override;
 
   ui::LazyPanel panel;
-  std::shared_ptr<ReplaySubject<Ref<PlayerCurrentProfileScript>>> built =
-      std::make_shared<ReplaySubject<Ref<PlayerCurrentProfileScript>>>();
+  Built built;
 };
 
 /// Adds the player's own profile, a full-size panel of the host built at its first opening, whose friends' rows the
 /// function that `friendsUpdate` makes as it is built fills. Its options' replay buttons and friends-online switch give
 /// their requests to the scene's `OptionsReplayChoiceStream` and `FriendsOnlineOptionStream`; its privacy button is the
-/// one of the policy's controller, which its context installs.
+/// one that the scene's `signin::WebPrivacyPolicyController` listens to.
 OwnProfilePanel AddCurrentProfile(ui::ScreenHost& host, Function<PlayerProfileFriendsList::UpdateFunc()> friendsUpdate);
 
 /// Another player's profile as the scene holds it, built at its first opening.

@@ -12,6 +12,7 @@
 #include "foundation/localization/localize.h"
 #include "journeys/journey.h"
 #include "lobby/links/deeplink_manager.h"
+#include "profile/avatar_menu.h"
 #include "profile/profile_history.h"
 #include "profile/profile_view.h"
 #include "signin/active_logins.h"
@@ -1079,6 +1080,14 @@ class AvatarMenuJourney : public ProfileJourney {
       return node.path.ends_with("Avatar/Container/Face/Icon") && node.text == ui::icons::kDone;
     });
   }
+  /// The names of the categories whose selection mark shows.
+  std::vector<std::string> MarkedCategories() {
+    std::vector<std::string> marked;
+    for (const auto* tab : Scenes().Root()->GetAllInChildren<profile::AvatarCategoryButtonExposer>()) {
+      if (tab->selected->IsActiveInHierarchy()) marked.push_back(tab->text->GetText());
+    }
+    return marked;
+  }
 };
 
 TEST_F(AvatarMenuJourney, AnAvatarIsWornAndAFrameBoughtTakenOffAndWornAgain) {
@@ -1087,12 +1096,17 @@ TEST_F(AvatarMenuJourney, AnAvatarIsWornAndAFrameBoughtTakenOffAndWornAgain) {
   EXPECT_EQ(Calls("GetCustomizationShop"), 1u);
   EXPECT_EQ(Calls("GetUsersLeagueId"), 1u);
   EXPECT_EQ(Marks(), 0u);
+  const std::vector<std::string> first = MarkedCategories();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_NE(first.front(), "Frames");
   player().Tap("AvatarGrid/Content/Row/Avatar/Container");
   player().WaitUntil("the mark", [&] { return Marks() == 1; });
   EXPECT_EQ(Calls("UpdateAvatar"), 1u);
 
   player().Tap("Frames");
   player().Wait("8,000");
+  // The shown category's button alone carries the mark.
+  EXPECT_THAT(MarkedCategories(), testing::ElementsAre("Frames"));
   Stage("frames");
   // Not enough chips: nothing is sent.
   player().Tap("8,000");
@@ -1296,7 +1310,7 @@ TEST_P(FramePurchaseAnswer, CountsTheChipsOnlyForAFrameBoughtNow) {
   player().RunFor(1s);
   EXPECT_EQ(player().Read("Amount"), LocalizeNumber(chips));
   const auto errors = TakeErrors();
-  EXPECT_EQ(std::ranges::count(errors, "Frame purchased but not equipped"), *popup ? 1 : 0);
+  EXPECT_EQ(std::ranges::count(errors, "Exception: Frame purchased but not equipped"), *popup ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, FramePurchaseAnswer,

@@ -13,7 +13,7 @@ namespace {
 using LanguageOptionTest = EngineTest;
 
 TEST_F(LanguageOptionTest, OnlyAConfirmedSwitchRestartsAndItOutlastsTheRun) {
-  Ref<CanvasOptionsLanguageController> option;
+  Ref<LanguageOptionScript> option;
   Scenes().Register(Const::LevelLoading, "Loading", [](Node&) {});
   Scenes().Register(Const::LevelLobby, "Lobby", [&option](Node& root) {
     BuildPopups(root);
@@ -40,7 +40,7 @@ TEST_F(LanguageOptionTest, OnlyAConfirmedSwitchRestartsAndItOutlastsTheRun) {
 
 TEST_F(LanguageOptionTest, TheMarksShowTheLanguageFromTheStartAndAgainAtEachEndOfTheSignIn) {
   SubjectStream<Unit, ILoginOverStream> loginOver;
-  Ref<CanvasOptionsLanguageController> option;
+  Ref<LanguageOptionScript> option;
   LoadScene([&](Node& root) {
     root.Context().BindInstance(loginOver).As<ILoginOverStream>();
     BuildPopups(root);

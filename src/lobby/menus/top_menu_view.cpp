@@ -48,7 +48,7 @@ void BuildBurgerMenu(Node& parent, TopMenuView& view) {
   AddSoundSwitches(column, settings);
   Button& languageRow = AddMenuEntry(column, "LanguageRow", icons::kLanguage, "OPTIONS_LANGUAGE");
   auto& language = BuildLanguageOption(languageRow.GetNode(), MiddleRight({12, 0}, {124, 52}));
-  languageRow.onClick.Connect(language, &CanvasOptionsLanguageController::AskToSwitch);
+  languageRow.onClick.Connect(language, &LanguageOptionScript::AskToSwitch);
   AddMenuDivider(column);
 
   Node& online = column.AddChild("Online", Centered(kKnobSize));

@@ -9,6 +9,7 @@
 #include "lobby/start/lobby_streams.h"
 #include "shop/iap/purchase_end.h"
 #include "shop/iap/purchase_waits.h"
+#include "signin/account/support.h"
 #include "ui/widgets/spinner_top_most.h"
 
 namespace zedivi::lobby {
@@ -27,6 +28,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   container.Bind<PushOpeningStream>();
   BindController<SafeAreaProviderController>(container);
   BindController<ChipsAmountController>(container);
+  signin::WebPrivacyPolicyInstaller::InstallBindings(container);
   container.Bind<analytics::AdjustTackEventsService>().Lazy();
   BindStream<shop::PurchaseWaitStartedStream>(container).As<IObservable<Unit>>().WithId(ui::kShowSpinnerSource);
   BindStream<shop::PurchaseWaitEndedStream>(container).As<IObservable<Unit>>().WithId(ui::kHideSpinnerSource);

@@ -28,10 +28,13 @@ std::string InWords(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
 
+void OpenPrivacyPolicy() { OpenUrlService::OpenUrl(Localize("PRIVACY_POLICY_URL")); }
+
 void WebPrivacyPolicyController::InitializeController() {
-  // Looked up at each click, so that a change of language shows at once.
-  confidentiality_->OnClickAsObservable().Subscribe(*this,
-                                                    [] { OpenUrlService::OpenUrl(Localize("PRIVACY_POLICY_URL")); });
+  // The profile is built at its first opening: its button's clicks count from then on.
+  currentPlayerProfileScript_->Confidentiality()
+      .SwitchMap([](const Ref<ui::BaseButtonScale>& confidentiality) { return confidentiality->OnClickAsObservable(); })
+      .Subscribe(*this, [](Unit) { OpenPrivacyPolicy(); });
 }
 
 void WebPrivacyPolicyInstaller::InstallBindings(Container& container) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/rx/observable.h"
 #include "engine/scene/component.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
@@ -18,20 +19,25 @@ class BaseButtonScale;
 
 namespace zedivi::signin {
 
-/// Opens the privacy policy in the browser, in the player's current language, at each click of the privacy button of
-/// the view whose context installs it: the player's own profile, and the sign-in screen.
-class WebPrivacyPolicyController final : public AbstractController {
- public:
-  /// The id under which that view binds its button.
-  static constexpr char kButtonId[] = "Confidentiality";
+/// In the browser, in the player's current language, looked up at each call.
+void OpenPrivacyPolicy();
 
- private:
-  void InitializeController() override;
-
-  Inject<ui::BaseButtonScale> confidentiality_{kButtonId};
+/// The player's own profile as the privacy policy sees it, which the profile answers. Its view is built at its first
+/// opening.
+struct IPlayerCurrentProfile {
+  virtual ~IPlayerCurrentProfile() = default;
+  /// The view's privacy button once the view is built, and at once to those who ask later.
+  virtual Observable<Ref<ui::BaseButtonScale>> Confidentiality() const = 0;
 };
 
-/// Installed by the view that holds the privacy button, once the button is bound.
+/// Opens the privacy policy at each click of the own profile's privacy button.
+class WebPrivacyPolicyController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IPlayerCurrentProfile> currentPlayerProfileScript_;
+};
+
+/// Installed by the scene whose own profile has the privacy button.
 struct WebPrivacyPolicyInstaller {
   static void InstallBindings(Container& container);
 };

@@ -43,8 +43,10 @@ void BuildShowcase(Node& half, LoginManager& loginManager) {
   Link(links, "KnowMore", "LOGIN_KNOW_MORE", Region({0, 0}, {0.57f, 1}))
       .Clicked()
       .Connect(loginManager, &LoginManager::ShowKnowMore);
-  auto& privacy = Link(links, "Privacy", "PRIVACY_POLICY", Region({0.57f, 0}, {1, 1}));
-  half.Context().BindInstance<BaseButtonScale>(privacy).WithId(WebPrivacyPolicyController::kButtonId);
+  // Opened once the link's squeeze has run, as the profile's privacy button does.
+  Link(links, "Privacy", "PRIVACY_POLICY", Region({0.57f, 0}, {1, 1})).OnClickAsObservable().Subscribe(half, [](Unit) {
+    OpenPrivacyPolicy();
+  });
 }
 
 void BuildChoices(Node& content) {
@@ -116,7 +118,6 @@ void BuildPartnerLogin(Node& root, LoginManager& loginManager) {
   const Insets besidePanel{.left = theme::kScreenMargin, .right = kPanelWidth / 2 + theme::kSpaceSmall};
   BuildShowcase(content.AddChild("Showcase", Region({0, 0}, {kPanelAnchor, 1}, besidePanel)), loginManager);
   BuildChoices(content);
-  WebPrivacyPolicyInstaller::InstallBindings(root.Context());
   // The warning's guest button hides only the screen.
   auto& warning = BuildWarning(root);
   events->OnBaseLayerWillBeHiddenEnter.Connect(warning, [&warning] { warning.HideSet(); });

@@ -144,7 +144,8 @@ class AInfiniteScrollScript : public Component {
 
   bool viewsStarted_ = false;
   bool IsPast(Vec2 inside) const {
-    return inside.x * direction.x + inside.y * direction.y < 0 && inside.x * inside.x + inside.y * inside.y > squaredDelta_;
+    return inside.x * direction.x + inside.y * direction.y < 0 &&
+           inside.x * inside.x + inside.y * inside.y > squaredDelta_;
   }
   /// `deltaTolerance` squared, so that no distance needs a square root.
   float squaredDelta_ = 1;

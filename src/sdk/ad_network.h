@@ -73,7 +73,17 @@ struct IAdNetworkListener {
 };
 
 /// The network's own places for a banner.
-enum class BannerPosition { TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight };
+enum class BannerPosition {
+  TopLeft,
+  TopCenter,
+  TopRight,
+  Centered,
+  CenterLeft,
+  CenterRight,
+  BottomLeft,
+  BottomCenter,
+  BottomRight
+};
 
 /// The ad mediation network: its start, the loads and shows of interstitials and rewarded videos, the banner, the
 /// per-unit extra parameters and the consent flow. Every call is made on the main thread.

@@ -20,11 +20,11 @@ void AppLovinInterstitialController::Init() {
   const auto reload = interstitialHiddenStream_->SwitchMap([] { return rx::Timer(Seconds(2)).AsUnit(); });
   const auto timers = retry.Merge(reload).WithLatestFrom(*initializedStream_, [](Unit, Unit) { return Unit(); });
   const auto triggers = Observable<Unit>(*initializedStream_).DelayFrames(1).Merge(timers).ObserveOnMain();
-  const auto loads = triggers.CombineLatest(enabledInterstitialStream_.DistinctUntilChanged(),
-                                            [this](Unit, bool enabled) {
-                                              if (enabled) config_->LoadInterstitial();
-                                              return std::string();
-                                            });
+  const auto loads =
+      triggers.CombineLatest(enabledInterstitialStream_.DistinctUntilChanged(), [this](Unit, bool enabled) {
+        if (enabled) config_->LoadInterstitial();
+        return std::string();
+      });
   const auto loaded = interstitialCachedStream_->Map([this](const interstitial::AdInterstitialInfo& info) {
     retryAttempts_ = 0;
     return info.AdUnit;
@@ -64,15 +64,12 @@ void AppLovinRewardedController::Init() {
                            config_->LoadRewarded();
                            return std::string();
                          });
-  const auto fetched =
-      rewardedFetchedStream_->Map([](const rewarded::AdRewardedInfo& info) { return info.AdUnit; });
-  const auto adUnits = loads.Merge(fetched)
-                           .Do([this](const std::string& adUnit) { adUnitFetched_ = adUnit; })
-                           .StartWith("");
+  const auto fetched = rewardedFetchedStream_->Map([](const rewarded::AdRewardedInfo& info) { return info.AdUnit; });
+  const auto adUnits =
+      loads.Merge(fetched).Do([this](const std::string& adUnit) { adUnitFetched_ = adUnit; }).StartWith("");
   observable_ = showRewardedStream_
-                    .WithLatestFrom(adUnits, [](const ShowRequest& request, const std::string& adUnit) {
-                      return std::pair(request, adUnit);
-                    })
+                    .WithLatestFrom(adUnits, [](const ShowRequest& request,
+                                                const std::string& adUnit) { return std::pair(request, adUnit); })
                     .Filter([](const auto& request) { return !request.second.empty(); })
                     .Map([this](const auto& request) {
                       const auto& [show, adUnit] = request;

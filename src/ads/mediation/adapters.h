@@ -7,9 +7,9 @@
 #include "ads/contracts/network_services.h"
 #include "ads/mediation/initialization.h"
 #include "ads/mediation/mediation_config.h"
+#include "engine/core/lifetime.h"
 #include "engine/di/inject.h"
 #include "engine/rx/subject.h"
-#include "engine/core/lifetime.h"
 
 namespace zedivi::ads::mediation {
 
@@ -33,7 +33,9 @@ class AppLovinInterstitialController final : public Lifetime,
   void Dispose() override;
   /// Builds the load and show pipelines, and subscribes to nothing.
   void Init();
-  void Initialize() override { disposable_ = observable_.Subscribe([](bool) {}); }
+  void Initialize() override {
+    disposable_ = observable_.Subscribe([](bool) {});
+  }
 
   Subject<std::pair<std::string, std::string>> showInterstitialStream_;
   Subject<bool> enabledInterstitialStream_;
@@ -55,9 +57,9 @@ class AppLovinInterstitialController final : public Lifetime,
 /// Loads a rewarded video at each fetch once the network has started, and shows the one loaded. It never loads on its
 /// own: fetching again is the game's rewarded service's work.
 class AppLovinRewardedController final : public Lifetime,
-                                          public IInitializable,
-                                          public IDisposable,
-                                          public Implements<rewarded::IAdRewardedService> {
+                                         public IInitializable,
+                                         public IDisposable,
+                                         public Implements<rewarded::IAdRewardedService> {
  public:
   void Fetch() override { fetchRewardedStream_.OnNext(); }
   bool IsReady() override;
@@ -69,7 +71,9 @@ class AppLovinRewardedController final : public Lifetime,
  private:
   void Dispose() override;
   void Init();
-  void Initialize() override { disposable_ = observable_.Subscribe([](bool) {}); }
+  void Initialize() override {
+    disposable_ = observable_.Subscribe([](bool) {});
+  }
 
   Subject<Unit> fetchRewardedStream_;
   Subject<std::pair<std::string, std::string>> showRewardedStream_;

@@ -61,8 +61,8 @@ std::string LocalizeCount(std::string_view key, double count, std::initializer_l
                           std::string_view fallbackText) {
   auto& texts = LocalizationManager::Instance();
   const bool one = texts.LanguageIsEnglish() ? count == 1 : count >= 0 && count < 2;
-  return FillPlaceholders(
-      one ? texts.GetWithOrWithoutSuffix(key, "ONE", fallbackText) : texts.Get(key, fallbackText), placeholders);
+  return FillPlaceholders(one ? texts.GetWithOrWithoutSuffix(key, "ONE", fallbackText) : texts.Get(key, fallbackText),
+                          placeholders);
 }
 
 std::string LocalizeNumber(double number) { return LocalizationManager::Instance().GetNumberStringFormat(number); }

@@ -71,7 +71,8 @@ void PopController<Direction>::RefreshFromIndex(int index) {
 
   const size_t kept = std::max(index - minIndex_, 0);
   const float edge = Edge(*activatedPopables_[kept], topDown_) - containerTransform_->WorldPosition().y;
-  for (; activatedPopables_.size() > kept; activatedPopables_.pop_back()) poppableMemoryPool_->Despawn(*activatedPopables_.back());
+  for (; activatedPopables_.size() > kept; activatedPopables_.pop_back())
+    poppableMemoryPool_->Despawn(*activatedPopables_.back());
   FillFrom(edge);
 
   if (!fillsBlank || activatedPopables_.empty() || activatedPopables_.front()->Index != 0) return;

@@ -57,7 +57,8 @@ class PopController final : public AbstractController {
   Inject<IContainerPositionCorrectionSetter> containerPositionCorrectionSetter_;
   Inject<IWantRefreshGraphicalItemSetter> wantRefreshGraphicalItemSetter_;
   Inject<IElementsPopulatedAndRefilledSetter> elementsPopulatedAndRefilledSetter_;
-  Inject<Node> minDepopYRectTransform_{kDepopMinId}, maxDepopYRectTransform_{kDepopMaxId}, minPopYRectTransform_{kPopMinId}, maxPopYRectTransform_{kPopMaxId};
+  Inject<Node> minDepopYRectTransform_{kDepopMinId}, maxDepopYRectTransform_{kDepopMaxId},
+      minPopYRectTransform_{kPopMinId}, maxPopYRectTransform_{kPopMaxId};
   Inject<Node> containerTransform_{kContainerId};
 };
 using TopDownPopController = PopController<ListDirection::TopDown>;

@@ -213,7 +213,7 @@ Task<Result<UpdateUserNicknameResponseCode>> UsersInformationController::UpdateU
     std::string newWantedNickname, CancellationToken token) {
   using Outcome = Result<UpdateUserNicknameResponseCode>;
   const auto answer = (co_await calls_->PostNickname(newWantedNickname, token)).LogIfException();
-  if (answer.IsErr()) co_return Outcome::Err(Exception("Unknown error"));
+  if (answer.IsErr()) co_return Outcome::Err(answer.Error());
 
   const UserInformationPtr me = userInformation_.Find(config_->GetString(PersistentData::UidKey));
   if (answer.Value().Response == UpdateUserNicknameResponseCode::Success && me) {

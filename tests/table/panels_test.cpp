@@ -169,6 +169,13 @@ TEST_F(Panels, ThePanelsPutAwayTogetherStillEndTheOneShown) {
   player.Tap("Bid90");
   EXPECT_FALSE(player.CanTap("Bid90"));
   EXPECT_TRUE(player.CanTap("Bid80"));
+  // Each shows the face of its state alone, with its points.
+  for (const auto& [bid, face] : {std::pair{"Bid90", "Selected"}, {"Bid80", "Selectable"}}) {
+    for (const char* state : {"Selected", "Selectable", "Disabled"}) {
+      EXPECT_EQ(player.Sees(fmt::format("{}/Faces/{}", bid, state)), state == std::string_view(face)) << bid << state;
+    }
+  }
+  EXPECT_EQ(player.Read("Bid90/Faces/Selected/Label"), "90");
   EXPECT_TRUE(player.CanTap("Bid100"));
   points.ButtonEnabled(false);
   EXPECT_FALSE(player.CanTap("Bid100"));

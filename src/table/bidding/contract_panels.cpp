@@ -69,10 +69,19 @@ void ContractZediviSelectTrumpScript::SetColors(int turnedColorValue) {
   }
 }
 
+void ContractPointScript::MyInitialize() {
+  button->onClick.Connect(*this, [this] { soundManagerScript_->PlaySound(ESounds::FX_CLICK); });
+}
+
+void ContractPointScript::SetText(const std::string& text) const {
+  for (const auto& label : {selectedText, selectableText, disabledText}) label->SetText(text);
+}
+
 void ContractPointScript::SetState(StateEnum state, bool animated) {
   state_ = state;
-  // The chosen one stays gold and takes no tap, as the disabled ones take none.
-  button->SetSelected(state == State::Selected);
+  for (const auto& face : {selected, selectable, disabled}) face->SetActive(false);
+  const std::array faces{selected, selectable, disabled};
+  faces.at(static_cast<size_t>(state))->SetActive(true);
   button->SetInteractable(state == State::Selectable);
   if (state == State::Selected && animated) OnBump.Invoke();
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "foundation/components/component_disposable.h"
+#include "foundation/sound/sound_manager_script.h"
 #include "game/game_streams.h"
 #include "game/views/bidding_views.h"
 #include "protocol/model/card.h"
@@ -16,7 +18,7 @@ class AllCardSpriteScript;
 class ContractScript;
 
 /// First round: take the turned card's suit, or let it.
-class ContractZediviTakeLetScript final : public Component {
+class ContractZediviTakeLetScript final : public ComponentDisposable {
  public:
   void SetCard(int cardId) const;
   void UITakeClicked() const { TakeClicked.Invoke(); }
@@ -51,7 +53,7 @@ class ContractBtnColorScript final : public Component {
 };
 
 /// Second round: name one of the three other suits, or let.
-class ContractZediviSelectTrumpScript final : public Component {
+class ContractZediviSelectTrumpScript final : public ComponentDisposable {
  public:
   /// A suit's value.
   using ColorClickedEvent = Event<int>;
@@ -81,30 +83,38 @@ class ContractZediviSelectTrumpScript final : public Component {
   std::vector<const protocol::CardColor*> cardsArray_;
 };
 
-class ContractPointScript final : public Component {
+/// One bid's button: a face for each of its three states, of which one shows.
+class ContractPointScript final : public ComponentDisposable {
  public:
   enum class StateEnum { Selected = 0, Selectable = 1, Disabled = 2 };
 
-  void SetState(StateEnum state, bool animated = true);
+  void SetState(StateEnum state) { SetState(state, true); }
+  void SetState(StateEnum state, bool animated);
   StateEnum GetState() const { return state_; }
-  void SetText(std::string text) const { button->SetLabel(std::move(text)); }
+  /// The same label on the three faces.
+  void SetText(const std::string& text) const;
   void ButtonEnabled(bool enabled) const { button->SetInteractable(enabled); }
   /// Drawn above its neighbours, or back in its first place among them.
-  void SiblingToTop() const { GetNode().SetAsLastSibling(); }
-  void SiblingToDefault() const { GetNode().SetSiblingIndex(defaultSiblingIndex_); }
+  void SiblingToTop() const { trans->SetAsLastSibling(); }
+  void SiblingToDefault() const { trans->SetSiblingIndex(defaultSiblingIndex_); }
 
-  Ref<ui::KitButton> button;
+  Ref<Node> trans;
+  Ref<Button> button;
+  Ref<Node> selected, selectable, disabled;
+  Ref<Text> selectedText, selectableText, disabledText;
   Event<> OnBump;
 
  private:
-  void OnCreated() override { defaultSiblingIndex_ = GetNode().SiblingIndex(); }
+  void OnCreated() override { defaultSiblingIndex_ = trans->SiblingIndex(); }
+  void MyInitialize() override;
 
+  Inject<SoundManagerScript> soundManagerScript_;
   StateEnum state_ = StateEnum::Selectable;
   int defaultSiblingIndex_ = 0;
 };
 
 /// Choose the points; a tap on a suit then bids them.
-class ContractCoincheScript final : public Component {
+class ContractCoincheScript final : public ComponentDisposable {
  public:
   static constexpr std::array kPointValues{80, 90, 100, 110, 120, 130, 140, 150, 160, 250};
   using ContractSelectedEvent = Event<const protocol::CardColor*, int>;
@@ -163,7 +173,7 @@ class AdaptCoincheSelectContractIfAllTrumpNoTrump final : public Component {
 };
 
 /// Pass, or double; or else pass, or redouble.
-class ContractCoincheSurcoincheScript final : public Component {
+class ContractCoincheSurcoincheScript final : public ComponentDisposable {
  public:
   void SetCoincheButton(bool surcoinche) const;
   void OnLetClick() const { PassEvent.Invoke(); }

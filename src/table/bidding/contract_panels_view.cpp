@@ -84,15 +84,34 @@ ContractZediviSelectTrumpScript& BuildSelectTrump(Node& parent) {
 /// Buttons share their row's width, which follows the panel's.
 void FillRow(Node& button) { button.Add<LayoutElement>(LayoutWish{.flexible = 1}, LayoutWish{.preferred = kHigh}); }
 
+/// A face of a bid's button, in the look of one of its states.
+Text& AddPointsFace(Node& faces, std::string name, const ShapeStyle& style, Color ink, Ref<Node>& face) {
+  Shape& shape = ui::Decoration(faces, std::move(name), style);
+  face = shape.GetNode();
+  Text& label = ui::Label(shape.GetNode(), "Label", "", theme::kButtonText, Stretch({8, 0, 8, 0}));
+  label.SetColor(ink);
+  return label;
+}
+
 ContractPointScript& AddPoints(Node& row, ContractCoincheScript& panel, int index) {
   const int value = ContractCoincheScript::kPointValues[index];
-  auto& button = ui::TextButton(row, fmt::format("Bid{}", value), game::BidText(value), ButtonLook::Secondary,
-                                Centered({100, kHigh}));
-  FillRow(button.GetNode());
-  button.Clicked().Connect(panel, [&panel, index] { panel.OnContractPointsClick(index); });
-  auto& points = button.GetNode().Add<ContractPointScript>();
+  Node& node = row.AddChild(fmt::format("Bid{}", value), Centered({100, kHigh}));
+  node.Add<HitArea>().minHitSize = ui::kKnobSize;
+  FillRow(node);
+  auto& points = node.Add<ContractPointScript>();
+  points.trans = node;
+  Node& faces = node.AddChild("Faces", Stretch({.bottom = theme::kButtonLip}));
+  points.selectedText = AddPointsFace(faces, "Selected", theme::kGoldButton, theme::kOnGold, points.selected);
+  points.selectableText = AddPointsFace(faces, "Selectable", theme::kRaisedButton, theme::kIvory, points.selectable);
+  points.disabledText = AddPointsFace(faces, "Disabled", theme::kDisabledButton, theme::kMuted, points.disabled);
+  auto& button = node.Add<Button>();
+  button.face = faces;
+  button.SetColors({.disabled = kWhite});
   points.button = button;
-  auto receiver = animbind::AddAnimator<animbind::ContractPointsController>(button.GetNode()).receiver;
+  button.onClick.Connect(panel, [&panel, index] { panel.OnContractPointsClick(index); });
+  points.SetText(game::BidText(value));
+  points.SetState(ContractPointScript::StateEnum::Selectable, false);
+  auto receiver = animbind::AddAnimator<animbind::ContractPointsController>(node).receiver;
   points.OnBump.Connect(*receiver, &animbind::ContractPointsControllerReceiver::BumpSet);
   return points;
 }

@@ -95,8 +95,22 @@ void BuildCards(Node& parent, TableViews& views) {
   for (int seat = 0; seat < game::kSeatCount; ++seat) views.hands.push_back(BuildHand(parent, seat));
   views.trick = BuildTrick(parent);
 
-  for (const auto& card : views.pool->CardObjectList) {
-    card->CardAnimation->readyEvent.Connect(views, [&views] { views.trickLanded.Invoke(); });
+  AllCardSpriteScript& pool = *views.pool;
+  for (const auto& card : pool.CardObjectList) {
+    CardAnimationScript& move = *card->CardAnimation;
+    move.GeneratedCards = pool.GeneratedCards;
+    move.CardDeckTransform = views.deck->GetNode();
+    move.CardTransform = card->GetNode();
+    move.deckScript = views.deck;
+    move.CardStack = views.trick;
+    move.readyEvent.Connect(views, [&views] { views.trickLanded.Invoke(); });
+  }
+  for (const auto& card : pool.HiddenCardObjectList) {
+    auto& move = *card->Get<HiddenCardAnimationScript>();
+    move.HiddenCards = pool.HiddenCardsPanel;
+    move.CardDeckTransform = views.deck->GetNode();
+    move.CardTransform = card;
+    move.deckScript = views.deck;
   }
 
   Node& machines = parent.AddChild("CardMachines");

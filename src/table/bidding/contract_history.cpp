@@ -75,7 +75,8 @@ ContractHistoryScript& BuildContractHistory(Node& parent) {
   Node& node = parent.AddChild("History", TopRight({92, 14}, {192, 140}));
   auto& history = AddBound<ContractHistoryScript>(node);
   for (int i = 0; i < kLines; ++i) history.bubbles.push_back(BuildBubble(node, TopRight({0, i * 35.f}, {0, 32}), 18));
-  history.animator = animbind::AddAnimator<animbind::ContractHistoryController>(node).receiver;
+  history.animator = animbind::AddAnimator<animbind::ContractHistoryController>(node).receiver->animator;
+  history.animatorHasLastTrickName = "HasLastTrick";
   return history;
 }
 

@@ -18,14 +18,16 @@ class ContractHistoryScript final : public Component, public Implements<game::IC
   void ShowFinalCoincheContract(int seatId, int points, int color, bool coinche, bool surcoinche) override;
   void ShowHistoryElement(int seatId, const std::string& text, int color = ContractHistoryBubbleScript::kNoColor);
   /// Makes room for the last trick.
-  void HasLastTrick(bool has) const override { animator->HasLastTrickSet(has); }
+  void HasLastTrick(bool has) const override { animator->SetBool(animatorHasLastTrickName, has); }
   /// Writes the contract again with its seat's new name.
   void PlayerReplacedHandler(int seatId);
   /// The deal's final contract, until the next reset.
   const game::ContractModel& Contract() const override { return contractModel_; }
 
   std::vector<Ref<ContractHistoryBubbleScript>> bubbles;
-  Ref<animbind::ContractHistoryControllerReceiver> animator;
+  Ref<Animator> animator;
+  /// The animator's flag that shows the last trick's button.
+  std::string animatorHasLastTrickName;
 
  private:
   void OnCreated() override { Reset(); }

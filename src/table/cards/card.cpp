@@ -47,52 +47,54 @@ void MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed) 
 }
 
 void CardAnimationScript::AnimatePlayCard(int slotId) {
-  Node& card = GetNode();
+  Node& card = *CardTransform;
   if (slotId != 0) {
-    AllCardSpriteScript::ResetCard(card, *cardStack_->OpponentHandSlots.at(slotId - 1));
-    card.SetScale(cardStack_->CardScale);
+    AllCardSpriteScript::ResetCard(card, *CardStack->OpponentHandSlots.at(slotId - 1));
+    card.SetScale(CardStack->CardScale);
   }
-  Node& slot = *cardStack_->PlayerCardTransformList.at(slotId);
+  Node& slot = *CardStack->PlayerCardTransformList.at(slotId);
   card.SetParent(slot, true);
-  MoveCard(*this, card, Onto(slot, cardStack_->CardScale, kPlayTime), [this, &card] { ResumeMessages(card); });
+  MoveCard(*this, card, Onto(slot, CardStack->CardScale, kPlayTime), [this, &card] { ResumeMessages(card); });
 }
 
 void CardAnimationScript::ResumeMessages(Node&) const {
-  if (cardStack_->GetCardCount() == game::kSeatCount) readyEvent.Invoke();
+  if (CardStack->GetCardCount() == game::kSeatCount) readyEvent.Invoke();
 }
 
 void CardAnimationScript::AnimateTrickOverCard(int player, bool) {
-  if (player < 0 || player >= std::ssize(cardStack_->ScoreCardSlots)) {
+  if (player < 0 || player >= std::ssize(CardStack->ScoreCardSlots)) {
     LogWarning("CardAnimationScript - No seat is at {}: the trick's card leaves the table at once", player);
-    return ReturnToGeneratedCards(GetNode());
+    return ReturnToGeneratedCards(*CardTransform);
   }
-  Node& card = GetNode();
-  MoveCard(*this, card, Onto(*cardStack_->ScoreCardSlots.at(player), kWonCardScale, kTrickOverTime),
+  Node& card = *CardTransform;
+  MoveCard(*this, card, Onto(*CardStack->ScoreCardSlots.at(player), kWonCardScale, kTrickOverTime),
            [this, &card] { ReturnToGeneratedCards(card); });
 }
 
-void CardAnimationScript::ReturnToGeneratedCards(Node& card) const { allCards_->PutAway(card); }
+void CardAnimationScript::ReturnToGeneratedCards(Node& card) const {
+  AllCardSpriteScript::ResetCard(card, *GeneratedCards);
+}
 
 void CardAnimationScript::AnimateReturnToDeckCard(bool) {
-  Node& card = GetNode();
-  MoveCard(*this, card, Onto(deckScript_->GetNode(), DeckScript::kFaceCardScale, kReturnTime),
+  Node& card = *CardTransform;
+  MoveCard(*this, card, Onto(*CardDeckTransform, DeckScript::kFaceCardScale, kReturnTime),
            [this, &card] { AddToGeneratedCards(card); });
 }
 
 void CardAnimationScript::AddToGeneratedCards(Node& card) const {
-  allCards_->PutAway(card);
-  deckScript_->SetCards(deckScript_->GetCards() + 1);
+  AllCardSpriteScript::ResetCard(card, *GeneratedCards);
+  deckScript->SetCards(deckScript->GetCards() + 1);
 }
 
 void HiddenCardAnimationScript::AnimateReturnToDeckCard(bool) {
-  Node& card = GetNode();
-  MoveCard(*this, card, Onto(deckScript_->GetNode(), DeckScript::kHiddenCardScale, kReturnTime),
+  Node& card = *CardTransform;
+  MoveCard(*this, card, Onto(*CardDeckTransform, DeckScript::kHiddenCardScale, kReturnTime),
            [this, &card] { AddToGeneratedCards(card); });
 }
 
 void HiddenCardAnimationScript::AddToGeneratedCards(Node& card) const {
-  allCards_->ResetHiddenCard(card);
-  deckScript_->SetCards(deckScript_->GetCards() + 1);
+  AllCardSpriteScript::ResetCard(card, *HiddenCards);
+  deckScript->SetCards(deckScript->GetCards() + 1);
 }
 
 void CardScript::MyInitialize() {

@@ -45,11 +45,13 @@ class CardAnimationScript final : public Component {
 
   /// A trick's fourth card has landed.
   Event<> readyEvent;
-
- private:
-  Inject<CardStackScript> cardStack_;
-  Inject<DeckScript> deckScript_;
-  Inject<AllCardSpriteScript> allCards_;
+  /// Where the cards go once they have left the table.
+  Ref<Node> GeneratedCards;
+  /// Where the deck lies, and the card's own rectangle.
+  Ref<Node> CardDeckTransform, CardTransform;
+  Ref<DeckScript> deckScript;
+  /// The trick, whose slots and scale the play takes.
+  Ref<CardStackScript> CardStack;
 };
 
 class HiddenCardAnimationScript final : public Component {
@@ -57,9 +59,10 @@ class HiddenCardAnimationScript final : public Component {
   void AnimateReturnToDeckCard(bool fromHand);
   void AddToGeneratedCards(Node& card) const;
 
- private:
-  Inject<DeckScript> deckScript_;
-  Inject<AllCardSpriteScript> allCards_;
+  /// Where the backs rest.
+  Ref<Node> HiddenCards;
+  Ref<Node> CardDeckTransform, CardTransform;
+  Ref<DeckScript> deckScript;
 };
 
 /// One of the 32 face cards. One that may be played is edged in gold and stands out of the hand; the others in the

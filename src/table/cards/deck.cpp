@@ -15,7 +15,7 @@ constexpr int kCardsPerLayer = 8;
 
 void DeckScript::SetCards(int number) {
   numCards_ = number;
-  DeckAnimator->NbCardsSet((number + kCardsPerLayer - 1) / kCardsPerLayer);
+  DeckAnimator->SetInt(NbParameterName, (number + kCardsPerLayer - 1) / kCardsPerLayer);
 }
 
 void DeckScript::Draw(Node& card, float scale) {
@@ -28,7 +28,7 @@ void DeckScript::Draw(Node& card, float scale) {
 
 void DeckScript::ShowDeck() {
   GetNode().SetActive(true);
-  DeckAnimator->ShowSet();
+  DeckAnimator->SetTrigger("Show");
 }
 
 void DeckScript::SetCardSkin(const Sprite& back) {
@@ -47,7 +47,8 @@ DeckScript& BuildDeck(Node& parent) {
     deck.deckCards.push_back(card);
   }
   auto [receiver, events] = animbind::AddAnimator<animbind::DeckController>(node);
-  deck.DeckAnimator = receiver;
+  deck.DeckAnimator = receiver->animator;
+  deck.NbParameterName = "NbCards";
   events->OnBaseLayerShowingExit.Connect(deck, &DeckScript::OnDeckShown);
   return deck;
 }

@@ -25,7 +25,9 @@ class DeckScript final : public Component {
   void ResetDeck() { GetNode().SetActive(false); }
   void SetCardSkin(const Sprite& back);
 
-  Ref<animbind::DeckControllerReceiver> DeckAnimator;
+  Ref<Animator> DeckAnimator;
+  /// The animator's number of layers that the deck shows.
+  std::string NbParameterName;
   std::vector<Ref<Image>> deckCards;
   Event<> shown;
 

@@ -33,12 +33,17 @@ class MessageSender final : public AMessageSender {
 };
 
 /// Waits in game time, so that computer seats hurry while the table works off a backlog.
+/// The routines run on a runner that the template makes in the scene on first use, and again once that one has ended
+/// with its scene; a routine ends with its runner.
 class TaskScheduler final : public ATaskScheduler {
  public:
-  void ScheduleTask(Routine routine) override { After(runner_, routine.wait, std::move(routine.step)); }
+  void ScheduleTask(Routine routine) override {
+    if (!runner) runner = &runnerTemplate();
+    After(*runner, routine.wait, std::move(routine.step));
+  }
 
- private:
-  Lifetime runner_;
+  std::function<Lifetime&()> runnerTemplate;
+  Ref<Lifetime> runner;
 };
 
 /// All that one game scene owns.
@@ -104,6 +109,12 @@ void InstallLocalServers(Lifetime& scene, Pacing pacing) {
   SetTimeScale(1);
 
   auto servers = std::make_unique<LocalServers>(messenger, pacing);
+  servers->scheduler.runnerTemplate = [&scene]() -> Lifetime& {
+    auto runner = std::make_unique<Lifetime>();
+    Lifetime& made = *runner;
+    scene.Hold(Subscription([runner = std::move(runner)]() mutable { runner.reset(); }));
+    return made;
+  };
   messenger.ZediviGame = servers->zedivi->Game();
   messenger.InitialZediviGameState = servers->zedivi->InitialState();
   messenger.ZediviModel = servers->zedivi->Model();

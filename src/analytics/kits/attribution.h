@@ -16,6 +16,9 @@ class AdjustInitializationController final : public AbstractController {
   Inject<AbstractConfigAsset> config_;
 };
 
+/// The name under which the loading scene binds it, before its own flow.
+using AttributionInitializationController = AdjustInitializationController;
+
 /// What the attribution's purchase event tells of a confirmed purchase.
 struct CoinsTransaction {
   /// In the store's currency.

@@ -6,6 +6,7 @@
 #include "foundation/config/setting_keys.h"
 #include "foundation/result/exception.h"
 #include "foundation/session/const.h"
+#include "game/game_logic_script.h"
 #include "net/dispatcher_scripts.h"
 #include "ui/widgets/input_disabler.h"
 
@@ -68,7 +69,7 @@ void ConnectionLostCheckerScript::WarnOfSilence() {
   if (popupManager_->IsPopupWaitingOrShowing(*popupErrorConnectionIssue)) return;
   EquipSuspiciousPopup(*popupErrorConnectionIssue);
   popupManager_->ShowPopup(*popupErrorConnectionIssue);
-  OnConnectionBecomeSuspicious.Invoke();
+  if (gameLogicScript) gameLogicScript->ConnectionSuspiscious = true;
 }
 
 void ConnectionLostCheckerScript::WithdrawWarning() {
@@ -80,7 +81,7 @@ void ConnectionLostCheckerScript::WithdrawWarning() {
   } else if (popupManager_->IsPopupWaitingOrShowing(*popupErrorConnectionIssue)) {
     popupManager_->CancelPopup(*popupErrorConnectionIssue);
   }
-  OnConnectionIsRestored.Invoke();
+  if (gameLogicScript) gameLogicScript->ConnectionSuspiscious = false;
 }
 
 void ConnectionLostCheckerScript::GiveUp() {

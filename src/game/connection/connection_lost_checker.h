@@ -13,6 +13,8 @@ class InputDisablerScript;
 
 namespace zedivi::game {
 
+class GameLogicScript;
+
 /// Watches an online game's connection: it pings a silent server, warns when the silence lasts, and restarts the
 /// application once the connection is lost. A silence that outlasts `lostTimeOut` ends the connection as lost: a
 /// connection that says nothing for that long will not speak again, and the warning would otherwise stay for ever.
@@ -44,6 +46,8 @@ class ConnectionLostCheckerScript final : public Component {
 
   Ref<ui::PopupConfig> popupErrorConnectionIssue, popupErrorConnectionLost;
   AbstractConfigAsset* config = &MainConfig();
+  /// Told, when there is one, that the link is suspicious, and that it is no longer.
+  Ref<GameLogicScript> gameLogicScript;
   Ref<net::AbstractMessengerSO> messenger;
   Ref<ui::InputDisablerScript> inputDisablerScript;
   Ref<net::AbstractRequestSenderScript> clientPingRequestActionScript;
@@ -55,8 +59,6 @@ class ConnectionLostCheckerScript final : public Component {
   Seconds checkInterval{1};
   /// Counted from the last sign of life, which closing the warning does not move.
   Seconds lostTimeOut{20};
-
-  Event<> OnConnectionBecomeSuspicious, OnConnectionIsRestored;
 
  private:
   void OnPause(bool paused) override;

@@ -61,8 +61,7 @@ Checker& WireWatchdog(const GameSceneLogic& scene, ui::InputDisablerScript& inpu
   GameLogicScript& game = scene.game;
   auto& ping = AddFor<ClientPingRequestActionScript>(scene.logic, scene.messenger);
   auto& checker = AddConnectionLostChecker(scene.logic, scene.messenger, ping, inputDisabler);
-  checker.OnConnectionBecomeSuspicious.Connect(game, [&game] { game.ConnectionSuspiscious = true; });
-  checker.OnConnectionIsRestored.Connect(game, [&game] { game.ConnectionSuspiscious = false; });
+  checker.gameLogicScript = game;
   // The answer to a ping is a sign of life and nothing more.
   net::OnMessage<protocol::ClientPongResponse>(scene.logic, scene.messenger);
   // The local server answers no ping.

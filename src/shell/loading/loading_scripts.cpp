@@ -304,7 +304,7 @@ void LoadingTimeoutScript::ClickCB() {
 }
 
 void LoadingInstallerScript::InstallBindings(Container& container) {
-  BindController<analytics::AdjustInitializationController>(container);
+  BindController<analytics::AttributionInitializationController>(container);
   BindController<LoadingSceneAsyncController>(container);
 }
 

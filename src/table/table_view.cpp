@@ -98,6 +98,7 @@ void BuildCards(Node& parent, TableViews& views) {
   AllCardSpriteScript& pool = *views.pool;
   for (const auto& card : pool.CardObjectList) {
     CardAnimationScript& move = *card->CardAnimation;
+    move.messenger = net::GameMessenger();
     move.GeneratedCards = pool.GeneratedCards;
     move.CardDeckTransform = views.deck->GetNode();
     move.CardTransform = card->GetNode();
@@ -107,6 +108,7 @@ void BuildCards(Node& parent, TableViews& views) {
   }
   for (const auto& card : pool.HiddenCardObjectList) {
     auto& move = *card->Get<HiddenCardAnimationScript>();
+    move.messenger = net::GameMessenger();
     move.HiddenCards = pool.HiddenCardsPanel;
     move.CardDeckTransform = views.deck->GetNode();
     move.CardTransform = card;

@@ -37,9 +37,9 @@ Tween StartCardMove(Lifetime& owner, Node& card, const CardMove& move) {
   return start(TweenLocalPosition(owner, card, card.Parent()->ToLocal(move.position), move.time));
 }
 
-void MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed) {
+void MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed, net::AbstractMessengerSO& messenger) {
   // The move that replaces this one holds the messages in its turn; the hold ends with the tween that owns it.
-  auto hold = std::make_shared<net::MessageHold>(net::HoldMessages());
+  auto hold = std::make_shared<net::MessageHold>(net::HoldMessages(messenger));
   StartCardMove(owner, card, move).OnStart([&card] { ShowPicture(card, true); }).OnComplete([landed, hold] {
     if (landed) landed();
     hold->Release();
@@ -54,7 +54,8 @@ void CardAnimationScript::AnimatePlayCard(int slotId) {
   }
   Node& slot = *CardStack->PlayerCardTransformList.at(slotId);
   card.SetParent(slot, true);
-  MoveCard(*this, card, Onto(slot, CardStack->CardScale, kPlayTime), [this, &card] { ResumeMessages(card); });
+  MoveCard(
+      *this, card, Onto(slot, CardStack->CardScale, kPlayTime), [this, &card] { ResumeMessages(card); }, *messenger);
 }
 
 void CardAnimationScript::ResumeMessages(Node&) const {
@@ -67,8 +68,9 @@ void CardAnimationScript::AnimateTrickOverCard(int player, bool) {
     return ReturnToGeneratedCards(*CardTransform);
   }
   Node& card = *CardTransform;
-  MoveCard(*this, card, Onto(*CardStack->ScoreCardSlots.at(player), kWonCardScale, kTrickOverTime),
-           [this, &card] { ReturnToGeneratedCards(card); });
+  MoveCard(
+      *this, card, Onto(*CardStack->ScoreCardSlots.at(player), kWonCardScale, kTrickOverTime),
+      [this, &card] { ReturnToGeneratedCards(card); }, *messenger);
 }
 
 void CardAnimationScript::ReturnToGeneratedCards(Node& card) const {
@@ -77,8 +79,9 @@ void CardAnimationScript::ReturnToGeneratedCards(Node& card) const {
 
 void CardAnimationScript::AnimateReturnToDeckCard(bool) {
   Node& card = *CardTransform;
-  MoveCard(*this, card, Onto(*CardDeckTransform, DeckScript::kFaceCardScale, kReturnTime),
-           [this, &card] { AddToGeneratedCards(card); });
+  MoveCard(
+      *this, card, Onto(*CardDeckTransform, DeckScript::kFaceCardScale, kReturnTime),
+      [this, &card] { AddToGeneratedCards(card); }, *messenger);
 }
 
 void CardAnimationScript::AddToGeneratedCards(Node& card) const {
@@ -88,8 +91,9 @@ void CardAnimationScript::AddToGeneratedCards(Node& card) const {
 
 void HiddenCardAnimationScript::AnimateReturnToDeckCard(bool) {
   Node& card = *CardTransform;
-  MoveCard(*this, card, Onto(*CardDeckTransform, DeckScript::kHiddenCardScale, kReturnTime),
-           [this, &card] { AddToGeneratedCards(card); });
+  MoveCard(
+      *this, card, Onto(*CardDeckTransform, DeckScript::kHiddenCardScale, kReturnTime),
+      [this, &card] { AddToGeneratedCards(card); }, *messenger);
 }
 
 void HiddenCardAnimationScript::AddToGeneratedCards(Node& card) const {

@@ -4,6 +4,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
 #include "game/views/card_views.h"
+#include "net/messengers.h"
 #include "protocol/model/card.h"
 
 namespace zedivi::table {
@@ -24,7 +25,8 @@ struct CardMove {
 /// Starts the tweens of a card's move, replacing those under way, and gives the one that ends last.
 Tween StartCardMove(Lifetime& owner, Node& card, const CardMove& move);
 /// Moves a card, and holds the messages until it has landed. It takes over the hold of a move that it replaces.
-void MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed = {});
+void MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed = {},
+              net::AbstractMessengerSO& messenger = net::GameMessenger());
 /// Shows or hides the picture of a face or a back.
 void ShowPicture(Node& card, bool shown);
 /// A card's picture shows again when its next move begins.
@@ -45,6 +47,8 @@ class CardAnimationScript final : public Component {
 
   /// A trick's fourth card has landed.
   Event<> readyEvent;
+  /// Whose messages wait while the card moves.
+  Ref<net::AbstractMessengerSO> messenger;
   /// Where the cards go once they have left the table.
   Ref<Node> GeneratedCards;
   /// Where the deck lies, and the card's own rectangle.
@@ -59,6 +63,7 @@ class HiddenCardAnimationScript final : public Component {
   void AnimateReturnToDeckCard(bool fromHand);
   void AddToGeneratedCards(Node& card) const;
 
+  Ref<net::AbstractMessengerSO> messenger;
   /// Where the backs rest.
   Ref<Node> HiddenCards;
   Ref<Node> CardDeckTransform, CardTransform;

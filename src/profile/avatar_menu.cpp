@@ -44,8 +44,9 @@ Observable<Unit> WantToOpenMenuCustomAvatarStream::Describe() {
 }
 
 Task<> AvatarCategoryButtonExposer::OnClickAsync(CancellationToken token) {
-  // The kit's button plays the sound before its other listeners.
-  co_await button->Clicked().NextAsync(token);
+  // The tab plays its own click: its kit button only paints it.
+  co_await button->button->onClick.NextAsync(token);
+  PlaySound();
 }
 
 void AvatarListGridCellExposer::SetImage(const Sprite& sprite, bool isSelected) {

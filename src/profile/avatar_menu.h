@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,7 +114,7 @@ struct FrameClickedInfo {
 };
 
 /// A tab of the menu: a category's picture and name.
-class AvatarCategoryButtonExposer final : public Component {
+class AvatarCategoryButtonExposer final : public ui::BaseButtonSound {
  public:
   void Init(const std::string& catName, const Sprite& sprite, float sizeX, float sizeY, bool isSelected);
   void SetActive(bool active) { GetNode().SetActive(active); }
@@ -179,6 +180,15 @@ template <class Exposer>
 class PlayerGridList final : public lists::GridItemAsyncList<Exposer, CellModelPtr, std::string> {
  public:
   void SetCurrentUser(std::string uid) { currentUserUid_ = std::move(uid); }
+  /// Fills every cell in sight again, row by row.
+  void UpdateAllItems()
+    requires std::same_as<Exposer, FrameListGridCellExposer>
+  {
+    const auto& visible = this->VisibleViews();
+    if (visible.empty()) return;
+    const int last = visible.back()->ItemIndex;
+    for (int row = visible.front()->ItemIndex; row <= last; ++row) this->RebindIfVisible(row);
+  }
 
  private:
   using Cell = typename lists::GridItemAsyncList<Exposer, CellModelPtr, std::string>::Cell;
@@ -331,6 +341,10 @@ class MenuCustomAvatarUpdateItemView final : public Lifetime {
  private:
   Task<> Update(int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model, std::string currentUserUid,
                 CancellationToken token);
+  Task<> ReportClicks(int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model, CancellationToken token);
+  /// Moves the mark with the player's avatar.
+  Task<> FollowSelection(Ref<AvatarListGridCellExposer> cell, CellModelPtr model, Sprite sprite,
+                         std::string currentUserUid, CancellationToken token);
 
   Inject<RemoteAssetLoader<Sprite>> remoteAssetLoader_{kCustomAvatarMenuLoader};
   Inject<AvatarClicks> actionClicked_;
@@ -350,6 +364,9 @@ class MenuFrameUpdateItemView final : public Lifetime {
 
  private:
   Task<> Update(Ref<FrameListGridCellExposer> cell, CellModelPtr model, CancellationToken token);
+  Task<> ReportClicks(Ref<FrameListGridCellExposer> cell, CellModelPtr model, Sprite sprite, CancellationToken token);
+  /// Keeps the cell in the look of the frame's status.
+  Task<> FollowState(Ref<FrameListGridCellExposer> cell, CellModelPtr model, CancellationToken token);
 
   Inject<RemoteAssetLoader<Sprite>> remoteAssetLoader_{kCustomAvatarMenuLoader};
   Inject<FrameClicks> actionClicked_;

@@ -149,24 +149,44 @@ void BuildMenu(FullscreenPopupScript& fullscreen) {
 
 }  // namespace
 
+namespace {
+
+/// The mark of the worn avatar: the player's own custom one, not a partner account's picture.
+bool Worn(const std::string& key, const users::UserInformationPtr& user) {
+  return user && user->PictureType != users::PictureType::PictureUrl && user->AvatarId == key;
+}
+
+}  // namespace
+
 Task<> MenuCustomAvatarUpdateItemView::Update(int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model,
                                               std::string currentUserUid, CancellationToken token) {
   cell->SetLoading();
   const auto sprite = co_await remoteAssetLoader_->LoadRemoteAsset(model->Key, token);
   if (sprite.LogIfException().IsErr()) co_return;
-  const auto worn = [key = model->Key](const users::UserInformationPtr& user) {
-    return user && user->PictureType != users::PictureType::PictureUrl && user->AvatarId == key;
+  cell->SetImage(sprite.Value(), Worn(model->Key, usersInformationService_->GetUserInformation(currentUserUid)));
+  // Both end with the cell's token, as the grid shows the cell for another model.
+  ReportClicks(index, cell, model, token).Forget(*this);
+  FollowSelection(cell, model, sprite.Value(), currentUserUid, token).Forget(*this);
+}
+
+Task<> MenuCustomAvatarUpdateItemView::ReportClicks(int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model,
+                                                    CancellationToken token) {
+  while (true) {
+    co_await cell->Button().OnClickAsync(token);
+    actionClicked_->Push({index, model->Key});
+  }
+}
+
+Task<> MenuCustomAvatarUpdateItemView::FollowSelection(Ref<AvatarListGridCellExposer> cell, CellModelPtr model,
+                                                       Sprite sprite, std::string currentUserUid,
+                                                       CancellationToken token) {
+  const auto ofThePlayer = [currentUserUid](const users::UserInformationPtr& user) {
+    return user && user->UId == currentUserUid;
   };
-  cell->SetImage(sprite.Value(), worn(usersInformationService_->GetUserInformation(currentUserUid)));
-  Lifetime listeners;
-  const Subscription ending = token.Register([&listeners] { listeners.End(); });
-  cell->button->Clicked().Connect(listeners, [this, index, key = model->Key] { actionClicked_->Push({index, key}); });
-  singleUserUpdatedStream_
-      ->Filter([currentUserUid](const users::UserInformationPtr& user) { return user && user->UId == currentUserUid; })
-      .Subscribe(listeners, [cell, worn, picture = sprite.Value()](const users::UserInformationPtr& user) {
-        cell->SetImage(picture, worn(user));
-      });
-  co_await WaitUntilCanceled(token);
+  while (true) {
+    const auto user = co_await singleUserUpdatedStream_->Filter(ofThePlayer).FirstAsync(token);
+    cell->SetImage(sprite, Worn(model->Key, user));
+  }
 }
 
 GridAvatarList::UpdateFunc MenuCustomAvatarUpdateItemView::Create() {
@@ -200,16 +220,27 @@ Task<> MenuFrameUpdateItemView::Update(Ref<FrameListGridCellExposer> cell, CellM
   const auto sprite = co_await remoteAssetLoader_->LoadRemoteAsset(model->Key, token);
   if (sprite.LogIfException().IsErr()) co_return;
   cell->SetImage(sprite.Value(), model->Price, GetLockSprite(model->UnlockType, model->UnlockValue), model->State);
-  Lifetime listeners;
-  const Subscription ending = token.Register([&listeners] { listeners.End(); });
-  // Read from the model at the tap, which the controller keeps in step with the frame's status.
-  cell->button->Clicked().Connect(listeners, [this, model, picture = sprite.Value()] {
-    actionClicked_->Push({model->ID, picture, model->Price, model->State, model->UnlockType, model->UnlockValue});
-  });
-  frameStatusUpdateStream_
-      ->Filter([id = model->ID](const users::FrameStatusUpdate& update) { return update.FrameId == id; })
-      .Subscribe(listeners, [cell](const users::FrameStatusUpdate& update) { cell->UpdateState(update.Status); });
-  co_await WaitUntilCanceled(token);
+  // Both end with the cell's token, as the grid shows the cell for another model.
+  ReportClicks(cell, model, sprite.Value(), token).Forget(*this);
+  FollowState(cell, model, token).Forget(*this);
+}
+
+Task<> MenuFrameUpdateItemView::ReportClicks(Ref<FrameListGridCellExposer> cell, CellModelPtr model, Sprite sprite,
+                                             CancellationToken token) {
+  while (true) {
+    co_await cell->Button().OnClickAsync(token);
+    // Read from the model at the tap, which the controller keeps in step with the frame's status.
+    actionClicked_->Push({model->ID, sprite, model->Price, model->State, model->UnlockType, model->UnlockValue});
+  }
+}
+
+Task<> MenuFrameUpdateItemView::FollowState(Ref<FrameListGridCellExposer> cell, CellModelPtr model,
+                                            CancellationToken token) {
+  const auto ofTheFrame = [id = model->ID](const users::FrameStatusUpdate& update) { return update.FrameId == id; };
+  while (true) {
+    const users::FrameStatusUpdate update = co_await frameStatusUpdateStream_->Filter(ofTheFrame).FirstAsync(token);
+    cell->UpdateState(update.Status);
+  }
 }
 
 GridFrameList::UpdateFunc MenuFrameUpdateItemView::Create() {

@@ -242,7 +242,7 @@ Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestChangeLis
 }
 
 Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestCustomAvatar(CancellationToken token) {
-  avatarClickedInfo_ = co_await avatarClicked_->Clicks().FirstAsync(token);
+  avatarClickedInfo_ = co_await avatarClicked_->FirstAsync(token);
   co_return SelectCustomAvatar;
 }
 
@@ -252,7 +252,7 @@ Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestPartnerAv
 }
 
 Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestFrame(CancellationToken token) {
-  frameClickedInfo_ = co_await frameClicked_->Clicks().FirstAsync(token);
+  frameClickedInfo_ = co_await frameClicked_->FirstAsync(token);
   co_return SelectFrame;
 }
 

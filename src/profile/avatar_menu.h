@@ -243,12 +243,16 @@ class WantToOpenMenuCustomAvatarStream final
   Subject<Unit> subject_;
 };
 
-/// Where the cells' clicks go, and whence the menu hears them.
+/// Holds the one subject of the cells' taps of one kind: the menu hears it as an observable, and the fill functions
+/// publish into it through the action that the installer makes of it.
 template <class T>
-class ClickChannel final : public Lifetime {
+class ClickChannel final : public Lifetime, public Implements<IObservable<T>> {
  public:
-  void Push(const T& info) { subject_.OnNext(info); }
-  Observable<T> Clicks() const { return subject_.AsObservable(); }
+  /// Publishes a tap.
+  using Publish = Function<void(const T&)>;
+
+  void OnNext(const T& info) { subject_.OnNext(info); }
+  rx_detail::Source Untyped() const override { return subject_.Untyped(); }
 
  private:
   Subject<T> subject_;
@@ -304,8 +308,8 @@ class MenuCustomAvatarController final : public AbstractController {
   Inject<users::IUsersCustomisationService> usersCustomisationService_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IAvatarSpriteInfoStream> avatarSpriteUpdateStream_;
-  Inject<AvatarClicks> avatarClicked_;
-  Inject<FrameClicks> frameClicked_;
+  Inject<IObservable<AvatarClickedInfo>> avatarClicked_;
+  Inject<IObservable<FrameClickedInfo>> frameClicked_;
   Inject<IObservable<users::FrameStatusUpdate>> frameStatusUpdateStream_;
   Inject<RemoteAssetLoader<Sprite>> remoteAssetLoader_{kCustomAvatarMenuLoader};
   Inject<ui::SpinnerScript> spinnerScript_{ui::kSpinnerTopMost};
@@ -347,7 +351,7 @@ class MenuCustomAvatarUpdateItemView final : public Lifetime {
                          std::string currentUserUid, CancellationToken token);
 
   Inject<RemoteAssetLoader<Sprite>> remoteAssetLoader_{kCustomAvatarMenuLoader};
-  Inject<AvatarClicks> actionClicked_;
+  Inject<AvatarClicks::Publish> actionClicked_;
   Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
   Inject<users::IUsersInformationService> usersInformationService_;
 };
@@ -369,7 +373,7 @@ class MenuFrameUpdateItemView final : public Lifetime {
   Task<> FollowState(Ref<FrameListGridCellExposer> cell, CellModelPtr model, CancellationToken token);
 
   Inject<RemoteAssetLoader<Sprite>> remoteAssetLoader_{kCustomAvatarMenuLoader};
-  Inject<FrameClicks> actionClicked_;
+  Inject<FrameClicks::Publish> actionClicked_;
   Inject<progression::LeagueRepoScript> leagueRepoScript_;
   Inject<IObservable<users::FrameStatusUpdate>> frameStatusUpdateStream_;
 };

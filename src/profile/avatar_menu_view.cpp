@@ -103,6 +103,17 @@ void BindFillFunction(Container& container) {
       .Lazy();
 }
 
+/// Binds the subject of one kind of taps, heard as its observable, and the action that publishes into it.
+template <class Channel>
+void BindClickChannel(Container& container) {
+  using Publish = typename Channel::Publish;
+  container.Bind<Channel>();
+  container.BindFactory<Publish>([](Container& context) {
+    return std::make_shared<Publish>(
+        [&channel = context.Resolve<Channel>()](const auto& info) { channel.OnNext(info); });
+  });
+}
+
 /// The menu's nodes in its panel's node; the grids wait hidden for a category.
 void BuildMenu(FullscreenPopupScript& fullscreen) {
   Node& node = fullscreen.GetNode();
@@ -173,7 +184,7 @@ Task<> MenuCustomAvatarUpdateItemView::ReportClicks(int index, Ref<AvatarListGri
                                                     CancellationToken token) {
   while (true) {
     co_await cell->Button().OnClickAsync(token);
-    actionClicked_->Push({index, model->Key});
+    (*actionClicked_)({index, model->Key});
   }
 }
 
@@ -230,7 +241,7 @@ Task<> MenuFrameUpdateItemView::ReportClicks(Ref<FrameListGridCellExposer> cell,
   while (true) {
     co_await cell->Button().OnClickAsync(token);
     // Read from the model at the tap, which the controller keeps in step with the frame's status.
-    actionClicked_->Push({model->ID, sprite, model->Price, model->State, model->UnlockType, model->UnlockValue});
+    (*actionClicked_)({model->ID, sprite, model->Price, model->State, model->UnlockType, model->UnlockValue});
   }
 }
 
@@ -256,10 +267,10 @@ void MenuCustomAvatarInstaller::InstallBindings(Container& container) {
   // The grids, built with the menu at its first opening, take their fill functions from here.
   container.Bind<MenuCustomAvatarUpdateItemView>();
   BindFillFunction<GridAvatarList, MenuCustomAvatarUpdateItemView>(container);
-  container.Bind<AvatarClicks>();
+  BindClickChannel<AvatarClicks>(container);
   container.Bind<MenuFrameUpdateItemView>();
   BindFillFunction<GridFrameList, MenuFrameUpdateItemView>(container);
-  container.Bind<FrameClicks>();
+  BindClickChannel<FrameClicks>(container);
 }
 
 void BuildCustomAvatarMenu(ScreenHost& host) {

@@ -44,8 +44,9 @@ Observable<Unit> WantToOpenMenuCustomAvatarStream::Describe() {
 }
 
 Task<> AvatarCategoryButtonExposer::OnClickAsync(CancellationToken token) {
-  // The kit's button plays the sound before its other listeners.
-  co_await button->Clicked().NextAsync(token);
+  // The tab plays its own click: its kit button only paints it.
+  co_await button->button->onClick.NextAsync(token);
+  PlaySound();
 }
 
 void AvatarListGridCellExposer::SetImage(const Sprite& sprite, bool isSelected) {
@@ -241,7 +242,7 @@ Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestChangeLis
 }
 
 Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestCustomAvatar(CancellationToken token) {
-  avatarClickedInfo_ = co_await avatarClicked_->Clicks().FirstAsync(token);
+  avatarClickedInfo_ = co_await avatarClicked_->FirstAsync(token);
   co_return SelectCustomAvatar;
 }
 
@@ -251,7 +252,7 @@ Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestPartnerAv
 }
 
 Task<MenuCustomAvatarAction> MenuCustomAvatarController::WaitForRequestFrame(CancellationToken token) {
-  frameClickedInfo_ = co_await frameClicked_->Clicks().FirstAsync(token);
+  frameClickedInfo_ = co_await frameClicked_->FirstAsync(token);
   co_return SelectFrame;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,7 +114,7 @@ struct FrameClickedInfo {
 };
 
 /// A tab of the menu: a category's picture and name.
-class AvatarCategoryButtonExposer final : public Component {
+class AvatarCategoryButtonExposer final : public ui::BaseButtonSound {
  public:
   void Init(const std::string& catName, const Sprite& sprite, float sizeX, float sizeY, bool isSelected);
   void SetActive(bool active) { GetNode().SetActive(active); }
@@ -179,6 +180,15 @@ template <class Exposer>
 class PlayerGridList final : public lists::GridItemAsyncList<Exposer, CellModelPtr, std::string> {
  public:
   void SetCurrentUser(std::string uid) { currentUserUid_ = std::move(uid); }
+  /// Fills every cell in sight again, row by row.
+  void UpdateAllItems()
+    requires std::same_as<Exposer, FrameListGridCellExposer>
+  {
+    const auto& visible = this->VisibleViews();
+    if (visible.empty()) return;
+    const int last = visible.back()->ItemIndex;
+    for (int row = visible.front()->ItemIndex; row <= last; ++row) this->RebindIfVisible(row);
+  }
 
  private:
   using Cell = typename lists::GridItemAsyncList<Exposer, CellModelPtr, std::string>::Cell;
@@ -233,12 +243,16 @@ class WantToOpenMenuCustomAvatarStream final
   Subject<Unit> subject_;
 };
 
-/// Where the cells' clicks go, and whence the menu hears them.
+/// Holds the one subject of the cells' taps of one kind: the menu hears it as an observable, and the fill functions
+/// publish into it through the action that the installer makes of it.
 template <class T>
-class ClickChannel final : public Lifetime {
+class ClickChannel final : public Lifetime, public Implements<IObservable<T>> {
  public:
-  void Push(const T& info) { subject_.OnNext(info); }
-  Observable<T> Clicks() const { return subject_.AsObservable(); }
+  /// Publishes a tap.
+  using Publish = Function<void(const T&)>;
+
+  void OnNext(const T& info) { subject_.OnNext(info); }
+  rx_detail::Source Untyped() const override { return subject_.Untyped(); }
 
  private:
   Subject<T> subject_;
@@ -294,8 +308,8 @@ class MenuCustomAvatarController final : public AbstractController {
   Inject<users::IUsersCustomisationService> usersCustomisationService_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IAvatarSpriteInfoStream> avatarSpriteUpdateStream_;
-  Inject<AvatarClicks> avatarClicked_;
-  Inject<FrameClicks> frameClicked_;
+  Inject<IObservable<AvatarClickedInfo>> avatarClicked_;
+  Inject<IObservable<FrameClickedInfo>> frameClicked_;
   Inject<IObservable<users::FrameStatusUpdate>> frameStatusUpdateStream_;
   Inject<RemoteAssetLoader<Sprite>> remoteAssetLoader_{kCustomAvatarMenuLoader};
   Inject<ui::SpinnerScript> spinnerScript_{ui::kSpinnerTopMost};
@@ -331,9 +345,13 @@ class MenuCustomAvatarUpdateItemView final : public Lifetime {
  private:
   Task<> Update(int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model, std::string currentUserUid,
                 CancellationToken token);
+  Task<> ReportClicks(int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model, CancellationToken token);
+  /// Moves the mark with the player's avatar.
+  Task<> FollowSelection(Ref<AvatarListGridCellExposer> cell, CellModelPtr model, Sprite sprite,
+                         std::string currentUserUid, CancellationToken token);
 
   Inject<RemoteAssetLoader<Sprite>> remoteAssetLoader_{kCustomAvatarMenuLoader};
-  Inject<AvatarClicks> actionClicked_;
+  Inject<AvatarClicks::Publish> actionClicked_;
   Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
   Inject<users::IUsersInformationService> usersInformationService_;
 };
@@ -350,9 +368,12 @@ class MenuFrameUpdateItemView final : public Lifetime {
 
  private:
   Task<> Update(Ref<FrameListGridCellExposer> cell, CellModelPtr model, CancellationToken token);
+  Task<> ReportClicks(Ref<FrameListGridCellExposer> cell, CellModelPtr model, Sprite sprite, CancellationToken token);
+  /// Keeps the cell in the look of the frame's status.
+  Task<> FollowState(Ref<FrameListGridCellExposer> cell, CellModelPtr model, CancellationToken token);
 
   Inject<RemoteAssetLoader<Sprite>> remoteAssetLoader_{kCustomAvatarMenuLoader};
-  Inject<FrameClicks> actionClicked_;
+  Inject<FrameClicks::Publish> actionClicked_;
   Inject<progression::LeagueRepoScript> leagueRepoScript_;
   Inject<IObservable<users::FrameStatusUpdate>> frameStatusUpdateStream_;
 };

@@ -103,6 +103,17 @@ void BindFillFunction(Container& container) {
       .Lazy();
 }
 
+/// Binds the subject of one kind of taps, heard as its observable, and the action that publishes into it.
+template <class Channel>
+void BindClickChannel(Container& container) {
+  using Publish = typename Channel::Publish;
+  container.Bind<Channel>();
+  container.BindFactory<Publish>([](Container& context) {
+    return std::make_shared<Publish>(
+        [&channel = context.Resolve<Channel>()](const auto& info) { channel.OnNext(info); });
+  });
+}
+
 /// The menu's nodes in its panel's node; the grids wait hidden for a category.
 void BuildMenu(FullscreenPopupScript& fullscreen) {
   Node& node = fullscreen.GetNode();
@@ -149,24 +160,44 @@ void BuildMenu(FullscreenPopupScript& fullscreen) {
 
 }  // namespace
 
+namespace {
+
+/// The mark of the worn avatar: the player's own custom one, not a partner account's picture.
+bool Worn(const std::string& key, const users::UserInformationPtr& user) {
+  return user && user->PictureType != users::PictureType::PictureUrl && user->AvatarId == key;
+}
+
+}  // namespace
+
 Task<> MenuCustomAvatarUpdateItemView::Update(int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model,
                                               std::string currentUserUid, CancellationToken token) {
   cell->SetLoading();
   const auto sprite = co_await remoteAssetLoader_->LoadRemoteAsset(model->Key, token);
   if (sprite.LogIfException().IsErr()) co_return;
-  const auto worn = [key = model->Key](const users::UserInformationPtr& user) {
-    return user && user->PictureType != users::PictureType::PictureUrl && user->AvatarId == key;
+  cell->SetImage(sprite.Value(), Worn(model->Key, usersInformationService_->GetUserInformation(currentUserUid)));
+  // Both end with the cell's token, as the grid shows the cell for another model.
+  ReportClicks(index, cell, model, token).Forget(*this);
+  FollowSelection(cell, model, sprite.Value(), currentUserUid, token).Forget(*this);
+}
+
+Task<> MenuCustomAvatarUpdateItemView::ReportClicks(int index, Ref<AvatarListGridCellExposer> cell, CellModelPtr model,
+                                                    CancellationToken token) {
+  while (true) {
+    co_await cell->Button().OnClickAsync(token);
+    (*actionClicked_)({index, model->Key});
+  }
+}
+
+Task<> MenuCustomAvatarUpdateItemView::FollowSelection(Ref<AvatarListGridCellExposer> cell, CellModelPtr model,
+                                                       Sprite sprite, std::string currentUserUid,
+                                                       CancellationToken token) {
+  const auto ofThePlayer = [currentUserUid](const users::UserInformationPtr& user) {
+    return user && user->UId == currentUserUid;
   };
-  cell->SetImage(sprite.Value(), worn(usersInformationService_->GetUserInformation(currentUserUid)));
-  Lifetime listeners;
-  const Subscription ending = token.Register([&listeners] { listeners.End(); });
-  cell->button->Clicked().Connect(listeners, [this, index, key = model->Key] { actionClicked_->Push({index, key}); });
-  singleUserUpdatedStream_
-      ->Filter([currentUserUid](const users::UserInformationPtr& user) { return user && user->UId == currentUserUid; })
-      .Subscribe(listeners, [cell, worn, picture = sprite.Value()](const users::UserInformationPtr& user) {
-        cell->SetImage(picture, worn(user));
-      });
-  co_await WaitUntilCanceled(token);
+  while (true) {
+    const auto user = co_await singleUserUpdatedStream_->Filter(ofThePlayer).FirstAsync(token);
+    cell->SetImage(sprite, Worn(model->Key, user));
+  }
 }
 
 GridAvatarList::UpdateFunc MenuCustomAvatarUpdateItemView::Create() {
@@ -200,16 +231,27 @@ Task<> MenuFrameUpdateItemView::Update(Ref<FrameListGridCellExposer> cell, CellM
   const auto sprite = co_await remoteAssetLoader_->LoadRemoteAsset(model->Key, token);
   if (sprite.LogIfException().IsErr()) co_return;
   cell->SetImage(sprite.Value(), model->Price, GetLockSprite(model->UnlockType, model->UnlockValue), model->State);
-  Lifetime listeners;
-  const Subscription ending = token.Register([&listeners] { listeners.End(); });
-  // Read from the model at the tap, which the controller keeps in step with the frame's status.
-  cell->button->Clicked().Connect(listeners, [this, model, picture = sprite.Value()] {
-    actionClicked_->Push({model->ID, picture, model->Price, model->State, model->UnlockType, model->UnlockValue});
-  });
-  frameStatusUpdateStream_
-      ->Filter([id = model->ID](const users::FrameStatusUpdate& update) { return update.FrameId == id; })
-      .Subscribe(listeners, [cell](const users::FrameStatusUpdate& update) { cell->UpdateState(update.Status); });
-  co_await WaitUntilCanceled(token);
+  // Both end with the cell's token, as the grid shows the cell for another model.
+  ReportClicks(cell, model, sprite.Value(), token).Forget(*this);
+  FollowState(cell, model, token).Forget(*this);
+}
+
+Task<> MenuFrameUpdateItemView::ReportClicks(Ref<FrameListGridCellExposer> cell, CellModelPtr model, Sprite sprite,
+                                             CancellationToken token) {
+  while (true) {
+    co_await cell->Button().OnClickAsync(token);
+    // Read from the model at the tap, which the controller keeps in step with the frame's status.
+    (*actionClicked_)({model->ID, sprite, model->Price, model->State, model->UnlockType, model->UnlockValue});
+  }
+}
+
+Task<> MenuFrameUpdateItemView::FollowState(Ref<FrameListGridCellExposer> cell, CellModelPtr model,
+                                            CancellationToken token) {
+  const auto ofTheFrame = [id = model->ID](const users::FrameStatusUpdate& update) { return update.FrameId == id; };
+  while (true) {
+    const users::FrameStatusUpdate update = co_await frameStatusUpdateStream_->Filter(ofTheFrame).FirstAsync(token);
+    cell->UpdateState(update.Status);
+  }
 }
 
 GridFrameList::UpdateFunc MenuFrameUpdateItemView::Create() {
@@ -225,10 +267,10 @@ void MenuCustomAvatarInstaller::InstallBindings(Container& container) {
   // The grids, built with the menu at its first opening, take their fill functions from here.
   container.Bind<MenuCustomAvatarUpdateItemView>();
   BindFillFunction<GridAvatarList, MenuCustomAvatarUpdateItemView>(container);
-  container.Bind<AvatarClicks>();
+  BindClickChannel<AvatarClicks>(container);
   container.Bind<MenuFrameUpdateItemView>();
   BindFillFunction<GridFrameList, MenuFrameUpdateItemView>(container);
-  container.Bind<FrameClicks>();
+  BindClickChannel<FrameClicks>(container);
 }
 
 void BuildCustomAvatarMenu(ScreenHost& host) {

@@ -1194,6 +1194,40 @@ TEST_F(AvatarMenuJourney, ATapDuringAChoiceIsLostAndTheNextOneIsSentAtOnce) {
   EXPECT_EQ(lastSent(), first);
 }
 
+/// A cell squeezes under the tap, with one click's sound, and its choice goes out once the squeeze is over; a tab
+/// clicks too.
+TEST_F(AvatarMenuJourney, ATappedCellSqueezesThenSendsItsChoice) {
+  Launch();
+  OpenMenu("avatars-squeeze");
+  auto& played = driver->GetHost().silentSpeaker.played;
+  const auto cells = Scenes().Root()->GetAllInChildren<profile::AvatarListGridCellExposer>();
+  ASSERT_FALSE(cells.empty());
+  // The least scale of any cell.
+  const auto squeezed = [&] {
+    float least = 1;
+    for (const auto* cell : cells) least = std::min(least, cell->button->root->Scale().x);
+    return least;
+  };
+  played.clear();
+  player().Tap("AvatarGrid/Content/Row/Avatar/Container");
+  float least = squeezed();
+  const Seconds tapped = UnscaledTime();
+  while (Calls("UpdateAvatar") == 0 && UnscaledTime() - tapped < 1s) {
+    player().Frames();
+    least = std::min(least, squeezed());
+  }
+  EXPECT_LT(least, 0.99f);
+  EXPECT_EQ(squeezed(), 1) << "the choice went out before the squeeze was over";
+  EXPECT_EQ(Calls("UpdateAvatar"), 1u);
+  EXPECT_EQ(std::ranges::count(played, "click"), 1);
+
+  player().WaitUntil("the mark", [&] { return Marks() == 1; });
+  played.clear();
+  player().Tap("Frames");
+  player().Wait("8,000");
+  EXPECT_EQ(std::ranges::count(played, "click"), 1);
+}
+
 TEST_F(AvatarMenuJourney, TheLinkOpensItOnceAndItOpensAgainAfterItsClosing) {
   Launch({}, {.locale = "fr_FR"});
   auto& links = Scenes().Root()->Context().Resolve<lobby::DeeplinkManagerScript>();

@@ -1,9 +1,19 @@
 #include "ui/buttons/radio_button.h"
 
 #include "animbind/radio_button_controller.h"
+#include "foundation/sound/sound_manager_script.h"
 #include "ui/buttons/switch_parts.h"
 
 namespace zedivi::ui {
+
+void RadioButtonScript::MyInitialize(SoundManagerScript* soundManager) {
+  soundManagerScript_ = soundManager;
+  soundEnabled_ = soundManager != nullptr;
+}
+
+void RadioButtonScript::PlaySound() const {
+  if (soundEnabled_) soundManagerScript_->PlaySound(ESounds::FX_CLICK);
+}
 
 void RadioButtonScript::SetAnimOn(bool value) {
   current_ = value ? RadioState::On : RadioState::Off;
@@ -19,6 +29,15 @@ void RadioButtonScript::OnClick() {
 
 void RadioButtonScript::OnEnabled() {
   if (current_ != RadioState::None) ESetAnimOn.Invoke(current_ == RadioState::On);
+}
+
+void RadioButtonAnimationScript::MyInitialize(SoundManagerScript* soundManager) {
+  soundManagerScript_ = soundManager;
+  soundEnabled_ = soundManager != nullptr;
+}
+
+void RadioButtonAnimationScript::PlaySound() const {
+  if (soundEnabled_) soundManagerScript_->PlaySound(ESounds::FX_CLICK);
 }
 
 void RadioButtonAnimationScript::OnClick() {

@@ -5,10 +5,12 @@
 
 namespace zedivi::ui {
 
+// Each switch keeps its own sound service: without one in its context it is silent.
+
 enum class RadioState { None = 0, On = 1, Off = 2 };
 
 /// An on/off option: it reports what the player asks for, and shows what its owner confirms.
-class RadioButtonScript final : public BaseButtonSound {
+class RadioButtonScript final : public Component {
  public:
   void SetAnimOn(bool value);
   void OnClick();
@@ -17,13 +19,21 @@ class RadioButtonScript final : public BaseButtonSound {
   Event<bool> ESetAnimOn;
 
  private:
+  void MyInitialize() override { MyInitialize(injectedSound_.Get()); }
+  /// The injection's entry, with the sound service of any context in reach, or none.
+  void MyInitialize(SoundManagerScript* soundManager);
   void OnEnabled() override;
+  void PlaySound() const;
 
+  InjectOptional<SoundManagerScript> injectedSound_;
+  Ref<SoundManagerScript> soundManagerScript_;
+  /// Exactly when a sound service was given.
+  bool soundEnabled_ = false;
   RadioState current_ = RadioState::None;
 };
 
 /// A switch that animates itself. A click only asks for the other state, which its owner then sets.
-class RadioButtonAnimationScript final : public BaseButtonSound {
+class RadioButtonAnimationScript final : public Component {
  public:
   static constexpr Seconds AnimationDuration{0.4};
 
@@ -37,11 +47,19 @@ class RadioButtonAnimationScript final : public BaseButtonSound {
   Event<bool> eStateOn;
 
  private:
+  void MyInitialize() override { MyInitialize(injectedSound_.Get()); }
+  /// The injection's entry, with the sound service of any context in reach, or none.
+  void MyInitialize(SoundManagerScript* soundManager);
   /// At each enabling, so that a state set while it was hidden shows on its return, not a stale one.
   void OnEnabled() override { PlayStateAnimation(); }
   void PlayStateAnimation();
   void DoAnchorBtn(Node& part, float x);
+  void PlaySound() const;
 
+  InjectOptional<SoundManagerScript> injectedSound_;
+  Ref<SoundManagerScript> soundManagerScript_;
+  /// Exactly when a sound service was given.
+  bool soundEnabled_ = false;
   RadioState currentState_ = RadioState::None;
   /// Owns the running animation, which the next one or the switch's end stops where it is.
   Lifetime currentAnimationToken_;

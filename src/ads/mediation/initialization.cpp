@@ -14,7 +14,7 @@ void AppLovinInitializedStream::Dispose() {
 
 void AppLovinInitializedStream::OnInitialized() {
   handOver_.Send([this] {
-    if (!std::exchange(initialized_, true)) stream_.OnNext();
+    if (!std::exchange(initialized_, true)) stream_.OnNext(&*config_);
   });
 }
 
@@ -32,11 +32,12 @@ void AppLovinInitializationService::InitializeController() {
   WaitForCategory().Forget(*this);
   initializedStream_
       ->CombineLatest(keywordsProperty_.Filter([this] { return keywordsHasValue_; }),
-                      [](Unit, const std::vector<std::string>& keywords) { return keywords; })
+                      [](AppLovinConfig*, const std::vector<std::string>& keywords) { return keywords; })
       .Skip(1)
       .Subscribe(*this, [this](const std::vector<std::string>& keywords) { config_->SetKeywords(keywords); });
-  rx::CombineLatest([](Unit, const std::string& userId, const std::string& adId) { return std::pair(userId, adId); },
-                    *initializedStream_, userIdProperty_, adIdProperty_)
+  rx::CombineLatest(
+      [](AppLovinConfig*, const std::string& userId, const std::string& adId) { return std::pair(userId, adId); },
+      *initializedStream_, userIdProperty_, adIdProperty_)
       .Subscribe(*this,
                  [this](const std::pair<std::string, std::string>& ids) { config_->SetIds(ids.first, ids.second); });
 }

@@ -108,6 +108,24 @@ TEST_F(Mediation, TheNetworkStartsOnceWithTheSettingsAndThenGetsTheUserId) {
   EXPECT_FALSE(Prefs().Has(kDeviceCapabilityResultKey));
 }
 
+// One consent flow at a time: a request while one is open shows nothing, and the flow's error is logged as an
+// exception.
+TEST_F(Mediation, TheConsentFlowShowsOnceUntilItEndsAndItsErrorIsAnException) {
+  Start({});
+  EXPECT_EQ(Service().CanUpdateConsent(), std::nullopt);
+  Service().InitializeAds(false);
+  ASSERT_TRUE(RunUntil([&] { return network.IsInitialized(); }));
+  network.answerDelay = 5s;
+  network.consentError = "refused";
+  Service().UpdateConsent();
+  Service().UpdateConsent();
+  EXPECT_EQ(network.consentFlowsShown, 1);
+  RunFor(6s);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Exception: Cmp Error refused"));
+  Service().UpdateConsent();
+  EXPECT_EQ(network.consentFlowsShown, 2);
+}
+
 // The network's inspection screens end as it says; the computer's has none and says so.
 TEST_F(Mediation, TheInspectionScreensSayHowTheyEnded) {
   Start({});

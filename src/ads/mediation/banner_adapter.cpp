@@ -55,7 +55,7 @@ void AppLovinBannerController::InitializeController() {
   const auto requests = showBannerStream_.ObserveOnMain()
                             .SkipWhile([](const BannerRequest& request) { return !request.Visible; })
                             .Merge(immediateHideBannerStream_);
-  const auto started = Observable<AppLovinConfig*>(*initialized_).DelayFrames(1);
+  const auto started = Observable<AppLovinConfig*>(*initializedStream_).DelayFrames(1);
   const auto responses =
       rx::CombineLatest([](const BannerRequest& request, AppLovinConfig* config,
                            banner::Size size) { return std::tuple(request, config, size); },

@@ -67,7 +67,7 @@ class AppLovinBannerController final : public AbstractController, public Impleme
   static BannerResponse Handle(BannerResponse response, const BannerRequest& request, banner::Size size,
                                AppLovinConfig& config);
 
-  Inject<AppLovinInitializedStream> initialized_;
+  Inject<AppLovinInitializedStream> initializedStream_;
   Inject<AppLovinConfig> config_;
   Inject<banner::IAdBannerLoadedStream> bannerLoadedStream_;
   Subject<bool> autoRefreshEnabledStream_;

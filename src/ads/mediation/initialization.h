@@ -67,15 +67,12 @@ class AppLovinInitializationService final
 
  private:
   void InitializeController() override;
-  Task<void> WaitForCategory();
-  void Decide();
 
   Inject<AppLovinConfig> config_;
   Inject<AppLovinInitializedStream> initializedStream_;
   Inject<DeviceCapability> capability_;
-  std::optional<bool> wantsToInitialize_;
-  std::optional<Category> category_;
-  bool decided_ = false;
+  /// One event for each request, with its `forceLimitedDevice`.
+  Subject<bool> wantsToInitialize_;
   Property<std::string> userIdProperty_;
   Property<std::string> adIdProperty_;
   Property<std::vector<std::string>> keywordsProperty_;

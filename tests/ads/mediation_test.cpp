@@ -65,6 +65,7 @@ class Mediation : public EngineTest {
     adapter.Bind<DeviceCapability>(package.Path(), std::string("Phone 7"));
     adapter.Bind<AppLovinInitializationService>();
     adapter.Bind<AppLovinInitializedStream>();
+    adapter.Bind<AppLovinInitializedSignal>();
     adapter.Start();
   }
 
@@ -105,6 +106,24 @@ TEST_F(Mediation, TheNetworkStartsOnceWithTheSettingsAndThenGetsTheUserId) {
   // The device list is read once for this version: a model absent from it is remembered as such.
   EXPECT_EQ(Prefs().GetString(kDeviceCapabilityVersionKey), ApplicationVersion());
   EXPECT_FALSE(Prefs().Has(kDeviceCapabilityResultKey));
+}
+
+// One consent flow at a time: a request while one is open shows nothing, and the flow's error is logged as an
+// exception.
+TEST_F(Mediation, TheConsentFlowShowsOnceUntilItEndsAndItsErrorIsAnException) {
+  Start({});
+  EXPECT_EQ(Service().CanUpdateConsent(), std::nullopt);
+  Service().InitializeAds(false);
+  ASSERT_TRUE(RunUntil([&] { return network.IsInitialized(); }));
+  network.answerDelay = 5s;
+  network.consentError = "refused";
+  Service().UpdateConsent();
+  Service().UpdateConsent();
+  EXPECT_EQ(network.consentFlowsShown, 1);
+  RunFor(6s);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Exception: Cmp Error refused"));
+  Service().UpdateConsent();
+  EXPECT_EQ(network.consentFlowsShown, 2);
 }
 
 // The network's inspection screens end as it says; the computer's has none and says so.

@@ -12,9 +12,9 @@ std::string InterstitialRequest::ToString() const {
 
 InterstitialInfo InterstitialInfo::Build(const InterstitialRequest& request, const AdInterstitialInfo& info,
                                          const std::optional<AdInterstitialError>& error) {
-  InterstitialInfo built{info.AdUnit, request.Placement, request.Hash, info.Ad, info.Waterfall, {}};
-  if (error) built.ErrorInfo = {true, error->Error, error->Code};
-  return built;
+  InterstitialErrorInfo errorInfo;
+  if (error) errorInfo = InterstitialErrorInfo(error->Error, error->Code);
+  return {info.AdUnit, request.Placement, request.Hash, info.Ad, info.Waterfall, errorInfo};
 }
 
 InterstitialInfo InterstitialInfo::Build(const AdInterstitialInfo& info,
@@ -26,7 +26,7 @@ std::string InterstitialInfo::ToString() const {
   const std::string error =
       ErrorInfo.HasValue ? fmt::format("{} ({})", ErrorInfo.ErrorDescription, ErrorInfo.ErrorCode) : "";
   return fmt::format("AdUnit: {}, Placement: {}, AdInfo: {}, WaterfallInfo: {}, ErrorInfo: {}", AdUnit, Placement,
-                     Ad.ToString(), Waterfall.ToString(), error);
+                     AdInfo.ToString(), WaterfallInfo.ToString(), error);
 }
 
 InterstitialInfo BuildShown(const InterstitialRequest& request, const AdInterstitialInfo& info) {
@@ -48,7 +48,7 @@ std::string InterstitialError::ToString() const {
 ShowInterstitialStream::ShowInterstitialStream()
     : observable_(ObservableDebugExtensions::Debug<ShowInterstitialStream>(
           subject_.Scan(InterstitialRequest{}, [](const InterstitialRequest& previous, const auto& pair) {
-            return InterstitialRequest{true, pair.first, pair.second, previous.Id + 1};
+            return InterstitialRequest(pair.first, previous.Id + 1, pair.second);
           }))) {}
 
 void ShowInterstitialStream::OnNext(const std::string& placement, const std::string& hash) {

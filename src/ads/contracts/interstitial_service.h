@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "ads/contracts/network_services.h"
 #include "ads/contracts/request_result.h"
@@ -12,6 +13,10 @@ namespace zedivi::ads::interstitial {
 
 /// One show request, numbered within a subscription of the show stream from 0.
 struct InterstitialRequest {
+  InterstitialRequest() = default;
+  InterstitialRequest(std::string placement, int32_t id, std::string hash)
+      : HasValue(true), Placement(std::move(placement)), Hash(std::move(hash)), Id(id) {}
+
   bool HasValue = false;
   std::string Placement;
   std::string Hash;
@@ -22,6 +27,10 @@ struct InterstitialRequest {
 
 /// The display failure that ended an interstitial.
 struct InterstitialErrorInfo {
+  InterstitialErrorInfo() = default;
+  InterstitialErrorInfo(std::string errorDescription, int32_t errorCode)
+      : HasValue(true), ErrorDescription(std::move(errorDescription)), ErrorCode(errorCode) {}
+
   bool HasValue = false;
   std::string ErrorDescription;
   int32_t ErrorCode = 0;
@@ -29,11 +38,21 @@ struct InterstitialErrorInfo {
 
 /// An interstitial event with the request it belongs to; untagged ones have an empty placement and hash.
 struct InterstitialInfo {
+  InterstitialInfo() = default;
+  InterstitialInfo(std::string adUnit, std::string placement, std::string hash, ads::AdInfo adInfo,
+                   ads::WaterfallInfo waterfallInfo, InterstitialErrorInfo errorInfo)
+      : AdUnit(std::move(adUnit)),
+        Placement(std::move(placement)),
+        Hash(std::move(hash)),
+        AdInfo(std::move(adInfo)),
+        WaterfallInfo(std::move(waterfallInfo)),
+        ErrorInfo(std::move(errorInfo)) {}
+
   std::string AdUnit;
   std::string Placement;
   std::string Hash;
-  ads::AdInfo Ad;
-  WaterfallInfo Waterfall;
+  ads::AdInfo AdInfo;
+  ads::WaterfallInfo WaterfallInfo;
   InterstitialErrorInfo ErrorInfo;
 
   static InterstitialInfo Build(const InterstitialRequest& request, const AdInterstitialInfo& info,
@@ -44,6 +63,9 @@ struct InterstitialInfo {
 };
 
 struct InterstitialError {
+  InterstitialError() = default;
+  InterstitialError(InterstitialInfo adInfo, std::string error) : AdInfo(std::move(adInfo)), Error(std::move(error)) {}
+
   InterstitialInfo AdInfo;
   std::string Error;
 

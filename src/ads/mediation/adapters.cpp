@@ -18,8 +18,10 @@ void AppLovinInterstitialController::Init() {
     return rx::Timer(wait).AsUnit();
   });
   const auto reload = interstitialHiddenStream_->SwitchMap([] { return rx::Timer(Seconds(2)).AsUnit(); });
-  const auto timers = retry.Merge(reload).WithLatestFrom(*initializedStream_, [](Unit, Unit) { return Unit(); });
-  const auto triggers = Observable<Unit>(*initializedStream_).DelayFrames(1).Merge(timers).ObserveOnMain();
+  const auto timers =
+      retry.Merge(reload).WithLatestFrom(*initializedStream_, [](Unit, AppLovinConfig*) { return Unit(); });
+  const auto triggers =
+      Observable<AppLovinConfig*>(*initializedStream_).AsUnit().DelayFrames(1).Merge(timers).ObserveOnMain();
   const auto loads =
       triggers.CombineLatest(enabledInterstitialStream_.DistinctUntilChanged(), [this](Unit, bool enabled) {
         if (enabled) config_->LoadInterstitial();
@@ -56,7 +58,8 @@ bool AppLovinRewardedController::IsReady() {
 }
 
 void AppLovinRewardedController::Init() {
-  const auto loads = Observable<Unit>(*initializedStream_)
+  const auto loads = Observable<AppLovinConfig*>(*initializedStream_)
+                         .AsUnit()
                          .DelayFrames(1)
                          .CombineLatest(fetchRewardedStream_, [](Unit, Unit) { return Unit(); })
                          .ObserveOnMain()

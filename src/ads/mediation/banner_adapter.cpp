@@ -1,6 +1,9 @@
 #include "ads/mediation/banner_adapter.h"
 
 #include <stdexcept>
+#include <tuple>
+
+#include "ads/mediation/debug_extensions.h"
 
 #include "engine/core/hand_over.h"
 #include "engine/core/log.h"
@@ -52,44 +55,50 @@ void AppLovinBannerController::InitializeController() {
   const auto requests = showBannerStream_.ObserveOnMain()
                             .SkipWhile([](const BannerRequest& request) { return !request.Visible; })
                             .Merge(immediateHideBannerStream_);
-  const auto started = Observable<Unit>(*initialized_).DelayFrames(1);
-  rx::CombineLatest(
-      [this](const BannerRequest& request, Unit, banner::Size size) {
-        // A size that the network cannot make ends the requests, but only while it would make the banner: once made,
-        // the banner keeps its size whatever the size becomes.
-        if (!response_.Loaded) ConvertEnum(size);
-        return std::pair(request, size);
-      },
-      requests, started, bannerSize_)
-      .Subscribe(
-          *this, [this](const std::pair<BannerRequest, banner::Size>& next) { Handle(next.first, next.second); },
-          [](std::exception_ptr error) { LogException(error); });
+  const auto started = Observable<AppLovinConfig*>(*initializedStream_).DelayFrames(1);
+  const auto responses =
+      rx::CombineLatest([](const BannerRequest& request, AppLovinConfig* config,
+                           banner::Size size) { return std::tuple(request, config, size); },
+                        requests, started, bannerSize_)
+          .Scan(BannerResponse(), [](const BannerResponse& response,
+                                     const std::tuple<BannerRequest, AppLovinConfig*, banner::Size>& next) {
+            const auto& [request, config, size] = next;
+            return Handle(response, request, size, *config);
+          });
+  ObservableDebugExtensions::Debug<AppLovinBannerController>(responses).Subscribe(
+      *this, [this](const BannerResponse& response) { response_ = response; },
+      [](std::exception_ptr error) { LogException(error); });
 }
 
-void AppLovinBannerController::Handle(const BannerRequest& request, banner::Size size) {
-  if (!response_.HasValue) response_ = {true, false, request.Position, request.BackgroundColor, request.Visible};
-  const bool created = !response_.Loaded;
-  if (created) config_->LoadBanner(ConvertEnum(request.Position), ConvertEnum(size));
-  if (request.Visible) {
-    if (request.BackgroundColor && (created || response_.BackgroundColor != request.BackgroundColor)) {
-      config_->SetBannerBackgroundColor(*request.BackgroundColor);
-      response_.BackgroundColor = request.BackgroundColor;
-    }
-    if (created) {
-      config_->ShowBanner();
-    } else {
-      if (request.Position != response_.Position) {
-        config_->UpdateBannerPosition(ConvertEnum(request.Position));
-        response_.Position = request.Position;
-      }
-      if (!response_.Visible) config_->ShowBanner();
-    }
-    response_.Visible = true;
-  } else {
-    if (response_.Visible || created) config_->HideBanner();
-    response_.Visible = false;
+AppLovinBannerController::BannerResponse AppLovinBannerController::Handle(BannerResponse response,
+                                                                          const BannerRequest& request,
+                                                                          banner::Size size, AppLovinConfig& config) {
+  if (!response.HasValue) response = BannerResponse(false, request);
+  const bool created = !response.Loaded;
+  // Only the banner's making reads the size, and a size that the network cannot make ends the requests there, before
+  // any call to the network.
+  if (created) {
+    const BannerFormat format = ConvertEnum(size);
+    config.LoadBanner(ConvertEnum(request.Position), format);
   }
-  response_.Loaded = true;
+  if (!request.Visible) {
+    if (response.Visible || created) config.HideBanner();
+    return {true, false, response};
+  }
+  if (request.BackgroundColor && (created || response.BackgroundColor != request.BackgroundColor)) {
+    config.SetBannerBackgroundColor(*request.BackgroundColor);
+    response.BackgroundColor = request.BackgroundColor;
+  }
+  if (created) {
+    config.ShowBanner();
+  } else {
+    if (request.Position != response.Position) {
+      config.UpdateBannerPosition(ConvertEnum(request.Position));
+      response.Position = request.Position;
+    }
+    if (!response.Visible) config.ShowBanner();
+  }
+  return {true, true, response};
 }
 
 namespace {

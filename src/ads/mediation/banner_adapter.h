@@ -18,14 +18,28 @@ namespace zedivi::ads::mediation {
 /// recoloured and moved.
 class AppLovinBannerController final : public AbstractController, public Implements<banner::IAdBannerService> {
  public:
+  /// A show, or a hide: the default value is the hide, at the bottom and with no colour.
   struct BannerRequest {
+    BannerRequest() = default;
+    BannerRequest(banner::Position position, std::optional<banner::Color> backgroundColor, bool visible)
+        : Position(position), BackgroundColor(backgroundColor), Visible(visible) {}
+
     banner::Position Position = banner::Position::Bottom;
     std::optional<banner::Color> BackgroundColor;
     bool Visible = false;
   };
 
-  /// What the adapter knows of the banner.
+  /// What the adapter knows of the banner; without a value until the first request is handled.
   struct BannerResponse {
+    BannerResponse() = default;
+    BannerResponse(bool loaded, const BannerRequest& request)
+        : BannerResponse(loaded, request.Visible, request.Position, request.BackgroundColor) {}
+    /// Where the earlier record had the banner, in its colour.
+    BannerResponse(bool loaded, bool visible, const BannerResponse& lastResponse)
+        : BannerResponse(loaded, visible, lastResponse.Position, lastResponse.BackgroundColor) {}
+    BannerResponse(bool loaded, bool visible, banner::Position position, std::optional<banner::Color> backgroundColor)
+        : HasValue(true), Loaded(loaded), Position(position), BackgroundColor(backgroundColor), Visible(visible) {}
+
     bool HasValue = false;
     bool Loaded = false;
     banner::Position Position = banner::Position::Bottom;
@@ -49,9 +63,11 @@ class AppLovinBannerController final : public AbstractController, public Impleme
 
  private:
   void InitializeController() override;
-  void Handle(const BannerRequest& request, banner::Size size);
+  /// The record after the request, from the one before it.
+  static BannerResponse Handle(BannerResponse response, const BannerRequest& request, banner::Size size,
+                               AppLovinConfig& config);
 
-  Inject<AppLovinInitializedStream> initialized_;
+  Inject<AppLovinInitializedStream> initializedStream_;
   Inject<AppLovinConfig> config_;
   Inject<banner::IAdBannerLoadedStream> bannerLoadedStream_;
   Subject<bool> autoRefreshEnabledStream_;

@@ -14,13 +14,12 @@ void AppLovinInitializedStream::Dispose() {
 
 void AppLovinInitializedStream::OnInitialized() {
   handOver_.Send([this] {
-    if (!std::exchange(initialized_, true)) stream_.OnNext();
+    if (!std::exchange(initialized_, true)) stream_.OnNext(&*config_);
   });
 }
 
 void AppLovinInitializationService::InitializeAds(bool forceLimitedDevice) {
-  wantsToInitialize_ = forceLimitedDevice;
-  Decide();
+  wantsToInitialize_.OnNext(forceLimitedDevice);
 }
 
 void AppLovinInitializationService::SetKeywords(const std::vector<std::string>& keywords) {
@@ -29,28 +28,26 @@ void AppLovinInitializationService::SetKeywords(const std::vector<std::string>& 
 }
 
 void AppLovinInitializationService::InitializeController() {
-  WaitForCategory().Forget(*this);
+  // The device's classification starts with the container; the latest request when it is known decides, once.
+  wantsToInitialize_
+      .CombineLatest(rx::FromTask([this](const CancellationToken&) { return capability_->GetDeviceCategory(); }),
+                     [](bool forceLimitedDevice, Category category) { return std::pair(forceLimitedDevice, category); })
+      .First()
+      .Subscribe(*this, [this](const std::pair<bool, Category>& decision) {
+        const auto& [forceLimitedDevice, category] = decision;
+        if (category == Category::Excluded) return;
+        config_->InitializeAds(forceLimitedDevice || category == Category::LowEnd, keywordsProperty_.Value());
+      });
   initializedStream_
       ->CombineLatest(keywordsProperty_.Filter([this] { return keywordsHasValue_; }),
-                      [](Unit, const std::vector<std::string>& keywords) { return keywords; })
+                      [](AppLovinConfig*, const std::vector<std::string>& keywords) { return keywords; })
       .Skip(1)
       .Subscribe(*this, [this](const std::vector<std::string>& keywords) { config_->SetKeywords(keywords); });
-  rx::CombineLatest([](Unit, const std::string& userId, const std::string& adId) { return std::pair(userId, adId); },
-                    *initializedStream_, userIdProperty_, adIdProperty_)
+  rx::CombineLatest(
+      [](AppLovinConfig*, const std::string& userId, const std::string& adId) { return std::pair(userId, adId); },
+      *initializedStream_, userIdProperty_, adIdProperty_)
       .Subscribe(*this,
                  [this](const std::pair<std::string, std::string>& ids) { config_->SetIds(ids.first, ids.second); });
-}
-
-Task<void> AppLovinInitializationService::WaitForCategory() {
-  category_ = co_await capability_->GetDeviceCategory();
-  Decide();
-}
-
-void AppLovinInitializationService::Decide() {
-  if (decided_ || !wantsToInitialize_ || !category_) return;
-  decided_ = true;
-  if (*category_ == Category::Excluded) return;
-  config_->InitializeAds(*wantsToInitialize_ || *category_ == Category::LowEnd, keywordsProperty_.Value());
 }
 
 }  // namespace zedivi::ads::mediation

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ads/contracts/network_services.h"
+#include "ads/mediation/debug_extensions.h"
 #include "ads/mediation/device_capability.h"
 #include "ads/mediation/mediation_config.h"
 #include "engine/core/hand_over.h"
@@ -14,22 +15,36 @@
 
 namespace zedivi::ads::mediation {
 
-/// Once the network reports that it has started; later subscribers get it too.
+/// The configuration, once the network reports that it has started; later subscribers get it too.
 class AppLovinInitializedStream final : public Lifetime,
                                         public sdk::IAdNetworkListener,
-                                        public Implements<IDisposable, initialization::IAdInitializedStream> {
+                                        public Implements<IDisposable, IObservable<AppLovinConfig*>> {
  public:
   void MyInitialize();
   void Dispose() override;
   void OnInitialized() override;
-  rx_detail::Source Untyped() const override { return stream_.Untyped(); }
+  rx_detail::Source Untyped() const override {
+    return ObservableDebugExtensions::Debug<AppLovinInitializedStream>(stream_.AsObservable()).Untyped();
+  }
 
  private:
   Inject<AppLovinConfig> config_;
-  ReplaySubject<Unit> stream_;
+  ReplaySubject<AppLovinConfig*> stream_;
   bool listening_ = false;
   bool initialized_ = false;
   HandOver handOver_{*this};
+};
+
+/// The network's start as the game hears it: each configuration of the initialised stream as an empty signal. The
+/// initialisation service answers the user id's stream, and an object answers one stream only.
+class AppLovinInitializedSignal final : public Implements<initialization::IAdInitializedStream> {
+ public:
+  rx_detail::Source Untyped() const override {
+    return Observable<AppLovinConfig*>(*initializedStream_).AsUnit().Untyped();
+  }
+
+ private:
+  Inject<AppLovinInitializedStream> initializedStream_;
 };
 
 /// Starts the network once the game asks for ads and the device is classified: in the limited mode on a low-end
@@ -52,15 +67,12 @@ class AppLovinInitializationService final
 
  private:
   void InitializeController() override;
-  Task<void> WaitForCategory();
-  void Decide();
 
   Inject<AppLovinConfig> config_;
   Inject<AppLovinInitializedStream> initializedStream_;
   Inject<DeviceCapability> capability_;
-  std::optional<bool> wantsToInitialize_;
-  std::optional<Category> category_;
-  bool decided_ = false;
+  /// One event for each request, with its `forceLimitedDevice`.
+  Subject<bool> wantsToInitialize_;
   Property<std::string> userIdProperty_;
   Property<std::string> adIdProperty_;
   Property<std::vector<std::string>> keywordsProperty_;

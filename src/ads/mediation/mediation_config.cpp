@@ -58,11 +58,11 @@ void AppLovinConfig::UpdateConsent() {
   if (!applicable) return LogWarning("Cannot update consent, you must initialize the sdk first");
   if (!*applicable) return LogWarning("Cannot update consent for this user because he is not in a GDPR country");
   const Seconds now = TheHost().Now();
-  if (updateConsentLastRequest_ && now - *updateConsentLastRequest_ < kUpdateConsentTimeout) return;
+  if (updateConsentLastRequest_ && now - *updateConsentLastRequest_ < UpdateConsentTimeout) return;
   updateConsentLastRequest_ = now;
   network_.ShowConsentFlow([this](std::optional<std::string> error) {
     updateConsentLastRequest_.reset();
-    if (error) LogError("Cmp Error {0}", *error);
+    if (error) LogException(std::make_exception_ptr(std::runtime_error(fmt::format("Cmp Error {0}", *error))));
   });
 }
 

@@ -63,7 +63,7 @@ class PostInitExternalPartnerConfig {
 class AppLovinConfig final : sdk::IAdNetworkListener {
  public:
   static constexpr char kCustomDataSeparator[] = "_-_";
-  static constexpr Seconds kUpdateConsentTimeout{10};
+  static constexpr Seconds UpdateConsentTimeout{10};
 
   /// Read from the settings.
   AppLovinConfig(const AbstractConfigAsset& settings, sdk::IAdNetwork& network, std::filesystem::path dataFolder);

@@ -56,6 +56,7 @@ void AppLovinInstaller::InstallImpressionBindings(Container& container) { contai
 void AppLovinInstaller::InstallInitializerBindings(Container& container) {
   container.Bind<AppLovinInitializationService>();
   container.Bind<AppLovinInitializedStream>();
+  container.Bind<AppLovinInitializedSignal>();
 }
 
 }  // namespace zedivi::ads::mediation

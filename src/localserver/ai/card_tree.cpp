@@ -3,172 +3,178 @@
 namespace zedivi::localserver {
 namespace {
 
-using Ask = ICardIAPredicate;
-using Pick = ICardIAFilter;
-
-// A test reads {node, question, node if true, node if false} and a leaf {node, choice}. Each test is followed by its
-// true branch, then its false branch, one step further in.
-// clang-format off
-constexpr DecisionTree<Ask, Pick, const Card*, 149> kTree({
-  {0, &Ask::Test_isTrickFirstPlayer, 14, 1},
-    // The seat leads.
-    {14, &Ask::Test_haveTakenBid, 16, 61},
-      {16, &Ask::Test_haveLastTrumpCards, 53, 17},
-        {53, &Ask::Test_haveNonTrumpCards, 22, 54},
-          {22, &Ask::Test_hasMasterSuitCard, 126, 21},
-            {126, &Pick::GetHighest},
-            {21, &Pick::GetNonTrumpLowest},
-          {54, &Pick::GetTrumpHighest},
-        {17, &Ask::Test_hasMasterTrumpCard, 18, 19},
-          {18, &Pick::GetTrumpHighest},
-          {19, &Ask::Test_hasTrumpCard, 20, 23},
-            {20, &Pick::GetTrumpLowest},
-            {23, &Ask::Test_hasMasterSuitCard, 127, 44},
-              {127, &Pick::GetHighest},
-              {44, &Pick::GetNonTrumpLowest},
-      {61, &Ask::Test_haveNonTrumpCards, 15, 62},
-        {15, &Ask::Test_hasMasterSuitCard, 128, 40},
-          {128, &Pick::GetHighest},
-          {40, &Pick::GetNonTrumpLowest},
-        {62, &Ask::Test_hasMasterTrumpCard, 63, 64},
-          {63, &Pick::GetTrumpHighest},
-          {64, &Pick::GetTrumpLowest},
-    {1, &Ask::Test_isTrumpTrick, 3, 2},
-      // Trump was led.
-      {3, &Ask::Test_hasTrumpCard, 4, 27},
-        {4, &Ask::Test_hasBetterTrumpCard, 8, 10},
-          {8, &Ask::Test_hasMasterTrumpCard, 24, 25},
-            {24, &Ask::Test_isTrickLastPlayer, 47, 39},
-              {47, &Pick::GetTrumpLowestAbove},
-              {39, &Pick::GetTrumpHighest},
-            {25, &Pick::GetTrumpLowestAbove},
-          {10, &Ask::Test_isTeamWillStayMaster, 26, 45},
-            {26, &Ask::Test_hasFutureMasterTrumpCard, 9, 48},
-              {9, &Pick::GetTrumpHighestNonMaster},
-              {48, &Pick::GetTrumpHighest},
-            {45, &Pick::GetTrumpLowest},
-        {27, &Ask::Test_isTeamWillStayMaster, 28, 41},
-          {28, &Ask::Test_haveTakenBid, 29, 116},
-            {29, &Pick::GetNonTrumpHighestNonMaster},
-            {116, &Ask::Test_hasNonTrumpNonMasterTen, 117, 113},
-              {117, &Pick::GetTen},
-              {113, &Ask::Test_hasMasterSuitColorThreshold3, 114, 115},
-                {114, &Pick::GetHighest},
-                {115, &Pick::GetNonTrumpHighestNonMaster},
-          {41, &Pick::GetNonTrumpLowest},
-      {2, &Ask::Test_hasTrickSuitCard, 66, 5},
-        // A plain suit was led, and the seat can follow.
-        {66, &Ask::Test_isTrickCut, 67, 30},
-          {67, &Ask::Test_isTeamWillStayMaster, 90, 68},
-            {90, &Ask::Test_haveTakenBid, 91, 92},
-              {91, &Pick::GetTrickSuiteHighestNonMaster},
-              {92, &Ask::Test_hasMasterTrickSuitThreshold3, 93, 94},
-                {93, &Pick::GetTrickSuitHighest},
-                {94, &Pick::GetTrickSuiteHighestNonMaster},
-            {68, &Pick::GetTrickSuitLowest},
-          {30, &Ask::Test_hasBetterTrickSuitCard, 31, 32},
-            {31, &Ask::Test_hasMasterTrickSuitCard, 33, 99},
-              {33, &Ask::Test_isTrickLastPlayer, 80, 52},
-                {80, &Ask::Test_haveTakenBid, 81, 82},
-                  {81, &Pick::GetTrickSuitLowestAbove},
-                  {82, &Ask::Test_haveLastTrumpCards, 84, 83},
-                    {84, &Pick::GetTrickSuitLowestAbove},
-                    {83, &Pick::GetTrickSuitHighest},
-                {52, &Pick::GetTrickSuitHighest},
-              {99, &Pick::GetTrickSuitLowest},
-            {32, &Ask::Test_isTeamWillStayMaster, 85, 42},
-              {85, &Ask::Test_haveTakenBid, 86, 87},
-                {86, &Pick::GetTrickSuiteHighestNonMaster},
-                {87, &Ask::Test_hasMasterTrickSuitThreshold3, 88, 89},
-                  {88, &Pick::GetTrickSuitHighest},  // Never reached: the top card always beats the table.
-                  {89, &Pick::GetTrickSuiteHighestNonMaster},
-              {42, &Pick::GetTrickSuitLowest},
-        {5, &Ask::Test_hasTrumpCard, 6, 37},
-          // A plain suit was led; the seat cannot follow and holds trumps.
-          {6, &Ask::Test_isTrickCut, 7, 11},
-            {7, &Ask::Test_hasBetterTrumpCard, 95, 12},
-              {95, &Ask::Test_isTeamWillStayMaster, 97, 106},
-                {97, &Ask::Test_haveTakenBid, 133, 124},
-                  {133, &Ask::Test_haveNonTrumpCards, 98, 134},
-                    {98, &Pick::GetNonTrumpHighestNonMaster},
-                    {134, &Pick::GetTrumpLowestAbove},
-                  {124, &Ask::Test_hasNonTrumpNonMasterTen, 125, 122},
-                    {125, &Pick::GetTen},
-                    {122, &Ask::Test_hasMasterSuitColorThreshold3, 123, 142},
-                      {123, &Pick::GetHighest},
-                      {142, &Ask::Test_haveNonTrumpCards, 141, 143},
-                        {141, &Pick::GetNonTrumpHighestNonMaster},
-                        {143, &Pick::GetTrumpLowestAbove},
-                {106, &Ask::Test_hasMasterTrumpCard, 108, 107},
-                  {108, &Ask::Test_isTrickLastPlayer, 109, 110},
-                    {109, &Pick::GetTrumpLowestAbove},
-                    {110, &Ask::Test_isTrickColorOpponentThreshold1, 111, 112},
-                      {111, &Pick::GetTrumpHighest},
-                      {112, &Pick::GetTrumpLowestAbove},
-                  {107, &Pick::GetTrumpLowestAbove},
-              {12, &Ask::Test_isTeamWillStayMaster, 96, 46},
-                {96, &Ask::Test_haveTakenBid, 136, 120},
-                  {136, &Ask::Test_haveNonTrumpCards, 135, 139},
-                    {135, &Pick::GetNonTrumpHighestNonMaster},
-                    {139, &Pick::GetTrumpLowest},
-                  {120, &Ask::Test_hasNonTrumpNonMasterTen, 121, 118},
-                    {121, &Pick::GetTen},
-                    {118, &Ask::Test_hasMasterSuitColorThreshold3, 119, 138},
-                      {119, &Pick::GetHighest},
-                      {138, &Ask::Test_haveNonTrumpCards, 137, 140},
-                        {137, &Pick::GetNonTrumpHighestNonMaster},
-                        {140, &Pick::GetTrumpLowest},
-                {46, &Pick::GetTrumpLowest},
-            {11, &Ask::Test_isTeamMaster, 13, 35},
-              {13, &Ask::Test_isTeamWillStayMaster, 34, 131},
-                {34, &Ask::Test_haveTakenBid, 55, 58},
-                  {55, &Ask::Test_haveNonTrumpCards, 65, 56},
-                    {65, &Ask::Test_hasMasterSuitCard, 51, 49},
-                      {51, &Pick::GetNonTrumpHighestNonMaster},
-                      {49, &Pick::GetNonTrumpHighest},
-                    {56, &Ask::Test_hasMasterTrumpCard, 57, 148},
-                      {57, &Ask::Test_isTrickLastPlayer, 103, 76},
-                        {103, &Pick::GetTrumpHighestNonMaster},
-                        {76, &Ask::Test_isTrickColorOpponentThreshold1, 77, 102},
-                          {77, &Pick::GetTrumpHighest},
-                          {102, &Pick::GetTrumpHighestNonMaster},
-                      {148, &Pick::GetTrumpHighest},
-                  {58, &Ask::Test_haveNonTrumpCards, 78, 59},
-                    {78, &Ask::Test_hasMasterSuitColorThreshold3, 129, 79},
-                      {129, &Pick::GetHighest},
-                      {79, &Pick::GetNonTrumpHighestNonMaster},
-                    {59, &Ask::Test_hasMasterTrumpCard, 60, 147},
-                      {60, &Ask::Test_isTrickLastPlayer, 101, 74},
-                        {101, &Pick::GetTrumpHighestNonMaster},
-                        {74, &Ask::Test_isTrickColorOpponentThreshold1, 75, 100},
-                          {75, &Pick::GetTrumpHighest},
-                          {100, &Pick::GetTrumpHighestNonMaster},
-                      {147, &Pick::GetTrumpHighest},
-                {131, &Ask::Test_haveNonTrumpCards, 130, 132},
-                  {130, &Pick::GetNonTrumpLowest},
-                  {132, &Pick::GetTrumpLowest},
-              {35, &Ask::Test_hasMasterTrumpCard, 36, 144},
-                {36, &Ask::Test_isTrickLastPlayer, 146, 72},
-                  {146, &Pick::GetTrumpLowest},
-                  {72, &Ask::Test_isTrickColorOpponentThreshold1, 73, 145},
-                    {73, &Pick::GetTrumpHighest},
-                    {145, &Pick::GetTrumpLowest},
-                {144, &Pick::GetTrumpLowest},
-          // A plain suit was led; the seat can neither follow nor trump.
-          {37, &Ask::Test_isTeamWillStayMaster, 38, 43},
-            {38, &Ask::Test_haveTakenBid, 50, 104},
-              {50, &Pick::GetNonTrumpHighestNonMaster},
-              {104, &Ask::Test_hasNonTrumpNonMasterTen, 105, 69},
-                {105, &Pick::GetTen},
-                {69, &Ask::Test_hasMasterSuitColorThreshold3, 70, 71},
-                  {70, &Pick::GetHighest},
-                  {71, &Pick::GetNonTrumpHighestNonMaster},
-            {43, &Pick::GetNonTrumpLowest},
-});
-// clang-format on
+/// A test node: the answer chooses the next node, which receives it.
+const Card* Branch(const ICardIAPredicate& predicate, const ICardIAFilter& filter, TestResult answer,
+                   CardIAEvaluator::Operation ifTrue, CardIAEvaluator::Operation ifFalse) {
+  return (answer->Value ? ifTrue : ifFalse)(predicate, filter, answer);
+}
 
 }  // namespace
 
-const Card* CardIAEvaluator::Evaluate() const { return kTree.Walk(_predicate, _filter); }
+using Ask = ICardIAPredicate;
+using Pick = ICardIAFilter;
+using Node = CardIAEvaluator;
+
+const Card* CardIAEvaluator::Evaluate() const { return evaluate_isTrickFirstPlayer_n0(_predicate, _filter, nullptr); }
+
+// One row for each node, in the order of the tree: each test is followed by its true branch, then its false branch,
+// one step further in. A test asks its question and hands the answer to the node that the answer names; a leaf picks
+// the card.
+// clang-format off
+const Card* Node::evaluate_isTrickFirstPlayer_n0(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTrickFirstPlayer(predicateResult), evaluate_haveTakenBid_n14, evaluate_isTrumpTrick_n1); }
+  // The seat leads.
+  const Card* Node::evaluate_haveTakenBid_n14(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveTakenBid(predicateResult), evaluate_haveLastTrumpCards_n16, evaluate_haveNonTrumpCards_n61); }
+    const Card* Node::evaluate_haveLastTrumpCards_n16(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveLastTrumpCards(predicateResult), evaluate_haveNonTrumpCards_n53, evaluate_hasMasterTrumpCard_n17); }
+      const Card* Node::evaluate_haveNonTrumpCards_n53(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveNonTrumpCards(predicateResult), evaluate_hasMasterSuitCard_n22, evaluate_TrumpHighest_n54); }
+        const Card* Node::evaluate_hasMasterSuitCard_n22(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterSuitCard(predicateResult), evaluate_Highest_n126, evaluate_NonTrumpLowest_n21); }
+          const Card* Node::evaluate_Highest_n126(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetHighest(predicateResult); }
+          const Card* Node::evaluate_NonTrumpLowest_n21(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpLowest(predicateResult); }
+        const Card* Node::evaluate_TrumpHighest_n54(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpHighest(predicateResult); }
+      const Card* Node::evaluate_hasMasterTrumpCard_n17(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterTrumpCard(predicateResult), evaluate_TrumpHighest_n18, evaluate_hasTrumpCard_n19); }
+        const Card* Node::evaluate_TrumpHighest_n18(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpHighest(predicateResult); }
+        const Card* Node::evaluate_hasTrumpCard_n19(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasTrumpCard(predicateResult), evaluate_TrumpLowest_n20, evaluate_hasMasterSuitCard_n23); }
+          const Card* Node::evaluate_TrumpLowest_n20(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowest(predicateResult); }
+          const Card* Node::evaluate_hasMasterSuitCard_n23(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterSuitCard(predicateResult), evaluate_Highest_n127, evaluate_NonTrumpLowest_n44); }
+            const Card* Node::evaluate_Highest_n127(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetHighest(predicateResult); }
+            const Card* Node::evaluate_NonTrumpLowest_n44(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpLowest(predicateResult); }
+    const Card* Node::evaluate_haveNonTrumpCards_n61(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveNonTrumpCards(predicateResult), evaluate_hasMasterSuitCard_n15, evaluate_hasMasterTrumpCard_n62); }
+      const Card* Node::evaluate_hasMasterSuitCard_n15(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterSuitCard(predicateResult), evaluate_Highest_n128, evaluate_NonTrumpLowest_n40); }
+        const Card* Node::evaluate_Highest_n128(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetHighest(predicateResult); }
+        const Card* Node::evaluate_NonTrumpLowest_n40(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpLowest(predicateResult); }
+      const Card* Node::evaluate_hasMasterTrumpCard_n62(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterTrumpCard(predicateResult), evaluate_TrumpHighest_n63, evaluate_TrumpLowest_n64); }
+        const Card* Node::evaluate_TrumpHighest_n63(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpHighest(predicateResult); }
+        const Card* Node::evaluate_TrumpLowest_n64(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowest(predicateResult); }
+  const Card* Node::evaluate_isTrumpTrick_n1(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTrumpTrick(predicateResult), evaluate_hasTrumpCard_n3, evaluate_hasTrickSuitCard_n2); }
+    // Trump was led.
+    const Card* Node::evaluate_hasTrumpCard_n3(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasTrumpCard(predicateResult), evaluate_hasBetterTrumpCard_n4, evaluate_isTeamWillStayMaster_n27); }
+      const Card* Node::evaluate_hasBetterTrumpCard_n4(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasBetterTrumpCard(predicateResult), evaluate_hasMasterTrumpCard_n8, evaluate_isTeamWillStayMaster_n10); }
+        const Card* Node::evaluate_hasMasterTrumpCard_n8(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterTrumpCard(predicateResult), evaluate_isTrickLastPlayer_n24, evaluate_TrumpLowestAbove_n25); }
+          const Card* Node::evaluate_isTrickLastPlayer_n24(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTrickLastPlayer(predicateResult), evaluate_TrumpLowestAbove_n47, evaluate_TrumpHighest_n39); }
+            const Card* Node::evaluate_TrumpLowestAbove_n47(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowestAbove(predicateResult); }
+            const Card* Node::evaluate_TrumpHighest_n39(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpHighest(predicateResult); }
+          const Card* Node::evaluate_TrumpLowestAbove_n25(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowestAbove(predicateResult); }
+        const Card* Node::evaluate_isTeamWillStayMaster_n10(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTeamWillStayMaster(predicateResult), evaluate_hasFutureMasterTrumpCard_n26, evaluate_TrumpLowest_n45); }
+          const Card* Node::evaluate_hasFutureMasterTrumpCard_n26(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasFutureMasterTrumpCard(predicateResult), evaluate_TrumpHighestNonMaster_n9, evaluate_TrumpHighest_n48); }
+            const Card* Node::evaluate_TrumpHighestNonMaster_n9(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpHighestNonMaster(predicateResult); }
+            const Card* Node::evaluate_TrumpHighest_n48(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpHighest(predicateResult); }
+          const Card* Node::evaluate_TrumpLowest_n45(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowest(predicateResult); }
+      const Card* Node::evaluate_isTeamWillStayMaster_n27(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTeamWillStayMaster(predicateResult), evaluate_haveTakenBid_n28, evaluate_NonTrumpLowest_n41); }
+        const Card* Node::evaluate_haveTakenBid_n28(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveTakenBid(predicateResult), evaluate_NonTrumpHighestNonMaster_n29, evaluate_hasNonTrumpNonMasterTen_n116); }
+          const Card* Node::evaluate_NonTrumpHighestNonMaster_n29(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpHighestNonMaster(predicateResult); }
+          const Card* Node::evaluate_hasNonTrumpNonMasterTen_n116(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasNonTrumpNonMasterTen(predicateResult), evaluate_Ten_n117, evaluate_hasMasterSuitColorThreshold3_n113); }
+            const Card* Node::evaluate_Ten_n117(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTen(predicateResult); }
+            const Card* Node::evaluate_hasMasterSuitColorThreshold3_n113(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterSuitColorThreshold3(predicateResult), evaluate_Highest_n114, evaluate_NonTrumpHighestNonMaster_n115); }
+              const Card* Node::evaluate_Highest_n114(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetHighest(predicateResult); }
+              const Card* Node::evaluate_NonTrumpHighestNonMaster_n115(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpHighestNonMaster(predicateResult); }
+        const Card* Node::evaluate_NonTrumpLowest_n41(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpLowest(predicateResult); }
+    const Card* Node::evaluate_hasTrickSuitCard_n2(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasTrickSuitCard(predicateResult), evaluate_isTrickCut_n66, evaluate_hasTrumpCard_n5); }
+      // A plain suit was led, and the seat can follow.
+      const Card* Node::evaluate_isTrickCut_n66(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTrickCut(predicateResult), evaluate_isTeamWillStayMaster_n67, evaluate_hasBetterTrickSuitCard_n30); }
+        const Card* Node::evaluate_isTeamWillStayMaster_n67(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTeamWillStayMaster(predicateResult), evaluate_haveTakenBid_n90, evaluate_TrickSuitLowest_n68); }
+          const Card* Node::evaluate_haveTakenBid_n90(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveTakenBid(predicateResult), evaluate_TrickSuiteHighestNonMaster_n91, evaluate_hasMasterTrickSuitThreshold3_n92); }
+            const Card* Node::evaluate_TrickSuiteHighestNonMaster_n91(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrickSuiteHighestNonMaster(predicateResult); }
+            const Card* Node::evaluate_hasMasterTrickSuitThreshold3_n92(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterTrickSuitThreshold3(predicateResult), evaluate_TrickSuitHighest_n93, evaluate_TrickSuiteHighestNonMaster_n94); }
+              const Card* Node::evaluate_TrickSuitHighest_n93(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrickSuitHighest(predicateResult); }
+              const Card* Node::evaluate_TrickSuiteHighestNonMaster_n94(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrickSuiteHighestNonMaster(predicateResult); }
+          const Card* Node::evaluate_TrickSuitLowest_n68(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrickSuitLowest(predicateResult); }
+        const Card* Node::evaluate_hasBetterTrickSuitCard_n30(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasBetterTrickSuitCard(predicateResult), evaluate_hasMasterTrickSuitCard_n31, evaluate_isTeamWillStayMaster_n32); }
+          const Card* Node::evaluate_hasMasterTrickSuitCard_n31(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterTrickSuitCard(predicateResult), evaluate_isTrickLastPlayer_n33, evaluate_TrickSuitLowest_n99); }
+            const Card* Node::evaluate_isTrickLastPlayer_n33(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTrickLastPlayer(predicateResult), evaluate_haveTakenBid_n80, evaluate_TrickSuitHighest_n52); }
+              const Card* Node::evaluate_haveTakenBid_n80(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveTakenBid(predicateResult), evaluate_TrickSuitLowestAbove_n81, evaluate_haveLastTrumpCards_n82); }
+                const Card* Node::evaluate_TrickSuitLowestAbove_n81(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrickSuitLowestAbove(predicateResult); }
+                const Card* Node::evaluate_haveLastTrumpCards_n82(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveLastTrumpCards(predicateResult), evaluate_TrickSuitLowestAbove_n84, evaluate_TrickSuitHighest_n83); }
+                  const Card* Node::evaluate_TrickSuitLowestAbove_n84(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrickSuitLowestAbove(predicateResult); }
+                  const Card* Node::evaluate_TrickSuitHighest_n83(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrickSuitHighest(predicateResult); }
+              const Card* Node::evaluate_TrickSuitHighest_n52(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrickSuitHighest(predicateResult); }
+            const Card* Node::evaluate_TrickSuitLowest_n99(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrickSuitLowest(predicateResult); }
+          const Card* Node::evaluate_isTeamWillStayMaster_n32(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTeamWillStayMaster(predicateResult), evaluate_haveTakenBid_n85, evaluate_TrickSuitLowest_n42); }
+            const Card* Node::evaluate_haveTakenBid_n85(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveTakenBid(predicateResult), evaluate_TrickSuiteHighestNonMaster_n86, evaluate_hasMasterTrickSuitThreshold3_n87); }
+              const Card* Node::evaluate_TrickSuiteHighestNonMaster_n86(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrickSuiteHighestNonMaster(predicateResult); }
+              const Card* Node::evaluate_hasMasterTrickSuitThreshold3_n87(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterTrickSuitThreshold3(predicateResult), evaluate_TrickSuitHighest_n88, evaluate_TrickSuiteHighestNonMaster_n89); }
+                const Card* Node::evaluate_TrickSuitHighest_n88(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrickSuitHighest(predicateResult); }
+                const Card* Node::evaluate_TrickSuiteHighestNonMaster_n89(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrickSuiteHighestNonMaster(predicateResult); }
+            const Card* Node::evaluate_TrickSuitLowest_n42(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrickSuitLowest(predicateResult); }
+      const Card* Node::evaluate_hasTrumpCard_n5(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasTrumpCard(predicateResult), evaluate_isTrickCut_n6, evaluate_isTeamWillStayMaster_n37); }
+        // A plain suit was led; the seat cannot follow and holds trumps.
+        const Card* Node::evaluate_isTrickCut_n6(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTrickCut(predicateResult), evaluate_hasBetterTrumpCard_n7, evaluate_isTeamMaster_n11); }
+          const Card* Node::evaluate_hasBetterTrumpCard_n7(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasBetterTrumpCard(predicateResult), evaluate_isTeamWillStayMaster_n95, evaluate_isTeamWillStayMaster_n12); }
+            const Card* Node::evaluate_isTeamWillStayMaster_n95(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTeamWillStayMaster(predicateResult), evaluate_haveTakenBid_n97, evaluate_hasMasterTrumpCard_n106); }
+              const Card* Node::evaluate_haveTakenBid_n97(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveTakenBid(predicateResult), evaluate_haveNonTrumpCards_n133, evaluate_hasNonTrumpNonMasterTen_n124); }
+                const Card* Node::evaluate_haveNonTrumpCards_n133(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveNonTrumpCards(predicateResult), evaluate_NonTrumpHighestNonMaster_n98, evaluate_TrumpLowestAbove_n134); }
+                  const Card* Node::evaluate_NonTrumpHighestNonMaster_n98(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpHighestNonMaster(predicateResult); }
+                  const Card* Node::evaluate_TrumpLowestAbove_n134(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowestAbove(predicateResult); }
+                const Card* Node::evaluate_hasNonTrumpNonMasterTen_n124(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasNonTrumpNonMasterTen(predicateResult), evaluate_Ten_n125, evaluate_hasMasterSuitColorThreshold3_n122); }
+                  const Card* Node::evaluate_Ten_n125(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTen(predicateResult); }
+                  const Card* Node::evaluate_hasMasterSuitColorThreshold3_n122(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterSuitColorThreshold3(predicateResult), evaluate_Highest_n123, evaluate_haveNonTrumpCards_n142); }
+                    const Card* Node::evaluate_Highest_n123(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetHighest(predicateResult); }
+                    const Card* Node::evaluate_haveNonTrumpCards_n142(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveNonTrumpCards(predicateResult), evaluate_NonTrumpHighestNonMaster_n141, evaluate_TrumpLowestAbove_n143); }
+                      const Card* Node::evaluate_NonTrumpHighestNonMaster_n141(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpHighestNonMaster(predicateResult); }
+                      const Card* Node::evaluate_TrumpLowestAbove_n143(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowestAbove(predicateResult); }
+              const Card* Node::evaluate_hasMasterTrumpCard_n106(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterTrumpCard(predicateResult), evaluate_isTrickLastPlayer_n108, evaluate_TrumpLowestAbove_n107); }
+                const Card* Node::evaluate_isTrickLastPlayer_n108(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTrickLastPlayer(predicateResult), evaluate_TrumpLowestAbove_n109, evaluate_isTrickColorOpponentThreshold1_n110); }
+                  const Card* Node::evaluate_TrumpLowestAbove_n109(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowestAbove(predicateResult); }
+                  const Card* Node::evaluate_isTrickColorOpponentThreshold1_n110(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTrickColorOpponentThreshold1(predicateResult), evaluate_TrumpHighest_n111, evaluate_TrumpLowestAbove_n112); }
+                    const Card* Node::evaluate_TrumpHighest_n111(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpHighest(predicateResult); }
+                    const Card* Node::evaluate_TrumpLowestAbove_n112(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowestAbove(predicateResult); }
+                const Card* Node::evaluate_TrumpLowestAbove_n107(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowestAbove(predicateResult); }
+            const Card* Node::evaluate_isTeamWillStayMaster_n12(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTeamWillStayMaster(predicateResult), evaluate_haveTakenBid_n96, evaluate_TrumpLowest_n46); }
+              const Card* Node::evaluate_haveTakenBid_n96(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveTakenBid(predicateResult), evaluate_haveNonTrumpCards_n136, evaluate_hasNonTrumpNonMasterTen_n120); }
+                const Card* Node::evaluate_haveNonTrumpCards_n136(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveNonTrumpCards(predicateResult), evaluate_NonTrumpHighestNonMaster_n135, evaluate_TrumpLowest_n139); }
+                  const Card* Node::evaluate_NonTrumpHighestNonMaster_n135(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpHighestNonMaster(predicateResult); }
+                  const Card* Node::evaluate_TrumpLowest_n139(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowest(predicateResult); }
+                const Card* Node::evaluate_hasNonTrumpNonMasterTen_n120(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasNonTrumpNonMasterTen(predicateResult), evaluate_Ten_n121, evaluate_hasMasterSuitColorThreshold3_n118); }
+                  const Card* Node::evaluate_Ten_n121(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTen(predicateResult); }
+                  const Card* Node::evaluate_hasMasterSuitColorThreshold3_n118(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterSuitColorThreshold3(predicateResult), evaluate_Highest_n119, evaluate_haveNonTrumpCards_n138); }
+                    const Card* Node::evaluate_Highest_n119(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetHighest(predicateResult); }
+                    const Card* Node::evaluate_haveNonTrumpCards_n138(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveNonTrumpCards(predicateResult), evaluate_NonTrumpHighestNonMaster_n137, evaluate_TrumpLowest_n140); }
+                      const Card* Node::evaluate_NonTrumpHighestNonMaster_n137(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpHighestNonMaster(predicateResult); }
+                      const Card* Node::evaluate_TrumpLowest_n140(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowest(predicateResult); }
+              const Card* Node::evaluate_TrumpLowest_n46(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowest(predicateResult); }
+          const Card* Node::evaluate_isTeamMaster_n11(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTeamMaster(predicateResult), evaluate_isTeamWillStayMaster_n13, evaluate_hasMasterTrumpCard_n35); }
+            const Card* Node::evaluate_isTeamWillStayMaster_n13(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTeamWillStayMaster(predicateResult), evaluate_haveTakenBid_n34, evaluate_haveNonTrumpCards_n131); }
+              const Card* Node::evaluate_haveTakenBid_n34(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveTakenBid(predicateResult), evaluate_haveNonTrumpCards_n55, evaluate_haveNonTrumpCards_n58); }
+                const Card* Node::evaluate_haveNonTrumpCards_n55(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveNonTrumpCards(predicateResult), evaluate_hasMasterSuitCard_n65, evaluate_hasMasterTrumpCard_n56); }
+                  const Card* Node::evaluate_hasMasterSuitCard_n65(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterSuitCard(predicateResult), evaluate_NonTrumpHighestNonMaster_n51, evaluate_NonTrumpHighest_n49); }
+                    const Card* Node::evaluate_NonTrumpHighestNonMaster_n51(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpHighestNonMaster(predicateResult); }
+                    const Card* Node::evaluate_NonTrumpHighest_n49(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpHighest(predicateResult); }
+                  const Card* Node::evaluate_hasMasterTrumpCard_n56(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterTrumpCard(predicateResult), evaluate_isTrickLastPlayer_n57, evaluate_TrumpHighest_n148); }
+                    const Card* Node::evaluate_isTrickLastPlayer_n57(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTrickLastPlayer(predicateResult), evaluate_TrumpHighestNonMaster_n103, evaluate_isTrickColorOpponentThreshold1_n76); }
+                      const Card* Node::evaluate_TrumpHighestNonMaster_n103(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpHighestNonMaster(predicateResult); }
+                      const Card* Node::evaluate_isTrickColorOpponentThreshold1_n76(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTrickColorOpponentThreshold1(predicateResult), evaluate_TrumpHighest_n77, evaluate_TrumpHighestNonMaster_n102); }
+                        const Card* Node::evaluate_TrumpHighest_n77(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpHighest(predicateResult); }
+                        const Card* Node::evaluate_TrumpHighestNonMaster_n102(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpHighestNonMaster(predicateResult); }
+                    const Card* Node::evaluate_TrumpHighest_n148(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpHighest(predicateResult); }
+                const Card* Node::evaluate_haveNonTrumpCards_n58(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveNonTrumpCards(predicateResult), evaluate_hasMasterSuitColorThreshold3_n78, evaluate_hasMasterTrumpCard_n59); }
+                  const Card* Node::evaluate_hasMasterSuitColorThreshold3_n78(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterSuitColorThreshold3(predicateResult), evaluate_Highest_n129, evaluate_NonTrumpHighestNonMaster_n79); }
+                    const Card* Node::evaluate_Highest_n129(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetHighest(predicateResult); }
+                    const Card* Node::evaluate_NonTrumpHighestNonMaster_n79(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpHighestNonMaster(predicateResult); }
+                  const Card* Node::evaluate_hasMasterTrumpCard_n59(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterTrumpCard(predicateResult), evaluate_isTrickLastPlayer_n60, evaluate_TrumpHighest_n147); }
+                    const Card* Node::evaluate_isTrickLastPlayer_n60(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTrickLastPlayer(predicateResult), evaluate_TrumpHighestNonMaster_n101, evaluate_isTrickColorOpponentThreshold1_n74); }
+                      const Card* Node::evaluate_TrumpHighestNonMaster_n101(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpHighestNonMaster(predicateResult); }
+                      const Card* Node::evaluate_isTrickColorOpponentThreshold1_n74(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTrickColorOpponentThreshold1(predicateResult), evaluate_TrumpHighest_n75, evaluate_TrumpHighestNonMaster_n100); }
+                        const Card* Node::evaluate_TrumpHighest_n75(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpHighest(predicateResult); }
+                        const Card* Node::evaluate_TrumpHighestNonMaster_n100(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpHighestNonMaster(predicateResult); }
+                    const Card* Node::evaluate_TrumpHighest_n147(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpHighest(predicateResult); }
+              const Card* Node::evaluate_haveNonTrumpCards_n131(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveNonTrumpCards(predicateResult), evaluate_NonTrumpLowest_n130, evaluate_TrumpLowest_n132); }
+                const Card* Node::evaluate_NonTrumpLowest_n130(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpLowest(predicateResult); }
+                const Card* Node::evaluate_TrumpLowest_n132(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowest(predicateResult); }
+            const Card* Node::evaluate_hasMasterTrumpCard_n35(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterTrumpCard(predicateResult), evaluate_isTrickLastPlayer_n36, evaluate_TrumpLowest_n144); }
+              const Card* Node::evaluate_isTrickLastPlayer_n36(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTrickLastPlayer(predicateResult), evaluate_TrumpLowest_n146, evaluate_isTrickColorOpponentThreshold1_n72); }
+                const Card* Node::evaluate_TrumpLowest_n146(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowest(predicateResult); }
+                const Card* Node::evaluate_isTrickColorOpponentThreshold1_n72(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTrickColorOpponentThreshold1(predicateResult), evaluate_TrumpHighest_n73, evaluate_TrumpLowest_n145); }
+                  const Card* Node::evaluate_TrumpHighest_n73(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpHighest(predicateResult); }
+                  const Card* Node::evaluate_TrumpLowest_n145(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowest(predicateResult); }
+              const Card* Node::evaluate_TrumpLowest_n144(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTrumpLowest(predicateResult); }
+        // A plain suit was led; the seat can neither follow nor trump.
+        const Card* Node::evaluate_isTeamWillStayMaster_n37(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_isTeamWillStayMaster(predicateResult), evaluate_haveTakenBid_n38, evaluate_NonTrumpLowest_n43); }
+          const Card* Node::evaluate_haveTakenBid_n38(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_haveTakenBid(predicateResult), evaluate_NonTrumpHighestNonMaster_n50, evaluate_hasNonTrumpNonMasterTen_n104); }
+            const Card* Node::evaluate_NonTrumpHighestNonMaster_n50(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpHighestNonMaster(predicateResult); }
+            const Card* Node::evaluate_hasNonTrumpNonMasterTen_n104(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasNonTrumpNonMasterTen(predicateResult), evaluate_Ten_n105, evaluate_hasMasterSuitColorThreshold3_n69); }
+              const Card* Node::evaluate_Ten_n105(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetTen(predicateResult); }
+              const Card* Node::evaluate_hasMasterSuitColorThreshold3_n69(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_hasMasterSuitColorThreshold3(predicateResult), evaluate_Highest_n70, evaluate_NonTrumpHighestNonMaster_n71); }
+                const Card* Node::evaluate_Highest_n70(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetHighest(predicateResult); }
+                const Card* Node::evaluate_NonTrumpHighestNonMaster_n71(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpHighestNonMaster(predicateResult); }
+          const Card* Node::evaluate_NonTrumpLowest_n43(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetNonTrumpLowest(predicateResult); }
+// clang-format on
 
 }  // namespace zedivi::localserver

@@ -9,6 +9,8 @@ namespace zedivi::localserver {
 
 /// The answer of a decision tree's test, with the suit that it found for the next node. Ten shared constants.
 struct PredicateResult {
+  constexpr PredicateResult(bool value, const CardSuit* suit) : Value(value), Suit(suit) {}
+
   static const PredicateResult *const True, *const TrueSpade, *const TrueHeart, *const TrueDiamond, *const TrueClub;
   static const PredicateResult *const False, *const FalseSpade, *const FalseHeart, *const FalseDiamond,
                                                                                        *const FalseClub;

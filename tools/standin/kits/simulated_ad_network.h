@@ -63,6 +63,8 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
 
   int starts = 0;
   int consentFlowsShown = 0;
+  /// What the consent flow ends on: nothing for a success, or the network's error.
+  std::optional<std::string> consentError;
   sdk::NetworkStart lastStart;
   std::string userId;
   std::vector<std::string> keywords;
@@ -105,7 +107,7 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
   }
   void ShowConsentFlow(std::function<void(std::optional<std::string>)> done) override {
     ++consentFlowsShown;
-    After(answerDelay, [done] { done(std::nullopt); });
+    After(answerDelay, [done, error = consentError] { done(error); });
   }
   void SetUserId(const std::string& id) override { userId = id; }
   void SetKeywords(const std::vector<std::string>& words) override { keywords = words; }

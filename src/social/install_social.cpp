@@ -5,15 +5,12 @@
 #include "foundation/streams/lobby_contracts.h"
 #include "sdk/kits.h"
 #include "sdk/prompts.h"
-#include "shop/chips/canvas_shop.h"
 #include "social/diary/diary_screen.h"
 #include "social/friend_online/friend_online.h"
 #include "social/friend_online/friend_online_toast.h"
-#include "social/invitations/game_invitation_data.h"
 #include "social/invitations/game_invitations.h"
 #include "social/message_center/message_center.h"
 #include "social/send_gifts/send_gifts.h"
-#include "ui/chips_amount_animator.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
@@ -21,7 +18,6 @@
 #include "ui/widgets/badge.h"
 #include "ui/widgets/input_disabler.h"
 #include "ui/widgets/spinner.h"
-#include "users/profile_requests.h"
 #include "users/share_wrapper_script.h"
 
 namespace zedivi::social {
@@ -74,9 +70,6 @@ void WireMessagesCenter(ui::ScreenHost& host, MessagesCenterEntryScript& center)
   center.appleConnect.Connect(center, switchTo(SignInPartner::Apple));
   center.ShowInfosGiftsMessageCenter.Connect(
       center, [&context](const std::string& section) { context.Resolve<IHelpSections>().ShowFAQSection(section); });
-  center.showProfile.Connect(center, [&context](const std::string& uid) {
-    context.Resolve<users::IWantToShowPlayerProfileSetter>().Show(uid);
-  });
 }
 
 /// The news, from their button on the top bar, whose count is the unread ones; online only, like the gifts.

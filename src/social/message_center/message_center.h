@@ -640,7 +640,6 @@ class MessagesCenterEntryScript final : public ComponentDisposable {
   Event<> facebookConnect, googleConnect, appleConnect, showVideoAds;
   /// Claims or answers that a push may answer: the moment to ask for its permission.
   Event<> permissionCheck;
-  Event<std::string> showProfile;
 
  private:
   Task<> FetchGiftsForCount();

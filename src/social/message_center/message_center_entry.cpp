@@ -169,7 +169,6 @@ void MessagesCenterEntryScript::Attach(CanvasMessagesCenterScript& center) {
         std::pair{&requests.friendInvitationsPermissionCheck, &permissionCheck}}) {
     Forward(*from, *this, *to);
   }
-  Forward(requests.showProfile, *this, showProfile);
 }
 
 }  // namespace zedivi::social

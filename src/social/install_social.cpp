@@ -5,15 +5,12 @@
 #include "foundation/streams/lobby_contracts.h"
 #include "sdk/kits.h"
 #include "sdk/prompts.h"
-#include "shop/chips/canvas_shop.h"
 #include "social/diary/diary_screen.h"
 #include "social/friend_online/friend_online.h"
 #include "social/friend_online/friend_online_toast.h"
-#include "social/invitations/game_invitation_data.h"
 #include "social/invitations/game_invitations.h"
 #include "social/message_center/message_center.h"
 #include "social/send_gifts/send_gifts.h"
-#include "ui/chips_amount_animator.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
@@ -21,7 +18,6 @@
 #include "ui/widgets/badge.h"
 #include "ui/widgets/input_disabler.h"
 #include "ui/widgets/spinner.h"
-#include "users/profile_requests.h"
 #include "users/share_wrapper_script.h"
 
 namespace zedivi::social {
@@ -29,21 +25,11 @@ namespace zedivi::social {
 namespace {
 
 /// The friends' invitations: the count on the variants' choice, the panel, and the seat that an accepted one takes.
-GameInvitationsController& AddGameInvitations(ui::ScreenHost& host) {
-  Container& context = host.Root().Context();
-  auto& invitations = InstallGameInvitations(host);
-  host.Link("game-invites").Connect(invitations, [&invitations](const std::string&) { invitations.Open(); });
-  context.Resolve<IGameInvitationsReceivedStream>().Subscribe(invitations,
-                                                              [&invitations](std::vector<GameInvitationData> received) {
-                                                                invitations.ReceiveInvitationData(std::move(received));
-                                                              });
-  auto& choice = context.Resolve<ILobbyGameChoice>();
-  invitations.invitationsAvailable.Connect(invitations, [&choice](int count) { choice.OnGameInvitationsCount(count); });
-  auto& rooms = context.Resolve<ILobbyPrivateRooms>();
-  invitations.joinPrivateRoom.Connect(invitations, [&rooms](int roomConfigId, const std::string& roomId) {
-    rooms.JoinPrivateRoom(roomConfigId, roomId);
+void AddGameInvitations(ui::ScreenHost& host) {
+  InstallGameInvitations(host);
+  host.Link("game-invites").Connect(host, [&context = host.Root().Context()](const std::string&) {
+    context.Resolve<GameInvitationsController>().Open();
   });
-  return invitations;
 }
 
 /// The toast of friends who come online, fed by the relationship channel; the profile's installer binds the player's
@@ -84,13 +70,6 @@ void WireMessagesCenter(ui::ScreenHost& host, MessagesCenterEntryScript& center)
   center.appleConnect.Connect(center, switchTo(SignInPartner::Apple));
   center.ShowInfosGiftsMessageCenter.Connect(
       center, [&context](const std::string& section) { context.Resolve<IHelpSections>().ShowFAQSection(section); });
-  center.updateChipsAmount.Connect(
-      center, [&context](int chips) { context.Resolve<ui::IChipsAmountAnimator>().AnimateChipsAmount(chips); });
-  // The shop is built after the center: it is found when the center closes towards it.
-  center.goToShop.Connect(center, [&context] { context.Resolve<shop::ChipsShopEntryScript>().GoToShop(); });
-  center.showProfile.Connect(center, [&context](const std::string& uid) {
-    context.Resolve<users::IWantToShowPlayerProfileSetter>().Show(uid);
-  });
 }
 
 /// The news, from their button on the top bar, whose count is the unread ones; online only, like the gifts.
@@ -110,20 +89,19 @@ void AddDiary(ui::ScreenHost& host) {
 
 /// The notifications of gifts open the gifts, that of a friend request the requests; the daily bonus's and the wheel's
 /// open their gift too, once the gifts have come. Several invitations stacked open the invitations.
-void OpenWhatPushesAskFor(Container& context, MessagesCenterEntryScript& center,
-                          GameInvitationsController& invitations) {
+void OpenWhatPushesAskFor(Container& context, MessagesCenterEntryScript& center) {
   const auto openGift = [&center](Gift::GiftEnum kind) {
     center.Open(MessagesCenterState::Gifts);
     center.screen->giftsScript->OpenOnceFetched(kind);
   };
-  context.Resolve<IPushOpeningStream>().Subscribe(center, [&center, &invitations, openGift](PushOpening opening) {
+  context.Resolve<IPushOpeningStream>().Subscribe(center, [&center, &context, openGift](PushOpening opening) {
     switch (opening) {
       case PushOpening::DailyBonus: return openGift(Gift::GiftEnum::DailyGift);
       case PushOpening::WheelOfFortune: return openGift(Gift::GiftEnum::WheelOfFortune);
       case PushOpening::FreeGift:
       case PushOpening::MessageCenter: return center.Open(MessagesCenterState::Gifts);
       case PushOpening::FriendRequest: return center.Open(MessagesCenterState::FriendsRequests);
-      case PushOpening::GameInvitations: return invitations.Open();
+      case PushOpening::GameInvitations: return context.Resolve<GameInvitationsController>().Open();
     }
   });
 }
@@ -147,7 +125,6 @@ void InstallSocial(ui::ScreenHost& host) {
     if (request == LobbyStartRequest::GiftUsers) send.Init();
   });
   send.SendGiftsPossible.Connect(center, &MessagesCenterEntryScript::OnAnswerSendGiftPossible);
-  center.goToSendGifts.Connect(send, &SendGiftsEntryScript::Open);
   // As at the lobby's start, the question is only for a device that can post notifications.
   if (auto* permission = context.TryResolve<IPushNotificationPermission>()) {
     for (Event<>* check : {&center.permissionCheck, &send.CheckIOSPushNotification}) {
@@ -157,7 +134,7 @@ void InstallSocial(ui::ScreenHost& host) {
     }
   }
   AddDiary(host);
-  auto& invitations = AddGameInvitations(host);
+  AddGameInvitations(host);
 
   const auto openGifts = [&center] { center.Open(MessagesCenterState::Gifts); };
   host.topBar->GiftsClicked().Connect(center, openGifts);
@@ -165,7 +142,7 @@ void InstallSocial(ui::ScreenHost& host) {
   for (const char* word : {"messagecenter", "mysterygifts", "earn-free-chips"}) {
     host.Link(word).Connect(center, [openGifts](const std::string&) { openGifts(); });
   }
-  OpenWhatPushesAskFor(context, center, invitations);
+  OpenWhatPushesAskFor(context, center);
   // Invitations to play go through the device's share sheet; where there is none, nothing offers them. The friends'
   // own list is the profile's tab.
   Ref<users::ShareWrapperScript> share;

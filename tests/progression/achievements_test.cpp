@@ -50,15 +50,14 @@ class Achievements_ : public EngineTest {
   Container& Context() { return Popup().Context(); }
   bool Built() { return root->Context().Resolve<AchievementsPopup>().panel.IsBuilt(); }
   Node& Popup() { return *root->Find("Achievements"); }
-  AchievementList& List() { return Context().Resolve<AchievementList>(); }
-  GetUserAchievementsItemExposer& Row(int index) {
-    return *List().ViewOf(index)->root->Get<GetUserAchievementsItemExposer>();
-  }
-  /// The rows in sight, left to right.
+  /// What scrolls across, the rows in it from the leftmost.
+  Node& Panel() { return Context().Resolve<Node>(kAchievementsPanelId); }
+  GetUserAchievementsItemExposer& Row(int index) { return *Panel().Child(index).Get<GetUserAchievementsItemExposer>(); }
+  /// The rows shown, left to right.
   std::vector<std::string> Shown() {
     std::vector<std::string> names;
-    for (const lists::ViewHolder* view : List().VisibleViews()) {
-      if (view->root->IsActiveInHierarchy()) names.push_back(Row(view->ItemIndex).nameText->GetText());
+    for (int index = 0; index < Panel().ChildCount(); ++index) {
+      if (Row(index).RectTransform().IsActiveInHierarchy()) names.push_back(Row(index).nameText->GetText());
     }
     return names;
   }
@@ -125,14 +124,12 @@ TEST_F(Achievements_, TheMenusRequestOpensOnTheClassicTabAndEachTabShowsItsOwnIn
   EXPECT_THAT(Shown(), ElementsAre(Name(8)));
   // The tour's other two cards show nothing now, and are hidden.
   int shownCards = 0;
-  for (int child = 0; child < List().Panel().ChildCount(); ++child) {
-    shownCards += List().Panel().Child(child).IsActiveSelf() ? 1 : 0;
-  }
+  for (int child = 0; child < Panel().ChildCount(); ++child) shownCards += Panel().Child(child).IsActiveSelf() ? 1 : 0;
   EXPECT_EQ(shownCards, 1);
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
-TEST_F(Achievements_, ALongTabScrollsAcrossWithTheCardsInSightOnlyAndEachTabStartsAtItsFirst) {
+TEST_F(Achievements_, ALongTabShowsAsManyAsTheRowsScrollsAcrossAndEachTabStartsAtItsFirst) {
   Achievements many;
   for (int order = 1; order <= 40; ++order) {
     many.push_back({.Id = (order - 1) % 16 + 1, .CategoryId = 1, .CounterValue = 0, .TriggerValue = 1, .Order = order});
@@ -140,21 +137,21 @@ TEST_F(Achievements_, ALongTabScrollsAcrossWithTheCardsInSightOnlyAndEachTabStar
   wantToGo.OnNext();
   answers.OnNext(many);
   RunFor(1s);
+  // Every row shows one, in order; the achievements beyond the rows are not shown.
   const std::vector<std::string> first = Shown();
-  ASSERT_FALSE(first.empty());
+  ASSERT_EQ(first.size(), static_cast<size_t>(Panel().ChildCount()));
   EXPECT_EQ(first.front(), Name(1));
-  EXPECT_LT(first.size(), 10u);
+  EXPECT_EQ(first.back(), Name(16));
   Shot("achievements_long_tab");
 
   player.DragBy("Achievements/Rows/ScrollRect", {-900, 0});
-  RunFor(2s);
-  ASSERT_FALSE(List().VisibleViews().empty());
-  EXPECT_GT(List().VisibleViews().front()->ItemIndex, 2);
-  EXPECT_LT(Shown().size(), 10u);
+  RunFor(10s);
+  EXPECT_LT(Panel().AnchoredPosition().x, -100);
   Shot("achievements_scrolled");
 
   player.Tap("Achievements/Top/TabBar/Tabs/Rail/Tab0");
   RunFor(1s);
+  EXPECT_EQ(Panel().AnchoredPosition().x, 0);
   EXPECT_EQ(Shown().front(), Name(1));
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }

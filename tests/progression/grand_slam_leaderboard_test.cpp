@@ -21,6 +21,7 @@ class GrandSlamUserStatus_ : public EngineTest {
       popup->textRankAtnt = text("Atnt");
       popup->atntSection = node.AddChild("AtntSection");
       popup->coincheSection = node.AddChild("CoincheSection");
+      popup->coincheVerticalLayoutGroup = popup->coincheSection->Add<ColumnLayout>();
       popup->animatorReceiver =
           animbind::AddAnimator<animbind::GrandSlamLeaderboardUserStatusPopupController>(node).receiver;
       node.SetActive(false);

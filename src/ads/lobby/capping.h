@@ -10,6 +10,7 @@
 #include "engine/rx/subject.h"
 #include "engine/scene/node.h"
 #include "foundation/streams/controller.h"
+#include "social/message_center/message_center_contracts.h"
 #include "web/transport/server_time.h"
 
 // When the interstitial placements may ask for an ad: each counts its requests and skips in a period of 24 hours, and
@@ -90,8 +91,10 @@ class CheckInterstitialAdsPostGame final : public CheckInterstitialAdsScript {
   Inject<ILastSceneUnloaded> sceneUnloadedController_;
 };
 
-class CheckInterstitialAdsMessageCenter final : public CheckInterstitialAdsScript {
+class CheckInterstitialAdsMessageCenter final : public CheckInterstitialAdsScript,
+                                                public Implements<social::ICheckInterstitialAdsMessageCenter> {
  public:
+  void CheckInterstialAds() override { CheckInterstitialAdsScript::CheckInterstialAds(); }
   void ReceiveInterstitialConfig(const InterstitialConfig& interConfig) override {
     interstitialConfig_ = interConfig.mcad;
   }

@@ -37,9 +37,6 @@ void WireMovieTicket(Container& context) {
   for (Event<>* ended : {&ticket.OnRewardedVideoClosed, &ticket.OnRewardedVideoFailedToLoad}) {
     ended->Connect(center, &social::MessagesCenterEntryScript::OnMovieTicketSkippedOrFailedToLoadOnClick);
   }
-  // The center's own interstitial, at the moments that it chooses.
-  auto& interstitial = context.Resolve<CheckInterstitialAdsMessageCenter>();
-  center.checkInterstitialAds.Connect(interstitial, [&interstitial] { interstitial.CheckInterstialAds(); });
 }
 
 /// The banner of the game-mode screen: open while the start answer has it on, the screen shows, and no panel hides it.

@@ -135,12 +135,25 @@ void AchievementScrollRectPanelController::ResetScrollPosition() {
 }
 
 void LoadAchievementPopupDataController::InitializeController() {
+  SortExposers();
   achievementsTabDataStream_->Subscribe(*this, [this](const Achievements& model) { PopulateData(model); });
+}
+
+void LoadAchievementPopupDataController::SortExposers() {
+  const std::vector<GetUserAchievementsItemExposer*> rows = exposers_.Get();
+  rows_.assign(rows.begin(), rows.end());
+  std::ranges::stable_sort(rows_, [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
 }
 
 void LoadAchievementPopupDataController::PopulateData(Achievements model) {
   std::ranges::sort(model, [](const auto& a, const auto& b) { return a.CompareTo(b) < 0; });
-  exposers_->RepopulateList(std::move(model));
+  for (int index = 0; index < std::ssize(rows_); ++index) {
+    if (index < std::ssize(model)) {
+      UpdateExposer(index, *rows_[index], model[index]);
+    } else {
+      DisableExposer(*rows_[index]);
+    }
+  }
 }
 
 void LoadAchievementPopupDataController::UpdateExposer(int index, GetUserAchievementsItemExposer& exposer,
@@ -159,10 +172,6 @@ void LoadAchievementPopupDataController::UpdateExposer(int index, GetUserAchieve
 
 void LoadAchievementPopupDataController::DisableExposer(GetUserAchievementsItemExposer& exposer) {
   exposer.rectTransform->SetActive(false);
-}
-
-void AchievementList::HideView(lists::ViewHolder& view) {
-  GetNode().Context().Resolve<LoadAchievementPopupDataController>().DisableExposer(*static_cast<Holder&>(view).Exposer);
 }
 
 Observable<Unit> AchievementPopupCloseStream::Describe() {
@@ -205,7 +214,9 @@ void HideAchievementPopupController::HidePopup() {
 
 void HideAchievementPopupController::HideRoot() { popupRoot_->GetNode().SetActive(false); }
 
-void HideAchievementPopupController::HideExposers() { exposers_->RepopulateList({}); }
+void HideAchievementPopupController::HideExposers() {
+  for (GetUserAchievementsItemExposer* row : exposers_.Get()) row->rectTransform->SetActive(false);
+}
 
 void AchievementsPopupBuilder::InitializeController() {
   keptWishes_->Subscribe(*this, [this](Unit) {

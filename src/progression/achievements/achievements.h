@@ -8,7 +8,6 @@
 #include "foundation/streams/controller.h"
 #include "foundation/streams/panel_streams.h"
 #include "foundation/streams/streams.h"
-#include "lists/item_async_list.h"
 #include "progression/achievement_repository.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
@@ -71,18 +70,6 @@ class GetUserAchievementsItemExposer final : public Component {
   Ref<Image> iconImage;
   /// Tinted with the row's colour.
   Ref<Graphic> backgroundImage;
-};
-
-/// The rows of a tab, left to right; only those in sight have views.
-class AchievementList final
-    : public lists::ItemAsyncList<GetUserAchievementsItemExposer, users::GetUserAchievementsItem, lists::NoConfig,
-                                  lists::NoConfig> {
-  void PrepareRepopulateListConfig(const lists::NoConfig&, const Achievements&) override {}
-  void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
-    StartUpdate(view.ItemIndex, *view.Exposer, {}, token);
-  }
-  /// A card that shows no achievement, as the data's controller hides it.
-  void HideView(lists::ViewHolder& view) override;
 };
 
 // A tab's clicks.
@@ -233,13 +220,16 @@ class AchievementScrollRectPanelController final : public AbstractController {
   Inject<Node> panelTransform_{kAchievementsPanelId};
 };
 
-/// Fills the rows with a tab's achievements, in the order of their category then their own.
+/// Fills the rows with a tab's achievements, in the order of their category then their own. The rows are a fixed set,
+/// as many as any tab can hold; a tab shows its first ones, from the leftmost row.
 class LoadAchievementPopupDataController final : public AbstractController {
  public:
+  /// The rows, from the leftmost.
+  void SortExposers();
   void PopulateData(Achievements model);
-  /// Fills the view of row `index`, as the list binds it.
+  /// Fills row `index` with an achievement, and shows it.
   void UpdateExposer(int index, GetUserAchievementsItemExposer& exposer, const users::GetUserAchievementsItem& data);
-  /// Hides a card that shows no achievement of the tab.
+  /// Hides a row that shows no achievement of the tab.
   void DisableExposer(GetUserAchievementsItemExposer& exposer);
 
  private:
@@ -247,8 +237,9 @@ class LoadAchievementPopupDataController final : public AbstractController {
 
   Inject<AchievementRepositoryScript> achievementRepository_;
   /// The rows.
-  Inject<AchievementList> exposers_;
+  InjectAll<GetUserAchievementsItemExposer> exposers_;
   Inject<IAchievementsTabDataStream> achievementsTabDataStream_;
+  std::vector<Ref<GetUserAchievementsItemExposer>> rows_;
 };
 
 struct IAchievementPopupOpenStream : virtual IObservable<Unit> {};
@@ -306,7 +297,7 @@ class HideAchievementPopupController final : public AbstractController {
   void InitializeController() override;
 
   Inject<ui::FullscreenPopupScript> popupRoot_{kAchievementsRootId};
-  Inject<AchievementList> exposers_;
+  InjectAll<GetUserAchievementsItemExposer> exposers_;
   Inject<animbind::AchievementPopupControllerReceiver> achievementPopupControllerReceiver_;
   Inject<IAchievementPopupCloseStream> achievementPopupCloseStream_;
   Inject<IAchievementPopupAnimationCompleteStream> achievementPopupAnimationCompleteStream_;

@@ -2,12 +2,13 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/layout/layout.h"
+#include "engine/canvas/layout/line_layout.h"
+#include "engine/canvas/scroll/scroll_view.h"
 #include "engine/canvas/shape.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/panel_streams.h"
-#include "lists/item_async_list.h"
 #include "progression/achievements/achievements.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -65,9 +66,12 @@ void BuildTabs(Node& parent, Container& context) {
   }
 }
 
-/// One row: its card, upright in the middle of the list's height.
-Node& BuildCard(Node& panel) {
-  Node& cell = panel.AddChild("Achievement", LeftBand(kCardSize.x));
+/// As many rows as any tab can hold: every achievement of the game.
+constexpr int kRows = 16;
+
+/// One row: its card, upright in the middle of the rows' height, hidden until it shows an achievement.
+GetUserAchievementsItemExposer& BuildCard(Node& panel, int index) {
+  Node& cell = panel.AddChild("Achievement", LeftBand(kCardSize.x, index * (kCardSize.x + kCardSpacing)));
   Node& card = cell.AddChild("Card", Centered(kCardSize));
   auto& row = cell.Add<GetUserAchievementsItemExposer>();
   row.rectTransform = cell;
@@ -80,29 +84,27 @@ Node& BuildCard(Node& panel) {
   row.goalText = Label(card, "Goal", "", kGoal, Stretch({12, 204, 12, 52}));
   row.progressionText =
       Label(card, "Progress", "", {{.font = Font::Black, .size = 24}, theme::kGold}, BottomBand(36, 12, 10));
-  return cell;
+  cell.SetActive(false);
+  return row;
 }
 
+/// The rows side by side, in a strip that scrolls across and is as wide as the rows shown.
 void BuildRows(Node& parent, Container& context) {
   Node& area = parent.AddChild("Rows", Stretch({theme::kScreenMargin, kHeaderHeight + kTabsHeight + 32,
                                                 theme::kScreenMargin, theme::kScreenMargin}));
-  lists::BindRows<AchievementList>(
-      area.AddContext(),
-      [&context](int index, Ref<GetUserAchievementsItemExposer> row, users::GetUserAchievementsItem item,
-                 lists::NoConfig, CancellationToken) -> Task<> {
-        context.Resolve<LoadAchievementPopupDataController>().UpdateExposer(index, *row, item);
-        co_return;
-      },
-      BuildCard);
-  Node& window = lists::AddListWindow(area, "ScrollRect", Stretch());
-  auto& list = window.Add<AchievementList>();
-  list.horizontal = true;
-  list.vertical = false;
-  list.rowHeight = kCardSize.x;
-  list.spacing = kCardSpacing;
-  context.BindInstance(list);
-  // What scrolls: its position is the list's.
-  context.BindInstance(*list.content).WithId(kAchievementsPanelId);
+  Node& window = area.AddChild("ScrollRect", Stretch());
+  window.Add<HitArea>();
+  window.Add<RectMask>();
+  Node& panel = window.AddChild("Panel", LeftBand(0));
+  panel.Add<RowLayout>(LineStyle{.spacing = kCardSpacing, .align = {0, 0.5f}, .stretch = true});
+  panel.Add<SizeToContent>(ContentFit::Width);
+  auto& scroll = window.Add<ScrollView>();
+  scroll.content = panel;
+  scroll.horizontal = true;
+  scroll.vertical = false;
+  for (int index = 0; index < kRows; ++index) context.BindInstance(BuildCard(panel, index));
+  // What scrolls: each tab brings it back to its first row.
+  context.BindInstance(panel).WithId(kAchievementsPanelId);
 }
 
 void BuildAchievementsPopup(FullscreenPopupScript& fullscreen) {

@@ -125,14 +125,18 @@ std::string GrandSlamUserStatusPopup::RankText(const GrandSlamUserStatus& status
                   {{"%RANK%", Number(entry->Rank)}, {"%NB_CHIPS%", Number(entry->Reward)}});
 }
 
+LineStyle GrandSlamUserStatusPopup::CoincheStyle(float rightPadding) {
+  return {.spacing = 8, .padding = {12, 24, 12 + rightPadding, 16}, .align = {0.5f, 1}, .stretch = true};
+}
+
 void GrandSlamUserStatusPopup::ShowUserStatus(const GrandSlamUserStatus& status) {
   textRankZedivi->SetText(RankText(status, 1));
   textRankCoinche->SetText(RankText(status, 2));
   textRankAtnt->SetText(RankText(status, 6));
   const bool atnt = status.GetVariantInfos(6) != nullptr;
   atntSection->SetActive(atnt);
-  Insets insets{0, 0, atnt ? normalRightPadding : wideRightPadding, 0};
-  coincheSection->SetPlacement(Region({0, 0}, {atnt ? 0.5f : 1.f, 1}, insets));
+  coincheSection->SetPlacement(Region({0, 0}, {atnt ? 0.5f : 1.f, 1}));
+  coincheVerticalLayoutGroup->SetStyle(CoincheStyle(atnt ? normalRightPadding : wideRightPadding));
   GetNode().SetActive(true);
   animatorReceiver->VisibleSet(true);
 }
@@ -195,9 +199,9 @@ void CanvasGrandSlamLeaderboard::Init() {
   animatorReceiver->LeaderboardHiddenSet(true);
   showSpinner.Invoke(true);
   if (!IsLeaderboardResult()) {
-    timerContainer->SetActive(grandSlamInformation_ != nullptr);
-    if (grandSlamInformation_) timerEnd->Initialize(Seconds(grandSlamInformation_->EndDate()), 0s);
-    if (grandSlamInformation_ && !HasVariantInfo()) RequestGrandSlamVariantsInfos(currentVariantId_).Forget(*this);
+    timerContainer->SetActive(grandSlamInfoReceived_);
+    if (grandSlamInfoReceived_) timerEnd->Initialize(Seconds(grandSlamInformation_->EndDate()), 0s);
+    if (grandSlamInfoReceived_ && !HasVariantInfo()) RequestGrandSlamVariantsInfos(currentVariantId_).Forget(*this);
     textTitle->SetText(Localize(GrandSlamLeaderboardTitleRunningKey));
     leaderboardScript_->RequestGrandSlamStatus(currentVariantId_);
   } else {

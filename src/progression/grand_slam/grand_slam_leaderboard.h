@@ -9,6 +9,7 @@
 #include "animbind/grand_slam_leaderboard_menu_zedivi_coinche.h"
 #include "animbind/grand_slam_leaderboard_user_status_popup_controller.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/layout/line_layout.h"
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
 #include "foundation/config/config_asset.h"
@@ -139,10 +140,15 @@ class GrandSlamUserStatusPopup final : public Component {
   void ShowUserStatus(const GrandSlamUserStatus& status);
   void RequestExitResultPopup() { animatorReceiver->VisibleSet(false); }
   static std::string RankText(const GrandSlamUserStatus& status, int variantId);
+  /// The Coinche section's column, with that room on its right.
+  static LineStyle CoincheStyle(float rightPadding);
 
   Ref<animbind::GrandSlamLeaderboardUserStatusPopupControllerReceiver> animatorReceiver;
   Ref<Text> textRankZedivi, textRankCoinche, textRankAtnt;
   Ref<Node> atntSection, coincheSection;
+  /// The Coinche section's name over its rank.
+  Ref<ColumnLayout> coincheVerticalLayoutGroup;
+  /// The room on the Coinche section's right, beside the all-trump section and alone.
   float normalRightPadding = 0, wideRightPadding = 0;
 };
 
@@ -163,7 +169,10 @@ class CanvasGrandSlamLeaderboard final : public Component {
   void ReceiveGrandSlamResult(int grandSlamId, int variantId, const GrandSlamLeaderboardSlots& slots);
   /// A leaderboard that was asked for cannot be had: the screen closes, with the error popup.
   void GrandSlamLeaderboardFailed();
-  void ReceiveGrandSlamInfo(std::shared_ptr<GrandSlamInformation> info) { grandSlamInformation_ = std::move(info); }
+  void ReceiveGrandSlamInfo(std::shared_ptr<GrandSlamInformation> info) {
+    grandSlamInformation_ = std::move(info);
+    grandSlamInfoReceived_ = grandSlamInformation_ != nullptr;
+  }
   void ReceiveGameRoomConfig(std::vector<protocol::GameRoomConfig5> rooms) { roomsConfig_ = std::move(rooms); }
   void RequestQuitLeaderboard();
   void ExitLeaderboardComplete();
@@ -233,6 +242,7 @@ class CanvasGrandSlamLeaderboard final : public Component {
   int currentIdSlamLeaderboard_ = CurrentGrandSlamId;
   int currentVariantId_ = 1;
   bool leaderboardHidden_ = false, grandSlamReceived_ = false, userStatusReceived_ = false;
+  bool grandSlamInfoReceived_ = false;
   CancellationSource cancellation_;
 };
 

@@ -104,8 +104,12 @@ GrandSlamUserStatusPopup& BuildUserStatusPopup(Node& root) {
   Node& right = panel.AddChild("Others", Region({0.333f, 0}, {1, 1}));
   popup.coincheSection = right.AddChild("CoincheSection", Region({0, 0}, {0.5f, 1}));
   Node& coinche = *popup.coincheSection;
-  Label(coinche, "Variant", Localize("INGAME_COINCHE"), theme::kName, TopBand(32, 24));
-  popup.textRankCoinche = Label(coinche, "Rank", "", theme::kBody, Stretch({12, 64, 12, 16}));
+  popup.coincheVerticalLayoutGroup = coinche.Add<ColumnLayout>(GrandSlamUserStatusPopup::CoincheStyle(0));
+  Label(coinche, "Variant", Localize("INGAME_COINCHE"), theme::kName, TopBand(32))
+      .GetNode()
+      .Add<LayoutElement>(LayoutWish{}, LayoutWish{.preferred = 32});
+  popup.textRankCoinche = Label(coinche, "Rank", "", theme::kBody, Stretch());
+  popup.textRankCoinche->GetNode().Add<LayoutElement>(LayoutWish{}, LayoutWish{.preferred = 0, .flexible = 1});
   popup.atntSection = right.AddChild("AtntSection", Region({0.5f, 0}, {1, 1}));
   Label(*popup.atntSection, "Variant", Localize("GRAND_SLAM_LEADERBOARD_TAB_ATNT"), theme::kName, TopBand(32, 24));
   popup.textRankAtnt = Label(*popup.atntSection, "Rank", "", theme::kBody, Stretch({12, 64, 12, 16}));

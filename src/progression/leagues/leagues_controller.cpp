@@ -42,13 +42,13 @@ CanvasLeaguesScript& LeaguesUIController::Canvas() {
 }
 
 void LeaguesUIController::WireCanvas(CanvasLeaguesScript& canvas) {
-  static constexpr LeaguesMenuEvent kTabClicks[] = {MyGroupClicked, FriendsClicked, Top100Clicked};
-  // The tabs mark a tap at once; one that the machine drops, during a slide or a wait, puts the mark back.
-  canvas.tabs->onSelected.Connect(*this, [this, &canvas](int tab) {
-    Fire(kTabClicks[tab]);
-    const int shown = GetTrianglePosState(CurrentState());
-    if (shown >= 0) canvas.tabs->Select(shown);
-  });
+  // Each tab's click, at once, as the kit's buttons give it; one that the machine drops, during a slide or a wait,
+  // changes nothing.
+  for (const auto& [button, clicked] :
+       {std::pair{canvas.buttonFriends, FriendsClicked}, std::pair{canvas.buttonMyGroup, MyGroupClicked},
+        std::pair{canvas.buttonTop100, Top100Clicked}}) {
+    button->Clicked().Connect(*this, [this, event = clicked] { Fire(event); });
+  }
 
   canvas.buttonClose->Clicked().Connect(*this, [this] {
     setZediviToShow_ = false;
@@ -285,7 +285,11 @@ void LeaguesUIController::OnState(LeaguesMenuState state) {
   }
   // A state that a skip has already left has nothing more to do.
   if (CurrentState() != state) return;
-  if (const int tab = GetTrianglePosState(state); tab >= 0 && canvas.tabs->Selected() != tab) canvas.tabs->Select(tab);
+  if (const int tab = GetTrianglePosState(state); tab >= 0) {
+    canvas.triangleManager->GoToPos(tab);
+    const std::array tabs{canvas.buttonMyGroup, canvas.buttonFriends, canvas.buttonTop100};
+    for (int each = 0; each < std::ssize(tabs); ++each) tabs[each]->SetSelected(each == tab);
+  }
   if (std::optional<TweenSequence> sequence = GetAnimation(state)) {
     sequence->OnComplete([this, state] {
       if (state == ClosingAnimation) {

@@ -24,6 +24,9 @@ using namespace ui;
 
 constexpr float kHeaderHeight = 96;
 constexpr float kTabsHeight = 64;
+constexpr float kTabWidth = 260;
+/// The height of the mark under the tab shown.
+constexpr float kMarkHeight = 4;
 constexpr float kRowHeight = 76;
 constexpr float kInfoHeight = 56;
 constexpr float kLeaguesColumn = 260;
@@ -416,14 +419,30 @@ void BuildLeaguesCanvas(FullscreenPopupScript& fullscreen) {
 
   Node& actions = top.AddChild("Tabs", BottomBand(kTabsHeight));
   canvas.actionsContainer = actions;
-  canvas.tabs = BuildTabs(
-      actions, "Tabs", {Localize("LEAGUE_TAB_MYGROUP"), Localize("LEAGUE_TAB_FRIENDS"), Localize("LEAGUE_TAB_TOP100")},
-      Centered({840, kTabsHeight}));
-  canvas.triangleManager = canvas.tabs->marker;
+  // Three tabs side by side; the one shown is gold, with the mark that glides under it.
+  Node& buttons = Row(actions, "Buttons", Centered({3 * kTabWidth + 2 * theme::kSpace, kTabsHeight}), theme::kSpace);
+  const auto tab = [&buttons](std::string name, std::string_view key) -> KitButton& {
+    return TextButton(buttons, std::move(name), Localize(key), ButtonLook::Secondary,
+                      Centered({kTabWidth, kTabsHeight - 8}));
+  };
+  canvas.buttonMyGroup = tab("MyGroupButton", "LEAGUE_TAB_MYGROUP");
+  canvas.buttonFriends = tab("FriendsButton", "LEAGUE_TAB_FRIENDS");
+  canvas.buttonTop100 = tab("Top100Button", "LEAGUE_TAB_TOP100");
+  Node& mark =
+      Decoration(actions, "Mark", {kFullyRound, theme::kGoldFill}, BottomCenter({0, 0}, {kTabWidth, kMarkHeight}))
+          .GetNode();
+  auto& marker = mark.Add<TriangleManager>();
+  marker.thisTransform = mark;
+  marker.timeTravel = theme::kPageTurn.duration;
+  for (const auto& button : {canvas.buttonMyGroup, canvas.buttonFriends, canvas.buttonTop100}) {
+    marker.pos.emplace_back(button->GetNode());
+  }
+  canvas.triangleManager = marker;
 
   Node& content = node.AddChild("Content", Stretch({theme::kScreenMargin + 8, kHeaderHeight + kTabsHeight + 20,
                                                     theme::kScreenMargin + 8, theme::kScreenMargin}));
   canvas.content = content;
+  canvas.bannerArea = node.AddChild("BannerArea", BottomBand(0));
   canvas.screenMyGroup = AddPage(content, "MyGroup", canvas.subScreenMyGroup);
   canvas.screenFriends = AddPage(content, "Friends", canvas.subScreenFriends);
   canvas.screenTop100 = AddPage(content, "Top100", canvas.subScreenTop100);

@@ -163,12 +163,14 @@ class LeagueButtonScript final : public ui::BaseButtonSound, public ui::IBaseBut
 class CanvasLeaguesScript final : public Component {
  public:
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
-  Ref<Node> top, content;
+  /// The room that a banner would take below the pages; the panel takes none, so it is empty.
+  Ref<Node> top, content, bannerArea;
   Ref<Node> screenMyGroup, screenFriends, screenTop100, screenResult;
   Ref<Node> subScreenMyGroup, subScreenFriends, subScreenTop100, subScreenResult;
-  Ref<ui::TabsScript> tabs;
+  /// The mark under the tab shown.
   Ref<ui::TriangleManager> triangleManager;
   Ref<Node> actionsContainer;
+  Ref<ui::KitButton> buttonMyGroup, buttonFriends, buttonTop100;
   Ref<ui::KitButton> buttonClose;
   Ref<CanvasGroup> canvasGroupTitleAndSubTitle;
   Ref<Text> title, subTitle;

@@ -46,7 +46,7 @@ Task<> WheelOfFortuneQuarterExposer::ShowGrayQuarterAsync(Seconds duration, Canc
 
 CanvasWheelOfFortuneExposer& WheelOfFortuneController::Canvas() {
   auto& canvas = canvas_->Canvas();
-  wheelOfFortuneExposer_ = canvas.wheelOfFortuneExposer;
+  wheelOfFortuneExposer_ = canvas.WheelOfFortuneExposer();
   return canvas;
 }
 
@@ -126,7 +126,7 @@ Task<Result<social::WheelOfFortuneResult>> WheelOfFortuneController::ShowWheelOf
       }
       {
         CancellationSource sub{screen};
-        const int first = co_await WhenAny(RequestCloseMenu(sub.Token()), view.spinButton->OnClickAsync(sub.Token()));
+        const int first = co_await WhenAny(RequestCloseMenu(sub.Token()), view.SpinButton().OnClickAsync(sub.Token()));
         sub.Cancel();
         if (first == 0) co_return co_await closeOk();
       }
@@ -185,7 +185,8 @@ Task<Result<social::WheelOfFortuneResult>> WheelOfFortuneController::ShowWheelOf
         {
           CancellationSource sub{screen};
           OpenDropRatePopupTask(sub.Token()).Forget(*this);
-          const int first = co_await WhenAny(RequestCloseMenu(sub.Token()), view.spinButton->OnClickAsync(sub.Token()));
+          const int first =
+              co_await WhenAny(RequestCloseMenu(sub.Token()), view.SpinButton().OnClickAsync(sub.Token()));
           sub.Cancel();
           if (first == 0) co_return co_await closeOk();
         }
@@ -311,11 +312,11 @@ void WheelOfFortuneController::Reset() {
   auto& view = *wheelOfFortuneExposer_;
   for (Node* node :
        {canvas.root.Get(), canvas.particleForceField.Get(), &canvas.dropRateButton->GetNode(), view.mainContainer.Get(),
-        view.coins.Get(), view.particleEnterTrigger.Get(), &view.particleCoins->GetNode(),
+        &view.Coins(), &view.ParticleEnterTrigger(), &view.ParticleCoins().GetNode(),
         view.freeWheelSingleExposer->root.Get(), view.premiumWheelSingleExposer->root.Get()}) {
     node->SetActive(false);
   }
-  view.premiumWheelSingleExposer->canvasGroup->SetAlpha(1);
+  view.PremiumWheelSingleExposer().CanvasGroup().SetAlpha(1);
   purchaseFlowInProgress_ = false;
 }
 
@@ -329,7 +330,7 @@ void WheelOfFortuneController::CancelScreenToken() {
 Task<> WheelOfFortuneController::RequestCloseMenu(CancellationToken token) {
   auto& canvas = Canvas();
   CancellationSource linked{token};
-  co_await WhenAny(canvas.fullscreenPopupScript->onCloseFullscreenPopup.NextAsync(linked.Token()),
+  co_await WhenAny(canvas.FullscreenPopupScript().onCloseFullscreenPopup.NextAsync(linked.Token()),
                    canvas.closeButton->OnClickAsync(linked.Token()));
   linked.Cancel();
 }
@@ -338,8 +339,8 @@ Task<> WheelOfFortuneController::ShowGivenWheel(Ref<WheelSingleExposer> wheel, s
                                                 std::string description, std::string spinText, bool dropRate,
                                                 CancellationToken token) {
   auto& view = *wheelOfFortuneExposer_;
-  view.descText->SetText(std::move(description));
-  view.spinButtonText->SetText(std::move(spinText));
+  view.DescText().SetText(std::move(description));
+  view.SpinButtonText().SetText(std::move(spinText));
   SetUp(*wheel, values, dropRate);
   wheel->showWheelTimeline->Play();
   co_await MoveWheelAndShowText(std::move(token));
@@ -353,15 +354,15 @@ void WheelOfFortuneController::SetUp(WheelSingleExposer& wheel, const std::vecto
     wheel.quarterExposers[k]->Reset();
     wheel.quarterExposers[k]->SetText(Number(values[k]));
   }
-  wheel.canvasGroup->SetAlpha(1);
+  wheel.CanvasGroup().SetAlpha(1);
   wheel.root->SetActive(true);
-  if (!values.empty()) view.gainText->SetText(Number(*std::ranges::max_element(values)));
-  view.sizeContainer->SetAnchors(view.posAnchorMinWheelStart, view.posAnchorMaxWheelStart);
+  if (!values.empty()) view.GainText().SetText(Number(*std::ranges::max_element(values)));
+  view.sizeContainer->SetAnchors(view.PosAnchorMinWheelStart(), view.PosAnchorMaxWheelStart());
   FitWheel();
   view.wheelCanvasGroup->SetAlpha(1);
-  view.textAndButtonsCanvasGroup->SetAlpha(0);
-  view.textAndButtonsCanvasGroup->interactable = false;
-  view.spinButton->GetNode().SetActive(true);
+  view.TextAndButtonCanvasGroup().SetAlpha(0);
+  view.TextAndButtonCanvasGroup().interactable = false;
+  view.SpinButton().GetNode().SetActive(true);
   view.mainContainer->SetActive(true);
   canvas.dropRateButton->GetNode().SetActive(dropRate);
   canvas.dropRateButtonCanvasGroup->SetAlpha(0);
@@ -380,8 +381,8 @@ void WheelOfFortuneController::FitWheel() {
 
 Task<> WheelOfFortuneController::MoveWheel(bool aside, CancellationToken token) {
   auto& view = *wheelOfFortuneExposer_;
-  co_await TweenAnchors(*this, *view.sizeContainer, aside ? view.posAnchorMinWheelEnd : view.posAnchorMinWheelStart,
-                        aside ? view.posAnchorMaxWheelEnd : view.posAnchorMaxWheelStart, MoveDuration)
+  co_await TweenAnchors(*this, *view.sizeContainer, aside ? view.PosAnchorMinWheelEnd() : view.PosAnchorMinWheelStart(),
+                        aside ? view.PosAnchorMaxWheelEnd() : view.PosAnchorMaxWheelStart(), MoveDuration)
       .Wait(std::move(token));
 }
 
@@ -397,7 +398,7 @@ Task<> WheelOfFortuneController::MoveWheelAndShowText(CancellationToken token) {
   co_await Delay(view.waitBeforeDecalWheel, token);
   std::vector<Task<>> moves;
   moves.push_back(MoveWheel(true, token));
-  moves.push_back(Fade(*view.textAndButtonsCanvasGroup, 1, token));
+  moves.push_back(Fade(view.TextAndButtonCanvasGroup(), 1, token));
   moves.push_back(Fade(*Canvas().dropRateButtonCanvasGroup, 1, token));
   co_await WhenAll(std::move(moves));
 }
@@ -407,7 +408,7 @@ Task<> WheelOfFortuneController::WheelOfFortuneSpinAnimation(int index, int amou
   auto& view = *wheelOfFortuneExposer_;
   {
     std::vector<Task<>> moves;
-    moves.push_back(Fade(*view.textAndButtonsCanvasGroup, 0, token));
+    moves.push_back(Fade(view.TextAndButtonCanvasGroup(), 0, token));
     moves.push_back(MoveWheel(false, token));
     co_await WhenAll(std::move(moves));
   }
@@ -423,16 +424,16 @@ Task<> WheelOfFortuneController::WheelOfFortuneSpinAnimation(int index, int amou
       .SetEase(Ease::OutQuart)
       .Wait(token, OnCancel::JumpToEnd);
 
-  view.spinButton->GetNode().SetActive(false);
-  view.descText->SetText(std::move(description));
-  view.gainText->SetText(Number(amount));
+  view.SpinButton().GetNode().SetActive(false);
+  view.DescText().SetText(std::move(description));
+  view.GainText().SetText(Number(amount));
   std::vector<Task<>> moves;
   for (size_t k = 0; k < wheel->quarterExposers.size(); ++k) {
     if (static_cast<int>(k) != index)
       moves.push_back(wheel->quarterExposers[k]->ShowGrayQuarterAsync(MoveDuration, token));
   }
   moves.push_back(MoveWheel(true, token));
-  moves.push_back(Fade(*view.textAndButtonsCanvasGroup, 1, token));
+  moves.push_back(Fade(view.TextAndButtonCanvasGroup(), 1, token));
   co_await WhenAll(std::move(moves));
 }
 
@@ -440,14 +441,15 @@ Task<> WheelOfFortuneController::EndWheelAnimation(int balance, CancellationToke
   auto& canvas = Canvas();
   auto& view = *wheelOfFortuneExposer_;
   canvas.particleForceField->SetActive(true);
-  view.particleEnterTrigger->SetActive(true);
-  view.coins->SetActive(true);
-  view.particleCoins->GetNode().SetActive(true);
-  view.particleCoins->SetAttractor(view.particleEnterTrigger->WorldPosition());
-  view.particleCoins->Play();
+  view.ParticleEnterTrigger().SetActive(true);
+  view.Coins().SetActive(true);
+  view.ParticleCoins().GetNode().SetActive(true);
+  view.ParticleCoins().SetAttractor(view.ParticleEnterTrigger().WorldPosition());
+  view.ParticleCoins().Play();
   {
     CancellationSource linked{token};
-    co_await WhenAny(view.particleCoins->onArrival.NextAsync(linked.Token()), Delay(ParticlesFallback, linked.Token()));
+    co_await WhenAny(view.ParticleCoins().onArrival.NextAsync(linked.Token()),
+                     Delay(ParticlesFallback, linked.Token()));
     linked.Cancel();
   }
   chipsAmountController_->AnimateChipsAmount(balance);
@@ -455,15 +457,15 @@ Task<> WheelOfFortuneController::EndWheelAnimation(int balance, CancellationToke
   co_await WaitUntil([] { return TheInput().AnyPressed(); }, token);
   std::vector<Task<>> fades;
   fades.push_back(Fade(*view.wheelCanvasGroup, 0, token));
-  fades.push_back(Fade(*view.textAndButtonsCanvasGroup, 0, token));
+  fades.push_back(Fade(view.TextAndButtonCanvasGroup(), 0, token));
   fades.push_back(Fade(*canvas.dropRateButtonCanvasGroup, 0, token));
   co_await WhenAll(std::move(fades));
   // The coins went out with the texts: the next wheel's texts come back without them over its button.
-  view.coins->SetActive(false);
+  view.Coins().SetActive(false);
 }
 
 Task<> WheelOfFortuneController::FadeWheel(Ref<WheelSingleExposer> wheel, CancellationToken token) {
-  co_await Fade(*wheel->canvasGroup, 0, std::move(token));
+  co_await Fade(wheel->CanvasGroup(), 0, std::move(token));
 }
 
 Task<> WheelOfFortuneController::OpenDropRatePopupTask(CancellationToken token) {

@@ -58,8 +58,9 @@ class WheelOfFortuneQuarterExposer final : public Component {
   void SetText(std::string value) { text->SetText(std::move(value)); }
   Task<> ShowGrayQuarterAsync(Seconds duration, CancellationToken token);
   CanvasGroup& GrayQuarter() const { return *grayQuarter; }
+  zedivi::Text& Text() const { return *text; }
 
-  Ref<Text> text;
+  Ref<zedivi::Text> text;
   Ref<CanvasGroup> grayQuarter;
 };
 
@@ -68,13 +69,14 @@ class WheelSingleExposer final : public Component {
  public:
   float WheelFirstPosition() const { return wheelFirstPosition; }
   Node& Root() const { return *root; }
+  zedivi::CanvasGroup& CanvasGroup() const { return *canvasGroup; }
   Timeline& ShowWheelTimeline() const { return *showWheelTimeline; }
   Node& PivotCentreRoue() const { return *pivotCentreRoue; }
   const std::vector<Ref<WheelOfFortuneQuarterExposer>>& QuarterExposers() const { return quarterExposers; }
 
   float wheelFirstPosition = 0;
   Ref<Node> root;
-  Ref<CanvasGroup> canvasGroup;
+  Ref<zedivi::CanvasGroup> canvasGroup;
   /// The wheel's entrance.
   Ref<Timeline> showWheelTimeline;
   Ref<Node> pivotCentreRoue;
@@ -85,6 +87,10 @@ class WheelSingleExposer final : public Component {
 class WheelOfFortuneExposer final : public Component {
  public:
   Seconds WaitBeforeDecalWheel() const { return waitBeforeDecalWheel; }
+  Vec2 PosAnchorMinWheelStart() const { return posAnchorMinWheelStart; }
+  Vec2 PosAnchorMaxWheelStart() const { return posAnchorMaxWheelStart; }
+  Vec2 PosAnchorMinWheelEnd() const { return posAnchorMinWheelEnd; }
+  Vec2 PosAnchorMaxWheelEnd() const { return posAnchorMaxWheelEnd; }
   Node& MainContainer() const { return *mainContainer; }
   Node& SizeContainer() const { return *sizeContainer; }
   CanvasGroup& WheelCanvasGroup() const { return *wheelCanvasGroup; }
@@ -92,6 +98,13 @@ class WheelOfFortuneExposer final : public Component {
   Node& WheelContainer() const { return *wheelContainer; }
   WheelSingleExposer& FreeWheelSingleExposer() const { return *freeWheelSingleExposer; }
   WheelSingleExposer& PremiumWheelSingleExposer() const { return *premiumWheelSingleExposer; }
+  Text& DescText() const { return *descText; }
+  Text& GainText() const { return *gainText; }
+  Text& SpinButtonText() const { return *spinButtonText; }
+  Node& Coins() const { return *coins; }
+  ui::BaseButtonScale& SpinButton() const { return *spinButton; }
+  Node& ParticleEnterTrigger() const { return *particleEnterTrigger; }
+  ParticleBurst& ParticleCoins() const { return *particleCoins; }
 
   Seconds waitBeforeDecalWheel{4};
   /// Where the wheel stands while alone, and once moved aside for the texts.
@@ -118,6 +131,8 @@ class CanvasWheelOfFortuneExposer final : public Component {
   Node& Top() const { return *top; }
   Node& Content() const { return *content; }
   ui::BaseButtonScale& CloseButton() const { return *closeButton; }
+  ui::FullscreenPopupScript& FullscreenPopupScript() const { return *fullscreenPopupScript; }
+  progression::WheelOfFortuneExposer& WheelOfFortuneExposer() const { return *wheelOfFortuneExposer; }
   Node& ParticleForceField() const { return *particleForceField; }
   ui::PopupConfig& DropRatePopupConfig() const { return *dropRatePopupConfig; }
   ui::BaseButtonScale& DropRateButton() const { return *dropRateButton; }
@@ -130,7 +145,7 @@ class CanvasWheelOfFortuneExposer final : public Component {
   Ref<Node> top, content;
   Ref<ui::BaseButtonScale> closeButton;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
-  Ref<WheelOfFortuneExposer> wheelOfFortuneExposer;
+  Ref<progression::WheelOfFortuneExposer> wheelOfFortuneExposer;
   Ref<Node> particleForceField;
   Ref<ui::PopupConfig> dropRatePopupConfig;
   Ref<ui::BaseButtonScale> dropRateButton;

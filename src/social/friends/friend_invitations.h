@@ -181,7 +181,8 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   void ReceiveAcceptFriendInvitation(FriendInvitationExposer& row);
   void ReceiveDeclineFriendInvitation(FriendInvitationExposer& row);
   void ResetFriendInvitationsList();
-  void ShowProfile(const std::string& uid) { showProfile.Invoke(uid); }
+  /// The profile of a friend request's sender, through the message center.
+  void ShowProfile(const std::string& uid);
   void ShowFriendInvitationSuggestionInfo() { onFriendInvitationsSuggestionInfo.Invoke(); }
   void ShowPopup(ui::PopupConfig& popup);
 
@@ -194,7 +195,6 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   Ref<animbind::FriendInvitationsPanelControllerReceiver> friendInvitationsPanelAnimator;
   Ref<Node> noFriendInvitationMessageDisplay;
   AbstractConfigAsset* config = &MainConfig();
-  Event<std::string> showProfile;
   /// Asks for the suggestions, with where to give them. Without a listener there are none.
   Event<Function<void(std::vector<Json>)>> requestFriendsInvitationsSuggestions;
   Event<std::string, Function<void(std::string, bool)>> sendFriendInvitationSuggestion;

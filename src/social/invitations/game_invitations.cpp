@@ -92,7 +92,11 @@ Task<> GameInvitationsUpdateViewFactory::UpdateView(int index, Ref<GameInvitatio
   }
 }
 
-void GameInvitationsController::MyInitialize() { badgeRoot_->SetActive(false); }
+void GameInvitationsController::InitializeController() {
+  badgeRoot_->SetActive(false);
+  invitationsReceived_->Subscribe(
+      *this, [this](std::vector<GameInvitationData> received) { ReceiveInvitationData(std::move(received)); });
+}
 
 void GameInvitationsController::Attach(CanvasGameInvitationsExposer& panel, GameInvitationItemList& list) {
   exposer_ = panel;
@@ -100,11 +104,10 @@ void GameInvitationsController::Attach(CanvasGameInvitationsExposer& panel, Game
   fixScrollRect_ = panel.fixScrollRect;
   topHome_ = panel.top->AnchoredPosition();
   contentHome_ = panel.content->AnchoredPosition();
-  panel.BecameEnabled().Subscribe(Disposable, [this](Unit) { StartRoutine(ShowGameInvitationsAfterInit()); });
-  panel.closeButton->Clicked().Connect(Disposable, [this] { RequestClose(); });
-  panel.fullscreenPopupScript->onCloseFullscreenPopup.Connect(Disposable, [this] { RequestClose(); });
+  panel.BecameEnabled().Subscribe(*this, [this](Unit) { ShowGameInvitationsAfterInit(Token()).Forget(*this); });
+  panel.closeButton->Clicked().Connect(*this, [this] { RequestClose(); });
+  panel.fullscreenPopupScript->onCloseFullscreenPopup.Connect(*this, [this] { RequestClose(); });
 }
-
 void GameInvitationsController::ReceiveInvitationData(std::vector<GameInvitationData> invites) {
   for (auto& invite : invites) {
     if (std::ranges::count(pending_, invite.RoomID, &GameInvitationData::RoomID)) continue;
@@ -112,19 +115,19 @@ void GameInvitationsController::ReceiveInvitationData(std::vector<GameInvitation
   }
   if (list_ && list_->GetNode().IsActiveInHierarchy()) ShowGameInvitations();
   RefreshInvitations();
-  invitationsAvailable.Invoke(static_cast<int>(pending_.size()));
-  if (std::exchange(openWhenReceived_, false) && !pending_.empty()) panel.Open();
+  if (std::exchange(openWhenReceived_, false) && !pending_.empty()) panel_->panel.Open();
 }
 
 void GameInvitationsController::RefreshInvitations() {
   const int count = static_cast<int>(pending_.size());
   badgeText_->SetText(LocalizeNumber(count));
   badgeRoot_->SetActive(count > 0);
+  gameChoice_->OnGameInvitationsCount(count);
 }
 
 void GameInvitationsController::ShowGameInvitations() { list_->RepopulateList(pending_); }
 
-Task<> GameInvitationsController::Slide(bool in) {
+Task<> GameInvitationsController::Slide(bool in, CancellationToken token) {
   CanvasGameInvitationsExposer& panel = *exposer_;
   // The list neither scrolls nor lays itself out again while it moves.
   list_->SetUserAnimation(true);
@@ -137,40 +140,40 @@ Task<> GameInvitationsController::Slide(bool in) {
   std::vector<Task<>> moves;
   moves.push_back(TweenAnchoredPosition(*this, *panel.top, topHome_ + (in ? Vec2{} : kTopAway), kSlideTime)
                       .SetEase(ease)
-                      .Wait(Token()));
+                      .Wait(token));
   moves.push_back(TweenAnchoredPosition(*this, *panel.content, contentHome_ + (in ? Vec2{} : kContentAway), kSlideTime)
                       .SetEase(ease)
-                      .Wait(Token()));
+                      .Wait(token));
   co_await WhenAll(std::move(moves));
 }
 
-Task<> GameInvitationsController::ShowGameInvitationsAfterInit() {
+Task<> GameInvitationsController::ShowGameInvitationsAfterInit(CancellationToken token) {
   CanvasGameInvitationsExposer& panel = *exposer_;
   panel.top->SetAnchoredPosition(topHome_ + kTopAway);
   panel.content->SetAnchoredPosition(contentHome_ + kContentAway);
-  co_await WaitUntil([this] { return list_->IsInitialized(); }, Token());
+  co_await WaitUntil([this] { return list_->IsInitialized(); }, token);
   ShowGameInvitations();
-  co_await Slide(true);
+  co_await Slide(true, token);
 }
 
-void GameInvitationsController::RequestClose() { StartRoutine(ClosingTask()); }
+void GameInvitationsController::RequestClose() { ClosingTask(Token()).Forget(*this); }
 
-Task<> GameInvitationsController::ClosingTask() {
+Task<> GameInvitationsController::ClosingTask(CancellationToken token) {
   // A second close during the slide is ignored.
   if (std::exchange(closing_, true)) co_return;
   try {
-    co_await Slide(false);
+    co_await Slide(false, token);
   } catch (const OperationCanceled&) {
   }
-  list_->RepopulateList({});
-  exposer_->root->SetActive(false);
+  if (list_) list_->RepopulateList({});
+  if (exposer_) exposer_->root->SetActive(false);
   closing_ = false;
 }
 
 void GameInvitationsController::AcceptInvitation(int index, GameInvitationData data) {
   DismissInvitation(index, data);
   spinnerTopMost_->ShowSpinner(true);
-  joinPrivateRoom.Invoke(data.RoomConfigType, data.RoomID);
+  lobbyLogicScript_->JoinPrivateRoom(data.RoomConfigType, data.RoomID);
 }
 
 void GameInvitationsController::RequestDismissInvitation(int index, GameInvitationData data) {
@@ -192,8 +195,7 @@ void GameInvitationsController::DismissInvitation(int index, const GameInvitatio
   pending_.erase(pending_.begin() + index);
   if (list_) list_->RemoveItems(index, 1);
   RefreshInvitations();
-  invitationsAvailable.Invoke(static_cast<int>(pending_.size()));
-  if (pending_.empty() && panel.GetNode().IsActiveSelf()) RequestClose();
+  if (pending_.empty() && panel_->panel.GetNode().IsActiveSelf()) RequestClose();
 }
 
 }  // namespace zedivi::social

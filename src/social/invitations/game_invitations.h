@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "foundation/components/component_disposable.h"
+#include "foundation/streams/controller.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "lists/item_async_list.h"
 #include "social/gift_services.h"
 #include "social/invitations/fix_and_reset_scroll_rect.h"
@@ -132,10 +134,15 @@ class CanvasGameInvitationsExposer final : public Component {
   Ref<FixAndResetScrollRectScript> fixScrollRect;
 };
 
-/// The pending invitations, at most one a room, the badge's count, and the panel's opening and closing. It lives on the
-/// scene's root, so that it outlives the panel's closing, and it holds the invitations from the start: the panel is
-/// built at its first opening.
-class GameInvitationsController final : public ComponentDisposable, public IGameInvitationsService {
+/// The invitations' panel, built at its first opening.
+struct GameInvitationsPanel {
+  ui::LazyPanel panel;
+};
+
+/// The pending invitations, at most one a room, the badge's count, and the panel's opening and closing. It lives with
+/// the scene's context, so that it outlives the panel's closing, and it holds the invitations from the start: the
+/// panel is built at its first opening.
+class GameInvitationsController final : public AbstractController, public Implements<IGameInvitationsService> {
  public:
   static constexpr Seconds kSlideTime{0.5};
 
@@ -150,36 +157,37 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
   /// waits for the next that come.
   void Open() {
     openWhenReceived_ = pending_.empty();
-    if (!pending_.empty()) panel.Open();
+    if (!pending_.empty()) panel_->panel.Open();
   }
-  /// The panel just built, wired to this.
+  /// The panel just built, wired to this: each enabling opens it, its close button and the back key close it.
   void Attach(CanvasGameInvitationsExposer& exposer, GameInvitationItemList& list);
   const std::vector<GameInvitationData>& Pending() const { return pending_; }
 
-  /// The room configuration to select, then the room to join.
-  Event<int, std::string> joinPrivateRoom;
-  /// The count of invitations, for the game modes' notice.
-  Event<int> invitationsAvailable;
-  ui::LazyPanel panel;
-
  private:
-  void MyInitialize() override;
+  void InitializeController() override;
   void ShowGameInvitations();
   /// Fills the list once it is ready, then slides the panel in.
-  Task<> ShowGameInvitationsAfterInit();
-  Task<> ClosingTask();
-  Task<> Slide(bool in);
+  Task<> ShowGameInvitationsAfterInit(CancellationToken token);
+  Task<> ClosingTask(CancellationToken token);
+  Task<> Slide(bool in, CancellationToken token);
 
   /// Empty until the panel is built.
   Ref<CanvasGameInvitationsExposer> exposer_;
   Ref<GameInvitationItemList> list_;
   Ref<FixAndResetScrollRectScript> fixScrollRect_;
+  Inject<GameInvitationsPanel> panel_;
   Inject<Node> badgeRoot_{kInvitationsBadgeRoot};
   Inject<Text> badgeText_{kInvitationsBadgeText};
   Inject<IDismissGameInviteService> webservice_;
   Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
-  bool openWhenReceived_ = false;
+  /// The lobby's part that selects the room's configuration and asks for the seat.
+  Inject<ILobbyPrivateRooms> lobbyLogicScript_;
+  /// The variants' choice, which tells of the invitations that wait.
+  Inject<ILobbyGameChoice> gameChoice_;
+  /// The invitations that the lobby fetches among the player's missions once its start is over.
+  Inject<IGameInvitationsReceivedStream> invitationsReceived_;
   Inject<ui::IPopupManager> popupManager_;
+  bool openWhenReceived_ = false;
   std::vector<GameInvitationData> pending_;
   bool closing_ = false;
   Vec2 topHome_, contentHome_;
@@ -187,11 +195,11 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
 
 /// Adds "GameInvitations", a full-size panel of the host, built at its first opening, with its controller; and the
 /// count on a button of the host's top bar, whose tap opens the panel.
-GameInvitationsController& InstallGameInvitations(ui::ScreenHost& host);
+void InstallGameInvitations(ui::ScreenHost& host);
 
-/// The invitations' service, and what fills the rows of their list, which any row can show.
+/// The invitations' controller, and what fills the rows of their list, which any row can show.
 struct GameInvitationInstaller {
-  static void InstallBindings(Container& container, GameInvitationsController& controller);
+  static void InstallBindings(Container& container);
 };
 
 }  // namespace zedivi::social

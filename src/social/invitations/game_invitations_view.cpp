@@ -1,6 +1,7 @@
 #include "animbind/game_invitation_controller.h"
 #include "engine/async/waits.h"
 #include "foundation/localization/localize.h"
+#include "foundation/streams/bindings.h"
 #include "lists/recycling_list.h"
 #include "social/invitations/dismiss_when_drag_down.h"
 #include "social/invitations/game_invitations.h"
@@ -55,7 +56,8 @@ Node& BuildInvitationRow(Node& parent) {
   return row;
 }
 
-void BuildGameInvitations(FullscreenPopupScript& fullscreen, GameInvitationsController& controller) {
+void BuildGameInvitations(FullscreenPopupScript& fullscreen) {
+  auto& controller = fullscreen.GetNode().Context().Resolve<GameInvitationsController>();
   Node& node = fullscreen.GetNode();
   Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
   auto& exposer = node.Add<CanvasGameInvitationsExposer>();
@@ -89,30 +91,27 @@ void BuildGameInvitations(FullscreenPopupScript& fullscreen, GameInvitationsCont
 
 }  // namespace
 
-GameInvitationsController& InstallGameInvitations(ScreenHost& host) {
+void InstallGameInvitations(ScreenHost& host) {
   Node& sceneRoot = host.GetNode();
-  auto& controller = sceneRoot.Add<GameInvitationsController>();
-  controller.panel = host.AddLazyPanel({.name = "GameInvitations"}, [&controller](FullscreenPopupScript& fullscreen) {
-    BuildGameInvitations(fullscreen, controller);
-  });
+  Container& context = sceneRoot.Context();
+  const LazyPanel panel = host.AddLazyPanel({.name = "GameInvitations"}, BuildGameInvitations);
+  context.Bind<GameInvitationsPanel>(GameInvitationsPanel{panel});
 
   // The count on the top menu, shown while an invitation waits; its tap opens the panel.
   auto& badgeButton = host.AddTopBarButton({.name = "GameInvites", .glyph = icons::kCards});
   Node& badgeRoot = badgeButton.GetNode();
   auto& badge = BuildBadge(badgeRoot);
   badge.SetCount(1);
-  badgeButton.Clicked().Connect(controller, [&controller] { controller.panel.Open(); });
+  badgeButton.Clicked().Connect(badgeButton, [panel] { panel.Open(); });
   badgeRoot.SetActive(false);
 
-  Container& context = sceneRoot.Context();
   context.BindInstance(badgeRoot).WithId(kInvitationsBadgeRoot);
   context.BindInstance(*badge.label).WithId(kInvitationsBadgeText);
-  GameInvitationInstaller::InstallBindings(context, controller);
-  return controller;
+  GameInvitationInstaller::InstallBindings(context);
 }
 
-void GameInvitationInstaller::InstallBindings(Container& container, GameInvitationsController& controller) {
-  container.BindInstance<IGameInvitationsService>(controller);
+void GameInvitationInstaller::InstallBindings(Container& container) {
+  BindController<GameInvitationsController>(container);
   container.Bind<GameInvitationsUpdateViewFactory>();
   lists::BindRows<GameInvitationItemList>(
       container,

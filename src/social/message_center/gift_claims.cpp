@@ -63,8 +63,6 @@ std::optional<std::string_view> GiftsScript::MultipassErrorKey(int claimResult) 
 void GiftsScript::MyInitialize() {
   giftClickedStream_->Subscribe(Disposable, [this](const Ref<GiftsExposer>& row) { ReceiveClickedGift(*row); });
   acceptAllButton->Clicked().Connect(Disposable, [this] { AcceptAllHandler(); });
-  giftsActionsScript->sendGiftsButton->Clicked().Connect(Disposable,
-                                                         [this] { canvasMessagesCenter->RequestGoToSendGifts(); });
 }
 
 void GiftsScript::OnEnabled() {

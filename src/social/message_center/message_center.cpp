@@ -10,10 +10,13 @@
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/rx_extensions.h"
+#include "shop/chips/canvas_shop.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
 #include "social/friends/friend_invitations.h"
 #include "social/gift_services.h"
+#include "social/send_gifts/send_gifts.h"
+#include "ui/chips_amount_animator.h"
 #include "ui/icons.h"
 #include "users/profile_services.h"
 
@@ -495,10 +498,13 @@ void GiftsScript::GetMessages() {
 }
 
 Task<> GiftsScript::GetMessagesTask(CancellationToken token) {
-  if (entry_->FetchingGifts()) co_return;
+  // The scene's fetch for the count, if one is under way, hands its answer to this tab.
+  if (getMessageOnGoing_ || entry_->FetchingGifts()) co_return;
   const bool shown = IsActiveAndEnabled();
   if (shown) showSpinner.Invoke(true);
+  getMessageOnGoing_ = true;
   const bool fetched = (co_await UnlessCanceled(GetMessagesSubTask(token))).has_value();
+  getMessageOnGoing_ = false;
   if (shown) showSpinner.Invoke(false);
   if (!fetched) throw OperationCanceled();
 }
@@ -614,6 +620,7 @@ void CanvasMessagesCenterScript::MyInitialize() {
   // Where nothing can carry an invitation, there is no button to press.
   friendInviteButton->GetNode().SetActive(InviteFriends.HasListeners());
   friendInviteButton->Clicked().Connect(Disposable, [this] { OnInviteFriendsClicked(); });
+  sendGiftsButton->Clicked().Connect(Disposable, [this] { RequestGoToSendGifts(); });
   infoButton->GetNode().SetActive(ShowInfosGiftsMessageCenter.HasListeners());
   infoButton->Clicked().Connect(Disposable, [this] { OnShowMessagesCenterGiftsInfo(); });
   giftsScript->nbGiftsChanged.Connect(Disposable, [this](int nb) { SetNbGifts(nb); });
@@ -626,8 +633,8 @@ void CanvasMessagesCenterScript::OnEnabled() {
   askSendGiftsPossible.Invoke();
   SetState(startState_);
   messagesCenterReceiver->OpenSetTrue();
-  // A road that nothing in the lobby takes yet shows no button.
-  shopButton->GetNode().SetActive(goToShop.HasListeners());
+  // A lobby without the chips shop shows no button towards it.
+  shopButton->GetNode().SetActive(static_cast<bool>(canvasShopScript_));
   CancelQuit();
   quitToken_ = std::make_unique<CancellationSource>();
   WaitForQuit(quitToken_->Token()).Forget(*this);
@@ -636,12 +643,12 @@ void CanvasMessagesCenterScript::OnEnabled() {
 void CanvasMessagesCenterScript::OnDisabled() {
   ShowSpinnerhandler(false);
   switch (destination_) {
-    case GoToOnClose::Shop: goToShop.Invoke(); break;
+    case GoToOnClose::Shop: canvasShopScript_->GoToShop(); break;
     case GoToOnClose::None: break;
     default:
       LogError("Unknown destination CanvasMessageCenter {0} - Default to GameMode", static_cast<int>(destination_));
   }
-  checkInterstitialAds.Invoke();
+  if (checkInterstitialAdsMessageCenter_) checkInterstitialAdsMessageCenter_->CheckInterstialAds();
   startState_ = MessagesCenterState::Gifts;
   CancelQuit();
 }
@@ -674,6 +681,12 @@ users::UserInformationPtr CanvasMessagesCenterScript::RequestUserInformation(con
 Sprite CanvasMessagesCenterScript::RequestUserAvatar(const users::UserInformation& user) {
   return usersAvatarService_->GetUserAvatar(user.UId);
 }
+
+void CanvasMessagesCenterScript::UpdateChipsAmount(int newNbChips) {
+  chipsAmountController_->AnimateChipsAmount(newNbChips);
+}
+
+void CanvasMessagesCenterScript::RequestGoToSendGifts() { sendGiftsScript_->Open(); }
 
 void CanvasMessagesCenterScript::ShowProfile(const std::string& uid) { wantToShowPlayerProfileSetter_->Show(uid); }
 

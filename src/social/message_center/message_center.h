@@ -16,6 +16,7 @@
 #include "lists/collection_managers.h"
 #include "lists/dismiss_scroll.h"
 #include "social/gift_services.h"
+#include "social/message_center/message_center_contracts.h"
 #include "social/records/gifts.h"
 #include "ui/back_button.h"
 #include "ui/icons.h"
@@ -37,7 +38,11 @@ struct IEventLogger;
 namespace zedivi::shop {
 struct IIAPManager;
 struct IIAPHelper;
+class ChipsShopEntryScript;
 }  // namespace zedivi::shop
+namespace zedivi::ui {
+struct IChipsAmountAnimator;
+}
 namespace zedivi::users {
 struct IFriendInvitationReplyService;
 struct IFriendsService;
@@ -50,6 +55,7 @@ class CanvasMessagesCenterScript;
 class MessagesCenterEntryScript;
 class FriendInvitationsPanelScript;
 class FacebookGiftManagerScript;
+class SendGiftsEntryScript;
 
 /// The tab that the message center shows.
 enum class MessagesCenterState { None = 0, Gifts = 1, FriendsRequests = 2 };
@@ -411,6 +417,8 @@ class GiftsScript final : public ComponentDisposable {
   Ref<GiftsPiggyBankDesc> piggyBank;
   Ref<ui::PopupConfig> popupMultipassError;
   Ref<FacebookGiftManagerScript> facebookGiftManager;
+  /// Where the claimed chips go, the header's chips button; held, not used.
+  Ref<Node> coinsDestination;
   /// Whether the lobby offers the Google sign-in, which the lobby tells.
   Function<bool()> googleLoginVisible;
   AbstractConfigAsset* config = &MainConfig();
@@ -467,6 +475,8 @@ class GiftsScript final : public ComponentDisposable {
   std::vector<std::shared_ptr<Gift>> allAcceptedGift_;
   bool sendGiftsPossible_ = false;
   bool acceptAllEnabled_ = false;
+  /// A fetch under way, during which another is dropped.
+  bool getMessageOnGoing_ = false;
   int nbVideosAds_ = 0;
   int facebookGiftRemaining_ = 0, facebookGiftRewardAmount_ = 0;
   /// The batch holds the input and the spinner from its first gift to its end.
@@ -515,12 +525,13 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   /// Holds the panel's input, and the lobby's, while a claim runs.
   void IncreaseCriticalAnimation();
   void DecreaseCriticalAnimation();
-  void UpdateChipsAmount(int newNbChips) { updateChipsAmount.Invoke(newNbChips); }
+  void UpdateChipsAmount(int newNbChips);
   void FacebookConnect() { facebookConnect.Invoke(); }
   void GoogleConnect() { googleConnect.Invoke(); }
   void AppleConnect() { appleConnect.Invoke(); }
   void ShowVideoAds() { showVideoAds.Invoke(); }
-  void RequestGoToSendGifts() { goToSendGifts.Invoke(); }
+  /// Opens the send-gifts screen over the center.
+  void RequestGoToSendGifts();
   void OnInviteFriendsClicked() { InviteFriends.Invoke(); }
   void OnShowMessagesCenterGiftsInfo() { ShowInfosGiftsMessageCenter.Invoke(config->GetString(ChipsFAQIdKey)); }
   void ReplyFriendInvitation(users::FriendInvitationReplyCallback callback, const std::string& id, bool accept);
@@ -537,20 +548,18 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Ref<GiftsScript> giftsScript;
   Ref<FriendInvitationsPanelScript> friendInvitationsPanelScript;
   Ref<Node> giftsPanel, friendsRequestsPanel;
-  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, friendInviteButton, infoButton;
+  Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, friendInviteButton, sendGiftsButton, infoButton;
   Ref<ui::BaseButtonBackground> shopButton;
+  /// The lobby's navigation, which the center holds.
+  Ref<ui::IScreenSwitch> navigationScript;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   /// The canvas's graph: its tab, its opening and closing, and what has arrived.
   Ref<animbind::CanvasMessagesCenterControllerReceiver> messagesCenterReceiver;
   /// The panel's input, off while a claim holds it.
   Ref<CanvasGroup> inputGroup;
   Event<> askSendGiftsPossible, increaseCriticalAnimationEvent, decreaseCriticalAnimationEvent;
-  /// Raised as the panel has closed: the shop to open, and the moment for an interstitial.
-  Event<> goToShop, checkInterstitialAds;
   Event<int> sendNbMessages, sendNbGifts, sendNbFriendsRequest;
-  /// The chips balance that a claim gave, for the lobby's counter.
-  Event<int> updateChipsAmount;
-  Event<> facebookConnect, showVideoAds, goToSendGifts;
+  Event<> facebookConnect, showVideoAds;
   /// A partner's incentive row: the sign-in that switches the account to it.
   Event<> googleConnect, appleConnect;
   /// The invitation to play that the player's friends are sent.
@@ -577,6 +586,11 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
+  /// The chips shop, where the shop button leads once the panel has closed; a lobby without it offers no button.
+  InjectOptional<shop::ChipsShopEntryScript> canvasShopScript_;
+  InjectOptional<ICheckInterstitialAdsMessageCenter> checkInterstitialAdsMessageCenter_;
+  Inject<SendGiftsEntryScript> sendGiftsScript_;
+  Inject<ui::IChipsAmountAnimator> chipsAmountController_;
   int nbGifts_ = 0, nbFriendsRequest_ = 0, nbFriendsSuggestions_ = 0;
   int criticalHolds_ = 0;
   bool sendGiftsPossible_ = false;
@@ -604,7 +618,7 @@ class MessagesCenterEntryScript final : public ComponentDisposable {
   /// Takes the center just built: hands it what was kept, and passes its events on.
   void Attach(CanvasMessagesCenterScript& center);
 
-  /// Whether a fetch of the gifts is under way: then no other starts.
+  /// Whether a fetch of the gifts for the count is under way: then the center's waits for its answer.
   bool FetchingGifts() const { return fetchingGifts_; }
   /// The gifts' fetch, its answer as it comes.
   Task<Result<GiftsCollection>> GetGifts(CancellationToken token);
@@ -620,14 +634,12 @@ class MessagesCenterEntryScript final : public ComponentDisposable {
   /// The count of the top menu's badge: the gifts to claim and the friend requests.
   Event<int> sendNbMessages;
   /// Without a listener at the center's building, its buttons for these are not offered.
-  Event<> goToShop, InviteFriends;
+  Event<> InviteFriends;
   Event<std::string> ShowInfosGiftsMessageCenter;
-  Event<> askSendGiftsPossible, increaseCriticalAnimationEvent, decreaseCriticalAnimationEvent, checkInterstitialAds;
-  Event<int> updateChipsAmount;
-  Event<> facebookConnect, googleConnect, appleConnect, showVideoAds, goToSendGifts;
+  Event<> askSendGiftsPossible, increaseCriticalAnimationEvent, decreaseCriticalAnimationEvent;
+  Event<> facebookConnect, googleConnect, appleConnect, showVideoAds;
   /// Claims or answers that a push may answer: the moment to ask for its permission.
   Event<> permissionCheck;
-  Event<std::string> showProfile;
 
  private:
   Task<> FetchGiftsForCount();

@@ -34,10 +34,7 @@ void MessagesCenterEntryScript::Open(MessagesCenterState start) {
 }
 
 Task<Result<GiftsCollection>> MessagesCenterEntryScript::GetGifts(CancellationToken token) {
-  fetchingGifts_ = true;
-  auto answer = co_await giftsService_->GetMessages(std::move(token));
-  fetchingGifts_ = false;
-  co_return answer;
+  co_return co_await giftsService_->GetMessages(std::move(token));
 }
 
 Task<> MessagesCenterEntryScript::CheckWheelPremium(std::shared_ptr<WheelOfFortunePremium> premium,
@@ -68,7 +65,9 @@ void MessagesCenterEntryScript::InitWheelPremiumProduct(const std::string& store
 
 Task<> MessagesCenterEntryScript::FetchGiftsForCount() {
   if (FetchingGifts()) co_return;
+  fetchingGifts_ = true;
   const auto answer = co_await GetGifts(Token());
+  fetchingGifts_ = false;
   if (answer.IsOk()) co_await CheckWheelPremium(answer.Value().WheelOfFortunePremium, Token());
   // A center built meanwhile takes the answer as its own fetch's.
   if (screen) co_return screen->giftsScript->Receive(answer);
@@ -156,9 +155,7 @@ void MessagesCenterEntryScript::Attach(CanvasMessagesCenterScript& center) {
   requests.Adopt(std::move(invitations_), requestsAnswered_);
   center.SeedCounts(nbGifts_, nbFriendsRequest_, nbFriendsSuggestions_);
   Forward(center.sendNbMessages, *this, sendNbMessages);
-  for (auto [from, to] : {std::pair{&center.goToShop, &goToShop}, std::pair{&center.InviteFriends, &InviteFriends}}) {
-    if (to->HasListeners()) Forward(*from, *this, *to);
-  }
+  if (InviteFriends.HasListeners()) Forward(center.InviteFriends, *this, InviteFriends);
   if (ShowInfosGiftsMessageCenter.HasListeners()) {
     Forward(center.ShowInfosGiftsMessageCenter, *this, ShowInfosGiftsMessageCenter);
   }
@@ -166,15 +163,12 @@ void MessagesCenterEntryScript::Attach(CanvasMessagesCenterScript& center) {
        {std::pair{&center.askSendGiftsPossible, &askSendGiftsPossible},
         std::pair{&center.increaseCriticalAnimationEvent, &increaseCriticalAnimationEvent},
         std::pair{&center.decreaseCriticalAnimationEvent, &decreaseCriticalAnimationEvent},
-        std::pair{&center.checkInterstitialAds, &checkInterstitialAds},
         std::pair{&center.facebookConnect, &facebookConnect}, std::pair{&center.googleConnect, &googleConnect},
         std::pair{&center.appleConnect, &appleConnect}, std::pair{&center.showVideoAds, &showVideoAds},
-        std::pair{&center.goToSendGifts, &goToSendGifts}, std::pair{&gifts.giftPermissionCheck, &permissionCheck},
+        std::pair{&gifts.giftPermissionCheck, &permissionCheck},
         std::pair{&requests.friendInvitationsPermissionCheck, &permissionCheck}}) {
     Forward(*from, *this, *to);
   }
-  Forward(center.updateChipsAmount, *this, updateChipsAmount);
-  Forward(requests.showProfile, *this, showProfile);
 }
 
 }  // namespace zedivi::social

@@ -301,6 +301,8 @@ CanvasMessagesCenterScript& BuildMessagesCenter(FullscreenPopupScript& fullscree
   auto& gifts = BuildGiftsTab(content);
   center.giftsScript = gifts;
   gifts.canvasMessagesCenter = center;
+  center.sendGiftsButton = gifts.giftsActionsScript->sendGiftsButton;
+  gifts.coinsDestination = center.shopButton->GetNode();
   center.giftsPanel = gifts.GetNode();
   auto& requests = BuildFriendInvitationsTab(content);
   requests.canvasMessagesCenter = center;
@@ -331,8 +333,10 @@ CanvasMessagesCenterScript& BuildMessagesCenter(FullscreenPopupScript& fullscree
 MessagesCenterEntryScript& InstallMessagesCenter(ScreenHost& host) {
   auto& entry = host.Root().Add<MessagesCenterEntryScript>();
   host.Root().Context().BindInstance(entry);
-  entry.panel = host.AddLazyPanel({.name = "MessagesCenter"}, [&entry](FullscreenPopupScript& fullscreen) {
-    entry.Attach(BuildMessagesCenter(fullscreen));
+  entry.panel = host.AddLazyPanel({.name = "MessagesCenter"}, [&entry, &host](FullscreenPopupScript& fullscreen) {
+    auto& center = BuildMessagesCenter(fullscreen);
+    center.navigationScript = host.navigation;
+    entry.Attach(center);
   });
   return entry;
 }

@@ -165,6 +165,8 @@ SendGiftsScript& BuildSendGifts(FullscreenPopupScript& fullscreen) {
 
 SendGiftsEntryScript& InstallSendGifts(ScreenHost& host) {
   auto& entry = host.Root().Add<SendGiftsEntryScript>();
+  // The message center opens it.
+  host.Root().Context().BindInstance(entry);
   entry.panel = host.AddLazyPanel({.name = "SendGifts"}, [&entry](FullscreenPopupScript& fullscreen) {
     SendGiftsScript& screen = BuildSendGifts(fullscreen);
     entry.screen = screen;

@@ -27,7 +27,7 @@ void ElasticScrollScript::Init(int nb, int start) {
   if (nb <= 0) return LogError("0 elem to show in Elastic Scroll Script Init");
 
   // A single page leaves nothing to scroll.
-  const float scrollable = content->Size().x - VisibleWidth(*canvasScaler);
+  const float scrollable = content->Size().x - (canvasScaler ? VisibleWidth(*canvasScaler) : Viewport().Size().x);
   nbElem = nb;
   possiblePoints_.clear();
   for (int i = 0; i < nb; ++i) possiblePoints_.push_back(scrollable > 0 ? DistanceBetweenObject / scrollable * i : 0);

@@ -50,8 +50,9 @@ class ElasticScrollScript final : public ScrollView {
   /// A drag turns the page once it covers 1 / (pages * Ratio) of the way.
   float Ratio = 4;
   float DistanceBetweenObject = 0;
-  /// The canvas's scaler, whose reference gives the width in sight.
-  const Screen* canvasScaler = &TheScreen();
+  /// The canvas's scaler, for a carousel as wide as the canvas: its reference and the screen's size give the width in
+  /// sight. Without it, that width is the viewport's, for a carousel narrower than the canvas.
+  const Screen* canvasScaler = nullptr;
   Event<> StartScroll;
   /// Raised several times as a glide ends.
   Event<> EndScroll;

@@ -89,6 +89,7 @@ void BuildCarousel(Node& panel, CanvasRoomsScript& canvas) {
   auto& scroll = viewport.Add<ElasticScrollScript>();
   scroll.content = viewport.AddChild("Pages", LeftBand(kPageDistance));
   scroll.DistanceBetweenObject = kPageDistance;
+  scroll.canvasScaler = &TheScreen();
 
   auto& dots = lists::BuildPageDots(panel, Centered({0, -240}, kKnobSize));
   BuildArrows(dots.GetNode(), scroll);

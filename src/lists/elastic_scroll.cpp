@@ -9,6 +9,13 @@
 
 namespace zedivi::lists {
 
+float VisibleWidth(const Screen& canvasScaler) {
+  const PictureSize pixels = canvasScaler.Pixels();
+  if (pixels.height <= 0) return canvasScaler.Size().x;
+  const float height = std::max(canvasScaler.ReferenceResolution().y, canvasScaler.Size().y);
+  return height / static_cast<float>(pixels.height) * static_cast<float>(pixels.width);
+}
+
 ElasticScrollScript::ElasticScrollScript() {
   horizontal = true;
   vertical = inertia = false;
@@ -20,7 +27,8 @@ void ElasticScrollScript::Init(int nb, int start) {
   if (nb <= 0) return LogError("0 elem to show in Elastic Scroll Script Init");
 
   // A single page leaves nothing to scroll.
-  const float scrollable = content->Size().x - Viewport().Size().x;
+  const float scrollable = content->Size().x - (canvasScaler ? VisibleWidth(*canvasScaler) : Viewport().Size().x);
+  nbElem = nb;
   possiblePoints_.clear();
   for (int i = 0; i < nb; ++i) possiblePoints_.push_back(scrollable > 0 ? DistanceBetweenObject / scrollable * i : 0);
   currentPointIndex_ = std::clamp(start, 0, LastIndex());
@@ -58,7 +66,7 @@ void ElasticScrollScript::OnWheel(const PointerEvent& event) {
 }
 
 void ElasticScrollScript::OnFocus(bool focused) {
-  if (!focused) OnEndDrag({});
+  if (!focused && dragging) OnEndDrag({});
 }
 
 void ElasticScrollScript::Grab() {
@@ -66,10 +74,12 @@ void ElasticScrollScript::Grab() {
   StartScroll.Invoke();
   startH_ = Position().x;
   currentPointIndex_ = FindNearest(startH_);
+  dragging = true;
 }
 
 void ElasticScrollScript::Settle(bool scrollBar) {
   if (!possiblePoints_.empty()) LerpToPoint(FindSuitable(Position().x, startH_, scrollBar));
+  dragging = false;
 }
 
 void ElasticScrollScript::Turn(int pages) {
@@ -85,7 +95,7 @@ int ElasticScrollScript::FindNearest(float position) const {
 }
 
 int ElasticScrollScript::FindSuitable(float current, float initial, bool scrollBar) const {
-  if (std::abs(initial - current) <= 1.f / possiblePoints_.size() / Ratio) return currentPointIndex_;
+  if (std::abs(initial - current) <= 1.f / static_cast<float>(nbElem) / Ratio) return currentPointIndex_;
   const int nearest = FindNearest(current);
   if (scrollBar) return nearest;
   return initial > current ? std::max(0, std::min(nearest, currentPointIndex_ - 1))
@@ -93,10 +103,10 @@ int ElasticScrollScript::FindSuitable(float current, float initial, bool scrollB
 }
 
 void ElasticScrollScript::LerpToPoint(int index) {
-  const float target = possiblePoints_.at(index);
+  targetH = possiblePoints_.at(index);
   currentPointIndex_ = index;
   StopAllRoutines();
-  StartRoutine(Glide(target));
+  StartRoutine(Glide());
   UpdateBtn();
 }
 
@@ -112,7 +122,7 @@ Task<> ElasticScrollScript::KeepStartPosition() {
   }
 }
 
-Task<> ElasticScrollScript::Glide(float targetH) {
+Task<> ElasticScrollScript::Glide() {
   for (float position = Position().x; std::abs(position - targetH) > LERP_STOP_MARGIN;) {
     if (std::abs(position - targetH) < LERP_END_SCROLL) EndScroll.Invoke();
     position +=

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/async/task.h"
+#include "engine/canvas/screen.h"
 #include "engine/canvas/scroll/scroll_bar.h"
 #include "engine/canvas/scroll/scroll_view.h"
 
@@ -22,6 +23,11 @@ class ElasticScrollBarScript final : public ScrollBar {
   void OnBeginDrag(const PointerEvent&) override { BeginDrag.Invoke(); }
   void OnEndDrag(const PointerEvent&) override { EndDrag.Invoke(); }
 };
+
+/// The width of a canvas that follows the screen's height, in its units: the reference's height over the screen's
+/// height, times the screen's width. A screen narrower than the reference makes the canvas higher than the reference,
+/// and that height counts then, so that the width is still the canvas's.
+float VisibleWidth(const Screen& canvasScaler);
 
 /// A horizontal carousel that always comes to rest on a page.
 class ElasticScrollScript final : public ScrollView {
@@ -44,6 +50,9 @@ class ElasticScrollScript final : public ScrollView {
   /// A drag turns the page once it covers 1 / (pages * Ratio) of the way.
   float Ratio = 4;
   float DistanceBetweenObject = 0;
+  /// The canvas's scaler, for a carousel as wide as the canvas: its reference and the screen's size give the width in
+  /// sight. Without it, that width is the viewport's, for a carousel narrower than the canvas.
+  const Screen* canvasScaler = nullptr;
   Event<> StartScroll;
   /// Raised several times as a glide ends.
   Event<> EndScroll;
@@ -64,15 +73,19 @@ class ElasticScrollScript final : public ScrollView {
   int FindNearest(float position) const;
   int FindSuitable(float current, float initial, bool scrollBar) const;
   void LerpToPoint(int index);
-  Task<> Glide(float targetH);
+  Task<> Glide();
   /// Sets the page's place again on the next frames, until the layout lets it stick.
   Task<> KeepStartPosition();
   void UpdateBtn();
   int LastIndex() const { return std::ssize(possiblePoints_) - 1; }
 
+  /// Where the glide goes.
+  float targetH = 0;
   std::vector<float> possiblePoints_;
   int currentPointIndex_ = 0;
+  int nbElem = 0;
   float startH_ = 0;
+  bool dragging = false;
   Lifetime barListeners_;
 };
 

@@ -105,8 +105,9 @@ struct ICategoryExposer {
   virtual void HideHeader() = 0;
 };
 
-/// A row that shows either a header or its cells.
-template <class TCategory>
+/// A row that shows either a header or its cells, whose views are `TItemViewExposer`s; the header's view is the
+/// `TCategoryViewExposer` on the row's root.
+template <class TItemViewExposer, class TCategory, class TCategoryViewExposer>
 struct ItemCategoryGridViewExposerHolder final : RowHolder {
   void ShowHeader(const TCategory& category, float preferredSize) {
     categoryExposer->SetHeader(category, preferredSize);
@@ -117,7 +118,7 @@ struct ItemCategoryGridViewExposerHolder final : RowHolder {
     Show(true, cells.front()->root->Size().y);
   }
 
-  Ref<ICategoryExposer<TCategory>> categoryExposer;
+  Ref<TCategoryViewExposer> categoryExposer;
 
  private:
   void Show(bool withCells, float height) {
@@ -127,13 +128,17 @@ struct ItemCategoryGridViewExposerHolder final : RowHolder {
 };
 
 struct GridCategoriesParams {
+  float HeaderSize() const { return headerSize; }
+
   /// Its root carries the header's exposer.
   ViewTemplate cellGroupTemplate;
-  float HeaderSize = 50;
+  float headerSize = 50;
 };
 
-/// A grid whose cells are grouped under headers. A category is a range of cell models.
-template <class TItemViewExposer, class TCellModel, class TCategoryModel, class TPopulateConfig, class TUpdateConfig>
+/// A grid whose cells are grouped under headers, each shown by a `TCategoryViewExposer` (an `ICategoryExposer` of
+/// `TCategoryModel`). A category is a range of cell models.
+template <class TItemViewExposer, class TCategoryViewExposer, class TCellModel, class TCategoryModel,
+          class TPopulateConfig, class TUpdateConfig>
 class GridCategorieItemAsyncList : public AsyncGrid<TItemViewExposer, TCellModel, TUpdateConfig> {
  public:
   virtual void ResetData(std::vector<TCategoryModel> categories, TPopulateConfig config = {}) {
@@ -156,11 +161,14 @@ class GridCategorieItemAsyncList : public AsyncGrid<TItemViewExposer, TCellModel
   }
 
   /// To the first cell that matches, if any; see `GlideToRow`.
-  void SmoothScrollTo(const Function<bool(const TCellModel&)>& predicate, Seconds duration, float inWindow = 0,
-                      float inRow = 0, Function<bool(float)> onProgress = {}, Action onDone = {}, bool replace = true) {
+  void SmoothScrollTo(const Function<bool(const TCellModel&)>& predicate, Seconds duration,
+                      float normalizedOffsetFromViewportStart = 0, float normalizedPositionOfItemPivotToUse = 0,
+                      Function<bool(float)> onProgress = {}, Action onDone = {},
+                      bool overrideAnyCurrentScrollingAnimation = true) {
     const auto found = std::ranges::find_if(this->Data, std::cref(predicate));
     if (found == this->Data.end()) return;
-    this->GlideToRow(this->RowOf(found - this->Data.begin()), duration, inWindow, inRow, onProgress, onDone, replace);
+    this->GlideToRow(this->RowOf(found - this->Data.begin()), duration, normalizedOffsetFromViewportStart,
+                     normalizedPositionOfItemPivotToUse, onProgress, onDone, overrideAnyCurrentScrollingAnimation);
   }
 
   GridCategoriesParams params;
@@ -168,7 +176,7 @@ class GridCategorieItemAsyncList : public AsyncGrid<TItemViewExposer, TCellModel
 
  protected:
   using Cell = ItemGridViewExposerHolder<TItemViewExposer>;
-  using Row = ItemCategoryGridViewExposerHolder<TCategoryModel>;
+  using Row = ItemCategoryGridViewExposerHolder<TItemViewExposer, TCategoryModel, TCategoryViewExposer>;
 
   /// After the row's cells are bound: shows or clears its header.
   virtual void CallUpdateViewFunction(Row& row) = 0;
@@ -180,7 +188,7 @@ class GridCategorieItemAsyncList : public AsyncGrid<TItemViewExposer, TCellModel
   std::unique_ptr<RowHolder> CreateRow() override {
     auto row = std::make_unique<Row>();
     row->root = Instantiate([&]() -> Node& { return params.cellGroupTemplate(this->Panel()); });
-    row->categoryExposer = row->root->template Get<ICategoryExposer<TCategoryModel>>();
+    row->categoryExposer = row->root->template Get<TCategoryViewExposer>();
     return row;
   }
   void BindView(ViewHolder& row) override {

@@ -88,11 +88,11 @@ struct ShelfHeader final : Component, ICategoryExposer<Shelf> {
   Ref<Text> label;
 };
 
-struct FrameGrid final : GridCategorieItemAsyncList<Tile, Frame, Shelf, bool, bool> {
+struct FrameGrid final : GridCategorieItemAsyncList<Tile, ShelfHeader, Frame, Shelf, bool, bool> {
   void CallUpdateCellViewFunction(Cell& cell, CancellationToken token) override { StartUpdate(cell, false, token); }
   void CallUpdateViewFunction(Row& row) override {
     const Frame& first = Data[row.cells[0]->ItemIndex];
-    if (first.kind == CellKind::Separator) return row.ShowHeader(Categories[first.category], params.HeaderSize);
+    if (first.kind == CellKind::Separator) return row.ShowHeader(Categories[first.category], params.HeaderSize());
     row.ClearHeader();
     for (const auto& cell : row.cells) cell->root->SetActive(Data[cell->ItemIndex].kind == CellKind::Real);
   }

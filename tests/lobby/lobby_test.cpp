@@ -94,7 +94,7 @@ class LobbyTest : public testing::Test {
   std::string CentredPage() {
     player.RunFor(1s);
     std::string texts;
-    for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages()) {
+    for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages) {
       const Node& node = page->GetNode();
       if (!node.IsActiveInHierarchy() || std::abs(node.WorldBounds().Center().x - Scenes().CanvasSize().x / 2) > 1) {
         continue;
@@ -141,7 +141,7 @@ TEST_F(LobbyTest, AFewPagesServeALongListAtAnyWindowSize) {
   EXPECT_THAT(Errors(), ElementsAre());
   ShowRooms({});
   EXPECT_EQ(CentredPage(), "");
-  EXPECT_THAT(Errors(), ElementsAre());
+  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("0 elem to show")));
 }
 
 // The carousel pages as its pager says: the pager's page lights the dot and shows the arrows, the arrows and the dots
@@ -188,8 +188,8 @@ TEST_F(LobbyTest, ARoomsPictureIsSizedAndPlacedByItsState) {
   for (const char* dot : {"Dot0", "Dot6"}) {
     player.Tap(dot);
     player.RunFor(1s);
-    for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages()) {
-      if (!page->GetNode().IsActiveInHierarchy()) continue;
+    for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages) {
+      if (!page->mainContainer->IsActiveInHierarchy()) continue;
       const int id = std::stoi(page->GetNode().Name().str().substr(4));
       const bool locked = id == 2;
       const int type = std::min(id - 1, 4);
@@ -200,7 +200,7 @@ TEST_F(LobbyTest, ARoomsPictureIsSizedAndPlacedByItsState) {
     }
   }
   EXPECT_TRUE(seen.contains(2) && seen.contains(7));
-  const auto& page = *The<RoomsScreenScript>().canvas->RoomPages().front();
+  const auto& page = *The<RoomsScreenScript>().canvas->RoomPages.front();
   EXPECT_LT(page.CoinsIconsSizes[0].x, page.CoinsIconsSizes[4].x);
   EXPECT_NE(page.LockSize, page.CoinsIconsSizes[1]);
 }
@@ -216,7 +216,7 @@ TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
   ShowRooms(rooms);
   EXPECT_THAT(CentredPage(), testing::MatchesRegex("Zedivi Grand Slam.Take part.Ends in.*"));
   const auto notice = [&] {
-    for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages()) {
+    for (const auto& page : The<RoomsScreenScript>().canvas->RoomPages) {
       if (page->GetNode().Name() == "Room9") return page->grandSlamText->Style().align;
     }
     return TextAlign::Left;

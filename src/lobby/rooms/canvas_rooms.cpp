@@ -14,15 +14,18 @@ namespace zedivi::lobby {
 using protocol::GameRoomConfig5;
 
 void CanvasRoomsScript::MyInitialize() {
-  const auto shows = [this](Button& button, void (GameModeScript::*show)()) {
-    button.onClick.AddListener(*this, [this, show] {
-      (*GameMode.*show)();
+  using Receiver = animbind::RoomsModeMenuControllerReceiver;
+  const auto shows = [this](Button& button, void (Receiver::*selected)(), void (GameModeScript::*show)()) {
+    button.onClick.AddListener(*this, [this, selected, show] {
+      (*ModeMenuAnimator.*selected)();
+      (*gameModeScript.*show)();
       soundManagerScript_->PlaySound(ESounds::FX_CLICK);
     });
   };
-  shows(*modeZediviButton, &GameModeScript::SetZediviToShow);
-  shows(*modeCoincheButton, &GameModeScript::SetCoincheToShow);
-  shows(*modeAllTrumpNoTrumpDeclarationsButton, &GameModeScript::SetAllTrumpNoTrumpDeclarationToShow);
+  shows(*modeZediviButton, &Receiver::ZediviModeSelectedSetTrue, &GameModeScript::SetZediviToShow);
+  shows(*modeCoincheButton, &Receiver::CoincheModeSelectedSetTrue, &GameModeScript::SetCoincheToShow);
+  shows(*modeAllTrumpNoTrumpDeclarationsButton, &Receiver::AllTrumpNoTrumpDeclarationsModeSelectedSetTrue,
+        &GameModeScript::SetAllTrumpNoTrumpDeclarationToShow);
 }
 
 void CanvasRoomsScript::OnEnabled() {
@@ -53,7 +56,7 @@ void CanvasRoomsScript::ShowRooms() {
 
 void CanvasRoomsScript::LayOutRooms() {
   const Rooms rooms = GetRoomConfigs(GameMode->CurrentVariantId());
-  RoomList->Init(rooms, GetStartIndexRoomConfigs(rooms));
+  RoomList->Init(rooms, std::ssize(rooms), GetStartIndexRoomConfigs(rooms));
   persistentData_->ForceCarousel = false;
   persistentData_->ForceRoomConfigIdToSearch = -1;
 }
@@ -83,7 +86,7 @@ void CanvasRoomsScript::AnimatorOperation() {
 CanvasRoomsScript::Rooms CanvasRoomsScript::GetRoomConfigs(int variantId) const {
   Rooms rooms = lobbyScripts->RoomConfigs;
   std::erase_if(rooms, [&](const GameRoomConfig5& room) {
-    return VariantOf(room) != variantId || room.Solo || (room.IsGrandSlam && !grandSlamKnown_);
+    return VariantOf(room) != variantId || room.Solo || (room.IsGrandSlam && !grandSlamInfo);
   });
   return SortRooms(std::move(rooms));
 }
@@ -111,19 +114,19 @@ int CanvasRoomsScript::GetStartIndexRoomConfigs(const Rooms& rooms) const {
 }
 
 void CanvasRoomsScript::ReceiveGrandSlamInfo(const progression::GrandSlamInformation& info) {
-  grandSlamKnown_ = true;
+  grandSlamInfo = info;
   RoomList->ReceiveGrandSlamInfo(info);
 }
 
 void CanvasRoomsScript::OnRoomClicked(GameRoomConfig5 roomClicked, int indexClicked, int roomType) {
-  if (indexClicked != currentRoomIndexSelected_) return RoomList->GoToIndex(indexClicked);
+  if (indexClicked != currentRoomIndexSelected_) return elasticScrollScript->GoToIndex(indexClicked);
   VanishRooms(roomClicked.RoomConfigId);
   lobbyScripts->OnSetSeletectedRoomConfig(roomClicked, roomType);
   lobbyScripts->OnRoomConfigClicked();
 }
 
 void CanvasRoomsScript::VanishRooms(int roomConfigId) {
-  for (const auto& page : RoomPages()) page->Vanish(roomConfigId);
+  for (const auto& page : RoomPages) page->Vanish(roomConfigId);
 }
 
 void CanvasRoomsScript::ResetRooms() {

@@ -40,12 +40,15 @@ class CanvasRoomsScript final : public ComponentDisposable {
 
   AbstractConfigAsset* Config = &MainConfig();
   Ref<GameModeScript> GameMode;
+  /// The same chooser, which the variants' buttons set.
+  Ref<GameModeScript> gameModeScript;
   Ref<LobbyLogicScript> lobbyScripts;
   Ref<HorizontalRoomListManagerScript> RoomList;
+  Ref<lists::ElasticScrollScript> elasticScrollScript;
   /// Shown only while there are rooms to show.
   std::vector<Ref<Node>> Content;
-  /// The page views made so far, as the carousel brings them in sight; their animators, in the same order.
-  const std::vector<Ref<HorizontalRoomExposerScript>>& RoomPages() const { return RoomList->Rows(); }
+  /// The page views, and their animators in the same order.
+  std::vector<Ref<HorizontalRoomExposerScript>> RoomPages;
   std::vector<Ref<animbind::RoomPageFadeControllerReceiver>> RoomPagesAnimators;
   Ref<animbind::RoomsModeMenuControllerReceiver> ModeMenuAnimator;
   Ref<Animator> RoomScrollPanelAnimator;
@@ -74,7 +77,8 @@ class CanvasRoomsScript final : public ComponentDisposable {
   Inject<SoundManagerScript> soundManagerScript_;
   /// -1 for none.
   int currentRoomIndexSelected_ = -1;
-  bool grandSlamKnown_ = false;
+  /// Until it comes, the grand slams' rooms are not listed.
+  std::optional<progression::GrandSlamInformation> grandSlamInfo;
 };
 
 /// The rooms' screen as the lobby holds it from its start. The screen is built at its first showing; until then, what

@@ -8,6 +8,7 @@
 #include "engine/canvas/text.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/sound/sound_manager_script.h"
+#include "lists/infinite_scroll.h"
 #include "progression/grand_slam.h"
 #include "progression/grand_slam_repositories.h"
 #include "protocol/messages/room_config.h"
@@ -24,7 +25,8 @@ class FreeRoomConfigRepo;
 inline constexpr Vec2 kRoomPageSize{306, 384};
 
 /// One page of the carousel. It is given another room each time that it is recycled.
-class HorizontalRoomExposerScript final : public Component {
+/// Its `ExposedTransform`, the page's root, is where the carousel moves it.
+class HorizontalRoomExposerScript final : public Component, public lists::IExposeTransform {
  public:
   static constexpr std::array RoomsTitleKeys{"GAME_MODE_MISE_SOLO", "GAME_MODE_MISE_PRUDENTE",
                                              "GAME_MODE_MISE_SERIEUSE", "GAME_MODE_MISE_VIP", "GAME_MODE_MISE_DINGUE"};
@@ -38,8 +40,6 @@ class HorizontalRoomExposerScript final : public Component {
   /// Answers the choice of that room, if it is this page's.
   void Vanish(int configId);
 
-  /// Where the carousel moves the page.
-  Node& ExposedTransform() { return GetNode(); }
   int ExposedRoomId() const { return exposedRoomId_; }
   int ExposedRoomType() const { return exposedRoomType_; }
   /// None before the first room.

@@ -71,6 +71,7 @@ void BuildGrandSlamRoom(HorizontalRoomExposerScript& page, Node& card) {
 HorizontalRoomExposerScript& BuildRoomPage(Node& node) {
   node.SetName("Room");
   auto& page = node.Add<HorizontalRoomExposerScript>();
+  page.ExposedTransform = node;
   for (size_t type = 0; type < page.headers.size(); ++type) {
     page.headers[type] = LoadSprite(fmt::format("rooms/header_{}", type));
     page.CoinsIcons[type] = LoadSprite(fmt::format("chips/pile_{}", type));

@@ -14,9 +14,11 @@ namespace {
 
 using namespace ui;
 using namespace animbind;
-using protocol::GameRoomConfig5;
+using lists::ElasticScrollScript;
 
 constexpr float kPageDistance = kRoomPageSize.x + theme::kSpaceLarge;
+/// Enough to fill the widest screen, with one more beyond each edge.
+constexpr int kPageViews = 9;
 /// sub_top_arrow_movement.toml moves the mark by this width.
 constexpr Vec2 kTabSize{250, theme::kTouchTarget};
 
@@ -69,39 +71,60 @@ Node& BuildModeMenu(Node& root, CanvasRoomsScript& canvas) {
 
 /// The arrows flank the dots, below the rooms, so that they cover none of those that show beside the middle one. Drawn
 /// smaller than a knob, they take a press like one.
-void BuildArrows(Node& dots, lists::ElasticScrollScript& pager) {
+void BuildArrows(Node& dots, ElasticScrollScript& scroll) {
   constexpr Vec2 kArrowSize{56, 56};
   auto& previous = IconButton(dots, "PreviousRoom", icons::kPrevious,
                               At({0, 0.5f}, {-theme::kSpaceSmall, 0}, kArrowSize, {1, 0.5f}));
   auto& next =
       IconButton(dots, "NextRoom", icons::kNext, At({1, 0.5f}, {theme::kSpaceSmall, 0}, kArrowSize, {0, 0.5f}));
-  previous.Clicked().Connect(pager, &lists::ElasticScrollScript::GoToPrevious);
-  next.Clicked().Connect(pager, &lists::ElasticScrollScript::GoToNext);
-  pager.BtnPrevious = previous.GetNode();
-  pager.BtnNext = next.GetNode();
+  previous.Clicked().Connect(scroll, &ElasticScrollScript::GoToPrevious);
+  next.Clicked().Connect(scroll, &ElasticScrollScript::GoToNext);
+  scroll.BtnPrevious = previous.GetNode();
+  scroll.BtnNext = next.GetNode();
 }
 
 void BuildCarousel(Node& panel, CanvasRoomsScript& canvas) {
-  auto& list = lists::AddRowsList<HorizontalRoomListManagerScript, HorizontalRoomExposerScript, GameRoomConfig5>(
-      panel, "Viewport", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -14}, {0, kRoomPageSize.y}}, kPageDistance,
-      [&canvas](Node& root) -> HorizontalRoomExposerScript& {
-        auto& page = BuildRoomPage(root);
-        canvas.RoomPagesAnimators.push_back(AddAnimator<RoomPageFadeController>(page.GetNode()).receiver);
-        return page;
-      },
-      [canvas = Ref<CanvasRoomsScript>(canvas)](HorizontalRoomExposerScript& page, const GameRoomConfig5& room,
-                                                int index) { canvas->RoomList->Fill(page, room, index); },
-      true);
-  auto& pager = list.AddPager();
+  Node& viewport = panel.AddChild("Viewport", {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -14}, {0, kRoomPageSize.y}});
+  viewport.Add<HitArea>();
+  auto& scroll = viewport.Add<ElasticScrollScript>();
+  scroll.content = viewport.AddChild("Pages", LeftBand(kPageDistance));
+  scroll.DistanceBetweenObject = kPageDistance;
+  scroll.canvasScaler = &TheScreen();
+
   auto& dots = lists::BuildPageDots(panel, Centered({0, -240}, kKnobSize));
-  BuildArrows(dots.GetNode(), pager);
+  BuildArrows(dots.GetNode(), scroll);
+  scroll.PosIndexScroll.Connect(dots, &lists::PointScrollBarScript::SetSelected);
+  scroll.PosIndexScroll.Connect(canvas, &CanvasRoomsScript::ReceiveRoomIndexSelected);
+  dots.GoToIndexEvent.Connect(scroll, &ElasticScrollScript::GoToIndex);
+  for (int i = 0; i < kPageViews; ++i) {
+    auto& page = BuildRoomPage(scroll.content->AddChild("Room", At({0, 0.5f}, {}, kRoomPageSize)));
+    scroll.PosIndexScroll.Connect(page, &HorizontalRoomExposerScript::ReceiveCurrentlSelected);
+    canvas.RoomPages.emplace_back(page);
+    canvas.RoomPagesAnimators.push_back(AddAnimator<RoomPageFadeController>(page.GetNode()).receiver);
+  }
+
+  auto& list = viewport.Add<HorizontalRoomListManagerScript>();
+  list.Rooms = canvas.RoomPages;
+  list.DistanceBetweenObject = kPageDistance;
+  // Room k rests in the middle of a canvas of the reference's width at Zero + (k + 1) distances.
+  list.Zero = TheScreen().ReferenceResolution().x / 2 - kPageDistance;
+  list.Scroll = scroll;
   list.PointScrollbar = dots;
-  pager.PosIndexScroll.Connect(dots, &lists::PointScrollBarScript::SetSelected);
-  pager.PosIndexScroll.Connect(canvas, &CanvasRoomsScript::ReceiveRoomIndexSelected);
-  dots.GoToIndexEvent.Connect(pager, &lists::ElasticScrollScript::GoToIndex);
-  lists::ToEveryRow(list, pager.PosIndexScroll.Observe(), canvas,
-                    [](HorizontalRoomExposerScript& page, int selected) { page.ReceiveCurrentlSelected(selected); });
+
+  auto& recycler = viewport.Add<HorizontalRoomInfiniteScrollScript>();
+  constexpr float kReach = kPageDistance * kPageViews / 2;
+  recycler.items = canvas.RoomPages;
+  recycler.teleportFirst = viewport.AddChild("FirstEnd", Centered({-kReach, 0}, {}));
+  recycler.teleportLast = viewport.AddChild("LastEnd", Centered({kReach, 0}, {}));
+  recycler.OnRepositionedLast.Connect(list, &HorizontalRoomListManagerScript::SetNextItem);
+  recycler.OnRepositionedFirst.Connect(list, &HorizontalRoomListManagerScript::SetPrevItem);
+  list.OnInit.Connect(recycler, &HorizontalRoomInfiniteScrollScript::ReorderItems);
+  // The pages placed past either end go to the other at once.
+  list.OnInit.Connect(recycler, &HorizontalRoomInfiniteScrollScript::CheckForRepositionning);
+  scroll.onValueChanged.Connect(recycler, &HorizontalRoomInfiniteScrollScript::CheckForRepositionning);
+
   canvas.RoomList = list;
+  canvas.elasticScrollScript = scroll;
 }
 
 }  // namespace
@@ -116,6 +139,7 @@ void BuildRoomsCanvas(Node& root, RoomsScreenScript& screen, GameModeScript& gam
   auto& canvas = root.Add<CanvasRoomsScript>();
   root.Context().BindInstance(canvas);
   canvas.GameMode = gameMode;
+  canvas.gameModeScript = gameMode;
   canvas.lobbyScripts = logic;
 
   Node& panel = root.AddChild("Carousel");

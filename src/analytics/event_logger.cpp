@@ -1,5 +1,7 @@
 #include "analytics/event_logger.h"
 
+#include <mutex>
+
 #include "analytics/analytics_host.h"
 #include "analytics/batch/batch_manager.h"
 #include "analytics/batch/batch_uploader.h"
@@ -20,7 +22,12 @@ constexpr size_t kMaxBatchSize = 3072;
 /// In save steps of half a second.
 constexpr int kLongestBatch = 20;
 
+/// As long as the send step may hold the file mutex while it chooses and reads a file.
+constexpr auto kFileMutexWait = 5000ms;
+
 struct WriteOutcome {
+  /// The file mutex stayed busy: nothing was written.
+  bool busy = false;
   bool noFolder = false;
   std::exception_ptr error;
   std::vector<uint8_t> compressed;
@@ -52,8 +59,14 @@ EventParameters ConvertEventParameters(const Parameters& parameters) {
   return converted;
 }
 
-WriteOutcome WriteBatchFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+WriteOutcome WriteBatchFile(std::timed_mutex& fileMutex, const std::filesystem::path& path,
+                            const std::vector<uint8_t>& bytes) {
   WriteOutcome outcome{.compressed = CompressionHelper::Compress(bytes)};
+  const std::unique_lock lock(fileMutex, kFileMutexWait);
+  if (!lock) {
+    outcome.busy = true;
+    return outcome;
+  }
   try {
     outcome.noFolder = true;
     MakeFolder(path.parent_path());
@@ -71,12 +84,12 @@ WriteOutcome WriteBatchFile(const std::filesystem::path& path, const std::vector
 }
 
 /// Puts each call in the current batch; three loops save the batches, save their counters, and send them.
-/// All file work goes through the one worker, in order, so a file is never read while it is written.
+/// The file mutex keeps a batch file from being written while the send step chooses and reads one.
 class EventLogger final : public Lifetime, public IEventLogger {
  public:
   EventLogger(CollectorSettings collector, std::vector<UserPropertyT> properties)
       : batchManager_(std::move(properties)),
-        uploader_(std::move(collector), batchManager_.preferences),
+        uploader_(std::move(collector), batchManager_.preferences, fileMutex_),
         analyticsHost_(AnalyticsHost::GetInstance()) {
     LogHelper::Attach(*analyticsHost_);
     analyticsHost_->userActivityMinDuration = 20s;
@@ -256,11 +269,11 @@ class EventLogger final : public Lifetime, public IEventLogger {
 
   /// The preferences loop runs only while something is left to save, so that a still game has no work every 10 ms.
   void SavePreferencesSoon() {
-    if (savingPreferences_ || !batchManager_.preferences.IsUnsaved()) return;
+    if (savingPreferences_ || !batchManager_.preferences.IsDirty()) return;
     savingPreferences_ = true;
     TaskHelper::RunLoopTask(10ms, saving_, [this](int /*count*/) {
       SavePreferencesLoopAction();
-      if (batchManager_.preferences.IsUnsaved()) return;
+      if (batchManager_.preferences.IsDirty()) return;
       savingPreferences_ = false;
       saving_.Renew();
     });
@@ -288,15 +301,18 @@ class EventLogger final : public Lifetime, public IEventLogger {
 
     // The job runs even if this loop is stopped meanwhile, so a closed batch is not lost to a pause.
     const auto path = FileHelper().GetBinaryFilePath(prepared->index, kCurrentSchema);
-    const auto outcome = co_await OnWorker([path, bytes = prepared->bytes] { return WriteBatchFile(path, bytes); });
-    if (!outcome.error) {
+    const auto outcome = co_await OnWorker(
+        [fileMutex = fileMutex_, path, bytes = prepared->bytes] { return WriteBatchFile(*fileMutex, path, bytes); });
+    if (!outcome.error && !outcome.busy) {
       // Nothing sends the files where there is no collector: the backlog is kept within its longest as each closes.
       if (prepared->closed && !uploader_.HasCollector()) co_await uploader_.GiveUpOldFiles();
       co_return prepared->closed;
     }
 
     batchManager_.DirtyWithFile = true;
-    if (outcome.noFolder) {
+    if (outcome.busy) {
+      // Nothing is logged: an open batch is written at a later step, and a closed one is sent as it is.
+    } else if (outcome.noFolder) {
       ApplicationObserver::LogErrorMessage("[Q] Cannot create folder");
     } else {
       ReportDiskFull();
@@ -311,6 +327,8 @@ class EventLogger final : public Lifetime, public IEventLogger {
   struct CurrentSchemaFolder {
     CurrentSchemaFolder() { FileHelper().EnsureFolderForVersion(kCurrentSchema); }
   } currentSchemaFolder_;
+  /// Shared with the file jobs, which may outlive the logger.
+  std::shared_ptr<std::timed_mutex> fileMutex_ = std::make_shared<std::timed_mutex>();
   BatchManager batchManager_;
   BatchUploader uploader_;
   Ref<AnalyticsHost> analyticsHost_;

@@ -16,6 +16,8 @@ namespace zedivi::analytics {
 namespace {
 
 constexpr uint64_t kLongestBacklog = 1000;
+/// As long as a batch file's writer may hold the file mutex.
+constexpr auto kFileMutexWait = std::chrono::milliseconds(5000);
 
 using Choice = BatchUploader::Choice;
 
@@ -57,54 +59,73 @@ std::string SchemaVersion(uint32_t schema) {
 
 }  // namespace
 
-Task<BatchUploader::Choice> BatchUploader::ChooseFile() {
-  uint64_t& oldest = preferences_.OldestBatchIndex;
-  const uint64_t current = preferences_.CurrentBatchIndex;
+Task<BatchUploader::Choice> BatchUploader::ChooseFile(bool read) {
+  const uint64_t oldest = preferences_.OldestBatchIndex();
+  const uint64_t current = preferences_.CurrentBatchIndex();
   Choice choice;
   if (oldest != current) {
-    choice = co_await OnWorker([files = FileHelper(), oldest, current, schema = preferences_.LastSchemaKnown] {
-      return GetFilePathToSend(files, oldest, current, schema);
-    });
+    // The choice and the reading run on the file worker, holding the file mutex from before the choice until the
+    // file is read; the main thread never waits for it.
+    choice = co_await OnWorker(
+        [fileMutex = fileMutex_, files = FileHelper(), oldest, current, schema = preferences_.LastSchemaKnown(), read] {
+          const std::unique_lock lock(*fileMutex, kFileMutexWait);
+          if (!lock) return Choice{.busy = true};
+          Choice choice = GetFilePathToSend(files, oldest, current, schema);
+          if (read && choice.newest) {
+            try {
+              choice.bytes = ReadBytes(choice.newest->path);
+            } catch (const std::exception&) {
+              choice.readFailure = std::current_exception();
+            }
+          }
+          return choice;
+        });
   }
+  if (choice.busy) co_return choice;
   for (const uint64_t index : choice.givenUp)
     ApplicationObserver::LogBreadcrumb(fmt::format("[Q] - Deleted {}", index));
-  if (!choice.givenUp.empty()) preferences_.LastSchemaKnown = choice.givenUpSchema;
+  if (!choice.givenUp.empty()) preferences_.SetLastSchemaKnown(choice.givenUpSchema);
   if (choice.failure) {
     // The files stay where they are, for a later step that can read them.
     LogHelper::LogException(choice.failure, "[Quillo] - GetFilePathToSend, failed");
     co_return choice;
   }
   if (!choice.newest) {
-    oldest = current;
-    preferences_.LastSchemaKnown = kCurrentSchema;
+    preferences_.SetOldestBatchIndex(current);
+    preferences_.SetLastSchemaKnown(kCurrentSchema);
   } else if (current - oldest > kLongestBacklog) {
-    oldest = current - kLongestBacklog;
+    preferences_.SetOldestBatchIndex(current - kLongestBacklog);
   }
   co_return choice;
 }
 
 Task<> BatchUploader::GiveUpOldFiles() {
-  if (preferences_.CurrentBatchIndex - preferences_.OldestBatchIndex > kLongestBacklog) co_await ChooseFile();
+  if (preferences_.CurrentBatchIndex() - preferences_.OldestBatchIndex() > kLongestBacklog) {
+    co_await ChooseFile(false);
+  }
 }
 
 Task<TaskRhythmTarget> BatchUploader::SendBatchAsync() {
   using enum TaskRhythmTarget;
   if (!web::InternetReachableHelper::IsInternetConnected()) co_return NotApplicable;
 
-  const Choice choice = co_await ChooseFile();
+  Choice choice = co_await ChooseFile(true);
+  if (choice.busy) co_return NotApplicable;
   if (!choice.newest) co_return CruisingSpeed;
-  uint64_t& oldest = preferences_.OldestBatchIndex;
-  const uint64_t current = preferences_.CurrentBatchIndex;
+  const uint64_t oldest = preferences_.OldestBatchIndex();
+  const uint64_t current = preferences_.CurrentBatchIndex();
 
   const BatchFile file = *choice.newest;
-  std::optional<std::vector<uint8_t>> bytes;
-  try {
-    bytes = co_await OnWorker([path = file.path] { return ReadBytes(path); });
-  } catch (const std::exception&) {
+  std::optional<std::vector<uint8_t>> bytes = std::move(choice.bytes);
+  if (choice.readFailure) {
     const std::string message = fmt::format("[Quillo] - File not red: {}, oldest: {}, current:{}, schema: {}",
                                             choice.index, oldest, current, file.schema);
     try {
-      std::throw_with_nested(std::runtime_error(message));
+      try {
+        std::rethrow_exception(choice.readFailure);
+      } catch (const std::exception&) {
+        std::throw_with_nested(std::runtime_error(message));
+      }
     } catch (const std::exception&) {
       LogHelper::LogException(std::current_exception(), message);
     }
@@ -118,10 +139,11 @@ Task<TaskRhythmTarget> BatchUploader::SendBatchAsync() {
     co_return Error;
   }
 
-  if (co_await Send(std::move(*bytes), file.path, choice.index, false, file.schema) && choice.index == oldest) {
-    ++oldest;
+  if (co_await Send(std::move(*bytes), file.path, choice.index, false, file.schema) &&
+      choice.index == preferences_.OldestBatchIndex()) {
+    preferences_.SetOldestBatchIndex(choice.index + 1);
   }
-  co_return oldest == preferences_.CurrentBatchIndex ? CruisingSpeed : Fast;
+  co_return preferences_.OldestBatchIndex() == preferences_.CurrentBatchIndex() ? CruisingSpeed : Fast;
 }
 
 std::optional<std::vector<uint8_t>> BatchUploader::ReadBytes(const std::filesystem::path& path) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <exception>
+#include <memory>
+#include <mutex>
 #include <string>
 
 #include "analytics/batch/batch_files.h"
@@ -20,8 +22,9 @@ struct CollectorSettings {
 /// Delivers final batch files to the collection service.
 class BatchUploader {
  public:
-  BatchUploader(CollectorSettings collector, Preferences& preferences)
-      : collector_(std::move(collector)), preferences_(preferences) {}
+  /// The file mutex is the logger's: the batch writer holds it too.
+  BatchUploader(CollectorSettings collector, Preferences& preferences, std::shared_ptr<std::timed_mutex> fileMutex)
+      : collector_(std::move(collector)), preferences_(preferences), fileMutex_(std::move(fileMutex)) {}
 
   bool HasCollector() const { return !collector_.host.empty(); }
 
@@ -34,6 +37,11 @@ class BatchUploader {
     std::optional<BatchFile> newest;
     uint64_t index = 0;
     std::exception_ptr failure;
+    /// The file mutex stayed busy: nothing was looked at.
+    bool busy = false;
+    /// The newest file's content when it was read with the choice: none when the file was not there.
+    std::optional<std::vector<uint8_t>> bytes;
+    std::exception_ptr readFailure;
   };
 
   /// Sends the newest waiting file, after giving up the oldest ones of too long a backlog.
@@ -53,11 +61,14 @@ class BatchUploader {
   static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path);
 
  private:
-  /// Moves the oldest index past what was given up, or to the current one when no file waits.
-  Task<Choice> ChooseFile();
+  /// Moves the oldest index past what was given up, or to the current one when no file waits. With `read`, the chosen
+  /// file is read in the same hold of the file mutex, so that no write comes between the choice and the reading.
+  Task<Choice> ChooseFile(bool read);
 
   CollectorSettings collector_;
   Preferences& preferences_;
+  /// Shared with the jobs, which may outlive the logger.
+  std::shared_ptr<std::timed_mutex> fileMutex_;
   /// Tells one run from another.
   int32_t hash_ = RandomInt(0, INT32_MAX);
 };

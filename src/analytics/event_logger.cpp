@@ -169,7 +169,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
     End();
     livingTokenSource_.End();
     saving_.End();
-    SavePreferencesLoopAction();
+    SavePreferencesLoopAction(0);
   }
 
   void CustomEvent(const std::string& name, bool userAction, const Parameters& parameters) override {
@@ -276,7 +276,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
     enabled_ = false;
     savingBatches_ = false;
     savingPreferences_ = false;
-    SavePreferencesLoopAction();
+    SavePreferencesLoopAction(0);
     analyticsHost_->OnActivated.RemoveListener(*this, &EventLogger::Enable);
     analyticsHost_->OnActivated.AddListener(*this, &EventLogger::Enable);
   }
@@ -372,15 +372,16 @@ class EventLogger final : public Lifetime, public IEventLogger {
   void SavePreferencesSoon() {
     if (savingPreferences_ || !batchManager_.preferences.IsDirty()) return;
     savingPreferences_ = true;
-    TaskHelper::RunLoopTask(10ms, saving_, [this](int /*count*/) {
-      SavePreferencesLoopAction();
+    TaskHelper::RunLoopTask(10ms, saving_, [this](int count) {
+      SavePreferencesLoopAction(count);
       if (batchManager_.preferences.IsDirty()) return;
       savingPreferences_ = false;
       saving_.Renew();
     });
   }
 
-  void SavePreferencesLoopAction() {
+  /// The preferences loop's step; outside the loop, its count is 0.
+  void SavePreferencesLoopAction(int /*loopCount*/) {
     if (!batchManager_.preferences.Write()) ReportDiskFull();
   }
 

@@ -1,17 +1,26 @@
 #include "analytics/event_logger.h"
 
+#include <mutex>
+
 #include "analytics/analytics_host.h"
+#include "analytics/batch/batch.h"
 #include "analytics/batch/batch_manager.h"
-#include "analytics/batch/batch_uploader.h"
+#include "analytics/batch/preferences.h"
 #include "analytics/setting_keys.h"
 #include "analytics/task_helper.h"
 #include "engine/async/waits.h"
 #include "engine/async/worker.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/di/container.h"
+#include "engine/io/encoding.h"
 #include "engine/io/files.h"
+#include "engine/io/http.h"
+#include "engine/io/url.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/diagnostics/application_observer.h"
+#include "foundation/platform/version.h"
+#include "web/internet_available.h"
 
 namespace zedivi::analytics {
 namespace {
@@ -20,7 +29,12 @@ constexpr size_t kMaxBatchSize = 3072;
 /// In save steps of half a second.
 constexpr int kLongestBatch = 20;
 
+/// As long as the send step may hold the file mutex while it chooses and reads a file.
+constexpr auto kFileMutexWait = 5000ms;
+
 struct WriteOutcome {
+  /// The file mutex stayed busy: nothing was written.
+  bool busy = false;
   bool noFolder = false;
   std::exception_ptr error;
   std::vector<uint8_t> compressed;
@@ -52,8 +66,68 @@ EventParameters ConvertEventParameters(const Parameters& parameters) {
   return converted;
 }
 
-WriteOutcome WriteBatchFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+constexpr uint64_t kLongestBacklog = 1000;
+/// The newest file that waits, and the indexes of the files that were given up. A search that failed finds nothing and
+/// moves no index.
+struct Choice {
+  std::vector<uint64_t> givenUp;
+  /// The schema of the newest file given up.
+  uint32_t givenUpSchema = 0;
+  std::optional<BatchFile> newest;
+  uint64_t index = 0;
+  std::exception_ptr failure;
+  /// The file mutex stayed busy: nothing was looked at.
+  bool busy = false;
+  /// The newest file's content when it was read with the choice: none when the file was not there.
+  std::optional<std::vector<uint8_t>> bytes;
+  std::exception_ptr readFailure;
+};
+
+/// The search of the send step, on the file worker. Works from the folders' listings, so that its time does not depend
+/// on how far apart the two indexes are.
+Choice SearchFiles(const FileHelper& files, uint64_t oldest, uint64_t current, uint32_t lastSchemaKnown) {
+  Choice choice;
+  std::vector<BatchFile> waiting;
+  try {
+    waiting = files.ListBatchFiles(lastSchemaKnown);
+  } catch (const std::exception&) {
+    choice.failure = std::current_exception();
+    return choice;
+  }
+  for (const auto& file : waiting) {
+    const uint64_t age = (current % kFileNumbers + kFileNumbers - file.number) % kFileNumbers;
+    if (age == 0 || age > current - oldest) continue;
+    const uint64_t index = current - age;
+    if (age > kLongestBacklog) {
+      try {
+        RemoveFile(file.path);
+        if (choice.givenUp.empty() || index > choice.givenUp.back()) choice.givenUpSchema = file.schema;
+        choice.givenUp.push_back(index);
+      } catch (const FileError& failure) {
+        zedivi::LogError("[Quillo] - GetFilePathToSend, delete too old error: {}", failure.what());
+      }
+    } else if (!choice.newest || index > choice.index) {
+      choice.newest = file;
+      choice.index = index;
+    }
+  }
+  return choice;
+}
+
+/// Of a known schema: the folders searched are theirs.
+std::string SchemaVersion(uint32_t schema) {
+  return std::string(
+      std::ranges::find(knownVersionsNumberToString, schema, &std::pair<uint32_t, std::string_view>::first)->second);
+}
+
+WriteOutcome WriteBatchFile(std::timed_mutex& fileMutex, const std::filesystem::path& path,
+                            const std::vector<uint8_t>& bytes) {
   WriteOutcome outcome{.compressed = CompressionHelper::Compress(bytes)};
+  const std::unique_lock lock(fileMutex, kFileMutexWait);
+  if (!lock) {
+    outcome.busy = true;
+    return outcome;
+  }
   try {
     outcome.noFolder = true;
     MakeFolder(path.parent_path());
@@ -71,13 +145,18 @@ WriteOutcome WriteBatchFile(const std::filesystem::path& path, const std::vector
 }
 
 /// Puts each call in the current batch; three loops save the batches, save their counters, and send them.
-/// All file work goes through the one worker, in order, so a file is never read while it is written.
+/// The file mutex keeps a batch file from being written while the send step chooses and reads one.
 class EventLogger final : public Lifetime, public IEventLogger {
  public:
-  EventLogger(CollectorSettings collector, std::vector<UserPropertyT> properties)
-      : batchManager_(std::move(properties)),
-        uploader_(std::move(collector), batchManager_.preferences),
+  /// Without the collector's address in the settings, the batches are kept for a run that has one.
+  EventLogger(std::string apiKey, bool isProductionMode, const std::string& uid, const std::string& adid)
+      : apiKey_(std::move(apiKey)),
+        isProductionMode_(isProductionMode),
+        collectorHost_(
+            MainConfig().GetString(isProductionMode ? "AnalyticsProductionHost" : "AnalyticsDevelopmentHost")),
+        batchManager_(GetProperties(uid, adid)),
         analyticsHost_(AnalyticsHost::GetInstance()) {
+    hash = RandomInt(0, INT32_MAX);
     LogHelper::Attach(*analyticsHost_);
     analyticsHost_->userActivityMinDuration = 20s;
     analyticsHost_->OnUserActivityReport.Connect(*this, &EventLogger::UserActivity);
@@ -90,7 +169,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
     End();
     livingTokenSource_.End();
     saving_.End();
-    SavePreferencesLoopAction();
+    SavePreferencesLoopAction(0);
   }
 
   void CustomEvent(const std::string& name, bool userAction, const Parameters& parameters) override {
@@ -165,7 +244,78 @@ class EventLogger final : public Lifetime, public IEventLogger {
   /// The next saved batch tells the collector that the device's disk failed.
   void ReportDiskFull() { batchManager_.DiskErrorReported = true; }
 
+  void UserActivity() {
+    Add(UserActivityEventT{.Ts = TimeHelper::GetTs()});
+    ReportUserActivity();
+  }
+
+  /// Puts off the next heartbeat of activity.
+  void ReportUserActivity() {
+    if (analyticsHost_) analyticsHost_->ReportUserActivity();
+  }
+
+  void Enable() {
+    analyticsHost_->OnActivated.RemoveListener(*this, &EventLogger::Enable);
+    livingTokenSource_.Renew();
+    enabled_ = true;
+    savingBatches_ = false;
+    quietLoopCount_ = 0;
+    if (HasCollector()) {
+      TaskHelper::RunLoopTask(500ms, livingTokenSource_,
+                              [this](int count) { return Saving(SaveBatchLoopAction(count)); });
+      TaskHelper::RunLoopTask({.delayStart = 3000ms, .delayMin = 500ms, .delayMid = 5000ms, .delayMaxOnError = 30000ms},
+                              livingTokenSource_, [this](int count) { return Saving(SendBatchLoopAction(count)); });
+    }
+    SaveBatchesSoon();
+    SavePreferencesSoon();
+  }
+
+  void Disable() {
+    livingTokenSource_.Renew();
+    saving_.Renew();
+    enabled_ = false;
+    savingBatches_ = false;
+    savingPreferences_ = false;
+    SavePreferencesLoopAction(0);
+    analyticsHost_->OnActivated.RemoveListener(*this, &EventLogger::Enable);
+    analyticsHost_->OnActivated.AddListener(*this, &EventLogger::Enable);
+  }
+
  private:
+  /// The first batch's: the user id, then the ad id, each when it is not empty.
+  static std::vector<UserPropertyT> GetProperties(const std::string& uid, const std::string& adid) {
+    std::vector<UserPropertyT> properties;
+    if (!uid.empty()) {
+      properties.push_back({.Type = UserPropertyType::UserId, .UserIdUserProperty = UserIdPropertyT{uid}});
+    }
+    if (!adid.empty()) {
+      properties.push_back({.Type = UserPropertyType::AdId, .AdidUserProperty = AdidPropertyT{adid}});
+    }
+    return properties;
+  }
+
+  bool HasCollector() const { return !collectorHost_.empty(); }
+
+  /// Sends the newest waiting file, after giving up the oldest ones of too long a backlog.
+  Task<TaskRhythmTarget> SendBatchAsync();
+  /// Chooses the newest waiting file, after giving up the oldest ones of too long a backlog, and moves the oldest index
+  /// past what was given up, or to the current one when no file waits. With `read`, the chosen file is read in the
+  /// same hold of the file mutex, so that no write comes between the choice and the reading.
+  Task<Choice> GetFilePathToSend(bool read);
+  /// As the send step does: where there is no collector to send them, a batch that closes calls it, so that the files
+  /// that wait never outnumber the backlog's longest.
+  Task<> GiveUpOldFiles();
+  /// True when the service accepted it. An immediate batch is one that could not be written to a file. A failure is
+  /// logged, never thrown.
+  Task<bool> UploadPost(std::vector<uint8_t> bytes, uint64_t batchValue, bool isImmediate, uint32_t schema);
+  /// As `UploadPost`; nothing to send counts as sent, and the file of what was accepted is deleted.
+  Task<bool> Send(std::vector<uint8_t> bytes, std::filesystem::path path, uint64_t batchIndex, bool isImmediate,
+                  uint32_t schema);
+  /// Nothing for a time-out, which the next step mends.
+  static void LogError(int statusCode, const std::string& error, std::exception_ptr exception = {});
+  /// The file's bytes, or none when it is not there. A file cut short by the system's crash reads as empty.
+  static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path);
+
   template <class Event>
   void Add(Event event) {
     batchManager_.AddEvent(std::move(event));
@@ -185,42 +335,6 @@ class EventLogger final : public Lifetime, public IEventLogger {
     SaveBatchesSoon();
   }
 
-  void UserActivity() {
-    Add(UserActivityEventT{.Ts = TimeHelper::GetTs()});
-    ReportUserActivity();
-  }
-
-  void ReportUserActivity() {
-    if (analyticsHost_) analyticsHost_->ReportUserActivity();
-  }
-
-  void Enable() {
-    analyticsHost_->OnActivated.RemoveListener(*this, &EventLogger::Enable);
-    livingTokenSource_.Renew();
-    enabled_ = true;
-    savingBatches_ = false;
-    quietLoopCount_ = 0;
-    if (uploader_.HasCollector()) {
-      TaskHelper::RunLoopTask(500ms, livingTokenSource_,
-                              [this](int count) { return Saving(SaveBatchLoopAction(count)); });
-      TaskHelper::RunLoopTask({.delayStart = 3000ms, .delayMin = 500ms, .delayMid = 5000ms, .delayMaxOnError = 30000ms},
-                              livingTokenSource_, [this](int count) { return Saving(SendBatchLoopAction(count)); });
-    }
-    SaveBatchesSoon();
-    SavePreferencesSoon();
-  }
-
-  void Disable() {
-    livingTokenSource_.Renew();
-    saving_.Renew();
-    enabled_ = false;
-    savingBatches_ = false;
-    savingPreferences_ = false;
-    SavePreferencesLoopAction();
-    analyticsHost_->OnActivated.RemoveListener(*this, &EventLogger::Enable);
-    analyticsHost_->OnActivated.AddListener(*this, &EventLogger::Enable);
-  }
-
   /// A step of a loop that may change the preferences: they are saved soon after it changes them, before its first
   /// wait and after its end, failed or not.
   template <class T>
@@ -237,7 +351,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
   /// keeps. The save loop then runs only while the batch holds events, so that a quiet game has no work every half
   /// second.
   void SaveBatchesSoon() {
-    if (uploader_.HasCollector() || !enabled_ || savingBatches_ || !batchManager_.HasEvents()) return;
+    if (HasCollector() || !enabled_ || savingBatches_ || !batchManager_.HasEvents()) return;
     savingBatches_ = true;
     SaveWhileFilled().Forget(livingTokenSource_);
   }
@@ -256,23 +370,24 @@ class EventLogger final : public Lifetime, public IEventLogger {
 
   /// The preferences loop runs only while something is left to save, so that a still game has no work every 10 ms.
   void SavePreferencesSoon() {
-    if (savingPreferences_ || !batchManager_.preferences.IsUnsaved()) return;
+    if (savingPreferences_ || !batchManager_.preferences.IsDirty()) return;
     savingPreferences_ = true;
-    TaskHelper::RunLoopTask(10ms, saving_, [this](int /*count*/) {
-      SavePreferencesLoopAction();
-      if (batchManager_.preferences.IsUnsaved()) return;
+    TaskHelper::RunLoopTask(10ms, saving_, [this](int count) {
+      SavePreferencesLoopAction(count);
+      if (batchManager_.preferences.IsDirty()) return;
       savingPreferences_ = false;
       saving_.Renew();
     });
   }
 
-  void SavePreferencesLoopAction() {
+  /// The preferences loop's step; outside the loop, its count is 0.
+  void SavePreferencesLoopAction(int /*loopCount*/) {
     if (!batchManager_.preferences.Write()) ReportDiskFull();
   }
 
   /// Batches start short, so that a brief run still sends something, and grow to ten seconds.
   /// The send loop's step.
-  Task<TaskRhythmTarget> SendBatchLoopAction(int /*loopCount*/) { return uploader_.SendBatchAsync(); }
+  Task<TaskRhythmTarget> SendBatchLoopAction(int /*loopCount*/) { return SendBatchAsync(); }
 
   Task<> SaveBatchLoopAction(int loopCount) {
     if (!co_await SaveCurrentBatchAsync(loopCount >= nextBatchLoopCount_)) co_return;
@@ -288,32 +403,42 @@ class EventLogger final : public Lifetime, public IEventLogger {
 
     // The job runs even if this loop is stopped meanwhile, so a closed batch is not lost to a pause.
     const auto path = FileHelper().GetBinaryFilePath(prepared->index, kCurrentSchema);
-    const auto outcome = co_await OnWorker([path, bytes = prepared->bytes] { return WriteBatchFile(path, bytes); });
-    if (!outcome.error) {
+    const auto outcome = co_await OnWorker(
+        [fileMutex = fileMutex_, path, bytes = prepared->bytes] { return WriteBatchFile(*fileMutex, path, bytes); });
+    if (!outcome.error && !outcome.busy) {
       // Nothing sends the files where there is no collector: the backlog is kept within its longest as each closes.
-      if (prepared->closed && !uploader_.HasCollector()) co_await uploader_.GiveUpOldFiles();
+      if (prepared->closed && !HasCollector()) co_await GiveUpOldFiles();
       co_return prepared->closed;
     }
 
     batchManager_.DirtyWithFile = true;
-    if (outcome.noFolder) {
+    if (outcome.busy) {
+      // Nothing is logged: an open batch is written at a later step, and a closed one is sent as it is.
+    } else if (outcome.noFolder) {
       ApplicationObserver::LogErrorMessage("[Q] Cannot create folder");
     } else {
       ReportDiskFull();
-      LogError("[Quillo] - SaveCurrentBatchAsync - Cannot write batch: {}", MessageOf(outcome.error));
+      zedivi::LogError("[Quillo] - SaveCurrentBatchAsync - Cannot write batch: {}", MessageOf(outcome.error));
     }
-    if (prepared->closed && uploader_.HasCollector())
-      co_await uploader_.UploadPost(outcome.compressed, prepared->index, true, kCurrentSchema);
+    if (prepared->closed && HasCollector())
+      co_await UploadPost(outcome.compressed, prepared->index, true, kCurrentSchema);
     co_return prepared->closed;
   }
 
+  std::string apiKey_;
+  bool isProductionMode_;
+  /// The address before "/v1/event"; empty for none.
+  std::string collectorHost_;
   /// Made before the batch manager, which reads the preferences beside it.
   struct CurrentSchemaFolder {
     CurrentSchemaFolder() { FileHelper().EnsureFolderForVersion(kCurrentSchema); }
   } currentSchemaFolder_;
+  /// Shared with the file jobs, which may outlive the logger.
+  std::shared_ptr<std::timed_mutex> fileMutex_ = std::make_shared<std::timed_mutex>();
   BatchManager batchManager_;
-  BatchUploader uploader_;
   Ref<AnalyticsHost> analyticsHost_;
+  /// Tells one run from another.
+  static inline int32_t hash = 0;
   int batchProgression_ = 0;
   int nextBatchLoopCount_ = 5;
   /// Owns the batch and send loops.
@@ -326,6 +451,150 @@ class EventLogger final : public Lifetime, public IEventLogger {
   bool savingBatches_ = false;
   int quietLoopCount_ = 0;
 };
+
+Task<Choice> EventLogger::GetFilePathToSend(bool read) {
+  const uint64_t oldest = batchManager_.preferences.OldestBatchIndex();
+  const uint64_t current = batchManager_.preferences.CurrentBatchIndex();
+  Choice choice;
+  if (oldest != current) {
+    // The choice and the reading run on the file worker, holding the file mutex from before the choice until the
+    // file is read; the main thread never waits for it.
+    choice = co_await OnWorker([fileMutex = fileMutex_, files = FileHelper(), oldest, current,
+                                schema = batchManager_.preferences.LastSchemaKnown(), read] {
+      const std::unique_lock lock(*fileMutex, kFileMutexWait);
+      if (!lock) return Choice{.busy = true};
+      Choice choice = SearchFiles(files, oldest, current, schema);
+      if (read && choice.newest) {
+        try {
+          choice.bytes = ReadBytes(choice.newest->path);
+        } catch (const std::exception&) {
+          choice.readFailure = std::current_exception();
+        }
+      }
+      return choice;
+    });
+  }
+  if (choice.busy) co_return choice;
+  for (const uint64_t index : choice.givenUp)
+    ApplicationObserver::LogBreadcrumb(fmt::format("[Q] - Deleted {}", index));
+  if (!choice.givenUp.empty()) batchManager_.preferences.SetLastSchemaKnown(choice.givenUpSchema);
+  if (choice.failure) {
+    // The files stay where they are, for a later step that can read them.
+    LogHelper::LogException(choice.failure, "[Quillo] - GetFilePathToSend, failed");
+    co_return choice;
+  }
+  if (!choice.newest) {
+    batchManager_.preferences.SetOldestBatchIndex(current);
+    batchManager_.preferences.SetLastSchemaKnown(kCurrentSchema);
+  } else if (current - oldest > kLongestBacklog) {
+    batchManager_.preferences.SetOldestBatchIndex(current - kLongestBacklog);
+  }
+  co_return choice;
+}
+
+Task<> EventLogger::GiveUpOldFiles() {
+  if (batchManager_.preferences.CurrentBatchIndex() - batchManager_.preferences.OldestBatchIndex() > kLongestBacklog) {
+    co_await GetFilePathToSend(false);
+  }
+}
+
+Task<TaskRhythmTarget> EventLogger::SendBatchAsync() {
+  using enum TaskRhythmTarget;
+  if (!web::InternetReachableHelper::IsInternetConnected()) co_return NotApplicable;
+
+  Choice choice = co_await GetFilePathToSend(true);
+  if (choice.busy) co_return NotApplicable;
+  if (!choice.newest) co_return CruisingSpeed;
+  const uint64_t oldest = batchManager_.preferences.OldestBatchIndex();
+  const uint64_t current = batchManager_.preferences.CurrentBatchIndex();
+
+  const BatchFile file = *choice.newest;
+  std::optional<std::vector<uint8_t>> bytes = std::move(choice.bytes);
+  if (choice.readFailure) {
+    const std::string message = fmt::format("[Quillo] - File not red: {}, oldest: {}, current:{}, schema: {}",
+                                            choice.index, oldest, current, file.schema);
+    try {
+      try {
+        std::rethrow_exception(choice.readFailure);
+      } catch (const std::exception&) {
+        std::throw_with_nested(std::runtime_error(message));
+      }
+    } catch (const std::exception&) {
+      LogHelper::LogException(std::current_exception(), message);
+    }
+    co_return CruisingSpeed;
+  }
+  if (!bytes) {
+    const std::string message =
+        fmt::format("[Quillo] - File does not exists: {}, oldest: {}, current:{}, schema: {}, path: {}, exists: {}",
+                    choice.index, oldest, current, file.schema, file.path.string(), FileExists(file.path));
+    LogHelper::LogException(std::make_exception_ptr(std::runtime_error(message)), message);
+    co_return Error;
+  }
+
+  if (co_await Send(std::move(*bytes), file.path, choice.index, false, file.schema) &&
+      choice.index == batchManager_.preferences.OldestBatchIndex()) {
+    batchManager_.preferences.SetOldestBatchIndex(choice.index + 1);
+  }
+  co_return batchManager_.preferences.OldestBatchIndex() == batchManager_.preferences.CurrentBatchIndex()
+      ? CruisingSpeed
+      : Fast;
+}
+
+std::optional<std::vector<uint8_t>> EventLogger::ReadBytes(const std::filesystem::path& path) {
+  std::vector<uint8_t> content;
+  try {
+    content = ReadFile(path);
+  } catch (const FileError& failure) {
+    if (failure.IsFileNotFound()) return std::nullopt;
+    throw;
+  }
+  // Batches do not wait for the disk: one cut short by the system's crash is dropped as an empty one is.
+  if (!Gunzip(content)) content.clear();
+  return content;
+}
+
+Task<bool> EventLogger::Send(std::vector<uint8_t> bytes, std::filesystem::path path, uint64_t batchIndex,
+                             bool isImmediate, uint32_t schema) {
+  const bool accepted = bytes.empty() || co_await UploadPost(std::move(bytes), batchIndex, isImmediate, schema);
+  if (accepted && !path.empty() && FileExists(path)) RemoveFile(path);
+  co_return accepted;
+}
+
+void EventLogger::LogError(int statusCode, const std::string& error, std::exception_ptr exception) {
+  if (statusCode == 408 || statusCode == 504) return;
+  const std::string message = fmt::format("Upload failed {} {}", statusCode, error);
+  LogHelper::LogException(exception ? exception : std::make_exception_ptr(std::runtime_error(message)),
+                          "[Quillo] - " + message);
+}
+
+Task<bool> EventLogger::UploadPost(std::vector<uint8_t> bytes, uint64_t batchIndex, bool isImmediate, uint32_t schema) {
+  HttpResult result;
+  try {
+    HttpRequest request{.url = fmt::format("{}?b={}&h={}{}", JoinUrl({collectorHost_, "v1/event"}), batchIndex, hash,
+                                           isImmediate ? "&f=1" : ""),
+                        .method = "POST",
+                        .headers = {{"Content-Type", "application/octet-stream"},
+                                    {"Api-Key", apiKey_},
+                                    {"Embrace-Id", ApplicationObserver::GetDeviceId()},
+                                    {"App-Version", ApplicationVersion()},
+                                    {"Schema-Version", SchemaVersion(schema)},
+                                    {"Ts", std::to_string(TimeHelper::GetTs())}},
+                        .body = std::move(bytes),
+                        .timeout = 30s};
+    result = co_await SendHttp(std::move(request), {});
+  } catch (const OperationCanceled&) {
+    co_return false;
+  } catch (const std::exception&) {
+    LogHelper::LogException(std::current_exception(), "[Quillo] - Upload - Failed");
+    co_return false;
+  }
+  const int status = result.response ? result.response->status : 0;
+  if (status >= 200 && status < 300) co_return true;
+  LogError(status, result.Problem());
+  if (!isProductionMode_ && result.response) zedivi::LogError("[Quillo] - Upload - Error {}", status);
+  co_return false;
+}
 
 }  // namespace
 
@@ -343,13 +612,7 @@ void ParameterListPool::FreeItem(ParameterList list) {
 
 std::shared_ptr<IEventLogger> EventLoggerBuilder::Build(const std::string& apiKey, bool isProductionMode,
                                                         const std::string& userId, const std::string& adid) {
-  std::vector<UserPropertyT> properties;
-  if (!userId.empty()) {
-    properties.push_back({.Type = UserPropertyType::UserId, .UserIdUserProperty = UserIdPropertyT{userId}});
-  }
-  if (!adid.empty()) properties.push_back({.Type = UserPropertyType::AdId, .AdidUserProperty = AdidPropertyT{adid}});
-  const auto host = MainConfig().GetString(isProductionMode ? "AnalyticsProductionHost" : "AnalyticsDevelopmentHost");
-  auto logger = std::make_shared<EventLogger>(CollectorSettings{host, apiKey, isProductionMode}, std::move(properties));
+  auto logger = std::make_shared<EventLogger>(apiKey, isProductionMode, userId, adid);
   eventLogger = logger;
   return logger;
 }

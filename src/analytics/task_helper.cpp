@@ -36,10 +36,18 @@ Task<> AdaptiveLoop(LoopDelays delays, Function<Task<TaskRhythmTarget>(int)> ste
     } catch (const std::exception&) {
       LogUncaught();
     }
-    const milliseconds target = rhythm == Error           ? delays.delayMaxOnError
-                                : rhythm == CruisingSpeed ? delays.delayMid
-                                                          : delays.delayMin;
-    const bool atOnce = rhythm == NotApplicable || (wasError && rhythm != Error);
+    milliseconds target = delays.delayMin;
+    bool atOnce = wasError;
+    switch (rhythm) {
+      case Fast: break;
+      case CruisingSpeed: target = delays.delayMid; break;
+      case Error:
+        target = delays.delayMaxOnError;
+        atOnce = false;
+        break;
+      case NotApplicable: atOnce = true; break;
+      default: throw std::out_of_range(fmt::format("rhythm {}", static_cast<int>(rhythm)));
+    }
     wasError = rhythm == Error;
     delay = atOnce || abs(target - delay) < 5ms ? target : delay + (target - delay) / 5;
   }

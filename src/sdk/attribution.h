@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/scene/component.h"
+
 namespace zedivi::sdk {
 
 struct AttributionConfig {
@@ -32,6 +34,13 @@ struct AdRevenue {
   std::string network;
   std::string unit;
   std::string placement;
+};
+
+/// The kit's object in a scene. The kit waits for a manual start when `startManually` is set; otherwise it would start
+/// on its own, with none of the game's configuration.
+class AttributionObject final : public Component {
+ public:
+  bool startManually = true;
 };
 
 /// The service that measures where players come from.

@@ -734,7 +734,7 @@ TEST_F(Analytics, AClosedBatchThatCannotBeWrittenIsSentAtOnceWhereThereIsACollec
 TEST_F(Analytics, PreferencesOfAnUnknownVersionAreReadAsTheDefaults) {
   WritePreferences(3, 7, 3, 20000);
   const Preferences preferences;
-  EXPECT_EQ(std::tuple(preferences.CurrentBatchIndex, preferences.OldestBatchIndex, preferences.LastSchemaKnown),
+  EXPECT_EQ(std::tuple(preferences.CurrentBatchIndex(), preferences.OldestBatchIndex(), preferences.LastSchemaKnown()),
             std::tuple(1u, 0u, 20100u));
   EXPECT_THAT(kits.monitoring->breadcrumbs, testing::IsSupersetOf({"[Q] Preferences red 1 0 20100"}));
   EXPECT_THAT(TakeErrors(), ElementsAre("[Quillo] - Preferences - Cannot read preferences version 3"));
@@ -750,9 +750,9 @@ TEST_F(Analytics, DamagedPreferencesKeepTheGuidAndEveryWaitingBatch) {
     WritePreferences(2, current, oldest, schema, size);
     const Preferences preferences;
     EXPECT_EQ(preferences.Guid(), "0403020106050807090a0b0c0d0e0f10");
-    EXPECT_EQ(preferences.CurrentBatchIndex, 9u);
-    EXPECT_LE(preferences.OldestBatchIndex, 5u);
-    EXPECT_EQ(preferences.LastSchemaKnown, 20100u);
+    EXPECT_EQ(preferences.CurrentBatchIndex(), 9u);
+    EXPECT_LE(preferences.OldestBatchIndex(), 5u);
+    EXPECT_EQ(preferences.LastSchemaKnown(), 20100u);
   }
   EXPECT_THAT(TakeErrors(), Each(HasSubstr("Read prefs failed")));
 }
@@ -770,6 +770,35 @@ TEST_F(Analytics, APreferencesFileThatCannotBeWrittenSaysSo) {
   ASSERT_FALSE(uploads.empty());
   EXPECT_TRUE(data::GetBatch(uploads.back().batch.data())->device_status()->disk_error_reported());
   EXPECT_THAT(TakeErrors(), Each(HasSubstr("Write failed")));
+}
+
+TEST_F(Analytics, PreferencesAreWrittenInPlaceAndOnlyAfterAChange) {
+  const auto file = home.Path() / "ia_prefs.dat";
+  WritePreferences(2, 7, 3, kCurrentSchema, 40);
+  Preferences preferences;
+  preferences.SetOldestBatchIndex(5);
+  ASSERT_TRUE(preferences.Write());
+  const Bytes written = ReadFile(file);
+  ASSERT_EQ(written.size(), 40u) << "the fields are replaced and the tail stays";
+  uint64_t oldest = 0;
+  std::memcpy(&oldest, &written[26], sizeof oldest);
+  EXPECT_EQ(oldest, 5u);
+
+  // A change and its undoing is still a change.
+  preferences.SetOldestBatchIndex(6);
+  preferences.SetOldestBatchIndex(5);
+  RemoveFile(file);
+  ASSERT_TRUE(preferences.Write());
+  EXPECT_TRUE(FileExists(file));
+  RemoveFile(file);
+  EXPECT_TRUE(preferences.Write());
+  EXPECT_FALSE(FileExists(file)) << "nothing changed since the last write";
+
+  // A write that the disk refuses once the file is open is no success either.
+  std::filesystem::create_symlink("/dev/full", file);
+  preferences.SetCurrentBatchIndex(8);
+  EXPECT_FALSE(preferences.Write());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[Quillo] - Preferences - Write failed")));
 }
 
 TEST_F(Analytics, TheSendLoopDriftsAndRecoversFromAnErrorAtOnce) {

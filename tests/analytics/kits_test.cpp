@@ -6,6 +6,7 @@
 #include "app/project_installers.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/streams.h"
+#include "sdk/attribution.h"
 #include "standin/kits/simulated_kits.h"
 #include "support/engine_test.h"
 
@@ -33,6 +34,7 @@ TEST_F(Kits, AttributionStartsAfterTheFirstFrameAndSendsEachMilestoneOnce) {
   config.SetString("Adjust_Level_10games_Android", "ten");
   config.SetString("Adjust_Coins_Event_Android", "coins");
   Node& root = LoadScene([](Node& root) {
+    root.AddChild("Adjust").Add<sdk::AttributionObject>();
     BindController<AdjustInitializationController>(root.Context());
     root.Context().Bind<AdjustTackEventsService>();
   });
@@ -46,6 +48,32 @@ TEST_F(Kits, AttributionStartsAfterTheFirstFrameAndSendsEachMilestoneOnce) {
   EXPECT_EQ(kits.attribution->starts.at(0).appSecret[4], 44);
   EXPECT_THAT(kits.attribution->events, ElementsAre("load", "one", "five", "ten", "coins"));
   EXPECT_EQ(kits.attribution->revenues.at(0).amount, 4.989999771118164);
+}
+
+TEST_F(Kits, TheAttributionKitStartsOnlyWithOneObjectSetToWaitAndKeepsItAcrossLoads) {
+  const auto load = [&](std::vector<bool> objects) {
+    LoadScene([&](Node& root) {
+      for (const bool startManually : objects)
+        root.AddChild("Adjust").Add<sdk::AttributionObject>().startManually = startManually;
+      BindController<AdjustInitializationController>(root.Context());
+    });
+    Frames(2);
+  };
+  load({});
+  load({false});
+  load({true, true});
+  EXPECT_THAT(kits.attribution->starts, testing::IsEmpty());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("set to wait for a manual start"),
+                                        HasSubstr("set to wait for a manual start"), HasSubstr("Only one object")));
+
+  load({true});
+  auto* kept = &Scenes().PersistentRoot().GetAllInChildren<sdk::AttributionObject>().at(0)->GetNode();
+  // The loading scene again, after a change of language: its new object goes, the kit starts again.
+  load({true});
+  EXPECT_EQ(kits.attribution->starts.size(), 2u);
+  EXPECT_EQ(Scenes().Root()->GetAllInChildren<sdk::AttributionObject>().size(), 0u);
+  EXPECT_EQ(&Scenes().PersistentRoot().GetAllInChildren<sdk::AttributionObject>().at(0)->GetNode(), kept);
+  EXPECT_TRUE(WasLogged("Adjust: only one object of the attribution kit may exist"));
 }
 
 struct Defaults : Implements<IRemoteConfigDefaultValuesService> {
@@ -75,10 +103,12 @@ TEST_F(Kits, RemoteValuesServeOnlyTheirVersionsAndASlowFetchDoesNotBlock) {
   startUp("99.0", 1s);
   EXPECT_EQ(values.GetIntValue("a"), 1) << "a value stays as first read";
   EXPECT_EQ(values.GetLongValue("a"), 2);
-  // A number that the remote lacks reads as 0, as the remote's own values do.
-  EXPECT_EQ(values.GetIntValue("absent"), 0);
-  EXPECT_EQ(values.GetLongValue("absent"), 0);
-  EXPECT_EQ(values.GetDoubleValue("absent"), 0);
+  // A key that neither the remote nor the defaults hold is no value: it never passes for 0 or an empty text.
+  EXPECT_THROW(values.GetIntValue("absent"), std::out_of_range);
+  EXPECT_THROW(values.GetLongValue("absent"), std::out_of_range);
+  EXPECT_THROW(values.GetDoubleValue("absent"), std::out_of_range);
+  EXPECT_THROW(values.GetStringValue("absent"), std::out_of_range);
+  EXPECT_THROW(values.GetBoolValue("absent"), std::out_of_range);
   startUp("0.1", 60s);
   EXPECT_EQ(values.GetDoubleValue("b"), 2);
   EXPECT_EQ(completions, 3);

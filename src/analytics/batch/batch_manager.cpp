@@ -49,8 +49,8 @@ DeviceStatusT DeviceHelper::GetDeviceStatus(const Preferences& preferences, bool
           .DeviceAvailableBytesKnown = deviceAvailableBytes.has_value(),
           .DiskErrorReported = diskFullReported,
           .NetworkReachability = Convert(sdk::Kit<sdk::IDeviceNetwork>().Reachability()),
-          .LastUnsentBatchIndex = preferences.OldestBatchIndex,
-          .CurrentBatchIndex = preferences.CurrentBatchIndex};
+          .LastUnsentBatchIndex = preferences.OldestBatchIndex(),
+          .CurrentBatchIndex = preferences.CurrentBatchIndex()};
 }
 
 bool GuidHelper::IsBlacklisted(std::string_view id) {
@@ -102,7 +102,7 @@ void BatchManager::PrepareAdd(std::string_view name) {
 }
 
 void BatchManager::CreateBatch(std::vector<UserPropertyT> userProperties) {
-  CreateBatch(std::move(userProperties), preferences.CurrentBatchIndex);
+  CreateBatch(std::move(userProperties), preferences.CurrentBatchIndex());
 }
 
 void BatchManager::CreateBatch(std::vector<UserPropertyT> userProperties, uint64_t index) {
@@ -195,8 +195,8 @@ std::optional<BatchManager::Prepared> BatchManager::PrepareBatchToWrite(bool cre
   }
   if (prepared.closed) {
     try {
-      ++preferences.CurrentBatchIndex;
-      CreateNewBatch(preferences.CurrentBatchIndex);
+      preferences.SetCurrentBatchIndex(preferences.CurrentBatchIndex() + 1);
+      CreateNewBatch(preferences.CurrentBatchIndex());
     } catch (const std::exception& failure) {
       LogError("[Quillo] - BatchManager - PrepareBatchToWrite createNext: {}", failure.what());
     }

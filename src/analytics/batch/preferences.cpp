@@ -1,6 +1,8 @@
 #include "analytics/batch/preferences.h"
 
+#include <cerrno>
 #include <cstring>
+#include <fstream>
 
 #include "engine/core/log.h"
 #include "engine/io/encoding.h"
@@ -34,17 +36,16 @@ Preferences Preferences::Build(uint32_t actualSchema, std::span<const uint32_t> 
 
 void Preferences::Read(uint32_t actualSchema, std::span<const uint32_t> knownVersions) {
   bool sound = false;
-  if (FileExists(filePath_)) {
+  if (FileExists(filePath)) {
     try {
-      sound = Read(ReadFile(filePath_), actualSchema);
+      sound = Read(ReadFile(filePath), actualSchema);
     } catch (const std::exception& failure) {
       LogError("[Quillo] - Preferences - Read prefs failed: {}", failure.what());
     }
   }
-  if (guidByteArray_ == decltype(guidByteArray_){}) CreateDefault(actualSchema);
+  if (guidByteArray == decltype(guidByteArray){}) CreateDefault(actualSchema);
   if (!sound) RecoverFromBatchFiles(knownVersions);
   FixLateCurrentBatchIndex(knownVersions);
-  if (sound) written_ = {CurrentBatchIndex, OldestBatchIndex, LastSchemaKnown};
 }
 
 namespace {
@@ -63,7 +64,7 @@ bool Preferences::Read(std::span<const uint8_t> content, uint32_t actualSchema) 
   Take(content, version);
   if (version == 1) {
     ReadVersion1(content);
-    LastSchemaKnown = knownVersions.front();
+    lastSchemaKnown = knownVersions.front();
   } else if (version == kFormatVersion) {
     ReadVersion2(content);
   } else {
@@ -71,35 +72,40 @@ bool Preferences::Read(std::span<const uint8_t> content, uint32_t actualSchema) 
     CreateDefault(actualSchema);
   }
   ApplicationObserver::LogBreadcrumb(
-      fmt::format("[Q] Preferences red {} {} {}", CurrentBatchIndex, OldestBatchIndex, LastSchemaKnown));
+      fmt::format("[Q] Preferences red {} {} {}", currentBatchIndex, oldestBatchIndex, lastSchemaKnown));
   // Defaults in place of an unknown version are not what the file holds: the waiting files are still looked for.
-  return (version == 1 || version == kFormatVersion) && OldestBatchIndex <= CurrentBatchIndex &&
-         CurrentBatchIndex <= kLargestIndex && std::ranges::count(knownVersions, LastSchemaKnown) == 1;
+  return (version == 1 || version == kFormatVersion) && oldestBatchIndex <= currentBatchIndex &&
+         currentBatchIndex <= kLargestIndex && std::ranges::count(knownVersions, lastSchemaKnown) == 1;
 }
 
 void Preferences::ReadVersion1(std::span<const uint8_t>& content) {
-  Take(content, guidByteArray_);
-  Take(content, CurrentBatchIndex);
-  Take(content, OldestBatchIndex);
+  Take(content, guidByteArray);
+  uint64_t index = 0;
+  Take(content, index);
+  SetCurrentBatchIndex(index);
+  Take(content, index);
+  SetOldestBatchIndex(index);
 }
 
 void Preferences::ReadVersion2(std::span<const uint8_t>& content) {
   ReadVersion1(content);
-  Take(content, LastSchemaKnown);
+  Take(content, lastSchemaKnown);
 }
 
 void Preferences::CreateDefault(uint32_t schema) {
   SetGuid(NewGuid());
-  CurrentBatchIndex = 1;
-  OldestBatchIndex = 0;
-  LastSchemaKnown = schema;
+  SetCurrentBatchIndex(1);
+  SetOldestBatchIndex(0);
+  lastSchemaKnown = schema;
   ApplicationObserver::LogBreadcrumb("[Q] Preferences created");
 }
 
 void Preferences::RecoverFromBatchFiles(std::span<const uint32_t> knownVersions) {
-  if (CurrentBatchIndex > kLargestIndex) CurrentBatchIndex = 1;
-  OldestBatchIndex = std::min(OldestBatchIndex, CurrentBatchIndex);
-  LastSchemaKnown = knownVersions.back();
+  // What is rebuilt reaches the file at the first step, in place of what could not be read.
+  dirty = true;
+  if (currentBatchIndex > kLargestIndex) currentBatchIndex = 1;
+  oldestBatchIndex = std::min(oldestBatchIndex, currentBatchIndex);
+  lastSchemaKnown = knownVersions.back();
   std::vector<BatchFile> waiting;
   try {
     waiting = files_.ListBatchFiles(knownVersions.front());
@@ -108,9 +114,9 @@ void Preferences::RecoverFromBatchFiles(std::span<const uint32_t> knownVersions)
     LogWarning("[Quillo] - Preferences - Batch files not listed: {}", failure.what());
   }
   for (const auto& file : waiting) {
-    CurrentBatchIndex = std::max(CurrentBatchIndex, file.number + 1);
-    OldestBatchIndex = std::min(OldestBatchIndex, file.number);
-    LastSchemaKnown = std::min(LastSchemaKnown, file.schema);
+    currentBatchIndex = std::max(currentBatchIndex, file.number + 1);
+    oldestBatchIndex = std::min(oldestBatchIndex, file.number);
+    lastSchemaKnown = std::min(lastSchemaKnown, file.schema);
   }
 }
 
@@ -118,50 +124,46 @@ void Preferences::RecoverFromBatchFiles(std::span<const uint32_t> knownVersions)
 bool Preferences::FixLateCurrentBatchIndex(std::span<const uint32_t> knownVersions) {
   bool moved = false;
   for (const uint32_t schema : knownVersions) {
-    for (; FileExists(files_.GetBinaryFilePath(CurrentBatchIndex, schema)); moved = true) ++CurrentBatchIndex;
+    for (; FileExists(files_.GetBinaryFilePath(currentBatchIndex, schema)); moved = true) ++currentBatchIndex;
   }
   return moved;
 }
 
-void Preferences::Write(std::vector<uint8_t>& stream) const {
-  const auto put = [&](const auto& field) {
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&field);
-    stream.insert(stream.end(), bytes, bytes + sizeof field);
-  };
+bool Preferences::Write(std::ostream& stream) const {
+  const auto put = [&](const auto& field) { stream.write(reinterpret_cast<const char*>(&field), sizeof field); };
   put(kFormatVersion);
-  put(guidByteArray_);
-  put(CurrentBatchIndex);
-  put(OldestBatchIndex);
-  put(LastSchemaKnown);
+  put(guidByteArray);
+  put(currentBatchIndex);
+  put(oldestBatchIndex);
+  put(lastSchemaKnown);
+  stream.flush();
+  if (stream) return true;
+  // A write that did not reach the file is no success: the disk's trouble is reported, as for a file not opened.
+  LogError("[Quillo] - Preferences - Write failed: {}", std::strerror(errno));
+  return false;
 }
 
 bool Preferences::Write() {
-  const std::tuple current{CurrentBatchIndex, OldestBatchIndex, LastSchemaKnown};
-  if (std::exchange(written_, current) == current) return true;
-  try {
-    // Damaged preferences are rebuilt from the batches on disk, so they do not wait for the disk either.
-    std::vector<uint8_t> stream;
-    Write(stream);
-    WriteFile(filePath_, stream, FileFlush::Cached);
-    return true;
-  } catch (const FileError& failure) {
-    LogError("[Quillo] - Preferences - Write failed: {}", failure.what());
+  if (!dirty) return true;
+  dirty = false;
+  // In place: the fields are replaced and a longer file keeps its tail.
+  std::fstream stream(filePath, std::ios::in | std::ios::out | std::ios::binary);
+  if (!stream.is_open()) stream.open(filePath, std::ios::out | std::ios::binary);
+  if (!stream.is_open()) {
+    LogError("[Quillo] - Preferences - Write failed: cannot open {}: {}", filePath.string(), std::strerror(errno));
     return false;
   }
+  return Write(stream);
 }
 
-bool Preferences::IsUnsaved() const {
-  return written_ != std::tuple{CurrentBatchIndex, OldestBatchIndex, LastSchemaKnown};
-}
-
-std::string Preferences::Guid() const { return ToHex(SwapGroups(guidByteArray_)); }
+std::string Preferences::Guid() const { return ToHex(SwapGroups(guidByteArray)); }
 
 void Preferences::SetGuid(std::string guid) {
   std::erase(guid, '-');
   const auto bytes = FromHex(guid);
-  if (!bytes || bytes->size() != guidByteArray_.size()) throw std::invalid_argument("a GUID is 32 hexadecimal digits");
-  std::ranges::copy(*bytes, guidByteArray_.begin());
-  guidByteArray_ = SwapGroups(guidByteArray_);
+  if (!bytes || bytes->size() != guidByteArray.size()) throw std::invalid_argument("a GUID is 32 hexadecimal digits");
+  std::ranges::copy(*bytes, guidByteArray.begin());
+  guidByteArray = SwapGroups(guidByteArray);
 }
 
 }  // namespace zedivi::analytics

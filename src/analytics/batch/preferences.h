@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <iosfwd>
 #include <span>
 #include <string>
 
@@ -17,24 +18,33 @@ class Preferences {
   /// Reads the file. Whatever it holds, no waiting batch is overwritten afterwards.
   static Preferences Build(uint32_t actualSchema, std::span<const uint32_t> knownVersions);
 
-  /// Writes the file if anything changed; a failure is not retried until the next change.
+  /// Writes the file if anything changed since the last write; a failure is not retried until the next change.
   bool Write();
-  /// One of the three fields below changed since the file was last written, or read.
-  bool IsUnsaved() const;
+  /// A change not yet written.
+  bool IsDirty() const { return dirty; }
   /// The device's random identifier, as 32 hexadecimal digits.
   std::string Guid() const;
   /// Of 32 hexadecimal digits, with or without dashes. Saved with the next change of an index.
   void SetGuid(std::string guid);
 
   /// The batch being filled.
-  uint64_t CurrentBatchIndex = 1;
+  uint64_t CurrentBatchIndex() const { return currentBatchIndex; }
+  void SetCurrentBatchIndex(uint64_t value) { Set(currentBatchIndex, value); }
   /// Every batch below it is sent or given up.
-  uint64_t OldestBatchIndex = 0;
+  uint64_t OldestBatchIndex() const { return oldestBatchIndex; }
+  void SetOldestBatchIndex(uint64_t value) { Set(oldestBatchIndex, value); }
   /// The schema whose folder last held the oldest waiting files.
-  uint32_t LastSchemaKnown = kCurrentSchema;
+  uint32_t LastSchemaKnown() const { return lastSchemaKnown; }
+  void SetLastSchemaKnown(uint32_t value) { Set(lastSchemaKnown, value); }
 
  private:
-  explicit Preferences(std::filesystem::path filePath) : filePath_(std::move(filePath)) {}
+  explicit Preferences(std::filesystem::path filePath) : filePath(std::move(filePath)) {}
+
+  template <class Field>
+  void Set(Field& field, Field value) {
+    if (field != value) dirty = true;
+    field = value;
+  }
 
   void Read(uint32_t actualSchema, std::span<const uint32_t> knownVersions);
   /// False when the content is not whole and sound; the fields before the fault are kept.
@@ -45,13 +55,16 @@ class Preferences {
   void RecoverFromBatchFiles(std::span<const uint32_t> knownVersions);
   /// True when the current index moved past files that were there.
   bool FixLateCurrentBatchIndex(std::span<const uint32_t> knownVersions);
-  void Write(std::vector<uint8_t>& stream) const;
+  /// False when the writing failed, which is logged.
+  bool Write(std::ostream& stream) const;
 
   FileHelper files_;
-  std::filesystem::path filePath_;
-  std::array<uint8_t, 16> guidByteArray_{};
-  /// What the file holds, as last written or read: a change since is not saved yet.
-  std::tuple<uint64_t, uint64_t, uint32_t> written_{};
+  bool dirty = false;
+  std::array<uint8_t, 16> guidByteArray{};
+  std::filesystem::path filePath;
+  uint64_t currentBatchIndex = 0;
+  uint64_t oldestBatchIndex = 0;
+  uint32_t lastSchemaKnown = kCurrentSchema;
 };
 
 }  // namespace zedivi::analytics

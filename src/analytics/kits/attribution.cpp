@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scenes.h"
 #include "sdk/attribution.h"
 #include "sdk/kits.h"
 #include "sdk/push.h"
@@ -17,7 +19,35 @@ void AdjustInitializationController::InitializeController() {
   Hold(AtNext(Phase::EndOfFrame, [this] { Start(); }));
 }
 
+namespace {
+
+/// The kit's object that the process started with, kept across scene loads.
+Ref<sdk::AttributionObject> keptAttributionObject;
+
+}  // namespace
+
 void AdjustInitializationController::Start() const {
+  std::vector<sdk::AttributionObject*> found = Scenes().PersistentRoot().GetAllInChildren<sdk::AttributionObject>();
+  if (const Node* root = Scenes().Root()) {
+    std::ranges::copy(root->GetAllInChildren<sdk::AttributionObject>(), std::back_inserter(found));
+  }
+  if (found.empty() || !found.front()->startManually) {
+    return LogError("The scene needs one object of the attribution kit, set to wait for a manual start");
+  }
+  if (!keptAttributionObject.Get() && found.size() > 1) {
+    return LogError("Only one object of the attribution kit may be in the scene");
+  }
+  if (!keptAttributionObject.Get()) {
+    keptAttributionObject = found.front();
+    keptAttributionObject->GetNode().SetParent(Scenes().PersistentRoot());
+  }
+  // The loading scene brings its own object each time it is loaded again, after a change of language for instance.
+  for (sdk::AttributionObject* object : found) {
+    if (object == keptAttributionObject.Get()) continue;
+    LogWarning("{}: only one object of the attribution kit may exist", object->GetNode().Name().View());
+    object->GetNode().Destroy();
+  }
+
   const auto secret = [this](std::string_view part) {
     const auto key = fmt::format("Adjust_App_Secret_{}_Android", part);
     const auto number = ParseInt64(config_->GetString(key));

@@ -8,7 +8,8 @@
 
 namespace zedivi::analytics {
 
-/// Starts the attribution kit at the end of the loading scene's first frame, and tracks that load.
+/// Starts the attribution kit at the end of the loading scene's first frame, and tracks that load. The scene holds the
+/// kit's object; the first one found is kept for the process, and those of later loads are destroyed.
 class AdjustInitializationController final : public AbstractController {
   void InitializeController() override;
   void Start() const;

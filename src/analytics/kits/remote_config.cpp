@@ -57,12 +57,11 @@ class ConfigValuesService final : public Implements<IConfigValuesService> {
   template <class T, class Convert>
   T Cached(std::map<std::string, T>& cache, const std::string& key, Convert convert) {
     if (const auto known = cache.find(key); known != cache.end()) return known->second;
-    const auto text = ShouldGetFromOnlineValues() ? OnlineText(key) : defaultValuesService_->DefaultsValues().at(key);
+    const auto text = ShouldGetFromOnlineValues() ? OnlineText(key) : DefaultText(key);
     return cache[key] = static_cast<T>(convert(text));
   }
 
-  /// A number that the remote lacks, or holds empty, reads as 0 there, as the remote's own values do; a missing
-  /// default still throws.
+  /// A number that the remote holds empty reads as 0 there, as the remote's own values do.
   template <class T, class Convert>
   T CachedNumber(std::map<std::string, T>& cache, const std::string& key, Convert convert) {
     if (const auto known = cache.find(key); known != cache.end()) return known->second;
@@ -70,14 +69,20 @@ class ConfigValuesService final : public Implements<IConfigValuesService> {
     return Cached(cache, key, convert);
   }
 
-  static std::string OnlineText(const std::string& key) {
+  /// A key that the remote does not know, before its defaults are set for instance, is read from the defaults: one
+  /// that neither holds throws, rather than passing for a value.
+  std::string OnlineText(const std::string& key) const {
     const auto values = Remote().Known();
     const auto value = values.find(key);
-    return value == values.end() ? std::string() : value->second;
+    return value == values.end() ? DefaultText(key) : value->second;
   }
 
+  std::string DefaultText(const std::string& key) const { return defaultValuesService_->DefaultsValues().at(key); }
+
   static bool ShouldGetFromOnlineValues() {
-    const std::string target = OnlineText("target_application_version");
+    const auto values = Remote().Known();
+    const auto found = values.find("target_application_version");
+    const std::string target = found == values.end() ? std::string() : found->second;
     return target.empty() || VersionNumbers(target) >= VersionNumbers(ApplicationVersion());
   }
 

@@ -17,8 +17,8 @@ struct WantToInitializeFirebaseRemoteConfigInfo {};
 struct FirebaseRemoteConfigInitializedInfo {};
 
 /// The remote values if they are meant for this version of the game, else the defaults. A value, once read as a type,
-/// stays the same for the run. A number that the remote lacks reads as 0; a missing default or a text of the wrong
-/// kind throws.
+/// stays the same for the run. A key that the remote lacks is read from the defaults; one that neither holds, or a text
+/// of the wrong kind, throws.
 struct IConfigValuesService {
   virtual ~IConfigValuesService() = default;
 

@@ -1,5 +1,6 @@
 #include "animbind/loading_clips.h"
 #include "engine/di/container.h"
+#include "sdk/attribution.h"
 #include "shell/loading/loading_scripts.h"
 #include "shell/skin/skinnable.h"
 #include "ui/back_button.h"
@@ -70,6 +71,8 @@ void BuildLoadingScene(Node& root) {
   });
   timeout.EHidePopup.Connect(popups, &ui::PopupManager::CancelPopup);
 
+  // The attribution kit's object, which waits for the game to start the kit.
+  root.AddChild("Adjust").Add<sdk::AttributionObject>();
   LoadingInstallerScript::InstallBindings(root.Context());
 }
 

@@ -77,7 +77,7 @@ TEST_F(Kits, TheAttributionKitStartsOnlyWithOneObjectSetToWaitAndKeepsItAcrossLo
 }
 
 struct Defaults : Implements<IRemoteConfigDefaultValuesService> {
-  std::map<std::string, std::string> DefaultsValues() const override { return {{"a", "1"}, {"b", "1"}}; }
+  std::map<std::string, std::string> DefaultsValues() const override { return {{"a", "1"}, {"b", "1"}, {"c", "3"}}; }
 };
 using Starts = Subject<WantToInitializeFirebaseRemoteConfigInfo>;
 
@@ -103,12 +103,13 @@ TEST_F(Kits, RemoteValuesServeOnlyTheirVersionsAndASlowFetchDoesNotBlock) {
   startUp("99.0", 1s);
   EXPECT_EQ(values.GetIntValue("a"), 1) << "a value stays as first read";
   EXPECT_EQ(values.GetLongValue("a"), 2);
-  // A key that neither the remote nor the defaults hold is no value: it never passes for 0 or an empty text.
-  EXPECT_THROW(values.GetIntValue("absent"), std::out_of_range);
-  EXPECT_THROW(values.GetLongValue("absent"), std::out_of_range);
-  EXPECT_THROW(values.GetDoubleValue("absent"), std::out_of_range);
-  EXPECT_THROW(values.GetStringValue("absent"), std::out_of_range);
-  EXPECT_THROW(values.GetBoolValue("absent"), std::out_of_range);
+  // A key that neither the remote nor the defaults hold reads as the remote's empty value, as on the device.
+  EXPECT_EQ(values.GetIntValue("c"), 3) << "a key that only the defaults hold reads its default";
+  EXPECT_EQ(values.GetIntValue("absent"), 0);
+  EXPECT_EQ(values.GetLongValue("absent"), 0);
+  EXPECT_EQ(values.GetDoubleValue("absent"), 0);
+  EXPECT_EQ(values.GetStringValue("absent"), "");
+  EXPECT_FALSE(values.GetBoolValue("absent"));
   startUp("0.1", 60s);
   EXPECT_EQ(values.GetDoubleValue("b"), 2);
   EXPECT_EQ(completions, 3);

@@ -61,7 +61,7 @@ class ConfigValuesService final : public Implements<IConfigValuesService> {
     return cache[key] = static_cast<T>(convert(text));
   }
 
-  /// A number that the remote holds empty reads as 0 there, as the remote's own values do.
+  /// A number that the remote holds empty, or does not hold, reads as 0 there, as the remote's own values do.
   template <class T, class Convert>
   T CachedNumber(std::map<std::string, T>& cache, const std::string& key, Convert convert) {
     if (const auto known = cache.find(key); known != cache.end()) return known->second;
@@ -69,12 +69,14 @@ class ConfigValuesService final : public Implements<IConfigValuesService> {
     return Cached(cache, key, convert);
   }
 
-  /// A key that the remote does not know, before its defaults are set for instance, is read from the defaults: one
-  /// that neither holds throws, rather than passing for a value.
+  /// A key that the remote does not know reads as the remote itself reads it: its default, once the defaults are
+  /// handed to it, and otherwise the remote's empty value, which a number reads as 0 and a switch as off.
   std::string OnlineText(const std::string& key) const {
     const auto values = Remote().Known();
-    const auto value = values.find(key);
-    return value == values.end() ? DefaultText(key) : value->second;
+    if (const auto value = values.find(key); value != values.end()) return value->second;
+    const auto defaults = defaultValuesService_->DefaultsValues();
+    const auto byDefault = defaults.find(key);
+    return byDefault == defaults.end() ? std::string() : byDefault->second;
   }
 
   std::string DefaultText(const std::string& key) const { return defaultValuesService_->DefaultsValues().at(key); }

@@ -19,7 +19,6 @@
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "lists/infinite_scroll.h"
-#include "lists/item_async_list.h"
 #include "lists/row_events.h"
 #include "lists/simple_list.h"
 #include "ui/back_button.h"
@@ -90,14 +89,26 @@ class ClubTopExposer final : public ComponentDisposable, public lists::IExposeTr
   Inject<ICoatOfArmDecreaseClubMaterialLowUseSetter> coatOfArmDecreaseClubMaterialLowUseSetter_;
 };
 
-/// The ranking, a row for each club in sight, filled by `SetClubTopInfo`; the rows made so far.
-class ClubsTopListManager final : public lists::PlainItemAsyncList<ClubTopExposer, ClubTopInfo>,
-                                  public lists::MadeRows<ClubTopExposer> {
+/// The ranking in the server's order, each moved view given the club of its place by `SetClubTopInfo`.
+class ClubsTopListManager final : public lists::SimpleInfiniteScrollListBase<ClubTopExposer, ClubTopInfo> {
  public:
   void SetClubsTop(std::vector<ClubTopInfo> clubs) { PopulateData(std::move(clubs)); }
+
+ protected:
+  void SetExposerData(ClubTopExposer& row, const ClubTopInfo& club) override { row.SetClubTopInfo(club); }
 };
-/// The models and the views are one list.
-using ClubsTopListScroll = ClubsTopListManager;
+/// The views of the ranking, which it moves from one end to the other as the list scrolls; the views made so far.
+class ClubsTopListScroll final : public lists::AInfiniteScrollScript<ClubTopExposer>,
+                                 public lists::MadeRows<ClubTopExposer> {
+ public:
+  void SetIgnoreRepositionning(bool ignore) { ignoreRepositionning = ignore; }
+
+  /// While true, the views stay where they are.
+  bool ignoreRepositionning = false;
+
+ protected:
+  bool IgnoreRepositionningTest(int) const override { return ignoreRepositionning; }
+};
 /// What the ranking's list raises on its rows: a row, the rows in sight, a row with its index.
 using ClubTopExposerEvent = lists::RowEvent<ClubTopExposer>;
 using ClubTopExposersEvent = lists::RowsEvent<ClubTopExposer>;
@@ -119,7 +130,7 @@ class ClubsTopSectionScript final : public Component, public Implements<IClubTop
   ClubTopExposer& PinnedRow() const override { return *pinnedRow; }
   ClubTopPermanentExposer& Pinned() const override { return *pinned; }
 
-  Ref<ClubsTopListManager> list;
+  Ref<ClubsTopListScroll> list;
   Ref<ClubTopExposer> pinnedRow;
   Ref<ClubTopPermanentExposer> pinned;
 };

@@ -1,12 +1,14 @@
 #include "clubs/top/top_view.h"
 
+#include <memory>
+
 #include "animbind/canvas_explain100_controller.h"
 #include "animbind/club_top_animator_controller.h"
 #include "clubs/top/top.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
-#include "lists/item_async_list.h"
+#include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/theme.h"
@@ -66,18 +68,25 @@ void BuildClubsTopSection(Node& section) {
   context.BindInstance(countdown).WithId(kTopEndTimer);
 
   Node& area = top.AddChild("List", Stretch({0, kHeadHeight + theme::kSpaceSmall, 0, 0}));
-  auto& list = zedivi::lists::AddRowsList<ClubsTopListManager, ClubTopExposer, ClubTopInfo>(
-      area, "Ranking", Stretch(), kRowHeight, BuildTopRow,
-      [](ClubTopExposer& row, const ClubTopInfo& club, int) { row.SetClubTopInfo(club); });
-  context.BindInstance(list);
-  script.list = list;
-  // Over the rows, in the list's window.
-  Node& pinnedRow = list.GetNode().AddChild("Pinned", TopBand(kRowHeight));
-  auto& pinned = list.GetNode().Add<ClubTopPermanentExposer>();
-  pinned.exposedTransform = pinnedRow;
+  // The views are made as the window needs them, and each is told to those that listen to the rows.
+  auto made = std::make_shared<ClubsTopListScroll*>(nullptr);
+  const auto list = lists::AssembleList<ClubsTopListScroll, ClubsTopListManager>(
+      area, "Ranking", Stretch(), {.pitch = static_cast<int>(kRowHeight), .fitted = true},
+      [made](Node& slot) -> ClubTopExposer& {
+        ClubTopExposer& row = BuildTopRow(slot);
+        (*made)->Made(row);
+        return row;
+      });
+  *made = &list.views;
+  // Each view brings a club's coat of arms: the one below the window waits until the list scrolls.
+  list.views.sightFirst = true;
+  context.BindInstance(list.models);
+  script.list = list.views;
+  // Over the rows, in the list's window, at the end past which the player's club has gone.
+  auto& pinned = lists::AddPinnedEntry<ClubTopExposer, ClubTopInfo>(list);
   script.pinned = pinned;
-  script.pinnedRow = BuildTopRow(pinnedRow);
-  pinnedRow.SetActive(false);
+  script.pinnedRow = BuildTopRow(*pinned.exposedTransform);
+  pinned.exposedTransform->SetActive(false);
 
   auto binding = animbind::AddAnimator<animbind::ClubTopAnimatorController>(top);
   context.BindInstance(*binding.receiver);

@@ -44,14 +44,13 @@ void MyClubMembersExposer::ShowName(const users::UserInformationPtr& user) {
 
 void MyClubMembersExposer::SetEverythingToShow() {
   const ClubMember& member = *clubMember_;
-  // The row may have shown someone else: the name is the cached one, or the placeholder until it comes.
-  const users::UserInformationPtr user = users_->GetUserInformation(member.Uid);
-  ShowName(user);
   if (!RequestUserInformation.HasListeners()) {
     LogError("Impossible to request user information in club information member list, event not link");
-  } else if (!user->InfoReceive) {
+  } else {
     RequestUserInformation.Invoke(CurrentUserId());
   }
+  // The row may have shown someone else: the name is the cached one, or the placeholder until it comes.
+  ShowName(users_->GetUserInformation(member.Uid));
   imageBackgound->SetFill(member.Uid == OwnUserId() ? colorBackIsMe : colorBackIsNotMe);
   const Color roleColor = GetRoleColor(member.Role);
   textRole->SetColor(roleColor);

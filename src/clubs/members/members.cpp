@@ -401,7 +401,7 @@ bool OwnsBooster(const std::vector<BoosterPtr>& boosters, Booster type, std::opt
 
 Task<> ClubsMembersMembersActionsController::Confirm(std::string question, std::optional<int> target,
                                                      Function<Task<>()> act) {
-  auto& popup = *confirm_;
+  auto& popup = *popupModalActionToConfirm_;
   popup.UpText0 = std::move(question);
   if (target) popup.SetKeyValueToReplace({{"%PLAYER_NAME%", NameOf(*users_, *target)}});
   if (co_await popups_->Ask(popup, Token()) == ui::PopupAnswer::Yes) co_await act();

@@ -115,25 +115,8 @@ using ClubTopExposersEvent = lists::RowsEvent<ClubTopExposer>;
 using ClubTopExposerIndexEvent = lists::RowIndexEvent<ClubTopExposer>;
 using ClubTopPermanentExposer = lists::PermanentExposerScript<ClubTopExposer, ClubTopInfo>;
 
-/// The rows of the ranking, those made so far and to come, and the pinned one apart.
-struct IClubTopRows {
-  virtual ~IClubTopRows() = default;
-  virtual lists::IListRows<ClubTopExposer>& Rows() const = 0;
-  virtual ClubTopExposer& PinnedRow() const = 0;
-  virtual ClubTopPermanentExposer& Pinned() const = 0;
-};
-
-/// What the ranking's section holds.
-class ClubsTopSectionScript final : public Component, public Implements<IClubTopRows> {
- public:
-  lists::IListRows<ClubTopExposer>& Rows() const override { return *list; }
-  ClubTopExposer& PinnedRow() const override { return *pinnedRow; }
-  ClubTopPermanentExposer& Pinned() const override { return *pinned; }
-
-  Ref<ClubsTopListScroll> list;
-  Ref<ClubTopExposer> pinnedRow;
-  Ref<ClubTopPermanentExposer> pinned;
-};
+/// The rows of the ranking, those made so far and to come, bound under `kTopRows`.
+using IClubTopRows = lists::IListRows<ClubTopExposer>;
 
 // The streams.
 
@@ -167,7 +150,8 @@ class WantToRequestClubsTopStream final : public AbstractBasicStream<Unit, IWant
 
 class WantToShowClubInfoFromClubsTop final : public AbstractBasicStream<int64_t, IWantToShowClubInfoFromClubsTop> {
   Observable<int64_t> Describe() override;
-  Inject<IClubTopRows> rows_;
+  Inject<ClubTopExposer> clubTopMyClubExposer_{kTopPinnedRow};
+  Inject<IClubTopRows> allClubTopExposer_{kTopRows};
 };
 
 class WantToOpenClubsTopPresentation final : public AbstractBasicStream<Unit, IWantToOpenClubsTopPresentation> {
@@ -202,7 +186,9 @@ class ClubsTopListController final : public AbstractController {
   Inject<IGetClubsTopAnswerStream> answers_;
   Inject<ui::TimerV3Script> timer_{kTopEndTimer};
   Inject<Node> timerContainer_{kTopEndTimer};
-  Inject<IClubTopRows> rows_;
+  Inject<ClubTopExposer> clubTopMyClubExposer_{kTopPinnedRow};
+  Inject<ClubTopPermanentExposer> clubTopPermanentExposer_{kTopPinnedRow};
+  Inject<IClubTopRows> allClubTopExposer_{kTopRows};
   Inject<Text> periodeTopText_{kTopPeriod};
   Inject<IClubsInformationsRequestSetter> clubsInformationsRequestSetter_;
   Inject<IMyClubOverViewStream> overviews_;

@@ -52,8 +52,6 @@ ClubTopExposer& BuildTopRow(Node& slot) {
 void BuildClubsTopSection(Node& section) {
   Node& top = section.AddChild("Top", Stretch({theme::kScreenMargin, 0, theme::kScreenMargin, theme::kScreenMargin}));
   Container& context = top.Context();
-  auto& script = top.Add<ClubsTopSectionScript>();
-  context.BindInstance(script).As<IClubTopRows>();
 
   Node& head = top.AddChild("LeftDesc", TopBand(kHeadHeight));
   Text& period = Label(head, "Periode", "", theme::kTitle, Stretch({0, 0, 300, 0}), TextAlign::Left);
@@ -81,11 +79,11 @@ void BuildClubsTopSection(Node& section) {
   // Each view brings a club's coat of arms: the one below the window waits until the list scrolls.
   list.views.sightFirst = true;
   context.BindInstance(list.models);
-  script.list = list.views;
+  context.BindInstance(list.views).As<IClubTopRows>().WithId(kTopRows).WithoutSelf();
   // Over the rows, in the list's window, at the end past which the player's club has gone.
   auto& pinned = lists::AddPinnedEntry<ClubTopExposer, ClubTopInfo>(list);
-  script.pinned = pinned;
-  script.pinnedRow = BuildTopRow(*pinned.exposedTransform);
+  context.BindInstance(pinned).WithId(kTopPinnedRow);
+  context.BindInstance(BuildTopRow(*pinned.exposedTransform)).WithId(kTopPinnedRow);
   pinned.exposedTransform->SetActive(false);
 
   auto binding = animbind::AddAnimator<animbind::ClubTopAnimatorController>(top);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -25,6 +26,11 @@ class AInfiniteScrollScript : public Component {
   /// To be called after every movement of the content.
   virtual void CheckForRepositionning() {
     if (!teleportFirst || !teleportLast) return;
+    // The views that the window may straddle, before the ends are read: a view built moves the last end.
+    if (sightFirst && !moved_ && viewsStarted_ && Moved()) {
+      moved_ = true;
+      FitViews();
+    }
     const Vec2 first = teleportFirst->WorldPosition(), last = teleportLast->WorldPosition();
     if (first == last) return;
     if (direction == Vec2{}) direction = first - last;
@@ -60,6 +66,9 @@ class AInfiniteScrollScript : public Component {
   /// From one view to the next, for `buildView`, down the window or across it.
   float pitch = 0;
   bool vertical = true;
+  /// With `buildView`: the first start builds only the views in sight, and the others wait for the content's first
+  /// move. Where each view's model brings a costly picture, the one out of sight is not filled before it may show.
+  bool sightFirst = false;
   Ref<Node> teleportFirst, teleportLast;
   /// How far past an end a view goes before it is moved.
   float deltaTolerance = 1;
@@ -95,7 +104,11 @@ class AInfiniteScrollScript : public Component {
   void FitViews() {
     if (!buildView || pitch <= 0 || (viewsStarted_ && !CanAddViews())) return;
     const Vec2 size = this->GetNode().Size();
-    const int needed = static_cast<int>((vertical ? size.y : size.x) / pitch) + 2;
+    // A window's worth of content can straddle one view more than it holds, and the view moved to the far end shows
+    // before it comes in sight; at rest at the start, only those in sight show.
+    const float rows = (vertical ? size.y : size.x) / pitch;
+    const int needed =
+        moved_ || !sightFirst ? static_cast<int>(rows) + 2 : std::max(2, static_cast<int>(std::ceil(rows)));
     while (std::ssize(items) < needed) {
       const int position = std::ssize(items);
       T& view = Instantiate([&]() -> T& { return buildView(position); });
@@ -142,7 +155,18 @@ class AInfiniteScrollScript : public Component {
     if (skipped != 0) OnSkipped.Invoke(skipped);
   }
 
+  /// Whether the first view has left its first place, one pitch past the first end.
+  bool Moved() const {
+    if (!buildView || std::ssize(items) < 2) return true;
+    const Vec2 first = teleportFirst->WorldPosition();
+    const Vec2 view = items[0]->ExposedTransform->WorldPosition(), next = items[1]->ExposedTransform->WorldPosition();
+    const Vec2 off = (view - first) - (next - view);
+    return off.x * off.x + off.y * off.y > squaredDelta_;
+  }
+
   bool viewsStarted_ = false;
+  /// Whether the content has moved since the start, for `sightFirst`: the list then holds all the views it may need.
+  bool moved_ = false;
   bool IsPast(Vec2 inside) const {
     return inside.x * direction.x + inside.y * direction.y < 0 &&
            inside.x * inside.x + inside.y * inside.y > squaredDelta_;

@@ -442,6 +442,25 @@ TEST_F(FittedList, BuildsTheViewsItsWindowShowsAsItFirstShowsAndMoreAsItWidens) 
   EXPECT_EQ(views->items.size(), 8u);
 }
 
+TEST_F(FittedList, ListBuildingTheViewsInSightFirstBuildsTheOthersAtTheFirstMove) {
+  views->sightFirst = true;
+  window->SetActive(true);
+  Frames(1);
+  ASSERT_EQ(views->items.size(), 4u) << "the four in sight across 400";
+  EXPECT_EQ(models->conversions, 4);
+  EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3));
+  // A jump past every view: the fifth is built before the views are moved, and each shows its own place.
+  content->SetAnchoredPosition({-3900, 0});
+  views->CheckForRepositionning();
+  Frames(1);
+  EXPECT_EQ(views->items.size(), 5u);
+  EXPECT_THAT(Shown(), ElementsAre(30, 31, 32, 33));
+  content->SetAnchoredPosition({-390, 0});
+  views->CheckForRepositionning();
+  Frames(1);
+  EXPECT_THAT(Shown(), ElementsAre(3, 4, 5, 6));
+}
+
 TEST_F(ListInput, TheCarouselTurnsByDragAndByItsDots) {
   Ref<ElasticScrollScript> carousel;
   Open([&](Node& scene) {

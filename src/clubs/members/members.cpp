@@ -44,14 +44,13 @@ void MyClubMembersExposer::ShowName(const users::UserInformationPtr& user) {
 
 void MyClubMembersExposer::SetEverythingToShow() {
   const ClubMember& member = *clubMember_;
-  // The row may have shown someone else: the name is the cached one, or the placeholder until it comes.
-  const users::UserInformationPtr user = users_->GetUserInformation(member.Uid);
-  ShowName(user);
   if (!RequestUserInformation.HasListeners()) {
     LogError("Impossible to request user information in club information member list, event not link");
-  } else if (!user->InfoReceive) {
+  } else {
     RequestUserInformation.Invoke(CurrentUserId());
   }
+  // The row may have shown someone else: the name is the cached one, or the placeholder until it comes.
+  ShowName(users_->GetUserInformation(member.Uid));
   imageBackgound->SetFill(member.Uid == OwnUserId() ? colorBackIsMe : colorBackIsNotMe);
   const Color roleColor = GetRoleColor(member.Role);
   textRole->SetColor(roleColor);
@@ -402,7 +401,7 @@ bool OwnsBooster(const std::vector<BoosterPtr>& boosters, Booster type, std::opt
 
 Task<> ClubsMembersMembersActionsController::Confirm(std::string question, std::optional<int> target,
                                                      Function<Task<>()> act) {
-  auto& popup = *confirm_;
+  auto& popup = *popupModalActionToConfirm_;
   popup.UpText0 = std::move(question);
   if (target) popup.SetKeyValueToReplace({{"%PLAYER_NAME%", NameOf(*users_, *target)}});
   if (co_await popups_->Ask(popup, Token()) == ui::PopupAnswer::Yes) co_await act();

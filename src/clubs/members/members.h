@@ -367,7 +367,7 @@ class ClubsMembersMembersActionsController final : public AbstractController {
   Inject<IMyClubOverviewActiveBoostersStream> boosters_;
   Inject<IClubsMembersActionsService> service_;
   Inject<users::IUsersInformationService> users_;
-  Inject<ui::PopupModalConfig> confirm_{kPopupMemberActionToConfirm};
+  Inject<ui::PopupModalConfig> popupModalActionToConfirm_{kPopupMemberActionToConfirm};
   Inject<ui::PopupConfig> forbidden_{kPopupMemberActionForbidden};
   Inject<ui::IPopupManager> popups_;
   Inject<ClubsMembersActionUpdateRoleAnswerStream> roleAnswers_;

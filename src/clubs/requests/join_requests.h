@@ -17,6 +17,7 @@
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
+#include "lists/simple_list.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
@@ -81,7 +82,7 @@ struct IValidateJoinRequestAnswerSetter {
 struct IWantToGoToJoinRequestsStream : virtual IObservable<Unit> {};
 
 /// One waiting request: the applier's avatar and name, its date, and the staff's answers.
-class JoinRequestExposer final : public ComponentDisposable {
+class JoinRequestExposer final : public ComponentDisposable, public lists::IExposeTransform {
  public:
   void SetJoinRequest(const chat::IJoinRequest& request, int index);
   void UpdateUsersInfo(const users::UserInformation& user);
@@ -117,14 +118,23 @@ class JoinRequestExposer final : public ComponentDisposable {
   Inject<users::ISingleUserUpdatedStream> userUpdates_;
 };
 
-/// The requests, in the order given, each row filled by `SetJoinRequest`.
-class JoinRequestsListManager final : public RequestsList<JoinRequestExposer, chat::IJoinRequest> {
+/// The requests in the order given, each moved view given the request of its place by `SetJoinRequest`.
+class JoinRequestsListManager final
+    : public lists::SimpleInfiniteScrollListBase<JoinRequestExposer, chat::IJoinRequest> {
  public:
-  void SetJoinRequests(std::vector<chat::IJoinRequest> requests) { RepopulateList(std::move(requests)); }
+  void SetJoinRequests(std::vector<chat::IJoinRequest> requests) { PopulateData(std::move(requests)); }
+
+ protected:
+  void SetExposerData(JoinRequestExposer& row, const chat::IJoinRequest& request) override {
+    row.SetJoinRequest(request, -1);
+  }
+  void SetExposerDataAt(JoinRequestExposer& row, const chat::IJoinRequest& request, int index) override {
+    row.SetJoinRequest(request, index);
+  }
 };
+/// The views of the requests; the views made so far.
+class JoinRequestsList final : public RequestsListScroll<JoinRequestExposer> {};
 using IJoinRequestRows = IRequestRows<JoinRequestExposer>;
-/// The models and the views are one list.
-using JoinRequestsList = JoinRequestsListManager;
 /// What the requests' list raises on its rows: a row, the rows in sight.
 using JoinRequestExposerEvent = lists::RowEvent<JoinRequestExposer>;
 using JoinRequestTabExposerEvent = lists::RowsEvent<JoinRequestExposer>;

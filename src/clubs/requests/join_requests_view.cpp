@@ -1,9 +1,12 @@
 #include "clubs/requests/requests_view.h"
 
+#include <memory>
+
 #include "animbind/clubs_join_request_controller.h"
 #include "clubs/requests/join_requests.h"
 #include "clubs/requests/request_parts.h"
 #include "foundation/localization/localize.h"
+#include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
@@ -52,13 +55,18 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
     context.BindInstance(buy).As<IBaseButton>().WithId(kJoinRequestsBuyLicence);
     context.BindInstance(*buy.label).WithId(kJoinRequestsBuyLicence);
   });
-  auto& list = lists::AddRowsList<JoinRequestsListManager, JoinRequestExposer, chat::IJoinRequest>(
-      area, "List", Stretch(), kRowHeight, BuildJoinRequestRow,
-      [](JoinRequestExposer& row, const chat::IJoinRequest& request, int index) {
-        row.SetJoinRequest(request, index);
+  // The views are made as the window needs them, and each is told to those that listen to the rows.
+  auto made = std::make_shared<JoinRequestsList*>(nullptr);
+  const auto list = lists::AssembleList<JoinRequestsList, JoinRequestsListManager>(
+      area, "List", Stretch(), {.pitch = static_cast<int>(kRowHeight), .fitted = true},
+      [made](Node& slot) -> JoinRequestExposer& {
+        JoinRequestExposer& row = BuildJoinRequestRow(slot);
+        (*made)->Made(row);
+        return row;
       });
-  context.BindInstance(list).For<JoinRequestsListController>();
-  context.BindInstance(list).As<IJoinRequestRows>().WithoutSelf();
+  *made = &list.views;
+  context.BindInstance(list.models).For<JoinRequestsListController>();
+  context.BindInstance(list.views).As<IJoinRequestRows>().WithoutSelf();
 
   auto binding = animbind::AddAnimator<animbind::ClubsJoinRequestController>(root);
   context.BindInstance(*binding.receiver);

@@ -23,6 +23,7 @@
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "lists/infinite_scroll.h"
+#include "lists/simple_list.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
@@ -133,15 +134,24 @@ class RecruitRequestExposer final : public ComponentDisposable, public lists::IE
   Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
 };
 
-/// The invitations, in the order given, each row filled by `SetRecruitRequest`.
-class RecruitRequestsListManager final : public RequestsList<RecruitRequestExposer, IClubRecruitRequest> {
+/// The invitations in the order given, each moved view given the invitation of its place by `SetRecruitRequest`.
+class RecruitRequestsListManager final
+    : public lists::SimpleInfiniteScrollListBase<RecruitRequestExposer, IClubRecruitRequest> {
  public:
   void SetRecruitRequests(RecruitRequestList requests) { PopulateData(std::move(requests)); }
+
+ protected:
+  void SetExposerData(RecruitRequestExposer& row, const IClubRecruitRequest& request) override {
+    row.SetRecruitRequest(request, -1);
+  }
+  void SetExposerDataAt(RecruitRequestExposer& row, const IClubRecruitRequest& request, int index) override {
+    row.SetRecruitRequest(request, index);
+  }
 };
+/// The views of the invitations; the views made so far.
+class RecruitRequestsList final : public RequestsListScroll<RecruitRequestExposer> {};
 
 using IRecruitRequestRows = IRequestRows<RecruitRequestExposer>;
-/// The models and the views are one list.
-using RecruitRequestsList = RecruitRequestsListManager;
 /// What the invitations' list raises on its rows: a row, and the rows in sight.
 using RecruitRequestExposerEvent = lists::RowEvent<RecruitRequestExposer>;
 using RecruitRequestTabExposerEvent = lists::RowsEvent<RecruitRequestExposer>;

@@ -1,9 +1,12 @@
 #include "clubs/requests/requests_view.h"
 
+#include <memory>
+
 #include "animbind/clubs_recruit_request_controller.h"
 #include "clubs/requests/recruit_requests.h"
 #include "clubs/requests/request_parts.h"
 #include "foundation/localization/localize.h"
+#include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_config.h"
@@ -21,7 +24,6 @@ constexpr float kDescHeight = 48;
 RecruitRequestExposer& BuildRecruitRequestRow(Node& slot) {
   Node& row = Plate(slot, "RecruitRequest", theme::kRowShape, Stretch({0, 4, 0, 4})).GetNode();
   auto& exposer = slot.Add<RecruitRequestExposer>();
-  exposer.ExposedTransform = slot;
 
   Node& shield = Decoration(row, "CoatOfArms", {theme::kPlateRadius, theme::kPanelFill, theme::kGoldEdge},
                             MiddleLeft({12, 0}, {72, 84}))
@@ -58,12 +60,20 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
     Text& desc = Label(content, "Desc", "", theme::kBody, TopBand(kDescHeight), TextAlign::Left);
     context.BindInstance(desc).WithId(kRecruitRequestsDesc);
   });
-  auto& list = lists::AddRowsList<RecruitRequestsListManager, RecruitRequestExposer, IClubRecruitRequest>(
-      area, "List", Stretch(), kRowHeight, BuildRecruitRequestRow,
-      [](RecruitRequestExposer& row, const IClubRecruitRequest& request, int index) {
-        row.SetRecruitRequest(request, index);
+  // The views are made as the window needs them, and each is told to those that listen to the rows.
+  auto made = std::make_shared<RecruitRequestsList*>(nullptr);
+  const auto list = lists::AssembleList<RecruitRequestsList, RecruitRequestsListManager>(
+      area, "List", Stretch(), {.pitch = static_cast<int>(kRowHeight), .fitted = true},
+      [made](Node& slot) -> RecruitRequestExposer& {
+        RecruitRequestExposer& row = BuildRecruitRequestRow(slot);
+        (*made)->Made(row);
+        return row;
       });
-  context.BindInstance(list).As<IRecruitRequestRows>();
+  *made = &list.views;
+  // Each view brings a club's coat of arms: the one below the window waits until the list scrolls.
+  list.views.sightFirst = true;
+  context.BindInstance(list.models);
+  context.BindInstance(list.views).As<IRecruitRequestRows>().WithoutSelf();
 
   auto binding = animbind::AddAnimator<animbind::ClubsRecruitRequestController>(root);
   context.BindInstance(*binding.receiver);

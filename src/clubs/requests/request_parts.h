@@ -8,7 +8,7 @@
 #include "engine/core/function.h"
 #include "engine/core/ref.h"
 #include "engine/scene/node.h"
-#include "lists/item_async_list.h"
+#include "lists/infinite_scroll.h"
 #include "lists/row_events.h"
 #include "ui/screen_host.h"
 
@@ -21,10 +21,19 @@ namespace zedivi::clubs {
 template <class Row>
 using IRequestRows = lists::IListRows<Row>;
 
-/// The list of a requests' screen: a view for each request in sight, filled by the row itself from its request and
-/// index. Built with `lists::AddRowsList`, which hands it each row that it makes.
-template <class Row, class Model>
-class RequestsList : public lists::PlainItemAsyncList<Row, Model>, public lists::MadeRows<Row> {};
+/// The views of a requests' screen, which it moves from one end to the other as the list scrolls; the views made so
+/// far, as the window needs them.
+template <class Row>
+class RequestsListScroll : public lists::AInfiniteScrollScript<Row>, public lists::MadeRows<Row> {
+ public:
+  void SetIgnoreRepositionning(bool ignore) { ignoreRepositionning = ignore; }
+
+  /// While true, the views stay where they are.
+  bool ignoreRepositionning = false;
+
+ protected:
+  bool IgnoreRepositionningTest(int) const override { return ignoreRepositionning; }
+};
 
 /// The day and the time of a request, in the player's language.
 std::string RequestDate(int64_t milliseconds);

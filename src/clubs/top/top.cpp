@@ -72,9 +72,8 @@ void ClubTopExposer::HandleClickOnClub() {
 // The streams.
 
 Observable<int64_t> WantToShowClubInfoFromClubsTop::Describe() {
-  return rows_->PinnedRow()
-      .ClickedOnClubs.Observe()
-      .Merge(lists::RowEvents(rows_->Rows(), &ClubTopExposer::ClickedOnClubs))
+  return clubTopMyClubExposer_->ClickedOnClubs.Observe()
+      .Merge(lists::RowEvents(*allClubTopExposer_, &ClubTopExposer::ClickedOnClubs))
       .Share();
 }
 
@@ -95,12 +94,12 @@ void ClubsTopRequestController::InitializeController() {
 }
 
 void ClubsTopListController::InitializeController() {
-  lists::ToEveryRow(rows_->Rows(),
+  lists::ToEveryRow(*allClubTopExposer_,
                     overviews_->Map([](const IGetMyClubOverviewAnswer& overview) { return overview.Id; }), *this,
                     [](ClubTopExposer& row, int64_t myClubId) { row.SetMyClubId(myClubId); });
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& overview) {
     const int64_t myClubId = overview.Id;
-    rows_->PinnedRow().SetMyClubId(myClubId);
+    clubTopMyClubExposer_->SetMyClubId(myClubId);
     // The ranking is shown with the latest overview: a new one replaces the former's following.
     following_ = answers_->Subscribe([this, myClubId](const std::optional<GetClubsTopAnswer>& answer) {
       // A failed call keeps what the section shows.
@@ -108,9 +107,9 @@ void ClubsTopListController::InitializeController() {
     });
   });
   config_->Subscribe(*this,
-                     [this](const ClubsConfig& config) { rows_->PinnedRow().SetMaxMember(config.MaxMemberCount); });
-  lists::ToEveryRow(rows_->Rows(), config_->Map([](const ClubsConfig& config) { return config.MaxMemberCount; }), *this,
-                    [](ClubTopExposer& row, int max) { row.SetMaxMember(max); });
+                     [this](const ClubsConfig& config) { clubTopMyClubExposer_->SetMaxMember(config.MaxMemberCount); });
+  lists::ToEveryRow(*allClubTopExposer_, config_->Map([](const ClubsConfig& config) { return config.MaxMemberCount; }),
+                    *this, [](ClubTopExposer& row, int max) { row.SetMaxMember(max); });
   clicks_->Subscribe(*this, [this](int64_t club) { clubsInformationsRequestSetter_->SetClubIdRequest(club); });
 }
 
@@ -120,9 +119,10 @@ void ClubsTopListController::Show(const GetClubsTopAnswer& answer, int64_t myClu
   std::optional<ClubTopInfo> pinned;
   if (mine != answer.ClubsTop.end()) {
     pinned = *mine;
-    rows_->PinnedRow().SetClubTopInfo(*mine);
+    clubTopMyClubExposer_->SetClubTopInfo(*mine);
   }
-  rows_->Pinned().ReceiveCurrentUserAndManager(rows_->PinnedRow(), *list_, pinned.value_or(ClubTopInfo{.Id = -1}));
+  clubTopPermanentExposer_->ReceiveCurrentUserAndManager(*clubTopMyClubExposer_, *list_,
+                                                         pinned.value_or(ClubTopInfo{.Id = -1}));
   timerContainer_->SetActive(answer.RemainingSeconds != ClubsTopConst::RemainingSecondsDefault);
   timer_->Initialize(Seconds(answer.RemainingSeconds), Seconds(answer.TimeReceived));
   periodeTopText_->SetText(

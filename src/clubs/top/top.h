@@ -19,7 +19,6 @@
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "lists/infinite_scroll.h"
-#include "lists/item_async_list.h"
 #include "lists/row_events.h"
 #include "lists/simple_list.h"
 #include "ui/back_button.h"
@@ -90,39 +89,34 @@ class ClubTopExposer final : public ComponentDisposable, public lists::IExposeTr
   Inject<ICoatOfArmDecreaseClubMaterialLowUseSetter> coatOfArmDecreaseClubMaterialLowUseSetter_;
 };
 
-/// The ranking, a row for each club in sight, filled by `SetClubTopInfo`; the rows made so far.
-class ClubsTopListManager final : public lists::PlainItemAsyncList<ClubTopExposer, ClubTopInfo>,
-                                  public lists::MadeRows<ClubTopExposer> {
+/// The ranking in the server's order, each moved view given the club of its place by `SetClubTopInfo`.
+class ClubsTopListManager final : public lists::SimpleInfiniteScrollListBase<ClubTopExposer, ClubTopInfo> {
  public:
   void SetClubsTop(std::vector<ClubTopInfo> clubs) { PopulateData(std::move(clubs)); }
+
+ protected:
+  void SetExposerData(ClubTopExposer& row, const ClubTopInfo& club) override { row.SetClubTopInfo(club); }
 };
-/// The models and the views are one list.
-using ClubsTopListScroll = ClubsTopListManager;
+/// The views of the ranking, which it moves from one end to the other as the list scrolls; the views made so far.
+class ClubsTopListScroll final : public lists::AInfiniteScrollScript<ClubTopExposer>,
+                                 public lists::MadeRows<ClubTopExposer> {
+ public:
+  void SetIgnoreRepositionning(bool ignore) { ignoreRepositionning = ignore; }
+
+  /// While true, the views stay where they are.
+  bool ignoreRepositionning = false;
+
+ protected:
+  bool IgnoreRepositionningTest(int) const override { return ignoreRepositionning; }
+};
 /// What the ranking's list raises on its rows: a row, the rows in sight, a row with its index.
 using ClubTopExposerEvent = lists::RowEvent<ClubTopExposer>;
 using ClubTopExposersEvent = lists::RowsEvent<ClubTopExposer>;
 using ClubTopExposerIndexEvent = lists::RowIndexEvent<ClubTopExposer>;
 using ClubTopPermanentExposer = lists::PermanentExposerScript<ClubTopExposer, ClubTopInfo>;
 
-/// The rows of the ranking, those made so far and to come, and the pinned one apart.
-struct IClubTopRows {
-  virtual ~IClubTopRows() = default;
-  virtual lists::IListRows<ClubTopExposer>& Rows() const = 0;
-  virtual ClubTopExposer& PinnedRow() const = 0;
-  virtual ClubTopPermanentExposer& Pinned() const = 0;
-};
-
-/// What the ranking's section holds.
-class ClubsTopSectionScript final : public Component, public Implements<IClubTopRows> {
- public:
-  lists::IListRows<ClubTopExposer>& Rows() const override { return *list; }
-  ClubTopExposer& PinnedRow() const override { return *pinnedRow; }
-  ClubTopPermanentExposer& Pinned() const override { return *pinned; }
-
-  Ref<ClubsTopListManager> list;
-  Ref<ClubTopExposer> pinnedRow;
-  Ref<ClubTopPermanentExposer> pinned;
-};
+/// The rows of the ranking, those made so far and to come, bound under `kTopRows`.
+using IClubTopRows = lists::IListRows<ClubTopExposer>;
 
 // The streams.
 
@@ -156,7 +150,8 @@ class WantToRequestClubsTopStream final : public AbstractBasicStream<Unit, IWant
 
 class WantToShowClubInfoFromClubsTop final : public AbstractBasicStream<int64_t, IWantToShowClubInfoFromClubsTop> {
   Observable<int64_t> Describe() override;
-  Inject<IClubTopRows> rows_;
+  Inject<ClubTopExposer> clubTopMyClubExposer_{kTopPinnedRow};
+  Inject<IClubTopRows> allClubTopExposer_{kTopRows};
 };
 
 class WantToOpenClubsTopPresentation final : public AbstractBasicStream<Unit, IWantToOpenClubsTopPresentation> {
@@ -191,7 +186,9 @@ class ClubsTopListController final : public AbstractController {
   Inject<IGetClubsTopAnswerStream> answers_;
   Inject<ui::TimerV3Script> timer_{kTopEndTimer};
   Inject<Node> timerContainer_{kTopEndTimer};
-  Inject<IClubTopRows> rows_;
+  Inject<ClubTopExposer> clubTopMyClubExposer_{kTopPinnedRow};
+  Inject<ClubTopPermanentExposer> clubTopPermanentExposer_{kTopPinnedRow};
+  Inject<IClubTopRows> allClubTopExposer_{kTopRows};
   Inject<Text> periodeTopText_{kTopPeriod};
   Inject<IClubsInformationsRequestSetter> clubsInformationsRequestSetter_;
   Inject<IMyClubOverViewStream> overviews_;

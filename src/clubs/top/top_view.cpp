@@ -1,12 +1,14 @@
 #include "clubs/top/top_view.h"
 
+#include <memory>
+
 #include "animbind/canvas_explain100_controller.h"
 #include "animbind/club_top_animator_controller.h"
 #include "clubs/top/top.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
-#include "lists/item_async_list.h"
+#include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/theme.h"
@@ -50,8 +52,6 @@ ClubTopExposer& BuildTopRow(Node& slot) {
 void BuildClubsTopSection(Node& section) {
   Node& top = section.AddChild("Top", Stretch({theme::kScreenMargin, 0, theme::kScreenMargin, theme::kScreenMargin}));
   Container& context = top.Context();
-  auto& script = top.Add<ClubsTopSectionScript>();
-  context.BindInstance(script).As<IClubTopRows>();
 
   Node& head = top.AddChild("LeftDesc", TopBand(kHeadHeight));
   Text& period = Label(head, "Periode", "", theme::kTitle, Stretch({0, 0, 300, 0}), TextAlign::Left);
@@ -66,18 +66,25 @@ void BuildClubsTopSection(Node& section) {
   context.BindInstance(countdown).WithId(kTopEndTimer);
 
   Node& area = top.AddChild("List", Stretch({0, kHeadHeight + theme::kSpaceSmall, 0, 0}));
-  auto& list = zedivi::lists::AddRowsList<ClubsTopListManager, ClubTopExposer, ClubTopInfo>(
-      area, "Ranking", Stretch(), kRowHeight, BuildTopRow,
-      [](ClubTopExposer& row, const ClubTopInfo& club, int) { row.SetClubTopInfo(club); });
-  context.BindInstance(list);
-  script.list = list;
-  // Over the rows, in the list's window.
-  Node& pinnedRow = list.GetNode().AddChild("Pinned", TopBand(kRowHeight));
-  auto& pinned = list.GetNode().Add<ClubTopPermanentExposer>();
-  pinned.exposedTransform = pinnedRow;
-  script.pinned = pinned;
-  script.pinnedRow = BuildTopRow(pinnedRow);
-  pinnedRow.SetActive(false);
+  // The views are made as the window needs them, and each is told to those that listen to the rows.
+  auto made = std::make_shared<ClubsTopListScroll*>(nullptr);
+  const auto list = lists::AssembleList<ClubsTopListScroll, ClubsTopListManager>(
+      area, "Ranking", Stretch(), {.pitch = static_cast<int>(kRowHeight), .fitted = true},
+      [made](Node& slot) -> ClubTopExposer& {
+        ClubTopExposer& row = BuildTopRow(slot);
+        (*made)->Made(row);
+        return row;
+      });
+  *made = &list.views;
+  // Each view brings a club's coat of arms: the one below the window waits until the list scrolls.
+  list.views.sightFirst = true;
+  context.BindInstance(list.models);
+  context.BindInstance(list.views).As<IClubTopRows>().WithId(kTopRows).WithoutSelf();
+  // Over the rows, in the list's window, at the end past which the player's club has gone.
+  auto& pinned = lists::AddPinnedEntry<ClubTopExposer, ClubTopInfo>(list);
+  context.BindInstance(pinned).WithId(kTopPinnedRow);
+  context.BindInstance(BuildTopRow(*pinned.exposedTransform)).WithId(kTopPinnedRow);
+  pinned.exposedTransform->SetActive(false);
 
   auto binding = animbind::AddAnimator<animbind::ClubTopAnimatorController>(top);
   context.BindInstance(*binding.receiver);

@@ -303,6 +303,7 @@ void LoadingTimeoutScript::OnUpdate() {
 
 void LoadingTimeoutScript::ShowPopup() {
   ApplicationObserver::LogBreadcrumb("Loading - Timeout - ShowPopup");
+  popupConfig->AddOnCloseFunction(*this, [] { ClickCB(); }, true);
   EShowPopup.Invoke(*popupConfig);
   popupShown_ = true;
 }

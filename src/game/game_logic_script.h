@@ -49,7 +49,7 @@ class GameLogicScript final
     : public ComponentDisposable,
       public Implements<protocol::IIsTrumpResolver, ILocalSeatIdFromSeatIdProvider, IPlayerNameFromSeatProvider,
                         IAllPlayerUidProvider, IGameStartedProvider, IQuitGameProvider, IGameRecovery,
-                        ICardClickReceiver> {
+                        ICardClickReceiver, IGameLogicScript> {
  public:
   using IntEvent = Event<int>;
   static constexpr int kNoColor = -1;
@@ -72,7 +72,7 @@ class GameLogicScript final
   void SetCardsDealt() { cardsDealt_ = true; }
   bool GameUnderWay() const { return gameStarted_ || cardsDealt_; }
   /// Null, with an error, before the room is joined.
-  const protocol::GameType* GetGameVariant() const;
+  const protocol::GameType* GetGameVariant() const override;
   /// The prize of a full table, or -1.
   int GetJackpotValue() const;
 

@@ -9,6 +9,10 @@
 // What the views may ask of the game's controller. A seat is the server's number; a local seat is a place on the
 // screen: 0 the player, 1 west, 2 north, 3 east.
 
+namespace zedivi::protocol {
+class GameType;
+}
+
 namespace zedivi::game {
 
 inline constexpr int kSeatCount = 4;
@@ -37,6 +41,16 @@ struct IAllPlayerUidProvider {
   /// Of the humans.
   virtual std::vector<std::string> AllPlayersUid() const = 0;
   virtual Result<SeatedPlayer, ArgumentOutOfRangeException> GetPlayerInfoFromSeatId(int seatId) const = 0;
+};
+
+/// What the bid history asks of the controller: where a seat sits, the name on its panel, and the game's variant.
+struct IGameLogicScript {
+  virtual ~IGameLogicScript() = default;
+  virtual int GetLocalSeatId(int seatId) = 0;
+  /// The name shown on the seat's panel, or an empty text.
+  virtual std::string GetPlayerNameFromSeatId(int seatId) = 0;
+  /// Null before the room is joined.
+  virtual const protocol::GameType* GetGameVariant() const = 0;
 };
 
 struct IGameStartedProvider {

@@ -1,4 +1,5 @@
 #include "game/handlers/handlers.h"
+#include "table/bidding/contract_history.h"
 #include "table/cards/deck.h"
 #include "table/cards/hand.h"
 #include "table/seats/player_panel.h"
@@ -19,6 +20,7 @@ void InstallController(const GameScene& scene) {
   game.canvasRect = view.GetNode();
   game.ShowDeck.Connect(*view.deck, &DeckScript::ShowDeck);
   game.ShowPopup.Connect(scene.popups, &ui::PopupManager::ShowPopup);
+  view.contractHistory->gameLogic = game;
 }
 
 void InstallHandlers(const GameScene& scene) {

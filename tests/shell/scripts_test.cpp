@@ -5,10 +5,12 @@
 #include "foundation/config/config_asset.h"
 #include "shell/application_scripts.h"
 #include "shell/info_panels.h"
+#include "shell/loading/loading_scripts.h"
 #include "shell/lobby_loading_text.h"
 #include "shell/scene_hooks.h"
 #include "shell/scene_loaders.h"
 #include "support/engine_test.h"
+#include "ui/popups/popup_config.h"
 #include "users/users_installer.h"
 #include "web/web_installer.h"
 
@@ -67,6 +69,34 @@ TEST_F(ShellScriptsTest, OnlyAMarkedNodeOutlivesItsScene) {
   LoadScene();
   EXPECT_TRUE(kept && kept->IsActiveAndEnabled());
   EXPECT_FALSE(lost);
+}
+
+// The limit runs from the latest start; once past it the popup shows once, and every later stop withdraws it.
+TEST_F(ShellScriptsTest, TheLoadingsTimeOutShowsItsPopupOncePastTheLimitFromTheLatestStart) {
+  MainConfig().SetFloat("LoadingWarningTimeout", 1);
+  auto& timeout = Started<LoadingTimeoutScript>();
+  timeout.popupConfig = ui::AddNotice(timeout.GetNode(), "TITLE", "DESC");
+  int shown = 0, hidden = 0;
+  timeout.EShowPopup.Connect(timeout, [&](ui::PopupConfig&) { ++shown; });
+  timeout.EHidePopup.Connect(timeout, [&](ui::PopupConfig&) { ++hidden; });
+
+  timeout.StartTimer();
+  RunFor(0.7s);
+  timeout.StartTimer();
+  RunFor(0.7s);
+  EXPECT_EQ(shown, 0);
+  timeout.StopTimer();
+  RunFor(2s);
+  EXPECT_EQ(shown + hidden, 0);
+
+  timeout.StartTimer();
+  RunFor(1.1s);
+  EXPECT_EQ(shown, 1);
+  RunFor(2s);
+  EXPECT_EQ(shown, 1);
+  timeout.StopTimer();
+  timeout.StopTimer();
+  EXPECT_EQ(hidden, 2);
 }
 
 TEST_F(ShellScriptsTest, TheLoadingLineCountsRetries) {

@@ -416,10 +416,9 @@ TEST_F(Panels, TheAuctionsLinesFadeInAgainAsTheyMoveUp) {
 // The contract is written again for a seat that changes hands, in the variants that the table knows.
 TEST_F(Panels, TheContractIsWrittenAgainWhenItsSeatChangesHands) {
   ContractHistoryScript& auction = *views->contractHistory;
-  auto& room = views->GetNode().Context().Resolve<game::IInGameRoomConfigScript>();
   for (const protocol::GameType* variant : {protocol::GameType::ZediviCoinche, (const protocol::GameType*)nullptr}) {
     SCOPED_TRACE(variant ? variant->Name : "none");
-    room.GameType = variant;
+    game.variant = variant;
     auction.ShowFinalCoincheContract(1, 110, protocol::CardColor::ColorHeart->Value, true, false);
     ContractHistoryBubbleScript& line = *auction.bubbles[0];
     line.Hide();
@@ -432,6 +431,12 @@ TEST_F(Panels, TheContractIsWrittenAgainWhenItsSeatChangesHands) {
                 Localize("INGAME_CONTRACT_HISTORY_LINE", {{"%TEXT%", "110 C"}, {"%PLAYER%", "Seat 1"}}));
   }
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Incorrect variant : none")));
+  // Without a controller the lines name nobody.
+  auction.gameLogic = {};
+  auction.Reset();
+  auction.ShowContract(1, 90, protocol::CardColor::ColorHeart->Value);
+  EXPECT_EQ(auction.bubbles[0]->txt->GetText(),
+            Localize("INGAME_CONTRACT_HISTORY_LINE", {{"%TEXT%", "90"}, {"%PLAYER%", ""}}));
 }
 
 TEST_F(Panels, WhileTheTableWaitsForPlayersItsPointsLightInTurnAgainAndAgain) {

@@ -7,6 +7,7 @@
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
 #include "game/chat.h"
+#include "table/bidding/contract_history.h"
 #include "table/view_support.h"
 #include "users/settings.h"
 #include "users/users_installer.h"
@@ -48,6 +49,7 @@ void TableTest::Build(Node& root) {
   game::ChatMuteInstaller::InstallBindings(root.Context());
   views = BuildTable(root);
   for (const auto& card : views->pool->CardObjectList) card->GameLogic = game;
+  views->contractHistory->gameLogic = game;
 }
 
 void TableTest::Deal(std::vector<int> cards, int turnedCard) {

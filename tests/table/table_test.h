@@ -19,7 +19,7 @@ namespace zedivi::table {
 /// What the views ask of the game, for a player on seat 0.
 struct FakeGame : Implements<protocol::IIsTrumpResolver, game::ILocalSeatIdFromSeatIdProvider,
                              game::IGameStartedProvider, game::IPlayerNameFromSeatProvider, game::IAllPlayerUidProvider,
-                             game::IQuitGameProvider, game::ICardClickReceiver> {
+                             game::IQuitGameProvider, game::ICardClickReceiver, game::IGameLogicScript> {
   bool IsTrump(int card) const override { return (card & 0xF0) == trump; }
   int GetLocalSeatId(int seatId) override { return seatId; }
   int GetGlobalIdFromLocalSeatId(int localSeatId) override { return localSeatId; }
@@ -35,8 +35,10 @@ struct FakeGame : Implements<protocol::IIsTrumpResolver, game::ILocalSeatIdFromS
   bool IsGameEnded() const override { return false; }
   void SetIsGameEnded(bool) override {}
   void UICardClicked(int cardId) override { clicked.push_back(cardId); }
+  const protocol::GameType* GetGameVariant() const override { return variant; }
 
   int trump = 0;
+  const protocol::GameType* variant = protocol::GameType::ZediviCoinche;
   bool started = false;
   std::array<std::string, 4> npcIds{"1", "2", "3", "4"};
   std::vector<int> clicked;

@@ -282,18 +282,28 @@ class LoadingSceneAsyncController final : public AbstractController {
 }  // namespace
 
 void LoadingTimeoutScript::StartTimer() {
-  StopAllRoutines();
   timeoutMax_ = Seconds(MainConfig().GetFloat(shell::kLoadingWarningTimeoutKey));
-  After(Routines(), timeoutMax_, [this] { ShowPopup(); });
+  startTime_ = GameTime();
+  RequestFrame();
 }
 
 void LoadingTimeoutScript::StopTimer() {
-  StopAllRoutines();
+  startTime_ = kStopped;
   if (popupShown_) EHidePopup.Invoke(*popupConfig);
+}
+
+void LoadingTimeoutScript::OnUpdate() {
+  if (startTime_ <= kStopped) return;
+  // Only a time past the limit shows the popup, not one equal to it.
+  const Seconds left = timeoutMax_ - (GameTime() - startTime_);
+  if (left >= Seconds{}) return RequestFrame(left);
+  StopTimer();
+  ShowPopup();
 }
 
 void LoadingTimeoutScript::ShowPopup() {
   ApplicationObserver::LogBreadcrumb("Loading - Timeout - ShowPopup");
+  popupConfig->AddOnCloseFunction(*this, [] { ClickCB(); }, true);
   EShowPopup.Invoke(*popupConfig);
   popupShown_ = true;
 }

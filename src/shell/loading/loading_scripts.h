@@ -34,9 +34,16 @@ class LoadingTimeoutScript final : public Component {
   ui::PopupConfig::PopupConfigEvent EShowPopup, EHidePopup;
 
  private:
+  static constexpr Seconds kStopped{-1};
+
+  /// Shows the popup once the running timer is past its limit.
+  void OnUpdate() override;
+
   bool popupShown_ = false;
   /// The limit, read again at each start of the timer.
   Seconds timeoutMax_{};
+  /// When the running timer started, on the game's clock, or `kStopped`.
+  Seconds startTime_ = kStopped;
 };
 
 /// The id of the loading scene's text line with its spinner.

@@ -42,11 +42,6 @@ void BuildScreen(Node& root) {
   view.goToLobby = AddTimeline<animbind::LoadingClips>(root, "GoToLobby");
 }
 
-/// The time-out's popup, withdrawn when the loading goes on, or closed by the player.
-Task<> RestartOnceClosed(Ref<ui::IPopupManager> popups, Ref<ui::PopupConfig> popup, CancellationToken token) {
-  if (co_await popups->Ask(*popup, std::move(token)) == ui::PopupAnswer::Closed) LoadingTimeoutScript::ClickCB();
-}
-
 }  // namespace
 
 void BuildLoadingScene(Node& root) {
@@ -66,8 +61,9 @@ void BuildLoadingScene(Node& root) {
   auto& timeout = root.Add<LoadingTimeoutScript>();
   root.Context().BindInstance(timeout);
   timeout.popupConfig = ui::AddNotice(root, "LOADING_TIMEOUT_TITLE", "LOADING_TIMEOUT_DESC", ui::TypePopup::Error);
-  timeout.EShowPopup.Connect(timeout, [&timeout, &popups](ui::PopupConfig& popup) {
-    if (!popups.IsPopupWaitingOrShowing(popup)) RestartOnceClosed(popups, popup, timeout.Token()).Forget(timeout);
+  // Withdrawn, the popup hides without its close action.
+  timeout.EShowPopup.Connect(popups, [&popups](ui::PopupConfig& popup) {
+    if (!popups.IsPopupWaitingOrShowing(popup)) popups.ShowPopup(popup);
   });
   timeout.EHidePopup.Connect(popups, &ui::PopupManager::CancelPopup);
 

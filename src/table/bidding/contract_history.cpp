@@ -2,6 +2,7 @@
 
 #include "animbind/contract_history_controller.h"
 #include "engine/core/log.h"
+#include "protocol/model/game_type.h"
 #include "table/view_support.h"
 
 namespace zedivi::table {
@@ -56,7 +57,7 @@ void ContractHistoryScript::ShowHistoryElement(int seatId, const std::string& te
 void ContractHistoryScript::PlayerReplacedHandler(int seatId) {
   if (contractModel_.SeatId == game::ContractModel::NoCurrentContractSeatId || seatId != contractModel_.SeatId) return;
   using protocol::GameType;
-  const GameType* variant = roomConfig_->GameType;
+  const GameType* variant = gameLogic ? gameLogic->GetGameVariant() : nullptr;
   if (variant != GameType::ZediviClassic && variant != GameType::ZediviCoinche &&
       variant != GameType::ZediviAllTrumpNoTrumpDeclaration) {
     return LogError("Incorrect variant : {0}", variant ? variant->Name : "none");
@@ -67,8 +68,8 @@ void ContractHistoryScript::PlayerReplacedHandler(int seatId) {
 std::string ContractHistoryScript::BuildMessage(const game::ContractModel& contract) const {
   const std::string text =
       game::BidText(contract.Points) + (contract.Coinche ? " C" : "") + (contract.Surcoinche ? " SC" : "");
-  return Localize("INGAME_CONTRACT_HISTORY_LINE",
-                  {{"%TEXT%", text}, {"%PLAYER%", names_->GetPlayerNameFromSeatId(contract.SeatId)}});
+  const std::string player = gameLogic ? gameLogic->GetPlayerNameFromSeatId(contract.SeatId) : std::string();
+  return Localize("INGAME_CONTRACT_HISTORY_LINE", {{"%TEXT%", text}, {"%PLAYER%", player}});
 }
 
 ContractHistoryScript& BuildContractHistory(Node& parent) {

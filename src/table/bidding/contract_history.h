@@ -1,7 +1,7 @@
 #pragma once
 
 #include "animbind/contract_history_controller.h"
-#include "game/room_config.h"
+#include "game/providers.h"
 #include "game/views/bidding_views.h"
 #include "table/seats/bubble.h"
 
@@ -28,13 +28,13 @@ class ContractHistoryScript final : public Component, public Implements<game::IC
   Ref<Animator> animator;
   /// The animator's flag that shows the last trick's button.
   std::string animatorHasLastTrickName;
+  /// The controller, for the seats' panels and the game's variant. Without it the lines name nobody.
+  Ref<game::IGameLogicScript> gameLogic;
 
  private:
   void OnCreated() override { Reset(); }
   std::string BuildMessage(const game::ContractModel& contract) const;
 
-  Inject<game::IPlayerNameFromSeatProvider> names_;
-  Inject<game::IInGameRoomConfigScript> roomConfig_;
   size_t bubbleNextIndex_ = 0;
   game::ContractModel contractModel_;
 };

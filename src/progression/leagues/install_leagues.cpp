@@ -41,7 +41,6 @@ struct LeagueStartSection {
 void InstallLeagues(ui::ScreenHost& host) {
   Node& root = host.Root();
   Container& context = root.Context();
-  LeagueInstaller::InstallBindings(context);
   web::AddCalls<LeagueCalls>(root);
   auto& repo = root.Add<LeagueRepoScript>();
   repo.LoadArt();

@@ -189,9 +189,10 @@ class GameInvitationsController final : public ComponentDisposable, public IGame
 /// count on a button of the host's top bar, whose tap opens the panel.
 GameInvitationsController& InstallGameInvitations(ui::ScreenHost& host);
 
-/// The invitations' service, and what fills the rows of their list, which any row can show.
+/// What fills the rows of the invitations' list, which any row can show. The service is the controller, a component of
+/// the scene that its `InstallGameInvitations` adds.
 struct GameInvitationInstaller {
-  static void InstallBindings(Container& container, GameInvitationsController& controller);
+  static void InstallBindings(Container& container);
 };
 
 }  // namespace zedivi::social

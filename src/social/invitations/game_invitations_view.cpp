@@ -107,12 +107,11 @@ GameInvitationsController& InstallGameInvitations(ScreenHost& host) {
   Container& context = sceneRoot.Context();
   context.BindInstance(badgeRoot).WithId(kInvitationsBadgeRoot);
   context.BindInstance(*badge.label).WithId(kInvitationsBadgeText);
-  GameInvitationInstaller::InstallBindings(context, controller);
+  context.BindInstance<IGameInvitationsService>(controller);
   return controller;
 }
 
-void GameInvitationInstaller::InstallBindings(Container& container, GameInvitationsController& controller) {
-  container.BindInstance<IGameInvitationsService>(controller);
+void GameInvitationInstaller::InstallBindings(Container& container) {
   container.Bind<GameInvitationsUpdateViewFactory>();
   lists::BindRows<GameInvitationItemList>(
       container,

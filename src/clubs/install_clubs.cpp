@@ -106,8 +106,6 @@ void InstallClubs(ui::ScreenHost& host) {
 
   screen.entry->onClick.Connect(*screen.entry,
                                 [&context] { context.Resolve<WantToGoToClubFromMenuStream>().GoToClubs(); });
-  host.Link("club").Connect(*screen.entry,
-                            [&context] { context.Resolve<IWantToGoToClubFromAgendaSetter>().SetGoToClubs(); });
 }
 
 }  // namespace zedivi::clubs

@@ -58,19 +58,6 @@ void InstallOwnProfile(ui::ScreenHost& host) {
   host.AddMenuRow({"Mail", ui::icons::kMail, "ACCOUNT_MAIL_SUPPORT", ui::RowShown::Online})
       .button.onClick.Connect(root, [&context] { context.Resolve<signin::MailToSupport>().SendMailToSupport(); });
   AddProfileSpinner(context);
-
-  using enum users::ProfileScreenRequest;
-  const std::pair<const char*, users::ProfileScreenRequest> tabs[] = {{"profile-stats", Stats},
-                                                                      {"profile-friends", Friends},
-                                                                      {"profile-trophies", Trophies},
-                                                                      {"profile-history", Transactions},
-                                                                      {"profile-options", Options}};
-  for (const auto& [word, tab] : tabs) {
-    host.Link(word).Connect(root, [show, tab](const std::string&) { show(tab); });
-  }
-  host.Link("custom-avatar").Connect(root, [&context](const std::string&) {
-    context.Resolve<users::IWantToOpenCustomAvatarSetter>().OpenCustomAvatar();
-  });
 }
 
 }  // namespace zedivi::profile

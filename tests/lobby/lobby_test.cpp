@@ -407,7 +407,7 @@ TEST_F(LobbyTest, WhatRegistersWithTheHostIsHiddenShownAndClosedInItsPlace) {
   EXPECT_FALSE(friendsCanvas.IsActiveSelf());
 }
 
-TEST_F(LobbyTest, AFeaturesTopBarButtonGoesBeforeTheGiftsAndItsLinksReachItWithTheRestOfThePath) {
+TEST_F(LobbyTest, AFeaturesTopBarButtonGoesBeforeTheGiftsAndALinkRaisesOnlyTheScreensThatTheLinksKnow) {
   auto& host = The<ui::ScreenHost>();
   host.AddTopBarButton({.name = "Trophy", .glyph = ui::icons::kCards, .shown = ui::RowShown::Offline});
   Node& bar = *Scenes().Root()->Find("SafeArea/TopMenu");
@@ -420,11 +420,27 @@ TEST_F(LobbyTest, AFeaturesTopBarButtonGoesBeforeTheGiftsAndItsLinksReachItWithT
   EXPECT_FALSE(bar.Find("Buttons/Trophy")->IsActiveSelf()) << "Offline only";
   EXPECT_TRUE(bar.Find("Buttons/News")->IsActiveSelf()) << "Online only";
 
+  // A word that a feature gives the host is not a link's: the links name their screens themselves.
   std::vector<std::string> opened;
   host.Link("trophies").Connect(life, [&](const std::string& rest) { opened.push_back(rest); });
   auto& links = The<DeeplinkManagerScript>();
-  for (const char* link : {"/trophies/gold/1", "/trophies", "/trophy", "/Trophies"}) links.CheckInGameLink(link);
-  EXPECT_THAT(opened, ElementsAre("gold/1", ""));
+  std::string raised;
+  for (auto [event, name] : {std::pair{&links.showShop, "shop"},
+                             {&links.showMysteryGift, "gifts"},
+                             {&links.showEarnFreeChips, "free"},
+                             {&links.showFriendsInvite, "invite"},
+                             {&links.showGameInvitations, "invitations"},
+                             {&links.showEventPrizes, "prizes"}}) {
+    event->Connect(life, [&raised, name] { raised += std::string(name) + " "; });
+  }
+  for (const char* link :
+       {"/trophies/gold/1", "/trophies", "/Shop", "/classicshop/x", "/messagecenter", "/mysterygifts",
+        "/earn-free-chips", "/friends/invite", "/friends/x", "/game-invites", "/events", "/event-prizes"}) {
+    links.CheckInGameLink(link);
+  }
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(raised, "shop gifts gifts free invite invitations prizes prizes ");
+  EXPECT_THAT(Errors(), testing::Contains("Unknown ingamelink friends/x"));
 }
 
 // A status that the claim's kind lacks is warned of by the kind's own line and shows its undefined error: the gifts'

@@ -81,7 +81,6 @@ void InstallLeagues(ui::ScreenHost& host) {
   controller.nextLobbyLogic.Connect(controller, [&start] { start.AnnouncementOver(); });
   const auto open = [&controller](LeagueUIDisplayRequest request) { controller.RequestLeagueUI(request); };
   entry.onClick.Connect(controller, [open] { open(LeagueUIDisplayRequest::Top100); });
-  host.Link("leagues").Connect(controller, [open](const std::string&) { open(LeagueUIDisplayRequest::MyGroup); });
 }
 
 }  // namespace zedivi::progression

@@ -50,11 +50,8 @@ void InstallOwnProfile(ui::ScreenHost& host) {
   Node& root = host.Root();
   Container& context = root.Context();
   InstallPlayerProfile(host);
-  const auto show = [&context](users::ProfileScreenRequest tab) {
-    context.Resolve<users::IWantToShowPlayerProfileSetter>().ShowSpecificScreen(tab);
-  };
-  host.AddMenuRow({"Options", ui::icons::kSettings, "PROFILE_TAB_OPTIONS", ui::RowShown::Online})
-      .button.onClick.Connect(root, [show] { show(users::ProfileScreenRequest::Options); });
+  // Its tap is the menu's.
+  host.AddMenuRow({ui::kOptionsRow, ui::icons::kSettings, "PROFILE_TAB_OPTIONS", ui::RowShown::Online});
   host.AddMenuRow({"Mail", ui::icons::kMail, "ACCOUNT_MAIL_SUPPORT", ui::RowShown::Online})
       .button.onClick.Connect(root, [&context] { context.Resolve<signin::MailToSupport>().SendMailToSupport(); });
   AddProfileSpinner(context);

@@ -112,6 +112,10 @@ class IScreenSwitch {
 /// When a row of the menu shows.
 enum class RowShown { Always, Online, Offline };
 
+/// The rows whose taps the menu handles itself: it closes, and goes on to what the row names.
+inline constexpr char kClubsRow[] = "Clubs", kLeaguesRow[] = "Leagues", kEventOrGrandSlamRow[] = "EventOrGrandSlam",
+                      kOptionsRow[] = "Options";
+
 struct MenuRowEntry {
   /// The row's node.
   std::string name;

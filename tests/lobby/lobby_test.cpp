@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "clubs/launch/launch.h"
 #include "clubs/records/configuration.h"
 #include "drive/commands.h"
 #include "engine/canvas/screen.h"
@@ -27,6 +28,7 @@
 #include "ui/screen_host.h"
 #include "ui/widgets/badge.h"
 #include "ui/widgets/spinner_top_most.h"
+#include "users/profile_requests.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -598,6 +600,31 @@ TEST_F(LobbyTest, TheTopMenusOperationsRaiseTheirOwnEventsAndTheNewsButtonShowsT
   menu.ReceiveNumberDiaryNotif(0);
   EXPECT_FALSE(menu.diaryRedPastille->GetNode().IsActiveSelf());
   EXPECT_EQ(menu.diaryRedPastille->GetNode().Parent(), menu.giftButton->Parent()->Find("News"));
+}
+
+// The burger's entries go on once it is closing, through the top menu, except the options, which are asked first.
+TEST_F(LobbyTest, TheBurgersEntriesCloseItAndGoOnThroughTheTopMenu) {
+  auto& navigation = The<NavigationScript>();
+  BurgerPanelScript& burger = *navigation.BurgerPanel;
+  std::vector<std::string> heard;
+  The<clubs::IWantToGoToClubFromMenuStream>().Subscribe(
+      life, [&](clubs::WantToGoToClubFromMenu) { heard.push_back(burger.Open() ? "clubs, open" : "clubs"); });
+  The<users::IWantToShowPlayerProfileStream>().Subscribe(life, [&](const users::PlayerProfileShowParameters& shown) {
+    const bool own = shown.Uid == MainConfig().GetString(PersistentData::UidKey);
+    heard.push_back(std::string(own ? "own " : "other ") + std::to_string(static_cast<int>(shown.WantedState)) +
+                    (burger.Open() ? ", open" : ""));
+  });
+  for (void (BurgerPanelScript::*entry)() :
+       {&BurgerPanelScript::ToClub, &BurgerPanelScript::ToPlayerProfile, &BurgerPanelScript::Options}) {
+    burger.ToggleMenu();
+    ASSERT_TRUE(burger.Open());
+    (burger.*entry)();
+    EXPECT_FALSE(burger.Open());
+  }
+  EXPECT_THAT(heard, ElementsAre("clubs", "own 0", "own 4, open"));
+  // The rows that the clubs and the profile add are the menu's entries.
+  EXPECT_EQ(burger.toClubButton->GetNode().Name(), ui::kClubsRow);
+  EXPECT_EQ(burger.toOptionsButton->GetNode().Name(), ui::kOptionsRow);
 }
 
 // This lobby has no screen for the explanation of account links or for a player without friends: their switches

@@ -11,6 +11,7 @@
 #include "progression/competition_entry.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/user_avatar.h"
+#include "users/profile_requests.h"
 
 namespace zedivi::lobby {
 
@@ -23,7 +24,14 @@ class BurgerPanelScript final : public ComponentDisposable, public ui::IMenuRows
   void ToggleMenu();
   /// Silently.
   void CloseMenu();
+  /// The entries: each closes the menu, and most go on through the top menu.
+  void ToPlayerProfile();
+  void ToClub();
+  void League();
+  void ToZediviTourOrGrandSlam();
   void ContactSupport();
+  /// The profile is asked for its options before the menu closes.
+  void Options();
   void SetUserInfo(const std::string& playerName);
   void SetUserAvatar(const users::AvatarSpriteInfo& info) { profilAvatar->SetAvatarInfo(info); }
   /// The lobby's event and Grand Slam, which its competitions' entry shows.
@@ -35,7 +43,7 @@ class BurgerPanelScript final : public ComponentDisposable, public ui::IMenuRows
   Ref<Text> appVersion, profilText;
   Ref<ui::UserAvatarExposer> profilAvatar;
   Ref<animbind::BurgerMenuControllerReceiver> animator, buttonAnimator;
-  Ref<Button> toSupportButton;
+  Ref<Button> toProfileButton, toClubButton, toGameEventOrSlamButton, toLeagueButton, toSupportButton, toOptionsButton;
   Ref<CanvasLobbyMenuTopScript> canvasLobbyMenuTopScript;
   /// Where the added rows go: with the entries hidden offline, or after them.
   Ref<Node> onlineRows, rows;
@@ -45,6 +53,7 @@ class BurgerPanelScript final : public ComponentDisposable, public ui::IMenuRows
  private:
   void MyInitialize() override;
 
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
   InjectOptional<SoundManagerScript> soundManagerScript_;
   /// Absent from a lobby without competitions.
   InjectOptional<progression::EventOrGrandSlamEntryScript> eventOrGrandSlamEntry_;

@@ -61,6 +61,18 @@ void CanvasLobbyMenuTopScript::AvatarUpdated(const AvatarSpriteInfo& info) {
   burgerPanelScript->SetUserAvatar(info);
 }
 
+void CanvasLobbyMenuTopScript::ShowProfile() const {
+  wantToShowPlayerProfileSetter_->Show(config->GetString(PersistentData::UidKey));
+}
+
+void CanvasLobbyMenuTopScript::GoToZediviTour() const {
+  if (competitions_) competitions_->goToZediviTour.Invoke();
+}
+
+void CanvasLobbyMenuTopScript::GoToGrandSlam() const {
+  if (competitions_) competitions_->goToGrandSlam.Invoke();
+}
+
 void CanvasLobbyMenuTopScript::OpenHelpShift() const {
   LogDebug("Open Helpshift");
   requestHelpShiftFAQ.Invoke();

@@ -180,18 +180,12 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   BindStream<WantToGoToAchievementsStream>(context);
   BindStream<WantToGoToShopStream>(context);
   // Either portrait of the player opens their own profile.
-  const auto ownProfile = [&context] {
-    context.Resolve<users::IWantToShowPlayerProfileSetter>().ShowSpecificScreen(users::ProfileScreenRequest::Stats);
-  };
   const auto tappable = [](Node& node) -> Button& {
     node.Add<HitArea>();
     return node.Add<Button>();
   };
-  tappable(*menu.playerAvatar->GetNode().Parent()).onClick.Connect(menu, ownProfile);
-  tappable(*burger.profilAvatar->GetNode().Parent()->Parent()).onClick.Connect(burger, [&burger, ownProfile] {
-    burger.CloseMenu();
-    ownProfile();
-  });
+  tappable(*menu.playerAvatar->GetNode().Parent()).onClick.Connect(menu, &CanvasLobbyMenuTopScript::ShowProfile);
+  burger.toProfileButton = tappable(*burger.profilAvatar->GetNode().Parent()->Parent());
   view.homeButton = home.GetNode();
   view.giftButton = gift.GetNode();
   view.diaryButton = diary.GetNode();

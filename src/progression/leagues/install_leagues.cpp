@@ -70,7 +70,8 @@ void InstallLeagues(ui::ScreenHost& host) {
   });
 
   // The burger's entry, once the lobby's start tells of a season.
-  Button& entry = host.AddMenuRow({"Leagues", ui::icons::kTrophy, "BURGER_MENU_LEAGUES", ui::RowShown::Online}).button;
+  Button& entry =
+      host.AddMenuRow({ui::kLeaguesRow, ui::icons::kTrophy, "BURGER_MENU_LEAGUES", ui::RowShown::Online}).button;
   entry.GetNode().SetActive(false);
   context.Resolve<ILobbyStartAnswerStream>().Subscribe(leaderboard, [&entry](const LobbyStartAnswer& answer) {
     if (answer.Read<LeagueStartSection>().lg.sid >= 1) entry.GetNode().SetActive(true);
@@ -79,8 +80,6 @@ void InstallLeagues(ui::ScreenHost& host) {
   auto& controller = context.Resolve<LeaguesUIController>();
   controller.showZediviMode.Connect(controller, [&context] { context.Resolve<ILobbyRooms>().ShowZediviRooms(); });
   controller.nextLobbyLogic.Connect(controller, [&start] { start.AnnouncementOver(); });
-  const auto open = [&controller](LeagueUIDisplayRequest request) { controller.RequestLeagueUI(request); };
-  entry.onClick.Connect(controller, [open] { open(LeagueUIDisplayRequest::Top100); });
 }
 
 }  // namespace zedivi::progression

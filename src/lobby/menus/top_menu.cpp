@@ -16,6 +16,14 @@ void CanvasLobbyMenuTopScript::MyInitialize() {
   avatarSpriteInfoUpdatedStream_->Filter([this](const AvatarSpriteInfoPtr& info) { return IsCurrentUser(info->Uid); })
       .DelayFrames(2)
       .Subscribe(*this, [this](const AvatarSpriteInfoPtr& info) { AvatarUpdated(*info); });
+  openProfile->onClick.AddListener(*this, &CanvasLobbyMenuTopScript::ShowProfile);
+  openHome->Clicked().AddListener(*this, &CanvasLobbyMenuTopScript::GoToHome);
+  shopIncentiveButton->Clicked().AddListener(
+      *this, [setter = wantToShowShopIncentiveSetter_.Get()] { setter->ShowShopIncentiveFromButton(); });
+  shopIncentiveTimeLeftStream_->Subscribe(*this, [this](const shop::ShopIncentiveTimeLeft& left) {
+    shopIncentiveButton->GetNode().SetActive(left.TimeLeft > 0);
+    if (left.TimeLeft > 0) shopIncentiveTimer->Initialize(Seconds(left.TimeLeft), UnscaledTime());
+  });
 }
 
 ui::KitButton& CanvasLobbyMenuTopScript::AddButton(const ui::TopBarEntry& entry) {

@@ -7,6 +7,7 @@
 #include "lobby/menus/burger_panel.h"
 #include "lobby/menus/home_panel.h"
 #include "progression/leagues/leagues_controller.h"
+#include "shop/incentive/shop_incentive.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/badge.h"
 #include "ui/widgets/timer.h"
@@ -103,6 +104,12 @@ class CanvasLobbyMenuTopScript final
   Ref<Node> buttons, giftButton;
   /// The shop's button, and where the chips of a purchase fly to.
   Ref<Node> shopButton, shopButtonContainer;
+  /// The special offer's button, hidden while none runs, and the time that the offer has left under it.
+  Ref<ui::KitButton> shopIncentiveButton;
+  /// The portrait, which opens the player's own profile, and the way home.
+  Ref<Button> openProfile;
+  Ref<ui::KitButton> openHome;
+  Ref<ui::TimerV3Script> shopIncentiveTimer;
   Event<> goToShop;
   Event<> goToGift, goToDiary, goToFriend, goToHome, play, shareApplication, resetIconsAnimation, requestHelpShiftFAQ,
       increaseCriticalAnimationCount, decreaseCriticalAnimationCount;
@@ -117,6 +124,8 @@ class CanvasLobbyMenuTopScript final
   Inject<progression::IRequestShowLeagueUISetter> requestShowLeagueUISetter_;
   /// Absent from a lobby without competitions.
   InjectOptional<progression::EventOrGrandSlamEntryScript> competitions_;
+  Inject<shop::IWantToShowShopIncentiveSetter> wantToShowShopIncentiveSetter_;
+  Inject<shop::IShopIncentiveTimeLeftStream> shopIncentiveTimeLeftStream_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;

@@ -90,17 +90,15 @@ Node& BuildChipsCounter(Node& row, CanvasLobbyMenuTopScript& menu) {
 }
 
 /// The special offer's button, with the time that it has left under it. Hidden until there is an offer.
-void BuildShopIncentiveButton(Node& row) {
+void BuildShopIncentiveButton(Node& row, CanvasLobbyMenuTopScript& menu) {
   auto& offer = IconButton(row, "Offer", "", Centered(kKnobSize));
   Picture(offer.face->GetNode(), "Picture", "shop/offer_1", Stretch(2));
-  auto& script = row.Add<shop::ShopIncentiveButtonScript>();
-  offer.Clicked().Connect(script, &shop::ShopIncentiveButtonScript::Show);
   Node& time = Decoration(offer.GetNode(), "Time", {kFullyRound, theme::kRubyFill, {1.5f, theme::kIvory}},
                           BottomCenter({0, -14}, {96, 26}))
                    .GetNode();
-  script.timer =
+  menu.shopIncentiveTimer =
       BuildTimer<TimerV3Script>(time, "Timer", Stretch(), {{.font = Font::Black, .size = 18}, theme::kIvory});
-  script.button = offer.GetNode();
+  menu.shopIncentiveButton = offer;
   offer.GetNode().SetActive(false);
 }
 
@@ -150,7 +148,7 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
             MiddleLeft({}, {320, 60}), TextAlign::Left);
   menu.playerName->GetNode().Add<LayoutElement>(LayoutWish{.preferred = 0, .min = 0, .flexible = 1});
   menu.playerName->GetNode().Add<NameNeedsRoom>(*menu.playerName);
-  BuildShopIncentiveButton(row);
+  BuildShopIncentiveButton(row, menu);
   Node& chips = BuildChipsCounter(row, menu);
   auto& shopButton = IconButton(row, "Shop", icons::kShop, Centered(kKnobSize));
   shopButton.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToShop);
@@ -165,7 +163,7 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   menu.giftsNotification = BuildBadge(gift.GetNode());
   menu.giftButton = gift.GetNode();
   auto& home = IconButton(row, "Home", icons::kHome, Centered(kKnobSize));
-  home.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToHome);
+  menu.openHome = home;
   BuildBurgerButton(row, *view.burger);
   menu.BecameEnabled().Subscribe(menu, [&menu, &chips, &shopButton, &diary, &gift, entries = view.onlineEntries] {
     for (Node* node : {&chips, &shopButton.GetNode(), &diary.GetNode(), &gift.GetNode(), entries.Get()})
@@ -184,7 +182,7 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
     node.Add<HitArea>();
     return node.Add<Button>();
   };
-  tappable(*menu.playerAvatar->GetNode().Parent()).onClick.Connect(menu, &CanvasLobbyMenuTopScript::ShowProfile);
+  menu.openProfile = tappable(*menu.playerAvatar->GetNode().Parent());
   burger.toProfileButton = tappable(*burger.profilAvatar->GetNode().Parent()->Parent());
   view.homeButton = home.GetNode();
   view.giftButton = gift.GetNode();

@@ -23,6 +23,7 @@
 #include "lobby/start/lobby_helper_script.h"
 #include "lobby/start/lobby_logic_script.h"
 #include "lobby/start/lobby_streams.h"
+#include "progression/leaderboard.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"
@@ -622,6 +623,11 @@ TEST_F(LobbyTest, TheBurgersEntriesCloseItAndGoOnThroughTheTopMenu) {
     EXPECT_FALSE(burger.Open());
   }
   EXPECT_THAT(heard, ElementsAre("clubs", "own 0", "own 4, open"));
+  // The leagues' entry shows once a season's configuration came, through the leaderboard.
+  Node& leagues = burger.toLeagueButton->GetNode();
+  leagues.SetActive(false);
+  The<progression::LeaderboardScript>().ReceiveLeaguesConfig(progression::LeagueConfig{});
+  EXPECT_TRUE(leagues.IsActiveSelf());
   // The rows that the clubs and the profile add are the menu's entries.
   EXPECT_EQ(burger.toClubButton->GetNode().Name(), ui::kClubsRow);
   EXPECT_EQ(burger.toOptionsButton->GetNode().Name(), ui::kOptionsRow);

@@ -17,6 +17,7 @@ namespace zedivi::lobby {
 
 void BurgerPanelScript::MyInitialize() {
   appVersion->SetText(Localize("BURGER_MENU_APP_VERSION", {{"%APP_VERSION%", ApplicationVersion()}}));
+  if (toLeagueButton) toLeagueButton->GetNode().SetActive(leagueConfig_.has_value());
   const std::pair<Ref<Button>*, void (BurgerPanelScript::*)()> entries[] = {
       {&toProfileButton, &BurgerPanelScript::ToPlayerProfile},
       {&toClubButton, &BurgerPanelScript::ToClub},
@@ -40,6 +41,11 @@ void BurgerPanelScript::ToggleMenu() {
 
 void BurgerPanelScript::CloseMenu() {
   if (open_) ToggleMenu();
+}
+
+void BurgerPanelScript::ReceiveLeaguesConfig(const progression::LeagueConfig& config) {
+  leagueConfig_ = config;
+  if (toLeagueButton) toLeagueButton->GetNode().SetActive(true);
 }
 
 void BurgerPanelScript::ToPlayerProfile() {

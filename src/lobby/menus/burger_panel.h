@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "animbind/burger_menu_controller.h"
@@ -9,6 +10,7 @@
 #include "foundation/components/component_disposable.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "progression/competition_entry.h"
+#include "progression/leaderboard.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/profile_requests.h"
@@ -18,7 +20,9 @@ namespace zedivi::lobby {
 class CanvasLobbyMenuTopScript;
 
 /// The menu behind the top bar's last button. It holds the rows that the lobby's screens add through the host.
-class BurgerPanelScript final : public ComponentDisposable, public ui::IMenuRows {
+class BurgerPanelScript final : public ComponentDisposable,
+                                public ui::IMenuRows,
+                                public Implements<progression::ILeaguesConfigReceiver> {
  public:
   bool Open() const { return open_; }
   void ToggleMenu();
@@ -37,6 +41,8 @@ class BurgerPanelScript final : public ComponentDisposable, public ui::IMenuRows
   /// The lobby's event and Grand Slam, which its competitions' entry shows.
   void ReceiveGameEventInformation(const progression::GameEventInformation& info);
   void ReceiveGrandSlamInformation(const std::shared_ptr<progression::GrandSlamInformation>& info);
+  /// A season runs: its entry shows.
+  void ReceiveLeaguesConfig(const progression::LeagueConfig& config) override;
   /// Below the support's row; those for the server among the entries hidden offline.
   ui::MenuRow AddRow(const ui::MenuRowEntry& entry) override;
 
@@ -58,6 +64,7 @@ class BurgerPanelScript final : public ComponentDisposable, public ui::IMenuRows
   /// Absent from a lobby without competitions.
   InjectOptional<progression::EventOrGrandSlamEntryScript> eventOrGrandSlamEntry_;
   bool open_ = false;
+  std::optional<progression::LeagueConfig> leagueConfig_;
 };
 
 /// The burger button's badge.

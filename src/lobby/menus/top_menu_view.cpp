@@ -36,6 +36,7 @@ UserAvatarExposer& BuildPortrait(Node& parent, float margin, float side) {
 void BuildBurgerMenu(Node& parent, TopMenuView& view) {
   Node& root = parent.AddChild("BurgerMenu");
   auto& burger = root.Add<BurgerPanelScript>();
+  root.Context().BindInstance(burger).WithoutSelf();
   auto& settings = root.Add<HomePanelScript>();
   const auto [outside, column, scroll] = BuildDropMenu(root);
   outside.onClick.Connect(burger, &BurgerPanelScript::CloseMenu);

@@ -69,13 +69,8 @@ void InstallLeagues(ui::ScreenHost& host) {
     if (announcement == LobbyAnnouncement::LeagueResult) leaderboard.RequestLeagueResult(users::LeagueId::None);
   });
 
-  // The burger's entry, once the lobby's start tells of a season.
-  Button& entry =
-      host.AddMenuRow({ui::kLeaguesRow, ui::icons::kTrophy, "BURGER_MENU_LEAGUES", ui::RowShown::Online}).button;
-  entry.GetNode().SetActive(false);
-  context.Resolve<ILobbyStartAnswerStream>().Subscribe(leaderboard, [&entry](const LobbyStartAnswer& answer) {
-    if (answer.Read<LeagueStartSection>().lg.sid >= 1) entry.GetNode().SetActive(true);
-  });
+  // The burger's entry, which shows once the lobby's start tells of a season.
+  host.AddMenuRow({ui::kLeaguesRow, ui::icons::kTrophy, "BURGER_MENU_LEAGUES", ui::RowShown::Online});
 
   auto& controller = context.Resolve<LeaguesUIController>();
   controller.showZediviMode.Connect(controller, [&context] { context.Resolve<ILobbyRooms>().ShowZediviRooms(); });

@@ -41,7 +41,6 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindController<MyClubCoatOfArmController>(container);
 
   using namespace main_menu;
-  BindController<WantToGoToClubFromMenuStream>(container);
   BindStream<WantToGoToClubsStream>(container);
   BindStream<WantToGoToClubFromAgendaStream>(container);
   BindStream<WantToOpenClubsCanvasStream>(container);

@@ -306,7 +306,7 @@ ClubsScreen InstallClubsScreen(ScreenHost& host, std::function<void(Text&)> show
   discovery::BuildClubInformation(host);
   // Over the join requests, from which it opens.
   discovery::BuildUserClubJoinHistory(host);
-  MenuRow row = host.AddMenuRow({"Clubs", icons::kClub, "BURGER_MENU_CLUB", RowShown::Online, true});
+  MenuRow row = host.AddMenuRow({ui::kClubsRow, icons::kClub, "BURGER_MENU_CLUB", RowShown::Online, true});
   screen.entry = row.button;
   Container& context = host.Root().Context();
   Node& entry = row.button.GetNode();

@@ -103,11 +103,6 @@ void InstallClubs(ui::ScreenHost& host) {
   BindSpinnerSource<shops::ILicencePackListFailedStream, kHideSpinnerSource>(context);
   BindSpinnerSource<editor::IClubsCoatOfArmEditorRequestSaveCoatOfArmStream, kShowSpinnerSource>(context);
   BindSpinnerSource<editor::IClubsCoatOfArmEditorSaveAnswerStream, kHideSpinnerSource>(context);
-
-  screen.entry->onClick.Connect(*screen.entry,
-                                [&context] { context.Resolve<WantToGoToClubFromMenuStream>().GoToClubs(); });
-  host.Link("club").Connect(*screen.entry,
-                            [&context] { context.Resolve<IWantToGoToClubFromAgendaSetter>().SetGoToClubs(); });
 }
 
 }  // namespace zedivi::clubs

@@ -50,27 +50,11 @@ void InstallOwnProfile(ui::ScreenHost& host) {
   Node& root = host.Root();
   Container& context = root.Context();
   InstallPlayerProfile(host);
-  const auto show = [&context](users::ProfileScreenRequest tab) {
-    context.Resolve<users::IWantToShowPlayerProfileSetter>().ShowSpecificScreen(tab);
-  };
-  host.AddMenuRow({"Options", ui::icons::kSettings, "PROFILE_TAB_OPTIONS", ui::RowShown::Online})
-      .button.onClick.Connect(root, [show] { show(users::ProfileScreenRequest::Options); });
+  // Its tap is the menu's.
+  host.AddMenuRow({ui::kOptionsRow, ui::icons::kSettings, "PROFILE_TAB_OPTIONS", ui::RowShown::Online});
   host.AddMenuRow({"Mail", ui::icons::kMail, "ACCOUNT_MAIL_SUPPORT", ui::RowShown::Online})
       .button.onClick.Connect(root, [&context] { context.Resolve<signin::MailToSupport>().SendMailToSupport(); });
   AddProfileSpinner(context);
-
-  using enum users::ProfileScreenRequest;
-  const std::pair<const char*, users::ProfileScreenRequest> tabs[] = {{"profile-stats", Stats},
-                                                                      {"profile-friends", Friends},
-                                                                      {"profile-trophies", Trophies},
-                                                                      {"profile-history", Transactions},
-                                                                      {"profile-options", Options}};
-  for (const auto& [word, tab] : tabs) {
-    host.Link(word).Connect(root, [show, tab](const std::string&) { show(tab); });
-  }
-  host.Link("custom-avatar").Connect(root, [&context](const std::string&) {
-    context.Resolve<users::IWantToOpenCustomAvatarSetter>().OpenCustomAvatar();
-  });
 }
 
 }  // namespace zedivi::profile

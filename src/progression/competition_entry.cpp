@@ -25,16 +25,12 @@ void EventOrGrandSlamEntryScript::Update() {
   grandSlamIcon->SetActive(!event_);
 }
 
-void EventOrGrandSlamEntryScript::ToZediviTourOrGrandSlam() {
-  if (event_) return goToZediviTour.Invoke();
-  if (grandSlam_) goToGrandSlam.Invoke();
-}
-
 EventOrGrandSlamEntryScript& EventOrGrandSlamEntry(ui::ScreenHost& host) {
   Container& context = host.Root().Context();
   if (auto* entry = context.TryResolve<EventOrGrandSlamEntryScript>()) return *entry;
   Button& button =
-      host.AddMenuRow({"EventOrGrandSlam", ui::icons::kTrophy, "BURGER_MENU_ZEDIVI_TOUR", ui::RowShown::Online}).button;
+      host.AddMenuRow({ui::kEventOrGrandSlamRow, ui::icons::kTrophy, "BURGER_MENU_ZEDIVI_TOUR", ui::RowShown::Online})
+          .button;
   auto& entry = button.GetNode().Add<EventOrGrandSlamEntryScript>();
   entry.button = button;
   entry.label = button.GetNode().Find("Label")->Get<Text>();
@@ -44,7 +40,6 @@ EventOrGrandSlamEntryScript& EventOrGrandSlamEntry(ui::ScreenHost& host) {
   entry.grandSlamIcon =
       ui::Picture(button.GetNode(), "GrandSlam", "rewards/shield_gold", trophy.GetPlacement()).GetNode();
   entry.grandSlamIcon->SetActive(false);
-  button.onClick.Connect(entry, &EventOrGrandSlamEntryScript::ToZediviTourOrGrandSlam);
   button.GetNode().SetActive(false);
   context.BindInstance(entry);
   return entry;

@@ -22,10 +22,10 @@ class EventOrGrandSlamEntryScript final : public Component {
   void ReceiveGameEventInformation(const GameEventInformation& info);
   /// A Grand Slam runs while one of its variants does.
   void ReceiveGrandSlamInformation(const std::shared_ptr<GrandSlamInformation>& info);
-  /// The row's tap: the event wins over the Grand Slam.
-  void ToZediviTourOrGrandSlam();
+  bool HasEvent() const { return event_; }
+  bool HasGrandSlam() const { return grandSlam_; }
 
-  /// A tap, as the row names it.
+  /// The menu's wish to see the event's leaderboard, or the Grand Slam's.
   Event<> goToZediviTour, goToGrandSlam;
   Ref<Button> button;
   Ref<Text> label;

@@ -57,7 +57,6 @@ void AddShopIncentive(Container& context) {
   // Built the first time that the offer shows.
   popups.AddView({ui::TypePopup::ShopPromotion},
                  [views = Ref<Node>(layer)]() -> ui::IPopupBase& { return BuildPopupShopIncentive(*views); });
-  PopupsInstaller::InstallBindings(context);
 }
 
 }  // namespace
@@ -73,7 +72,6 @@ void InstallLobbyShop(ui::ScreenHost& host) {
   Container& context = root.Context();
   ShopChipsInstaller::InstallBindings(root);
   BindStream<ShopIncentivesStream>(context);
-  CanvasAnimationFullScreenInstaller::InstallBindings(context);
   BuildCanvasAnimationFullScreen(root);
 
   auto& shop = InstallShop(host);

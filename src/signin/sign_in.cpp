@@ -236,9 +236,6 @@ void InstallSignIn(Node& projectRoot) {
 
 SignIn BuildSignIn(Node& parent, ui::IPopupManager& popups) {
   Container& context = parent.Context();
-  BindStream<WebServiceLoginSucceededStream>(context);
-  BindStream<LoginOverStream>(context);
-  BindStream<IsInstallStream>(context);
   context.Bind<EventResultShare>();
 
   Node& node = parent.AddChild("SignIn");

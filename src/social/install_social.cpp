@@ -152,9 +152,7 @@ void InstallSocial(ui::ScreenHost& host) {
     center.InviteFriends.Connect(*share, invite);
     send.WantMoreFriend.Connect(*share, invite);
   }
-  host.Link("friends").Connect(center, [&host, share](const std::string& rest) {
-    if (rest.empty()) return (void)host.OpenLink("profile-friends", "");
-    if (rest != "invite") return LogError("Unknown ingamelink friends/{0}", rest);
+  host.Link("friends").Connect(center, [share](const std::string&) {
     if (share) share->Share();
   });
 }

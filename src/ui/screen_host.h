@@ -22,7 +22,8 @@
 //                                   the same panel, whose nodes `build` makes the first time that it is asked for
 //   AddBackTarget(place, target)    something else that the back key folds (a menu, a list), at its place
 //   MenuRow AddMenuRow({name, glyph, labelKey, shown, badge})
-//                                   a row of the scene's menu, which closes the menu before its own listeners run
+//                                   a row of the scene's menu, which closes the menu before its own listeners run;
+//                                   the menu's own entries (`kClubsRow`, ...) take the menu's handlers instead
 //   KitButton& AddTopBarButton({name, glyph, shown})
 //                                   a button of the scene's top bar, after the bar's own news and before its gifts,
 //                                   home and menu
@@ -31,8 +32,8 @@
 //                                   the top bar's own gifts button, and the count on it
 //   topBar->DiaryClicked(), topBar->ReceiveNumberDiaryNotif(n)
 //                                   the top bar's own news button, and the count of unread news on it
-//   Event<std::string>& Link(word)  what a link such as "/club" or "/club/x" opens: its first word; listeners get the
-//                                   rest of its path ("x")
+//   Event<std::string>& Link(word)  the screen that the links' router opens under `word` (a link "/shop" opens
+//                                   "shop"); listeners get what the router hands on
 //
 // and, bound in the scene's context for the features' own streams and controllers to inject:
 //
@@ -111,6 +112,10 @@ class IScreenSwitch {
 
 /// When a row of the menu shows.
 enum class RowShown { Always, Online, Offline };
+
+/// The rows whose taps the menu handles itself: it closes, and goes on to what the row names.
+inline constexpr char kClubsRow[] = "Clubs", kLeaguesRow[] = "Leagues", kEventOrGrandSlamRow[] = "EventOrGrandSlam",
+                      kOptionsRow[] = "Options";
 
 struct MenuRowEntry {
   /// The row's node.
@@ -226,8 +231,8 @@ class ScreenHost final : public Component {
   KitButton& AddTopBarButton(const TopBarEntry& entry) { return topBar->AddButton(entry); }
   /// Throws in a scene without navigation.
   void ShowTopBar(bool shown) { navigation->ShowTopBar(shown); }
-  /// The screen that links whose path starts with `word` open, for the feature that shows it to listen to: a link
-  /// "/word/rest" raises it with "rest". A word is one feature's.
+  /// The screen that the links' router opens under `word`, for the feature that shows it to listen to, with what the
+  /// router hands on. A word is one feature's.
   Event<std::string>& Link(const std::string& word) { return links_[word]; }
   /// Raises the link's event and says true, or says false when no feature listens to the word.
   bool OpenLink(const std::string& word, const std::string& rest) const;

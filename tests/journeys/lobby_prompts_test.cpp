@@ -20,6 +20,7 @@
 #include "standin/stand_in.h"
 #include "standin/world.h"
 #include "ui/screen_host.h"
+#include "users/profile_requests.h"
 #include "web/client.h"
 #include "web/transport/task_http.h"
 
@@ -399,9 +400,14 @@ TEST_F(LobbyPrompts, LinksAndNotificationsNameTheirScreensExactly) {
   // The invitation to play is the device's share sheet.
   auto& shared = driver->Kits().sharing->shared;
   auto& host = The<ui::ScreenHost>();
-  for (const char* tab : {"profile-friends", "profile-history"}) {
-    host.Link(tab).Connect(test, [&opened, tab](const std::string&) { opened += tab; });
-  }
+  // The profile's tabs are asked of the profile itself.
+  host.Root().Context().Resolve<users::IWantToShowPlayerProfileStream>().Subscribe(
+      test, [&opened](const users::PlayerProfileShowParameters& shown) {
+        using enum users::ProfileScreenRequest;
+        opened += shown.WantedState == Friends        ? "profile-friends"
+                  : shown.WantedState == Transactions ? "profile-history"
+                                                      : "?";
+      });
   push.OnAppOpenedWithDailyBonus.Connect(test, [&] { opened += "bonus"; });
 
   const std::pair<const char*, const char*> cases[] = {{"  /shop/x", "shop"},

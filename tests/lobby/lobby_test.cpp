@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "clubs/launch/launch.h"
 #include "clubs/records/configuration.h"
 #include "drive/commands.h"
 #include "engine/canvas/screen.h"
@@ -22,11 +23,13 @@
 #include "lobby/start/lobby_helper_script.h"
 #include "lobby/start/lobby_logic_script.h"
 #include "lobby/start/lobby_streams.h"
+#include "progression/leaderboard.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/badge.h"
 #include "ui/widgets/spinner_top_most.h"
+#include "users/profile_requests.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -407,7 +410,7 @@ TEST_F(LobbyTest, WhatRegistersWithTheHostIsHiddenShownAndClosedInItsPlace) {
   EXPECT_FALSE(friendsCanvas.IsActiveSelf());
 }
 
-TEST_F(LobbyTest, AFeaturesTopBarButtonGoesBeforeTheGiftsAndItsLinksReachItWithTheRestOfThePath) {
+TEST_F(LobbyTest, AFeaturesTopBarButtonGoesBeforeTheGiftsAndALinkRaisesOnlyTheScreensThatTheLinksKnow) {
   auto& host = The<ui::ScreenHost>();
   host.AddTopBarButton({.name = "Trophy", .glyph = ui::icons::kCards, .shown = ui::RowShown::Offline});
   Node& bar = *Scenes().Root()->Find("SafeArea/TopMenu");
@@ -420,11 +423,27 @@ TEST_F(LobbyTest, AFeaturesTopBarButtonGoesBeforeTheGiftsAndItsLinksReachItWithT
   EXPECT_FALSE(bar.Find("Buttons/Trophy")->IsActiveSelf()) << "Offline only";
   EXPECT_TRUE(bar.Find("Buttons/News")->IsActiveSelf()) << "Online only";
 
+  // A word that a feature gives the host is not a link's: the links name their screens themselves.
   std::vector<std::string> opened;
   host.Link("trophies").Connect(life, [&](const std::string& rest) { opened.push_back(rest); });
   auto& links = The<DeeplinkManagerScript>();
-  for (const char* link : {"/trophies/gold/1", "/trophies", "/trophy", "/Trophies"}) links.CheckInGameLink(link);
-  EXPECT_THAT(opened, ElementsAre("gold/1", ""));
+  std::string raised;
+  for (auto [event, name] : {std::pair{&links.showShop, "shop"},
+                             {&links.showMysteryGift, "gifts"},
+                             {&links.showEarnFreeChips, "free"},
+                             {&links.showFriendsInvite, "invite"},
+                             {&links.showGameInvitations, "invitations"},
+                             {&links.showEventPrizes, "prizes"}}) {
+    event->Connect(life, [&raised, name] { raised += std::string(name) + " "; });
+  }
+  for (const char* link :
+       {"/trophies/gold/1", "/trophies", "/Shop", "/classicshop/x", "/messagecenter", "/mysterygifts",
+        "/earn-free-chips", "/friends/invite", "/friends/x", "/game-invites", "/events", "/event-prizes"}) {
+    links.CheckInGameLink(link);
+  }
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(raised, "shop gifts gifts free invite invitations prizes prizes ");
+  EXPECT_THAT(Errors(), testing::Contains("Unknown ingamelink friends/x"));
 }
 
 // A status that the claim's kind lacks is warned of by the kind's own line and shows its undefined error: the gifts'
@@ -582,6 +601,36 @@ TEST_F(LobbyTest, TheTopMenusOperationsRaiseTheirOwnEventsAndTheNewsButtonShowsT
   menu.ReceiveNumberDiaryNotif(0);
   EXPECT_FALSE(menu.diaryRedPastille->GetNode().IsActiveSelf());
   EXPECT_EQ(menu.diaryRedPastille->GetNode().Parent(), menu.giftButton->Parent()->Find("News"));
+}
+
+// The burger's entries go on once it is closing, through the top menu, except the options, which are asked first.
+TEST_F(LobbyTest, TheBurgersEntriesCloseItAndGoOnThroughTheTopMenu) {
+  auto& navigation = The<NavigationScript>();
+  BurgerPanelScript& burger = *navigation.BurgerPanel;
+  std::vector<std::string> heard;
+  The<clubs::IWantToGoToClubFromMenuStream>().Subscribe(
+      life, [&](clubs::WantToGoToClubFromMenu) { heard.push_back(burger.Open() ? "clubs, open" : "clubs"); });
+  The<users::IWantToShowPlayerProfileStream>().Subscribe(life, [&](const users::PlayerProfileShowParameters& shown) {
+    const bool own = shown.Uid == MainConfig().GetString(PersistentData::UidKey);
+    heard.push_back(std::string(own ? "own " : "other ") + std::to_string(static_cast<int>(shown.WantedState)) +
+                    (burger.Open() ? ", open" : ""));
+  });
+  for (void (BurgerPanelScript::*entry)() :
+       {&BurgerPanelScript::ToClub, &BurgerPanelScript::ToPlayerProfile, &BurgerPanelScript::Options}) {
+    burger.ToggleMenu();
+    ASSERT_TRUE(burger.Open());
+    (burger.*entry)();
+    EXPECT_FALSE(burger.Open());
+  }
+  EXPECT_THAT(heard, ElementsAre("clubs", "own 0", "own 4, open"));
+  // The leagues' entry shows once a season's configuration came, through the leaderboard.
+  Node& leagues = burger.toLeagueButton->GetNode();
+  leagues.SetActive(false);
+  The<progression::LeaderboardScript>().ReceiveLeaguesConfig(progression::LeagueConfig{});
+  EXPECT_TRUE(leagues.IsActiveSelf());
+  // The rows that the clubs and the profile add are the menu's entries.
+  EXPECT_EQ(burger.toClubButton->GetNode().Name(), ui::kClubsRow);
+  EXPECT_EQ(burger.toOptionsButton->GetNode().Name(), ui::kOptionsRow);
 }
 
 // This lobby has no screen for the explanation of account links or for a player without friends: their switches

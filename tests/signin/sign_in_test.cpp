@@ -6,6 +6,8 @@
 #include "analytics/event_logger.h"
 #include "foundation/session/const.h"
 #include "foundation/session/persistent_data.h"
+#include "foundation/streams/bindings.h"
+#include "signin/login_streams.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "users/avatars/users_avatar_service.h"
@@ -74,6 +76,10 @@ void SignInTest::BuildLobby(Node& root) {
   webservice::AddWebservice(root);
   auto& navigation = root.Add<Navigation>();
   root.Context().BindInstance<IObservable<NavigationToFacebookLogin>>(navigation);
+  // The sign-in's streams, as the lobby's installer binds them.
+  BindStream<WebServiceLoginSucceededStream>(root.Context());
+  BindStream<LoginOverStream>(root.Context());
+  BindStream<IsInstallStream>(root.Context());
 
   const SignIn signIn = BuildSignIn(root, popups);
   auto& manager = signIn.manager;

@@ -43,12 +43,6 @@ struct IClubsConfigInitialized {
 
 struct IClubBadgeValueStream : virtual IObservable<int> {};
 
-/// The burger menu's club entry.
-class WantToGoToClubFromMenuStream final : public SubjectStream<WantToGoToClubFromMenu, IWantToGoToClubFromMenuStream> {
- public:
-  void GoToClubs() { OnNext({}); }
-};
-
 class WantToGoToClubFromAgendaStream final
     : public SubjectStream<WantToGoToClubFromAgenda, IWantToGoToClubFromAgendaStream, IWantToGoToClubFromAgendaSetter> {
  public:

@@ -198,13 +198,43 @@ void DeeplinkManagerScript::CheckInGameLink(const std::string& link) {
   if (!match) return;
   const std::string first = match->Group("first"), second = match->Group("second");
 
-  if (host_->OpenLink(first, second)) return;
-  if (first == "play") {
+  using enum users::ProfileScreenRequest;
+  const auto profile = [this](users::ProfileScreenRequest tab) {
+    wantToShowPlayerProfileSetter->ShowSpecificScreen(tab);
+  };
+  if (first == "events" || first == "event-prizes") {
+    showEventPrizes.Invoke();
+  } else if (first == "shop" || first == "classicshop") {
+    showShop.Invoke();
+  } else if (first == "messagecenter" || first == "mysterygifts") {
+    showMysteryGift.Invoke();
+  } else if (first == "earn-free-chips") {
+    showEarnFreeChips.Invoke();
+  } else if (first == "game-invites") {
+    showGameInvitations.Invoke();
+  } else if (first == "play") {
     if (second.empty() || second == "zedivi") return showGameRoomZedivi.Invoke();
     second == "coinche" ? showGameRoomCoinche.Invoke() : LogError("Unknow in game link play/{0}", second);
+  } else if (first == "friends") {
+    if (second.empty()) return profile(Friends);
+    second == "invite" ? showFriendsInvite.Invoke() : LogError("Unknown ingamelink friends/{0}", second);
+  } else if (first == "profile-stats") {
+    profile(Stats);
+  } else if (first == "profile-friends") {
+    profile(Friends);
+  } else if (first == "profile-trophies") {
+    profile(Trophies);
+  } else if (first == "profile-history") {
+    profile(Transactions);
+  } else if (first == "profile-options") {
+    profile(Options);
+  } else if (first == "custom-avatar") {
+    wantToOpenCustomAvatarSetter->OpenCustomAvatar();
+  } else if (first == "club") {
+    wantToGoToClubFromAgendaSetter->SetGoToClubs();
   } else if (first == "leagues") {
-    // The leagues listen to their word while the scene has them.
-    LogError("DeeplinkManager error, no requestShowLeagueUISetter");
+    if (!requestShowLeagueUISetter) return LogError("DeeplinkManager error, no requestShowLeagueUISetter");
+    requestShowLeagueUISetter->RequestLeagueUI(progression::LeagueUIDisplayRequest::MyGroup);
   } else if (first == "helpshift") {
     second.empty() ? LogError("Unknown helpshift section to open with in game link") : showHelpshift.Invoke(second);
   } else if (first == "save-email") {

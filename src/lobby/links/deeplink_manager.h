@@ -2,11 +2,13 @@
 
 #include <map>
 
+#include "clubs/launch/launch.h"
 #include "foundation/result/result.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/lobby_contracts.h"
 #include "lobby/links/claim_results.h"
 #include "lobby/start/launch_prompts.h"
+#include "progression/leagues/leagues_controller.h"
 #include "social/gift_services.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
@@ -25,14 +27,21 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   void InformConnectionLost() { connectionLost_ = true; }
   /// The address that the game was opened with, only told.
   void deeplinkReceived(const std::string& launchUrl);
-  /// Opens a web address, or the screen that a path such as "/play/coinche" names: its first word's, when a feature
-  /// registered it with the host.
+  /// Opens a web address, or the screen that a path such as "/play/coinche" names.
   void CheckInGameLink(const std::string& link) override;
 
   Ref<ui::PopupConfig> saveEmailPopup;
-  Event<> showGameRoomZedivi, showGameRoomCoinche;
+  /// The screens that a link opens, wired by the scene.
+  Event<> showShop, showMysteryGift, showFriendsInvite, showGameRoomZedivi, showGameRoomCoinche, showEarnFreeChips,
+      showGameInvitations, showEventPrizes;
   /// With the name of a help section.
   Event<std::string> showHelpshift;
+
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter;
+  Inject<users::IWantToOpenCustomAvatarSetter> wantToOpenCustomAvatarSetter;
+  Inject<clubs::IWantToGoToClubFromAgendaSetter> wantToGoToClubFromAgendaSetter;
+  /// Absent from a scene without the leagues.
+  InjectOptional<progression::IRequestShowLeagueUISetter> requestShowLeagueUISetter;
 
  private:
   using Answer = std::optional<social::DudeRivokAnswer>;
@@ -62,8 +71,6 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   Inject<PersistentData> data_;
   Inject<web::TaskClient> taskClient_;
   Inject<social::ILinkGiftsService> webservice_;
-  /// Where the features register the links that lead to their screens.
-  Inject<ui::ScreenHost> host_;
   Inject<ui::IPopupManager> popupManager_;
   /// The result that each popup being asked stands for: its close forgets that one.
   std::map<const ui::PopupConfig*, std::string> closeKeys_;

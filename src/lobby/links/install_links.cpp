@@ -43,6 +43,16 @@ void AddDeepLinks(LobbyParts& parts) {
       OpenRooms(navigation, gameMode, variant).Forget(links);
     });
   };
+  // The features' screens take their place through the host, under their own words.
+  const auto opens = [&links, host = parts.host](Event<>& link, const char* word, const char* rest = "") {
+    link.Connect(links, [host, word, rest] { host->OpenLink(word, rest); });
+  };
+  opens(links.showShop, "shop");
+  opens(links.showMysteryGift, "mysterygifts");
+  opens(links.showEarnFreeChips, "earn-free-chips");
+  opens(links.showFriendsInvite, "friends", "invite");
+  opens(links.showGameInvitations, "game-invites");
+  opens(links.showEventPrizes, "event-prizes");
   opensRooms(links.showGameRoomZedivi, protocol::GameType::VariantIdZediviClassic);
   opensRooms(links.showGameRoomCoinche, protocol::GameType::VariantIdZediviCoinche);
   // A link's words only choose among the help's own sections; one that the help lacks opens its front page.

@@ -1,5 +1,8 @@
 #include "lobby/menus/burger_panel.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "clubs/launch/burger_badge.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
@@ -14,7 +17,17 @@ namespace zedivi::lobby {
 
 void BurgerPanelScript::MyInitialize() {
   appVersion->SetText(Localize("BURGER_MENU_APP_VERSION", {{"%APP_VERSION%", ApplicationVersion()}}));
-  toSupportButton->onClick.AddListener(*this, &BurgerPanelScript::ContactSupport);
+  if (toLeagueButton) toLeagueButton->GetNode().SetActive(leagueConfig_.has_value());
+  const std::pair<Ref<Button>*, void (BurgerPanelScript::*)()> entries[] = {
+      {&toProfileButton, &BurgerPanelScript::ToPlayerProfile},
+      {&toClubButton, &BurgerPanelScript::ToClub},
+      {&toLeagueButton, &BurgerPanelScript::League},
+      {&toGameEventOrSlamButton, &BurgerPanelScript::ToZediviTourOrGrandSlam},
+      {&toSupportButton, &BurgerPanelScript::ContactSupport},
+      {&toOptionsButton, &BurgerPanelScript::Options}};
+  for (const auto& [button, handler] : entries) {
+    if (*button) (*button)->onClick.AddListener(*this, handler);
+  }
 }
 
 void BurgerPanelScript::ToggleMenu() {
@@ -30,9 +43,42 @@ void BurgerPanelScript::CloseMenu() {
   if (open_) ToggleMenu();
 }
 
+void BurgerPanelScript::ReceiveLeaguesConfig(const progression::LeagueConfig& config) {
+  leagueConfig_ = config;
+  if (toLeagueButton) toLeagueButton->GetNode().SetActive(true);
+}
+
+void BurgerPanelScript::ToPlayerProfile() {
+  ToggleMenu();
+  canvasLobbyMenuTopScript->ShowProfile();
+}
+
+void BurgerPanelScript::ToClub() {
+  ToggleMenu();
+  canvasLobbyMenuTopScript->GoToClubs();
+}
+
+void BurgerPanelScript::League() {
+  ToggleMenu();
+  canvasLobbyMenuTopScript->GoToGeneralLeague();
+}
+
+void BurgerPanelScript::ToZediviTourOrGrandSlam() {
+  ToggleMenu();
+  if (!eventOrGrandSlamEntry_) return;
+  // The event wins over the Grand Slam.
+  if (eventOrGrandSlamEntry_->HasEvent()) return canvasLobbyMenuTopScript->GoToZediviTour();
+  if (eventOrGrandSlamEntry_->HasGrandSlam()) canvasLobbyMenuTopScript->GoToGrandSlam();
+}
+
 void BurgerPanelScript::ContactSupport() {
-  CloseMenu();
+  ToggleMenu();
   canvasLobbyMenuTopScript->OpenHelpShift();
+}
+
+void BurgerPanelScript::Options() {
+  wantToShowPlayerProfileSetter_->ShowSpecificScreen(users::ProfileScreenRequest::Options);
+  ToggleMenu();
 }
 
 ui::MenuRow BurgerPanelScript::AddRow(const ui::MenuRowEntry& entry) {
@@ -40,7 +86,18 @@ ui::MenuRow BurgerPanelScript::AddRow(const ui::MenuRowEntry& entry) {
   const MenuEntry row = BuildMenuEntry(online ? *onlineRows : *rows, entry.name, entry.glyph, entry.labelKey);
   if (entry.shown == ui::RowShown::Offline)
     row.button.GetNode().Add<shell::DeActivateOnConfigParameterScript>(kOnlineModeKey);
-  row.button.onClick.Connect(*this, &BurgerPanelScript::CloseMenu);
+  // The menu's own entries, which the clubs, the leagues, the competitions and the profile add, take their handlers
+  // as it starts; any other row only closes it.
+  const std::pair<const char*, Ref<Button>*> own[] = {{ui::kClubsRow, &toClubButton},
+                                                      {ui::kLeaguesRow, &toLeagueButton},
+                                                      {ui::kEventOrGrandSlamRow, &toGameEventOrSlamButton},
+                                                      {ui::kOptionsRow, &toOptionsButton}};
+  const auto* mine = std::ranges::find(own, entry.name, [](const auto& pair) { return std::string(pair.first); });
+  if (mine != std::end(own)) {
+    *mine->second = row.button;
+  } else {
+    row.button.onClick.Connect(*this, &BurgerPanelScript::CloseMenu);
+  }
   Ref<ui::BadgeScript> badge;
   if (entry.badge) badge = ui::BuildBadge(row.icon.GetNode());
   return {row.button, badge};

@@ -16,6 +16,14 @@ void CanvasLobbyMenuTopScript::MyInitialize() {
   avatarSpriteInfoUpdatedStream_->Filter([this](const AvatarSpriteInfoPtr& info) { return IsCurrentUser(info->Uid); })
       .DelayFrames(2)
       .Subscribe(*this, [this](const AvatarSpriteInfoPtr& info) { AvatarUpdated(*info); });
+  openProfile->onClick.AddListener(*this, &CanvasLobbyMenuTopScript::ShowProfile);
+  openHome->Clicked().AddListener(*this, &CanvasLobbyMenuTopScript::GoToHome);
+  shopIncentiveButton->Clicked().AddListener(
+      *this, [setter = wantToShowShopIncentiveSetter_.Get()] { setter->ShowShopIncentiveFromButton(); });
+  shopIncentiveTimeLeftStream_->Subscribe(*this, [this](const shop::ShopIncentiveTimeLeft& left) {
+    shopIncentiveButton->GetNode().SetActive(left.TimeLeft > 0);
+    if (left.TimeLeft > 0) shopIncentiveTimer->Initialize(Seconds(left.TimeLeft), UnscaledTime());
+  });
 }
 
 ui::KitButton& CanvasLobbyMenuTopScript::AddButton(const ui::TopBarEntry& entry) {
@@ -59,6 +67,18 @@ void CanvasLobbyMenuTopScript::InfoUpdated(const UserInformation& user) {
 void CanvasLobbyMenuTopScript::AvatarUpdated(const AvatarSpriteInfo& info) {
   playerAvatar->SetAvatarInfo(info);
   burgerPanelScript->SetUserAvatar(info);
+}
+
+void CanvasLobbyMenuTopScript::ShowProfile() const {
+  wantToShowPlayerProfileSetter_->Show(config->GetString(PersistentData::UidKey));
+}
+
+void CanvasLobbyMenuTopScript::GoToZediviTour() const {
+  if (competitions_) competitions_->goToZediviTour.Invoke();
+}
+
+void CanvasLobbyMenuTopScript::GoToGrandSlam() const {
+  if (competitions_) competitions_->goToGrandSlam.Invoke();
 }
 
 void CanvasLobbyMenuTopScript::OpenHelpShift() const {

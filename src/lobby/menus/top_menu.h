@@ -2,13 +2,17 @@
 
 #include "animbind/burger_menu_controller.h"
 #include "animbind/menu_top_panel_controller.h"
+#include "clubs/launch/launch.h"
 #include "foundation/config/config_asset.h"
 #include "lobby/menus/burger_panel.h"
 #include "lobby/menus/home_panel.h"
+#include "progression/leagues/leagues_controller.h"
+#include "shop/incentive/shop_incentive.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/badge.h"
 #include "ui/widgets/timer.h"
 #include "users/avatars/users_avatar_service.h"
+#include "users/profile_requests.h"
 #include "users/users_information_service.h"
 
 namespace zedivi::lobby {
@@ -46,10 +50,12 @@ class NameNeedsRoom final : public Component {
   Ref<Text> name_;
 };
 
-/// The bar over the lobby: who is playing, and the ways to the other screens.
-class CanvasLobbyMenuTopScript final : public ComponentDisposable,
-                                       public Implements<IGoToAchievementsEvent, IGoToShopEvent>,
-                                       public ui::ITopBar {
+/// The bar over the lobby: who is playing, and the ways to the other screens. Its wishes to see the clubs are its
+/// stream.
+class CanvasLobbyMenuTopScript final
+    : public ComponentDisposable,
+      public Implements<IGoToAchievementsEvent, IGoToShopEvent, clubs::IWantToGoToClubFromMenuStream>,
+      public ui::ITopBar {
  public:
   /// Shows the signed-in player, and follows that player's changes from then on.
   void SetUserInfo();
@@ -72,6 +78,17 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable,
   /// Tells the listeners of `GoToAchievementsEvent`; the menu itself no longer has an entry for them.
   void GoToAchievements() const;
   Event<>& GoToAchievementsEvent() override { return goToAchievementsEvent_; }
+  /// The player's own profile.
+  void ShowProfile() const;
+  void GoToClubs() { wantToGoToClubSubject_.OnNext({}); }
+  /// The running event's leaderboard, and the Zedivi Grand Slam's, through the competitions' entry that their screens
+  /// listen to.
+  void GoToZediviTour() const;
+  void GoToGrandSlam() const;
+  void GoToGeneralLeague() const {
+    requestShowLeagueUISetter_->RequestLeagueUI(progression::LeagueUIDisplayRequest::Top100);
+  }
+  rx_detail::Source Untyped() const override { return wantToGoToClubSubject_.Untyped(); }
   Event<>& GoToShopEvent() override { return goToShop; }
   /// A feature's button, before the gifts' one.
   ui::KitButton& AddButton(const ui::TopBarEntry& entry) override;
@@ -87,6 +104,12 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable,
   Ref<Node> buttons, giftButton;
   /// The shop's button, and where the chips of a purchase fly to.
   Ref<Node> shopButton, shopButtonContainer;
+  /// The special offer's button, hidden while none runs, and the time that the offer has left under it.
+  Ref<ui::KitButton> shopIncentiveButton;
+  /// The portrait, which opens the player's own profile, and the way home.
+  Ref<Button> openProfile;
+  Ref<ui::KitButton> openHome;
+  Ref<ui::TimerV3Script> shopIncentiveTimer;
   Event<> goToShop;
   Event<> goToGift, goToDiary, goToFriend, goToHome, play, shareApplication, resetIconsAnimation, requestHelpShiftFAQ,
       increaseCriticalAnimationCount, decreaseCriticalAnimationCount;
@@ -97,6 +120,12 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable,
   void InfoUpdated(const users::UserInformation& user);
   void AvatarUpdated(const users::AvatarSpriteInfo& info);
 
+  Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
+  Inject<progression::IRequestShowLeagueUISetter> requestShowLeagueUISetter_;
+  /// Absent from a lobby without competitions.
+  InjectOptional<progression::EventOrGrandSlamEntryScript> competitions_;
+  Inject<shop::IWantToShowShopIncentiveSetter> wantToShowShopIncentiveSetter_;
+  Inject<shop::IShopIncentiveTimeLeftStream> shopIncentiveTimeLeftStream_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
@@ -104,6 +133,7 @@ class CanvasLobbyMenuTopScript final : public ComponentDisposable,
   users::UserInformationPtr currentUsersInfo_;
   int nbMessages_ = 0;
   Event<> goToAchievementsEvent_;
+  Subject<clubs::WantToGoToClubFromMenu> wantToGoToClubSubject_;
 };
 
 /// A count on a panel's button, hidden at 0.

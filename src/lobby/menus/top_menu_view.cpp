@@ -36,6 +36,7 @@ UserAvatarExposer& BuildPortrait(Node& parent, float margin, float side) {
 void BuildBurgerMenu(Node& parent, TopMenuView& view) {
   Node& root = parent.AddChild("BurgerMenu");
   auto& burger = root.Add<BurgerPanelScript>();
+  root.Context().BindInstance(burger).WithoutSelf();
   auto& settings = root.Add<HomePanelScript>();
   const auto [outside, column, scroll] = BuildDropMenu(root);
   outside.onClick.Connect(burger, &BurgerPanelScript::CloseMenu);
@@ -90,17 +91,15 @@ Node& BuildChipsCounter(Node& row, CanvasLobbyMenuTopScript& menu) {
 }
 
 /// The special offer's button, with the time that it has left under it. Hidden until there is an offer.
-void BuildShopIncentiveButton(Node& row) {
+void BuildShopIncentiveButton(Node& row, CanvasLobbyMenuTopScript& menu) {
   auto& offer = IconButton(row, "Offer", "", Centered(kKnobSize));
   Picture(offer.face->GetNode(), "Picture", "shop/offer_1", Stretch(2));
-  auto& script = row.Add<shop::ShopIncentiveButtonScript>();
-  offer.Clicked().Connect(script, &shop::ShopIncentiveButtonScript::Show);
   Node& time = Decoration(offer.GetNode(), "Time", {kFullyRound, theme::kRubyFill, {1.5f, theme::kIvory}},
                           BottomCenter({0, -14}, {96, 26}))
                    .GetNode();
-  script.timer =
+  menu.shopIncentiveTimer =
       BuildTimer<TimerV3Script>(time, "Timer", Stretch(), {{.font = Font::Black, .size = 18}, theme::kIvory});
-  script.button = offer.GetNode();
+  menu.shopIncentiveButton = offer;
   offer.GetNode().SetActive(false);
 }
 
@@ -150,7 +149,7 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
             MiddleLeft({}, {320, 60}), TextAlign::Left);
   menu.playerName->GetNode().Add<LayoutElement>(LayoutWish{.preferred = 0, .min = 0, .flexible = 1});
   menu.playerName->GetNode().Add<NameNeedsRoom>(*menu.playerName);
-  BuildShopIncentiveButton(row);
+  BuildShopIncentiveButton(row, menu);
   Node& chips = BuildChipsCounter(row, menu);
   auto& shopButton = IconButton(row, "Shop", icons::kShop, Centered(kKnobSize));
   shopButton.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToShop);
@@ -165,7 +164,7 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   menu.giftsNotification = BuildBadge(gift.GetNode());
   menu.giftButton = gift.GetNode();
   auto& home = IconButton(row, "Home", icons::kHome, Centered(kKnobSize));
-  home.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToHome);
+  menu.openHome = home;
   BuildBurgerButton(row, *view.burger);
   menu.BecameEnabled().Subscribe(menu, [&menu, &chips, &shopButton, &diary, &gift, entries = view.onlineEntries] {
     for (Node* node : {&chips, &shopButton.GetNode(), &diary.GetNode(), &gift.GetNode(), entries.Get()})
@@ -180,18 +179,12 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   BindStream<WantToGoToAchievementsStream>(context);
   BindStream<WantToGoToShopStream>(context);
   // Either portrait of the player opens their own profile.
-  const auto ownProfile = [&context] {
-    context.Resolve<users::IWantToShowPlayerProfileSetter>().ShowSpecificScreen(users::ProfileScreenRequest::Stats);
-  };
   const auto tappable = [](Node& node) -> Button& {
     node.Add<HitArea>();
     return node.Add<Button>();
   };
-  tappable(*menu.playerAvatar->GetNode().Parent()).onClick.Connect(menu, ownProfile);
-  tappable(*burger.profilAvatar->GetNode().Parent()->Parent()).onClick.Connect(burger, [&burger, ownProfile] {
-    burger.CloseMenu();
-    ownProfile();
-  });
+  menu.openProfile = tappable(*menu.playerAvatar->GetNode().Parent());
+  burger.toProfileButton = tappable(*burger.profilAvatar->GetNode().Parent()->Parent());
   view.homeButton = home.GetNode();
   view.giftButton = gift.GetNode();
   view.diaryButton = diary.GetNode();

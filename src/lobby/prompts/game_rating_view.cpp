@@ -45,7 +45,6 @@ void BuildRatePopup(FullscreenPopupScript& fullscreen) {
 void InstallGameRating(ScreenHost& host) {
   Container& context = host.Root().Context();
   context.Bind<RatePopupPanel>(RatePopupPanel{host.AddLazyPanel({.name = "RatePopup"}, BuildRatePopup)});
-  GameRatingInstaller::InstallBindings(context);
 }
 
 }  // namespace zedivi::lobby

@@ -149,7 +149,6 @@ void InstallIncentiveLogin(ui::ScreenHost& host, NavigationScript& navigation) {
   navigation.LoginRecommendationPopup = lazy(IncentiveLoginController::First);
   navigation.LoginExtraRecommendationPopup = lazy(IncentiveLoginController::Extra);
   navigation.LoginRecommendationAfterPurchasePopup = lazy(IncentiveLoginController::Purchase);
-  IncentiveLoginInstaller::InstallBindings(root.Context());
 }
 
 void IncentiveLoginInstaller::InstallBindings(Container& container) {

@@ -101,12 +101,12 @@ class UpdateItemViewFromItemModelAsyncFuncFactory final {
 
 }  // namespace events
 
-/// What draws and fills the rows of each ranking, for that list only, in the context of its rows.
+/// What draws and fills the rows of each ranking, for that list only; the lobby binds them, its screens are built late.
 struct RankingListInstaller {
-  static void InstallBindings(Container& rows);
+  static void InstallBindings(Container& lobby);
 };
 struct RewardListInstaller {
-  static void InstallBindings(Container& rows);
+  static void InstallBindings(Container& lobby);
 };
 
 /// The leaderboard's top block: the reward places, the time left and the event's trophy.

@@ -71,22 +71,23 @@ Node& BuildRow(Node& parent) {
   return row;
 }
 
+/// Each list's rows are filled by a factory of its own, under the list's id.
 template <class List>
-void BindRankedRows(Container& rows) {
-  rows.Bind<events::UpdateItemViewFromItemModelAsyncFuncFactory>();
+void BindRankedRows(Container& container, const char* listId) {
+  container.Bind<events::UpdateItemViewFromItemModelAsyncFuncFactory>().WithId(listId);
   lists::BindRows<List>(
-      rows,
-      [&rows](int index, Ref<RankedUserListItemExposer> row, RankedUser user, bool sticky, CancellationToken token) {
-        return rows.Resolve<events::UpdateItemViewFromItemModelAsyncFuncFactory>().Create()(
+      container,
+      [&container, listId](int index, Ref<RankedUserListItemExposer> row, RankedUser user, bool sticky,
+                           CancellationToken token) {
+        return container.Resolve<events::UpdateItemViewFromItemModelAsyncFuncFactory>(listId).Create()(
             index, std::move(row), std::move(user), sticky, std::move(token));
       },
       BuildRow);
 }
 
-template <class List, class Installer>
+template <class List>
 Ref<List> BuildList(Node& parent, const char* id) {
   Container& rows = parent.AddContext();
-  Installer::InstallBindings(rows);
   auto& list = lists::AddListWindow(parent, "List", Stretch()).template Add<List>();
   list.rowHeight = kRowHeight;
   rows.BindInstance(list).WithId(id);
@@ -193,7 +194,7 @@ CanvasEventInfosScript& BuildLeaderboard(FullscreenPopupScript& fullscreen, Cont
   Node& body = ranking.AddChild("Body", Stretch({0, kTopHeight, 0, 0}));
   screen.listReceiver = animbind::AddAnimator<animbind::EventInfoListController>(body).receiver;
   Node& list = body.AddChild("Rows", Stretch());
-  screen.list = BuildList<RankedUserList, RankingListInstaller>(list, kRankingCurrentList);
+  screen.list = BuildList<RankedUserList>(list, kRankingCurrentList);
   // In place of the ranking: a panel that asks the player to join, under the event's trophy.
   Node& empty = Plate(body, "Empty", theme::kPanelShape, TopCenter({0, 16}, kEmptySize)).GetNode();
   empty.SetActive(false);
@@ -255,7 +256,7 @@ CanvasEventResultScript& BuildResult(FullscreenPopupScript& fullscreen, Containe
   screen.popupReceiver = animbind::AddAnimator<animbind::EventResultPopupController>(topNode).receiver;
   Node& list = pages.AddChild("Rows", Stretch());
   screen.rankingPage = list;
-  screen.list = BuildList<RewardUserList, RewardListInstaller>(list, kRewardEventList);
+  screen.list = BuildList<RewardUserList>(list, kRewardEventList);
   const auto animator = animbind::AddAnimator<animbind::EventResultMenuController>(frame.node);
   screen.animatorReceiver = animator.receiver;
   animator.events->OnBaseLayerBeginSwitchDoneEnter.Connect(screen, &CanvasEventResultScript::ShowPage);
@@ -334,8 +335,10 @@ EventScreens BuildEventScreens(ScreenHost& host) {
   return {leaderboard, result, gift};
 }
 
-void RankingListInstaller::InstallBindings(Container& rows) { BindRankedRows<RankedUserList>(rows); }
+void RankingListInstaller::InstallBindings(Container& lobby) {
+  BindRankedRows<RankedUserList>(lobby, kRankingCurrentList);
+}
 
-void RewardListInstaller::InstallBindings(Container& rows) { BindRankedRows<RewardUserList>(rows); }
+void RewardListInstaller::InstallBindings(Container& lobby) { BindRankedRows<RewardUserList>(lobby, kRewardEventList); }
 
 }  // namespace zedivi::progression

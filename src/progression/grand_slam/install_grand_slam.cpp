@@ -123,10 +123,7 @@ void AddLeaderboard(ui::ScreenHost& host, Function<void(int)>& toLeaderboard) {
 }  // namespace
 
 void InstallGrandSlam(ui::ScreenHost& host) {
-  Container& context = host.Root().Context();
   web::AddCalls<GrandSlamCalls>(host.Root());
-  // The leaderboard's tab controller comes with the leaderboard's screen, built late.
-  GrandSlamInstaller::InstallStreams(context);
 
   auto toLeaderboard = std::make_shared<Function<void(int)>>();
   AddPopup(host, toLeaderboard);

@@ -41,7 +41,6 @@ struct LeagueStartSection {
 void InstallLeagues(ui::ScreenHost& host) {
   Node& root = host.Root();
   Container& context = root.Context();
-  LeagueInstaller::InstallBindings(context);
   web::AddCalls<LeagueCalls>(root);
   auto& repo = root.Add<LeagueRepoScript>();
   repo.LoadArt();
@@ -70,19 +69,12 @@ void InstallLeagues(ui::ScreenHost& host) {
     if (announcement == LobbyAnnouncement::LeagueResult) leaderboard.RequestLeagueResult(users::LeagueId::None);
   });
 
-  // The burger's entry, once the lobby's start tells of a season.
-  Button& entry = host.AddMenuRow({"Leagues", ui::icons::kTrophy, "BURGER_MENU_LEAGUES", ui::RowShown::Online}).button;
-  entry.GetNode().SetActive(false);
-  context.Resolve<ILobbyStartAnswerStream>().Subscribe(leaderboard, [&entry](const LobbyStartAnswer& answer) {
-    if (answer.Read<LeagueStartSection>().lg.sid >= 1) entry.GetNode().SetActive(true);
-  });
+  // The burger's entry, which shows once the lobby's start tells of a season.
+  host.AddMenuRow({ui::kLeaguesRow, ui::icons::kTrophy, "BURGER_MENU_LEAGUES", ui::RowShown::Online});
 
   auto& controller = context.Resolve<LeaguesUIController>();
   controller.showZediviMode.Connect(controller, [&context] { context.Resolve<ILobbyRooms>().ShowZediviRooms(); });
   controller.nextLobbyLogic.Connect(controller, [&start] { start.AnnouncementOver(); });
-  const auto open = [&controller](LeagueUIDisplayRequest request) { controller.RequestLeagueUI(request); };
-  entry.onClick.Connect(controller, [open] { open(LeagueUIDisplayRequest::Top100); });
-  host.Link("leagues").Connect(controller, [open](const std::string&) { open(LeagueUIDisplayRequest::MyGroup); });
 }
 
 }  // namespace zedivi::progression

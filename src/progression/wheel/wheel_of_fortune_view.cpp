@@ -128,7 +128,6 @@ void BuildWheelOfFortuneCanvas(FullscreenPopupScript& fullscreen) {
 void InstallWheelOfFortune(ScreenHost& host) {
   Container& context = host.Root().Context();
   context.Bind<WheelOfFortuneCanvas>(host.AddLazyPanel({.name = "WheelOfFortune"}, BuildWheelOfFortuneCanvas));
-  WheelOfFortuneInstaller::InstallBindings(context);
 }
 
 }  // namespace zedivi::progression

@@ -224,13 +224,6 @@ Task<> PopupShopIncentiveController::HidePopupTask() {
   view.CallHideOver();
 }
 
-void ShopIncentiveButtonScript::MyInitialize() {
-  timeLeft_->Subscribe(*this, [this](const ShopIncentiveTimeLeft& left) {
-    button->SetActive(left.TimeLeft > 0);
-    if (left.TimeLeft > 0) timer->Initialize(Seconds(left.TimeLeft), UnscaledTime());
-  });
-}
-
 void PopupsInstaller::InstallBindings(Container& container) { BindController<PopupShopIncentiveController>(container); }
 
 }  // namespace zedivi::shop

@@ -107,23 +107,6 @@ class PopupShopIncentiveController final
   Subject<ShopIncentiveTimeLeft> timeLeft_;
 };
 
-/// On the scene's button of the special offer: shows it while the offer runs, with its countdown, and opens the offer.
-class ShopIncentiveButtonScript final : public Component {
- public:
-  /// From the button's click.
-  void Show() const { setter_->ShowShopIncentiveFromButton(); }
-
-  /// The button, inactive until an offer runs, and the countdown under it. The script sits on an active node above it.
-  Ref<Node> button;
-  Ref<ui::TimerV3Script> timer;
-
- private:
-  void MyInitialize() override;
-
-  Inject<IShopIncentiveTimeLeftStream> timeLeft_;
-  Inject<IWantToShowShopIncentiveSetter> setter_;
-};
-
 /// The lobby's popups: the special offer's controller.
 struct PopupsInstaller {
   static void InstallBindings(Container& container);

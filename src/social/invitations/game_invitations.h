@@ -197,7 +197,8 @@ class GameInvitationsController final : public AbstractController, public Implem
 /// count on a button of the host's top bar, whose tap opens the panel.
 void InstallGameInvitations(ui::ScreenHost& host);
 
-/// The invitations' controller, and what fills the rows of their list, which any row can show.
+/// The invitations' controller, and what fills the rows of their list, which any row can show; the lobby's installer
+/// runs it.
 struct GameInvitationInstaller {
   static void InstallBindings(Container& container);
 };

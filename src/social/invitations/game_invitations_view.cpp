@@ -107,7 +107,6 @@ void InstallGameInvitations(ScreenHost& host) {
 
   context.BindInstance(badgeRoot).WithId(kInvitationsBadgeRoot);
   context.BindInstance(*badge.label).WithId(kInvitationsBadgeText);
-  GameInvitationInstaller::InstallBindings(context);
 }
 
 void GameInvitationInstaller::InstallBindings(Container& container) {

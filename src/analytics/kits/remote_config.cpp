@@ -69,14 +69,12 @@ class ConfigValuesService final : public Implements<IConfigValuesService> {
     return Cached(cache, key, convert);
   }
 
-  /// A key that the remote does not know reads as the remote itself reads it: its default, once the defaults are
-  /// handed to it, and otherwise the remote's empty value, which a number reads as 0 and a switch as off.
-  std::string OnlineText(const std::string& key) const {
+  /// The remote's values are its fetched ones over the defaults handed to it, so a key that it does not know reads
+  /// as its empty value, which a number reads as 0 and a switch as off.
+  static std::string OnlineText(const std::string& key) {
     const auto values = Remote().Known();
-    if (const auto value = values.find(key); value != values.end()) return value->second;
-    const auto defaults = defaultValuesService_->DefaultsValues();
-    const auto byDefault = defaults.find(key);
-    return byDefault == defaults.end() ? std::string() : byDefault->second;
+    const auto value = values.find(key);
+    return value == values.end() ? std::string() : value->second;
   }
 
   std::string DefaultText(const std::string& key) const { return defaultValuesService_->DefaultsValues().at(key); }

@@ -574,6 +574,10 @@ TEST_F(CoatOfArms, ThousandsOfKnownClubsBindTheirImagesAndAWaitingImageBindsAtIt
     Publish(club);
     if (club % 100 == 0) Show(club, false);
   }
+  // The twenty shown in one frame are drawn one a frame, in the order shown.
+  EXPECT_TRUE(Material(100, CoatOfArmBundleType::Low)->IsInit());
+  EXPECT_FALSE(Material(kClubs, CoatOfArmBundleType::Low)->IsInit());
+  Frames(19);
   EXPECT_TRUE(Material(kClubs, CoatOfArmBundleType::Low)->IsInit());
   EXPECT_FALSE(Material(kClubs + 1, CoatOfArmBundleType::Low)->IsInit()) << "not known yet";
 
@@ -584,6 +588,39 @@ TEST_F(CoatOfArms, ThousandsOfKnownClubsBindTheirImagesAndAWaitingImageBindsAtIt
   Show(kClubs + 20, false);
   RunFor(1s);
   EXPECT_THAT(clubs.batches, ElementsAre(ElementsAre(kClubs + 20)));
+}
+
+// The batch that the fetch brings is drawn one coat of arms a frame, in the order that the images asked, so that its
+// answer's frame does not draw them all; each image shows its own coat of arms once its turn comes.
+TEST_F(CoatOfArms, ABatchAnsweredAtOnceIsDrawnOneCoatOfArmsAFrame) {
+  Version("1");
+  Publish(1);
+  const std::vector<int64_t> shown = {5, 3, 4, 2};
+  std::vector<Image*> images;
+  for (const int64_t club : shown) {
+    clubs.coats[club] = Elems();
+    images.push_back(&Show(club, false));
+  }
+  ASSERT_TRUE(RunUntil([&] { return !clubs.batches.empty(); }));
+  const auto bound = [&] {
+    std::vector<int64_t> ids;
+    for (const int64_t club : shown) {
+      if (Material(club, CoatOfArmBundleType::Low)->IsInit()) ids.push_back(club);
+    }
+    return ids;
+  };
+  EXPECT_THAT(bound(), ElementsAre(5));
+  Frames(1);
+  EXPECT_THAT(bound(), ElementsAre(5, 3));
+  Frames(2);
+  EXPECT_THAT(bound(), ElementsAre(5, 3, 4, 2));
+  ASSERT_TRUE(RunUntil([&] {
+    return std::ranges::all_of(shown,
+                               [&](int64_t club) { return Material(club, CoatOfArmBundleType::Low)->IsComplete(); });
+  }));
+  for (size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_EQ(images[i]->GetSprite(), Material(shown[i], CoatOfArmBundleType::Low)->MaterialPool().Picture());
+  }
 }
 
 TEST_F(CoatOfArms, AKnownCoatOfArmsCostsItsRecordAndOneIndexEntry) {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "clubs/records/coat_of_arm.h"
+#include "engine/core/frame.h"
 #include "engine/core/log.h"
 
 namespace zedivi::clubs {
@@ -253,9 +254,30 @@ void CoatOfArmMemoryPoolController<Quality>::Release(int64_t id) {
 template <class Quality>
 void CoatOfArmMemoryPoolController<Quality>::Bind() {
   if (!hasKnown_) return;
-  for (CoatOfArmMaterialPoolElem* elem : active_->Current()) {
-    if (elem->QualityRes() != Quality::kQuality || elem->IsInit()) continue;
-    if (auto known = known_->FirstOf(elem->ClubId())) elem->SetCurrentCoatOfArm(std::move(known));
+  if (frame_ != FrameCount()) {
+    frame_ = FrameCount();
+    boundInFrame_ = 0;
+  }
+  // Binding draws, and may change the materials in use: the list is read again after each.
+  for (bool bound = true; bound;) {
+    bound = false;
+    for (CoatOfArmMaterialPoolElem* elem : active_->Current()) {
+      if (elem->QualityRes() != Quality::kQuality || elem->IsInit()) continue;
+      auto known = known_->FirstOf(elem->ClubId());
+      if (!known) continue;
+      if (boundInFrame_ >= kBoundPerFrame) {
+        if (!later_)
+          later_ = AfterFrames(1, [this] {
+            later_ = {};
+            Bind();
+          });
+        return;
+      }
+      ++boundInFrame_;
+      elem->SetCurrentCoatOfArm(std::move(known));
+      bound = true;
+      break;
+    }
   }
 }
 

@@ -9,6 +9,16 @@
 
 namespace zedivi::sdk {
 
+enum class WaterfallLoadState { NotAttempted = 0, Loaded = 1, FailedToLoad = 2 };
+
+/// The networks that the mediation tried for one load.
+struct NetworkWaterfall {
+  std::string name;
+  std::string testName;
+  int64_t latencyMillis = 0;
+  std::vector<WaterfallLoadState> responses;
+};
+
 /// What the ad network reports of one ad.
 struct NetworkAd {
   std::string adUnit;
@@ -19,16 +29,14 @@ struct NetworkAd {
   /// What this one impression earned, in US dollars.
   double revenue = 0;
   std::string revenuePrecision;
+  /// The networks that the mediation tried for the load that gave this ad.
+  std::optional<NetworkWaterfall> waterfall;
 };
 
-enum class WaterfallLoadState { NotAttempted = 0, Loaded = 1, FailedToLoad = 2 };
-
-/// The networks that the mediation tried for one load.
-struct NetworkWaterfall {
-  std::string name;
-  std::string testName;
-  int64_t latencyMillis = 0;
-  std::vector<WaterfallLoadState> responses;
+/// What a rewarded ad gives the player once watched.
+struct NetworkReward {
+  int amount = 0;
+  std::string label;
 };
 
 struct NetworkError {
@@ -62,13 +70,13 @@ enum class ReportEnd { Closed, Cancelled, Failed, NotAvailable };
 struct IAdNetworkListener {
   virtual ~IAdNetworkListener() = default;
   virtual void OnInitialized() {}
-  virtual void OnLoaded(NetworkFormat, const NetworkAd&, const std::optional<NetworkWaterfall>&) {}
+  virtual void OnLoaded(NetworkFormat, const NetworkAd&) {}
   virtual void OnLoadFailed(NetworkFormat, const std::string& adUnit, const NetworkError&) {}
   virtual void OnDisplayed(NetworkFormat, const NetworkAd&) {}
   virtual void OnDisplayFailed(NetworkFormat, const NetworkAd&, const NetworkError&) {}
   virtual void OnHidden(NetworkFormat, const NetworkAd&) {}
   virtual void OnClicked(NetworkFormat, const NetworkAd&) {}
-  virtual void OnRewarded(const NetworkAd&, int amount, const std::string& label) {}
+  virtual void OnRewarded(const NetworkAd&, const NetworkReward&) {}
   virtual void OnRevenuePaid(NetworkFormat, const NetworkAd&) {}
 };
 

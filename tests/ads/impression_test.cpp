@@ -85,13 +85,13 @@ TEST(Converter, EachBannerSizeHasItsHeightAtTheScreensDensity) {
                            Case{banner::Size::Banner728X90, true, 270}}) {
     standin::SimulatedAdNetwork network;
     network.tablet = each.tablet;
-    const auto info = mediation::AppLovinConverter::CreateAdBannerInfo("asked", ad, {}, each.size, 480, network);
+    const auto info = mediation::AppLovinConverter::CreateAdBannerInfo("asked", ad, each.size, 480, network);
     EXPECT_EQ(info.height, each.height) << static_cast<int>(each.size) << " tablet " << each.tablet;
     EXPECT_EQ(info.AdUnit, "strip") << "the ad's own unit";
   }
   standin::SimulatedAdNetwork network;
   EXPECT_FALSE(mediation::AppLovinConverter::CreateAdBannerInfo("asked", ad).HasHeight());
-  EXPECT_THROW(mediation::AppLovinConverter::CreateAdBannerInfo("asked", ad, {}, banner::Size(7), 480, network),
+  EXPECT_THROW(mediation::AppLovinConverter::CreateAdBannerInfo("asked", ad, banner::Size(7), 480, network),
                std::out_of_range);
 }
 

@@ -65,7 +65,6 @@ class Mediation : public EngineTest {
     adapter.Bind<DeviceCapability>(package.Path(), std::string("Phone 7"));
     adapter.Bind<AppLovinInitializationService>();
     adapter.Bind<AppLovinInitializedStream>();
-    adapter.Bind<AppLovinInitializedSignal>();
     adapter.Start();
   }
 

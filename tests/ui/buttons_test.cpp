@@ -90,6 +90,33 @@ TEST_F(Buttons, AnEarlyReleaseJumpsTheTintAndTheHighlightButNotTheOverlay) {
   EXPECT_EQ(overlay->canvasGroup->Alpha(), 1);
 }
 
+TEST_F(Buttons, AButtonDestroyedMidFeedbackLeavesWhatOutlivesItAtTheFeedbacksEnd) {
+  Ref<Node> square;
+  Ref<Node> face;
+  Ref<BaseButtonScale> scale;
+  Ref<BaseButtonColor> color;
+  Open([&](Node& scene) {
+    square = Square(scene);
+    face = Plate(*square, "Face", {}, Centered({100, 100})).GetNode();
+    scale = face->Add<BaseButtonScale>();
+    scale->root = square;
+    scale->button = face->Add<Button>();
+    color = AddPointerButton<BaseButtonColor>(face->AddChild("Tint"));
+    color->button = scale->button;
+    color->eventTrigger = face->Add<PointerEvents>();
+    color->graphs = {square->Get<Shape>()};
+  });
+  Press(0.05s);
+  scale->ClickAnimationAndSound();
+  RunFor(0.05s);
+  ASSERT_NE(square->Scale().x, 1);
+  ASSERT_GT(std::abs(square->Get<Shape>()->GetColor().r - 0.5f), 0.05f);
+  face->Destroy();
+  Frames(2);
+  EXPECT_EQ(square->Scale().x, 1);
+  EXPECT_EQ(square->Get<Shape>()->GetColor(), Color(0.5f, 0.5f, 0.5f, 1));
+}
+
 TEST_F(Buttons, SwitchesSetWhileHiddenShowTheirStateOnReturn) {
   Ref<RadioButtonScript> radio;
   Ref<RadioButtonAnimationScript> animated;

@@ -85,6 +85,7 @@ const BoostVideoPopupView& BoostVideoPopupSlot::Built() {
       GetNode().AddContext();
       return builder(GetNode());
     });
+    views_.OnNext(*view_);
   }
   return **view_;
 }
@@ -92,12 +93,6 @@ const BoostVideoPopupView& BoostVideoPopupSlot::Built() {
 const BoostVideoPopupView& BoostVideoPopupController::View() {
   if (slot_->IsBuilt()) return slot_->Built();
   const BoostVideoPopupView& view = slot_->Built();
-  view.notNowText->SetText(Localize("BOOST_VIDEO_ASK_BTN_NOT_NOW"));
-  view.yesText->SetText(Localize("BOOST_VIDEO_ASK_BTN_YES"));
-  view.continueText->SetText(Localize("BOOST_VIDEO_ASK_BTN_CONTINUE"));
-  view.yes->OnClickAsObservable().Subscribe(*this, [this](Unit) { yesClicked_->Click(); });
-  view.notNow->OnClickAsObservable().Subscribe(*this, [this](Unit) { notNowClicked_->Click(); });
-  view.continueButton->OnClickAsObservable().Subscribe(*this, [this](Unit) { continueClicked_->Click(); });
   view.dispatcher->OnBaseLayerHidingExit.Connect(*this, [this] { HidingOver(); });
   return view;
 }
@@ -105,6 +100,12 @@ const BoostVideoPopupView& BoostVideoPopupController::View() {
 void BoostVideoPopupController::InitializeController() {
   host_->AddLateBuild([controller = Ref<BoostVideoPopupController>(this)] {
     if (controller) controller->View();
+  });
+  // The captions are set from the start, for the popup as it is built.
+  slot_->Views().First().Subscribe(*this, [](const Ref<BoostVideoPopupView>& view) {
+    view->notNowText->SetText(Localize("BOOST_VIDEO_ASK_BTN_NOT_NOW"));
+    view->yesText->SetText(Localize("BOOST_VIDEO_ASK_BTN_YES"));
+    view->continueText->SetText(Localize("BOOST_VIDEO_ASK_BTN_CONTINUE"));
   });
   config_->Subscribe(*this, [this](const BoostVideoConfigModel& model) { latestConfig_ = model; });
   rooms_->Filter([](const RoomCanBeBoostedStruct& room) { return OffersBoost(room); })
@@ -197,11 +198,8 @@ void BoostAdClosedNotRewardedController::InitializeController() {
 
 void BoostAdClosedNotRewardedController::ShowPopup() {
   spinner_->ShowSpinner(false);
-  AskThenTellClosed().Forget(*this);
-}
-
-Task<> BoostAdClosedNotRewardedController::AskThenTellClosed() {
-  if (co_await popups_->Ask(*popup_, Token()) == ui::PopupAnswer::Closed) PopupCloseHandler(*popup_);
+  popup_->AddOnCloseFunction(*this, &BoostAdClosedNotRewardedController::PopupCloseHandler, true);
+  popups_->ShowPopup(*popup_);
 }
 
 void BoostAdClosedNotRewardedController::PopupCloseHandler(ui::PopupConfig& /*closed*/) { closed_->SetClosed(); }
@@ -228,9 +226,9 @@ void BoostVideoInstaller::InstallBindings(Container& container) {
   BindStream<RoomCanBeBoostedStream>(container);
   BindStream<WantToGetUserRoomInfoStream>(container);
   BindStream<RoomSelectedAndValidatedStream>(container);
-  BindController<BtnContinueClickedStream>(container);
-  BindController<BtnNotNowClickedStream>(container);
-  BindController<BtnYesClickedStream>(container);
+  BindStream<BtnContinueClickedStream>(container);
+  BindStream<BtnNotNowClickedStream>(container);
+  BindStream<BtnYesClickedStream>(container);
   BindStream<WantToGetEventScoreBoostRewardStream>(container);
   BindStream<GetBoostRewardStream>(container);
   BindStream<BoostRewardSucceedStream>(container);

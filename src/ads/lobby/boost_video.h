@@ -106,16 +106,6 @@ class RoomCanBeBoostedStream final : public AbstractHotStream<RoomCanBeBoostedSt
   Inject<wrapper::IAdIsRewardedVideoReadyController> rewardedReady_;
 };
 
-/// The clicks of one of the offer's buttons, which the popup passes on once it is built.
-template <class Interface>
-class ButtonClickedStream final : public SubjectStream<Unit, Interface> {
- public:
-  void Click() { this->OnNext(Unit()); }
-};
-using BtnYesClickedStream = ButtonClickedStream<IBtnYesClickedStream>;
-using BtnNotNowClickedStream = ButtonClickedStream<IBtnNotNowClickedStream>;
-using BtnContinueClickedStream = ButtonClickedStream<IBtnContinueClickedStream>;
-
 class WantToShowBoostVideoAdStream final : public AbstractBasicStream<Unit, IWantToShowBoostVideoAdStream> {
   Observable<Unit> Describe() override { return *yes_; }
   Inject<IBtnYesClickedStream> yes_;
@@ -232,12 +222,30 @@ class BoostVideoPopupSlot final : public Component {
   /// this returns. It stays inactive.
   const BoostVideoPopupView& Built();
   bool IsBuilt() const { return view_.has_value(); }
+  /// The popup once built; also to a subscriber that comes later.
+  Observable<Ref<BoostVideoPopupView>> Views() const { return views_.AsObservable(); }
 
   Function<BoostVideoPopupView&(Node&)> build;
 
  private:
   std::optional<Ref<BoostVideoPopupView>> view_;
+  ReplaySubject<Ref<BoostVideoPopupView>> views_;
 };
+
+/// The clicks of the offer's button that the popup's context binds under `Id`, from the scene's start: none before
+/// the popup is built.
+template <class Interface, const char* Id>
+class ButtonClickedStream final : public AbstractHotStream<Unit, Interface> {
+  Observable<Unit> Describe() override {
+    return slot_->Views().SwitchMap([](const Ref<BoostVideoPopupView>& view) {
+      return view->GetNode().Context().template Resolve<ui::KitButton>(Id).OnClickAsObservable();
+    });
+  }
+  Inject<BoostVideoPopupSlot> slot_;
+};
+using BtnYesClickedStream = ButtonClickedStream<IBtnYesClickedStream, kBoostVideoBtnYes>;
+using BtnNotNowClickedStream = ButtonClickedStream<IBtnNotNowClickedStream, kBoostVideoBtnNotNow>;
+using BtnContinueClickedStream = ButtonClickedStream<IBtnContinueClickedStream, kBoostVideoBtnContinue>;
 
 /// The offer and the done popup.
 class BoostVideoPopupController final : public AbstractController {
@@ -260,9 +268,6 @@ class BoostVideoPopupController final : public AbstractController {
   Inject<IBtnYesClickedStream> yesClicks_;
   Inject<IBtnNotNowClickedStream> notNowClicks_;
   Inject<IBtnContinueClickedStream> continueClicks_;
-  Inject<BtnYesClickedStream> yesClicked_;
-  Inject<BtnNotNowClickedStream> notNowClicked_;
-  Inject<BtnContinueClickedStream> continueClicked_;
   Inject<IBoostRewardSucceedStream> succeeded_;
   Inject<IDeclineUserBoostStream> declined_;
   std::optional<BoostVideoConfigModel> latestConfig_;
@@ -311,7 +316,6 @@ class BoostAdClosedNotRewardedController final : public AbstractController {
 
  private:
   void InitializeController() override;
-  Task<> AskThenTellClosed();
 
   Inject<IBoostAdSkippedStream> skipped_;
   Inject<ui::IPopupManager> popups_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ads/mediation/debug_extensions.h"
+
 namespace zedivi::ads::mediation {
 
 using ShowRequest = std::pair<std::string, std::string>;
@@ -33,17 +35,18 @@ void AppLovinInterstitialController::Init() {
   });
   const auto adUnits =
       loads.Merge(loaded).StartWith("").Do([this](const std::string& adUnit) { adunitProperty_.SetValue(adUnit); });
-  observable_ = showInterstitialStream_
-                    .WithLatestFrom(adUnits,
-                                    [this](const ShowRequest& request, const std::string& adUnit) {
-                                      if (adUnit.empty() || !config_->IsInterstitialReady(adUnit)) {
-                                        interstitialSkippedStream_->Skipped(adUnit);
-                                        return false;
-                                      }
-                                      config_->ShowInterstitial(adUnit, request.first, request.second);
-                                      return true;
-                                    })
-                    .Share();
+  observable_ =
+      ObservableDebugExtensions::Debug<AppLovinInterstitialController>(
+          showInterstitialStream_.WithLatestFrom(adUnits,
+                                                 [this](const ShowRequest& request, const std::string& adUnit) {
+                                                   if (adUnit.empty() || !config_->IsInterstitialReady(adUnit)) {
+                                                     interstitialSkippedStream_->Skipped(adUnit);
+                                                     return false;
+                                                   }
+                                                   config_->ShowInterstitial(adUnit, request.first, request.second);
+                                                   return true;
+                                                 }))
+          .Share();
 }
 
 void AppLovinInterstitialController::Dispose() {
@@ -70,19 +73,20 @@ void AppLovinRewardedController::Init() {
   const auto fetched = rewardedFetchedStream_->Map([](const rewarded::AdRewardedInfo& info) { return info.AdUnit; });
   const auto adUnits =
       loads.Merge(fetched).Do([this](const std::string& adUnit) { adUnitFetched_ = adUnit; }).StartWith("");
-  observable_ = showRewardedStream_
-                    .WithLatestFrom(adUnits, [](const ShowRequest& request,
-                                                const std::string& adUnit) { return std::pair(request, adUnit); })
-                    .Filter([](const auto& request) { return !request.second.empty(); })
-                    .Map([this](const auto& request) {
-                      const auto& [show, adUnit] = request;
-                      if (!config_->IsRewardedReady(adUnit)) {
-                        rewardedSkippedStream_->Skipped(adUnit);
-                        return false;
-                      }
-                      config_->ShowRewarded(adUnit, show.first, show.second);
-                      return true;
-                    });
+  observable_ = ObservableDebugExtensions::Debug<AppLovinRewardedController>(
+      showRewardedStream_
+          .WithLatestFrom(
+              adUnits, [](const ShowRequest& request, const std::string& adUnit) { return std::pair(request, adUnit); })
+          .Filter([](const auto& request) { return !request.second.empty(); })
+          .Map([this](const auto& request) {
+            const auto& [show, adUnit] = request;
+            if (!config_->IsRewardedReady(adUnit)) {
+              rewardedSkippedStream_->Skipped(adUnit);
+              return false;
+            }
+            config_->ShowRewarded(adUnit, show.first, show.second);
+            return true;
+          }));
 }
 
 void AppLovinRewardedController::Dispose() {

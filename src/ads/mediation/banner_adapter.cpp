@@ -114,11 +114,10 @@ struct LoadedListener final : sdk::IAdNetworkListener {
     life.End();
   }
 
-  void OnLoaded(sdk::NetworkFormat format, const sdk::NetworkAd& ad,
-                const std::optional<sdk::NetworkWaterfall>& waterfall) override {
+  void OnLoaded(sdk::NetworkFormat format, const sdk::NetworkAd& ad) override {
     if (format != sdk::NetworkFormat::Banner) return;
-    handOver.Send([this, info = AppLovinConverter::CreateAdBannerInfo(ad.adUnit, ad, waterfall, controller.GetSize(),
-                                                                      dpi, network)] { observer.OnNext(info); });
+    handOver.Send([this, info = AppLovinConverter::CreateAdBannerInfo(ad.adUnit, ad, controller.GetSize(), dpi,
+                                                                      network)] { observer.OnNext(info); });
   }
 
   sdk::IAdNetwork& network;

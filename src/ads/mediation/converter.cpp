@@ -8,8 +8,8 @@ namespace zedivi::ads::mediation {
 namespace {
 
 template <class Info>
-Info InfoOf(const sdk::NetworkAd& ad, const AppLovinConverter::Waterfall& waterfall) {
-  return Info(ad.adUnit, AppLovinConverter::CreateAdInfo(ad), AppLovinConverter::CreateWaterfallInfo(waterfall));
+Info InfoOf(const sdk::NetworkAd& ad) {
+  return Info(ad.adUnit, AppLovinConverter::CreateAdInfo(ad), AppLovinConverter::CreateWaterfallInfo(ad.waterfall));
 }
 
 template <class Info>
@@ -63,9 +63,8 @@ AdInfo AppLovinConverter::CreateAdInfo(const sdk::NetworkAd& ad) {
 }
 
 interstitial::AdInterstitialInfo AppLovinConverter::CreateInterstitialAdInfo(const std::string&,
-                                                                             const sdk::NetworkAd& ad,
-                                                                             const Waterfall& waterfall) {
-  return InfoOf<interstitial::AdInterstitialInfo>(ad, waterfall);
+                                                                             const sdk::NetworkAd& ad) {
+  return InfoOf<interstitial::AdInterstitialInfo>(ad);
 }
 
 interstitial::AdInterstitialError AppLovinConverter::CreateInterstitialAdError(const std::string& adUnit,
@@ -78,9 +77,13 @@ interstitial::AdInterstitialError AppLovinConverter::CreateInterstitialAdError(c
   return ErrorAround(CreateInterstitialAdInfo(ad.adUnit, ad), error);
 }
 
-rewarded::AdRewardedInfo AppLovinConverter::CreateRewardedAdInfo(const std::string&, const sdk::NetworkAd& ad,
-                                                                 const Waterfall& waterfall) {
-  return InfoOf<rewarded::AdRewardedInfo>(ad, waterfall);
+rewarded::AdRewardedInfo AppLovinConverter::CreateRewardedAdInfo(const std::string&, const sdk::NetworkAd& ad) {
+  return InfoOf<rewarded::AdRewardedInfo>(ad);
+}
+
+rewarded::AdRewardedInfo AppLovinConverter::CreateRewardedAdInfo(const std::string& adUnit, const sdk::NetworkAd& ad,
+                                                                 const sdk::NetworkReward&) {
+  return CreateRewardedAdInfo(adUnit, ad);
 }
 
 rewarded::AdRewardedError AppLovinConverter::CreateRewardedAdError(const std::string& adUnit,
@@ -93,16 +96,14 @@ rewarded::AdRewardedError AppLovinConverter::CreateRewardedAdError(const sdk::Ne
   return ErrorAround(CreateRewardedAdInfo(ad.adUnit, ad), error);
 }
 
-banner::AdBannerInfo AppLovinConverter::CreateAdBannerInfo(const std::string&, const sdk::NetworkAd& ad,
-                                                           const Waterfall& waterfall) {
-  return InfoOf<banner::AdBannerInfo>(ad, waterfall);
+banner::AdBannerInfo AppLovinConverter::CreateAdBannerInfo(const std::string&, const sdk::NetworkAd& ad) {
+  return InfoOf<banner::AdBannerInfo>(ad);
 }
 
 banner::AdBannerInfo AppLovinConverter::CreateAdBannerInfo(const std::string& adUnit, const sdk::NetworkAd& ad,
-                                                           const Waterfall& waterfall, banner::Size size, float dpi,
-                                                           sdk::IAdNetwork& network) {
+                                                           banner::Size size, float dpi, sdk::IAdNetwork& network) {
   const auto scaled = [dpi](float height) { return static_cast<int32_t>(std::floor(dpi * height / 160)); };
-  banner::AdBannerInfo info = CreateAdBannerInfo(adUnit, ad, waterfall);
+  banner::AdBannerInfo info = CreateAdBannerInfo(adUnit, ad);
   switch (size) {
     case banner::Size::BannerAuto: info.height = GetBannerAutoHeight(dpi, network); return info;
     case banner::Size::BannerAdaptive: info.height = GetBannerAdaptiveHeight(network); return info;

@@ -5,6 +5,7 @@
 
 #include "ads/contracts/network_services.h"
 #include "ads/mediation/converter.h"
+#include "ads/mediation/debug_extensions.h"
 #include "ads/mediation/mediation_config.h"
 #include "engine/core/hand_over.h"
 #include "engine/di/inject.h"
@@ -30,10 +31,7 @@ struct EventListener final : sdk::IAdNetworkListener {
   void Pass(std::optional<Record> record) {
     if (record) handOver.Send([this, record = std::move(*record)] { observer.OnNext(record); });
   }
-  void OnLoaded(sdk::NetworkFormat format, const sdk::NetworkAd& ad,
-                const std::optional<sdk::NetworkWaterfall>& waterfall) override {
-    Pass(build.Loaded(format, ad, waterfall));
-  }
+  void OnLoaded(sdk::NetworkFormat format, const sdk::NetworkAd& ad) override { Pass(build.Loaded(format, ad)); }
   void OnLoadFailed(sdk::NetworkFormat format, const std::string& adUnit, const sdk::NetworkError& error) override {
     Pass(build.LoadFailed(format, adUnit, error));
   }
@@ -43,7 +41,9 @@ struct EventListener final : sdk::IAdNetworkListener {
   }
   void OnHidden(sdk::NetworkFormat format, const sdk::NetworkAd& ad) override { Pass(build.Hidden(format, ad)); }
   void OnClicked(sdk::NetworkFormat format, const sdk::NetworkAd& ad) override { Pass(build.Clicked(format, ad)); }
-  void OnRewarded(const sdk::NetworkAd& ad, int, const std::string&) override { Pass(build.Rewarded(ad)); }
+  void OnRewarded(const sdk::NetworkAd& ad, const sdk::NetworkReward& reward) override {
+    Pass(build.Rewarded(ad, reward));
+  }
 
   sdk::IAdNetwork& network;
   Observer<Record> observer;
@@ -55,10 +55,7 @@ struct EventListener final : sdk::IAdNetworkListener {
 /// Picks nothing; a builder overrides the callback that it turns into a record.
 template <class Record>
 struct NoEvent {
-  std::optional<Record> Loaded(sdk::NetworkFormat, const sdk::NetworkAd&,
-                               const std::optional<sdk::NetworkWaterfall>&) const {
-    return {};
-  }
+  std::optional<Record> Loaded(sdk::NetworkFormat, const sdk::NetworkAd&) const { return {}; }
   std::optional<Record> LoadFailed(sdk::NetworkFormat, const std::string&, const sdk::NetworkError&) const {
     return {};
   }
@@ -68,7 +65,7 @@ struct NoEvent {
   }
   std::optional<Record> Hidden(sdk::NetworkFormat, const sdk::NetworkAd&) const { return {}; }
   std::optional<Record> Clicked(sdk::NetworkFormat, const sdk::NetworkAd&) const { return {}; }
-  std::optional<Record> Rewarded(const sdk::NetworkAd&) const { return {}; }
+  std::optional<Record> Rewarded(const sdk::NetworkAd&, const sdk::NetworkReward&) const { return {}; }
 };
 
 template <class Interface, class Record, class Build>
@@ -79,10 +76,11 @@ class NetworkEventStream final : public Implements<Interface> {
 
   void MyInitialize() {
     sdk::IAdNetwork& network = config_->Network();
-    stream_ = rx::Create<Record>([&network](Observer<Record> observer) {
-                auto listener = std::make_shared<EventListener<Record, Build>>(network, observer, Build());
-                observer.Life().Hold(Subscription([listener]() mutable { listener.reset(); }));
-              }).Share();
+    stream_ =
+        ObservableDebugExtensions::Debug<NetworkEventStream>(rx::Create<Record>([&network](Observer<Record> observer) {
+          auto listener = std::make_shared<EventListener<Record, Build>>(network, observer, Build());
+          observer.Life().Hold(Subscription([listener]() mutable { listener.reset(); }));
+        })).Share();
   }
   rx_detail::Source Untyped() const override { return deferred_.Untyped(); }
 
@@ -115,13 +113,13 @@ constexpr auto kRewarded = sdk::NetworkFormat::Rewarded;
 
 /// The converter's record of an ad, or of a load failure, in the format of `Info`.
 template <class Info>
-Info InfoOf(const sdk::NetworkAd& ad, const std::optional<sdk::NetworkWaterfall>& waterfall = {}) {
+Info InfoOf(const sdk::NetworkAd& ad) {
   if constexpr (std::is_same_v<Info, AdInterstitialInfo>) {
-    return AppLovinConverter::CreateInterstitialAdInfo(ad.adUnit, ad, waterfall);
+    return AppLovinConverter::CreateInterstitialAdInfo(ad.adUnit, ad);
   } else if constexpr (std::is_same_v<Info, AdRewardedInfo>) {
-    return AppLovinConverter::CreateRewardedAdInfo(ad.adUnit, ad, waterfall);
+    return AppLovinConverter::CreateRewardedAdInfo(ad.adUnit, ad);
   } else {
-    return AppLovinConverter::CreateAdBannerInfo(ad.adUnit, ad, waterfall);
+    return AppLovinConverter::CreateAdBannerInfo(ad.adUnit, ad);
   }
 }
 template <class Info>
@@ -137,10 +135,9 @@ AdError<Info> LoadErrorOf(const std::string& adUnit, const sdk::NetworkError& er
 
 template <class Info, sdk::NetworkFormat Format>
 struct OnLoaded : NoEvent<Info> {
-  std::optional<Info> Loaded(sdk::NetworkFormat format, const sdk::NetworkAd& ad,
-                             const std::optional<sdk::NetworkWaterfall>& waterfall) const {
+  std::optional<Info> Loaded(sdk::NetworkFormat format, const sdk::NetworkAd& ad) const {
     if (format != Format) return {};
-    return InfoOf<Info>(ad, waterfall);
+    return InfoOf<Info>(ad);
   }
 };
 template <class Info, sdk::NetworkFormat Format>
@@ -179,8 +176,8 @@ struct OnRewardedDisplayFailed : NoEvent<AdRewardedError> {
   }
 };
 struct OnRewardedCompleted : NoEvent<AdRewardedInfo> {
-  std::optional<AdRewardedInfo> Rewarded(const sdk::NetworkAd& ad) const {
-    return AppLovinConverter::CreateRewardedAdInfo(ad.adUnit, ad);
+  std::optional<AdRewardedInfo> Rewarded(const sdk::NetworkAd& ad, const sdk::NetworkReward& reward) const {
+    return AppLovinConverter::CreateRewardedAdInfo(ad.adUnit, ad, reward);
   }
 };
 /// Closes, and display failures with their error.

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ads/mediation/debug_extensions.h"
 #include "engine/core/hand_over.h"
 
 namespace zedivi::ads::mediation {
@@ -48,10 +49,13 @@ analytics::AppLovinRevenueInfo CreateAdImpressionInfo(AdType type, const sdk::Ne
 
 void AppLovinImpressionStream::MyInitialize() {
   sdk::IAdNetwork& network = config_->Network();
-  stream_ = rx::Create<analytics::AppLovinRevenueInfo>([&network](Observer<analytics::AppLovinRevenueInfo> observer) {
-              auto listener = std::make_shared<PaidListener>(network, observer);
-              observer.Life().Hold(Subscription([listener]() mutable { listener.reset(); }));
-            }).Share();
+  stream_ =
+      ObservableDebugExtensions::Debug<AppLovinImpressionStream>(
+          rx::Create<analytics::AppLovinRevenueInfo>([&network](Observer<analytics::AppLovinRevenueInfo> observer) {
+            auto listener = std::make_shared<PaidListener>(network, observer);
+            observer.Life().Hold(Subscription([listener]() mutable { listener.reset(); }));
+          }))
+          .Share();
 }
 
 }  // namespace zedivi::ads::mediation

@@ -10,6 +10,7 @@
 #include "ads/mediation/mediation_config.h"
 #include "engine/core/hand_over.h"
 #include "engine/di/inject.h"
+#include "engine/rx/stream_face.h"
 #include "engine/rx/subject.h"
 #include "foundation/streams/controller.h"
 
@@ -35,24 +36,16 @@ class AppLovinInitializedStream final : public Lifetime,
   HandOver handOver_{*this};
 };
 
-/// The network's start as the game hears it: each configuration of the initialised stream as an empty signal. The
-/// initialisation service answers the user id's stream, and an object answers one stream only.
-class AppLovinInitializedSignal final : public Implements<initialization::IAdInitializedStream> {
- public:
-  rx_detail::Source Untyped() const override {
-    return Observable<AppLovinConfig*>(*initializedStream_).AsUnit().Untyped();
-  }
-
- private:
-  Inject<AppLovinInitializedStream> initializedStream_;
-};
-
 /// Starts the network once the game asks for ads and the device is classified: in the limited mode on a low-end
-/// device, never on an excluded one. Hands it the user id once it has started.
-class AppLovinInitializationService final
-    : public AbstractController,
-      public Implements<initialization::IAdInitializationService, initialization::IUserIdStream> {
+/// device, never on an excluded one. Hands it the user id once it has started, and tells the game that it has.
+class AppLovinInitializationService final : public AbstractController,
+                                            public initialization::IAdInitializationService,
+                                            public StreamFace<initialization::IUserIdStream>,
+                                            public StreamFace<initialization::IAdInitializedStream> {
  public:
+  using DeclaredInterfaces = TypeList<initialization::IAdInitializationService, initialization::IUserIdStream,
+                                      initialization::IAdInitializedStream>;
+
   void InitializeAds(bool forceLimitedDevice) override;
   void ShowCreativeReport() override { config_->ShowCreativeReport(); }
   void ShowSdkReport() override { config_->ShowSdkReport(); }
@@ -63,9 +56,15 @@ class AppLovinInitializationService final
   void SetKeywords(const std::vector<std::string>& keywords) override;
   std::string GetUserId() override { return userIdProperty_.Value(); }
 
-  rx_detail::Source Untyped() const override { return userIdProperty_.Untyped(); }
-
  private:
+  rx_detail::Source FaceSource(std::type_identity<initialization::IUserIdStream>) const override {
+    return userIdProperty_.Untyped();
+  }
+  /// Each configuration of the initialised stream as an empty signal.
+  rx_detail::Source FaceSource(std::type_identity<initialization::IAdInitializedStream>) const override {
+    return Observable<AppLovinConfig*>(*initializedStream_).AsUnit().Untyped();
+  }
+
   void InitializeController() override;
 
   Inject<AppLovinConfig> config_;

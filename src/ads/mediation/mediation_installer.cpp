@@ -51,12 +51,13 @@ void AppLovinInstaller::InstallRewardedBindings(Container& container) {
   BindStream<AppLovinRewardedController>(container);
 }
 
-void AppLovinInstaller::InstallImpressionBindings(Container& container) { container.Bind<AppLovinImpressionStream>(); }
+void AppLovinInstaller::InstallImpressionBindings(Container& container) {
+  BindStream<AppLovinImpressionStream>(container);
+}
 
 void AppLovinInstaller::InstallInitializerBindings(Container& container) {
-  container.Bind<AppLovinInitializationService>();
+  container.Bind<AppLovinInitializationService>().WithoutSelf();
   container.Bind<AppLovinInitializedStream>();
-  container.Bind<AppLovinInitializedSignal>();
 }
 
 }  // namespace zedivi::ads::mediation

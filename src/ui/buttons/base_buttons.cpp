@@ -28,7 +28,12 @@ void BaseButton::SetActive(bool active) { GetNode().SetActive(active); }
 Tween BaseButtonScale::ClickAnimationAndSound() {
   PlaySound();
   CancelToken();
-  return punch_ = PunchScale(*this, *root, punchScale, punchDuration);
+  return punch_ = PunchScale(feedback_, *root, punchScale, punchDuration);
+}
+
+void BaseButtonScale::OnDestroyed() {
+  CancelToken();
+  feedback_.End();
 }
 
 Task<> BaseButtonScale::OnClickAsync(CancellationToken cancellationToken) {
@@ -46,11 +51,16 @@ void PointerButton::MyInitialize() {
   eventTrigger->onUp.Connect(*this, [this] { OnPointerUp(); });
 }
 
+void PointerButton::OnDestroyed() {
+  animationToken_.Cancel();
+  feedback_.End();
+}
+
 void BaseButtonColor::Tint(Color color) {
   if (!button->AcceptsPress()) return;
   const auto token = CancelAnimationToken();
   for (const auto& graphic : graphs) {
-    TweenColor(*this, *graphic, color, duration).CancelWith(token, OnCancel::JumpToEnd);
+    TweenColor(feedback_, *graphic, color, duration).CancelWith(token, OnCancel::JumpToEnd);
   }
 }
 
@@ -77,10 +87,10 @@ void BaseButtonBackground::OnPointerUp() {
 }
 
 void BaseButtonBackground::Animate(bool pressed, CancellationToken token) {
-  std::vector tweens{TweenAnchorsX(*this, *background, pressed ? 0 : 0.5f, pressed ? 1 : 0.5f, duration),
-                     TweenAlpha(*this, *canvasGroup, pressed ? 1 : 0, duration)};
+  std::vector tweens{TweenAnchorsX(feedback_, *background, pressed ? 0 : 0.5f, pressed ? 1 : 0.5f, duration),
+                     TweenAlpha(feedback_, *canvasGroup, pressed ? 1 : 0, duration)};
   for (const auto& graphic : icon)
-    tweens.push_back(TweenColor(*this, *graphic, pressed ? colorGray : colorWhite, duration));
+    tweens.push_back(TweenColor(feedback_, *graphic, pressed ? colorGray : colorWhite, duration));
   for (const auto& tween : tweens) tween.CancelWith(token, OnCancel::JumpToEnd);
 }
 
@@ -90,7 +100,7 @@ void BaseButtonCanvas::MyInitialize() {
 }
 
 void BaseButtonCanvas::Fade(float alpha) {
-  TweenAlpha(*this, *canvasGroup, alpha, AnimationDuration).CancelWith(CancelAnimationToken());
+  TweenAlpha(feedback_, *canvasGroup, alpha, AnimationDuration).CancelWith(CancelAnimationToken());
 }
 
 template <class Kind>

@@ -57,6 +57,11 @@ class BaseButton : public BaseButtonSound, public IBaseButton {
   void SetInteractable(bool value) override { button->SetInteractable(value); }
 
   Ref<Button> button;
+
+ protected:
+  /// Owns the feedback's tweens. It outlives the component's own lifetime by the moment of its destruction, in which
+  /// the feedback under way is brought to its end rather than left where it stands.
+  Lifetime feedback_;
 };
 
 /// Squeezes `root`, and passes the click on once that is over.
@@ -72,6 +77,9 @@ class BaseButtonScale : public BaseButton {
   Vec2 punchScale{-0.2f, -0.2f};
   Seconds punchDuration{0.3};
 
+ protected:
+  void OnDestroyed() override;
+
  private:
   /// A squeeze still running jumps to its end.
   void CancelToken() { punch_.Complete(); }
@@ -86,6 +94,8 @@ class PointerButton : public BaseButton {
 
  protected:
   void MyInitialize() override;
+  /// Cancels the feedback under way: a tint or a highlight jumps to its end.
+  void OnDestroyed() override;
   virtual void OnPointerDown() = 0;
   virtual void OnPointerUp() = 0;
   /// Stops the running feedback and gives the token of the next one.

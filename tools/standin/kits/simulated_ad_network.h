@@ -130,11 +130,7 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
   void Loaded(sdk::NetworkFormat format, const std::string& adUnit) {
     ready_[{format, adUnit}] = true;
     const auto ad = AdOf(adUnit);
-    const sdk::NetworkWaterfall waterfall{.name = "Default Waterfall",
-                                          .testName = "Control",
-                                          .latencyMillis = 100,
-                                          .responses = {sdk::WaterfallLoadState::Loaded}};
-    Tell([=](sdk::IAdNetworkListener& listener) { listener.OnLoaded(format, ad, waterfall); });
+    Tell([=](sdk::IAdNetworkListener& listener) { listener.OnLoaded(format, ad); });
   }
 
   bool IsReady(sdk::NetworkFormat format, const std::string& adUnit) override { return ready_[{format, adUnit}]; }
@@ -237,7 +233,9 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
     if (placeholder_) placeholder_->Destroy();
     const bool rewarded = !byPlayer && ended.outcome == AdShow::Completes;
     if (rewarded && ended.format == sdk::NetworkFormat::Rewarded) {
-      Tell([ad = ended.ad](sdk::IAdNetworkListener& listener) { listener.OnRewarded(ad, 1, "chips"); });
+      Tell([ad = ended.ad](sdk::IAdNetworkListener& listener) {
+        listener.OnRewarded(ad, {.amount = 1, .label = "chips"});
+      });
     }
     Application::Current().SetFocused(true);
     if (ended.outcome != AdShow::CloseUnreported) {
@@ -291,7 +289,11 @@ struct SimulatedAdNetwork final : sdk::IAdNetwork {
             .networkPlacement = "simulated-" + adUnit,
             .creativeIdentifier = "placeholder",
             .revenue = revenue,
-            .revenuePrecision = "exact"};
+            .revenuePrecision = "exact",
+            .waterfall = sdk::NetworkWaterfall{.name = "Default Waterfall",
+                                               .testName = "Control",
+                                               .latencyMillis = 100,
+                                               .responses = {sdk::WaterfallLoadState::Loaded}}};
   }
 
   using Call = std::function<void(sdk::IAdNetworkListener&)>;

@@ -80,13 +80,14 @@ TEST_F(Buttons, AnEarlyReleaseJumpsTheTintAndTheHighlightButNotTheOverlay) {
   EXPECT_EQ(overlay->canvasGroup->Alpha(), 1);
   Release(1s);
 
-  // Switched on, under a group that takes no input, as a popup that is hiding.
+  // Switched on, under a group that takes no input, as a popup that is hiding: the feedback follows the button's own
+  // flag, though the button itself gives no click there.
   for (BaseButton* kind : std::vector<BaseButton*>{color.Get(), highlight.Get(), overlay.Get()})
     kind->SetInteractable(true);
   color->GetNode().Parent()->Add<CanvasGroup>().interactable = false;
   Press(1s);
-  EXPECT_EQ(color->graphs[0]->GetColor(), kBlack);
-  EXPECT_EQ(highlight->canvasGroup->Alpha(), 0);
+  EXPECT_NE(color->graphs[0]->GetColor(), kBlack);
+  EXPECT_EQ(highlight->canvasGroup->Alpha(), 1);
   EXPECT_EQ(overlay->canvasGroup->Alpha(), 1);
 }
 

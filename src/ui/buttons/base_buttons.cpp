@@ -57,7 +57,7 @@ void PointerButton::OnDestroyed() {
 }
 
 void BaseButtonColor::Tint(Color color) {
-  if (!button->AcceptsPress()) return;
+  if (!button->IsInteractable()) return;
   const auto token = CancelAnimationToken();
   for (const auto& graphic : graphs) {
     TweenColor(feedback_, *graphic, color, duration).CancelWith(token, OnCancel::JumpToEnd);
@@ -75,14 +75,14 @@ void BaseButtonBackground::Rest() {
 }
 
 void BaseButtonBackground::OnPointerDown() {
-  if (!button->AcceptsPress()) return;
+  if (!button->IsInteractable()) return;
   const auto token = CancelAnimationToken();
   Rest();
   Animate(true, token);
 }
 
 void BaseButtonBackground::OnPointerUp() {
-  if (!button->AcceptsPress()) return;
+  if (!button->IsInteractable()) return;
   Animate(false, CancelAnimationToken());
 }
 

@@ -133,11 +133,13 @@ struct LoadedListener final : sdk::IAdNetworkListener {
 void AppLovinBannerLoadedStream::MyInitialize() {
   sdk::IAdNetwork& network = config_->Network();
   AppLovinBannerController& controller = *bannerController_;
-  stream_ = rx::Create<banner::AdBannerInfo>([&network, &controller](Observer<banner::AdBannerInfo> observer) {
-              const float dpi = sdk::Kit<sdk::IDeviceHardware>().Dpi();
-              auto listener = std::make_shared<LoadedListener>(network, controller, dpi, observer);
-              observer.Life().Hold(Subscription([listener]() mutable { listener.reset(); }));
-            }).Share();
+  stream_ = ObservableDebugExtensions::Debug<AppLovinBannerLoadedStream>(
+                rx::Create<banner::AdBannerInfo>([&network, &controller](Observer<banner::AdBannerInfo> observer) {
+                  const float dpi = sdk::Kit<sdk::IDeviceHardware>().Dpi();
+                  auto listener = std::make_shared<LoadedListener>(network, controller, dpi, observer);
+                  observer.Life().Hold(Subscription([listener]() mutable { listener.reset(); }));
+                }))
+                .Share();
 }
 
 }  // namespace zedivi::ads::mediation

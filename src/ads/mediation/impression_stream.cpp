@@ -30,7 +30,9 @@ struct PaidListener final : sdk::IAdNetworkListener {
   }
 
   void OnRevenuePaid(sdk::NetworkFormat format, const sdk::NetworkAd& ad) override {
-    handOver.Send([this, info = CreateAdImpressionInfo(TypeOf(format), ad)] { observer.OnNext(info); });
+    handOver.Send([this, info = AppLovinImpressionStream::CreateAdImpressionInfo(ad.adUnit, TypeOf(format), ad)] {
+      observer.OnNext(info);
+    });
   }
 
   sdk::IAdNetwork& network;
@@ -41,7 +43,8 @@ struct PaidListener final : sdk::IAdNetworkListener {
 
 }  // namespace
 
-analytics::AppLovinRevenueInfo CreateAdImpressionInfo(AdType type, const sdk::NetworkAd& ad) {
+analytics::AppLovinRevenueInfo AppLovinImpressionStream::CreateAdImpressionInfo(const std::string& /*adUnit*/,
+                                                                                AdType type, const sdk::NetworkAd& ad) {
   return {
       ad.adUnit,          type, ad.networkName, ad.networkPlacement, ad.placement, ad.creativeIdentifier, ad.revenue,
       ad.revenuePrecision};

@@ -203,6 +203,7 @@ TableViews& BuildTable(Node& root) {
   BuildCards(safe, views);
   BuildSeatsAndScores(safe, views);
   views.contract = BuildContractPanels(safe);
+  views.contract->allCard = views.pool;
   // On a narrow table the local player's last answer lies where the panel that asks for the next one opens.
   views.contract->ContractHidden.Connect(views, [&views](bool hidden) {
     if (!hidden && NarrowTable()) views.panels[0]->HideBubble();

@@ -70,13 +70,17 @@ TEST_F(OnlineTable, APaidGameOfCoinche) {
 
   bool won = false;
   for (int games = 0; games < 12 && !won; ++games) {
+    if (games > 0) {
+      // The result's countdown leads back to the lobby, where the next game is a new seat.
+      WaitForScene(Const::LevelLobby);
+      SitDown("Coinche");
+    }
     Do("play");
     won = Messages("GameOverNotification").back()["Success"] == Json(true);
     chips += (won ? prize : 0) - stake;
     player().Wait(won ? "FlyingChip" : "TopMenu");
     player().WaitUntil("the new balance", [&] { return player().Read("TopMenu") == LocalizeNumber(chips); }, 3s);
     Stage(won ? "won" : "lost");
-    player().Wait("PlayAgain");
   }
   ASSERT_TRUE(won);
   EXPECT_EQ(Chips(), chips);

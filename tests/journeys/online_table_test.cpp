@@ -219,6 +219,20 @@ TEST_F(OnlineTable, AWarningShowsWhileTheServerIsSilent) {
   Leave();
 }
 
+// However long the server stays silent in mid-game, the warning stays and the table can still be left.
+TEST_F(OnlineTable, ALastingSilenceKeepsTheWarningAndTheWayOut) {
+  SitDown("Zedivi");
+  WaitForOwnCard();
+  StandIn("stall game");
+  ExpectPopup("POPUP_CONNECTION_ISSUE_TITLE", "silence");
+  player().RunFor(60s);
+  EXPECT_TRUE(player().Sees(Localize("POPUP_CONNECTION_ISSUE_TITLE")));
+  EXPECT_FALSE(player().Sees(Localize("POPUP_CONNECTION_LOST_TITLE")));
+  player().Tap("Ok");
+  Leave();
+  StandIn("clear");
+}
+
 // A connection that stays open and says nothing, whether its first bytes were nonsense or the server stopped, is
 // given up: the table does not wait under its spinner for ever, and the next table is joined.
 TEST_F(OnlineTable, AConnectionThatShowsNoLifeIsGivenUp) {

@@ -78,7 +78,6 @@ void EndGameSMScript::ShowGameOverWait() {
   showingStats_.Release();
   const Seconds wait = won_ && jackpot_ > 0 ? wonWaitingTime : lostWaitingTime;
   if (isOnline_) ShowScreen(Popup::Waiting, static_cast<int>(wait.count()));
-  Waiting.Invoke();
 }
 
 void EndGameSMScript::ShowScreen(int type, int waitSeconds) const {

@@ -60,8 +60,6 @@ class EndGameSMScript final : public Component {
   FloatEvent SetWaitSpeedWonScore, SetWaitSpeedWonChips, SetWaitWonShowTopMenu, SetWaitWonSendChips,
       SetWaitWonHideTopMenu, SetWaitSpeedWonWaiting, SetWaitSpeedLostScore, SetWaitSpeedLostWaiting;
   IntEvent AddChipsToBank;
-  /// The player may now choose another game.
-  Event<> Waiting;
   /// The wait is over.
   Event<> Ready;
 

@@ -4,7 +4,6 @@
 #include "net/dispatcher_scripts.h"
 #include "table/bidding/contract_panels.h"
 #include "table/cards/card_pool.h"
-#include "table/popups/game_over_popup.h"
 #include "table/popups/start_popup.h"
 #include "table/score/score_panel.h"
 #include "table/score/top_menu.h"
@@ -52,21 +51,6 @@ void WireCoinchePanels(const GameScene& scene) {
   doubles.SurcoincheEvent.Connect(Add<SurcoincheRequestActionScript>(scene), kSend);
 }
 
-/// The result stays until the player asks for another game, or the others start one.
-void WireNextGame(const GameScene& scene, EndGameSMScript& end) {
-  auto& result = *scene.view.gameOverPopup;
-  auto& start = *scene.view.startPopup;
-  end.Waiting.Connect(result, [&result] { result.againButton->SetActive(true); });
-  result.againButton->Clicked().Connect(result, [&result, &start, &end] {
-    result.Close();
-    if (!start.GetNode().IsActiveSelf()) return end.Ready.Invoke();
-    if (!start.IsWaiting()) start.OnPlay();
-  });
-  net::OnMessage<protocol::StartingGame>(scene.logic, scene.messenger).Connect(result, [&result] {
-    if (result.GetNode().IsActiveSelf()) result.Close();
-  });
-}
-
 }  // namespace
 
 void InstallRequests(const GameScene& scene) {
@@ -102,7 +86,6 @@ void InstallStartAndEnd(const GameScene& scene) {
   auto& end = BuildEndGameSM(scene.logic, scene.messenger);
   end.AddChipsToBank.Connect(*view.topMenu, &MenuTopInGameScript::AnimateAddChips);
   end.Ready.Connect(game, [&game] { game.SendReadyNotificationWithParam(false); });
-  WireNextGame(scene, end);
 }
 
 }  // namespace zedivi::table

@@ -93,7 +93,8 @@ void BuildCards(Node& parent, TableViews& views) {
   views.pool = BuildCardPool(parent);
   views.deck = BuildDeck(parent);
   for (int seat = 0; seat < game::kSeatCount; ++seat) views.hands.push_back(BuildHand(parent, seat));
-  views.trick = BuildTrick(parent);
+  std::vector<Ref<Node>> seatSlots;
+  views.trick = BuildTrick(parent, seatSlots);
 
   AllCardSpriteScript& pool = *views.pool;
   for (const auto& card : pool.CardObjectList) {
@@ -104,6 +105,8 @@ void BuildCards(Node& parent, TableViews& views) {
     move.CardTransform = card->GetNode();
     move.deckScript = views.deck;
     move.CardStack = views.trick;
+    move.ScoreCardSlots = seatSlots;
+    move.OpponentHandSlots.assign(seatSlots.begin() + 1, seatSlots.end());
     move.readyEvent.Connect(views, [&views] { views.trickLanded.Invoke(); });
   }
   for (const auto& card : pool.HiddenCardObjectList) {
@@ -121,7 +124,7 @@ void BuildCards(Node& parent, TableViews& views) {
   views.trickReturn = AddBound<TrickReturnMachine>(machines);
   views.returnToDeck = AddBound<ReturnToDeckMachine>(machines);
   views.dealing->hands = views.returnToDeck->hands = views.hands;
-  views.deck->shown.Connect(views, [&views] { views.dealing->CanDeal = true; });
+  views.deck->distributionFSM = views.dealing;
 }
 
 void BuildSeatsAndScores(Node& parent, TableViews& views) {
@@ -203,6 +206,7 @@ TableViews& BuildTable(Node& root) {
   BuildCards(safe, views);
   BuildSeatsAndScores(safe, views);
   views.contract = BuildContractPanels(safe);
+  views.contract->allCard = views.pool;
   // On a narrow table the local player's last answer lies where the panel that asks for the next one opens.
   views.contract->ContractHidden.Connect(views, [&views](bool hidden) {
     if (!hidden && NarrowTable()) views.panels[0]->HideBubble();

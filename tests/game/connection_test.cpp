@@ -150,17 +150,17 @@ TEST_F(Watchdog, ClosingTheWarningOpensANewGracePeriod) {
   EXPECT_THAT(messenger.requests, SizeIs(2));
 }
 
-TEST_F(Watchdog, ASilenceThatOutlastsTheWarningsIsALoss) {
-  // Closing the warning opens a grace period, but the silence is still counted from the last sign of life.
+TEST_F(Watchdog, ASilenceThatGoesOnOnlyKeepsTheWarning) {
+  // However long it lasts, and however often the warning is closed, a silence loses nothing: a reported loss does.
   for (int closed = 0; closed < 2; ++closed) {
-    RunFor(5s);
+    RunFor(6s);
     ClosePopup();
   }
+  RunFor(60s);
+  EXPECT_TRUE(popups->IsPopupShowing(*checker->popupErrorConnectionIssue));
   EXPECT_FALSE(popups->IsPopupWaitingOrShowing(*checker->popupErrorConnectionLost));
-  RunFor(8s);
-  EXPECT_TRUE(popups->IsPopupShowing(*checker->popupErrorConnectionLost));
-  ClosePopup();
-  EXPECT_EQ(logins.restarts, 1);
+  EXPECT_THAT(messenger.requests, SizeIs(3));
+  EXPECT_EQ(logins.restarts, 0);
 }
 
 TEST_F(Watchdog, NeitherALongAnimationNorAPauseIsSilence) {

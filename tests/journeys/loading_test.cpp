@@ -168,24 +168,30 @@ TEST_F(LoadingJourney, TheStarsToShareOfTheStartUpAreKeptThroughAReload) {
   WaitForScene(Const::LevelLoading);
   WaitForScene(Const::LevelLobby);
   EXPECT_EQ(GameRatingShare::MinStarToShare(), 3);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("init start up")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("told to fail")));
 }
 
-TEST_F(LoadingJourney, AFailedOrUnreadableStartUpCallGoesOffline) {
-  for (const char* fault : {"fail InitStartup", "garbage InitStartup"}) {
-    SCOPED_TRACE(fault);
-    StartOnline({fault});
-    EXPECT_FALSE(ReachesLobbyOnline());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("init start up")));
-    TearDown();
-  }
+TEST_F(LoadingJourney, AFailedStartUpCallGoesOffline) {
+  StartOnline({"fail InitStartup"});
+  EXPECT_FALSE(ReachesLobbyOnline());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("told to fail")));
+}
+
+// An answer that cannot be read stops the loading where it is, and the time-out popup is the way out.
+TEST_F(LoadingJourney, AnUnreadableStartUpAnswerLeavesTheTimeOutPopupAsTheWayOut) {
+  StartOnline({"garbage InitStartup"});
+  player().Wait("This is taking a while");
+  EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLoading);
+  player().Tap("OK");
+  EXPECT_FALSE(ReachesLobbyOnline());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Invalid JSON")));
 }
 
 TEST_F(LoadingJourney, AStalledStartUpCallWarnsAndThenGoesOfflineByItself) {
   StartOnline({"stall InitStartup"});
   player().Wait("This is taking a while");
   EXPECT_FALSE(ReachesLobbyOnline());
-  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("init start up")));
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Network Error")));
 }
 
 TEST_F(LoadingJourney, AStepThatHangsOffersAnOfflineStart) {

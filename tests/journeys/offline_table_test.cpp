@@ -69,7 +69,7 @@ class OfflineTable : public TableJourney {
   }
 };
 
-TEST_F(OfflineTable, TwoGamesOfZedivi) {
+TEST_F(OfflineTable, AGameOfZedivi) {
   Open("Zedivi", 170);
   ExpectAtRest();
   Stage("start");
@@ -128,23 +128,18 @@ TEST_F(OfflineTable, TwoGamesOfZedivi) {
   // Each round's result holds the messages behind it for its 4 s of game time.
   EXPECT_THAT(shownFor, testing::Each(testing::Ge(3.5))) << "seconds under each round's popup";
   Do("play");
-  player().Wait("PlayAgain");
+  // The result stays, with the way back to the lobby, once its waits have run out.
+  player().RunFor(20s);
+  player().Wait("LeaveTable");
   ExpectAtRest();
   Stage("result");
   const int ours = Number(Messages("EndGameStatsNotification").back()["UserEndGameItems"][0], "Score");
   EXPECT_TRUE(player().Sees(fmt::format("Us: {}", ours)));
+  EXPECT_TRUE(player().Sees("GameOver"));
 
-  ForgetMessages();
-  player().Tap("PlayAgain");
-  player().WaitGone("GameOver");
-  PlayUntil("RoundPopup");
-  ExpectTheServersTotals();
-  Do("play");
-  player().Wait("PlayAgain");
-  ExpectAtRest();
   player().Tap("LeaveTable");
   WaitForScene(Const::LevelLobby);
-  EXPECT_EQ(Prefs().GetInt("PlayedGames"), 2);
+  EXPECT_EQ(Prefs().GetInt("PlayedGames"), 1);
   ExpectAtRest();
 }
 

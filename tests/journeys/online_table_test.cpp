@@ -70,13 +70,17 @@ TEST_F(OnlineTable, APaidGameOfCoinche) {
 
   bool won = false;
   for (int games = 0; games < 12 && !won; ++games) {
+    if (games > 0) {
+      // The result's countdown leads back to the lobby, where the next game is a new seat.
+      WaitForScene(Const::LevelLobby);
+      SitDown("Coinche");
+    }
     Do("play");
     won = Messages("GameOverNotification").back()["Success"] == Json(true);
     chips += (won ? prize : 0) - stake;
     player().Wait(won ? "FlyingChip" : "TopMenu");
     player().WaitUntil("the new balance", [&] { return player().Read("TopMenu") == LocalizeNumber(chips); }, 3s);
     Stage(won ? "won" : "lost");
-    player().Wait("PlayAgain");
   }
   ASSERT_TRUE(won);
   EXPECT_EQ(Chips(), chips);
@@ -213,6 +217,20 @@ TEST_F(OnlineTable, AWarningShowsWhileTheServerIsSilent) {
   player().WaitGone(Localize("POPUP_CONNECTION_ISSUE_TITLE"), 5s);
   PlayUntil("RoundPopup");
   Leave();
+}
+
+// However long the server stays silent in mid-game, the warning stays and the table can still be left.
+TEST_F(OnlineTable, ALastingSilenceKeepsTheWarningAndTheWayOut) {
+  SitDown("Zedivi");
+  WaitForOwnCard();
+  StandIn("stall game");
+  ExpectPopup("POPUP_CONNECTION_ISSUE_TITLE", "silence");
+  player().RunFor(60s);
+  EXPECT_TRUE(player().Sees(Localize("POPUP_CONNECTION_ISSUE_TITLE")));
+  EXPECT_FALSE(player().Sees(Localize("POPUP_CONNECTION_LOST_TITLE")));
+  player().Tap("Ok");
+  Leave();
+  StandIn("clear");
 }
 
 // A connection that stays open and says nothing, whether its first bytes were nonsense or the server stopped, is

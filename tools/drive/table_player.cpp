@@ -43,10 +43,6 @@ std::vector<Ref<Node>> TablePlayer::Answers() { return Tappable(Sight(), &IsAnsw
 std::vector<Ref<Node>> TablePlayer::PlayableCards() { return Tappable(Sight(), &IsPlayableCard); }
 
 void TablePlayer::PlayGame() {
-  if (player_.CanTap("PlayAgain")) {
-    player_.Tap("PlayAgain");
-    player_.WaitGone("GameOver");
-  }
   PlayUntil("the game's result", [this] { return player_.Sees("GameOver"); });
 }
 

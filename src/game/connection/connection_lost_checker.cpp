@@ -15,7 +15,7 @@ namespace zedivi::game {
 void ConnectionLostCheckerScript::Init() {
   StopChecking();
   if (!config->GetBoolean(kConnectionAvailableKey)) return;
-  lastMessageTime_ = lastLifeTime_ = TimeReference();
+  lastMessageTime_ = TimeReference();
   CheckLoop().Forget(checkConnectionToken_);
   playerExit_ = false;
 }
@@ -38,14 +38,13 @@ Task<> ConnectionLostCheckerScript::CheckLoop() {
 }
 
 void ConnectionLostCheckerScript::UpdateLastMessageTime() {
-  lastMessageTime_ = lastLifeTime_ = TimeReference();
+  lastMessageTime_ = TimeReference();
   pingSent_ = false;
   CheckConnection();
 }
 
 void ConnectionLostCheckerScript::CheckConnection() {
   if (connectionDefinitivelyLost_) return;
-  if (TimeReference() - lastLifeTime_ > lostTimeOut) return GiveUp();
   const Seconds silence = TimeReference() - lastMessageTime_;
   if (Suspicious()) {
     if (silence <= timeOut) WithdrawWarning();
@@ -82,13 +81,6 @@ void ConnectionLostCheckerScript::WithdrawWarning() {
     popupManager_->CancelPopup(*popupErrorConnectionIssue);
   }
   if (gameLogicScript) gameLogicScript->ConnectionSuspiscious = false;
-}
-
-void ConnectionLostCheckerScript::GiveUp() {
-  LogWarning("The game server has shown no life for {} s: the connection is given up", lostTimeOut.count());
-  StopChecking();
-  // The loss is then reported as any other, and `InformConnectionLost` follows.
-  messenger->DropConnection();
 }
 
 void ConnectionLostCheckerScript::OnHideSuspiciousPopupCallback() {

@@ -57,8 +57,6 @@ class ConnectionLostCheckerScript final : public Component {
   Seconds manualCheckTimeOut{3};
   Seconds timeOut{5};
   Seconds checkInterval{1};
-  /// Counted from the last sign of life, which closing the warning does not move.
-  Seconds lostTimeOut{20};
 
  private:
   void OnPause(bool paused) override;
@@ -70,12 +68,10 @@ class ConnectionLostCheckerScript final : public Component {
   void SendClientPing();
   void WarnOfSilence();
   void WithdrawWarning();
-  void GiveUp();
 
   Inject<signin::IChangeLoginController> changeLoginController_;
   Inject<ui::IPopupManager> popupManager_;
   Seconds lastMessageTime_{};
-  Seconds lastLifeTime_{};
   bool suspicious_ = false;
   bool pingSent_ = false;
   bool connectionDefinitivelyLost_ = false;

@@ -62,6 +62,8 @@ class GameImpl final : public AGame {
   void HandleRequest(const protocol::IToServerMessage& message, AUser& user) override;
   void SendMessageToAll(protocol::FromServerPtr message) override;
   void SendMessageTo(const IPlayer& player, protocol::FromServerPtr message) override;
+  /// What hears the users join and leave.
+  const std::vector<AGameEventFilter*>& Filters() const { return filters_; }
 
  private:
   AGameState& State() const;

@@ -8,13 +8,17 @@ namespace zedivi::localserver {
 /// Gives each joining human the lowest free seat, and tells everyone who is in the room.
 class PlayerIndexFilter final : public AGameEventFilter {
  public:
-  explicit PlayerIndexFilter(int playerCount = kSeatCount) : _availableIndex(playerCount, true) {}
+  PlayerIndexFilter() : PlayerIndexFilter(kSeatCount) {}
+  explicit PlayerIndexFilter(int seats) : playerCount(seats), _availableIndex(seats, true) {}
 
   void BeforeUserIn(AGame& game, AUser& user) override;
   void AfterUserIn(AGame& game, AUser& user) override;
   void BeforeUserOut(AGame& game, AUser& user) override;
   void AfterUserOut(AGame&, AUser&) override {}
   void Init() override;
+
+  /// The number of seats.
+  const int playerCount;
 
  private:
   struct Entry {

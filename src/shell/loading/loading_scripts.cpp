@@ -80,7 +80,7 @@ class LoadingSceneAsyncController final : public AbstractController {
     const auto moment = Moment("Loading - Reset");
     SetTimeScale(1);
     data_->Reset();
-    MainConfig().ResetAll();
+    config_->ResetAll();
     assetsManager_->Reset();
     usersInformationService_->UnloadAllUsersInfo();
     usersAvatarService_->UnloadAllAvatar();
@@ -98,7 +98,7 @@ class LoadingSceneAsyncController final : public AbstractController {
     ApplicationObserver::LogBreadcrumb("Loading - CheckConnection");
     loadingTimeoutScript_->StartTimer();
     Say("LOADING_LABEL_LINKFILE");
-    const std::string server = MainConfig().GetString(kBaseWebServiceURLKey);
+    const std::string server = config_->GetString(kBaseWebServiceURLKey);
     const bool forcedOffline = Prefs().Has(kForceOfflineModeKey);
     if (forcedOffline) {
       Prefs().Delete(kForceOfflineModeKey);
@@ -108,8 +108,8 @@ class LoadingSceneAsyncController final : public AbstractController {
     // With no server to look for, the game simply starts.
     if (!server.empty()) {
       const auto answer =
-          co_await WithTimeout(taskClient_->Get(server + MainConfig().GetString(shell::kPingConnectionURLKey), Token()),
-                               Seconds(MainConfig().GetFloat(shell::kConnectionTimeOutKey)), Clock::Game);
+          co_await WithTimeout(taskClient_->Get(server + config_->GetString(shell::kPingConnectionURLKey), Token()),
+                               Seconds(config_->GetFloat(shell::kConnectionTimeOutKey)), Clock::Game);
       online = answer && answer->IsOk() && answer->Value() == "pong";
     }
     ApplicationObserver::LogBreadcrumb(online ? "Loading - ConnectionAvailable" : "Loading - ConnectionUnavailable");
@@ -121,7 +121,7 @@ class LoadingSceneAsyncController final : public AbstractController {
     if (!startUp) co_return co_await ShowOffline();
     if (!co_await CheckVersion(startUp->versionStatus)) co_return SendToStore();
 
-    MainConfig().SetBool(kConnectionAvailableKey, true);
+    config_->SetBool(kConnectionAvailableKey, true);
     loadingTextAndSpinner_->SetActive(true);
     loadingTimeoutScript_->StartTimer();
     co_await DownloadLocalization(startUp->newLocalization);
@@ -135,27 +135,28 @@ class LoadingSceneAsyncController final : public AbstractController {
   }
 
   Task<> ShowOffline() {
-    MainConfig().SetBool(kConnectionAvailableKey, false);
+    config_->SetBool(kConnectionAvailableKey, false);
     usersAvatarService_->InitializeOffline();
     co_await Play(*view_->showSkin);
     co_await LoadLobby();
   }
 
-  /// Nothing when the call failed or its answer cannot be read.
+  /// Nothing when the call failed. An answer that cannot be read throws: the loading then stops there, and the
+  /// time-out popup offers to start again offline.
   Task<std::optional<StartUp>> InitStartUpService() {
     const auto moment = Moment("Loading - InitStartup");
     Say("LOADING_LABEL_SKINFILE");
-    // The server reads one blank after the opening brace, and no other; the version is escaped.
-    const std::string body = "{ " + WriteJson(InitStartUpRequest{ApplicationVersion(), web::kPlatform}).substr(1);
+    // The server reads one blank after the opening brace, and no other. The version is the build's own.
+    const std::string body = fmt::format(R"({{ "version":"{}","platform":{}}})", ApplicationVersion(), web::kPlatform);
     LogDebug("#InitStartup# Request \"{}\"", body);
-    const auto read = web::Read<shell::InitStartUpAnswer>(co_await taskClient_->Post(kInitStartup, body, 1, Token()));
-    if (read.IsErr()) {
-      LogError("Error answer init start up: {}", read.Error().Message());
+    const web::TextResult sent = co_await taskClient_->Post(kInitStartup, body, 1, Token());
+    if (sent.IsErr()) {
+      LogError("{}", sent.Error().Message());
       co_return std::nullopt;
     }
 
-    const shell::InitStartUpAnswer& answer = read.Value();
-    auto& config = MainConfig();
+    const auto answer = ReadJson<shell::InitStartUpAnswer>(sent.Value());
+    AbstractConfigAsset& config = *config_;
     config.SetString(shell::kAssetsAdressKey, answer.resourceUrl);
     assetsManager_->SetCurrentSkinInformation(answer.skinId, ParseSkinVersion(answer.skinVersion), false);
     const bool newLocalization = LocalizationManager::Instance().SetCurrentVersion(answer.locVersion);
@@ -204,9 +205,9 @@ class LoadingSceneAsyncController final : public AbstractController {
     return decided;
   }
 
-  static void SendToStore() {
+  void SendToStore() const {
     const std::string address =
-        Localize("GAME_VERSION_STORE_URL_ANDROID", {{"%BUNDLE_ID%", MainConfig().GetString(kBundleIDKey)}});
+        Localize("GAME_VERSION_STORE_URL_ANDROID", {{"%BUNDLE_ID%", config_->GetString(kBundleIDKey)}});
     LogDebug("Store url : {}", address);
     OpenUrlService::OpenUrl(address);
     Application::Current().Quit();
@@ -216,7 +217,7 @@ class LoadingSceneAsyncController final : public AbstractController {
     const auto moment = Moment("Loading - Download localization");
     Say("LOADING_LABEL_PARAMETERS");
     if (!needed) co_return;
-    std::string url = MainConfig().GetString(shell::kAssetsAdressKey);
+    std::string url = config_->GetString(shell::kAssetsAdressKey);
     if (!url.ends_with('/')) url += '/';
     url += LocalizationManager::Instance().GetCompletementURLDownload();
     const HttpResult download = co_await SendHttp({.url = url}, Token());
@@ -234,8 +235,7 @@ class LoadingSceneAsyncController final : public AbstractController {
                      })
                      .FirstAsync(Token());
     assetsManager_->LoadMainSkinBundle();
-    co_await WithTimeout(std::move(ended), Seconds(MainConfig().GetFloat(shell::kAssetsBundleMaxLoadTimeKey)),
-                         Clock::Game);
+    co_await WithTimeout(std::move(ended), Seconds(config_->GetFloat(shell::kAssetsBundleMaxLoadTimeKey)), Clock::Game);
   }
 
   Task<> LoadLobby() {
@@ -275,6 +275,7 @@ class LoadingSceneAsyncController final : public AbstractController {
   Inject<IObservable<SkinDownloadProgressSignal>> skinDownloadStream_;
   Inject<PersistentData> data_;
   Inject<web::TaskClient> taskClient_;
+  Inject<AbstractConfigAsset> config_;
   /// What the player decided of an old version: true goes on loading, false goes to the store.
   Subject<bool> versionIsUpToDate_;
 };
@@ -282,7 +283,7 @@ class LoadingSceneAsyncController final : public AbstractController {
 }  // namespace
 
 void LoadingTimeoutScript::StartTimer() {
-  timeoutMax_ = Seconds(MainConfig().GetFloat(shell::kLoadingWarningTimeoutKey));
+  timeoutMax_ = Seconds(config->GetFloat(shell::kLoadingWarningTimeoutKey));
   startTime_ = GameTime();
   RequestFrame();
 }

@@ -3,6 +3,7 @@
 #include "engine/anim/timeline.h"
 #include "engine/canvas/text.h"
 #include "engine/scene/node.h"
+#include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "ui/popups/popup_config.h"
 
@@ -15,6 +16,7 @@ struct LoadingRootControllerScript final : Component {
 };
 
 struct CheckVersionScript final : Component {
+  AbstractConfigAsset* config = &MainConfig();
   /// For a version that is old but still accepted; true goes on with it.
   Ref<ui::PopupModalConfig> warningPopupConfig;
   Ref<ui::PopupConfig> blacklistedPopupConfig;
@@ -23,6 +25,8 @@ struct CheckVersionScript final : Component {
 /// Offers to start again offline when a step of the loading hangs.
 class LoadingTimeoutScript final : public Component {
  public:
+  using PopupConfigEvent = ui::PopupConfig::PopupConfigEvent;
+
   void StartTimer();
   /// Also withdraws the popup.
   void StopTimer();
@@ -31,7 +35,9 @@ class LoadingTimeoutScript final : public Component {
   static void ClickCB();
 
   Ref<ui::PopupConfig> popupConfig;
-  ui::PopupConfig::PopupConfigEvent EShowPopup, EHidePopup;
+  PopupConfigEvent EShowPopup, EHidePopup;
+  /// Where the limit is read.
+  AbstractConfigAsset* config = &MainConfig();
 
  private:
   static constexpr Seconds kStopped{-1};

@@ -4,14 +4,6 @@
 
 namespace zedivi::shell {
 
-/// What "InitStartup" is sent: the game's version and platform.
-struct InitStartUpRequest {
-  std::string version;
-  int platform = 0;
-
-  void Fields(auto& field) { field("version", version)("platform", platform); }
-};
-
 /// The answer of "InitStartup", the loading scene's call.
 struct InitStartUpAnswer {
   int skinId = 0;

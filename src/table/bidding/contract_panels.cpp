@@ -16,7 +16,7 @@ void ContractZediviTakeLetScript::SetCard(int cardId) const {
       {&CardColor::ColorHeart, "INGAME_HEART"},
       {&CardColor::ColorDiamond, "INGAME_DIAMOND"},
       {&CardColor::ColorClub, "INGAME_CLUB"}};
-  cardImage->SetSprite(allCard_->GetCardSpriteById(cardId));
+  cardImage->SetSprite(contract->allCard->GetCardSpriteById(cardId));
   const CardColor* color = CardColor::GetColorByCardId(cardId);
   const auto suit = std::ranges::find(kSuitKeys, color, [](const auto& key) { return *key.first; });
   title->SetText(Localize("INGAME_ZEDIVI_VALIDATE_TRUMP_TITLE",
@@ -56,7 +56,7 @@ void ContractZediviSelectTrumpScript::OnColorClick(int index) const {
 }
 
 void ContractZediviSelectTrumpScript::SetCard(int cardId) {
-  cardImage->SetSprite(allCard_->GetCardSpriteById(cardId));
+  cardImage->SetSprite(contract->allCard->GetCardSpriteById(cardId));
   SetColors(cardId & CardColor::kMask);
 }
 
@@ -142,14 +142,11 @@ void ContractCoincheScript::SetMinimumPoints(int points) {
     if (pointValuesList_[i] > points) return SelectPointsButton(static_cast<int>(i), false);
     pointsList[i]->SetState(State::Disabled);
   }
-  // Nothing tops a capot.
-  for (const auto& suit : contractBtnColor) suit->SetInteractable(false);
 }
 
 void ContractCoincheScript::Reset() {
   if (!isInit_) return;
   for (const auto& points : pointsList) points->SetState(State::Selectable, false);
-  for (const auto& suit : contractBtnColor) suit->SetInteractable(true);
   SelectPointsButton(0, false);
 }
 

@@ -33,8 +33,6 @@ class ContractZediviTakeLetScript final : public ComponentDisposable {
 
  private:
   void MyInitialize() override;
-
-  Inject<AllCardSpriteScript> allCard_;
 };
 
 /// The sign on a suit's button.
@@ -79,7 +77,6 @@ class ContractZediviSelectTrumpScript final : public ComponentDisposable {
   void OnEnabled() override { ContractHidden.Invoke(false); }
   void OnDisabled() override { ContractHidden.Invoke(true); }
 
-  Inject<AllCardSpriteScript> allCard_;
   std::vector<const protocol::CardColor*> cardsArray_;
 };
 
@@ -207,6 +204,8 @@ class ContractScript final : public Component, public Implements<game::IContract
   void ResetCoinche() const override { contractCoinche->Reset(); }
   void SetCoincheMinimumPoints(int points) const override { contractCoinche->SetMinimumPoints(points); }
 
+  /// The cards' pictures, for the turned card that the two first panels show.
+  Ref<AllCardSpriteScript> allCard;
   Ref<ContractZediviTakeLetScript> contractZediviTakeLet;
   Ref<ContractZediviSelectTrumpScript> contractZediviTrump;
   Ref<ContractCoincheScript> contractCoinche;

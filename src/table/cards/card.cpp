@@ -37,10 +37,10 @@ Tween StartCardMove(Lifetime& owner, Node& card, const CardMove& move) {
   return start(TweenLocalPosition(owner, card, card.Parent()->ToLocal(move.position), move.time));
 }
 
-void MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed, net::AbstractMessengerSO& messenger) {
+Tween MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed, net::AbstractMessengerSO& messenger) {
   // The move that replaces this one holds the messages in its turn; the hold ends with the tween that owns it.
   auto hold = std::make_shared<net::MessageHold>(net::HoldMessages(messenger));
-  StartCardMove(owner, card, move).OnStart([&card] { ShowPicture(card, true); }).OnComplete([landed, hold] {
+  return StartCardMove(owner, card, move).OnComplete([landed, hold] {
     if (landed) landed();
     hold->Release();
   });
@@ -49,13 +49,14 @@ void MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed, 
 void CardAnimationScript::AnimatePlayCard(int slotId) {
   Node& card = *CardTransform;
   if (slotId != 0) {
-    AllCardSpriteScript::ResetCard(card, *CardStack->OpponentHandSlots.at(slotId - 1));
+    AllCardSpriteScript::ResetCard(card, *OpponentHandSlots.at(slotId - 1));
     card.SetScale(CardStack->CardScale);
   }
   Node& slot = *CardStack->PlayerCardTransformList.at(slotId);
   card.SetParent(slot, true);
   MoveCard(
-      *this, card, Onto(slot, CardStack->CardScale, kPlayTime), [this, &card] { ResumeMessages(card); }, *messenger);
+      *this, card, Onto(slot, CardStack->CardScale, kPlayTime), [this, &card] { ResumeMessages(card); }, *messenger)
+      .OnStart([this, &card] { EnableImage(card); });
 }
 
 void CardAnimationScript::ResumeMessages(Node&) const {
@@ -63,13 +64,13 @@ void CardAnimationScript::ResumeMessages(Node&) const {
 }
 
 void CardAnimationScript::AnimateTrickOverCard(int player, bool) {
-  if (player < 0 || player >= std::ssize(CardStack->ScoreCardSlots)) {
+  if (player < 0 || player >= std::ssize(ScoreCardSlots)) {
     LogWarning("CardAnimationScript - No seat is at {}: the trick's card leaves the table at once", player);
     return ReturnToGeneratedCards(*CardTransform);
   }
   Node& card = *CardTransform;
   MoveCard(
-      *this, card, Onto(*CardStack->ScoreCardSlots.at(player), kWonCardScale, kTrickOverTime),
+      *this, card, Onto(*ScoreCardSlots.at(player), kWonCardScale, kTrickOverTime),
       [this, &card] { ReturnToGeneratedCards(card); }, *messenger);
 }
 

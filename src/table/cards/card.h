@@ -24,12 +24,13 @@ struct CardMove {
 
 /// Starts the tweens of a card's move, replacing those under way, and gives the one that ends last.
 Tween StartCardMove(Lifetime& owner, Node& card, const CardMove& move);
-/// Moves a card, and holds the messages until it has landed. It takes over the hold of a move that it replaces.
-void MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed = {},
-              net::AbstractMessengerSO& messenger = net::GameMessenger());
+/// Moves a card, and holds the messages until it has landed; gives the tween that carries the move's callbacks. It
+/// takes over the hold of a move that it replaces.
+Tween MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed = {},
+               net::AbstractMessengerSO& messenger = net::GameMessenger());
 /// Shows or hides the picture of a face or a back.
 void ShowPicture(Node& card, bool shown);
-/// A card's picture shows again when its next move begins.
+/// A card's picture shows again as it starts into a hand or onto the trick.
 void HideUntilMoved(Node& card);
 
 /// The three moves of a face card. `fromHand` tells where a card leaves from, which changes nothing of its move.
@@ -56,6 +57,10 @@ class CardAnimationScript final : public Component {
   Ref<DeckScript> deckScript;
   /// The trick, whose slots and scale the play takes.
   Ref<CardStackScript> CardStack;
+  /// By local seat, where a won trick's cards go.
+  std::vector<Ref<Node>> ScoreCardSlots;
+  /// Where the cards of seats 1 to 3 come from, in that order.
+  std::vector<Ref<Node>> OpponentHandSlots;
 };
 
 class HiddenCardAnimationScript final : public Component {

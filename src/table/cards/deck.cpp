@@ -3,6 +3,7 @@
 #include "animbind/dealer_token_controller.h"
 #include "animbind/deck_controller.h"
 #include "engine/core/log.h"
+#include "table/cards/card_machines.h"
 #include "table/cards/card_pool.h"
 #include "table/view_support.h"
 
@@ -30,6 +31,8 @@ void DeckScript::ShowDeck() {
   GetNode().SetActive(true);
   DeckAnimator->SetTrigger("Show");
 }
+
+void DeckScript::OnDeckShown() const { distributionFSM->CanDeal = true; }
 
 void DeckScript::SetCardSkin(const Sprite& back) {
   for (const auto& card : deckCards) card->SetSprite(back);

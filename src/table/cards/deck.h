@@ -8,6 +8,8 @@
 
 namespace zedivi::table {
 
+class DealingMachine;
+
 /// The pile that cards are dealt from. It is thinner by every eight cards.
 class DeckScript final : public Component {
  public:
@@ -21,7 +23,8 @@ class DeckScript final : public Component {
   /// Counts one card less, and lays that card on the deck, unseen until it moves.
   void Draw(Node& card, float scale);
   void ShowDeck();
-  void OnDeckShown() const { shown.Invoke(); }
+  /// The end of the show: the cards may be dealt.
+  void OnDeckShown() const;
   void ResetDeck() { GetNode().SetActive(false); }
   void SetCardSkin(const Sprite& back);
 
@@ -29,7 +32,8 @@ class DeckScript final : public Component {
   /// The animator's number of layers that the deck shows.
   std::string NbParameterName;
   std::vector<Ref<Image>> deckCards;
-  Event<> shown;
+  /// The scene's dealing, which waits for the deck.
+  Ref<DealingMachine> distributionFSM;
 
  private:
   int numCards_ = kFullDeck;

@@ -53,7 +53,7 @@ void CardStackScript::Clear() {
   TrumpColor = nullptr;
 }
 
-CardStackScript& BuildTrick(Node& parent) {
+CardStackScript& BuildTrick(Node& parent, std::vector<Ref<Node>>& seatSlots) {
   struct Landing {
     Vec2 offset;
     float tilt;
@@ -69,8 +69,7 @@ CardStackScript& BuildTrick(Node& parent) {
     Node& slot = node.AddChild(fmt::format("Slot{}", seat), Centered(kTableCentre + kLandings[seat].offset, {}));
     slot.SetRotation(kLandings[seat].tilt);
     stack.PlayerCardTransformList.push_back(slot);
-    stack.ScoreCardSlots.push_back(node.AddChild("Seat", AtSeat(seat, {}, {})));
-    if (seat != 0) stack.OpponentHandSlots.push_back(stack.ScoreCardSlots.back());
+    seatSlots.push_back(node.AddChild("Seat", AtSeat(seat, {}, {})));
   }
   return stack;
 }

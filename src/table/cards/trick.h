@@ -24,10 +24,8 @@ class CardStackScript final : public Component, public Implements<game::ITrick> 
   void Clear() override;
 
   float CardScale = 1;
-  /// Where each seat's card lands, and where its won cards go.
-  std::vector<Ref<Node>> PlayerCardTransformList, ScoreCardSlots;
-  /// Where the cards of seats 1 to 3 come from.
-  std::vector<Ref<Node>> OpponentHandSlots;
+  /// Where each seat's card lands.
+  std::vector<Ref<Node>> PlayerCardTransformList;
 
  private:
   bool HasCardToReturn() const;
@@ -39,6 +37,7 @@ class CardStackScript final : public Component, public Implements<game::ITrick> 
   std::vector<int> playerIds_;
 };
 
-CardStackScript& BuildTrick(Node& parent);
+/// With a place at each seat, by local seat, to which the seat's won cards go.
+CardStackScript& BuildTrick(Node& parent, std::vector<Ref<Node>>& seatSlots);
 
 }  // namespace zedivi::table

@@ -68,12 +68,11 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
   isVictory_ = outcome.won;
   isGrandSlam_ = outcome.type & GrandSlam;
   isFreeRoom_ = outcome.type & FreeRoom;
-  const bool online = MainConfig().GetBoolean(kOnlineModeKey);
+  const bool online = config->GetBoolean(kOnlineModeKey);
   quitGameProvider_->SetIsGameEnded(true);
   if (outcome.type & Score) {
     fetchState_ = FetchState::NotFetched;
     nextTimeAlreadyShown_ = false;
-    againButton->SetActive(false);
   } else if (fetchState_ == FetchState::NotFetched) {
     nextTimeAlreadyShown_ = false;
   }
@@ -142,7 +141,7 @@ void NewEndPopupScript::ShowGameOver(const Outcome& outcome) {
 }
 
 void NewEndPopupScript::ShowClassicTexts(const Outcome& outcome) const {
-  const bool online = MainConfig().GetBoolean(kOnlineModeKey);
+  const bool online = config->GetBoolean(kOnlineModeKey);
   const bool paid = online && !isFreeRoom_;
   const char* result = isVictory_ ? "VICTORY" : "DEFEAT";
   std::string top, reward;
@@ -238,15 +237,9 @@ void NewEndPopupScript::QuitClicked() {
     data.MustShowGrandSlamSummaryVariantId = variantId_;
   } else {
     data.ForceCarousel = true;
-    data.ForceRoomConfigIdToSearch = MainConfig().GetInt(kGameRoomConfigIdKey);
+    data.ForceRoomConfigIdToSearch = config->GetInt(kGameRoomConfigIdKey);
   }
   quitGameProvider_->UIQuitClicked();
-}
-
-void NewEndPopupScript::Close() {
-  CancelCountdown();
-  quitGameProvider_->SetIsGameEnded(false);
-  endGamePopupControllerReceiver->HideSet();
 }
 
 void NewEndPopupScript::OnDisabled() {
@@ -335,8 +328,6 @@ NewEndPopupScript& BuildGameOverPopup(Node& parent) {
   popup.quitButton = ui::TextButton(buttons, "LeaveTable", "", ButtonLook::Secondary, size);
   popup.quitButton->Clicked().Connect(popup, &NewEndPopupScript::QuitClicked);
   popup.quitOrContinueText = popup.quitButton->label;
-  popup.againButton =
-      ui::TextButton(buttons, "PlayAgain", Localize("END_GAME_PLAY_AGAIN_TEXT"), ButtonLook::Primary, size);
 
   auto [receiver, events] = animbind::AddAnimator<animbind::NewEndGamePopupController>(node);
   popup.endGamePopupControllerReceiver = receiver;

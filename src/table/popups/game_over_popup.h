@@ -6,6 +6,8 @@
 #include "animbind/new_end_game_popup_controller.h"
 #include "animbind/new_end_game_popup_top_flexible_animator_controller.h"
 #include "engine/canvas/layout/layout.h"
+#include "foundation/components/component_disposable.h"
+#include "foundation/config/config_asset.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "game/providers.h"
@@ -23,7 +25,7 @@
 namespace zedivi::table {
 
 /// Victory or defeat, the scores, the chips and the four players.
-class NewEndPopupScript final : public Component, public Implements<game::IGameOverPopup> {
+class NewEndPopupScript final : public ComponentDisposable, public Implements<game::IGameOverPopup> {
  public:
   /// Where the players' leagues are, for the game shown.
   enum class FetchState { NotFetched = 1, Fetching = 2, Fetched = 4 };
@@ -38,10 +40,8 @@ class NewEndPopupScript final : public Component, public Implements<game::IGameO
       TopFlexibleReceiver::TriggerNamed(TopFlexibleResetAnimationKey);
 
   void ShowGameOver(const Outcome& outcome) override;
-  /// A won game's prize, or a lost paid game's buy-in.
+  /// Leaves the table for the lobby, or for the Grand Slam's panel, which open on what the game was.
   void QuitClicked();
-  /// For the next game at the same table.
-  void Close();
   void CancelCountdown() { countDownToken_.Cancel(); }
   void CancelNPCLoading() { npcLoadingToken_.Renew(); }
   void CancelUsersLeague() { usersLeagueRequestToken_.Renew(); }
@@ -74,9 +74,11 @@ class NewEndPopupScript final : public Component, public Implements<game::IGameO
   /// Each player's league, shown once the leagues are known; a computer player's is "unranked".
   std::vector<Ref<Image>> playerLeagueImages;
   std::vector<Ref<Text>> playerLeagueTexts;
-  Ref<ui::KitButton> quitButton, againButton;
+  Ref<ui::KitButton> quitButton;
   Ref<Text> quitOrContinueText;
   Ref<animbind::NewEndGamePopupControllerReceiver> endGamePopupControllerReceiver;
+  /// Whether the game is online, and the room to look for in the lobby afterwards.
+  AbstractConfigAsset* config = &MainConfig();
 
  private:
   void OnDisabled() override;

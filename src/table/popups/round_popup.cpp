@@ -68,7 +68,7 @@ void EndPopupScript::ShowGameOver(bool won, EndType type, int score1, int score2
 void EndPopupScript::UpdateWaiting(int seconds) {
   const std::string text = LocalizationManager::Instance().Get("INGAME_END_GAME_WAITING", "time : %SECONDS%");
   txtWaiting->SetText(ReplaceAll(text, "%SECONDS%", std::to_string(seconds)));
-  if (seconds > 0) After(Routines(), 1s, [this, seconds] { UpdateWaiting(seconds - 1); });
+  if (seconds > 0) countdown_ = After(1s, [this, seconds] { UpdateWaiting(seconds - 1); });
 }
 
 void EndPopupScript::Reset() {

@@ -18,7 +18,7 @@ class EndPopupScript final : public Component, public Implements<game::IRoundPop
   /// The plain form of a game's end; the table uses `NewEndPopupScript` for that.
   void ShowGameOver(bool won, EndType type, int score1, int score2, int chips, int waitTime);
   void UpdateWaiting(int seconds);
-  void StopCountDown() { StopAllRoutines(); }
+  void StopCountDown() { countdown_.Dispose(); }
   void SendChipsToTopMenu() const { EAnimChips.Invoke(); }
   void Hide() const override;
   void OnHideComplete() { GetNode().SetActive(false); }
@@ -40,12 +40,15 @@ class EndPopupScript final : public Component, public Implements<game::IRoundPop
 
  private:
   void OnCreated() override;
+  void OnDisabled() override { StopCountDown(); }
   /// Activates the popup and hides every icon and line, the waiting one with its countdown.
   void Reset();
   void ShowTop(Text& text, const char* key, const Sprite& background, Color arrowColor, Node& shownIcon);
 
   Inject<SoundManagerScript> soundManager_;
   std::vector<Ref<Node>> icons_, texts_;
+  /// The wait for the next second of the countdown, while one runs.
+  Subscription countdown_;
 };
 
 EndPopupScript& BuildRoundPopup(Node& parent);

@@ -615,12 +615,13 @@ void GiftsPiggyBankDesc::CheckIsFull() {
 }
 
 void CanvasMessagesCenterScript::MyInitialize() {
-  giftsButton->Clicked().Connect(Disposable, [this] { ToGifts(); });
-  friendsRequestsButton->Clicked().Connect(Disposable, [this] { ToFriendsRequests(); });
+  // Each of these acts once its button's squeeze is over.
+  giftsButton->OnClickAsObservable().Subscribe(Disposable, [this] { ToGifts(); });
+  friendsRequestsButton->OnClickAsObservable().Subscribe(Disposable, [this] { ToFriendsRequests(); });
   // Where nothing can carry an invitation, there is no button to press.
   friendInviteButton->GetNode().SetActive(InviteFriends.HasListeners());
-  friendInviteButton->Clicked().Connect(Disposable, [this] { OnInviteFriendsClicked(); });
-  sendGiftsButton->Clicked().Connect(Disposable, [this] { RequestGoToSendGifts(); });
+  friendInviteButton->OnClickAsObservable().Subscribe(Disposable, [this] { OnInviteFriendsClicked(); });
+  sendGiftsButton->OnClickAsObservable().Subscribe(Disposable, [this] { RequestGoToSendGifts(); });
   infoButton->GetNode().SetActive(ShowInfosGiftsMessageCenter.HasListeners());
   infoButton->Clicked().Connect(Disposable, [this] { OnShowMessagesCenterGiftsInfo(); });
   giftsScript->nbGiftsChanged.Connect(Disposable, [this](int nb) { SetNbGifts(nb); });
@@ -684,6 +685,18 @@ Sprite CanvasMessagesCenterScript::RequestUserAvatar(const users::UserInformatio
 
 void CanvasMessagesCenterScript::UpdateChipsAmount(int newNbChips) {
   chipsAmountController_->AnimateChipsAmount(newNbChips);
+}
+
+void CanvasMessagesCenterScript::SetNbAvailableAdsVideo(int nbVideo) { giftsScript->SetNbAvailableAdsVideo(nbVideo); }
+
+void CanvasMessagesCenterScript::OnMovieTicketChipsEarned(int nbChipsGain) {
+  giftsScript->OnMovieTicketChipsEarned(nbChipsGain);
+}
+
+void CanvasMessagesCenterScript::OnMovieTicketValidationFailed() { giftsScript->OnMovieTicketValidationFailed(); }
+
+void CanvasMessagesCenterScript::OnMovieTicketSkippedOrFailedToLoadOnClick() {
+  giftsScript->OnMovieTicketSkippedOrFailedToLoadOnClick();
 }
 
 void CanvasMessagesCenterScript::RequestGoToSendGifts() { sendGiftsScript_->Open(); }
@@ -790,7 +803,7 @@ Task<> CanvasMessagesCenterScript::WaitForQuit(CancellationToken token) {
     CancellationSource waits(token);
     const auto index = co_await UnlessCanceled(
         WhenAny(fullscreenPopupScript->onCloseFullscreenPopup.NextAsync(waits.Token()),
-                quitButton->Clicked().NextAsync(waits.Token()), shopButton->OnClickAsync(waits.Token())));
+                quitButton->OnClickAsync(waits.Token()), shopButton->OnClickAsync(waits.Token())));
     waits.Cancel();
     if (!index) co_return;
     // The back key waits for the claims under way.

@@ -530,6 +530,11 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void GoogleConnect() { googleConnect.Invoke(); }
   void AppleConnect() { appleConnect.Invoke(); }
   void ShowVideoAds() { showVideoAds.Invoke(); }
+  /// The videos that the ads network has ready, and the answers of one that was played, for the gifts' tab.
+  void SetNbAvailableAdsVideo(int nbVideo);
+  void OnMovieTicketChipsEarned(int nbChipsGain);
+  void OnMovieTicketValidationFailed();
+  void OnMovieTicketSkippedOrFailedToLoadOnClick();
   /// Opens the send-gifts screen over the center.
   void RequestGoToSendGifts();
   void OnInviteFriendsClicked() { InviteFriends.Invoke(); }

@@ -123,7 +123,7 @@ void MessagesCenterEntryScript::OnAnswerSendGiftPossible(bool possible) {
 }
 
 void MessagesCenterEntryScript::SetNbAvailableAdsVideo(int nbVideo) {
-  if (screen) return screen->giftsScript->SetNbAvailableAdsVideo(nbVideo);
+  if (screen) return screen->SetNbAvailableAdsVideo(nbVideo);
   kept_.videos = nbVideo;
   SetMovieTickets(kept_.gifts, nbVideo);
   nbGifts_ = CountAvailable(kept_.gifts);
@@ -131,18 +131,18 @@ void MessagesCenterEntryScript::SetNbAvailableAdsVideo(int nbVideo) {
 }
 
 void MessagesCenterEntryScript::OnMovieTicketChipsEarned(int nbChipsGain) {
-  if (screen) return screen->giftsScript->OnMovieTicketChipsEarned(nbChipsGain);
+  if (screen) return screen->OnMovieTicketChipsEarned(nbChipsGain);
   // Only the center plays the videos: with no claim under way, the count of those left is all that changes.
   kept_.videos -= 1;
   LogError("Error, received movie ticket answer, but no gift clicked!");
 }
 
 void MessagesCenterEntryScript::OnMovieTicketValidationFailed() {
-  if (screen) screen->giftsScript->OnMovieTicketValidationFailed();
+  if (screen) screen->OnMovieTicketValidationFailed();
 }
 
 void MessagesCenterEntryScript::OnMovieTicketSkippedOrFailedToLoadOnClick() {
-  if (screen) screen->giftsScript->OnMovieTicketSkippedOrFailedToLoadOnClick();
+  if (screen) screen->OnMovieTicketSkippedOrFailedToLoadOnClick();
 }
 
 void MessagesCenterEntryScript::Attach(CanvasMessagesCenterScript& center) {

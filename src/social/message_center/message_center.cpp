@@ -626,6 +626,7 @@ void CanvasMessagesCenterScript::MyInitialize() {
   infoButton->Clicked().Connect(Disposable, [this] { OnShowMessagesCenterGiftsInfo(); });
   giftsScript->nbGiftsChanged.Connect(Disposable, [this](int nb) { SetNbGifts(nb); });
   giftsScript->showSpinner.Connect(Disposable, [this](bool show) { ShowSpinnerhandler(show); });
+  friendInvitationsPanelScript->showProfile.Connect(Disposable, [this](const std::string& uid) { ShowProfile(uid); });
 }
 
 void CanvasMessagesCenterScript::OnEnabled() {

@@ -53,15 +53,6 @@ class ActiveLoginsService final : public Implements<IActiveLoginsService> {
   void DeleteAllLoginTypes() override;
 };
 
-/// Which partners a screen may offer.
-struct IPartnerButtonVisibilityService {
-  virtual ~IPartnerButtonVisibilityService() = default;
-
-  virtual bool AppleLoginVisible() const = 0;
-  virtual bool GoogleLoginVisible() const = 0;
-  virtual bool FacebookLoginVisible() const = 0;
-};
-
 /// The game runs as its Android build, which has no Apple sign-in; Google's runs only where its Android plugin does.
 class PartnerButtonVisibilityService final : public Implements<IPartnerButtonVisibilityService> {
  public:

@@ -1,27 +1,12 @@
 #pragma once
 
-namespace zedivi::signin {
+#include "foundation/streams/sign_in_contracts.h"
 
-enum class LoginType { Guest = 0, Facebook = 1, AppleGameCenter = 2, Google = 3, AppleSignIn = 4 };
+namespace zedivi::signin {
 
 // Signals, each bound in the project context as an `IObservable` of it.
 struct Logout {};
 struct BeforeRestart {};
 struct BeforeRestartWithoutUserCleaning {};
-
-/// Changes how the player signs in. Each operation restarts from the loading scene.
-struct IChangeLoginController {
-  virtual ~IChangeLoginController() = default;
-
-  virtual void TryToConnectWithFacebook() = 0;
-  virtual void TryToConnectWithApple() = 0;
-  virtual void TryToConnectWithGoogle() = 0;
-  virtual void TryToConnectWithGuestOnly() = 0;
-  /// Drops one partner and falls back on what is left.
-  virtual void TryToConnectWithPreviousLogin(LoginType loginType) = 0;
-  virtual void UIRestartClickedWithoutUserCleaning() = 0;
-  /// Logs out of the partners.
-  virtual void Disconnect() = 0;
-};
 
 }  // namespace zedivi::signin

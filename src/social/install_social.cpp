@@ -56,7 +56,6 @@ void WireMessagesCenter(ui::ScreenHost& host, MessagesCenterEntryScript& center)
                                                 &ui::InputDisablerScript::DecreaseCriticalAnimationCount);
   // A partner's incentive row switches the account to that partner, as the account's own buttons do.
   auto& signIn = context.Resolve<IPartnerSignIn>();
-  center.googleLoginVisible = [&signIn] { return signIn.IsOffered(SignInPartner::Google); };
   auto& restart =
       ui::AddQuestion(host.Root(), "PARTNER_SIGN_IN_RESTART_QUESTION", "COMMON_CANCEL", "PARTNER_SIGN_IN_RESTART_YES");
   const auto switchTo = [&center, &restart, &signIn,
@@ -66,8 +65,6 @@ void WireMessagesCenter(ui::ScreenHost& host, MessagesCenterEntryScript& center)
     };
   };
   center.facebookConnect.Connect(center, switchTo(SignInPartner::Facebook));
-  center.googleConnect.Connect(center, switchTo(SignInPartner::Google));
-  center.appleConnect.Connect(center, switchTo(SignInPartner::Apple));
   center.ShowInfosGiftsMessageCenter.Connect(
       center, [&context](const std::string& section) { context.Resolve<IHelpSections>().ShowFAQSection(section); });
 }

@@ -35,6 +35,11 @@ class LeaguesJourney : public Journey {
     player().Tap("Burger");
     player().Tap("Online/Leagues");
   }
+  /// A tab acts once its squeeze is over.
+  void TapTab(const std::string& tab) {
+    player().Tap(tab);
+    player().RunFor(0.35s);
+  }
   /// The screen has settled on a tab: its close button takes a tap.
   void Settled(const std::string& stage) {
     player().WaitUntil("the settled screen", [&] { return player().CanTap("Leagues/Top/Header/Close"); });
@@ -69,7 +74,7 @@ TEST_F(LeaguesJourney, TheGroupTheFriendsAndEachLeaguesTop) {
   EXPECT_TRUE(player().Sees("#13"));
   EXPECT_TRUE(player().Sees("Guest 5001"));
 
-  player().Tap("Friends");
+  TapTab("Friends");
   Settled("friends");
   EXPECT_EQ(Calls("GetFriendsLeagues"), 1u);
   EXPECT_EQ(player().Read(kTitle), "My friends");
@@ -83,7 +88,7 @@ TEST_F(LeaguesJourney, TheGroupTheFriendsAndEachLeaguesTop) {
   player().Back();
   player().WaitGone("PlayerProfileOther/Top/Close");
 
-  player().Tap("Top 100");
+  TapTab("Top 100");
   Settled("top100");
   ASSERT_EQ(Calls("GetLeagueLeaderboard"), 1u);
   EXPECT_EQ(driver->StandIn().Calls("GetLeagueLeaderboard").back().body["leagueId"].ToText(), "2");
@@ -106,7 +111,7 @@ TEST_F(LeaguesJourney, TheGroupTheFriendsAndEachLeaguesTop) {
   EXPECT_EQ(Calls("GetLeagueLeaderboard"), 2u);
   EXPECT_EQ(player().Read(kTitle), "Silver league");
   EXPECT_FALSE(player().CanTap("League2"));
-  player().Tap("My group");
+  TapTab("My group");
   Settled("group-again");
   EXPECT_EQ(Calls("GetCurrentLeagueGroup"), 1u);
   player().Tap("Leagues/Top/Header/Close");
@@ -158,10 +163,10 @@ TEST_F(LeaguesJourney, ThePlayersLeagueAndScoreAreTheSameOnEveryTabAndInTheProfi
   Settled("one-figure-group");
   const std::string score = OwnScore(player(), "MyGroup");
   EXPECT_EQ(score, "4 pts");
-  player().Tap("Friends");
+  TapTab("Friends");
   Settled("one-figure-friends");
   EXPECT_EQ(OwnScore(player(), "Friends"), score);
-  player().Tap("Top 100");
+  TapTab("Top 100");
   Settled("one-figure-top");
   EXPECT_EQ(player().Read(kTitle), "Bronze league");
   EXPECT_EQ(OwnScore(player(), "Top100"), score);
@@ -190,7 +195,7 @@ TEST_F(LeaguesJourney, TheProfilesSeasonEndsWhenTheFriendsCountdownSays) {
   ExpectChooser();
   OpenLink();
   Settled("season-group");
-  player().Tap("Friends");
+  TapTab("Friends");
   Settled("season-friends");
   const std::string timer = "Leagues/Content/Friends/Sliding/Countdown/Timer/";
   const int left =
@@ -297,12 +302,12 @@ TEST_F(LeaguesJourney, AnUnrankedPlayerSeesBronzeAndThePreSeasonCallsNothing) {
   OpenLink();
   Settled("preseason");
   EXPECT_TRUE(player().Sees("Play an online game to join a group."));
-  player().Tap("Friends");
+  TapTab("Friends");
   Settled("preseason-friends");
   EXPECT_TRUE(player().Sees("None of your friends is ranked yet."));
   EXPECT_EQ(Calls("GetCurrentLeagueGroup") + Calls("GetFriendsLeagues"), 0u);
   // The empty group's button closes the screen and shows Zedivi's rooms.
-  player().Tap("My group");
+  TapTab("My group");
   Settled("preseason-group");
   player().Tap("Leagues/Content/MyGroup/Sliding/Body/Empty/Play");
   player().WaitGone("Leagues/Top/Header/Close");
@@ -341,7 +346,7 @@ TEST_F(LeaguesJourney, ATopOfALeagueThatDoesNotExistFailsAsAnUnreadableOne) {
   Do(R"(standin answer Leagues/GetLeagueLeaderboard {"lId":99,"sid":1,"l":[]})");
   OpenLink();
   Settled("group");
-  player().Tap("Top 100");
+  TapTab("Top 100");
   player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
   player().RunFor(1s);
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
@@ -454,7 +459,7 @@ TEST_F(LeaguesJourney, InFrenchOnASmallScreen) {
   OpenLink();
   Settled("group-fr-small");
   EXPECT_EQ(player().Read(kTitle), "Mon groupe · Ligue Bronze");
-  player().Tap("Top 100");
+  TapTab("Top 100");
   Settled("top100-fr-small");
   EXPECT_EQ(player().Read(kTitle), "Ligue Bronze");
   player().Back();

@@ -154,8 +154,9 @@ TEST_F(MessagesJourney, TheBadgeCountsTheGiftsAndTheCenterListsThemInTheirOrder)
   EXPECT_THAT(Rows("Title"), testing::IsSupersetOf({"MYSTERY GIFT", "REFUND"}));
   EXPECT_THAT(Rows("Name"), testing::IsSupersetOf({"Camille", "Hugo", "From the Zedivi team"}));
 
-  // No friend has asked.
+  // No friend has asked. The tab acts once its squeeze is over.
   player().Tap("RequestsButton");
+  EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Gifts");
   player().Wait("No friend request for now.");
   EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Friend requests");
   player().Tap("GiftsButton");
@@ -1118,8 +1119,7 @@ TEST_F(MessagesJourney, TheCenterTheListsAndTheRowsMoveByTheirGraphs) {
 
   // Closing plays the way out before the panel goes.
   player().Tap("MessagesCenter/Header/Close");
-  player().RunFor(0.05s);
-  EXPECT_TRUE(CenterIn("ClosedTransition"));
+  player().WaitUntil("the way out", [&] { return CenterIn("ClosedTransition"); });
   EXPECT_TRUE(Center().GetNode().IsActiveSelf());
   ExpectLobby();
   EXPECT_FALSE(Center().GetNode().IsActiveSelf());
@@ -1771,6 +1771,7 @@ TEST_F(MessagesJourney, APushOfAFriendsInvitationJoinsItsRoomAndTheOtherPushesAn
   Opened("link-center");
   EXPECT_EQ(player().Read("MessagesCenter/Header/Title/Text"), "Gifts");
   player().Tap("MessagesCenter/Header/Invite");
+  player().WaitUntil("the share sheet", [&] { return !driver->Kits().sharing->shared.empty(); });
   ASSERT_EQ(driver->Kits().sharing->shared.size(), 1u);
   EXPECT_EQ(driver->Kits().sharing->shared.back().title, "Invite your friends");
   player().Tap("MessagesCenter/Header/Close");

@@ -141,13 +141,17 @@ void GrandSlamUserStatusPopup::ShowUserStatus(const GrandSlamUserStatus& status)
   animatorReceiver->VisibleSet(true);
 }
 
-void CanvasGrandSlamLeaderboard::OnStart() {
-  quitButton->button->onClick.Connect(*this, [this] { RequestQuitLeaderboard(); });
-  infoButton->button->onClick.Connect(*this, [this] { ShowGrandSlamFaq(); });
-  playButton->button->onClick.Connect(*this, [this] { RequestGrandSlamSubscribe(); });
+void CanvasGrandSlamLeaderboard::MyInitialize() {
+  // Each acts once its button's squeeze is over.
+  quitButton->OnClickAsObservable().Subscribe(Disposable, [this] { RequestQuitLeaderboard(); });
+  infoButton->OnClickAsObservable().Subscribe(Disposable, [this] { ShowGrandSlamFaq(); });
+  playButton->OnClickAsObservable().Subscribe(Disposable, [this] { RequestGrandSlamSubscribe(); });
 }
 
-void CanvasGrandSlamLeaderboard::OnDestroyed() { cancellation_.Cancel(); }
+void CanvasGrandSlamLeaderboard::OnDestroyed() {
+  ComponentDisposable::OnDestroyed();
+  cancellation_.Cancel();
+}
 
 void CanvasGrandSlamLeaderboard::RequestGrandSlamStatus(int variantId) {
   if (!grandSlamInformation_) {

@@ -12,6 +12,7 @@
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
+#include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "lists/item_async_list.h"
@@ -153,7 +154,7 @@ class GrandSlamUserStatusPopup final : public Component {
 };
 
 /// The Grand Slam's leaderboards: the running one of a variant with its end, or a past result, behind variant tabs.
-class CanvasGrandSlamLeaderboard final : public Component {
+class CanvasGrandSlamLeaderboard final : public ComponentDisposable {
  public:
   static constexpr int CurrentGrandSlamId = -1;
   static constexpr char GrandSlamLeaderboardTitleRunningKey[] = "GRAND_SLAM_LEADERBOARD_TITLE_RUNNING";
@@ -208,7 +209,7 @@ class CanvasGrandSlamLeaderboard final : public Component {
   Event<> reinitLobby;
 
  private:
-  void OnStart() override;
+  void MyInitialize() override;
   void OnDestroyed() override;
   void Init();
   void Show();

@@ -42,12 +42,11 @@ CanvasLeaguesScript& LeaguesUIController::Canvas() {
 }
 
 void LeaguesUIController::WireCanvas(CanvasLeaguesScript& canvas) {
-  // Each tab's click, at once, as the kit's buttons give it; one that the machine drops, during a slide or a wait,
-  // changes nothing.
+  // Each tab's click once its squeeze is over; one that the machine drops, during a slide or a wait, changes nothing.
   for (const auto& [button, clicked] :
        {std::pair{canvas.buttonFriends, FriendsClicked}, std::pair{canvas.buttonMyGroup, MyGroupClicked},
         std::pair{canvas.buttonTop100, Top100Clicked}}) {
-    button->Clicked().Connect(*this, [this, event = clicked] { Fire(event); });
+    button->OnClickAsObservable().Subscribe(*this, [this, event = clicked] { Fire(event); });
   }
 
   canvas.buttonClose->Clicked().Connect(*this, [this] {

@@ -442,7 +442,6 @@ Task<> WheelOfFortuneController::EndWheelAnimation(int balance, CancellationToke
   auto& view = *wheelOfFortuneExposer_;
   canvas.particleForceField->SetActive(true);
   view.ParticleEnterTrigger().SetActive(true);
-  view.Coins().SetActive(true);
   view.ParticleCoins().GetNode().SetActive(true);
   view.ParticleCoins().SetAttractor(view.ParticleEnterTrigger().WorldPosition());
   view.ParticleCoins().Play();
@@ -460,8 +459,6 @@ Task<> WheelOfFortuneController::EndWheelAnimation(int balance, CancellationToke
   fades.push_back(Fade(view.TextAndButtonCanvasGroup(), 0, token));
   fades.push_back(Fade(*canvas.dropRateButtonCanvasGroup, 0, token));
   co_await WhenAll(std::move(fades));
-  // The coins went out with the texts: the next wheel's texts come back without them over its button.
-  view.Coins().SetActive(false);
 }
 
 Task<> WheelOfFortuneController::FadeWheel(Ref<WheelSingleExposer> wheel, CancellationToken token) {

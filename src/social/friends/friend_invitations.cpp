@@ -214,8 +214,6 @@ void FriendInvitationsPanelScript::Adopt(std::vector<FriendInvitationPtr> invita
 
 void FriendInvitationsPanelScript::ShowPopup(ui::PopupConfig& popup) { canvasMessagesCenter->ShowPopup(popup); }
 
-void FriendInvitationsPanelScript::ShowProfile(const std::string& uid) { canvasMessagesCenter->ShowProfile(uid); }
-
 void FriendInvitationsPanelScript::ReceiveFriendInvitations(const Result<users::FriendsJson>& answer) {
   if (answer.IsOk()) {
     allFriendInvitations_.clear();

@@ -181,8 +181,8 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   void ReceiveAcceptFriendInvitation(FriendInvitationExposer& row);
   void ReceiveDeclineFriendInvitation(FriendInvitationExposer& row);
   void ResetFriendInvitationsList();
-  /// The profile of a friend request's sender, through the message center.
-  void ShowProfile(const std::string& uid);
+  /// The profile of a friend request's sender.
+  void ShowProfile(const std::string& uid) { showProfile.Invoke(uid); }
   void ShowFriendInvitationSuggestionInfo() { onFriendInvitationsSuggestionInfo.Invoke(); }
   void ShowPopup(ui::PopupConfig& popup);
 
@@ -195,6 +195,8 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   Ref<animbind::FriendInvitationsPanelControllerReceiver> friendInvitationsPanelAnimator;
   Ref<Node> noFriendInvitationMessageDisplay;
   AbstractConfigAsset* config = &MainConfig();
+  /// The player profile of that user, which the message center opens.
+  Event<std::string> showProfile;
   /// Asks for the suggestions, with where to give them. Without a listener there are none.
   Event<Function<void(std::vector<Json>)>> requestFriendsInvitationsSuggestions;
   Event<std::string, Function<void(std::string, bool)>> sendFriendInvitationSuggestion;

@@ -5,17 +5,12 @@
 #include "engine/anim/tween.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "foundation/helpers/animation_helper.h"
 #include "foundation/localization/localize.h"
 #include "ui/back_button.h"
 #include "ui/widgets/spinner.h"
 
 namespace zedivi::social {
-namespace {
-
-/// How far the title bar and the body wait off the screen before they slide in.
-constexpr Vec2 kTopAway{0, 200}, kContentAway{1600, 0};
-
-}  // namespace
 
 void GameInvitationListItemExposer::SetGameInvitationData(int, GameInvitationData model) {
   data = std::move(model);
@@ -102,11 +97,14 @@ void GameInvitationsController::Attach(CanvasGameInvitationsExposer& panel, Game
   exposer_ = panel;
   list_ = list;
   fixScrollRect_ = panel.fixScrollRect;
-  topHome_ = panel.top->AnchoredPosition();
-  contentHome_ = panel.content->AnchoredPosition();
-  panel.BecameEnabled().Subscribe(*this, [this](Unit) { ShowGameInvitationsAfterInit(Token()).Forget(*this); });
-  panel.closeButton->Clicked().Connect(*this, [this] { RequestClose(); });
-  panel.fullscreenPopupScript->onCloseFullscreenPopup.Connect(*this, [this] { RequestClose(); });
+  panel.BecameEnabled().Subscribe(*this, [this](Unit) {
+    AnimationHelper::InitBeforeOpen(*exposer_->top, *exposer_->content);
+    ShowGameInvitationsAfterInit(Token()).Forget(*this);
+  });
+  // The close button once its squeeze is over, and the back key.
+  panel.closeButton->OnClickAsObservable()
+      .Merge(panel.fullscreenPopupScript->onCloseFullscreenPopup.Observe())
+      .Subscribe(*this, [this] { RequestClose(); });
 }
 void GameInvitationsController::ReceiveInvitationData(std::vector<GameInvitationData> invites) {
   for (auto& invite : invites) {
@@ -127,33 +125,21 @@ void GameInvitationsController::RefreshInvitations() {
 
 void GameInvitationsController::ShowGameInvitations() { list_->RepopulateList(pending_); }
 
-Task<> GameInvitationsController::Slide(bool in, CancellationToken token) {
-  CanvasGameInvitationsExposer& panel = *exposer_;
-  // The list neither scrolls nor lays itself out again while it moves.
+Subscription GameInvitationsController::HoldListStill() {
+  // The list neither scrolls nor lays itself out again while the panel moves.
   list_->SetUserAnimation(true);
   fixScrollRect_->FixScrollRect();
-  const Subscription still([this] {
+  return Subscription([this] {
     if (fixScrollRect_) fixScrollRect_->ResetScrollRect();
     if (list_) list_->SetUserAnimation(false);
   });
-  const Ease ease = in ? Ease::Out : Ease::In;
-  std::vector<Task<>> moves;
-  moves.push_back(TweenAnchoredPosition(*this, *panel.top, topHome_ + (in ? Vec2{} : kTopAway), kSlideTime)
-                      .SetEase(ease)
-                      .Wait(token));
-  moves.push_back(TweenAnchoredPosition(*this, *panel.content, contentHome_ + (in ? Vec2{} : kContentAway), kSlideTime)
-                      .SetEase(ease)
-                      .Wait(token));
-  co_await WhenAll(std::move(moves));
 }
 
 Task<> GameInvitationsController::ShowGameInvitationsAfterInit(CancellationToken token) {
-  CanvasGameInvitationsExposer& panel = *exposer_;
-  panel.top->SetAnchoredPosition(topHome_ + kTopAway);
-  panel.content->SetAnchoredPosition(contentHome_ + kContentAway);
   co_await WaitUntil([this] { return list_->IsInitialized(); }, token);
   ShowGameInvitations();
-  co_await Slide(true, token);
+  const Subscription still = HoldListStill();
+  co_await AnimationHelper::GetOpeningTask(*exposer_->top, *exposer_->content, kSlideTime, token);
 }
 
 void GameInvitationsController::RequestClose() { ClosingTask(Token()).Forget(*this); }
@@ -162,7 +148,8 @@ Task<> GameInvitationsController::ClosingTask(CancellationToken token) {
   // A second close during the slide is ignored.
   if (std::exchange(closing_, true)) co_return;
   try {
-    co_await Slide(false, token);
+    const Subscription still = HoldListStill();
+    co_await AnimationHelper::GetClosingTask(*exposer_->top, *exposer_->content, kSlideTime, token);
   } catch (const OperationCanceled&) {
   }
   if (list_) list_->RepopulateList({});

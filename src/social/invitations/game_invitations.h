@@ -93,6 +93,9 @@ class GameInvitationItemList final
   void SetUserAnimation(bool running) { userAnimation_ = running; }
   bool IsUserAnimationRunning() const { return userAnimation_; }
 
+  /// The row that every invitation is shown in.
+  lists::ViewTemplate itemTemplate;
+
  private:
   void PrepareRepopulateListConfig(const std::optional<int>&, const std::vector<GameInvitationData>&) override {}
   void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
@@ -162,6 +165,8 @@ class GameInvitationsController final : public AbstractController, public Implem
   /// The panel just built, wired to this: each enabling opens it, its close button and the back key close it.
   void Attach(CanvasGameInvitationsExposer& exposer, GameInvitationItemList& list);
   const std::vector<GameInvitationData>& Pending() const { return pending_; }
+  /// The panel's list, once built.
+  GameInvitationItemList& List() { return *list_; }
 
  private:
   void InitializeController() override;
@@ -169,7 +174,8 @@ class GameInvitationsController final : public AbstractController, public Implem
   /// Fills the list once it is ready, then slides the panel in.
   Task<> ShowGameInvitationsAfterInit(CancellationToken token);
   Task<> ClosingTask(CancellationToken token);
-  Task<> Slide(bool in, CancellationToken token);
+  /// Holds the list still until the handle is dropped.
+  Subscription HoldListStill();
 
   /// Empty until the panel is built.
   Ref<CanvasGameInvitationsExposer> exposer_;
@@ -190,7 +196,6 @@ class GameInvitationsController final : public AbstractController, public Implem
   bool openWhenReceived_ = false;
   std::vector<GameInvitationData> pending_;
   bool closing_ = false;
-  Vec2 topHome_, contentHome_;
 };
 
 /// Adds "GameInvitations", a full-size panel of the host, built at its first opening, with its controller; and the

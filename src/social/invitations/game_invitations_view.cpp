@@ -76,6 +76,7 @@ void BuildGameInvitations(FullscreenPopupScript& fullscreen) {
   exposer.content = content;
   auto& list = lists::AddListWindow(content, "List", Stretch()).Add<GameInvitationItemList>();
   list.rowHeight = kRowHeight;
+  list.itemTemplate = BuildInvitationRow;
 
   // Pulling the rows down far enough closes the panel.
   auto& dragDown = list.GetNode().Add<DismissWhenDragDownScript>();
@@ -111,15 +112,25 @@ void InstallGameInvitations(ScreenHost& host) {
 
 void GameInvitationInstaller::InstallBindings(Container& container) {
   BindController<GameInvitationsController>(container);
+  // Any row shows any invitation, each made from the list's own row.
+  container
+      .Bind<GameInvitationItemList::RepresentationFunc>(
+          [](const GameInvitationListItemExposer&, const GameInvitationData&) { return true; })
+      .For<GameInvitationItemList>();
+  container
+      .Bind<GameInvitationItemList::TemplateFunc>([&container](const GameInvitationData&) {
+        return container.Resolve<GameInvitationsController>().List().itemTemplate;
+      })
+      .For<GameInvitationItemList>();
   container.Bind<GameInvitationsUpdateViewFactory>();
-  lists::BindRows<GameInvitationItemList>(
-      container,
-      [&container](int index, Ref<GameInvitationListItemExposer> row, GameInvitationData model, bool config,
-                   CancellationToken token) {
+  container
+      .Bind<GameInvitationItemList::UpdateFunc>([&container](int index, Ref<GameInvitationListItemExposer> row,
+                                                             GameInvitationData model, bool config,
+                                                             CancellationToken token) {
         return container.Resolve<GameInvitationsUpdateViewFactory>().Create()(index, std::move(row), std::move(model),
                                                                               config, std::move(token));
-      },
-      BuildInvitationRow);
+      })
+      .For<GameInvitationItemList>();
 }
 
 }  // namespace zedivi::social

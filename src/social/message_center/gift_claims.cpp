@@ -173,8 +173,8 @@ void GiftsScript::HandleSendRequestGifts(Gifts gifts) {
     const bool inBatch = std::ranges::count(started, gift) > 0;
     switch (gift->GiftType) {
       case Kind::FacebookConnect: canvasMessagesCenter->FacebookConnect(); break;
-      case Kind::GoogleConnect: canvasMessagesCenter->GoogleConnect(); break;
-      case Kind::AppleConnect: canvasMessagesCenter->AppleConnect(); break;
+      case Kind::GoogleConnect:
+      case Kind::AppleConnect: ConnectWithPartnerIfConfirmed(gift->GiftType).Forget(Disposable); break;
       case Kind::WheelOfFortune:
         if (wheelOfFortuneService_) AcceptWheelOfFortuneTask(gift).Forget(Disposable);
         break;
@@ -224,7 +224,7 @@ void GiftsScript::LeaveBatchIfIncomplete(const Gifts& gifts) {
 }
 
 Task<> GiftsScript::DailyGiftTask(std::shared_ptr<Gift> gift, int run) {
-  const auto answer = co_await giftsService_->AcceptDailyGift(gift->IdGift, {});
+  const auto answer = co_await webservice_->AcceptDailyGift(gift->IdGift, {});
   if (Stale(run)) co_return;
   answer.LogIfException();
   if (answer.IsErr()) {
@@ -241,7 +241,7 @@ Task<> GiftsScript::DailyGiftTask(std::shared_ptr<Gift> gift, int run) {
 }
 
 Task<> GiftsScript::MysteryGiftTask(Gifts gifts, int run) {
-  const auto answer = co_await giftsService_->AcceptMysteryGift(IdsOf(gifts), Token());
+  const auto answer = co_await webservice_->AcceptMysteryGift(IdsOf(gifts), Token());
   if (Stale(run)) co_return;
   answer.LogIfException();
   if (answer.IsErr()) {
@@ -265,7 +265,7 @@ Task<> GiftsScript::MysteryGiftTask(Gifts gifts, int run) {
 }
 
 Task<> GiftsScript::ReminderGiftTask(Gifts gifts, int run) {
-  const auto answer = co_await giftsService_->AcceptReminderGift(IdsOf(gifts), Token());
+  const auto answer = co_await webservice_->AcceptReminderGift(IdsOf(gifts), Token());
   if (Stale(run)) co_return;
   answer.LogIfException();
   if (answer.IsErr()) {
@@ -284,7 +284,7 @@ Task<> GiftsScript::ReminderGiftTask(Gifts gifts, int run) {
 }
 
 Task<> GiftsScript::RefundOrInviteAnswerTask(std::shared_ptr<Gift> gift, int run) {
-  const auto answer = co_await giftsService_->ValidateRefund(gift->IdGift, Token());
+  const auto answer = co_await webservice_->ValidateRefund(gift->IdGift, Token());
   if (Stale(run)) co_return;
   answer.LogIfException();
   if (answer.IsOk() && answer.Value().Id.empty()) {
@@ -309,7 +309,7 @@ Task<> GiftsScript::RefundOrInviteAnswerTask(std::shared_ptr<Gift> gift, int run
 }
 
 Task<> GiftsScript::MultipassGiftTask(std::shared_ptr<Gift> gift, int run) {
-  const auto answer = co_await giftsService_->ClaimMultiPass(gift->IdGift, Token());
+  const auto answer = co_await webservice_->ClaimMultiPass(gift->IdGift, Token());
   if (Stale(run)) co_return;
   answer.LogIfException();
   if (answer.IsErr()) {
@@ -367,6 +367,12 @@ void GiftsScript::FacebookGiftHandler(std::optional<int> remainingShare) {
   facebookGiftRemaining_ = *remainingShare;
   if (share) share->SetComplete(facebookGiftRewardAmount_);
   CheckAllGiftAnswer(NoChipsMenuUpdate);
+}
+
+Task<> GiftsScript::ConnectWithPartnerIfConfirmed(Gift::GiftEnum kind) {
+  if (co_await popupManager_->Ask(*popupPartnerRestart, Token()) != ui::PopupAnswer::Yes) co_return;
+  kind == Kind::GoogleConnect ? changeLoginController_->TryToConnectWithGoogle()
+                              : changeLoginController_->TryToConnectWithApple();
 }
 
 Task<> GiftsScript::AcceptWheelOfFortuneTask(std::shared_ptr<Gift> gift) {

@@ -465,9 +465,9 @@ std::vector<std::shared_ptr<Gift>> GiftsOfAnswer(const GiftsCollection& c, float
   return gifts;
 }
 
-bool OffersGoogleRow(const Function<bool()>& googleLoginVisible, const AbstractConfigAsset& config) {
+bool OffersGoogleRow(const signin::IPartnerButtonVisibilityService& partnerButtons, const AbstractConfigAsset& config) {
   constexpr int kGoogleLinkType = 2;
-  return googleLoginVisible && googleLoginVisible() && config.GetInt(GiftsExposer::GoogleIncentiveKey) > 0 &&
+  return partnerButtons.GoogleLoginVisible() && config.GetInt(GiftsExposer::GoogleIncentiveKey) > 0 &&
          (config.GetInt(kUserAccountLinkTypesKey) & kGoogleLinkType) == 0;
 }
 
@@ -500,37 +500,64 @@ void GiftsScript::GetMessages() {
 Task<> GiftsScript::GetMessagesTask(CancellationToken token) {
   // The scene's fetch for the count, if one is under way, hands its answer to this tab.
   if (getMessageOnGoing_ || entry_->FetchingGifts()) co_return;
-  const bool shown = IsActiveAndEnabled();
-  if (shown) showSpinner.Invoke(true);
+  showSpinner.Invoke(true);
   getMessageOnGoing_ = true;
   const bool fetched = (co_await UnlessCanceled(GetMessagesSubTask(token))).has_value();
   getMessageOnGoing_ = false;
-  if (shown) showSpinner.Invoke(false);
+  showSpinner.Invoke(false);
   if (!fetched) throw OperationCanceled();
 }
 
 Task<> GiftsScript::GetMessagesSubTask(CancellationToken token) {
-  const auto answer = co_await entry_->GetGifts(token);
+  const auto answer = co_await webservice_->GetMessages(token);
   if (answer.IsErr()) {
     LogWarning("The gifts could not be fetched: {0}", answer.Error().Message());
     co_return EndGiftReceived();
   }
   const auto receivedTime = static_cast<float>(UnscaledTime().count());
-  co_await entry_->CheckWheelPremium(answer.Value().WheelOfFortunePremium, token);
+  co_await CheckWheelPremium(answer.Value(), token);
   InitAllGifts(answer.Value(), receivedTime);
 }
 
-void GiftsScript::Receive(const Result<GiftsCollection>& answer) {
+Task<> GiftsScript::CheckWheelPremium(const GiftsCollection& c, CancellationToken token) {
+  const auto& premium = c.WheelOfFortunePremium;
+  if (premium && premium->IsAvailable && !co_await IsWheelPremiumProductAvailable(premium->ProductId, token)) {
+    premium->SetUnavailable();
+  }
+}
+
+Task<bool> GiftsScript::IsWheelPremiumProductAvailable(int productId, CancellationToken token) {
+  const std::string storeId = iapHelper_->GetProductThirdPartyId(productId);
+  if (iapManager_->GetProduct(storeId)) co_return true;
+  // Waited for from before the request, which may answer at once.
+  auto added = initShopStream_.FirstAsync(token);
+  InitWheelPremiumProduct(storeId);
+  co_return co_await added;
+}
+
+void GiftsScript::InitWheelPremiumProduct(const std::string& storeId) {
+  iapManager_->AddAdditionalProduct(
+      {{storeId, sdk::StoreProductType::Consumable}}, [this] { initShopStream_.OnNext(true); },
+      [this, storeId](sdk::InitializationFailureReason reason) {
+        LogError("#WheelOfFortuneController# -  Error while adding product \"{0}\": {1}", storeId,
+                 static_cast<int>(reason));
+        initShopStream_.OnNext(false);
+      });
+}
+
+Task<> GiftsScript::Receive(Result<GiftsCollection> answer) {
   if (answer.IsErr()) {
     toOpen_.reset();
-    return EndGiftReceived();
+    co_return EndGiftReceived();
   }
-  InitAllGifts(answer.Value(), static_cast<float>(UnscaledTime().count()));
+  const auto receivedTime = static_cast<float>(UnscaledTime().count());
+  co_await CheckWheelPremium(answer.Value(), Token());
+  InitAllGifts(answer.Value(), receivedTime);
 }
 
 void GiftsScript::InitAllGifts(const GiftsCollection& c, float receivedTime) {
   const auto toOpen = std::exchange(toOpen_, std::nullopt);
-  allGifts_ = GiftsOfAnswer(c, receivedTime, 0, 0, OffersGoogleRow(googleLoginVisible, *config));
+  allGifts_ = GiftsOfAnswer(c, receivedTime, 0, 0, OffersGoogleRow(*partnerButtonVisibilityService_, *config));
   acceptAllEnabled_ = c.AcceptAllEnable;
   piggyBank->InitPiggyBank(c.AcceptedGiftCount, c.PiggyBankQuota, c.NextPiggyBankPendingGiftCount, c.NextPiggyBank,
                            Seconds(receivedTime));
@@ -615,16 +642,18 @@ void GiftsPiggyBankDesc::CheckIsFull() {
 }
 
 void CanvasMessagesCenterScript::MyInitialize() {
-  giftsButton->Clicked().Connect(Disposable, [this] { ToGifts(); });
-  friendsRequestsButton->Clicked().Connect(Disposable, [this] { ToFriendsRequests(); });
+  // Each of these acts once its button's squeeze is over.
+  giftsButton->OnClickAsObservable().Subscribe(Disposable, [this] { ToGifts(); });
+  friendsRequestsButton->OnClickAsObservable().Subscribe(Disposable, [this] { ToFriendsRequests(); });
   // Where nothing can carry an invitation, there is no button to press.
   friendInviteButton->GetNode().SetActive(InviteFriends.HasListeners());
-  friendInviteButton->Clicked().Connect(Disposable, [this] { OnInviteFriendsClicked(); });
-  sendGiftsButton->Clicked().Connect(Disposable, [this] { RequestGoToSendGifts(); });
+  friendInviteButton->OnClickAsObservable().Subscribe(Disposable, [this] { OnInviteFriendsClicked(); });
+  sendGiftsButton->OnClickAsObservable().Subscribe(Disposable, [this] { RequestGoToSendGifts(); });
   infoButton->GetNode().SetActive(ShowInfosGiftsMessageCenter.HasListeners());
   infoButton->Clicked().Connect(Disposable, [this] { OnShowMessagesCenterGiftsInfo(); });
   giftsScript->nbGiftsChanged.Connect(Disposable, [this](int nb) { SetNbGifts(nb); });
   giftsScript->showSpinner.Connect(Disposable, [this](bool show) { ShowSpinnerhandler(show); });
+  friendInvitationsPanelScript->showProfile.Connect(Disposable, [this](const std::string& uid) { ShowProfile(uid); });
 }
 
 void CanvasMessagesCenterScript::OnEnabled() {
@@ -684,6 +713,18 @@ Sprite CanvasMessagesCenterScript::RequestUserAvatar(const users::UserInformatio
 
 void CanvasMessagesCenterScript::UpdateChipsAmount(int newNbChips) {
   chipsAmountController_->AnimateChipsAmount(newNbChips);
+}
+
+void CanvasMessagesCenterScript::SetNbAvailableAdsVideo(int nbVideo) { giftsScript->SetNbAvailableAdsVideo(nbVideo); }
+
+void CanvasMessagesCenterScript::OnMovieTicketChipsEarned(int nbChipsGain) {
+  giftsScript->OnMovieTicketChipsEarned(nbChipsGain);
+}
+
+void CanvasMessagesCenterScript::OnMovieTicketValidationFailed() { giftsScript->OnMovieTicketValidationFailed(); }
+
+void CanvasMessagesCenterScript::OnMovieTicketSkippedOrFailedToLoadOnClick() {
+  giftsScript->OnMovieTicketSkippedOrFailedToLoadOnClick();
 }
 
 void CanvasMessagesCenterScript::RequestGoToSendGifts() { sendGiftsScript_->Open(); }
@@ -790,7 +831,7 @@ Task<> CanvasMessagesCenterScript::WaitForQuit(CancellationToken token) {
     CancellationSource waits(token);
     const auto index = co_await UnlessCanceled(
         WhenAny(fullscreenPopupScript->onCloseFullscreenPopup.NextAsync(waits.Token()),
-                quitButton->Clicked().NextAsync(waits.Token()), shopButton->OnClickAsync(waits.Token())));
+                quitButton->OnClickAsync(waits.Token()), shopButton->OnClickAsync(waits.Token())));
     waits.Cancel();
     if (!index) co_return;
     // The back key waits for the claims under way.

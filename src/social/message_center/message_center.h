@@ -12,6 +12,7 @@
 #include "engine/canvas/scroll/scroll_view.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/streams/sign_in_contracts.h"
 #include "foundation/streams/streams.h"
 #include "lists/collection_managers.h"
 #include "lists/dismiss_scroll.h"
@@ -304,7 +305,7 @@ std::vector<std::shared_ptr<Gift>> GiftsOfAnswer(const GiftsCollection& collecti
                                                  int shares, bool googleRow);
 /// Whether the Google sign-in's incentive comes first: the lobby offers that sign-in, the incentive is set, and the
 /// account is not linked to it yet.
-bool OffersGoogleRow(const Function<bool()>& googleLoginVisible, const AbstractConfigAsset& config);
+bool OffersGoogleRow(const signin::IPartnerButtonVisibilityService& partnerButtons, const AbstractConfigAsset& config);
 /// Makes the movie tickets `count`, then sorts the rows by kind, as each new count of videos does.
 void SetMovieTickets(std::vector<std::shared_ptr<Gift>>& gifts, int count);
 /// The gifts that can be claimed now.
@@ -336,7 +337,7 @@ class GiftsPiggyBankDesc final : public ComponentDisposable {
   void UpdatePiggyBank(int increase);
 
   Ref<ui::PopupConfig> popupPiggyBankFull;
-  Ref<ui::TimerScript> timer;
+  Ref<ui::TimerV3Script> timer;
   Ref<Text> nbGiftsToTake;
   Ref<GiftsScript> giftsMain;
   Ref<Node> progressBarTransform;
@@ -382,8 +383,8 @@ class GiftsScript final : public ComponentDisposable {
   }
 
   void GetMessages();
-  /// Shows a fetch's answer, or keeps the rows after an error; the premium spin has been asked of the store.
-  void Receive(const Result<GiftsCollection>& answer);
+  /// Shows a fetch's answer once its premium spin has been asked of the store, or keeps the rows after an error.
+  Task<> Receive(Result<GiftsCollection> answer);
   /// Takes what the scene kept before the center was built: the gifts' records are the center's from then on.
   void Adopt(KeptGifts kept);
   /// Once the next fetch has come, claims the first gift of that kind that can be claimed, as its row's tap would.
@@ -419,8 +420,8 @@ class GiftsScript final : public ComponentDisposable {
   Ref<FacebookGiftManagerScript> facebookGiftManager;
   /// Where the claimed chips go, the header's chips button; held, not used.
   Ref<Node> coinsDestination;
-  /// Whether the lobby offers the Google sign-in, which the lobby tells.
-  Function<bool()> googleLoginVisible;
+  /// Asked before a partner's incentive row switches the account, which starts the game again.
+  Ref<ui::PopupConfig> popupPartnerRestart;
   AbstractConfigAsset* config = &MainConfig();
   /// The number of gifts that can be claimed, after each change.
   Event<int> nbGiftsChanged;
@@ -433,6 +434,11 @@ class GiftsScript final : public ComponentDisposable {
   /// One fetch at a time, with the spinner.
   Task<> GetMessagesTask(CancellationToken token);
   Task<> GetMessagesSubTask(CancellationToken token);
+  /// A premium spin that the store cannot sell is unavailable.
+  Task<> CheckWheelPremium(const GiftsCollection& c, CancellationToken token);
+  /// A premium spin whose product the store does not know is asked of the store; it is sold only once it is known.
+  Task<bool> IsWheelPremiumProductAvailable(int productId, CancellationToken token);
+  void InitWheelPremiumProduct(const std::string& storeId);
   /// The rows of an answer, in the order of their kinds' roads, then the videos and the shares.
   void InitAllGifts(const GiftsCollection& c, float receivedTime);
   /// As many movie tickets as there are videos to see.
@@ -441,6 +447,8 @@ class GiftsScript final : public ComponentDisposable {
   void EndGiftReceived();
   /// The wheel's screen, beside the batch: its row shows what the visit left.
   Task<> AcceptWheelOfFortuneTask(std::shared_ptr<Gift> gift);
+  /// The account switches to the row's partner once the player has said yes to the restart.
+  Task<> ConnectWithPartnerIfConfirmed(Gift::GiftEnum kind);
   void MyInitialize() override;
   void OnEnabled() override;
   void OnDisabled() override;
@@ -466,8 +474,12 @@ class GiftsScript final : public ComponentDisposable {
 
   /// The scene's part, which runs the fetches, one at a time.
   Inject<MessagesCenterEntryScript> entry_;
-  Inject<IGiftsService> giftsService_;
+  Inject<IGiftsService> webservice_;
   InjectOptional<IWheelOfFortuneService> wheelOfFortuneService_;
+  Inject<shop::IIAPManager> iapManager_;
+  Inject<shop::IIAPHelper> iapHelper_;
+  Inject<signin::IChangeLoginController> changeLoginController_;
+  Inject<signin::IPartnerButtonVisibilityService> partnerButtonVisibilityService_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<IGiftClickedStream> giftClickedStream_;
   Inject<analytics::IEventLogger> eventLogger_;
@@ -477,6 +489,8 @@ class GiftsScript final : public ComponentDisposable {
   bool acceptAllEnabled_ = false;
   /// A fetch under way, during which another is dropped.
   bool getMessageOnGoing_ = false;
+  /// How the store took the premium spin's product.
+  Subject<bool> initShopStream_;
   int nbVideosAds_ = 0;
   int facebookGiftRemaining_ = 0, facebookGiftRewardAmount_ = 0;
   /// The batch holds the input and the spinner from its first gift to its end.
@@ -527,9 +541,12 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void DecreaseCriticalAnimation();
   void UpdateChipsAmount(int newNbChips);
   void FacebookConnect() { facebookConnect.Invoke(); }
-  void GoogleConnect() { googleConnect.Invoke(); }
-  void AppleConnect() { appleConnect.Invoke(); }
   void ShowVideoAds() { showVideoAds.Invoke(); }
+  /// The videos that the ads network has ready, and the answers of one that was played, for the gifts' tab.
+  void SetNbAvailableAdsVideo(int nbVideo);
+  void OnMovieTicketChipsEarned(int nbChipsGain);
+  void OnMovieTicketValidationFailed();
+  void OnMovieTicketSkippedOrFailedToLoadOnClick();
   /// Opens the send-gifts screen over the center.
   void RequestGoToSendGifts();
   void OnInviteFriendsClicked() { InviteFriends.Invoke(); }
@@ -560,8 +577,6 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Event<> askSendGiftsPossible, increaseCriticalAnimationEvent, decreaseCriticalAnimationEvent;
   Event<int> sendNbMessages, sendNbGifts, sendNbFriendsRequest;
   Event<> facebookConnect, showVideoAds;
-  /// A partner's incentive row: the sign-in that switches the account to it.
-  Event<> googleConnect, appleConnect;
   /// The invitation to play that the player's friends are sent.
   Event<> InviteFriends;
   /// The help's section on chips and gifts, by its id.
@@ -622,22 +637,18 @@ class MessagesCenterEntryScript final : public ComponentDisposable {
   bool FetchingGifts() const { return fetchingGifts_; }
   /// The gifts' fetch, its answer as it comes.
   Task<Result<GiftsCollection>> GetGifts(CancellationToken token);
-  /// A premium spin that the store cannot sell, which it is asked to learn when it does not know it, is unavailable.
-  Task<> CheckWheelPremium(std::shared_ptr<WheelOfFortunePremium> premium, CancellationToken token);
 
   AbstractConfigAsset* config = &MainConfig();
   ui::LazyPanel panel;
   /// Set as the center is built.
   Ref<CanvasMessagesCenterScript> screen;
-  /// Whether the lobby offers the Google sign-in, which the lobby tells.
-  Function<bool()> googleLoginVisible;
   /// The count of the top menu's badge: the gifts to claim and the friend requests.
   Event<int> sendNbMessages;
   /// Without a listener at the center's building, its buttons for these are not offered.
   Event<> InviteFriends;
   Event<std::string> ShowInfosGiftsMessageCenter;
   Event<> askSendGiftsPossible, increaseCriticalAnimationEvent, decreaseCriticalAnimationEvent;
-  Event<> facebookConnect, googleConnect, appleConnect, showVideoAds;
+  Event<> facebookConnect, showVideoAds;
   /// Claims or answers that a push may answer: the moment to ask for its permission.
   Event<> permissionCheck;
 
@@ -646,15 +657,10 @@ class MessagesCenterEntryScript final : public ComponentDisposable {
   Task<> FetchRequestsForCount();
   void KeepGifts(const Result<GiftsCollection>& answer);
   void UpdateCount() const;
-  Task<bool> IsWheelPremiumProductAvailable(int productId, CancellationToken token);
-  void InitWheelPremiumProduct(const std::string& storeId);
 
   Inject<IGiftsService> giftsService_;
   Inject<users::IFriendsService> friendsService_;
-  Inject<shop::IIAPManager> iapManager_;
-  Inject<shop::IIAPHelper> iapHelper_;
-  /// How the store took the premium spin's product.
-  Subject<bool> initShopStream_;
+  Inject<signin::IPartnerButtonVisibilityService> partnerButtonVisibilityService_;
   bool fetchingGifts_ = false;
   KeptGifts kept_;
   std::vector<std::shared_ptr<FriendInvitation>> invitations_;

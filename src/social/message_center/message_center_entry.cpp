@@ -1,7 +1,5 @@
 #include "engine/core/log.h"
 #include "foundation/config/setting_keys.h"
-#include "shop/iap/iap_helper.h"
-#include "shop/iap/iap_manager.h"
 #include "social/friends/friend_invitations.h"
 #include "social/message_center/message_center.h"
 #include "users/profile_services.h"
@@ -37,40 +35,13 @@ Task<Result<GiftsCollection>> MessagesCenterEntryScript::GetGifts(CancellationTo
   co_return co_await giftsService_->GetMessages(std::move(token));
 }
 
-Task<> MessagesCenterEntryScript::CheckWheelPremium(std::shared_ptr<WheelOfFortunePremium> premium,
-                                                    CancellationToken token) {
-  if (premium->IsAvailable && !co_await IsWheelPremiumProductAvailable(premium->ProductId, std::move(token))) {
-    premium->SetUnavailable();
-  }
-}
-
-Task<bool> MessagesCenterEntryScript::IsWheelPremiumProductAvailable(int productId, CancellationToken token) {
-  const std::string storeId = iapHelper_->GetProductThirdPartyId(productId);
-  if (iapManager_->GetProduct(storeId)) co_return true;
-  // Waited for from before the request, which may answer at once.
-  auto added = initShopStream_.FirstAsync(token);
-  InitWheelPremiumProduct(storeId);
-  co_return co_await added;
-}
-
-void MessagesCenterEntryScript::InitWheelPremiumProduct(const std::string& storeId) {
-  iapManager_->AddAdditionalProduct(
-      {{storeId, sdk::StoreProductType::Consumable}}, [this] { initShopStream_.OnNext(true); },
-      [this, storeId](sdk::InitializationFailureReason reason) {
-        LogError("#WheelOfFortuneController# -  Error while adding product \"{0}\": {1}", storeId,
-                 static_cast<int>(reason));
-        initShopStream_.OnNext(false);
-      });
-}
-
 Task<> MessagesCenterEntryScript::FetchGiftsForCount() {
   if (FetchingGifts()) co_return;
   fetchingGifts_ = true;
   const auto answer = co_await GetGifts(Token());
   fetchingGifts_ = false;
-  if (answer.IsOk()) co_await CheckWheelPremium(answer.Value().WheelOfFortunePremium, Token());
   // A center built meanwhile takes the answer as its own fetch's.
-  if (screen) co_return screen->giftsScript->Receive(answer);
+  if (screen) co_return co_await screen->giftsScript->Receive(answer);
   KeepGifts(answer);
 }
 
@@ -90,7 +61,7 @@ void MessagesCenterEntryScript::KeepGifts(const Result<GiftsCollection>& answer)
       kept_.shareReward = c.Share.RewardAmount;
     }
     kept_.gifts = GiftsOfAnswer(c, receivedTime, kept_.videos, kept_.shareRemaining,
-                                OffersGoogleRow(googleLoginVisible, *config));
+                                OffersGoogleRow(*partnerButtonVisibilityService_, *config));
   }
   nbGifts_ = CountAvailable(kept_.gifts);
   UpdateCount();
@@ -123,7 +94,7 @@ void MessagesCenterEntryScript::OnAnswerSendGiftPossible(bool possible) {
 }
 
 void MessagesCenterEntryScript::SetNbAvailableAdsVideo(int nbVideo) {
-  if (screen) return screen->giftsScript->SetNbAvailableAdsVideo(nbVideo);
+  if (screen) return screen->SetNbAvailableAdsVideo(nbVideo);
   kept_.videos = nbVideo;
   SetMovieTickets(kept_.gifts, nbVideo);
   nbGifts_ = CountAvailable(kept_.gifts);
@@ -131,25 +102,24 @@ void MessagesCenterEntryScript::SetNbAvailableAdsVideo(int nbVideo) {
 }
 
 void MessagesCenterEntryScript::OnMovieTicketChipsEarned(int nbChipsGain) {
-  if (screen) return screen->giftsScript->OnMovieTicketChipsEarned(nbChipsGain);
+  if (screen) return screen->OnMovieTicketChipsEarned(nbChipsGain);
   // Only the center plays the videos: with no claim under way, the count of those left is all that changes.
   kept_.videos -= 1;
   LogError("Error, received movie ticket answer, but no gift clicked!");
 }
 
 void MessagesCenterEntryScript::OnMovieTicketValidationFailed() {
-  if (screen) screen->giftsScript->OnMovieTicketValidationFailed();
+  if (screen) screen->OnMovieTicketValidationFailed();
 }
 
 void MessagesCenterEntryScript::OnMovieTicketSkippedOrFailedToLoadOnClick() {
-  if (screen) screen->giftsScript->OnMovieTicketSkippedOrFailedToLoadOnClick();
+  if (screen) screen->OnMovieTicketSkippedOrFailedToLoadOnClick();
 }
 
 void MessagesCenterEntryScript::Attach(CanvasMessagesCenterScript& center) {
   screen = center;
   GiftsScript& gifts = *center.giftsScript;
   FriendInvitationsPanelScript& requests = *center.friendInvitationsPanelScript;
-  gifts.googleLoginVisible = googleLoginVisible;
   // The scene keeps no copy of the gifts once the center has them: its next fetch frees the kept records.
   gifts.Adopt(std::exchange(kept_, {}));
   requests.Adopt(std::move(invitations_), requestsAnswered_);
@@ -163,8 +133,7 @@ void MessagesCenterEntryScript::Attach(CanvasMessagesCenterScript& center) {
        {std::pair{&center.askSendGiftsPossible, &askSendGiftsPossible},
         std::pair{&center.increaseCriticalAnimationEvent, &increaseCriticalAnimationEvent},
         std::pair{&center.decreaseCriticalAnimationEvent, &decreaseCriticalAnimationEvent},
-        std::pair{&center.facebookConnect, &facebookConnect}, std::pair{&center.googleConnect, &googleConnect},
-        std::pair{&center.appleConnect, &appleConnect}, std::pair{&center.showVideoAds, &showVideoAds},
+        std::pair{&center.facebookConnect, &facebookConnect}, std::pair{&center.showVideoAds, &showVideoAds},
         std::pair{&gifts.giftPermissionCheck, &permissionCheck},
         std::pair{&requests.friendInvitationsPermissionCheck, &permissionCheck}}) {
     Forward(*from, *this, *to);

@@ -191,6 +191,8 @@ void BuildPiggyBank(Node& parent, GiftsScript& gifts) {
   gifts.piggyBank = piggyBank;
   piggyBank.popupPiggyBankFull = AddNotice(strip, "POPUP_PIGGY_BANK_FULL_TITLE", "");
   gifts.popupMultipassError = AddNotice(strip, "MC_MULTIPASS_POPUP_ERROR_TITLE", "");
+  gifts.popupPartnerRestart =
+      AddQuestion(strip, "PARTNER_SIGN_IN_RESTART_QUESTION", "COMMON_CANCEL", "PARTNER_SIGN_IN_RESTART_YES");
   constexpr float actions = kActionWidth + 24;
   // On two lines where a 4:3 screen leaves it too little room for one.
   theme::LabelStyle remaining = theme::kName;
@@ -204,7 +206,7 @@ void BuildPiggyBank(Node& parent, GiftsScript& gifts) {
   bar.SetPivot({0, 0.5f});
   piggyBank.progressBarTransform = bar;
   Node& next = strip.AddChild("Next", MiddleRight({actions, 0}, {140, 40}));
-  piggyBank.timer = BuildTimer<TimerScript>(next, "Timer", Stretch(), theme::kButtonText);
+  piggyBank.timer = BuildTimer<TimerV3Script>(next, "Timer", Stretch(), theme::kButtonText);
 
   Node& panel = strip.AddChild("Actions", MiddleRight({kStripInset, 0}, {kActionWidth, theme::kTouchTarget}));
   auto& buttons = panel.Add<GiftsActionsScript>();

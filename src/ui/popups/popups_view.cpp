@@ -44,10 +44,9 @@ std::pair<View&, typename Controller::Receiver&> AddAnimatedPopup(Node& parent, 
 
 Node& ButtonRow(Node& panel) { return Row(panel, "Buttons", Centered({0, theme::kTouchTarget + 8})); }
 
-KitButton& AnswerButton(Node& row, PopupView& view, const char* name, bool answer) {
-  auto& button = TextButton(row, name, "", answer ? ButtonLook::Primary : ButtonLook::Secondary, Centered(kButtonSize));
+KitButton& AnswerButton(Node& row, const char* name, ButtonLook look) {
+  auto& button = TextButton(row, name, "", look, Centered(kButtonSize));
   button.GetNode().Add<LayoutElement>(LayoutWish{.flexible = 1});
-  button.Clicked().Connect(view, [&view, answer] { view.OnModalBtnClick(answer); });
   return button;
 }
 
@@ -88,10 +87,6 @@ PopupModal& BuildModal(Node& parent) {
         AddTintingButton(buttons, answer ? "Yes" : "No", "", answer ? ButtonLook::Primary : ButtonLook::Secondary,
                          Centered(kButtonSize));
     made.button.GetNode().Add<LayoutElement>(LayoutWish{.flexible = 1});
-    made.button.OnClickAsObservable().Subscribe(view, [&view, answer] {
-      view.OnModalBtnClick(answer);
-      view.ClickHide();
-    });
     (answer ? view.buttonRight : view.buttonLeft) = made.button;
     (answer ? view.TextBtnRight : view.TextBtnLeft) = made.label;
   }
@@ -113,11 +108,13 @@ PopupLeftRight& BuildLeftRight(Node& parent) {
   view.subDescText = Paragraph(panel, "Detail", "", theme::kCaption);
   for (const auto& line : {view.descText, view.subDescText}) line->SetAlign(TextAlign::Left);
   Node& buttons = ButtonRow(panel);
-  view.btnLeftBtn = AnswerButton(buttons, view, "No", false);
-  view.btnRightBtn = AnswerButton(buttons, view, "Yes", true);
-  view.btnOkBtn = AnswerButton(buttons, view, "Ok", true);
+  view.btnLeftBtn = AnswerButton(buttons, "No", ButtonLook::Secondary);
+  view.btnRightBtn = AnswerButton(buttons, "Yes", ButtonLook::Primary);
+  view.btnOkBtn = AnswerButton(buttons, "Ok", ButtonLook::Primary);
+  view.btnLeftText = view.btnLeftBtn->label;
+  view.btnRightText = view.btnRightBtn->label;
+  view.btnOkText = view.btnOkBtn->label;
   view.btnClose = CloseButton(panel);
-  view.btnClose->Clicked().Connect(view, [&view] { view.OnModalBtnClick(false); });
   return view;
 }
 
@@ -143,6 +140,7 @@ PopupModalV2& BuildPopupModalV2(Node& parent, std::string name) {
                               answer ? ButtonLook::Primary : ButtonLook::Secondary, Stretch());
     button.Clicked().Connect(view, [&view, answer] { view.Answer(answer); });
     (answer ? view.acceptButton : view.rejectButton) = button;
+    (answer ? view.textBtnLeft : view.textBtnRight) = button.label;
     (answer ? view.acceptButtonContainer : view.rejectButtonContainer) = container;
   }
   view.fromRight = {view.top};

@@ -156,15 +156,17 @@ PopupManager& BuildPopups(Node& root) {
   // The views lie beside the manager, so that a cancelled one can finish hiding while the manager rests.
   auto& manager = layer.AddChild("PopupManager").Add<PopupManager>();
   const Ref<Node> views = layer;
-  const auto built = [views](auto build) { return [views, build]() -> IPopupBase& { return build(*views); }; };
-  manager.AddView({Error, Notification, Transaction}, built(BuildNotification));
-  manager.AddView({ModalV2, NotificationV2},
-                  built([](Node& parent) -> auto& { return BuildPopupModalV2(parent, "PopupModalV2"); }));
-  manager.AddView({WheelPremiumDropRate}, built(BuildPopupDropRate));
-  manager.AddView({RequestPurchaseFrame}, built(BuildPopupPurchaseFrame));
-  manager.AddView({Modal}, built(BuildModal));
-  manager.AddView({LeftRight}, built(BuildLeftRight));
-  manager.AddView({SaveEmail}, built(BuildPopupSaveEmail));
+  const auto built = [views]<class View>(View& (*build)(Node&)) {
+    return PopupManager::LateView<View>{.build = [views, build]() -> View& { return build(*views); }};
+  };
+  manager._popupNotification = built(BuildNotification);
+  manager._popupModal = built(BuildModal);
+  manager.popupModalV2 =
+      built(+[](Node& parent) -> PopupModalV2& { return BuildPopupModalV2(parent, "PopupModalV2"); });
+  manager.popupLeftRight = built(BuildLeftRight);
+  manager.popupSaveEmail = built(BuildPopupSaveEmail);
+  manager.popupDropRate = built(BuildPopupDropRate);
+  manager.popupPurchaseFrame = built(BuildPopupPurchaseFrame);
 
   auto& webError = layer.Add<WebserviceErrorPopup>();
   webError.config = AddNotice(layer, "POPUP_WEBSERVICE_ERROR_TITLE", "POPUP_WEBSERVICE_ERROR_TEXT", Error);

@@ -92,8 +92,9 @@ void FrameListGridCellExposer::UpdateState(CustomisationItemState state) {
     case Selected: return SetSelected();
     default: {
       const std::string value = state == None ? "None" : std::to_string(static_cast<int>(state));
-      LogException(std::make_exception_ptr(
-          ArgumentOutOfRangeException("state", value, "A frame cell has no look for the state " + value)));
+      LogExceptionWithContext(std::make_exception_ptr(ArgumentOutOfRangeException(
+                                  "state", value, "A frame cell has no look for the state " + value)),
+                              GetNode().Path());
     }
   }
 }

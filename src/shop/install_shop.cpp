@@ -55,8 +55,8 @@ void AddShopIncentive(Container& context) {
   auto& popups = context.Resolve<ui::PopupManager>();
   Node& layer = *popups.GetNode().Parent();
   // Built the first time that the offer shows.
-  popups.AddView({ui::TypePopup::ShopPromotion},
-                 [views = Ref<Node>(layer)]() -> ui::IPopupBase& { return BuildPopupShopIncentive(*views); });
+  popups.popupShopIncentive = {
+      .build = [views = Ref<Node>(layer)]() -> ui::IPopupBase& { return BuildPopupShopIncentive(*views); }};
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 namespace zedivi::users {
 
-// The fields and the count of holders, without a hole but the padding at the end.
-static_assert(sizeof(UserInformation) == 104);
+// The fields in their order, with the padding after each flag, and the count of holders.
+static_assert(sizeof(UserInformation) == 120);
 
 void UserInformation::UpdateInformation(std::string_view name, std::string_view urlImage,
                                         std::optional<std::string_view> fbid, users::PictureType pictureType,

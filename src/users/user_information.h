@@ -38,14 +38,14 @@ struct UserInformation {
   CompactText Name;
   /// The address of the picture from the player's sign-in partner.
   CompactText UrlImage;
-  std::optional<CompactText> Fbid;
-  CompactText AvatarId;
-  users::PictureType PictureType = users::PictureType::Default;
-  /// 0 for no frame.
-  int FrameId = 0;
   /// False while the record is a placeholder.
   bool InfoReceive = false;
+  std::optional<CompactText> Fbid;
+  users::PictureType PictureType = users::PictureType::Default;
+  CompactText AvatarId;
   bool IsUserFacebookFriend = false;
+  /// 0 for no frame.
+  int FrameId = 0;
 
  private:
   /// A copy, a snapshot of the fields, starts without holders.

@@ -6,12 +6,19 @@
 #include "engine/canvas/screen.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "engine/io/json_record.h"
 #include "engine/io/text.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
+#include "users/endpoints.h"
 #include "users/player_profile.h"
+#include "users/requests.h"
 #include "users/setting_keys.h"
+#include "users/user_records.h"
+#include "web/bodies.h"
+#include "web/reading.h"
+#include "web/records/user_token.h"
 
 namespace zedivi::users {
 
@@ -158,7 +165,11 @@ Task<> UsersInformationController::ReadOwnProfile() {
 
 Task<> UsersInformationController::RequestUsers(std::vector<std::string> toRequest, CancellationToken token) {
   uidPendingRequest_.insert(toRequest.begin(), toRequest.end());
-  const auto read = co_await calls_->PostUsersInformation(toRequest, WantedPictureSize(*config_), token);
+  const int pictureSize = WantedPictureSize(*config_);
+  const auto body =
+      WriteJson(UserInformationRequest{web::UserToken(), toRequest, pictureSize, pictureSize, web::kPlatform});
+  const auto read = web::Read<UsersInformationJsonAnswer>(
+      co_await PostRequest(kGetUsersInformation, body, MaxRequestBeforeFailure, token));
   for (const auto& uid : toRequest) uidPendingRequest_.erase(uid);
   if (token.IsCancellationRequested()) co_return;
 
@@ -191,16 +202,21 @@ std::vector<UserInformationPtr> UsersInformationController::ForceInfoReceiveOnEr
 }
 
 Task<Result<void>> UsersInformationController::UpdateAvatarId(std::string newPictureId, CancellationToken token) {
-  return UpdateOwnPicture(calls_->PostAvatarId(newPictureId, token), PictureType::Avatar, newPictureId, token);
+  const auto body = WriteJson(UpdateAvatarIdRequest{web::UserToken(), newPictureId});
+  co_return co_await UpdateOwnPicture(PostRequest(kUpdateAvatar, body, MaxRequestBeforeFailure, token),
+                                      PictureType::Avatar, newPictureId, token);
 }
 
 Task<Result<void>> UsersInformationController::UpdatePictureType(PictureType newPictureType, CancellationToken token) {
-  return UpdateOwnPicture(calls_->PostPictureType(newPictureType, token), PictureType::PictureUrl, {}, token);
+  const auto body = WriteJson(UpdatePictureTypeRequest{web::UserToken(), newPictureType});
+  co_return co_await UpdateOwnPicture(PostRequest(kUpdatePictureType, body, MaxRequestBeforeFailure, token),
+                                      PictureType::PictureUrl, {}, token);
 }
 
-Task<Result<void>> UsersInformationController::UpdateOwnPicture(Task<Result<void>> call, PictureType type,
+// The answer's text is not read.
+Task<Result<void>> UsersInformationController::UpdateOwnPicture(Task<Result<std::string>> call, PictureType type,
                                                                 std::string avatarId, CancellationToken token) {
-  const auto answer = co_await call;
+  const auto answer = (co_await call).ForgetResult();
   if (answer.IsOk()) {
     const auto me = co_await GetUserInformationTask(config_->GetString(PersistentData::UidKey), token);
     me->UpdatePictureType(type, avatarId);
@@ -212,7 +228,10 @@ Task<Result<void>> UsersInformationController::UpdateOwnPicture(Task<Result<void
 Task<Result<UpdateUserNicknameResponseCode>> UsersInformationController::UpdateUserNickname(
     std::string newWantedNickname, CancellationToken token) {
   using Outcome = Result<UpdateUserNicknameResponseCode>;
-  const auto answer = (co_await calls_->PostNickname(newWantedNickname, token)).LogIfException();
+  const auto body = WriteJson(web::UpdateUserNicknameRequest{web::Signed(), newWantedNickname});
+  // One try: a second would take the nickname again.
+  const auto answer = web::Read<UpdateUserNicknameAnswerJson>(co_await PostRequest(kUpdateUserNickname, body, 1, token))
+                          .LogIfException();
   if (answer.IsErr()) co_return Outcome::Err(answer.Error());
 
   const UserInformationPtr me = userInformation_.Find(config_->GetString(PersistentData::UidKey));
@@ -231,8 +250,23 @@ Task<int> UsersInformationController::UpdateCurrentUserFrame(int frameId, Cancel
   co_return previous;
 }
 
+// A user id that is not decimal is refused before it is written bare into the body.
 Task<Result<PlayerProfile>> UsersInformationController::GetUserProfile(std::string userId, CancellationToken token) {
-  return calls_->PostUserProfile(std::move(userId), std::move(token));
+  const auto id = web::BareId(userId);
+  if (id.IsErr()) co_return Result<PlayerProfile>::Err(id.Error());
+  const auto body = web::FormBody(R"({{ userToken:"{userToken}",uid:{uid}, platform:{platform} }})",
+                                  UserProfileRequest{web::UserToken(), id.Value(), web::kPlatform});
+  const auto answer = co_await PostRequest(kGetUserProfile, body, 3, token);
+  co_return Attempt([&] {
+    PlayerProfile profile{.UserUid = userId, .Error = answer.IsErr()};
+    if (answer.IsOk()) ReadJsonInto(answer.Value(), profile);
+    return profile;
+  });
+}
+
+Task<Result<std::string>> UsersInformationController::PostRequest(web::Endpoint url, std::string_view data, int nbTry,
+                                                                  CancellationToken token) {
+  return taskWWWService->Post(url, data, nbTry, std::move(token));
 }
 
 }  // namespace zedivi::users

@@ -7,8 +7,8 @@
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
-#include "users/users_information_calls.h"
 #include "users/users_information_service.h"
+#include "web/client.h"
 
 namespace zedivi::users {
 
@@ -23,6 +23,8 @@ class UsersInformationController final
   static constexpr char GuestNameKey[] = "BURGER_MENU_GUEST_NAME";
   static constexpr Seconds IntervalRequestUsers{0.5};
   static constexpr size_t MaxUidPerRequest = 50;
+  /// The tries of a batch and of the player's own picture changes.
+  static constexpr int MaxRequestBeforeFailure = 10;
 
   void UnloadAllUsersInfo() override;
   UserInformationPtr GetUserInformation(const std::string& uid) override;
@@ -49,13 +51,15 @@ class UsersInformationController final
   Task<> RequestUsers(std::vector<std::string> toRequest, CancellationToken token);
   std::vector<UserInformationPtr> ForceInfoReceiveOnError(const std::vector<std::string>& errorUids);
   /// Gives the player's own record the picture once the call has taken it.
-  Task<Result<void>> UpdateOwnPicture(Task<Result<void>> call, PictureType type, std::string avatarId,
+  Task<Result<void>> UpdateOwnPicture(Task<Result<std::string>> call, PictureType type, std::string avatarId,
                                       CancellationToken token);
+  /// The answer's text, or the error once the tries are spent.
+  Task<Result<std::string>> PostRequest(web::Endpoint url, std::string_view data, int nbTry, CancellationToken token);
   UserInformationPtr CachedOrNew(const std::string& uid);
   std::string ShownName(std::string name, const std::string& uid) const;
 
   Inject<AbstractConfigAsset> config_;
-  Inject<IUsersInformationCalls> calls_;
+  Inject<web::TaskClient> taskWWWService;
   UserInformationCache userInformation_;
   Subject<UserInformationPtr> singleUserInformationUpdated_;
   /// The users to ask for, the latest asked last: a screen asks for the rows that it shows as it shows them, so

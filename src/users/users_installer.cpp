@@ -3,13 +3,11 @@
 #include "foundation/streams/bindings.h"
 #include "users/avatars/users_avatar_controller.h"
 #include "users/customisation_service.h"
-#include "users/users_information_calls.h"
 #include "users/users_information_controller.h"
 
 namespace zedivi::users {
 
 void UsersDataInstaller::InstallBindings(Container& project) {
-  project.Bind<UsersInformationCalls>().WithoutSelf();
   BindController<UsersInformationController>(project);
   BindController<UsersAvatarController>(project);
   project.Bind<UsersCustomisationService>().WithoutSelf().Lazy();

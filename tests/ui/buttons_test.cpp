@@ -170,6 +170,30 @@ TEST_F(Buttons, AClickFromCodeShowsOnEveryGraphicAndObeysTheButton) {
   EXPECT_NEAR(button->graphics[0]->Tint().a, button->Colors().disabled.a, 1e-5);
 }
 
+// Selected, it takes the block's selected colour times the multiplier on every graphic; a button that does not tint
+// leaves them as they are.
+TEST_F(Buttons, AMultiGraphicButtonTintsItsSelectedStateAndOnlyWhenItTints) {
+  Ref<MultiGraphicButtonScript> button;
+  Open([&](Node& scene) {
+    Node& node = Square(scene);
+    button = node.Add<MultiGraphicButtonScript>();
+    button->graphics = {node.Get<Shape>(), Icon(node, icons::kHome)};
+  });
+  button->SetColors({.selected = {0.5f, 0.25f, 1, 1}, .colorMultiplier = 0.8f});
+  button->SetSelected(true);
+  RunFor(0.5s);
+  EXPECT_EQ(button->State(), ButtonState::Selected);
+  for (const auto& graphic : button->graphics) {
+    EXPECT_NEAR(graphic->Tint().r, 0.4f, 1e-5);
+    EXPECT_NEAR(graphic->Tint().g, 0.2f, 1e-5);
+    EXPECT_NEAR(graphic->Tint().a, 0.8f, 1e-5);
+  }
+  button->transition = ButtonTransition::None;
+  button->SetInteractable(false);
+  RunFor(0.5s);
+  EXPECT_NEAR(button->graphics[1]->Tint().r, 0.4f, 1e-5);
+}
+
 // A panel's close is drawn at 44 units, and never below the least knob in pixels: on a small screen it grows from its
 // corner, its cross with it, also when the panel first shows after the screen changed.
 TEST_F(Buttons, ACloseKnobGrowsFromItsCornerOnASmallScreen) {

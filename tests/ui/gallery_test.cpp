@@ -196,11 +196,10 @@ TEST_P(Gallery, EachWidgetAnswersToTapsAndThenRests) {
 
 TEST_P(Gallery, EachPopupFitsAndClosesOnItsButton) {
   using enum TypePopup;
-  const char* message = "A robot will finish the game in your place, and your buy-in will be lost.";
   auto& receipt = AddNotice(*root, "Thank you!", "+ 5 000", Transaction);
   receipt.ImgPopup = LoadSprite("chips/pile_2");
   receipt.UpText2 = "The chips are in your account.";
-  auto& gift = AddQuestion(*root, "A friend has sent you a gift. Open it now?", "COMMON_NO", "COMMON_YES", ModalV2);
+  auto& gift = AddQuestion(*root, "POPUP_PUSH_PERMISSION_DESC", "COMMON_NO", "COMMON_YES", ModalV2);
   gift.ImgPopup = LoadSprite("rewards/gift");
   std::vector<ui::ChipDropRate> rates;
   for (int row = 0; row < 10; ++row) rates.push_back({500 << row, 19 - 2 * row});
@@ -212,8 +211,8 @@ TEST_P(Gallery, EachPopupFitsAndClosesOnItsButton) {
   const std::pair<PopupConfig*, const char*> cases[] = {
       {&AddNotice(*root, "POPUP_WEBSERVICE_ERROR_TITLE", "POPUP_WEBSERVICE_ERROR_TEXT", Error), "Ok"},
       {&receipt, "Ok"},
-      {&AddQuestion(*root, "Quit the game?", "COMMON_STAY", "COMMON_LEAVE"), "Yes"},
-      {&AddChoice(*root, "Leave the table?", message, "COMMON_LEAVE", "COMMON_STAY"), "Close"},
+      {&AddQuestion(*root, "LOBBY_QUIT_QUESTION", "COMMON_STAY", "COMMON_LEAVE"), "Yes"},
+      {&AddChoice(*root, "INGAME_QUIT_TITLE", "INGAME_QUIT_CONFIRM", "COMMON_LEAVE", "COMMON_STAY"), "Close"},
       {&gift, "No"},
       {&AddNotice(*root, "", "", WheelPremiumDropRate), "Close"},
       {&AddQuestion(*root, "", "", "", RequestPurchaseFrame), "Buy"},

@@ -18,8 +18,9 @@ class Popups : public UiTest {
   PopupConfig& Notice(const std::string& name, PopupConfig::Made made = {}) {
     return Watch(AddNotice(*root, name, "", made), name);
   }
-  /// Asks through the view of that type. Its buttons read "Yes <name>" and "No <name>".
+  /// Asks through the view of that type. Its buttons read "Yes <name>" and "No <name>", which are no keys.
   PopupQuestionConfig& Question(const std::string& name, TypePopup type = TypePopup::Modal) {
+    standIns.insert({name, "No " + name, "Yes " + name});
     if (type == TypePopup::LeftRight) return Watch(AddChoice(*root, name, "", "No " + name, "Yes " + name), name);
     return Watch(AddQuestion(*root, name, "No " + name, "Yes " + name, type), name);
   }
@@ -143,6 +144,7 @@ TEST_F(Popups, ATurnWaitsForThePopupsAndThePopupsAskedDuringItWaitForItsEnd) {
 
 TEST_F(Popups, OneThatCannotShowOrHasDiedDoesNotHoldUpTheQueue) {
   Node& shortLived = root->AddChild("ShortLived");
+  standIns.insert({"Showing", "a", "b"});
   auto &viewless = AddNotice(*root, "", "", TypePopup::ForgottenType), &last = Notice("Last");
   Show({&AddQuestion(shortLived, "Showing", "a", "b"), &AddNotice(shortLived, "Waiting", ""), &viewless, &last});
   player.Wait("Showing");
@@ -159,6 +161,30 @@ TEST_F(Popups, TextsAreLookedUpThenReplacedPairByPairButAnAmountIsNot) {
   EXPECT_EQ(player.Read("Title"), "<b>%A% and %A%");
   EXPECT_EQ(player.Read("Amount"), "COMMON_YES");
   EXPECT_EQ(player.Read("Detail"), "No");
+}
+
+// A notice stands for its own text; the questions warn of any text that is missing, and a question with two
+// buttons keeps both, an empty one too.
+TEST_F(Popups, OnlyTheQuestionsWarnOfAMissingTextAndTheModalKeepsAnEmptyButton) {
+  standIns.insert({"Plain words", "No Plain words", "Yes Plain words", ""});
+  Show({&Notice("Plain words")});
+  player.Tap("Plain words");
+  RunFor(1s);
+  EXPECT_FALSE(WasLogged(R"(Key "Plain words" not found)"));
+  for (const TypePopup type : {TypePopup::Modal, TypePopup::ModalV2, TypePopup::LeftRight}) {
+    SCOPED_TRACE(NameOf(type));
+    auto& question = Question("Plain words", type);
+    EXPECT_FALSE(WasLogged(R"(Key "Plain words" not found)"));
+    Show({&question});
+    EXPECT_TRUE(WasLogged(R"(Key "Plain words" not found)"));
+    player.Tap("Yes Plain words");
+    RunFor(1s);
+    logged.clear();
+  }
+  auto& question = AddQuestion(*root, "COMMON_OK", "", "COMMON_YES");
+  Show({&question});
+  EXPECT_TRUE(popups->View<PopupModal>(TypePopup::Modal).buttonLeft->GetNode().IsActiveInHierarchy());
+  EXPECT_TRUE(WasLogged(R"(Key "" not found)"));
 }
 
 TEST_F(Popups, ANoticesBottomTextIsItsLowerLineAndItsButtonKeepsALabelOfItsOwn) {
@@ -189,6 +215,7 @@ TEST_F(Popups, ASlidingNoticeClosesOnItsOneButtonAndAPanelOutsideTheManagerDoesN
   auto& notice = Watch(AddQuestion(*root, "News", "", "", TypePopup::NotificationV2), "News");
   notice.BottomText = "Fine";
   notice.HideOnclick = false;
+  standIns.insert({"News", "Fine"});
   Show({&notice});
   player.Tap("Fine");
   EXPECT_FALSE(player.Sees("No"));
@@ -439,9 +466,9 @@ TEST_F(BackKey, ClosesTheInnermostThingAndThenAsksAboutQuitting) {
   EXPECT_FALSE(popups->PopupOpen());
 
   Escape();
-  EXPECT_TRUE(player.Sees("Quit the game?"));
+  EXPECT_TRUE(player.Sees(Localize("LOBBY_QUIT_QUESTION")));
   Escape();
-  EXPECT_FALSE(player.Sees("Quit the game?"));
+  EXPECT_FALSE(player.Sees(Localize("LOBBY_QUIT_QUESTION")));
   for (const char* answer : {"Stay", "Leave"}) {
     EXPECT_THAT(heard, IsEmpty());
     Escape();

@@ -20,14 +20,19 @@ class UiTest : public EngineTest {
     root = LoadScene([&](Node& scene) {
       scene.Add<Shape>(ShapeStyle{.fill = {theme::kPanel, theme::kNight}});
       popups = BuildPopups(scene);
-      back = BuildScreenHost(scene, *popups, "Quit the game?").backKey;
+      back = BuildScreenHost(scene, *popups, "LOBBY_QUIT_QUESTION").backKey;
       build(scene);
     });
     Frames();
   }
 
+  /// Fails on a key missing from the texts that this test has made missing, unless it is one of its `standIns`.
   void TearDown() override {
-    EXPECT_THAT(LocalizationManager::Instance().MissingKeys(), testing::IsEmpty());
+    std::vector<std::string> missing;
+    std::ranges::set_difference(LocalizationManager::Instance().MissingKeys(), missingBefore_,
+                                std::back_inserter(missing));
+    std::erase_if(missing, [this](const std::string& key) { return standIns.contains(key); });
+    EXPECT_THAT(missing, testing::IsEmpty());
     EngineTest::TearDown();
   }
 
@@ -51,11 +56,17 @@ class UiTest : public EngineTest {
     if (const char* folder = std::getenv("ZEDIVI_SHOTS")) player.Shot(std::filesystem::path(folder) / (name + ".png"));
   }
 
+  /// Texts that are no keys, which a popup shows as they are and warns of.
+  std::set<std::string> standIns;
   drive::Player player{host};
   Ref<Node> root;
   Ref<PopupManager> popups;
   Ref<AndroidBackButtonManagerScript> back;
   Diary heard;
+
+ private:
+  /// A key warned of once stays in the list for the rest of the run.
+  const std::set<std::string> missingBefore_ = LocalizationManager::Instance().MissingKeys();
 };
 
 }  // namespace zedivi::ui

@@ -35,6 +35,25 @@ void Button::SetColors(const ButtonColors& colors) {
   UpdateState(true);
 }
 
+void Button::SetSelected(bool selected) {
+  if (std::exchange(selected_, selected) != selected) UpdateState();
+}
+
+Color Button::TintOf(ButtonState state) const {
+  const auto tint = [&]() -> Color {
+    switch (state) {
+      case ButtonState::Normal: return colors_.normal;
+      case ButtonState::Hovered: return colors_.hovered;
+      case ButtonState::Pressed: return colors_.pressed;
+      case ButtonState::Selected: return colors_.selected;
+      case ButtonState::Disabled: return colors_.disabled;
+    }
+    return {0, 0, 0, 1};
+  }();
+  const float times = colors_.colorMultiplier;
+  return {tint.r * times, tint.g * times, tint.b * times, tint.a * times};
+}
+
 void Button::OnEnabled() { UpdateState(true); }
 
 void Button::OnDisabled() {
@@ -71,30 +90,38 @@ void Button::OnPointerExit(const PointerEvent&) {
 void Button::UpdateState(bool instantly) {
   using enum ButtonState;
   const bool pressed = submitted_ || (inside_ && down_);
-  const ButtonState state = !interactable_ ? Disabled : pressed ? Pressed : inside_ ? Hovered : Normal;
+  const ButtonState state = !interactable_ ? Disabled
+                            : pressed      ? Pressed
+                            : inside_      ? Hovered
+                            : selected_    ? Selected
+                                           : Normal;
   const bool changed = std::exchange(state_, state) != state;
   if (!changed && !instantly) return;
+  DoStateTransition(state, instantly || !IsActiveAndEnabled());
+  if (changed) onStateChanged.Invoke(state);
+}
 
-  const Color tints[] = {colors_.normal, colors_.hovered, colors_.pressed, colors_.disabled};
-  const Color tint = tints[static_cast<int>(state)];
-  const float depth = state == Pressed ? sinkDepth : 0;
-  if (instantly || !IsActiveAndEnabled() || colors_.fade <= 0s) {
+void Button::DoStateTransition(ButtonState state, bool instant) {
+  const std::optional<Color> tint =
+      transition == ButtonTransition::ColorTint ? std::optional(TintOf(state)) : std::nullopt;
+  const float depth = state == ButtonState::Pressed ? sinkDepth : 0;
+  if (instant || colors_.fade <= 0s) {
     fading_.Dispose();
     Show(tint, depth);
   } else {
-    fading_ = OnPhase(Phase::Timers, [this, tint, depth, fromTint = target ? target->Tint() : tint, fromDepth = depth_,
-                                      start = UnscaledTime() - kFirstStep] {
+    fading_ = OnPhase(Phase::Timers, [this, tint, depth, fromTint = target && tint ? target->Tint() : tint,
+                                      fromDepth = depth_, start = UnscaledTime() - kFirstStep] {
       const float left = 1 - static_cast<float>(std::min(1.0, (UnscaledTime() - start) / colors_.fade));
-      Show(Lerp(tint, fromTint, left * left), Lerp(depth, fromDepth, left * left));
+      Show(tint ? std::optional(Lerp(*tint, *fromTint, left * left)) : std::nullopt,
+           Lerp(depth, fromDepth, left * left));
       left == 0 ? fading_.Dispose() : RequestFrame();
     });
     RequestFrame();
   }
-  if (changed) onStateChanged.Invoke(state);
 }
 
-void Button::Show(Color tint, float depth) {
-  if (target) target->SetTint(tint);
+void Button::Show(std::optional<Color> tint, float depth) {
+  if (target && tint) target->SetTint(*tint);
   if (!face || depth == depth_) return;
   face->SetAnchoredPosition(face->AnchoredPosition() + Vec2{0, std::exchange(depth_, depth) - depth});
   if (auto* shape = face->Get<Shape>()) shape->SetSunk(depth);

@@ -1,19 +1,27 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/graphic.h"
 #include "engine/canvas/input/pointer.h"
 #include "engine/core/time.h"
 
 namespace zedivi::inline engine {
 
-enum class ButtonState { Normal, Hovered, Pressed, Disabled };
+/// Selected: chosen from code, and neither pressed nor under the pointer.
+enum class ButtonState { Normal, Hovered, Pressed, Disabled, Selected };
 
-/// What a button's target is multiplied by in each state.
+/// How a button shows its state: by tinting its target, or not at all (it still sinks its face when pressed).
+enum class ButtonTransition { None, ColorTint };
+
+/// What a button's target is multiplied by in each state, times `colorMultiplier`.
 struct ButtonColors {
   Color normal = kWhite;
   Color hovered = kWhite;
   Color pressed{0.88f, 0.88f, 0.88f, 1};
+  Color selected = kWhite;
   Color disabled{0.6f, 0.6f, 0.6f, 0.6f};
+  float colorMultiplier = 1;
   Seconds fade = 80ms;
 };
 
@@ -32,6 +40,12 @@ class Button : public Component, public IPressHandler, public IHoverHandler {
   ButtonState State() const { return state_; }
   const ButtonColors& Colors() const { return colors_; }
   void SetColors(const ButtonColors& colors);
+  /// The colour of that state, times the multiplier; opaque black for a state that has none.
+  Color TintOf(ButtonState state) const;
+  bool IsSelected() const { return selected_; }
+  void SetSelected(bool selected);
+
+  ButtonTransition transition = ButtonTransition::ColorTint;
 
   Event<> onClick;
   Event<ButtonState> onStateChanged;
@@ -44,6 +58,8 @@ class Button : public Component, public IPressHandler, public IHoverHandler {
   float sinkDepth = 4;
 
  protected:
+  /// Shows the state: at once when `instant`, else over the fade.
+  virtual void DoStateTransition(ButtonState state, bool instant);
   void OnEnabled() override;
   void OnDisabled() override;
   void OnPointerDown(const PointerEvent& event) override;
@@ -54,9 +70,10 @@ class Button : public Component, public IPressHandler, public IHoverHandler {
 
  private:
   void UpdateState(bool instantly = false);
-  void Show(Color tint, float depth);
+  void Show(std::optional<Color> tint, float depth);
 
   bool interactable_ = true;
+  bool selected_ = false;
   bool down_ = false;
   bool inside_ = false;
   /// While a `Submit` shows.

@@ -49,6 +49,10 @@ std::string MessageOf(const std::exception_ptr& error) {
 
 void LogException(const std::exception_ptr& error) { Log(LogLevel::Error, "Exception: " + MessageOf(error)); }
 
+void LogExceptionWithContext(const std::exception_ptr& error, std::string_view context) {
+  Log(LogLevel::Error, fmt::format("Exception: {} (context: {})", MessageOf(error), context));
+}
+
 void LogUncaught(const std::exception_ptr& error) { Log(LogLevel::Error, "Uncaught exception: " + MessageOf(error)); }
 
 Subscription ListenToLog(Function<void(const LogLine&)> listener) {

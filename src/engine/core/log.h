@@ -56,6 +56,8 @@ void LogDebug(fmt::format_string<Args...> format, Args&&... args) {
 
 std::string MessageOf(const std::exception_ptr& error);
 void LogException(const std::exception_ptr& error);
+/// Names what the error is about, such as a node's path, after the message.
+void LogExceptionWithContext(const std::exception_ptr& error, std::string_view context);
 /// For an exception that nobody handled.
 void LogUncaught(const std::exception_ptr& error);
 

@@ -20,7 +20,8 @@ void ShopProductExposer::MyInitialize() {
     receiver->PressedReset();
     receiver->DisabledReset();
     switch (state) {
-      case ButtonState::Normal: return receiver->NormalSet();
+      case ButtonState::Normal:
+      case ButtonState::Selected: return receiver->NormalSet();
       case ButtonState::Hovered: return receiver->HighlightedSet();
       case ButtonState::Pressed: return receiver->PressedSet();
       case ButtonState::Disabled: return receiver->DisabledSet();

@@ -29,18 +29,9 @@ BtnToGoScript& BuildBtnToGo(Node& bar, std::string name) {
   return script;
 }
 
-MultiGraphicButtonScript::MultiGraphicButtonScript() {
-  onStateChanged.Connect(*this, [this](ButtonState state) { DoStateTransition(state, !IsActiveAndEnabled()); });
-}
-
-void MultiGraphicButtonScript::OnEnabled() {
-  Button::OnEnabled();
-  DoStateTransition(State(), true);
-}
-
 void MultiGraphicButtonScript::DoStateTransition(ButtonState state, bool instant) {
-  const Color tints[] = {Colors().normal, Colors().hovered, Colors().pressed, Colors().disabled};
-  ColorTween(tints[static_cast<int>(state)], instant);
+  if (transition != ButtonTransition::ColorTint) return Button::DoStateTransition(state, instant);
+  ColorTween(TintOf(state), instant);
 }
 
 void MultiGraphicButtonScript::ColorTween(Color targetColor, bool instant) {

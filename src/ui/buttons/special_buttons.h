@@ -27,13 +27,11 @@ BtnToGoScript& BuildBtnToGo(Node& bar, std::string name);
 /// A button that tints several graphics in place of one target.
 class MultiGraphicButtonScript final : public Button {
  public:
-  MultiGraphicButtonScript();
-
   std::vector<Ref<Graphic>> graphics;
 
  private:
-  void OnEnabled() override;
-  void DoStateTransition(ButtonState state, bool instant);
+  /// Tints the graphics in place of the target, when the button tints.
+  void DoStateTransition(ButtonState state, bool instant) override;
   void ColorTween(Color targetColor, bool instant);
 
   Lifetime fades_;

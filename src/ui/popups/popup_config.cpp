@@ -13,11 +13,6 @@ struct ConfigHolder final : Component {
   Config config;
 };
 
-bool LooksLikeAKey(std::string_view text) {
-  return text.find('_') != text.npos &&
-         std::ranges::all_of(text, [](unsigned char c) { return std::isupper(c) || std::isdigit(c) || c == '_'; });
-}
-
 }  // namespace
 
 std::string NameOf(TypePopup type) {
@@ -43,9 +38,8 @@ void PopupConfig::AddOnBackFunction(Lifetime& owner, Action call, bool clean) {
 }
 
 std::string PopupConfig::Shown(const std::string& text, bool warnMissing) const {
-  if (text.empty()) return {};
-  // Only what was meant as a key is reported when it is missing.
-  std::string shown = LocalizationManager::Instance().Get(text, warnMissing && LooksLikeAKey(text) ? "" : text);
+  // Without a fallback a missing key, the empty one too, is shown as itself and warned of.
+  std::string shown = LocalizationManager::Instance().Get(text, warnMissing ? "" : text);
   for (const auto& [key, value] : GetKeyValueToReplace()) {
     for (size_t at = 0; !key.empty() && (at = shown.find(key, at)) != shown.npos; at += value.size()) {
       shown.replace(at, key.size(), value);

@@ -69,8 +69,8 @@ struct PopupConfig : Lifetime {
   const Replacements& GetKeyValueToReplace() const { return keyValueToReplace_; }
   void SetKeyValueToReplace(Replacements keyValueList) { keyValueToReplace_ = std::move(keyValueList); }
 
-  /// One of its texts as the player reads it. A text that looks like a key and is missing is warned of, unless
-  /// `warnMissing` is false: it then stands for itself.
+  /// One of its texts as the player reads it, its placeholders replaced. A missing key is shown as itself and warned
+  /// of, unless `warnMissing` is false.
   std::string Shown(const std::string& text, bool warnMissing = true) const;
 
   std::string UpText0;

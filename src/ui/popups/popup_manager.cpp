@@ -2,6 +2,10 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
+#include "ui/popups/popup_drop_rate.h"
+#include "ui/popups/popup_purchase_frame.h"
+#include "ui/popups/popup_save_email.h"
+#include "ui/popups/popup_views.h"
 
 namespace zedivi::ui {
 
@@ -31,19 +35,29 @@ void PopupManager::ShowPopup(PopupConfig& config) {
   currentPopupShow_->Show();
 }
 
-void PopupManager::AddView(std::initializer_list<TypePopup> types, Function<IPopupBase&()> build) {
-  const auto view = std::make_shared<LateView>(LateView{.build = std::move(build)});
-  for (const TypePopup type : types) views_[type] = view;
+IPopupBase* PopupManager::View(TypePopup type) {
+  switch (type) {
+    case TypePopup::Error:
+    case TypePopup::Notification:
+    case TypePopup::Transaction: return Built(_popupNotification);
+    case TypePopup::Modal: return Built(_popupModal);
+    case TypePopup::ModalV2:
+    case TypePopup::NotificationV2: return Built(popupModalV2);
+    case TypePopup::LeftRight: return Built(popupLeftRight);
+    case TypePopup::SaveEmail: return Built(popupSaveEmail);
+    case TypePopup::ShopPromotion: return Built(popupShopIncentive);
+    case TypePopup::WheelPremiumDropRate: return Built(popupDropRate);
+    case TypePopup::RequestPurchaseFrame: return Built(popupPurchaseFrame);
+    default: return nullptr;
+  }
 }
 
-IPopupBase* PopupManager::View(TypePopup type) {
-  const auto found = views_.find(type);
-  if (found == views_.end()) return nullptr;
-  LateView& late = *found->second;
+template <class T>
+IPopupBase* PopupManager::Built(LateView<T>& late) {
   if (late.build) {
-    const Function<IPopupBase&()> build = std::move(late.build);
+    const Function<T&()> build = std::move(late.build);
     late.build = {};
-    late.view = Instantiate([&]() -> IPopupBase& { return build(); });
+    late.view = Instantiate([&]() -> T& { return build(); });
   }
   return late.view.Get();
 }

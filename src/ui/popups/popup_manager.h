@@ -65,6 +65,14 @@ struct IPopupManager {
   }
 };
 
+class PopupNotification;
+class PopupModal;
+class PopupModalV2;
+class PopupLeftRight;
+class PopupSaveEmail;
+class PopupDropRate;
+class PopupPurchaseFrame;
+
 class PopupManager final : public Component, public Implements<IPopupManager> {
  public:
   void ShowPopup(PopupConfig& config) override;
@@ -78,9 +86,14 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
   Subscription TakeTurn(Action start) override;
   void CloseCurrentPopup();
 
-  /// The view of popups of some types, which `build` makes the first time that one of them shows or that `View` asks
-  /// for it: its components are injected and woken before it is shown. A type registered again takes the new view.
-  void AddView(std::initializer_list<TypePopup> types, Function<IPopupBase&()> build);
+  /// The view of popups of one or more types, which `build` makes the first time that one of them shows or that
+  /// `View` asks for it: its components are injected and woken before it is shown. Set again, it takes the new view.
+  template <class T>
+  struct LateView {
+    Function<T&()> build;
+    Ref<T> view;
+  };
+
   /// Builds it if need be; null for a type that has no view.
   IPopupBase* View(TypePopup type);
   /// A view that a feature fills before it asks for its popup.
@@ -91,13 +104,19 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
     return *view;
   }
 
- private:
-  /// Shared by the types that one view shows.
-  struct LateView {
-    Function<IPopupBase&()> build;
-    Ref<IPopupBase> view;
-  };
+  /// Errors, notices and receipts.
+  LateView<PopupNotification> _popupNotification;
+  LateView<PopupModal> _popupModal;
+  /// Also the sliding notice.
+  LateView<PopupModalV2> popupModalV2;
+  LateView<PopupLeftRight> popupLeftRight;
+  LateView<PopupSaveEmail> popupSaveEmail;
+  /// The shop's special offer, which the shop sets: its class lies above this layer.
+  LateView<IPopupBase> popupShopIncentive;
+  LateView<PopupDropRate> popupDropRate;
+  LateView<PopupPurchaseFrame> popupPurchaseFrame;
 
+ private:
   /// A popup being asked, and those who wait for its answer; its listeners end with it.
   struct Asked : Lifetime {
     Ref<PopupConfig> config;
@@ -110,6 +129,8 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
     Action start;
   };
 
+  template <class T>
+  IPopupBase* Built(LateView<T>& late);
   void GiveTurn();
   void EndTurn(const Turn& turn);
   bool Busy() const { return currentPopupShow_ || heldTurn_; }
@@ -130,7 +151,6 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
   /// Withdraws a popup that nobody waits for any longer.
   void Withdraw(Ref<Asked> asked);
 
-  std::map<TypePopup, std::shared_ptr<LateView>> views_;
   Ref<IPopupBase> currentPopupShow_;
   std::deque<Ref<PopupConfig>> waitingPopup_;
   std::deque<std::shared_ptr<Turn>> turns_;

@@ -65,8 +65,8 @@ void PopupView::Fill(Text& label, const std::string& text, bool warnMissing) con
   ui::Show(label, !text.empty());
 }
 
-void PopupView::Fill(KitButton& button, const std::string& text) const {
-  if (!text.empty()) button.SetLabel(popupConfig_->Shown(text));
+void PopupView::Fill(KitButton& button, Text& label, const std::string& text) const {
+  if (!text.empty()) label.SetText(popupConfig_->Shown(text));
   button.SetActive(!text.empty());
 }
 
@@ -106,19 +106,31 @@ void PopupNotification::SetPopupConfig(PopupConfig& config) {
   ui::Show(*okButton->GetNode().Parent()->Get<RowLayout>(), config.HideOnclick);
 }
 
+void PopupModal::MyInitialize() {
+  for (const auto& [button, answer] : {std::pair(buttonRight, true), std::pair(buttonLeft, false)}) {
+    button->OnClickAsObservable().Subscribe(*this, [this, answer] {
+      OnModalBtnClick(answer);
+      ClickHide();
+    });
+  }
+}
+
 void PopupModal::SetPopupConfig(PopupConfig& config) {
   const auto* modal = dynamic_cast<PopupModalConfig*>(&config);
   if (!Accept(config, modal && config.PopupType() == TypePopup::Modal)) return;
   SetPicture(*ImageLogo, config);
   TextMain->SetText(config.Shown(config.UpText0));
-  ui::Show(*TextMain, !config.UpText0.empty());
-  for (const auto& [button, label, text] : {std::tuple(buttonLeft, TextBtnLeft, &modal->BtnLeftText),
-                                            std::tuple(buttonRight, TextBtnRight, &modal->BtnRightText)}) {
-    label->SetText(config.Shown(*text));
-    button->SetActive(!text->empty());
-  }
+  TextBtnLeft->SetText(config.Shown(modal->BtnLeftText));
+  TextBtnRight->SetText(config.Shown(modal->BtnRightText));
   SetLook(*buttonLeft, modal->Destructive ? ButtonLook::Primary : ButtonLook::Secondary);
   SetLook(*buttonRight, modal->Destructive ? ButtonLook::Destructive : ButtonLook::Primary);
+}
+
+void PopupLeftRight::MyInitialize() {
+  for (const auto& [button, answer] : {std::pair(btnOkBtn, true), std::pair(btnLeftBtn, false),
+                                       std::pair(btnRightBtn, true), std::pair(btnClose, false)}) {
+    button->Clicked().Connect(*this, [this, answer] { OnModalBtnClick(answer); });
+  }
 }
 
 void PopupLeftRight::SetPopupConfig(PopupConfig& config) {
@@ -127,9 +139,9 @@ void PopupLeftRight::SetPopupConfig(PopupConfig& config) {
   Fill(*titleText, config.UpText0);
   Fill(*descText, config.UpText1);
   Fill(*subDescText, config.UpText2);
-  Fill(*btnRightBtn, choice->BtnYesText);
-  Fill(*btnLeftBtn, choice->BtnNoText);
-  Fill(*btnOkBtn, choice->BtnOkText);
+  Fill(*btnRightBtn, *btnRightText, choice->BtnYesText);
+  Fill(*btnLeftBtn, *btnLeftText, choice->BtnNoText);
+  Fill(*btnOkBtn, *btnOkText, choice->BtnOkText);
   btnLeftBtn->SetLook(choice->RefusalIsPrimary ? ButtonLook::Primary : ButtonLook::Secondary);
   btnRightBtn->SetLook(choice->RefusalIsPrimary ? ButtonLook::Secondary : ButtonLook::Primary);
   btnClose->SetActive(choice->CloseButton);
@@ -143,10 +155,9 @@ void PopupModalV2::SetPopupConfig(PopupConfig& config) {
   }
   SetPicture(*imageMain, config);
   textMain->SetText(config.Shown(config.UpText0));
-  ui::Show(*textMain, !config.UpText0.empty());
   rejectButtonContainer->SetActive(modal != nullptr);
-  acceptButton->SetLabel(config.Shown(modal ? modal->BtnLeftText : config.BottomText));
-  if (modal) rejectButton->SetLabel(config.Shown(modal->BtnRightText));
+  textBtnLeft->SetText(config.Shown(modal ? modal->BtnLeftText : config.BottomText));
+  if (modal) textBtnRight->SetText(config.Shown(modal->BtnRightText));
 }
 
 void PopupModalV2::Answer(bool answer) {

@@ -36,7 +36,8 @@ class PopupView : public Component, public IPopupBase {
   bool Accept(PopupConfig& config, bool accepted, std::string_view complaint = kWrongType);
   /// Hides a label whose text is empty. Only the notification keeps quiet about a missing key.
   void Fill(Text& label, const std::string& text, bool warnMissing = true) const;
-  void Fill(KitButton& button, const std::string& text) const;
+  /// Hides a button whose text is empty.
+  void Fill(KitButton& button, Text& label, const std::string& text) const;
 
   Ref<PopupConfig> popupConfig_;
 
@@ -107,6 +108,10 @@ class PopupModal final : public ChangeStatePopup<animbind::PopupModalMainReceive
   Ref<Text> TextBtnLeft, TextBtnRight;
   /// Answer true and false.
   Ref<BaseButtonColor> buttonRight, buttonLeft;
+
+ private:
+  /// Wires the buttons, once they are set.
+  void MyInitialize() override;
 };
 
 /// A title, two lines, up to three buttons and a cross.
@@ -115,11 +120,14 @@ class PopupLeftRight final : public AnimatedPopup {
   void SetPopupConfig(PopupConfig& config) override;
 
   Ref<Text> titleText, descText, subDescText;
+  Ref<Text> btnLeftText, btnRightText, btnOkText;
   Ref<KitButton> btnOkBtn, btnLeftBtn, btnRightBtn, btnClose;
   /// Its graph's "Show" and "Hide".
   Ref<animbind::PopupLeftRightACReceiver> popupLeftRightAcReceiver;
 
  private:
+  /// Wires the buttons, once they are set.
+  void MyInitialize() override;
   void SetShowTrigger() override { popupLeftRightAcReceiver->ShowSet(); }
   void SetHideTrigger() override { popupLeftRightAcReceiver->HideSet(); }
   bool ShowWaits() const override { return popupLeftRightAcReceiver->ShowGet(); }
@@ -149,6 +157,8 @@ class PopupModalV2 final : public SlidingPopup {
 
   Ref<Image> imageMain;
   Ref<Text> textMain;
+  /// The labels of the accept and of the reject button.
+  Ref<Text> textBtnLeft, textBtnRight;
   Ref<KitButton> acceptButton, rejectButton;
   /// The buttons' frames; the refusal's is hidden for a notice.
   Ref<Node> acceptButtonContainer, rejectButtonContainer;

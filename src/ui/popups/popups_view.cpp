@@ -44,10 +44,9 @@ std::pair<View&, typename Controller::Receiver&> AddAnimatedPopup(Node& parent, 
 
 Node& ButtonRow(Node& panel) { return Row(panel, "Buttons", Centered({0, theme::kTouchTarget + 8})); }
 
-KitButton& AnswerButton(Node& row, PopupView& view, const char* name, bool answer) {
-  auto& button = TextButton(row, name, "", answer ? ButtonLook::Primary : ButtonLook::Secondary, Centered(kButtonSize));
+KitButton& AnswerButton(Node& row, const char* name, ButtonLook look) {
+  auto& button = TextButton(row, name, "", look, Centered(kButtonSize));
   button.GetNode().Add<LayoutElement>(LayoutWish{.flexible = 1});
-  button.Clicked().Connect(view, [&view, answer] { view.OnModalBtnClick(answer); });
   return button;
 }
 
@@ -88,10 +87,6 @@ PopupModal& BuildModal(Node& parent) {
         AddTintingButton(buttons, answer ? "Yes" : "No", "", answer ? ButtonLook::Primary : ButtonLook::Secondary,
                          Centered(kButtonSize));
     made.button.GetNode().Add<LayoutElement>(LayoutWish{.flexible = 1});
-    made.button.OnClickAsObservable().Subscribe(view, [&view, answer] {
-      view.OnModalBtnClick(answer);
-      view.ClickHide();
-    });
     (answer ? view.buttonRight : view.buttonLeft) = made.button;
     (answer ? view.TextBtnRight : view.TextBtnLeft) = made.label;
   }
@@ -113,11 +108,13 @@ PopupLeftRight& BuildLeftRight(Node& parent) {
   view.subDescText = Paragraph(panel, "Detail", "", theme::kCaption);
   for (const auto& line : {view.descText, view.subDescText}) line->SetAlign(TextAlign::Left);
   Node& buttons = ButtonRow(panel);
-  view.btnLeftBtn = AnswerButton(buttons, view, "No", false);
-  view.btnRightBtn = AnswerButton(buttons, view, "Yes", true);
-  view.btnOkBtn = AnswerButton(buttons, view, "Ok", true);
+  view.btnLeftBtn = AnswerButton(buttons, "No", ButtonLook::Secondary);
+  view.btnRightBtn = AnswerButton(buttons, "Yes", ButtonLook::Primary);
+  view.btnOkBtn = AnswerButton(buttons, "Ok", ButtonLook::Primary);
+  view.btnLeftText = view.btnLeftBtn->label;
+  view.btnRightText = view.btnRightBtn->label;
+  view.btnOkText = view.btnOkBtn->label;
   view.btnClose = CloseButton(panel);
-  view.btnClose->Clicked().Connect(view, [&view] { view.OnModalBtnClick(false); });
   return view;
 }
 
@@ -143,6 +140,7 @@ PopupModalV2& BuildPopupModalV2(Node& parent, std::string name) {
                               answer ? ButtonLook::Primary : ButtonLook::Secondary, Stretch());
     button.Clicked().Connect(view, [&view, answer] { view.Answer(answer); });
     (answer ? view.acceptButton : view.rejectButton) = button;
+    (answer ? view.textBtnLeft : view.textBtnRight) = button.label;
     (answer ? view.acceptButtonContainer : view.rejectButtonContainer) = container;
   }
   view.fromRight = {view.top};
@@ -158,15 +156,17 @@ PopupManager& BuildPopups(Node& root) {
   // The views lie beside the manager, so that a cancelled one can finish hiding while the manager rests.
   auto& manager = layer.AddChild("PopupManager").Add<PopupManager>();
   const Ref<Node> views = layer;
-  const auto built = [views](auto build) { return [views, build]() -> IPopupBase& { return build(*views); }; };
-  manager.AddView({Error, Notification, Transaction}, built(BuildNotification));
-  manager.AddView({ModalV2, NotificationV2},
-                  built([](Node& parent) -> auto& { return BuildPopupModalV2(parent, "PopupModalV2"); }));
-  manager.AddView({WheelPremiumDropRate}, built(BuildPopupDropRate));
-  manager.AddView({RequestPurchaseFrame}, built(BuildPopupPurchaseFrame));
-  manager.AddView({Modal}, built(BuildModal));
-  manager.AddView({LeftRight}, built(BuildLeftRight));
-  manager.AddView({SaveEmail}, built(BuildPopupSaveEmail));
+  const auto built = [views]<class View>(View& (*build)(Node&)) {
+    return PopupManager::LateView<View>{.build = [views, build]() -> View& { return build(*views); }};
+  };
+  manager._popupNotification = built(BuildNotification);
+  manager._popupModal = built(BuildModal);
+  manager.popupModalV2 =
+      built(+[](Node& parent) -> PopupModalV2& { return BuildPopupModalV2(parent, "PopupModalV2"); });
+  manager.popupLeftRight = built(BuildLeftRight);
+  manager.popupSaveEmail = built(BuildPopupSaveEmail);
+  manager.popupDropRate = built(BuildPopupDropRate);
+  manager.popupPurchaseFrame = built(BuildPopupPurchaseFrame);
 
   auto& webError = layer.Add<WebserviceErrorPopup>();
   webError.config = AddNotice(layer, "POPUP_WEBSERVICE_ERROR_TITLE", "POPUP_WEBSERVICE_ERROR_TEXT", Error);

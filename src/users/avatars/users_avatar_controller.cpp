@@ -6,25 +6,16 @@
 #include "engine/assets/remote_assets.h"
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "engine/io/culture.h"
 #include "engine/io/http.h"
+#include "engine/io/json_record.h"
+#include "engine/io/preferences.h"
+#include "engine/io/url.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/session/persistent_data.h"
+#include "users/users_information_controller.h"
 
 namespace zedivi::users {
-namespace {
-
-/// A cancelled load is a failed one here: its entry is still completed, so that no view waits for ever.
-Task<Result<Sprite>> LoadRemoteSprite(std::string address, CancellationToken token) {
-  try {
-    const auto handle = TheRemoteAssets().Load<Sprite>(address);
-    co_await handle.Wait(token);
-    co_return Result<Sprite>::Ok(handle.Keep());
-  } catch (const std::exception&) {
-    co_return Result<Sprite>::Err(Exception::Current());
-  }
-}
-
-}  // namespace
 
 void UsersAvatarController::InitializeController() {
   TheRemoteAssets().onError = [](const std::exception_ptr& error) { LogDebug("#Avatars# - {}", MessageOf(error)); };
@@ -193,12 +184,17 @@ Task<Result<Sprite>> UsersAvatarController::PostCustomAvatarRequest(std::string 
   } catch (const std::exception&) {
     co_return Result<Sprite>::Err(Exception::Current());
   }
-  co_return co_await PostCustomAvatarRequest(*user, std::move(token));
+  co_return co_await LoadRemoteSprite(user->AvatarId, std::move(token));
 }
 
-Task<Result<Sprite>> UsersAvatarController::PostCustomAvatarRequest(const UserInformation& userInfo,
-                                                                    CancellationToken token) {
-  return LoadRemoteSprite(userInfo.AvatarId, std::move(token));
+Task<Result<Sprite>> UsersAvatarController::LoadRemoteSprite(std::string address, CancellationToken token) {
+  try {
+    const auto handle = TheRemoteAssets().Load<Sprite>(address);
+    co_await handle.Wait(token);
+    co_return Result<Sprite>::Ok(handle.Keep());
+  } catch (const std::exception&) {
+    co_return Result<Sprite>::Err(Exception::Current());
+  }
 }
 
 Task<Result<Sprite>> UsersAvatarController::AvatarGeneralRequest(UserInformation userInfo, Sprite current,
@@ -208,7 +204,72 @@ Task<Result<Sprite>> UsersAvatarController::AvatarGeneralRequest(UserInformation
     return TaskFromResult(Result<Sprite>::Err(Exception("Unknown picture type")));
   }
   if (!config_->GetBoolean(kOnlineModeKey)) return TaskFromResult(Result<Sprite>::Ok(current));
-  return pictures_.PostUrlAvatarRequest(userInfo, userInfo.UId == config_->GetString(PersistentData::UidKey), token);
+  return PostUrlAvatarRequest(userInfo, userInfo.UId == config_->GetString(PersistentData::UidKey), token);
+}
+
+Task<Result<Sprite>> UsersAvatarController::PostUrlAvatarRequest(const UserInformation& userInfo, bool isCurrentUser,
+                                                                 CancellationToken token) const {
+  const std::string fbId = userInfo.Fbid.value_or("");
+  // The player's own picture is kept at hand: it is saved for the offline starts.
+  if (isCurrentUser && !(facebook_ && facebook_->HasFacebookLogin(userInfo.UId))) {
+    return TryRequest(userInfo.UrlImage, fbId, ImageLoadingType::WithServerUrl, true, token);
+  }
+  return TryTripleRequest(userInfo.UrlImage, fbId, isCurrentUser, token);
+}
+
+Task<Result<Sprite>> UsersAvatarController::TryTripleRequest(std::string imageURL, std::string fbId,
+                                                             bool textureReadable, CancellationToken token) const {
+  using enum ImageLoadingType;
+  Result<Sprite> picture;
+  for (const auto way : {WithServerUrl, WithAccessToken, WithoutAccessToken}) {
+    picture = co_await TryRequest(imageURL, fbId, way, textureReadable, token);
+    if (picture.IsOk() || token.IsCancellationRequested()) break;
+  }
+  co_return picture;
+}
+
+Task<Result<Sprite>> UsersAvatarController::TryRequest(std::string imageURL, std::string fbId,
+                                                       ImageLoadingType loadingType, bool textureReadable,
+                                                       CancellationToken token) const {
+  const auto failure = [](const char* why) { return Result<Sprite>::Err(Exception(why)); };
+  const auto url = Attempt([&] { return CreateAvatarRequest(imageURL, fbId, loadingType); });
+  if (url.IsErr()) {
+    co_return Result<Sprite>::Err(url.Error().Pointer() ? url.Error()
+                                                        : Exception("Impossible to unwrap result but error is null !"));
+  }
+  auto answer = co_await UnlessCanceled(SendHttp({.url = url.Value()}, token));
+  if (!answer) co_return failure("Request avatar is cancelled");
+  if (!answer->IsSuccess()) co_return failure("Request failed to get picture");
+  auto& bytes = answer->response->body;
+  if (std::ranges::equal(bytes | std::views::take(3), std::string_view("GIF"))) co_return failure("Texture is GIF");
+  // The decoding reads every pixel: a picture cut short, or with a sound header over bad data, gives none.
+  const Sprite picture = Sprite::Decode(std::move(bytes));
+  if (!picture) co_return failure("The picture cannot be read");
+  co_return Result<Sprite>::Ok(textureReadable ? Sprite::FromBitmap(picture.ReadPixels()) : picture);
+}
+
+std::string UsersAvatarController::CreateAvatarRequest(const std::string& urlImage, const std::string& fbId,
+                                                       ImageLoadingType loadingType) const {
+  switch (loadingType) {
+    case ImageLoadingType::WithServerUrl:
+      if (urlImage.empty()) throw std::invalid_argument("User url image is empty");
+      return urlImage;
+    case ImageLoadingType::WithAccessToken: {
+      const auto accessToken = facebook_ ? facebook_->AccessToken() : std::nullopt;
+      if (!accessToken) throw std::runtime_error("User is not facebook logged");
+      const std::string url = GetFacebookPictureUrl(fbId);
+      return url + (url.find('?') == url.npos ? '?' : '&') + "access_token=" + EscapeUrl(*accessToken);
+    }
+    case ImageLoadingType::WithoutAccessToken: return GetFacebookPictureUrl(fbId);
+    default: throw std::out_of_range("Unknown loading type for avatar image");
+  }
+}
+
+std::string UsersAvatarController::GetFacebookPictureUrl(const std::string& userFbId) const {
+  if (userFbId.empty()) throw std::invalid_argument("No fbid");
+  const int size = WantedPictureSize(*config_);
+  return FormatComposite(config_->GetStringRaw(kFBPicUrlKey), facebook_ ? facebook_->GraphApiVersion() : "",
+                         EscapeUrl(userFbId), size, size);
 }
 
 void UsersAvatarController::CheckAvatarsListLimit() {
@@ -245,33 +306,79 @@ void UsersAvatarController::UnloadAllAvatar() {
 
 void UsersAvatarController::InitializeOnline(const std::string& url, const std::string& avatarVersion,
                                              const std::string& framesVersion) {
-  catalogs_.StoreRoots(url, avatarVersion, framesVersion);
-  InitCatalog();
+  if (!avatarVersion.empty()) version = avatarVersion;
+  if (!framesVersion.empty()) frameVersion = framesVersion;
+  RemoteLoadingAddress = JoinUrl({url, CustomAvatarRemoteFolder, version, PLATEFORM_KEY});
+  RemoteLoadingAddressFrame = JoinUrl({url, CustomFrameRomeFolder, frameVersion, PLATEFORM_KEY});
+  Prefs().SetString(RemoteAvatarPref, RemoteLoadingAddress);
+  Prefs().SetString(RemoteFramePref, RemoteLoadingAddressFrame);
+  Prefs().Save();
+  LogDebug("#Avatars# - Address Avatars:\n{}", RemoteLoadingAddress);
+  LogDebug("#Avatars# - Address Frames:\n{}", RemoteLoadingAddressFrame);
+  InitCatalog(Token()).Forget(*this);
 }
 
 void UsersAvatarController::InitializeOffline() {
-  catalogs_.ReadStoredRoots();
-  InitCatalog();
+  RemoteLoadingAddress = Prefs().GetString(RemoteAvatarPref, kDefaultAddress);
+  RemoteLoadingAddressFrame = Prefs().GetString(RemoteFramePref, kDefaultAddress);
+  InitCatalog(Token()).Forget(*this);
 }
 
-void UsersAvatarController::InitCatalog() {
-  catalogs_.InitCatalog([this] { UnloadAllAvatar(); }).Forget(*this);
+Task<> UsersAvatarController::InitCatalog(CancellationToken token) {
+  catalogInit = false;
+  // The default address names no server: under it there is no catalog.
+  const auto under = [](const std::string& root, std::string_view file) {
+    return root.empty() ? std::string() : JoinUrl({root, file});
+  };
+  const auto [hasAvatars, hasFrames] =
+      co_await WhenAll(LoadRemoteCatalog(under(RemoteLoadingAddress, "catalog_default.json"), token),
+                       LoadRemoteCatalog(under(RemoteLoadingAddressFrame, "catalog_frames_default.json"), token));
+  UnloadAllAvatar();
+  std::tie(avatarsConfig, frameAssetsConfigJson) =
+      co_await WhenAll(LoadRemoteConfig<AvatarConfigJson>(hasAvatars, AvatarConfig),
+                       LoadRemoteConfig<FrameAssetsConfigJson>(hasFrames, FrameConfig));
+  catalogInit = true;
+}
+
+Task<bool> UsersAvatarController::LoadRemoteCatalog(std::string catalogAddress, CancellationToken token) {
+  if (catalogAddress.empty()) co_return false;
+  try {
+    co_await TheRemoteAssets().LoadCatalog(std::move(catalogAddress), std::move(token));
+    co_return true;
+  } catch (const AssetError& error) {
+    if constexpr (kDebugBuild) LogError("#Avatars# - {}", error.what());
+    co_return false;
+  }
+}
+
+template <class Document>
+Task<Document> UsersAvatarController::LoadRemoteConfig(bool catalogLoaded, std::string configAddress) {
+  if (!catalogLoaded) co_return Document();
+  const auto text = TheRemoteAssets().Load<TextAsset>(configAddress);
+  co_await text.Wait();
+  co_return text.Succeeded() ? TryReadJson<Document>(text.Value().text).value_or(Document()) : Document();
+}
+
+std::string UsersAvatarController::GetFrameKeyFromId(int frameId) const {
+  const auto& frames = frameAssetsConfigJson.FramesAssets;
+  const auto frame = std::ranges::find(frames, frameId, &FrameAssetJson::Id);
+  return frame == frames.end() ? "" : frame->Key;
 }
 
 Task<std::vector<AvatarCategoryJson>> UsersAvatarController::GetCustomAvatarConfig(CancellationToken token) {
-  co_await WaitUntil([this] { return catalogs_.IsLoaded(); }, token);
-  co_return catalogs_.avatarsConfig.Avatars;
+  co_await WaitUntil([this] { return catalogInit; }, token);
+  co_return avatarsConfig.Avatars;
 }
 
 Task<std::vector<FrameCategoryJson>> UsersAvatarController::GetCustomFrameConfig(CancellationToken token) {
-  co_await WaitUntil([this] { return catalogs_.IsLoaded(); }, token);
-  co_return catalogs_.frameAssetsConfigJson.Categories;
+  co_await WaitUntil([this] { return catalogInit; }, token);
+  co_return frameAssetsConfigJson.Categories;
 }
 
 Task<std::pair<bool, Sprite>> UsersAvatarController::GetUserPartnerAvatar(std::string uid, CancellationToken token) {
   const auto user = co_await usersInformationService_->GetUserInformationTask(uid, token);
   if (!user->UrlImage.empty()) {
-    const auto picture = co_await pictures_.TryTripleRequest(user->UrlImage, user->Fbid.value_or(""), false, token);
+    const auto picture = co_await TryTripleRequest(user->UrlImage, user->Fbid.value_or(""), false, token);
     token.ThrowIfCancellationRequested();
     if (picture.LogIfException().IsOk()) co_return {true, picture.Value()};
   }

@@ -6,10 +6,11 @@
 #include <boost/unordered/unordered_flat_set.hpp>
 
 #include "engine/rx/subject.h"
+#include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/streams/controller.h"
-#include "users/avatars/avatar_catalogs.h"
-#include "users/avatars/picture_downloader.h"
+#include "users/avatars/catalog_records.h"
+#include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
 
 namespace zedivi::users {
@@ -17,11 +18,25 @@ namespace zedivi::users {
 /// The id of the picture of a player who has none.
 inline constexpr char kDefaultAvatarSprite[] = "DefaultAvatarSprite";
 
+/// The ways of fetching a player's picture at a sign-in partner.
+enum class ImageLoadingType { None = 0, WithServerUrl = 1, WithAccessToken = 2, WithoutAccessToken = 3 };
+
 /// The bounded cache of avatars and frames, kept in step with the users' records.
 class UsersAvatarController final : public AbstractController,
                                     public Implements<IUsersAvatarService, IAvatarSpriteInfoStream> {
  public:
   static constexpr size_t MaxAvatarCacheSize = 50;
+  // Where the catalogs lie below the server's address, and the keys of their documents.
+  static constexpr char PLATEFORM_KEY[] = "Android";
+  static constexpr char CustomAvatarRemoteFolder[] = "custom-avatars";
+  static constexpr char CustomFrameRomeFolder[] = "custom-frames";
+  // The preferences that keep the roots for an offline start.
+  static constexpr char RemoteAvatarPref[] = "AvatarRemotePath";
+  static constexpr char RemoteFramePref[] = "FrameRemotePath";
+  static constexpr char AvatarConfig[] = "AvatarConfig";
+  static constexpr char FrameConfig[] = "FramesConfig";
+  /// No asset server is known before the first online start: a catalog under this address fails at once.
+  static constexpr const char* kDefaultAddress = "";
 
   Sprite GetUserAvatar(const std::string& uid) override;
   AvatarSpriteInfoPtr GetUserAvatarInfo(const std::string& uid) override;
@@ -37,13 +52,18 @@ class UsersAvatarController final : public AbstractController,
   Task<std::vector<AvatarCategoryJson>> GetCustomAvatarConfig(CancellationToken token) override;
   Task<std::vector<FrameCategoryJson>> GetCustomFrameConfig(CancellationToken token) override;
   void ClearPartnerSprite(const Sprite& sprite) override;
-  std::string GetFrameKeyFromId(int frameId) const override { return catalogs_.GetFrameKeyFromId(frameId); }
+  std::string GetFrameKeyFromId(int frameId) const override;
   rx_detail::Source Untyped() const override { return avatarSpriteUpdate_.Untyped(); }
 
  private:
   void InitializeController() override;
-  /// Loads the catalogs from the roots, without waiting for them.
-  void InitCatalog();
+  /// Loads both catalogs from the roots, empties the cache, then reads their documents.
+  Task<> InitCatalog(CancellationToken token);
+  /// Fails at once for an empty address.
+  Task<bool> LoadRemoteCatalog(std::string catalogAddress, CancellationToken token);
+  /// None for a catalog that failed, or a document that cannot be read.
+  template <class Document>
+  static Task<Document> LoadRemoteConfig(bool catalogLoaded, std::string configAddress);
   bool CanFetch(const std::string& uid) const { return !uid.empty() && config_->GetBoolean(kOnlineModeKey); }
   /// The cached entry, marked as just used; or null.
   AvatarSpriteInfoPtr Touch(const std::string& uid);
@@ -64,8 +84,22 @@ class UsersAvatarController final : public AbstractController,
   Task<Sprite> PostFacebookAvatarRequest(std::string url, CancellationToken token);
   /// The custom avatar that the user's record names once it is there.
   Task<Result<Sprite>> PostCustomAvatarRequest(std::string uid, CancellationToken token);
-  /// The custom avatar that this record names.
-  static Task<Result<Sprite>> PostCustomAvatarRequest(const UserInformation& userInfo, CancellationToken token);
+  /// A cancelled load is a failed one here: its entry is still completed, so that no view waits for ever.
+  static Task<Result<Sprite>> LoadRemoteSprite(std::string address, CancellationToken token);
+  /// The picture that a player has at a sign-in partner.
+  Task<Result<Sprite>> PostUrlAvatarRequest(const UserInformation& userInfo, bool isCurrentUser,
+                                            CancellationToken token) const;
+  /// The server's address, then Facebook's with the session's token, then without: the first that works.
+  Task<Result<Sprite>> TryTripleRequest(std::string imageURL, std::string fbId, bool textureReadable,
+                                        CancellationToken token) const;
+  /// One GET, decoded. Cancelling is an error like any other, and no error holds the address. A readable picture
+  /// keeps its pixels at hand; any other keeps only its file, which is decoded as it is drawn.
+  Task<Result<Sprite>> TryRequest(std::string imageURL, std::string fbId, ImageLoadingType loadingType,
+                                  bool textureReadable, CancellationToken token) const;
+  /// The address to fetch; throws when that way is closed.
+  std::string CreateAvatarRequest(const std::string& urlImage, const std::string& fbId,
+                                  ImageLoadingType loadingType) const;
+  std::string GetFacebookPictureUrl(const std::string& userFbId) const;
   void CheckAvatarsListLimit();
   void RemoveAndDestroyAvatar(std::string id);
   void ReleaseAvatar(AvatarSpriteInfo& avatarSpriteInfo) const;
@@ -75,8 +109,18 @@ class UsersAvatarController final : public AbstractController,
   Inject<ISingleUserUpdatedStream> singleUserUpdatedStream_;
   Inject<AbstractConfigAsset> config_;
   Inject<Sprite> defaultAvatarSprite_{kDefaultAvatarSprite};
-  AvatarCatalogs catalogs_;
-  PictureDownloader pictures_;
+  /// The Facebook session and the sign-in kinds of the player.
+  InjectOptional<IFacebookPictureAccess> facebook_;
+  /// The last load of the catalogs has ended, well or not.
+  bool catalogInit = false;
+  // Empty for a catalog that failed.
+  AvatarConfigJson avatarsConfig;
+  FrameAssetsConfigJson frameAssetsConfigJson;
+  std::string version = "0.3.0";
+  std::string frameVersion = "1.0.0";
+  /// The roots of the avatar and the frame catalogs.
+  std::string RemoteLoadingAddress = kDefaultAddress;
+  std::string RemoteLoadingAddressFrame = kDefaultAddress;
   /// By id, in one table: a map's node for each of the fifty took twice the memory.
   boost::unordered_flat_map<CompactText, AvatarSpriteInfoPtr, TextKey, TextKey> avatarsList_;
   Subject<AvatarSpriteInfoPtr> avatarSpriteUpdate_;

@@ -2,8 +2,9 @@
 
 namespace zedivi::users {
 
-// The fields in their order, with the padding after each flag, and the count of holders.
-static_assert(sizeof(UserInformation) == 120);
+// The fields and the count of holders, without a hole but the padding at the end: the flags go last, since each
+// of them between two texts would cost a hole of seven bytes, sixteen bytes a player that the cache keeps.
+static_assert(sizeof(UserInformation) == 104);
 
 void UserInformation::UpdateInformation(std::string_view name, std::string_view urlImage,
                                         std::optional<std::string_view> fbid, users::PictureType pictureType,

@@ -38,14 +38,14 @@ struct UserInformation {
   CompactText Name;
   /// The address of the picture from the player's sign-in partner.
   CompactText UrlImage;
-  /// False while the record is a placeholder.
-  bool InfoReceive = false;
   std::optional<CompactText> Fbid;
-  users::PictureType PictureType = users::PictureType::Default;
   CompactText AvatarId;
-  bool IsUserFacebookFriend = false;
+  users::PictureType PictureType = users::PictureType::Default;
   /// 0 for no frame.
   int FrameId = 0;
+  /// False while the record is a placeholder.
+  bool InfoReceive = false;
+  bool IsUserFacebookFriend = false;
 
  private:
   /// A copy, a snapshot of the fields, starts without holders.

@@ -172,10 +172,10 @@ TEST_F(Users, AKeptRecordCostsItsFieldsAndOneSlotOfTheCache) {
   Await(users->GetUsersInformationTask(uids, {}));
   RunFor(1s);
   server.ForgetCalls();
-  // The record, one block of 120 bytes with its texts in place and its count of holders, and its slot in the cache
-  // with room to grow: 153 bytes, where a shared pointer's block and texts of 32 bytes cost 121 more, and a map's
-  // node with a copy of the id 176 more.
-  EXPECT_LE(count.Bytes() / kPlayers, 166);
+  // The record, one block of 104 bytes with its texts in place and its count of holders, and its slot in the cache
+  // with room to grow: 137 bytes, where a shared pointer's block and texts of 32 bytes made it 258, and a map's node
+  // with a copy of the id 313.
+  EXPECT_LE(count.Bytes() / kPlayers, 150);
   EXPECT_LE(count.Blocks(), kPlayers * 11 / 10) << "a record is one block when its texts are short";
   EXPECT_EQ(users->GetUserInformation(uids.back())->Name, "Friend 1999");
 }

@@ -176,6 +176,13 @@ class ClubsTopRequestController final : public AbstractController {
 };
 
 class ClubsTopListController final : public AbstractController {
+ public:
+  void Dispose() override {
+    following_ = {};
+    AbstractController::Dispose();
+  }
+
+ private:
   void InitializeController() override;
   void Show(const GetClubsTopAnswer& answer, int64_t myClubId);
 

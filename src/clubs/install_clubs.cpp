@@ -48,7 +48,7 @@ void InstallClubs(ui::ScreenHost& host) {
   chat_section::ChatMenuInstallerSO::InstallBindings(context);
   journal::JournalInstallerSO::InstallBindings(context);
   // The coats of arms, before the clubs that show them.
-  CoatOfArmInstallerSO::InstallBindings(context);
+  CoatOfArmInstallerSO{}.InstallBindings(context);
   ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
   ClubsInstallerSO::InstallBindings(context);
   creation::ClubCreationInstaller::InstallBindings(context);

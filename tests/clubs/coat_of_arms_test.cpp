@@ -134,12 +134,13 @@ TEST(CoatOfArmCompositor, TintsLayersClipsThemToTheShapeAndLaysTheBorderOver) {
   EXPECT_EQ(PixelOf(material.Picture(), 0, 0), kClear);
 }
 
-TEST(CoatOfArmCompositor, MaterialsThatShareTheirPixelsReadEachTextureOnceWhileOneOfThemHoldsIt) {
+TEST(CoatOfArmCompositor, MaterialsOfOneShaderReadEachTextureOnceWhileOneOfThemHoldsIt) {
   const Sprite leftHalf = Mask(64, [](int x, int) { return x < 32; });
   const Sprite full = Mask(64, [](int, int) { return true; });
-  const auto pixels = std::make_shared<CoatOfArmLayerPixels>();
+  const auto shader = std::make_shared<CoatOfArmShader>();
+  CoatOfArmLayerPixels* const pixels = &shader->Pixels();
   {
-    std::vector<CoatOfArmMaterial> materials(3, CoatOfArmMaterial({}, pixels));
+    std::vector<CoatOfArmMaterial> materials(3, CoatOfArmMaterial({}, shader));
     const HeapCount count;
     for (CoatOfArmMaterial& material : materials) {
       material.SetColor("_Layer1Color", Color::Hex(0xFF0000));
@@ -156,7 +157,7 @@ TEST(CoatOfArmCompositor, MaterialsThatShareTheirPixelsReadEachTextureOnceWhileO
 
     // A copy holds them too, and a material moved into another gives up what that one held.
     std::optional<CoatOfArmMaterial> copy(materials[0]);
-    materials[0] = CoatOfArmMaterial({}, pixels);
+    materials[0] = CoatOfArmMaterial({}, shader);
     materials[1] = std::move(materials[2]);
     ASSERT_TRUE(pixels->Find(leftHalf.Id())) << "the copy still holds the left half";
     copy.reset();
@@ -305,7 +306,7 @@ struct CoatOfArms : EngineTest {
       context.BindInstance<AbstractConfigAsset>(MainConfig());
       context.Bind<web::ObservableEngineWebRequestAssetBundleService>().WithoutSelf();
       context.BindInstance(clubs).As<IClubsCoatOfArmService>();
-      CoatOfArmInstallerSO::InstallBindings(context);
+      CoatOfArmInstallerSO{}.InstallBindings(context);
       ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
     });
     scene = &LoadScene();
@@ -655,7 +656,7 @@ TEST_F(CoatOfArms, ALaterOnlineScenesServiceStartsFromTheLastVersionGiven) {
     MainConfig().SetBool("OnlineMode", online);
     Container table(&Scenes().Project());
     table.BindInstance(clubs).As<IClubsCoatOfArmService>();
-    CoatOfArmInstallerSO::InstallBindings(table);
+    CoatOfArmInstallerSO{}.InstallBindings(table);
     table.Start();
     table.Resolve<ICoatOfArmReceiveCoatOfArmSetter>().SetCoatOfArm({MakeCoatOfArm(7, Elems())});
     auto& image = scene->AddChild("Table").Add<Image>();

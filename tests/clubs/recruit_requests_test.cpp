@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "clubs/requests/join_requests.h"
 #include "clubs/requests/recruit_requests.h"
 #include "foundation/streams/bindings.h"
 #include "support/engine_test.h"
@@ -278,6 +279,45 @@ TEST_F(RecruitRow, TheRecruitersNameAndAvatarReplaceThePlaceholderAsTheyArrive) 
   EXPECT_NE(row->imageAvatar->avatar->GetSprite(), avatar->Avatar);
   avatarUpdates.OnNext(avatar);
   EXPECT_EQ(row->imageAvatar->avatar->GetSprite(), avatar->Avatar);
+}
+
+struct JoinRow : EngineTest {
+  JoinRow() {
+    LoadScene([this](Node& root) {
+      Container& context = root.Context();
+      context.BindInstance(users).As<users::IUsersInformationService>();
+      context.BindInstance(avatars).As<users::IUsersAvatarService>();
+      context.BindInstance(profiles).As<users::IWantToShowPlayerProfileSetter>();
+      context.BindInstance<users::IAvatarSpriteInfoStream>(avatarUpdates);
+      context.BindInstance(userUpdates).As<users::ISingleUserUpdatedStream>();
+      Node& node = root.AddChild("Row", Centered({600, 100}));
+      row = &node.Add<JoinRequestExposer>();
+      row->textName = ui::Label(node, "Name", "", ui::theme::kName);
+      row->textTimeStamp = ui::Label(node, "Date", "", ui::theme::kName);
+      row->imageAvatar = ui::BuildUserAvatar(node);
+      row->buttonsAcceptRefuseContainer = node.AddChild("Answers");
+    });
+  }
+
+  PlaceholderUsers users;
+  NoAvatars avatars;
+  NoProfiles profiles;
+  Subject<users::AvatarSpriteInfoPtr> avatarUpdates;
+  SubjectStream<users::UserInformationPtr, users::ISingleUserUpdatedStream> userUpdates;
+  JoinRequestExposer* row = nullptr;
+};
+
+TEST_F(JoinRow, TheAppliersNameIsShownAsItCameAndAnUnheardRowSaysSoEachTime) {
+  const auto applier = [](int id) { return chat::IJoinRequest{.ClubId = 42, .ApplierId = id, .TimeStamp = 0}; };
+  // The applier's data has come, and the row is still unheard: it says so all the same.
+  users.Record("1006")->ForceInfoReceive();
+  row->SetJoinRequest(applier(1006), 0);
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(testing::HasSubstr("Impossible to request user information in clubs join request list")));
+  EXPECT_EQ(row->textName->GetText(), " would like to join the club.") << "an empty name stays empty";
+  users.known.at("1006")->SetNickname("Hugo");
+  userUpdates.OnNext(users.known.at("1006"));
+  EXPECT_EQ(row->textName->GetText(), "Hugo would like to join the club.");
 }
 
 }  // namespace

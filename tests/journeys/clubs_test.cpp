@@ -446,9 +446,9 @@ TEST_F(ClubsJourney, ThirtyMembersScrollAtTheSmallestSize) {
   std::vector<std::string> seen;
   for (int drag = 0, stale = 0; drag < 40 && stale < 3; ++drag) {
     size_t before = seen.size();
-    // A row drawn before its member's name has come shows the placeholder for a moment.
+    // A row drawn before its member's name has come shows no name for a moment.
     for (const std::string& name : Rows("Name")) {
-      if (name != "Player" && std::ranges::find(seen, name) == seen.end()) seen.push_back(name);
+      if (!name.empty() && name != "Player" && std::ranges::find(seen, name) == seen.end()) seen.push_back(name);
     }
     stale = seen.size() == before ? stale + 1 : 0;
     player().DragBy("Members/Area/Members/List", {0, -60}, 30);

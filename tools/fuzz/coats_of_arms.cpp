@@ -71,6 +71,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::shared_ptr<const CoatOfArmBundles> packs = Packs();
   static NoUses uses;
+  static const auto shader = std::make_shared<CoatOfArmShader>();
   const std::string_view input = AsChars({data, size});
   const size_t end = input.find('\n');
   const auto coats = TryReadJson<GetClubsCoatOfArmAnswer>(input.substr(0, end));
@@ -79,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       end == input.npos ? std::nullopt : TryReadJson<GetCoatOfArmAssetsAnswer>(input.substr(end + 1));
   for (const CoatOfArmPtr& coatOfArm : coats->List) {
     CoatOfArmMaterialPoolElem material;
-    material.Init(Sprite::FromBitmap(Bitmap(1, 1), "TextureInvisible"), CoatOfArmBundleType::High, uses);
+    material.Init(*shader, Sprite::FromBitmap(Bitmap(1, 1), "TextureInvisible"), CoatOfArmBundleType::High, uses);
     material.SetAssets(packs);
     Draw(material, coatOfArm);
     if (!catalogue) continue;

@@ -9,9 +9,10 @@
 
 namespace zedivi::clubs {
 
-void CoatOfArmInstallerSO::InstallBindings(Container& container) {
-  // An empty layer shows nothing. The materials are composed on the processor, with no shader to bind.
-  container.Bind<Sprite>(Sprite::FromBitmap(Bitmap(1, 1), kTextureInvisible)).WithId(kTextureInvisible);
+void CoatOfArmInstallerSO::InstallBindings(Container& container) const {
+  container.BindFactory<CoatOfArmShader>([shader = shaderCoatOfArm](Container&) { return shader; })
+      .WithId(kShaderCoatOfArm);
+  container.Bind<Sprite>(textureInvisible).WithId(kTextureInvisible);
   container.Bind<CoatOfArmMaterialHighMemoryPool>().WithoutSelf().As<MemoryPool<CoatOfArmMaterialPoolElem>>().WithId(
       CoatOfArmHighQuality::kPoolId);
   container.Bind<CoatOfArmMaterialLowMemoryPool>().WithoutSelf().As<MemoryPool<CoatOfArmMaterialPoolElem>>().WithId(

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 #include "clubs/records/coat_of_arm_assets.h"
@@ -90,106 +91,25 @@ const Bitmap* CoatOfArmLayerPixels::Find(uint64_t id) const {
   return found != read_.end() ? &found->pixels : nullptr;
 }
 
-CoatOfArmMaterial::CoatOfArmMaterial(Sprite invisible, std::shared_ptr<CoatOfArmLayerPixels> pixels)
-    : invisible_(std::move(invisible)), pixels_(std::move(pixels)) {
-  for (std::string_view layer : kDrawOrder) layers_[std::string(layer)];
-}
-
-CoatOfArmMaterial::CoatOfArmMaterial(const CoatOfArmMaterial& other)
-    : invisible_(other.invisible_),
-      pixels_(other.pixels_),
-      layers_(other.layers_),
-      stale_(other.stale_),
-      picture_(other.picture_),
-      images_(other.images_) {
-  for (const auto& [name, layer] : layers_) {
-    if (layer.held) pixels_->HoldAgain(layer.texture.Id());
-  }
-}
-
-CoatOfArmMaterial::CoatOfArmMaterial(CoatOfArmMaterial&& other) noexcept
-    : invisible_(std::move(other.invisible_)),
-      pixels_(std::move(other.pixels_)),
-      layers_(std::exchange(other.layers_, {})),
-      stale_(other.stale_),
-      picture_(std::move(other.picture_)),
-      images_(std::move(other.images_)) {}
-
-CoatOfArmMaterial& CoatOfArmMaterial::operator=(CoatOfArmMaterial other) noexcept {
-  // What this material held goes with `other`.
-  std::swap(invisible_, other.invisible_);
-  std::swap(pixels_, other.pixels_);
-  std::swap(layers_, other.layers_);
-  std::swap(stale_, other.stale_);
-  std::swap(picture_, other.picture_);
-  std::swap(images_, other.images_);
-  return *this;
-}
-
-CoatOfArmMaterial::~CoatOfArmMaterial() {
-  for (const auto& [name, layer] : layers_) {
-    if (layer.held) pixels_->Release(layer.texture.Id());
-  }
-}
-
-CoatOfArmMaterial::Layer& CoatOfArmMaterial::LayerOf(std::string_view property, std::string_view suffix) {
+size_t CoatOfArmShader::LayerPlace(std::string_view property, std::string_view suffix) {
   if (property.ends_with(suffix)) property.remove_suffix(suffix.size());
-  const auto found = layers_.find(property);
-  if (found == layers_.end()) throw std::invalid_argument("No coat-of-arms layer " + std::string(property));
-  return found->second;
+  const auto found = std::ranges::find(kDrawOrder, property);
+  if (found == kDrawOrder.end()) throw std::invalid_argument("No coat-of-arms layer " + std::string(property));
+  return static_cast<size_t>(found - kDrawOrder.begin());
 }
 
-void CoatOfArmMaterial::SetTexture(std::string_view layer, const Sprite& texture) {
-  Layer& slot = LayerOf(layer, "");
-  if (slot.texture == texture) return;
-  if (slot.held) pixels_->Release(slot.texture.Id());
-  slot.texture = texture;
-  slot.held = false;
-  if (texture && !(texture == invisible_)) {
-    // Without pixels shared with others, the material reads its own, from its first texture on.
-    if (!pixels_) pixels_ = std::make_shared<CoatOfArmLayerPixels>();
-    slot.held = pixels_->Hold(texture);
-  }
-  stale_ = true;
-}
-
-void CoatOfArmMaterial::SetTextureOffset(std::string_view layer, Vec2 offset) {
-  Layer& slot = LayerOf(layer, "");
-  stale_ = stale_ || !(slot.offset == offset);
-  slot.offset = offset;
-}
-
-void CoatOfArmMaterial::SetTextureScale(std::string_view layer, Vec2 scale) {
-  Layer& slot = LayerOf(layer, "");
-  stale_ = stale_ || !(slot.scale == scale);
-  slot.scale = scale;
-}
-
-void CoatOfArmMaterial::SetColor(std::string_view property, Color color) {
-  Layer& slot = LayerOf(property, CoatOfArmHelpers::LayerColor);
-  stale_ = stale_ || !(slot.color == color);
-  slot.color = color;
-}
-
-void CoatOfArmMaterial::SetInt(std::string_view property, int value) {
-  Layer& slot = LayerOf(property, CoatOfArmHelpers::IsContainer);
-  stale_ = stale_ || slot.container != (value != 0);
-  slot.container = value != 0;
-}
-
-Bitmap CoatOfArmMaterial::Compose() const {
+Bitmap CoatOfArmShader::Compose(const Layers& layers) const {
   std::vector<std::pair<const Layer*, const Bitmap*>> drawn;
-  for (std::string_view name : kDrawOrder) {
-    const Layer& layer = layers_.find(name)->second;
+  for (const Layer& layer : layers) {
     if (const Bitmap* pixels = PixelsOf(layer)) drawn.emplace_back(&layer, pixels);
   }
   if (drawn.empty()) return Bitmap(1, 1);
   // The picture takes the size of its first texture: the packs of each quality are drawn at the size it shows at.
   const int width = drawn.front().second->width;
   const int height = drawn.front().second->height;
-  const Layer& shape = layers_.find(CoatOfArmHelpers::LayerShape)->second;
+  const Layer& shape = layers[LayerPlace(CoatOfArmHelpers::LayerShape, "")];
   const bool clipped = shape.container && shape.held;
-  const Layer* border = &layers_.find(CoatOfArmHelpers::LayerBorder)->second;
+  const Layer* border = &layers[LayerPlace(CoatOfArmHelpers::LayerBorder, "")];
 
   Bitmap result(width, height);
   for (int y = 0; y < height; ++y) {
@@ -222,11 +142,88 @@ Bitmap CoatOfArmMaterial::Compose() const {
   return result;
 }
 
+CoatOfArmMaterial::CoatOfArmMaterial(Sprite invisible, std::shared_ptr<CoatOfArmShader> shader)
+    : invisible_(std::move(invisible)), shader_(std::move(shader)) {}
+
+CoatOfArmMaterial::CoatOfArmMaterial(const CoatOfArmMaterial& other)
+    : invisible_(other.invisible_),
+      shader_(other.shader_),
+      layers_(other.layers_),
+      stale_(other.stale_),
+      picture_(other.picture_),
+      images_(other.images_) {
+  for (const Layer& layer : layers_) {
+    if (layer.held) shader_->Pixels().HoldAgain(layer.texture.Id());
+  }
+}
+
+CoatOfArmMaterial::CoatOfArmMaterial(CoatOfArmMaterial&& other) noexcept
+    : invisible_(std::move(other.invisible_)),
+      shader_(std::move(other.shader_)),
+      layers_(std::exchange(other.layers_, {})),
+      stale_(other.stale_),
+      picture_(std::move(other.picture_)),
+      images_(std::move(other.images_)) {}
+
+CoatOfArmMaterial& CoatOfArmMaterial::operator=(CoatOfArmMaterial other) noexcept {
+  // What this material held goes with `other`.
+  std::swap(invisible_, other.invisible_);
+  std::swap(shader_, other.shader_);
+  std::swap(layers_, other.layers_);
+  std::swap(stale_, other.stale_);
+  std::swap(picture_, other.picture_);
+  std::swap(images_, other.images_);
+  return *this;
+}
+
+CoatOfArmMaterial::~CoatOfArmMaterial() {
+  for (const Layer& layer : layers_) {
+    if (layer.held) shader_->Pixels().Release(layer.texture.Id());
+  }
+}
+
+void CoatOfArmMaterial::SetTexture(std::string_view layer, const Sprite& texture) {
+  Layer& slot = LayerOf(layer, "");
+  if (slot.texture == texture) return;
+  if (slot.held) shader_->Pixels().Release(slot.texture.Id());
+  slot.texture = texture;
+  slot.held = false;
+  if (texture && !(texture == invisible_)) {
+    if (!shader_) shader_ = std::make_shared<CoatOfArmShader>();
+    slot.held = shader_->Pixels().Hold(texture);
+  }
+  stale_ = true;
+}
+
+void CoatOfArmMaterial::SetTextureOffset(std::string_view layer, Vec2 offset) {
+  Layer& slot = LayerOf(layer, "");
+  stale_ = stale_ || !(slot.offset == offset);
+  slot.offset = offset;
+}
+
+void CoatOfArmMaterial::SetTextureScale(std::string_view layer, Vec2 scale) {
+  Layer& slot = LayerOf(layer, "");
+  stale_ = stale_ || !(slot.scale == scale);
+  slot.scale = scale;
+}
+
+void CoatOfArmMaterial::SetColor(std::string_view property, Color color) {
+  Layer& slot = LayerOf(property, CoatOfArmHelpers::LayerColor);
+  stale_ = stale_ || !(slot.color == color);
+  slot.color = color;
+}
+
+void CoatOfArmMaterial::SetInt(std::string_view property, int value) {
+  Layer& slot = LayerOf(property, CoatOfArmHelpers::IsContainer);
+  stale_ = stale_ || slot.container != (value != 0);
+  slot.container = value != 0;
+}
+
 void CoatOfArmMaterial::Apply() {
   if (!stale_ && picture_) return;
   stale_ = false;
   const Sprite old = picture_;
-  picture_ = Sprite::FromBitmap(Compose(), "coat of arms");
+  picture_ = Sprite::FromBitmap(shader_ ? shader_->Compose(layers_) : Bitmap(1, 1), "coat of arms");
   std::erase_if(images_, [&](const Ref<Image>& image) { return !image || !(image->GetSprite() == old); });
   for (const Ref<Image>& image : images_) image->SetSprite(picture_);
   if (old) old.Release();

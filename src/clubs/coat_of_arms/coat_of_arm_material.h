@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,9 +13,8 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
-// A coat of arms is composed on the processor: each layer is a white mask tinted by its colour, placed by its offset
-// and scale; the shape can clip the pattern and the symbol to itself; the border is laid over all of them. The result
-// is one picture, which every image that shows the material shares.
+// A coat of arms is one picture that every image showing its material shares, composed from the material's layers by
+// the coats of arms' shader.
 
 namespace zedivi::clubs {
 
@@ -43,13 +42,47 @@ class CoatOfArmLayerPixels {
   std::vector<Entry> read_;
 };
 
-/// The layers of one coat of arms, set by property name ("_Layer1", "_Layer1Color", "_Layer1IsContainer", and the
-/// same for "_Layer2", "_Layer3" and "_LayerBorder"). Setting changes nothing on screen until `Apply`.
+/// The coats of arms' shader, which runs on the processor: each layer is a white mask tinted by its colour, placed by
+/// its offset and scale; the shape can clip the pattern and the symbol to itself; the border is laid over all of them.
+/// The materials made from it read each texture's pixels once for all of them. Shared by its materials, so always made
+/// with `std::make_shared`.
+class CoatOfArmShader final : public std::enable_shared_from_this<CoatOfArmShader> {
+ public:
+  /// The values of one layer's properties.
+  struct Layer {
+    Sprite texture;
+    /// Whether the shader's pixels hold the texture's pixels for this layer: not for an empty layer.
+    bool held = false;
+    Color color = kWhite;
+    Vec2 offset{0, 0};
+    Vec2 scale{1, 1};
+    bool container = false;
+  };
+  /// The shape, the pattern, the symbol and the border, in the order they are laid.
+  using Layers = std::array<Layer, 4>;
+
+  /// The place among `Layers` of a layer's property ("_Layer1", "_Layer1Color", ...) once `suffix` is taken off it.
+  static size_t LayerPlace(std::string_view property, std::string_view suffix);
+
+  /// The picture of these layers; a transparent pixel while none is drawn.
+  Bitmap Compose(const Layers& layers) const;
+
+  CoatOfArmLayerPixels& Pixels() { return pixels_; }
+
+ private:
+  const Bitmap* PixelsOf(const Layer& layer) const { return layer.held ? pixels_.Find(layer.texture.Id()) : nullptr; }
+
+  CoatOfArmLayerPixels pixels_;
+};
+
+/// The layers of one coat of arms, made from the shader, set by property name ("_Layer1", "_Layer1Color",
+/// "_Layer1IsContainer", and the same for "_Layer2", "_Layer3" and "_LayerBorder"). Setting changes nothing on screen
+/// until `Apply`.
 class CoatOfArmMaterial {
  public:
-  /// `invisible` is the texture of an empty layer, which draws nothing; `pixels`, shared with other materials, reads
-  /// the textures' pixels (each material reads its own without it).
-  explicit CoatOfArmMaterial(Sprite invisible = {}, std::shared_ptr<CoatOfArmLayerPixels> pixels = {});
+  /// `invisible` is the texture of an empty layer, which draws nothing. Without a shader, the material makes one of its
+  /// own at its first texture.
+  explicit CoatOfArmMaterial(Sprite invisible = {}, std::shared_ptr<CoatOfArmShader> shader = {});
   /// A copy holds the same pixels once more.
   CoatOfArmMaterial(const CoatOfArmMaterial& other);
   CoatOfArmMaterial(CoatOfArmMaterial&& other) noexcept;
@@ -73,23 +106,15 @@ class CoatOfArmMaterial {
   const Sprite& Picture() const { return picture_; }
 
  private:
-  struct Layer {
-    Sprite texture;
-    /// Whether the pixels hold the texture's pixels for this layer: not for an empty layer.
-    bool held = false;
-    Color color = kWhite;
-    Vec2 offset{0, 0};
-    Vec2 scale{1, 1};
-    bool container = false;
-  };
+  using Layer = CoatOfArmShader::Layer;
 
-  Layer& LayerOf(std::string_view property, std::string_view suffix);
-  const Bitmap* PixelsOf(const Layer& layer) const { return layer.held ? pixels_->Find(layer.texture.Id()) : nullptr; }
-  Bitmap Compose() const;
+  Layer& LayerOf(std::string_view property, std::string_view suffix) {
+    return layers_[CoatOfArmShader::LayerPlace(property, suffix)];
+  }
 
   Sprite invisible_;
-  std::shared_ptr<CoatOfArmLayerPixels> pixels_;
-  std::map<std::string, Layer, std::less<>> layers_;
+  std::shared_ptr<CoatOfArmShader> shader_;
+  CoatOfArmShader::Layers layers_;
   bool stale_ = true;
   Sprite picture_;
   std::vector<Ref<Image>> images_;

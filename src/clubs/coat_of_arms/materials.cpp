@@ -44,9 +44,9 @@ void CoatOfArmPackTexture::Unload() const {
   if (const auto pack = bundle.lock()) pack->UnloadAsset<Sprite>(name);
 }
 
-void CoatOfArmMaterialPoolElem::Init(Sprite invisible, CoatOfArmBundleType quality, ICoatOfArmTextureUseSetter& uses,
-                                     std::shared_ptr<CoatOfArmLayerPixels> pixels) {
-  CoatOfArmMaterial material(invisible, std::move(pixels));
+void CoatOfArmMaterialPoolElem::Init(CoatOfArmShader& shader, Sprite invisible, CoatOfArmBundleType quality,
+                                     ICoatOfArmTextureUseSetter& uses) {
+  CoatOfArmMaterial material(invisible, shader.shared_from_this());
   Init(std::move(material), std::move(invisible), quality, uses);
 }
 
@@ -200,7 +200,7 @@ Observable<CoatOfArmMaterials> CoatOfArmAllActiveMaterialStream::Describe() {
 
 std::unique_ptr<CoatOfArmMaterialPoolElem> CoatOfArmMaterialMemoryPool::Create() {
   auto elem = std::make_unique<CoatOfArmMaterialPoolElem>();
-  elem->Init(*textureInvisible_, quality_, Uses(), pixels_);
+  elem->Init(*shaderCoatOfArm_, *textureInvisible_, quality_, Uses());
   return elem;
 }
 

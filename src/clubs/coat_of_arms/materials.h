@@ -37,7 +37,9 @@ struct ICoatOfArmTextureUseSetter {
   virtual void SetNextUse(CoatOfArmTextureUse use) = 0;
 };
 
-/// The texture of an empty layer, which shows nothing, as the installer binds it.
+/// The shader that the coats of arms' materials are made from, and the texture of an empty layer, which shows nothing,
+/// as the installer binds them.
+inline constexpr char kShaderCoatOfArm[] = "ShaderCoatOfArm";
 inline constexpr char kTextureInvisible[] = "TextureInvisible";
 
 /// Draws one club's coat of arms in one quality.
@@ -45,9 +47,8 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
  public:
   static constexpr std::string_view BorderSuffix = "a";
 
-  /// `pixels` reads the textures' pixels for all the pool's materials.
-  void Init(Sprite invisible, CoatOfArmBundleType quality, ICoatOfArmTextureUseSetter& uses,
-            std::shared_ptr<CoatOfArmLayerPixels> pixels = {});
+  /// Draws into a new material made from `shader`.
+  void Init(CoatOfArmShader& shader, Sprite invisible, CoatOfArmBundleType quality, ICoatOfArmTextureUseSetter& uses);
   /// The same, drawing into a material of the caller's.
   void Init(CoatOfArmMaterial material, Sprite invisible, CoatOfArmBundleType quality,
             ICoatOfArmTextureUseSetter& uses);
@@ -176,8 +177,7 @@ class CoatOfArmAllActiveMaterialStream final
   CoatOfArmMaterials list_;
 };
 
-/// A pool of one quality's materials, each made with a material of its own, which read their textures' pixels once for
-/// all of them.
+/// A pool of one quality's materials, each made with a material of its own from the scene's shader.
 class CoatOfArmMaterialMemoryPool : public MemoryPool<CoatOfArmMaterialPoolElem> {
  public:
   CoatOfArmMaterialMemoryPool(int initialSize, CoatOfArmBundleType quality)
@@ -190,8 +190,8 @@ class CoatOfArmMaterialMemoryPool : public MemoryPool<CoatOfArmMaterialPoolElem>
 
  private:
   CoatOfArmBundleType quality_;
+  Inject<CoatOfArmShader> shaderCoatOfArm_{kShaderCoatOfArm};
   Inject<Sprite> textureInvisible_{kTextureInvisible};
-  std::shared_ptr<CoatOfArmLayerPixels> pixels_ = std::make_shared<CoatOfArmLayerPixels>();
 };
 
 class CoatOfArmMaterialHighMemoryPool final : public CoatOfArmMaterialMemoryPool {

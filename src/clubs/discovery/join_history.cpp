@@ -11,7 +11,7 @@
 namespace zedivi::clubs::discovery {
 
 Observable<GetUserClubJoinHistoryRequest> GetUserClubJoinHistoryRequestStream::Describe() {
-  return RowEvents(*allJoinRequestExposers_, &JoinRequestExposer::GetUserClubJoinHistoryRequestEvent);
+  return RowEvents(*allJoinRequestExposers_, &JoinRequestExposer::GetUserClubJoinHistoryRequest);
 }
 
 void GetUserClubJoinHistoryController::InitializeController() {

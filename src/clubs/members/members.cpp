@@ -24,8 +24,7 @@ bool MemberMenuSelectable(const ClubMember& member, const ClubMember& viewer) {
 // A row.
 
 void MyClubMembersExposer::UpdateUsersInfo(const users::UserInformation& user) {
-  if (clubMember_ && user.UId == CurrentUserId())
-    textName->SetText(user.Name.empty() ? Localize("USER_UNKNOWN_NAME") : user.Name);
+  if (clubMember_ && user.UId == CurrentUserId()) textName->SetText(user.Name);
 }
 
 void MyClubMembersExposer::SetMyClubMember(const ClubMember& member) {
@@ -39,7 +38,7 @@ void MyClubMembersExposer::SetCurrentUserMember(const ClubMember& viewer) {
 }
 
 void MyClubMembersExposer::ShowName(const users::UserInformationPtr& user) {
-  textName->SetText(user && !user->Name.empty() ? user->Name : Localize("USER_UNKNOWN_NAME"));
+  textName->SetText(user ? user->Name : "");
 }
 
 void MyClubMembersExposer::SetEverythingToShow() {
@@ -49,7 +48,7 @@ void MyClubMembersExposer::SetEverythingToShow() {
   } else {
     RequestUserInformation.Invoke(CurrentUserId());
   }
-  // The row may have shown someone else: the name is the cached one, or the placeholder until it comes.
+  // The row may have shown someone else: the name is the cached one, empty until it comes.
   ShowName(users_->GetUserInformation(member.Uid));
   imageBackgound->SetFill(member.Uid == OwnUserId() ? colorBackIsMe : colorBackIsNotMe);
   const Color roleColor = GetRoleColor(member.Role);

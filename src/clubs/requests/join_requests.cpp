@@ -90,12 +90,11 @@ void JoinRequestExposer::ShowApplier() {
   currentUser_ = users_->GetUserInformation(ApplierId());
   UpdateUsersInfo(*currentUser_);
   if (const auto avatar = avatars_->GetUserAvatarInfo(ApplierId())) UpdateUserAvatar(*avatar);
-  if (currentUser_->InfoReceive) return;
   if (!RequestUserInformation.HasListeners()) {
     LogError("Impossible to request user information in clubs join request list, event not link");
     return;
   }
-  RequestUserInformation.Invoke(ApplierId());
+  if (!currentUser_->InfoReceive) RequestUserInformation.Invoke(ApplierId());
 }
 
 void JoinRequestExposer::UpdateUsersInfo(const users::UserInformation& user) {
@@ -103,8 +102,7 @@ void JoinRequestExposer::UpdateUsersInfo(const users::UserInformation& user) {
     textName->SetText("");
     return;
   }
-  const std::string name = user.Name.empty() ? Localize("USER_UNKNOWN_NAME") : user.Name;
-  textName->SetText(Localize("CLUB_DIARY_JOIN_REQUEST_DESC", {{"%NAME%", name}}));
+  textName->SetText(Localize("CLUB_DIARY_JOIN_REQUEST_DESC", {{"%NAME%", user.Name}}));
 }
 
 void JoinRequestExposer::OnAcceptRefuseClicked(bool accept) {
@@ -118,11 +116,11 @@ void JoinRequestExposer::OnAcceptRefuseClicked(bool accept) {
 
 void JoinRequestExposer::ClickOpenClubJoinHistoryHandler() {
   if (!joinRequest_) return;
-  if (!GetUserClubJoinHistoryRequestEvent.HasListeners()) {
+  if (!GetUserClubJoinHistoryRequest.HasListeners()) {
     LogError("Impossible to request club history, event not link");
     return;
   }
-  GetUserClubJoinHistoryRequestEvent.Invoke({joinRequest_->ApplierId});
+  GetUserClubJoinHistoryRequest.Invoke({joinRequest_->ApplierId});
 }
 
 void JoinRequestExposer::ClickAvatarHandler() {

@@ -99,7 +99,7 @@ class JoinRequestExposer final : public ComponentDisposable, public lists::IExpo
   Ref<Node> buttonsAcceptRefuseContainer;
   Event<std::string> RequestUserInformation;
   Event<JoinRequestUserAnswer> AnswerJoinRequest;
-  Event<GetUserClubJoinHistoryRequest> GetUserClubJoinHistoryRequestEvent;
+  Event<clubs::GetUserClubJoinHistoryRequest> GetUserClubJoinHistoryRequest;
 
  private:
   void MyInitialize() override;

@@ -81,7 +81,7 @@ void RecruitRequestExposer::UpdateUsersInfo(const users::UserInformation& user) 
 }
 
 void RecruitRequestExposer::OnAcceptRefuseClicked(bool accept) {
-  if (recruitRequest_) Answered.Invoke({accept, *recruitRequest_});
+  if (recruitRequest_) answer_.OnNext({accept, *recruitRequest_});
 }
 
 void RecruitRequestExposer::ClickAvatarHandler() {
@@ -188,7 +188,9 @@ Observable<Unit> UserAcceptRecruitSuccessStream::Describe() {
 }
 
 Observable<RecruitRequestAnswer> RecruitRequestUserAnswerStream::Describe() {
-  return RowEvents(*rows_, &RecruitRequestExposer::Answered).Share();
+  return lists::RowStreams<RecruitRequestAnswer>(
+             *rows_, [](RecruitRequestExposer& row) { return Observable<RecruitRequestAnswer>(row); })
+      .Share();
 }
 
 Observable<int64_t> RecruitRequestClubInformationsStream::Describe() {

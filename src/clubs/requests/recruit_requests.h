@@ -91,9 +91,14 @@ struct IValidateRecruitUserRequestAnswerStream : virtual IObservable<ValidateRec
 struct IRecruitRequestClubInformationsStream : virtual IObservable<int64_t> {};
 struct IActiveDesactiveRecruitRequestStream : virtual IObservable<bool> {};
 
-/// One invitation: the club, its coat of arms, the recruiter and the date, and the player's answers.
-class RecruitRequestExposer final : public ComponentDisposable, public lists::IExposeTransform {
+/// One invitation: the club, its coat of arms, the recruiter and the date, and the player's answers, which subscribing
+/// to the row hears.
+class RecruitRequestExposer final : public ComponentDisposable,
+                                    public lists::IExposeTransform,
+                                    public virtual IObservable<RecruitRequestAnswer> {
  public:
+  rx_detail::Source Untyped() const override { return answer_.Untyped(); }
+
   void SetRecruitRequest(const IClubRecruitRequest& request, int index);
   void UpdateUsersInfo(const users::UserInformation& user);
   void UpdateUserAvatar(const users::AvatarSpriteInfo& avatar) { imageAvatar->SetAvatarInfo(avatar); }
@@ -112,7 +117,6 @@ class RecruitRequestExposer final : public ComponentDisposable, public lists::IE
   Ref<ui::KitButton> buttonAccept, buttonRefuse;
   Event<std::string> RequestUserInformation;
   Event<int64_t> RequestClubProfile;
-  Event<RecruitRequestAnswer> Answered;
 
  private:
   void MyInitialize() override;
@@ -125,6 +129,7 @@ class RecruitRequestExposer final : public ComponentDisposable, public lists::IE
   std::optional<IClubRecruitRequest> recruitRequest_;
   users::UserInformationPtr recruitingUser_;
   bool useCoatOfArm_ = false;
+  Subject<RecruitRequestAnswer> answer_;
   Inject<ICoatOfArmImageLowRequestSetter> coatOfArmImageLowRequestSetter_;
   Inject<ICoatOfArmDecreaseClubMaterialLowUseSetter> coatOfArmDecreaseClubMaterialLowUseSetter_;
   Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;

@@ -140,10 +140,8 @@ class GetClubsTopAnswerStream final
   void SetGetClubsTopAnswer(const std::optional<GetClubsTopAnswer>& answer) override { OnNext(answer); }
 };
 
-class WantToRequestClubsTopStream final : public AbstractBasicStream<Unit, IWantToRequestClubsTopStream> {
-  Observable<Unit> Describe() override {
-    return opened_->AsObservable().Merge(timer_->TimerOverEvent().Observe()).Share();
-  }
+class WantToRequestClubsTopStream final : public AbstractHotStream<Unit, IWantToRequestClubsTopStream> {
+  Observable<Unit> Describe() override { return opened_->AsObservable().Merge(timer_->TimerOverEvent().Observe()); }
   Inject<IClubsTopOpennedStream> opened_;
   Inject<ui::TimerV3Script> timer_{kTopEndTimer};
 };
@@ -178,6 +176,13 @@ class ClubsTopRequestController final : public AbstractController {
 };
 
 class ClubsTopListController final : public AbstractController {
+ public:
+  void Dispose() override {
+    following_ = {};
+    AbstractController::Dispose();
+  }
+
+ private:
   void InitializeController() override;
   void Show(const GetClubsTopAnswer& answer, int64_t myClubId);
 

@@ -231,7 +231,7 @@ void InGameBackgroundInstaller::InstallBindings(Container& container) const {
 }
 
 void InstallPlayersClubs(Container& container) {
-  clubs::CoatOfArmInstallerSO::InstallBindings(container);
+  clubs::CoatOfArmInstallerSO{}.InstallBindings(container);
   clubs::InGameClubsInstallerSO::InstallBindings(container);
   PlayerPanelCoatOfArmInstaller::InstallBindings(container);
   InGameBackgroundInstaller{"table/print_fr", "table/print_en", "table/print_empty"}.InstallBindings(container);

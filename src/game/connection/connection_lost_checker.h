@@ -15,9 +15,8 @@ namespace zedivi::game {
 
 class GameLogicScript;
 
-/// Watches an online game's connection: it pings a silent server, warns when the silence lasts, and restarts the
-/// application once the connection is lost. A silence that outlasts `lostTimeOut` ends the connection as lost: a
-/// connection that says nothing for that long will not speak again, and the warning would otherwise stay for ever.
+/// Watches an online game's connection: it pings a silent server, warns while the silence lasts, and restarts the
+/// application once the connection is lost.
 class ConnectionLostCheckerScript final : public Component {
  public:
   void Init();

@@ -69,7 +69,7 @@ class LoadingSceneAsyncController final : public AbstractController {
   Task<> LoadingGame() {
     ApplicationObserver::LogBreadcrumb("Loading - LoadingGame");
     ResetSession();
-    co_await Play(*view_->defaultLoading);
+    co_await Play(*loadingRootControllerScript_->defaultLoading);
     LoadTexts();
     const bool online = co_await CheckConnection();
     ApplicationObserver::LogBreadcrumb(online ? "Loading - ShowOnline" : "Loading - ShowOffline");
@@ -91,7 +91,8 @@ class LoadingSceneAsyncController final : public AbstractController {
     auto& localization = LocalizationManager::Instance();
     localization.RetrieveDeviceOrForcedLanguage();
     localization.FetchLocalizationFile(Prefs().GetString(LocalizationManager::PlayerPrefLocalizationVersionKey));
-    (localization.LanguageIsEnglish() ? view_->LogoEN : view_->LogoFR)->SetActive(true);
+    (localization.LanguageIsEnglish() ? loadingRootControllerScript_->LogoEN : loadingRootControllerScript_->LogoFR)
+        ->SetActive(true);
   }
 
   Task<bool> CheckConnection() {
@@ -108,7 +109,7 @@ class LoadingSceneAsyncController final : public AbstractController {
     // With no server to look for, the game simply starts.
     if (!server.empty()) {
       const auto answer =
-          co_await WithTimeout(taskClient_->Get(server + config_->GetString(shell::kPingConnectionURLKey), Token()),
+          co_await WithTimeout(taskWWWService_->Get(server + config_->GetString(shell::kPingConnectionURLKey), Token()),
                                Seconds(config_->GetFloat(shell::kConnectionTimeOutKey)), Clock::Game);
       online = answer && answer->IsOk() && answer->Value() == "pong";
     }
@@ -129,7 +130,7 @@ class LoadingSceneAsyncController final : public AbstractController {
     {
       const auto moment = Moment("Loading - Show Skin");
       Say("LOADING_LABEL_SKINFILE");
-      co_await Play(*view_->showSkin);
+      co_await Play(*loadingRootControllerScript_->showSkin);
     }
     co_await LoadLobby();
   }
@@ -137,7 +138,7 @@ class LoadingSceneAsyncController final : public AbstractController {
   Task<> ShowOffline() {
     config_->SetBool(kConnectionAvailableKey, false);
     usersAvatarService_->InitializeOffline();
-    co_await Play(*view_->showSkin);
+    co_await Play(*loadingRootControllerScript_->showSkin);
     co_await LoadLobby();
   }
 
@@ -149,8 +150,16 @@ class LoadingSceneAsyncController final : public AbstractController {
     // The server reads one blank after the opening brace, and no other. The version is the build's own.
     const std::string body = fmt::format(R"({{ "version":"{}","platform":{}}})", ApplicationVersion(), web::kPlatform);
     LogDebug("#InitStartup# Request \"{}\"", body);
-    const web::TextResult sent = co_await taskClient_->Post(kInitStartup, body, 1, Token());
-    if (sent.IsErr()) {
+    const web::TextResult sent = co_await taskWWWService_->Post(kInitStartup, body, 1, Token());
+    bool failed = false;
+    try {
+      failed = sent.IsErr();
+    } catch (const ResultDefaultConstructorUsedException&) {
+      // A result that is neither a success nor an error.
+      LogError("Error answer init start up");
+      co_return std::nullopt;
+    }
+    if (failed) {
       LogError("{}", sent.Error().Message());
       co_return std::nullopt;
     }
@@ -242,11 +251,11 @@ class LoadingSceneAsyncController final : public AbstractController {
     const auto moment = Moment("Loading - LoadLobby");
     loadingTimeoutScript_->StopTimer();
     Say("LOADING_LABEL_INITFINALIZE");
-    co_await Play(*view_->loadLobby);
+    co_await Play(*loadingRootControllerScript_->loadLobby);
     Scenes().LoadInBackground(Const::LevelLobby);
     co_await WaitUntil([] { return Scenes().BackgroundProgress() >= 0.9f; });
     Say("LOADING_LABEL_CONNECTION");
-    co_await Play(*view_->goToLobby);
+    co_await Play(*loadingRootControllerScript_->goToLobby);
     Scenes().AllowActivation();
   }
 
@@ -255,14 +264,14 @@ class LoadingSceneAsyncController final : public AbstractController {
     return Delay(timeline.Length());
   }
 
-  void Say(const char* key) const { view_->LoadingText->SetText(Localize(key)); }
+  void Say(const char* key) const { loadingRootControllerScript_->LoadingText->SetText(Localize(key)); }
 
   void ShowProgress(float progress) const {
-    view_->LoadingText->SetText(
+    loadingRootControllerScript_->LoadingText->SetText(
         Localize("LOADING_LABEL_PROGRESS", {{"%COUNT%", std::to_string(std::lround(progress * 100))}}));
   }
 
-  Inject<LoadingRootControllerScript> view_;
+  Inject<LoadingRootControllerScript> loadingRootControllerScript_;
   Inject<LoadingTimeoutScript> loadingTimeoutScript_;
   Inject<CheckVersionScript> checkVersionScript_;
   Inject<Node> loadingTextAndSpinner_{kLoadingTextAndSpinner};
@@ -274,7 +283,7 @@ class LoadingSceneAsyncController final : public AbstractController {
   Inject<IObservable<UpdateAssetsSignal>> updateAssetsStream_;
   Inject<IObservable<SkinDownloadProgressSignal>> skinDownloadStream_;
   Inject<PersistentData> data_;
-  Inject<web::TaskClient> taskClient_;
+  Inject<web::TaskClient> taskWWWService_;
   Inject<AbstractConfigAsset> config_;
   /// What the player decided of an old version: true goes on loading, false goes to the store.
   Subject<bool> versionIsUpToDate_;

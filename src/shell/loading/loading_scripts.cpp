@@ -177,7 +177,7 @@ class LoadingSceneAsyncController final : public AbstractController {
     iapHelper_->SetDefaultShopId(answer.initShopProductId != 0 ? answer.initShopProductId
                                                                : shop::kFallbackShopProductId);
     usersAvatarService_->InitializeOnline(answer.resourceUrl, answer.avatarPackageId, answer.framePackageId);
-    GameRatingShare::SetMinStarToShare(answer.MinStarsNativeRating);
+    GameRatingShare::SetMinStarToShare(answer.MinStarsNativeRating());
     co_return StartUp{newLocalization, answer.versionStatus};
   }
 

@@ -26,8 +26,10 @@ struct InitStartUpAnswer {
   int appleIncentiveReward = 0;
   std::string avatarPackageId;
   std::string framePackageId;
-  /// From this many stars on, the rating prompt leads to the store's review.
-  int MinStarsNativeRating = 4;
+  /// From this many stars on, the rating prompt leads to the store's review; 4 when the answer does not say.
+  int msnr = 4;
+
+  int MinStarsNativeRating() const { return msnr; }
 
   void Fields(auto& field) {
     field("skinId", skinId)("locVersion", locVersion)("resourceUrl", resourceUrl)("incentiveReward", incentiveReward);
@@ -35,7 +37,7 @@ struct InitStartUpAnswer {
     field("skinVersion", skinVersion)("cmpEnabled", cmpEnabled)("initShopProductId", initShopProductId);
     field("fbPicUrl", fbPicUrl)("googleIncentiveReward", googleIncentiveReward);
     field("appleIncentiveReward", appleIncentiveReward)("avatarPackageId", avatarPackageId);
-    field("framePackageId", framePackageId)("msnr", MinStarsNativeRating);
+    field("framePackageId", framePackageId)("msnr", msnr);
   }
 };
 

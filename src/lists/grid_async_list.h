@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include "lists/item_async_list.h"
 #include "lists/recycling_grid.h"
 
@@ -42,8 +44,10 @@ class AsyncGrid : public RecyclingGrid {
   void ReleaseCell(ViewHolder& cell) override { cancellationTokens.Cancel(cell); }
 };
 
-/// Shows its last models from the start each time that it is enabled.
+/// Shows its last models from the start each time that it is enabled. Its cells' views are filled from its own context
+/// as each is made (`IInjectable`).
 template <class TItemViewExposer, class TItemModel, class TUpdateConfig>
+  requires std::derived_from<TItemViewExposer, IInjectable>
 class GridItemAsyncList : public AsyncGrid<TItemViewExposer, TItemModel, TUpdateConfig> {
  public:
   virtual void RepopulateList(std::vector<TItemModel> listItemsInfos) {
@@ -75,7 +79,14 @@ class GridItemAsyncList : public AsyncGrid<TItemViewExposer, TItemModel, TUpdate
     RefreshList();
   }
 
+  /// Handed to each cell's view as it is made.
+  Inject<Container> diContainer;
+
  private:
+  void OnCellViewCreated(ViewHolder& cell, RowHolder& row) override {
+    RecyclingGrid::OnCellViewCreated(cell, row);
+    static_cast<Cell&>(cell).Exposer->Inject(*diContainer);
+  }
   void BindCell(ViewHolder& cell) override {
     CallUpdateViewFunction(static_cast<Cell&>(cell), this->cancellationTokens.Restart(cell));
   }

@@ -58,6 +58,11 @@ void AvatarListGridCellExposer::SetImage(const Sprite& sprite, bool isSelected) 
   loading->SetActive(false);
 }
 
+void AvatarListGridCellExposer::Inject(Container& context) {
+  FillInjections(context);
+  button->FillInjections(context);
+}
+
 void AvatarListGridCellExposer::SetLoading() {
   container->SetActive(true);
   selected->SetActive(false);
@@ -73,6 +78,11 @@ void FrameListGridCellExposer::SetImage(const Sprite& frame, int price, const Sp
   layoutElement->SetIgnored(false);
   frameImage->SetSprite(frame);
   UpdateState(state);
+}
+
+void FrameListGridCellExposer::Inject(Container& context) {
+  FillInjections(context);
+  button->FillInjections(context);
 }
 
 void FrameListGridCellExposer::Reset() {

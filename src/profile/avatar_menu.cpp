@@ -350,9 +350,10 @@ Task<> MenuCustomAvatarController::InitializeMenuButtons(
     std::vector<std::pair<std::string, users::CustomisationIconConfig>> allConfig, CancellationToken token) {
   auto& view = View();
   while (avatarCategoryButtonExposers_.size() < allConfig.size()) {
-    // Made as a template is, so that its own injections are filled.
-    auto& button = Instantiate(
-        [&]() -> AvatarCategoryButtonExposer& { return view.avatarCategoryButtonTemplate(*view.menuTransform); });
+    // Made by the container, so that its own injections are filled.
+    auto& button = Instantiate(*diContainer_, [&]() -> AvatarCategoryButtonExposer& {
+      return view.avatarCategoryButtonTemplate(*view.menuTransform);
+    });
     avatarCategoryButtonExposers_.emplace_back(button);
   }
   for (size_t index = 0; index < avatarCategoryButtonExposers_.size(); ++index) {

@@ -319,6 +319,8 @@ class MenuCustomAvatarController final : public AbstractController {
   Inject<ui::SpinnerScript> spinnerScript_{ui::kSpinnerTopMost};
   Inject<AbstractConfigAsset> config_;
   Inject<signin::IActiveLoginsService> activeLoginsService_;
+  /// Makes the category buttons, and fills their injections.
+  Inject<Container> diContainer_;
   Inject<progression::IUsersLeagueService> webservice_;
   InjectOptional<lobby::ChipsAmountController> chipsAmountController_;
   Inject<ui::IPopupManager> popupManager_;

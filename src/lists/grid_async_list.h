@@ -117,9 +117,17 @@ struct ICategoryExposer {
 };
 
 /// A row that shows either a header or its cells, whose views are `TItemViewExposer`s; the header's view is the
-/// `TCategoryViewExposer` on the row's root.
+/// `TCategoryViewExposer` on the row's root. The root is as high as it prefers: the header's size, or its cells'.
 template <class TItemViewExposer, class TCategory, class TCategoryViewExposer>
 struct ItemCategoryGridViewExposerHolder final : RowHolder {
+  /// Once its root is made: from then on it takes its preferred height, at first the height that it was made with.
+  void CollectViews() {
+    contentSizeFitterComponent = root->template Add<SizeToContent>(ContentFit::Height);
+    LayoutElement& element = root->template GetOrAdd<LayoutElement>();
+    if (!element.Wish(1).preferred) element.SetPreferredHeight(root->Size().y);
+    preferredSize_ = element;
+    categoryExposer = root->template Get<TCategoryViewExposer>();
+  }
   void ShowHeader(const TCategory& category, float preferredSize) {
     categoryExposer->SetHeader(category, preferredSize);
     Show(false, preferredSize);
@@ -128,14 +136,21 @@ struct ItemCategoryGridViewExposerHolder final : RowHolder {
     categoryExposer->HideHeader();
     Show(true, cells.front()->root->Size().y);
   }
+  /// Sized now, so that the grid reads the height that the row shows.
+  void SetMeasuring(bool measuring) override {
+    if (measuring) RebuildLayout(*root);
+  }
 
+  Ref<SizeToContent> contentSizeFitterComponent;
   Ref<TCategoryViewExposer> categoryExposer;
 
  private:
   void Show(bool withCells, float height) {
-    root->SetExtraSize({0, height});
+    preferredSize_->SetPreferredHeight(height);
     for (const auto& cell : cells) cell->root->SetActive(withCells);
   }
+
+  Ref<LayoutElement> preferredSize_;
 };
 
 struct GridCategoriesParams {
@@ -198,8 +213,10 @@ class GridCategorieItemAsyncList : public AsyncGrid<TItemViewExposer, TCellModel
  private:
   std::unique_ptr<RowHolder> CreateRow() override {
     auto row = std::make_unique<Row>();
-    row->root = Instantiate([&]() -> Node& { return params.cellGroupTemplate(this->Panel()); });
-    row->categoryExposer = row->root->template Get<TCategoryViewExposer>();
+    Instantiate([&] {
+      row->root = params.cellGroupTemplate(this->Panel());
+      row->CollectViews();
+    });
     return row;
   }
   void BindView(ViewHolder& row) override {

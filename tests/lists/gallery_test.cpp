@@ -307,7 +307,7 @@ TEST_F(ListGallery, AHugeListHoldsOnlyTheRowsInSightAndCancelsThoseRecycled) {
 TEST_F(ListGallery, RowsInsertedAboveKeepThePlaceAndChangesShowWhenAsked) {
   players->RepopulateList(Numbers(100));
   players->ScrollToRow(50);
-  players->Data.List.insert(players->Data.List.begin(), 5, -1);
+  players->Data.List().insert(players->Data.List().begin(), 5, -1);
   players->Data.NotifyListChangedExternally(true);
   EXPECT_NEAR(Depth("Players", "Player 50"), 32, 0.1);
   EXPECT_FALSE(player.Sees("You 30"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include "lists/item_async_list.h"
 #include "lists/recycling_grid.h"
 
@@ -42,8 +44,10 @@ class AsyncGrid : public RecyclingGrid {
   void ReleaseCell(ViewHolder& cell) override { cancellationTokens.Cancel(cell); }
 };
 
-/// Shows its last models from the start each time that it is enabled.
+/// Shows its last models from the start each time that it is enabled. Its cells' views are filled from its own context
+/// as each is made (`IInjectable`).
 template <class TItemViewExposer, class TItemModel, class TUpdateConfig>
+  requires std::derived_from<TItemViewExposer, IInjectable>
 class GridItemAsyncList : public AsyncGrid<TItemViewExposer, TItemModel, TUpdateConfig> {
  public:
   virtual void RepopulateList(std::vector<TItemModel> listItemsInfos) {
@@ -75,7 +79,14 @@ class GridItemAsyncList : public AsyncGrid<TItemViewExposer, TItemModel, TUpdate
     RefreshList();
   }
 
+  /// Handed to each cell's view as it is made.
+  Inject<Container> diContainer;
+
  private:
+  void OnCellViewCreated(ViewHolder& cell, RowHolder& row) override {
+    RecyclingGrid::OnCellViewCreated(cell, row);
+    static_cast<Cell&>(cell).Exposer->Inject(*diContainer);
+  }
   void BindCell(ViewHolder& cell) override {
     CallUpdateViewFunction(static_cast<Cell&>(cell), this->cancellationTokens.Restart(cell));
   }
@@ -106,9 +117,17 @@ struct ICategoryExposer {
 };
 
 /// A row that shows either a header or its cells, whose views are `TItemViewExposer`s; the header's view is the
-/// `TCategoryViewExposer` on the row's root.
+/// `TCategoryViewExposer` on the row's root. The root is as high as it prefers: the header's size, or its cells'.
 template <class TItemViewExposer, class TCategory, class TCategoryViewExposer>
 struct ItemCategoryGridViewExposerHolder final : RowHolder {
+  /// Once its root is made: from then on it takes its preferred height, at first the height that it was made with.
+  void CollectViews() {
+    contentSizeFitterComponent = root->template Add<SizeToContent>(ContentFit::Height);
+    LayoutElement& element = root->template GetOrAdd<LayoutElement>();
+    if (!element.Wish(1).preferred) element.SetPreferredHeight(root->Size().y);
+    preferredSize_ = element;
+    categoryExposer = root->template Get<TCategoryViewExposer>();
+  }
   void ShowHeader(const TCategory& category, float preferredSize) {
     categoryExposer->SetHeader(category, preferredSize);
     Show(false, preferredSize);
@@ -117,14 +136,21 @@ struct ItemCategoryGridViewExposerHolder final : RowHolder {
     categoryExposer->HideHeader();
     Show(true, cells.front()->root->Size().y);
   }
+  /// Sized now, so that the grid reads the height that the row shows.
+  void SetMeasuring(bool measuring) override {
+    if (measuring) RebuildLayout(*root);
+  }
 
+  Ref<SizeToContent> contentSizeFitterComponent;
   Ref<TCategoryViewExposer> categoryExposer;
 
  private:
   void Show(bool withCells, float height) {
-    root->SetExtraSize({0, height});
+    preferredSize_->SetPreferredHeight(height);
     for (const auto& cell : cells) cell->root->SetActive(withCells);
   }
+
+  Ref<LayoutElement> preferredSize_;
 };
 
 struct GridCategoriesParams {
@@ -187,8 +213,10 @@ class GridCategorieItemAsyncList : public AsyncGrid<TItemViewExposer, TCellModel
  private:
   std::unique_ptr<RowHolder> CreateRow() override {
     auto row = std::make_unique<Row>();
-    row->root = Instantiate([&]() -> Node& { return params.cellGroupTemplate(this->Panel()); });
-    row->categoryExposer = row->root->template Get<TCategoryViewExposer>();
+    Instantiate([&] {
+      row->root = params.cellGroupTemplate(this->Panel());
+      row->CollectViews();
+    });
     return row;
   }
   void BindView(ViewHolder& row) override {

@@ -84,10 +84,13 @@ class ItemAsyncDataHelper {
     wasAdapterReady_ = isAdapterReady;
   }
 
-  int Count() const { return std::ssize(List); }
-  const T& operator[](int index) const { return List.at(index); }
-  auto begin() const { return List.begin(); }
-  auto end() const { return List.end(); }
+  int Count() const { return std::ssize(DataList); }
+  const T& operator[](int index) const { return DataList.at(index); }
+  auto begin() const { return DataList.begin(); }
+  auto end() const { return DataList.end(); }
+  /// The models themselves, to change in place; the list shows the change when it is told.
+  std::vector<T>& List() { return DataList; }
+  const std::vector<T>& List() const { return DataList; }
 
   bool IsAdapterReady() const { return isAdapterReady_; }
   void SetAdapterReady(bool ready) {
@@ -95,18 +98,19 @@ class ItemAsyncDataHelper {
     if (!std::exchange(wasAdapterReady_, true)) NotifyListChangedExternally();
   }
   void ResetItems(std::vector<T> models, bool freezeEndEdge = false) {
-    List = std::move(models);
+    DataList = std::move(models);
     NotifyListChangedExternally(freezeEndEdge);
   }
   void NotifyListChangedExternally(bool freezeEndEdge = false) {
     if (isAdapterReady_) adapter_.ResetRows(Count(), freezeEndEdge, KeepVelocityOnCountChange);
   }
 
-  std::vector<T> List;
   bool KeepVelocityOnCountChange;
 
  private:
   RecyclingList& adapter_;
+  /// The models, the helper's own.
+  std::vector<T> DataList;
   bool isAdapterReady_ = false, wasAdapterReady_ = false;
 };
 
@@ -140,7 +144,7 @@ class ItemAsyncList : public RecyclingList {
   void RepopulateList(std::vector<TItemModel> listItemsInfos, TPopulateConfig config = {}) {
     PrepareRepopulateListConfig(config, listItemsInfos);
     cancellationTokens_.CancelAll();
-    Data.List = std::move(listItemsInfos);
+    Data.List() = std::move(listItemsInfos);
     MarkFilled();
     RefreshList();
   }
@@ -159,7 +163,7 @@ class ItemAsyncList : public RecyclingList {
     TellInitialized();
   }
   void UpdateItemModel(TItemModel model, int index, bool refreshImmediate) {
-    Data.List.at(index) = std::move(model);
+    Data.List().at(index) = std::move(model);
     if (refreshImmediate) Data.NotifyListChangedExternally();
   }
   void UpdateAllItems() {
@@ -181,21 +185,22 @@ class ItemAsyncList : public RecyclingList {
   }
   /// The first model equal to this one.
   void RemoveItem(const TItemModel& model) {
-    if (const auto found = std::ranges::find(Data.List, model); found != Data.List.end()) Data.List.erase(found);
+    if (const auto found = std::ranges::find(Data.List(), model); found != Data.List().end()) Data.List().erase(found);
     CheckScrollSize();
   }
   /// `count` models from `index`, as far as there are.
   void RemoveItems(int index, int count) {
     const int from = std::clamp(index, 0, Data.Count());
-    Data.List.erase(Data.List.begin() + from, Data.List.begin() + std::min(from + std::max(count, 0), Data.Count()));
+    Data.List().erase(Data.List().begin() + from,
+                      Data.List().begin() + std::min(from + std::max(count, 0), Data.Count()));
     CheckScrollSize();
   }
   void Dismiss(int index) {
-    Data.List.erase(Data.List.begin() + index);
+    Data.List().erase(Data.List().begin() + index);
     CheckScrollSize();
   }
   void ResetItems() {
-    Data.List.clear();
+    Data.List().clear();
     CheckScrollSize();
   }
   /// Sizes the list to its models, and shows them again.
@@ -297,7 +302,7 @@ class ItemAsyncList : public RecyclingList {
   void ReleaseView(ViewHolder& view) override { cancellationTokens_.Cancel(view); }
 
   void Append(TItemModel model) {
-    Data.List.push_back(std::move(model));
+    Data.List().push_back(std::move(model));
     MarkFilled();
     const int firstInSight = VisibleViews().empty() ? 0 : VisibleViews().front()->ItemIndex;
     OnItemAddedAtPosition.Invoke(Data.Count() - 1 - firstInSight);

@@ -21,11 +21,17 @@ std::unique_ptr<RowHolder> RecyclingGrid::CreateRow() {
 std::unique_ptr<ViewHolder> RecyclingGrid::CreateView(int) {
   auto row = CreateRow();
   for (int i = 0; i < builtPerRow_; ++i) {
-    Node& cell = Instantiate([&]() -> Node& { return cellTemplate(*row->root); });
-    cell.SetPlacement(Centered({(i - (builtPerRow_ - 1) / 2.f) * (cellWidth + spacing), 0}, {cellWidth, rowHeight}));
-    row->cells.emplace_back(CreateCell(cell))->root = cell;
+    Node& root = Instantiate([&]() -> Node& { return cellTemplate(*row->root); });
+    ViewHolder& cell = *row->cells.emplace_back(CreateCell(root));
+    cell.root = root;
+    OnCellViewCreated(cell, *row);
   }
   return row;
+}
+
+void RecyclingGrid::OnCellViewCreated(ViewHolder& cell, RowHolder& row) {
+  const float column = static_cast<float>(std::ssize(row.cells) - 1) - static_cast<float>(builtPerRow_ - 1) / 2.f;
+  cell.root->SetPlacement(Centered({column * (cellWidth + spacing), 0}, {cellWidth, rowHeight}));
 }
 
 void RecyclingGrid::BindView(ViewHolder& row) {

@@ -22,6 +22,8 @@ class RecyclingGrid : public RecyclingList {
  protected:
   virtual std::unique_ptr<RowHolder> CreateRow();
   virtual std::unique_ptr<ViewHolder> CreateCell(Node& root) = 0;
+  /// After a cell's view is made, the last of its row so far: places it in its row.
+  virtual void OnCellViewCreated(ViewHolder& cell, RowHolder& row);
   virtual void BindCell(ViewHolder& cell) = 0;
   virtual void ReleaseCell(ViewHolder& cell) = 0;
 

@@ -58,6 +58,11 @@ void AvatarListGridCellExposer::SetImage(const Sprite& sprite, bool isSelected) 
   loading->SetActive(false);
 }
 
+void AvatarListGridCellExposer::Inject(Container& context) {
+  FillInjections(context);
+  button->FillInjections(context);
+}
+
 void AvatarListGridCellExposer::SetLoading() {
   container->SetActive(true);
   selected->SetActive(false);
@@ -73,6 +78,11 @@ void FrameListGridCellExposer::SetImage(const Sprite& frame, int price, const Sp
   layoutElement->SetIgnored(false);
   frameImage->SetSprite(frame);
   UpdateState(state);
+}
+
+void FrameListGridCellExposer::Inject(Container& context) {
+  FillInjections(context);
+  button->FillInjections(context);
 }
 
 void FrameListGridCellExposer::Reset() {
@@ -341,9 +351,10 @@ Task<> MenuCustomAvatarController::InitializeMenuButtons(
     std::vector<std::pair<std::string, users::CustomisationIconConfig>> allConfig, CancellationToken token) {
   auto& view = View();
   while (avatarCategoryButtonExposers_.size() < allConfig.size()) {
-    // Made as a template is, so that its own injections are filled.
-    auto& button = Instantiate(
-        [&]() -> AvatarCategoryButtonExposer& { return view.avatarCategoryButtonTemplate(*view.menuTransform); });
+    // Made by the container, so that its own injections are filled.
+    auto& button = Instantiate(*diContainer_, [&]() -> AvatarCategoryButtonExposer& {
+      return view.avatarCategoryButtonTemplate(*view.menuTransform);
+    });
     avatarCategoryButtonExposers_.emplace_back(button);
   }
   for (size_t index = 0; index < avatarCategoryButtonExposers_.size(); ++index) {

@@ -132,11 +132,13 @@ class AvatarCategoryButtonExposer final : public ui::BaseButtonSound {
   Ref<Node> selected;
 };
 
-class AvatarListGridCellExposer final : public Component, public lists::IGetViewExposer {
+/// One avatar of the grid. The grid fills its button's injections, which its builder puts off, as it makes the cell.
+class AvatarListGridCellExposer final : public Component, public lists::IGetViewExposer, public IInjectable {
  public:
   void SetImage(const Sprite& sprite, bool isSelected);
   void SetLoading();
   void Deactivate() { container->SetActive(false); }
+  void Inject(Container& context) override;
   Node& Views() const override { return *views; }
   ui::IBaseButton& Button() const { return *button; }
 
@@ -146,7 +148,8 @@ class AvatarListGridCellExposer final : public Component, public lists::IGetView
   Ref<LayoutElement> layoutElement;
 };
 
-class FrameListGridCellExposer final : public Component, public lists::IGetViewExposer {
+/// One frame of the grid, filled by the grid as the avatar's cell is.
+class FrameListGridCellExposer final : public Component, public lists::IGetViewExposer, public IInjectable {
  public:
   static constexpr char LocalizationEquip[] = "AVATAR_MENU_FRAME_EQUIP";
   static constexpr char LocalizationUnEquip[] = "AVATAR_MENU_FRAME_UNEQUIP";
@@ -158,6 +161,7 @@ class FrameListGridCellExposer final : public Component, public lists::IGetViewE
   void SetNotPurchased();
   void SetLocked();
   void SetSelected();
+  void Inject(Container& context) override;
   Node& Views() const override { return *views; }
   ui::IBaseButton& Button() const { return *button; }
 
@@ -315,6 +319,8 @@ class MenuCustomAvatarController final : public AbstractController {
   Inject<ui::SpinnerScript> spinnerScript_{ui::kSpinnerTopMost};
   Inject<AbstractConfigAsset> config_;
   Inject<signin::IActiveLoginsService> activeLoginsService_;
+  /// Makes the category buttons, and fills their injections.
+  Inject<Container> diContainer_;
   Inject<progression::IUsersLeagueService> webservice_;
   InjectOptional<lobby::ChipsAmountController> chipsAmountController_;
   Inject<ui::IPopupManager> popupManager_;

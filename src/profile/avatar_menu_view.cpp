@@ -30,6 +30,8 @@ Node& BuildAvatarCell(Node& parent) {
   Node& root = parent.AddChild("Avatar", Centered({kCell - 12, kCell - 12}));
   auto& cell = root.Add<AvatarListGridCellExposer>();
   cell.button = TextButton(root, "Container", "", ButtonLook::Secondary, Stretch());
+  // The grid fills it from its own context, through the cell.
+  cell.button->DeferInjection();
   cell.container = cell.button->GetNode();
   // Inside the button's face, so that a tap on any of it is the button's.
   Node& container = cell.button->face->GetNode();
@@ -47,6 +49,7 @@ Node& BuildFrameCell(Node& parent) {
   cell.views = root;
   cell.layoutElement = root.Add<LayoutElement>();
   cell.button = TextButton(root, "Container", "", ButtonLook::Secondary, Stretch());
+  cell.button->DeferInjection();
   cell.container = cell.button->GetNode();
   Node& container = cell.button->face->GetNode();
   cell.backgroundImage = Decoration(container, "Worn", {theme::kButtonRadius, kTransparent}, Stretch());

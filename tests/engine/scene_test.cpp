@@ -171,6 +171,87 @@ TEST_F(SceneTest, AWokenAndStartedComponentCostsItsOwnSmallBlockAlone) {
   EXPECT_LE(own, kCount * 9 * sizeof(void*));
 }
 
+/// Notes its hooks in the trace that it was filled with, or apart while it has none.
+struct Plug : Component {
+  void Note(const char* hook) { (trace ? trace->text : unfilled) += fmt::format("{}.{} ", GetNode().Name(), hook); }
+  void MyInitialize() override { Note("injected"); }
+  void OnCreated() override { Note("created"); }
+
+  zedivi::Inject<Trace> trace;
+  std::string unfilled;
+};
+
+/// A view that its owner fills, with the part that its builder put off.
+struct Socket final : Plug, IInjectable {
+  void Inject(Container& container) override {
+    FillInjections(container);
+    plug->FillInjections(container);
+  }
+
+  Ref<Plug> plug;
+};
+
+Socket& AddSocket(Node& node) {
+  auto& socket = node.Add<Socket>();
+  socket.plug = node.AddChild("plug").Add<Plug>();
+  socket.plug->DeferInjection();
+  return socket;
+}
+
+// What puts off its injection wakes unfilled and uninitialised, while the rest wakes as ever; the container that its
+// owner hands it then fills it, and its part, once, each before its `MyInitialize`, whether it is awake by then or not.
+TEST_F(SceneTest, WhatPutsItsInjectionOffIsFilledOnceFromTheContainerItIsHanded) {
+  Trace other;
+  Container elsewhere;
+  elsewhere.BindInstance(other);
+  elsewhere.Start();
+  Ref<Socket> late, early;
+  Node& root = LoadScene([&](Node& root) {
+    late = AddSocket(root.AddChild("late"));
+    root.AddChild("probe").Add<Probe>();
+    early = AddSocket(root.AddChild("early"));
+    early->Inject(elsewhere);
+  });
+  EXPECT_EQ(trace.Take(), "probe.injected probe.created probe.enabled ");
+  EXPECT_EQ(other.Take(), "early.injected plug.injected early.created plug.created ");
+  EXPECT_EQ(late->unfilled + late->plug->unfilled, "late.created plug.created ");
+  EXPECT_TRUE(late->AwaitsInjection() && late->plug->AwaitsInjection());
+
+  late->Inject(elsewhere);
+  late->Inject(root.Context());
+  early->Inject(root.Context());
+  EXPECT_EQ(other.Take(), "late.injected plug.injected ");
+  EXPECT_EQ(trace.Take(), "");
+  EXPECT_EQ(late->plug->trace.Get(), &other);
+  EXPECT_FALSE(late->AwaitsInjection() || late->plug->AwaitsInjection());
+  EXPECT_THROW(root.Find("probe")->Get<Probe>()->DeferInjection(), std::logic_error) << "it is awake";
+}
+
+// A template made by a container takes its members from that container, also inside another builder, and what puts
+// off its injection still waits for its owner.
+TEST_F(SceneTest, ATemplateMadeByAContainerIsFilledFromIt) {
+  Trace other;
+  Container elsewhere;
+  elsewhere.BindInstance(other);
+  elsewhere.Start();
+  Node& root = LoadScene();
+  auto& made = Instantiate(elsewhere, [&]() -> Plug& { return root.AddChild("made").Add<Plug>(); });
+  EXPECT_EQ(made.trace.Get(), &other);
+  EXPECT_EQ(other.Take(), "made.injected made.created ");
+
+  Ref<Socket> socket;
+  Instantiate([&] {
+    root.AddChild("beside").Add<Probe>();
+    Instantiate(elsewhere, [&] {
+      root.AddChild("inner").Add<Plug>();
+      socket = AddSocket(root.AddChild("socket"));
+    });
+  });
+  EXPECT_EQ(trace.Take(), "beside.injected beside.created beside.enabled ");
+  EXPECT_EQ(other.Take(), "inner.injected inner.created ");
+  EXPECT_TRUE(socket->AwaitsInjection());
+}
+
 TEST_F(SceneTest, AMissingBindingNamesTheClassTheTypeAndTheId) {
   struct Needy {
     Inject<Egg> egg{"Golden"};

@@ -129,7 +129,7 @@ TEST_F(AsyncListTest, ModelsComeAndGoOneAtATimeWhereTheListStands) {
   column->RemoveItem(1);
   column->Dismiss(0);
   Frames(2);
-  EXPECT_THAT(column->Data.List, ElementsAre(2, 3, 4, 5));
+  EXPECT_THAT(column->Data.List(), ElementsAre(2, 3, 4, 5));
   EXPECT_THAT(Views(), ElementsAre("2", "3", "4", "5"));
   // Where it stands, and back to the top once sized.
   column->AddRangeItem({6, 7, 8, 9});
@@ -197,7 +197,7 @@ TEST_F(AsyncListTest, ItsFillScrollsAndShowsItsBarAcrossOnlyWhenThereAreModels) 
   column->PopulateData({1, 2, 3});
   EXPECT_TRUE(bar.GetNode().IsActiveSelf());
   EXPECT_TRUE(column->vertical);
-  EXPECT_THAT(column->Data.List, ElementsAre(1, 2, 3));
+  EXPECT_THAT(column->Data.List(), ElementsAre(1, 2, 3));
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ namespace {
 using namespace ui;
 using testing::ElementsAre;
 
-struct Tile final : Component, IExposeTransform, IGetRootRectTransform {
+struct Tile final : Component, IExposeTransform, IGetRootRectTransform, IInjectable {
   Node& RootRectTransform() const override { return GetNode(); }
+  void Inject(Container& context) override { FillInjections(context); }
   void Show(const char* kind, int number) { label->SetText(fmt::format("{} {}", kind, number)); }
 
   Ref<Text> label;
@@ -306,7 +307,7 @@ TEST_F(ListGallery, AHugeListHoldsOnlyTheRowsInSightAndCancelsThoseRecycled) {
 TEST_F(ListGallery, RowsInsertedAboveKeepThePlaceAndChangesShowWhenAsked) {
   players->RepopulateList(Numbers(100));
   players->ScrollToRow(50);
-  players->Data.List.insert(players->Data.List.begin(), 5, -1);
+  players->Data.List().insert(players->Data.List().begin(), 5, -1);
   players->Data.NotifyListChangedExternally(true);
   EXPECT_NEAR(Depth("Players", "Player 50"), 32, 0.1);
   EXPECT_FALSE(player.Sees("You 30"));

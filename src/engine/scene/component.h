@@ -11,7 +11,17 @@
 
 namespace zedivi::inline engine {
 
+class Container;
 class Node;
+
+/// A component whose owner hands it the container to fill it from, after the owner's own handling: a cell of a grid,
+/// which the grid gives its own context. `Node::Add` puts off the filling of its `Inject` members
+/// (`Component::DeferInjection`), and `Inject` fills them with `Component::FillInjections`, with those of the parts
+/// that its builder put off too.
+struct IInjectable {
+  virtual ~IInjectable() = default;
+  virtual void Inject(Container& container) = 0;
+};
 
 /// A behaviour on a node, made by `Node::Add`. It sleeps while its builder sets and wires it, and wakes with the rest
 /// of what was built (see `Instantiate`). Hooks run in creation order; one that throws is logged.
@@ -36,6 +46,15 @@ class Component : public Lifetime {
   void StopAllRoutines();
   /// The owner of the routines, for a timer or tween that should stop with them.
   Lifetime& Routines();
+
+  /// Leaves its `Inject` members empty as it wakes, and its `MyInitialize` unrun, until `FillInjections`: for a part of
+  /// a view whose owner fills it from a container of its own choosing. Only before it wakes.
+  void DeferInjection();
+  /// Fills the members put off from `container`, then runs `MyInitialize`, or leaves that to its waking if it is still
+  /// asleep. Only the first call fills; a component that was filled as it woke is left as it is.
+  void FillInjections(Container& container);
+  /// Put off, and not filled yet.
+  bool AwaitsInjection() const { return injection_ == Injection::Deferred || injection_ == Injection::Waiting; }
 
   /// What the canvas's components are to the walk that draws and hits the tree, which reads it in place of asking
   /// each component's type.
@@ -80,7 +99,8 @@ class Component : public Lifetime {
   /// As the component is destroyed.
   void EndRoutines();
 
-  /// What few components use: the transitions' events and the owner of the routines.
+  /// What few components use: the transitions' events, the owner of the routines and the members whose filling is put
+  /// off.
   struct Extras;
   Extras& TheExtras();
 
@@ -97,6 +117,16 @@ class Component : public Lifetime {
     ToStart,
     Started,
   };
+  /// When its `Inject` members are filled.
+  enum class Injection : uint8_t {
+    /// As it wakes, from its node's context.
+    AtWake,
+    /// By `FillInjections`, not yet called.
+    Deferred,
+    /// The same, once awake: `FillInjections` then runs `MyInitialize` too.
+    Waiting,
+    Filled,
+  };
 
   // In the room that the lifetime leaves after its own flag, beside the role.
   bool enabled_ = true;
@@ -105,7 +135,8 @@ class Component : public Lifetime {
   bool updates_ = true;
   bool lateUpdates_ = true;
   /// Whether the routines have ended, while they have no owner yet.
-  bool routinesEnded_ = false;
+  bool routinesEnded_ : 1 = false;
+  Injection injection_ : 2 = Injection::AtWake;
   Node& node_;
   uint64_t order_;
   /// Made for the first routine, timer, tween or listener of a transition: most components never have one.

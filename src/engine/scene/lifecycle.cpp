@@ -1,5 +1,7 @@
 #include "engine/scene/lifecycle.h"
 
+#include <ranges>
+
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 
@@ -18,6 +20,8 @@ struct Component::Extras {
   Event<> becameDisabled;
   /// Made for the first routine, timer or tween.
   std::unique_ptr<Lifetime> routines;
+  /// Taken from the list of those to wake as the filling is put off, for `FillInjections`.
+  std::vector<Dependency*> deferred;
 };
 
 Component::~Component() {
@@ -65,6 +69,23 @@ Lifetime& Component::Routines() {
 void Component::EndRoutines() {
   if (extras_ && extras_->routines) extras_->routines->End();
   routinesEnded_ = true;
+}
+
+void Component::DeferInjection() {
+  if (stage_ >= Stage::Awake) throw std::logic_error("A component's injection is put off only before it wakes");
+  if (injection_ != Injection::AtWake) return;
+  injection_ = Injection::Deferred;
+  // Out of the list of those to wake, whose filling then passes it by as one that needs nothing.
+  if (stage_ == Stage::ToWake) TheExtras().deferred = Global<Lifecycle>().TakeDependencies(*this);
+  Global<Lifecycle>().asleep_.deferred = true;
+}
+
+void Component::FillInjections(Container& container) {
+  if (!AwaitsInjection()) return;
+  const bool awake = injection_ == Injection::Waiting;
+  injection_ = Injection::Filled;
+  if (extras_) container.Fill(std::exchange(extras_->deferred, {}), typeid(*this));
+  if (awake) Guarded([this] { MyInitialize(); });
 }
 
 void Component::Refresh() {
@@ -127,6 +148,14 @@ void Lifecycle::Enabled(Component& component) {
   RequestFrame();
 }
 
+std::vector<Dependency*> Lifecycle::TakeDependencies(Component& component) {
+  // Mostly the last one added.
+  for (Asleep& asleep : std::views::reverse(asleep_.components)) {
+    if (asleep.component == &component) return std::exchange(asleep.dependencies, {});
+  }
+  return {};
+}
+
 void Lifecycle::Forget(Component& component) {
   if (component.stage_ == Component::Stage::ToWake) {
     component.stage_ = Component::Stage::Asleep;
@@ -139,25 +168,41 @@ void Lifecycle::Forget(Component& component) {
   }
 }
 
-void Lifecycle::BuildAndWake(const Action& build) {
-  if (building_) return build();
+void Lifecycle::BuildAndWake(const Action& build, Container* from) {
   // What was added outside any builder stays for a later waking; what the builder adds comes after it.
   const size_t others = asleep_.components.size(), otherContexts = asleep_.contexts.size();
+  if (building_) {
+    build();
+    if (from) FillAsleep(others, *from);
+    return;
+  }
   Batch built;
   {
     building_ = true;
     const Subscription leave([&] {
       building_ = false;
-      const auto from = asleep_.components.begin() + static_cast<ptrdiff_t>(others);
-      built.components.assign(std::make_move_iterator(from), std::make_move_iterator(asleep_.components.end()));
-      asleep_.components.erase(from, asleep_.components.end());
+      const auto first = asleep_.components.begin() + static_cast<ptrdiff_t>(others);
+      built.components.assign(std::make_move_iterator(first), std::make_move_iterator(asleep_.components.end()));
+      asleep_.components.erase(first, asleep_.components.end());
       const auto contextsFrom = asleep_.contexts.begin() + static_cast<ptrdiff_t>(otherContexts);
       built.contexts.assign(std::make_move_iterator(contextsFrom), std::make_move_iterator(asleep_.contexts.end()));
+      built.deferred = asleep_.deferred;
+      if (asleep_.components.empty()) asleep_.deferred = false;
       asleep_.contexts.erase(contextsFrom, asleep_.contexts.end());
     });
     build();
+    if (from) FillAsleep(others, *from);
   }
   Wake(std::move(built));
+}
+
+void Lifecycle::FillAsleep(size_t first, Container& from) {
+  for (size_t i = first; i < asleep_.components.size(); ++i) {
+    Asleep& asleep = asleep_.components[i];
+    // What puts its filling off has taken its members out already.
+    if (!asleep.component || asleep.dependencies.empty()) continue;
+    from.Fill(std::exchange(asleep.dependencies, {}), typeid(*asleep.component));
+  }
 }
 
 void Lifecycle::Wake(Batch batch) {
@@ -178,7 +223,19 @@ void Lifecycle::Wake(Batch batch) {
     component.node_.Context().Fill(asleep.dependencies, typeid(component));
   }
   for (const auto& context : batch.contexts) context->NotifyInjected();
-  for (const Asleep& asleep : batch.components) Guarded([&] { asleep.component->MyInitialize(); });
+  // Most batches hold nothing that puts its filling off, and then none is looked at.
+  if (batch.deferred) {
+    for (const Asleep& asleep : batch.components) {
+      Component& component = *asleep.component;
+      if (component.injection_ == Component::Injection::Deferred) {
+        component.injection_ = Component::Injection::Waiting;
+      } else {
+        Guarded([&] { component.MyInitialize(); });
+      }
+    }
+  } else {
+    for (const Asleep& asleep : batch.components) Guarded([&] { asleep.component->MyInitialize(); });
+  }
   for (const Asleep& asleep : batch.components) asleep.component->stage_ = Component::Stage::Awake;
   for (const Asleep& asleep : batch.components) asleep.component->Refresh();
   for (const auto& context : batch.contexts) context->Initialize();
@@ -299,6 +356,6 @@ void Lifecycle::TellQuit(Node& root) {
   Tell(root, [](Component& component) { component.OnQuit(); });
 }
 
-void scene_detail::BuildAndWake(const Action& build) { Global<Lifecycle>().BuildAndWake(build); }
+void scene_detail::BuildAndWake(const Action& build, Container* from) { Global<Lifecycle>().BuildAndWake(build, from); }
 
 }  // namespace zedivi::inline engine

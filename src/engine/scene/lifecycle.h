@@ -18,7 +18,8 @@ class Lifecycle : public Lifetime {
   void Enabled(Component& component);
   void Doomed(Node& node) { doomed_.emplace_back(node); }
 
-  void BuildAndWake(const Action& build);
+  /// Fills what it builds from `from`, if it is given, in place of the nodes' contexts.
+  void BuildAndWake(const Action& build, Container* from = nullptr);
   /// Cancels, disables, disposes and notifies a subtree. It may then be freed.
   void TearDown(Node& root);
   /// Calls a hook on the created components of a subtree's active nodes.
@@ -45,10 +46,16 @@ class Lifecycle : public Lifetime {
   struct Batch {
     std::vector<Asleep> components;
     std::vector<Ref<Container>> contexts;
+    /// Whether one of them may have put its filling off, so that its waking looks at each.
+    bool deferred = false;
   };
 
+  /// Fills the components still to wake from the `first`th on.
+  void FillAsleep(size_t first, Container& from);
   /// Takes a component out of the lists that hold it.
   void Forget(Component& component);
+  /// What the construction of a component still to wake gathered, which its waking then need not fill.
+  std::vector<Dependency*> TakeDependencies(Component& component);
   void Wake(Batch batch);
   void WakeStragglers();
   void RunStarts();

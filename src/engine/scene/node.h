@@ -57,6 +57,7 @@ class Node final : public Lifetime {
     Construction construction(*this);
     T* component = new T(std::forward<Args>(args)...);
     Adopt(component, construction);
+    if constexpr (std::is_convertible_v<T*, IInjectable*>) component->DeferInjection();
     return *component;
   }
 
@@ -181,25 +182,37 @@ class Node final : public Lifetime {
 };
 
 namespace scene_detail {
-void BuildAndWake(const Action& build);
+void BuildAndWake(const Action& build, Container* from);
+
+template <class Builder>
+decltype(auto) Instantiate(Builder&& build, Container* from) {
+  using Built = decltype(build());
+  if constexpr (std::is_void_v<Built>) {
+    BuildAndWake([&] { build(); }, from);
+  } else if constexpr (std::is_reference_v<Built>) {
+    std::remove_reference_t<Built>* built = nullptr;
+    BuildAndWake([&] { built = &build(); }, from);
+    return *built;
+  } else {
+    std::optional<Built> built;
+    BuildAndWake([&] { built.emplace(build()); }, from);
+    return Built(std::move(*built));
+  }
 }
+}  // namespace scene_detail
 
 /// Runs a builder, then injects and wakes all that it added, and returns what the builder returned. Inside another
 /// builder the waking is left to the outer one. What is added outside any builder wakes later in the frame.
 template <class Builder>
 decltype(auto) Instantiate(Builder&& build) {
-  using Built = decltype(build());
-  if constexpr (std::is_void_v<Built>) {
-    scene_detail::BuildAndWake([&] { build(); });
-  } else if constexpr (std::is_reference_v<Built>) {
-    std::remove_reference_t<Built>* built = nullptr;
-    scene_detail::BuildAndWake([&] { built = &build(); });
-    return *built;
-  } else {
-    std::optional<Built> built;
-    scene_detail::BuildAndWake([&] { built.emplace(build()); });
-    return Built(std::move(*built));
-  }
+  return scene_detail::Instantiate(std::forward<Builder>(build), nullptr);
+}
+
+/// The same, but what the builder added is filled from `container`, not from its nodes' contexts; what puts its
+/// filling off still waits for its own.
+template <class Builder>
+decltype(auto) Instantiate(Container& container, Builder&& build) {
+  return scene_detail::Instantiate(std::forward<Builder>(build), &container);
 }
 
 }  // namespace zedivi::inline engine

@@ -68,6 +68,11 @@ void ChatMessageExposer::Highlight(bool highlight) {
 
 Task<> ChatMessageExposer::OnClickAsync(CancellationToken token) const { co_await button->onClick.NextAsync(token); }
 
+void ChatEmojiExposer::Inject(Container& context) {
+  FillInjections(context);
+  button->FillInjections(context);
+}
+
 void ChatEmojiExposer::SetSmileyId(int smileyId, std::string smileyText) {
   id_ = smileyId;
   text->SetText(std::move(smileyText));
@@ -112,6 +117,8 @@ Node& BuildChatEmoji(Node& parent) {
   auto& cell = root.Add<ChatEmojiExposer>();
   cell.view = root;
   cell.button = ui::TextButton(root, "Button", "", ButtonLook::Secondary, Stretch());
+  // The grid fills it, through the cell.
+  cell.button->DeferInjection();
   cell.text = cell.button->label;
   cell.text->SetFontSize(44);
   cell.text->SetRich(true);

@@ -34,10 +34,11 @@ class ChatMessageExposer final : public Component, public lists::IGetRootRectTra
   int id_ = 0;
 };
 
-/// One emoji of the chat's grid.
-class ChatEmojiExposer final : public Component {
+/// One emoji of the chat's grid, whose button's injections the grid fills as it makes the cell.
+class ChatEmojiExposer final : public Component, public lists::IGetViewExposer, public IInjectable {
  public:
-  Node& Views() const { return *view; }
+  Node& Views() const override { return *view; }
+  void Inject(Container& context) override;
   int Id() const { return id_; }
   ui::IBaseButton& Button() const { return *button; }
   void SetSmileyId(int smileyId, std::string smileyText);

@@ -38,8 +38,8 @@ void ElasticScrollScript::Init(int nb, int start) {
 
   barListeners_.Renew();
   if (auto* bar = dynamic_cast<ElasticScrollBarScript*>(HorizontalBar())) {
-    bar->BeginDrag.Connect(barListeners_, [this] { Grab(); });
-    bar->EndDrag.Connect(barListeners_, [this] { OnEndDragScrollBar(); });
+    bar->BeginDrag.Connect(barListeners_, [this](const PointerEvent& event) { Grab(event); });
+    bar->EndDrag.Connect(barListeners_, [this](const PointerEvent& event) { OnEndDragScrollBar(event); });
     bar->ElasticReposition.Connect(barListeners_, [this] { GoToNearest(); });
   }
 }
@@ -48,15 +48,18 @@ void ElasticScrollScript::GoToNearest() {
   if (!possiblePoints_.empty()) LerpToPoint(FindNearest(Position().x));
 }
 
-void ElasticScrollScript::OnBeginDrag(const PointerEvent& event) {
-  Grab();
-  ScrollView::OnBeginDrag(event);
-}
+void ElasticScrollScript::OnBeginDrag(const PointerEvent& event) { Grab(event); }
 
 void ElasticScrollScript::OnEndDrag(const PointerEvent& event) {
   if (!IsDragging()) return;
   ScrollView::OnEndDrag(event);
   Settle(false);
+}
+
+void ElasticScrollScript::OnEndDragScrollBar(const PointerEvent& event) {
+  if (!IsDragging()) return;
+  ScrollView::OnEndDrag(event);
+  Settle(true);
 }
 
 // A free movement would leave it between two pages.
@@ -69,9 +72,10 @@ void ElasticScrollScript::OnFocus(bool focused) {
   if (!focused && dragging) OnEndDrag({});
 }
 
-void ElasticScrollScript::Grab() {
+void ElasticScrollScript::Grab(const PointerEvent& event) {
   StopAllRoutines();
   StartScroll.Invoke();
+  ScrollView::OnBeginDrag(event);
   startH_ = Position().x;
   currentPointIndex_ = FindNearest(startH_);
   dragging = true;

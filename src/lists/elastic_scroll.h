@@ -9,19 +9,20 @@
 
 namespace zedivi::lists {
 
-/// A carousel's scroll bar, which tells how it is handled.
+/// A carousel's scroll bar, which tells how it is handled. A drag's start and end carry the bar's pointer, which a
+/// listener may ignore.
 class ElasticScrollBarScript final : public ScrollBar {
  public:
   ElasticScrollBarScript() : ScrollBar(BarDirection::Horizontal) {}
 
   Event<> ElasticReposition;
-  Event<> BeginDrag;
-  Event<> EndDrag;
+  Event<PointerEvent> BeginDrag;
+  Event<PointerEvent> EndDrag;
 
  private:
   void OnPointerUp(const PointerEvent&) override { ElasticReposition.Invoke(); }
-  void OnBeginDrag(const PointerEvent&) override { BeginDrag.Invoke(); }
-  void OnEndDrag(const PointerEvent&) override { EndDrag.Invoke(); }
+  void OnBeginDrag(const PointerEvent& event) override { BeginDrag.Invoke(event); }
+  void OnEndDrag(const PointerEvent& event) override { EndDrag.Invoke(event); }
 };
 
 /// The width of a canvas that follows the screen's height, in its units: the reference's height over the screen's
@@ -42,7 +43,9 @@ class ElasticScrollScript final : public ScrollView {
   void GoToNext() { Turn(1); }
   void GoToPrevious() { Turn(-1); }
   void OnScrollBarBeginDrag() const { StartScroll.Invoke(); }
-  void OnEndDragScrollBar() { Settle(true); }
+  /// The end of a drag of the bar: the nearest page, without the turn of at least one page that a drag of the content
+  /// makes.
+  void OnEndDragScrollBar(const PointerEvent& event);
   int CurrentIndex() const { return currentPointIndex_; }
 
   /// Each is shown while there is a page in its direction. Both may be empty.
@@ -67,7 +70,8 @@ class ElasticScrollScript final : public ScrollView {
   void OnEndDrag(const PointerEvent& event) override;
   void OnWheel(const PointerEvent& event) override;
   void OnFocus(bool focused) override;
-  void Grab();
+  /// A drag of the content or of the bar begins, with its pointer.
+  void Grab(const PointerEvent& event);
   void Settle(bool scrollBar);
   void Turn(int pages);
   int FindNearest(float position) const;

@@ -171,8 +171,8 @@ class AInfiniteScrollScript : public Component {
     return inside.x * direction.x + inside.y * direction.y < 0 &&
            inside.x * inside.x + inside.y * inside.y > squaredDelta_;
   }
-  /// `deltaTolerance` squared, so that no distance needs a square root.
-  float squaredDelta_ = 1;
+  /// `deltaTolerance` squared, so that no distance needs a square root; until the start, any overshoot counts.
+  float squaredDelta_ = 0;
 };
 
 }  // namespace zedivi::lists

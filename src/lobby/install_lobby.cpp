@@ -106,6 +106,7 @@ void AddScreens(LobbyParts& parts) {
   parts.rooms = BuildRooms(*parts.screens, host, *parts.gameMode, *parts.logic);
   parts.chooser = BuildGameModePanel(*parts.screens, *parts.gameMode);
   parts.root.Context().BindInstance(*parts.chooser.panel);
+  parts.logic->SendGrandSlamInformation.Connect(*parts.rooms, &RoomsScreenScript::ReceiveGrandSlamInfo);
   parts.logic->SendGrandSlamInformation.Connect(*parts.chooser.panel,
                                                 &CanvasGameModelPanelScript::ReceiveGrandSlamInfo);
   parts.top = BuildTopMenu(*parts.screens, host);

@@ -508,6 +508,75 @@ TEST_F(ListInput, ADragOfTheCarouselsBarLandsOnTheNearestPage) {
   EXPECT_EQ(starts, 1);
 }
 
+// Held, the bar holds the carousel as a drag of its content does: the wheel turns no page meanwhile, and the focus lost
+// ends the drag on a page, which the bar's release that follows leaves.
+TEST_F(ListInput, TheCarouselsBarHeldHoldsTheCarousel) {
+  Ref<ElasticScrollScript> carousel;
+  Ref<ElasticScrollBarScript> bar;
+  Open([&](Node& scene) {
+    Node& window = AddListWindow(scene, "Carousel", Centered({400, 200}));
+    carousel = window.Add<ElasticScrollScript>();
+    carousel->content = window.AddChild("Content", LeftBand(1600));
+    carousel->DistanceBetweenObject = 400;
+    Node& track = scene.AddChild("Track", Centered({0, 150}, {400, 24}));
+    bar = track.Add<ElasticScrollBarScript>();
+    bar->handle = Plate(track, "Handle", theme::kRowShape, Stretch()).GetNode();
+    carousel->SetHorizontalBar(bar.Get());
+  });
+  carousel->Init(4, 1);
+  RunFor(1s);
+  IDragHandler& handle = *bar;
+  handle.OnBeginDrag({});
+  EXPECT_TRUE(carousel->IsDragging());
+  player.Wheel("Carousel", 1);
+  RunFor(1s);
+  EXPECT_EQ(carousel->CurrentIndex(), 1);
+  // Half a page on, then the focus goes: a drag's end turns at least one page.
+  bar->SetValue(0.5f);
+  player.Focus(false);
+  player.Focus(true);
+  RunFor(2s);
+  EXPECT_FALSE(carousel->IsDragging());
+  EXPECT_EQ(carousel->CurrentIndex(), 2);
+  handle.OnEndDrag({});
+  RunFor(2s);
+  EXPECT_EQ(carousel->CurrentIndex(), 2);
+  EXPECT_NEAR(carousel->Position().x, 2 / 3.f, 1e-4);
+}
+
+// Until the strip starts, a view gone past an end by any distance moves to the other; from then on, only one gone
+// further than the tolerance.
+TEST_F(ListInput, BeforeItsStartAStripMovesAViewGoneAnyWayPastAnEnd) {
+  Ref<Node> strip;
+  Ref<AInfiniteScrollScript<Tile>> views;
+  Open([&](Node& scene) {
+    strip = scene.AddChild("Strip", TopLeft({}, {300, 100}));
+    strip->SetActive(false);
+    views = strip->Add<AInfiniteScrollScript<Tile>>();
+    views->teleportFirst = strip->AddChild("First", TopLeft({}, {}));
+    views->teleportLast = strip->AddChild("Last", TopLeft({300, 0}, {}));
+    for (int i = 0; i < 3; ++i) {
+      Tile& tile = BuildTile(strip->AddChild("Tile", TopLeft({100.f * static_cast<float>(i), 0}, {100, 100})));
+      tile.ExposedTransform = tile.GetNode();
+      views->items.emplace_back(tile);
+    }
+  });
+  int moved = 0;
+  views->OnRepositionedLast.Connect(owner, [&] { ++moved; });
+  const auto overshoot = [&](float by) {
+    views->items.front()->ExposedTransform->SetWorldPosition(views->teleportFirst->WorldPosition() - Vec2{by, 0});
+    views->CheckForRepositionning();
+  };
+  overshoot(0.5f);
+  EXPECT_EQ(moved, 1);
+  strip->SetActive(true);
+  Frames(2);
+  overshoot(0.5f);
+  EXPECT_EQ(moved, 1);
+  overshoot(1.5f);
+  EXPECT_EQ(moved, 2);
+}
+
 TEST_F(ListInput, TheCustomBarJumpsGlidesAndMarksAnElement) {
   Ref<CustomScrollBar<Gifts>> bar;
   Open([&](Node& scene) {

@@ -148,7 +148,7 @@ TEST_F(LobbyTest, AFewPagesServeALongListAtAnyWindowSize) {
 }
 
 // The carousel pages as its pager says: the pager's page lights the dot and shows the arrows, the arrows and the dots
-// turn the pager, and a tap on a room beside the middle one glides there.
+// turn the pager, and a tap on a room beside the middle one glides there. The variant's tab is marked from the first.
 TEST_F(LobbyTest, TheRoomsCarouselPagesThroughItsPager) {
   ShowRooms({Room(1, 10), Room(2, 20), Room(3, 30)});
   auto* pager = The<RoomsScreenScript>().canvas->RoomList->GetNode().Get<lists::ElasticScrollScript>();
@@ -163,6 +163,7 @@ TEST_F(LobbyTest, TheRoomsCarouselPagesThroughItsPager) {
     }
     return dots;
   };
+  EXPECT_TRUE(The<RoomsScreenScript>().canvas->ModeMenuAnimator->ZediviModeSelectedGet()) << "its tab, at once";
   player.Tap("Dot0");
   EXPECT_EQ(CentredPage(), "Friendly|Play|Buy-in|10|Prize|20|");
   EXPECT_EQ(lit(), "*..");
@@ -215,7 +216,7 @@ TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
 
   using Information = progression::GrandSlamInformation;
   const Information::GrandSlamConfig slam{"7", 1, {kZedivi}, {{kZedivi, Information::UserStatus::CanBuyTicket}}, 20};
-  The<RoomsScreenScript>().ReceiveGrandSlamInfo({slam, static_cast<float>(RealTime().count())});
+  The<LobbyLogicScript>().SendGrandSlamInformation.Invoke({slam, static_cast<float>(RealTime().count())});
   ShowRooms(rooms);
   EXPECT_THAT(CentredPage(), testing::MatchesRegex("Zedivi Grand Slam.Take part.Ends in.*"));
   const auto notice = [&] {

@@ -49,7 +49,7 @@ void CanvasRoomsScript::ShowRooms() {
   if (!Config->GetBoolean(kConnectionAvailableKey)) return;
   for (const auto& node : Content) node->SetActive(HasRoomsToShow());
   spinner_->ShowSpinner(GameMode->RequestingRooms());
-  if (!HasRoomsToShow() || !IsActiveAndEnabled()) return;
+  if (!HasRoomsToShow()) return;
   AnimatorOperation();
   LayOutRooms();
 }
@@ -73,7 +73,10 @@ void CanvasRoomsScript::ChangeModeAnimation() {
 }
 
 void CanvasRoomsScript::AnimatorOperation() {
-  if (!ModeMenuAnimator->GetNode().IsActiveInHierarchy()) return;
+  // Enabled, not yet awake: at the screen's first showing the strip's animator wakes after the screen, and its first
+  // variant must still be set.
+  const Animator& animator = *ModeMenuAnimator->animator;
+  if (!animator.IsEnabled() || !animator.GetNode().IsActiveInHierarchy()) return;
   switch (GameMode->CurrentVariantId()) {
     case kZedivi: return ModeMenuAnimator->ZediviModeSelectedSetTrue();
     case kCoinche: return ModeMenuAnimator->CoincheModeSelectedSetTrue();
@@ -109,7 +112,7 @@ int CanvasRoomsScript::GetStartIndexRoomConfigs(const Rooms& rooms) const {
         std::ranges::find(rooms, persistentData_->ForceRoomConfigIdToSearch, &GameRoomConfig5::RoomConfigId);
     index = room == rooms.end() ? -1 : room - rooms.begin();
   }
-  if (index == -1) index = std::max(0, Config->GetInt(lobby::kStartRoomKey));
+  if (index == -1) index = Config->GetInt(lobby::kStartRoomKey);
   return std::min<int>(index, std::ssize(rooms) - 1);
 }
 
@@ -133,7 +136,7 @@ void CanvasRoomsScript::ResetRooms() {
   for (const auto& animator : RoomPagesAnimators) animator->ResetSet();
 }
 
-void CanvasRoomsScript::GoToGame() {
+void CanvasRoomsScript::GoToGame(int /*roomConfigId*/) {
   if (!Config->GetBoolean(kOnlineModeKey)) return LoadInGameScene();
   if (!RoomScrollPanelReceiver->IsActiveAndEnabled()) return;
   RoomScrollPanelReceiver->GoToGameSet();
@@ -154,18 +157,13 @@ void RoomsScreenScript::HandleOnRoomConfigsReceived() {
   if (canvas) canvas->HandleOnRoomConfigsReceived();
 }
 
-void RoomsScreenScript::MyInitialize() {
-  grandSlams_->Subscribe(
-      *this, [this](const std::shared_ptr<progression::GrandSlamInformation>& info) { ReceiveGrandSlamInfo(*info); });
-}
-
 void RoomsScreenScript::ReceiveGrandSlamInfo(const progression::GrandSlamInformation& info) {
   if (canvas) return canvas->ReceiveGrandSlamInfo(info);
   grandSlam_ = info;
 }
 
-void RoomsScreenScript::GoToGame() {
-  if (canvas) return canvas->GoToGame();
+void RoomsScreenScript::GoToGame(int roomConfigId) {
+  if (canvas) return canvas->GoToGame(roomConfigId);
   // The rooms have never shown, so their carousel cannot lead there.
   if (!MainConfig().GetBoolean(kOnlineModeKey)) Scenes().Load(Const::LevelInGame);
 }

@@ -9,7 +9,7 @@
 #include "foundation/components/component_disposable.h"
 #include "lobby/rooms/game_mode.h"
 #include "lobby/rooms/room_list.h"
-#include "progression/grand_slam/grand_slam_streams.h"
+#include "progression/grand_slam.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
 
@@ -28,9 +28,13 @@ class CanvasRoomsScript final : public ComponentDisposable {
   void ReceiveGrandSlamInfo(const progression::GrandSlamInformation& info);
   void OnRoomClicked(protocol::GameRoomConfig5 roomClicked, int indexClicked, int roomType);
   void ResetRooms();
+  // What the carousel and the panel tell the scene; the screen needs nothing of them.
+  void OnStartRoomsScroll() {}
+  void OnEndRoomsScroll() {}
+  void HiddenAnimationOver() {}
 
-  // The way to the table.
-  void GoToGame();
+  // The way to the table. Any room leads there the same way.
+  void GoToGame(int roomConfigId);
   void MenuTopHiddenHandler();
   void LoadInGameScene();
 
@@ -82,15 +86,14 @@ class CanvasRoomsScript final : public ComponentDisposable {
 };
 
 /// The rooms' screen as the lobby holds it from its start. The screen is built at its first showing; until then, what
-/// it hears is kept (the Grand Slam's information, from the Grand Slam) or has no use (it lays out the rooms as it
-/// shows).
+/// the lobby tells it is kept (the Grand Slam's information) or has no use (it lays out the rooms as it shows).
 class RoomsScreenScript final : public Component {
  public:
   void HandleOnModeShowSet();
   void HandleOnRoomConfigsReceived();
   void ReceiveGrandSlamInfo(const progression::GrandSlamInformation& info);
   /// Offline the table loads at once; online the rooms lead there, while their carousel shows.
-  void GoToGame();
+  void GoToGame(int roomConfigId);
   void MenuTopHiddenHandler();
   /// Whether the carousel shows, which then waits for the felt before it leads to the table.
   bool CarouselShows() const;
@@ -105,9 +108,6 @@ class RoomsScreenScript final : public Component {
  private:
   friend void BuildRoomsCanvas(Node& root, RoomsScreenScript& screen, GameModeScript& gameMode,
                                LobbyLogicScript& logic);
-  void MyInitialize() override;
-
-  Inject<progression::ICurrentGrandSlamInfoStream> grandSlams_;
   std::optional<progression::GrandSlamInformation> grandSlam_;
 };
 

@@ -95,6 +95,8 @@ void BuildCarousel(Node& panel, CanvasRoomsScript& canvas) {
   BuildArrows(dots.GetNode(), scroll);
   scroll.PosIndexScroll.Connect(dots, &lists::PointScrollBarScript::SetSelected);
   scroll.PosIndexScroll.Connect(canvas, &CanvasRoomsScript::ReceiveRoomIndexSelected);
+  scroll.StartScroll.Connect(canvas, &CanvasRoomsScript::OnStartRoomsScroll);
+  scroll.EndScroll.Connect(canvas, &CanvasRoomsScript::OnEndRoomsScroll);
   dots.GoToIndexEvent.Connect(scroll, &ElasticScrollScript::GoToIndex);
   for (int i = 0; i < kPageViews; ++i) {
     auto& page = BuildRoomPage(scroll.content->AddChild("Room", At({0, 0.5f}, {}, kRoomPageSize)));
@@ -152,6 +154,7 @@ void BuildRoomsCanvas(Node& root, RoomsScreenScript& screen, GameModeScript& gam
   events->OnBaseLayerShowRoomsScrollPanelDoneEnter.Connect(*canvas.RoomList,
                                                            &HorizontalRoomListManagerScript::GoToSpecificRoomIfNeeded);
   events->OnBaseLayerLoadInGameEnter.Connect(canvas, &CanvasRoomsScript::LoadInGameScene);
+  events->OnBaseLayerCloseRoomMenuExit.Connect(canvas, &CanvasRoomsScript::HiddenAnimationOver);
 
   screen.canvas = canvas;
   screen.events = events;

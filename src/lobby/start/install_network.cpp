@@ -154,11 +154,11 @@ void AddRoomAssignment(LobbyParts& parts) {
   joined.GameServerConfigKnown.Connect(*parts.configureGameServer, &ConfigureGameServerScript::Configure);
   joined.GoToGame.Connect(spinner, [&spinner] { spinner.ShowSpinner(false); });
   // The Grand Slam's popup, while it is up, takes its own seat to the table; else the rooms lead there.
-  joined.GoToGame.Connect(*parts.rooms, [&root = parts.root, rooms = parts.rooms] {
+  joined.GoToGame.Connect(*parts.rooms, [&root = parts.root, rooms = parts.rooms](int32_t roomConfigId) {
     const auto* panel = root.Context().TryResolve<progression::GrandSlamPopupPanel>();
     auto* grandSlam = panel ? panel->IfBuilt() : nullptr;
     if (grandSlam && grandSlam->GetNode().IsActiveInHierarchy()) return grandSlam->JoinGameOK();
-    rooms->GoToGame();
+    rooms->GoToGame(roomConfigId);
   });
   leadsToTable(AddFor<CreatePrivateGameRoomOKMessageActionHandlerScript>(node, LobbyMessenger()));
 

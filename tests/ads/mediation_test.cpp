@@ -12,8 +12,11 @@
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/config_loader.h"
 #include "foundation/platform/version.h"
+#include "sdk/kits.h"
 #include "standin/kits/simulated_ad_network.h"
+#include "standin/kits/simulated_device.h"
 #include "support/engine_test.h"
 
 namespace zedivi::ads::mediation {
@@ -36,9 +39,25 @@ std::vector<uint8_t> ListOf(const std::vector<std::pair<std::string, Category>>&
   return bytes;
 }
 
-class Mediation : public EngineTest {
+/// Sets the device's model as its kit reports it.
+void UseModel(const std::string& model) {
+  auto hardware = std::make_shared<standin::SimulatedDeviceHardware>();
+  hardware->model = model;
+  sdk::Kits::Current().Use<sdk::IDeviceHardware>(hardware);
+}
+
+/// The package folder that the device list is read from, made before the application that is given it.
+struct PackageFolder {
+  TemporaryFolder package;
+};
+
+class Mediation : protected PackageFolder, public EngineTest {
  protected:
-  Mediation() {
+  Mediation() : EngineTest(package.Path()) { Configure(); }
+
+  /// The shipped settings, with the adapter's own, for this application.
+  static void Configure() {
+    UseMainConfig(LoadConfig(DefaultAssetFolder() / "config.json"));
     auto& settings = MainConfig();
     settings.SetString(kBannerAdUnitKey, "banner");
     settings.SetString(kInterstitialAdUnitKey, "interstitial");
@@ -61,8 +80,8 @@ class Mediation : public EngineTest {
 
   void Start(const std::vector<uint8_t>& list, Container& adapter, standin::SimulatedAdNetwork& kit) {
     WriteFile(package.Path() / DeviceCapability::FileName, list);
+    UseModel("Phone 7");
     adapter.Bind<AppLovinConfig>(std::ref(MainConfig()), std::ref(kit), home.Path());
-    adapter.Bind<DeviceCapability>(package.Path(), std::string("Phone 7"));
     adapter.Bind<AppLovinInitializationService>();
     adapter.Bind<AppLovinInitializedStream>();
     adapter.Start();
@@ -73,7 +92,6 @@ class Mediation : public EngineTest {
   }
   initialization::IAdInitializationService& Service() { return Service(context); }
 
-  TemporaryFolder package;
   standin::SimulatedAdNetwork network;
   Container context;
 };
@@ -289,6 +307,9 @@ TEST_F(Mediation, ACachedCategoryDecidesTheStart) {
       {1, 1, {"banner", "interstitial", "rewarded"}},
   };
   for (const auto& [category, starts, units] : cases) {
+    // Each start is a new run of the game, which knows no category yet.
+    Restart();
+    Configure();
     Prefs().SetString(kDeviceCapabilityVersionKey, ApplicationVersion());
     Prefs().SetInt(kDeviceCapabilityResultKey, category);
     standin::SimulatedAdNetwork kit;
@@ -304,28 +325,31 @@ TEST_F(Mediation, ACachedCategoryDecidesTheStart) {
   }
 }
 
-class DeviceList : public EngineTest {
+class DeviceList : protected PackageFolder, public EngineTest {
  protected:
-  Category Lookup(const std::string& model) {
-    DeviceCapability capability(package.Path(), model);
-    return Await(capability.GetDeviceCategory());
-  }
+  DeviceList() : EngineTest(package.Path()) {}
 
-  TemporaryFolder package;
+  /// The category that a new run of the game on a new installation finds for the model.
+  Category Lookup(const std::string& model) {
+    Restart();
+    Prefs().DeleteAll();
+    UseModel(model);
+    return Await(DeviceCapability::GetDeviceCategory());
+  }
 };
 
 TEST_F(DeviceList, WhatTheRunKnowsIsToldAtOnceAndNeverLookedUp) {
   WriteFile(package.Path() / DeviceCapability::FileName, ListOf({{" Phone 7", Category::LowEnd}}));
-  DeviceCapability capability(package.Path(), " Phone 7");
-  EXPECT_EQ(capability.DeviceModel(), " Phone 7");
-  EXPECT_EQ(capability.GetDeviceCategorySync(), std::nullopt);
-  EXPECT_EQ(Await(capability.GetDeviceCategory()), Category::LowEnd);
-  EXPECT_EQ(capability.GetDeviceCategorySync(), Category::LowEnd);
+  UseModel(" Phone 7");
+  EXPECT_EQ(DeviceCapability::DeviceModel(), " Phone 7");
+  EXPECT_EQ(DeviceCapability::GetDeviceCategorySync(), std::nullopt);
+  EXPECT_EQ(Await(DeviceCapability::GetDeviceCategory()), Category::LowEnd);
+  EXPECT_EQ(DeviceCapability::GetDeviceCategorySync(), Category::LowEnd);
   // A category made known wins over the one cached for this version.
-  DeviceCapability told(package.Path(), " Phone 7");
-  told.SetDeviceClassificationSyncIfAvailable(Category::Excluded);
-  EXPECT_EQ(Await(told.GetDeviceCategory()), Category::Excluded);
-  EXPECT_EQ(told.DeviceClassificationSyncIfAvailable(), Category::Excluded);
+  Restart();
+  DeviceCapability::SetDeviceClassificationSyncIfAvailable(Category::Excluded);
+  EXPECT_EQ(Await(DeviceCapability::GetDeviceCategory()), Category::Excluded);
+  EXPECT_EQ(DeviceCapability::DeviceClassificationSyncIfAvailable(), Category::Excluded);
 }
 
 TEST_F(DeviceList, FindsTheModelByLengthAndDigest) {
@@ -344,11 +368,7 @@ TEST_F(DeviceList, FindsTheModelByLengthAndDigest) {
       {"Phone 9", Category::Other},
       {std::string(300, 'x'), Category::Other},
   };
-  for (const auto& [model, category] : cases) {
-    Prefs().DeleteAll();
-    EXPECT_EQ(Lookup(model), category) << model.substr(0, 10);
-  }
-  Prefs().DeleteAll();
+  for (const auto& [model, category] : cases) EXPECT_EQ(Lookup(model), category) << model.substr(0, 10);
   Lookup("Phone 7");
   EXPECT_EQ(Prefs().GetString(kDeviceCapabilityVersionKey), ApplicationVersion());
   EXPECT_EQ(Prefs().GetInt(kDeviceCapabilityResultKey), 9);

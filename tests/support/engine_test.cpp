@@ -15,7 +15,10 @@ TemporaryFolder::~TemporaryFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-EngineTest::EngineTest() : host({.dataFolder = home.Path(), .assetFolder = DefaultAssetFolder()}) {
+EngineTest::EngineTest() : EngineTest(DefaultAssetFolder()) {}
+
+EngineTest::EngineTest(const std::filesystem::path& assetFolder)
+    : host({.dataFolder = home.Path(), .assetFolder = assetFolder}) {
   SetLogPrinted(std::getenv("ZEDIVI_LOG") != nullptr);
   listening_ = ListenToLog([this](const LogLine& line) {
     logged.push_back(line);

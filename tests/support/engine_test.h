@@ -29,6 +29,8 @@ class TemporaryFolder {
 class EngineTest : public testing::Test {
  protected:
   EngineTest();
+  /// Over the package files of that folder in place of the shipped ones.
+  explicit EngineTest(const std::filesystem::path& assetFolder);
   ~EngineTest() override;
   /// Ends the application, while the members of a derived fixture still exist.
   void TearDown() override;

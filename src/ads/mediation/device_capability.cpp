@@ -1,15 +1,22 @@
 #include "ads/mediation/device_capability.h"
 
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/async/worker.h"
+#include "engine/core/application.h"
+#include "engine/core/global.h"
+#include "engine/core/lifetime.h"
 #include "engine/core/log.h"
 #include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
+#include "engine/rx/subject.h"
 #include "foundation/platform/version.h"
+#include "sdk/device.h"
+#include "sdk/kits.h"
 
 namespace zedivi::ads::mediation {
 namespace {
@@ -22,10 +29,26 @@ struct Lookup {
   std::string readError;
 };
 
+/// The classification's state, which ends with the application.
+struct State final : Lifetime {
+  /// The category once known in this run.
+  std::optional<Category> known;
+  /// Gives the shared lookup's answer to every ask, also to those that come after it.
+  ReplaySubject<Category> result;
+  /// Guards the start of the one lookup.
+  std::mutex LockObj;
+  bool loading = false;
+};
+
+State& TheState() { return Global<State>(); }
+
 }  // namespace
 
-DeviceCapability::DeviceCapability(std::filesystem::path packageFolder, std::string deviceModel)
-    : packageFolder_(std::move(packageFolder)), deviceModel_(std::move(deviceModel)) {}
+std::optional<Category> DeviceCapability::DeviceClassificationSyncIfAvailable() { return TheState().known; }
+
+void DeviceCapability::SetDeviceClassificationSyncIfAvailable(Category category) { TheState().known = category; }
+
+std::string DeviceCapability::DeviceModel() { return sdk::Kit<sdk::IDeviceHardware>().Model(); }
 
 int32_t DeviceCapability::Hash(const std::string& deviceText) {
   const auto digest = Md5(AsBytes(deviceText));
@@ -52,31 +75,34 @@ std::optional<Category> DeviceCapability::Scan(std::span<const uint8_t> list, co
 }
 
 Task<Category> DeviceCapability::GetDeviceCategory() {
-  if (known_) return TaskFromResult(*known_);
+  auto& state = TheState();
+  if (state.known) return TaskFromResult(*state.known);
   auto& prefs = Prefs();
   if (prefs.Has(kDeviceCapabilityVersionKey) && prefs.GetString(kDeviceCapabilityVersionKey) == ApplicationVersion()) {
-    known_ = static_cast<Category>(prefs.GetInt(kDeviceCapabilityResultKey, static_cast<int>(Category::Other)));
-    result_.OnNext(*known_);
-    return TaskFromResult(*known_);
+    state.known = static_cast<Category>(prefs.GetInt(kDeviceCapabilityResultKey, static_cast<int>(Category::Other)));
+    state.result.OnNext(*state.known);
+    return TaskFromResult(*state.known);
   }
   {
-    const std::lock_guard lock(LockObj);
-    if (!std::exchange(loading_, true)) GetDeviceCategoryImpl().Forget(*this);
+    const std::lock_guard lock(state.LockObj);
+    if (!std::exchange(state.loading, true)) GetDeviceCategoryImpl().Forget(state);
   }
-  return result_.FirstAsync();
+  return state.result.FirstAsync();
 }
 
 Task<void> DeviceCapability::GetDeviceCategoryImpl() {
-  known_ = co_await LoadFromFile();
-  result_.OnNext(*known_);
+  const Category category = co_await LoadFromFile();
+  auto& state = TheState();
+  state.known = category;
+  state.result.OnNext(category);
 }
 
 Task<Category> DeviceCapability::LoadFromFile() {
   auto& prefs = Prefs();
   prefs.Delete(kDeviceCapabilityVersionKey);
   prefs.Delete(kDeviceCapabilityResultKey);
-  const auto path = packageFolder_ / FileName;
-  const std::string model = deviceModel_;
+  const auto path = TheHost().Settings().assetFolder / FileName;
+  const std::string model = DeviceModel();
   const Lookup lookup = co_await OnWorker([path, model] {
     Lookup result;
     std::vector<uint8_t> list;

@@ -30,7 +30,7 @@ void AppLovinInitializationService::SetKeywords(const std::vector<std::string>& 
 void AppLovinInitializationService::InitializeController() {
   // The device's classification starts with the container; the latest request when it is known decides, once.
   wantsToInitialize_
-      .CombineLatest(rx::FromTask([this](const CancellationToken&) { return capability_->GetDeviceCategory(); }),
+      .CombineLatest(rx::FromTask([](const CancellationToken&) { return DeviceCapability::GetDeviceCategory(); }),
                      [](bool forceLimitedDevice, Category category) { return std::pair(forceLimitedDevice, category); })
       .First()
       .Subscribe(*this, [this](const std::pair<bool, Category>& decision) {

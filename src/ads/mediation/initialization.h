@@ -69,7 +69,6 @@ class AppLovinInitializationService final : public AbstractController,
 
   Inject<AppLovinConfig> config_;
   Inject<AppLovinInitializedStream> initializedStream_;
-  Inject<DeviceCapability> capability_;
   /// One event for each request, with its `forceLimitedDevice`.
   Subject<bool> wantsToInitialize_;
   Property<std::string> userIdProperty_;

@@ -5,16 +5,12 @@
 #include "ads/mediation/event_streams.h"
 #include "ads/mediation/impression_stream.h"
 #include "ads/mediation/initialization.h"
-#include "engine/core/application.h"
 #include "engine/di/container.h"
 #include "foundation/streams/bindings.h"
-#include "sdk/device.h"
-#include "sdk/kits.h"
 
 namespace zedivi::ads::mediation {
 
 void AppLovinInstaller::InstallBindings(Container& container) {
-  container.Bind<DeviceCapability>(TheHost().Settings().assetFolder, sdk::Kit<sdk::IDeviceHardware>().Model());
   InstallBannerBindings(container);
   InstallInterstitialBindings(container);
   InstallRewardedBindings(container);

@@ -40,7 +40,6 @@ void LobbyInstaller::InstallBindings(Container& container) {
   BindStream<LobbyStartAnswerStream>(container);
   BindStream<LobbyAnnouncementStream>(container);
   BindStream<LobbyStartRequestStream>(container);
-  BindStream<GameInvitationsReceivedStream>(container);
   container.Bind<PushOpeningStream>();
   BindController<SafeAreaProviderController>(container);
   BindController<ChipsAmountController>(container);

@@ -26,8 +26,6 @@ using namespace lobby;
 
 void BuildLobbyScene(Node& root) {
   LobbyParts parts{root};
-  // The ads' wrapper subscribes before anything else of the lobby.
-  ads::LobbyAdsInstaller::InstallBindings(root.Context());
   LobbyInstaller::InstallBindings(root.Context());
   ads::StopAdsCommonInstaller::InstallBindings(root);
   // The features' web calls, each bound under its feature's interfaces.

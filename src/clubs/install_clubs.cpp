@@ -64,7 +64,6 @@ void InstallClubs(ui::ScreenHost& host) {
   shops::ClubsBoostersInfosInstallerSO::InstallBindings(context);
   // The names and pictures that the club screens ask for.
   BindStream<ClubsUserInformationRequestsStream>(context);
-  users::UserInformationsLobbyInstaller::InstallBindings(context);
 
   using ui::BindSpinnerSource;
   using ui::kHideSpinnerSource;

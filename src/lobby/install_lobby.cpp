@@ -14,6 +14,7 @@
 #include "shell/application_scripts.h"
 #include "shell/skin/skinnable.h"
 #include "signin/account/support.h"
+#include "signin/facebook/facebook_scripts.h"
 #include "signin/login_manager.h"
 #include "signin/screens/sign_in_panels.h"
 #include "signin/sign_in.h"
@@ -127,7 +128,13 @@ void AddScreens(LobbyParts& parts) {
                                                  &ui::InputDisablerScript::CleanCriticalAnimation);
 
   parts.chooser.panel->ToGameRoomEvent.Connect(navigation, &NavigationScript::ToGameRooms);
-  parts.top.menu->goToHome.Connect(navigation, &NavigationScript::ToGameMode);
+  auto& menu = *parts.top.menu;
+  menu.goToHome.Connect(navigation, &NavigationScript::ToGameMode);
+  menu.play.Connect(navigation, &NavigationScript::ToGameMode);
+  menu.increaseCriticalAnimationCount.Connect(*parts.inputDisabler,
+                                              &ui::InputDisablerScript::IncreaseCriticalAnimationCount);
+  menu.decreaseCriticalAnimationCount.Connect(*parts.inputDisabler,
+                                              &ui::InputDisablerScript::DecreaseCriticalAnimationCount);
   parts.logic->GoHome.Connect(navigation, &NavigationScript::ToGameMode);
   parts.logic->GoToEventGiftEvt.Connect(navigation, &NavigationScript::ToEventGift);
   parts.logic->GoToShop.Connect(*parts.top.menu, &CanvasLobbyMenuTopScript::GoToShop);
@@ -174,6 +181,9 @@ void InstallLobbySignIn(LobbyParts& parts) {
   manager.AtLoginEnd.Connect(*parts.logic, &LobbyLogicScript::AtLoginEnd);
   parts.top.menu->requestHelpShiftFAQ.Connect(parts.root, [&root = parts.root] {
     root.Context().Resolve<signin::SupportService>().StartFlowOpenHelpDeskFAQ();
+  });
+  parts.top.menu->shareApplication.Connect(parts.root, [&root = parts.root] {
+    root.Context().Resolve<signin::ShareApplicationOnFacebookScript>().ShareApplication();
   });
 }
 

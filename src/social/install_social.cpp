@@ -73,9 +73,6 @@ void WireMessagesCenter(ui::ScreenHost& host, MessagesCenterEntryScript& center)
 void AddDiary(ui::ScreenHost& host) {
   Container& context = host.Root().Context();
   auto& diary = InstallDiary(host);
-  context.Resolve<ILobbyStartRequestStream>().Subscribe(diary, [&diary](LobbyStartRequest request) {
-    if (request == LobbyStartRequest::News) diary.RequestDiary();
-  });
   ui::ITopBar& bar = *host.topBar;
   bar.DiaryClicked().Connect(diary, &DiaryEntryScript::Open);
   diary.updateNbUnreadNotification.Connect(diary, [&bar](int unread) { bar.ReceiveNumberDiaryNotif(unread); });
@@ -135,6 +132,7 @@ void InstallSocial(ui::ScreenHost& host) {
 
   const auto openGifts = [&center] { center.Open(MessagesCenterState::Gifts); };
   host.topBar->GiftsClicked().Connect(center, openGifts);
+  host.topBar->FriendClicked().Connect(center, [&center] { center.Open(MessagesCenterState::FriendsRequests); });
   // The free chips are earned in the gifts: the video's gift and those of the game.
   for (const char* word : {"messagecenter", "mysterygifts", "earn-free-chips"}) {
     host.Link(word).Connect(center, [openGifts](const std::string&) { openGifts(); });

@@ -166,6 +166,8 @@ class ITopBar {
   virtual Event<>& DiaryClicked() = 0;
   /// The count of unread news on the news button, hidden unless above 0.
   virtual void ReceiveNumberDiaryNotif(int n) = 0;
+  /// The bar's wishes to see the player's friends.
+  virtual Event<>& FriendClicked() = 0;
 
  protected:
   ~ITopBar() = default;

@@ -24,10 +24,12 @@
 #include "lobby/start/lobby_logic_script.h"
 #include "lobby/start/lobby_streams.h"
 #include "progression/leaderboard.h"
+#include "social/invitations/game_invitations.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/badge.h"
+#include "ui/widgets/input_disabler.h"
 #include "ui/widgets/spinner_top_most.h"
 #include "users/profile_requests.h"
 
@@ -240,9 +242,9 @@ TEST_F(LobbyTest, AGrandSlamRoomIsListedOnceKnownAndSkipsTheBuyInCheck) {
 }
 
 TEST_F(LobbyTest, AnIllFormedInvitationIsSkipped) {
-  std::vector<social::GameInvitationData> invitations;
   auto& logic = The<LobbyLogicScript>();
-  logic.gameInvitationsReceived.Connect(life, [&](const decltype(invitations)& received) { invitations = received; });
+  const auto& invitations = The<social::GameInvitationsController>().Pending();
+  ASSERT_TRUE(invitations.empty());
   const char* answer = R"([{"MissionID":3}, {"MissionID":1}, {"MissionID":1,"Parameters":"1001;r;205"},
       {"MissionID":1,"Parameters":"1001;r;;x"}, {"MissionID":1,"Parameters":"1001;r;;12"},
       {"MissionID":1,"Parameters":"1001;den;;205","ID":"a","RemainingSecs":30}])";
@@ -632,6 +634,56 @@ TEST_F(LobbyTest, TheBurgersEntriesCloseItAndGoOnThroughTheTopMenu) {
   // The rows that the clubs and the profile add are the menu's entries.
   EXPECT_EQ(burger.toClubButton->GetNode().Name(), ui::kClubsRow);
   EXPECT_EQ(burger.toOptionsButton->GetNode().Name(), ui::kOptionsRow);
+}
+
+// The competitions' row names the running event, which wins, or else any Grand Slam that the start told of.
+TEST_F(LobbyTest, TheBurgersCompetitionsRowAndItsClosing) {
+  BurgerPanelScript& burger = *The<NavigationScript>().BurgerPanel;
+  progression::GameEventInformation none, event;
+  none.Id = progression::GameEventInformation::UNKNOWN_EVENT_ID;
+  event.Id = 3;
+  const auto grandSlam =
+      std::make_shared<progression::GrandSlamInformation>(progression::GrandSlamInformation::GrandSlamConfig{}, 0.f);
+  const struct {
+    const progression::GameEventInformation& event;
+    std::shared_ptr<progression::GrandSlamInformation> grandSlam;
+    const char* shown;
+  } cases[] = {{none, nullptr, nullptr},
+               {none, grandSlam, "BURGER_MENU_GRAND_SLAM"},
+               {event, grandSlam, "BURGER_MENU_ZEDIVI_TOUR"},
+               {event, nullptr, "BURGER_MENU_ZEDIVI_TOUR"}};
+  for (const auto& [info, slam, shown] : cases) {
+    burger.ReceiveGameEventInformation(info);
+    burger.ReceiveGrandSlamInformation(slam);
+    ASSERT_EQ(burger.toGameEventOrSlamButton->GetNode().IsActiveSelf(), shown != nullptr) << info.Id;
+    if (!shown) continue;
+    EXPECT_EQ(burger.eventText->GetText(), Localize(shown));
+    EXPECT_EQ(burger.gameEventIcon->IsActiveSelf(), info.Id == 3);
+    EXPECT_EQ(burger.grandSlamIcon->IsActiveSelf(), info.Id != 3);
+  }
+
+  // Closing sets each animator in the scene to closed, whatever the menu thought it was.
+  const auto open = [](const animbind::BurgerMenuControllerReceiver& graph) {
+    return graph.animator->GetBool(ParameterId(std::string("Open")));
+  };
+  ASSERT_FALSE(burger.Open());
+  burger.animator->OpenSet(true);
+  burger.buttonAnimator->OpenSet(true);
+  burger.CloseMenu();
+  EXPECT_FALSE(burger.Open());
+  EXPECT_FALSE(open(*burger.animator));
+  EXPECT_FALSE(open(*burger.buttonAnimator));
+}
+
+// The top menu's critical animations hold the lobby's input.
+TEST_F(LobbyTest, TheTopMenusCriticalAnimationsHoldTheInput) {
+  auto& menu = *Scenes().Root()->GetAllInChildren<CanvasLobbyMenuTopScript>().at(0);
+  auto& input = The<ui::InputDisablerScript>();
+  const int before = input.CurrentCriticalAnimationCount();
+  menu.IncreaseCriticalAnimationCount();
+  EXPECT_EQ(input.CurrentCriticalAnimationCount(), before + 1);
+  menu.DecreaseCriticalAnimationCount();
+  EXPECT_EQ(input.CurrentCriticalAnimationCount(), before);
 }
 
 // This lobby has no screen for the explanation of account links or for a player without friends: their switches

@@ -11,10 +11,4 @@ struct ProjectAdsInstaller {
   static void InstallBindings(Container& project);
 };
 
-/// The lobby's ads, in the order of their start: the wrapper first, the placements and features, then the lobby's
-/// wiring and the cool-down. The lobby binds its wish to start the ads after these.
-struct LobbyAdsInstaller {
-  static void InstallBindings(Container& lobby);
-};
-
 }  // namespace zedivi::ads

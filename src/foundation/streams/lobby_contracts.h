@@ -63,7 +63,7 @@ struct ILobbyRooms {
 };
 
 /// What the lobby's start asks the features to fetch, as it comes to each.
-enum class LobbyStartRequest { ReceivedGifts, GiftUsers, News };
+enum class LobbyStartRequest { ReceivedGifts, GiftUsers };
 
 /// Each request of the lobby's start.
 struct ILobbyStartRequestStream : virtual IObservable<LobbyStartRequest> {};

@@ -11,6 +11,7 @@
 #include "lobby/menus/menu_rows.h"
 #include "lobby/menus/top_menu.h"
 #include "shell/application_scripts.h"
+#include "ui/kit.h"
 #include "ui/widgets/badge.h"
 
 namespace zedivi::lobby {
@@ -40,7 +41,10 @@ void BurgerPanelScript::ToggleMenu() {
 }
 
 void BurgerPanelScript::CloseMenu() {
-  if (open_) ToggleMenu();
+  open_ = false;
+  for (const auto& graph : {animator, buttonAnimator}) {
+    if (graph->GetNode().IsActiveInHierarchy()) graph->OpenSet(false);
+  }
 }
 
 void BurgerPanelScript::ReceiveLeaguesConfig(const progression::LeagueConfig& config) {
@@ -65,10 +69,9 @@ void BurgerPanelScript::League() {
 
 void BurgerPanelScript::ToZediviTourOrGrandSlam() {
   ToggleMenu();
-  if (!eventOrGrandSlamEntry_) return;
   // The event wins over the Grand Slam.
-  if (eventOrGrandSlamEntry_->HasEvent()) return canvasLobbyMenuTopScript->GoToZediviTour();
-  if (eventOrGrandSlamEntry_->HasGrandSlam()) canvasLobbyMenuTopScript->GoToGrandSlam();
+  if (HasEvent()) return canvasLobbyMenuTopScript->GoToZediviTour();
+  if (HasGrandSlam()) canvasLobbyMenuTopScript->GoToGrandSlam();
 }
 
 void BurgerPanelScript::ContactSupport() {
@@ -95,6 +98,15 @@ ui::MenuRow BurgerPanelScript::AddRow(const ui::MenuRowEntry& entry) {
   const auto* mine = std::ranges::find(own, entry.name, [](const auto& pair) { return std::string(pair.first); });
   if (mine != std::end(own)) {
     *mine->second = row.button;
+    if (entry.name == ui::kEventOrGrandSlamRow) {
+      eventText = row.button.GetNode().Find("Label")->Get<Text>();
+      // The Grand Slam's shield, in the place of the event's trophy.
+      gameEventIcon = row.icon.GetNode();
+      grandSlamIcon =
+          ui::Picture(row.button.GetNode(), "GrandSlam", "rewards/shield_gold", row.icon.GetNode().GetPlacement())
+              .GetNode();
+      SetEventOrGrandSlam();
+    }
   } else {
     row.button.onClick.Connect(*this, &BurgerPanelScript::CloseMenu);
   }
@@ -112,11 +124,23 @@ void BurgerMenuInstaller::InstallBindings(Container& container) {
 }
 
 void BurgerPanelScript::ReceiveGameEventInformation(const progression::GameEventInformation& info) {
-  if (eventOrGrandSlamEntry_) eventOrGrandSlamEntry_->ReceiveGameEventInformation(info);
+  gameEventInformation = info;
+  SetEventOrGrandSlam();
 }
 
 void BurgerPanelScript::ReceiveGrandSlamInformation(const std::shared_ptr<progression::GrandSlamInformation>& info) {
-  if (eventOrGrandSlamEntry_) eventOrGrandSlamEntry_->ReceiveGrandSlamInformation(info);
+  grandSlamInformation = info;
+  SetEventOrGrandSlam();
+}
+
+void BurgerPanelScript::SetEventOrGrandSlam() {
+  if (!toGameEventOrSlamButton) return;
+  const bool event = HasEvent();
+  toGameEventOrSlamButton->GetNode().SetActive(event || HasGrandSlam());
+  if (!event && !HasGrandSlam()) return;
+  eventText->SetText(Localize(event ? "BURGER_MENU_ZEDIVI_TOUR" : "BURGER_MENU_GRAND_SLAM"));
+  gameEventIcon->SetActive(event);
+  grandSlamIcon->SetActive(!event);
 }
 
 }  // namespace zedivi::lobby

@@ -9,7 +9,8 @@
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/sound/sound_manager_script.h"
-#include "progression/competition_entry.h"
+#include "progression/events.h"
+#include "progression/grand_slam.h"
 #include "progression/leaderboard.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/user_avatar.h"
@@ -41,15 +42,24 @@ class BurgerPanelScript final : public ComponentDisposable,
   /// The lobby's event and Grand Slam, which its competitions' entry shows.
   void ReceiveGameEventInformation(const progression::GameEventInformation& info);
   void ReceiveGrandSlamInformation(const std::shared_ptr<progression::GrandSlamInformation>& info);
+  /// An event with an id runs.
+  bool HasEvent() const {
+    return gameEventInformation && gameEventInformation->Id != progression::GameEventInformation::UNKNOWN_EVENT_ID;
+  }
+  bool HasGrandSlam() const { return grandSlamInformation != nullptr; }
+  /// The competitions' entry: hidden while there is neither, else named after the event, which wins, or the Grand
+  /// Slam, with its pictogram.
+  void SetEventOrGrandSlam();
   /// A season runs: its entry shows.
   void ReceiveLeaguesConfig(const progression::LeagueConfig& config) override;
   /// Below the support's row; those for the server among the entries hidden offline.
   ui::MenuRow AddRow(const ui::MenuRowEntry& entry) override;
 
-  Ref<Text> appVersion, profilText;
+  Ref<Text> appVersion, eventText, profilText;
   Ref<ui::UserAvatarExposer> profilAvatar;
   Ref<animbind::BurgerMenuControllerReceiver> animator, buttonAnimator;
   Ref<Button> toProfileButton, toClubButton, toGameEventOrSlamButton, toLeagueButton, toSupportButton, toOptionsButton;
+  Ref<Node> gameEventIcon, grandSlamIcon;
   Ref<CanvasLobbyMenuTopScript> canvasLobbyMenuTopScript;
   /// Where the added rows go: with the entries hidden offline, or after them.
   Ref<Node> onlineRows, rows;
@@ -61,9 +71,9 @@ class BurgerPanelScript final : public ComponentDisposable,
 
   Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
   InjectOptional<SoundManagerScript> soundManagerScript_;
-  /// Absent from a lobby without competitions.
-  InjectOptional<progression::EventOrGrandSlamEntryScript> eventOrGrandSlamEntry_;
   bool open_ = false;
+  std::optional<progression::GameEventInformation> gameEventInformation;
+  std::shared_ptr<progression::GrandSlamInformation> grandSlamInformation;
   std::optional<progression::LeagueConfig> leagueConfig_;
 };
 

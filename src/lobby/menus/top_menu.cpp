@@ -3,6 +3,9 @@
 #include "engine/core/log.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/session/persistent_data.h"
+#include "progression/events/event_screens.h"
+#include "progression/grand_slam/grand_slam_leaderboard.h"
+#include "protocol/model/game_type.h"
 #include "ui/kit.h"
 
 namespace zedivi::lobby {
@@ -10,12 +13,17 @@ namespace zedivi::lobby {
 using namespace users;
 
 void CanvasLobbyMenuTopScript::MyInitialize() {
-  singleUserUpdatedStream_->Filter([this](const UserInformationPtr& user) { return IsCurrentUser(user->UId); })
+  singleUserUpdatedStream_->StartWith(currentUsersInfo_)
+      .Filter([this](const UserInformationPtr& user) { return user && IsCurrentUser(user->UId); })
       .DelayFrames(2)
       .Subscribe(*this, [this](const UserInformationPtr& user) { InfoUpdated(*user); });
+  // Before the player is known, the avatar of no one.
   avatarSpriteInfoUpdatedStream_->Filter([this](const AvatarSpriteInfoPtr& info) { return IsCurrentUser(info->Uid); })
+      .StartWith(usersAvatarService_->GetUserAvatarInfo(currentUsersInfo_ ? currentUsersInfo_->UId : std::string()))
       .DelayFrames(2)
-      .Subscribe(*this, [this](const AvatarSpriteInfoPtr& info) { AvatarUpdated(*info); });
+      .Subscribe(*this, [this](const AvatarSpriteInfoPtr& info) {
+        if (info) AvatarUpdated(*info);
+      });
   openProfile->onClick.AddListener(*this, &CanvasLobbyMenuTopScript::ShowProfile);
   openHome->Clicked().AddListener(*this, &CanvasLobbyMenuTopScript::GoToHome);
   shopIncentiveButton->Clicked().AddListener(
@@ -73,12 +81,10 @@ void CanvasLobbyMenuTopScript::ShowProfile() const {
   wantToShowPlayerProfileSetter_->Show(config->GetString(PersistentData::UidKey));
 }
 
-void CanvasLobbyMenuTopScript::GoToZediviTour() const {
-  if (competitions_) competitions_->goToZediviTour.Invoke();
-}
+void CanvasLobbyMenuTopScript::GoToZediviTour() const { canvasEventInfosScript_->Open(); }
 
 void CanvasLobbyMenuTopScript::GoToGrandSlam() const {
-  if (competitions_) competitions_->goToGrandSlam.Invoke();
+  canvasGrandSlamLeaderboard_->Board().RequestGrandSlamStatus(protocol::GameType::VariantIdZediviClassic);
 }
 
 void CanvasLobbyMenuTopScript::OpenHelpShift() const {

@@ -15,6 +15,11 @@
 #include "users/profile_requests.h"
 #include "users/users_information_service.h"
 
+namespace zedivi::progression {
+class EventLeaderboardEntryScript;
+struct GrandSlamLeaderboardPanel;
+}  // namespace zedivi::progression
+
 namespace zedivi::lobby {
 
 /// The menu's wish to see the achievements, as listeners of an event.
@@ -81,8 +86,7 @@ class CanvasLobbyMenuTopScript final
   /// The player's own profile.
   void ShowProfile() const;
   void GoToClubs() { wantToGoToClubSubject_.OnNext({}); }
-  /// The running event's leaderboard, and the Zedivi Grand Slam's, through the competitions' entry that their screens
-  /// listen to.
+  /// The running event's leaderboard, and the Zedivi Grand Slam's.
   void GoToZediviTour() const;
   void GoToGrandSlam() const;
   void GoToGeneralLeague() const {
@@ -94,6 +98,7 @@ class CanvasLobbyMenuTopScript final
   ui::KitButton& AddButton(const ui::TopBarEntry& entry) override;
   Event<>& GiftsClicked() override { return goToGift; }
   Event<>& DiaryClicked() override { return goToDiary; }
+  Event<>& FriendClicked() override { return goToFriend; }
 
   AbstractConfigAsset* config = &MainConfig();
   Ref<ui::UserAvatarExposer> playerAvatar;
@@ -122,8 +127,9 @@ class CanvasLobbyMenuTopScript final
 
   Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
   Inject<progression::IRequestShowLeagueUISetter> requestShowLeagueUISetter_;
-  /// Absent from a lobby without competitions.
-  InjectOptional<progression::EventOrGrandSlamEntryScript> competitions_;
+  /// The two leaderboards, built at their first opening.
+  Inject<progression::GrandSlamLeaderboardPanel> canvasGrandSlamLeaderboard_;
+  Inject<progression::EventLeaderboardEntryScript> canvasEventInfosScript_;
   Inject<shop::IWantToShowShopIncentiveSetter> wantToShowShopIncentiveSetter_;
   Inject<shop::IShopIncentiveTimeLeftStream> shopIncentiveTimeLeftStream_;
   Inject<users::IUsersInformationService> usersInformationService_;

@@ -28,7 +28,9 @@ void GameModeScript::Show(int variantId) {
 void GameModeScript::SetRoomConfigs(const std::vector<protocol::GameRoomConfig5>& configs) {
   if (std::ranges::count(configs, kAllTrump, VariantOf) > 0) {
     allTrumpOffered_ = true;
-    for (Node* node : gameModeAllTrumpNoTrumpObjects_.Get()) node->SetActive(true);
+    for (const Ref<Node>& node : GameModeAllTrumpNoTrumpObjects) {
+      if (node) node->SetActive(true);
+    }
   }
   if (!std::exchange(requestingRooms_, false)) return;
   ShowSpinner.Invoke(false);
@@ -37,6 +39,10 @@ void GameModeScript::SetRoomConfigs(const std::vector<protocol::GameRoomConfig5>
 
 void GameModeScript::StopRequestingRooms() {
   if (std::exchange(requestingRooms_, false)) ShowSpinner.Invoke(false);
+}
+
+void GameModeScript::InitializeInjection(const std::vector<Node*>& objects) {
+  GameModeAllTrumpNoTrumpObjects.assign(objects.begin(), objects.end());
 }
 
 void GameModeScript::SetCurrentGameRoomConfig(const protocol::GameRoomConfig5& config, int index) const {

@@ -50,6 +50,8 @@ class GameModeScript final : public Component, public Implements<ILobbyRooms> {
   /// The connection that was to bring the rooms is given up: nothing waits for them any more.
   void StopRequestingRooms();
   void SetCurrentGameRoomConfig(const protocol::GameRoomConfig5& config, int index) const;
+  /// Keeps what shows only once the server offers a room of the all-trump variant.
+  void InitializeInjection(const std::vector<Node*>& objects);
 
   int CurrentVariantId() const { return currentVariantIdShow_; }
   bool IsCurrentVariantSet() const { return currentVariantIdShow_ != noVariantId; }
@@ -69,11 +71,13 @@ class GameModeScript final : public Component, public Implements<ILobbyRooms> {
   Event<> OfflineZediviClicked, OfflineCoincheClicked, OfflineAllTrumpNoTrumpDeclarationClicked;
 
  private:
+  void MyInitialize() override { InitializeInjection(allTrumpObjects_.Get()); }
   void Choose(const protocol::GameType* type, const Event<>& offlineClicked);
 
   Inject<PersistentData> data_;
+  InjectAll<Node> allTrumpObjects_{kAllTrumpObjects};
   /// Hidden until the server offers a room of that variant.
-  InjectAll<Node> gameModeAllTrumpNoTrumpObjects_{kAllTrumpObjects};
+  std::vector<Ref<Node>> GameModeAllTrumpNoTrumpObjects;
   int currentVariantIdShow_ = noVariantId;
   bool requestingRooms_ = false;
   bool allTrumpOffered_ = false;

@@ -12,11 +12,12 @@ void CanvasGameModelPanelScript::OnEnabled() {
 }
 
 void CanvasGameModelPanelScript::OnGameModeShowSet() {
-  if (GetNode().IsActiveSelf() && GameMode->IsCurrentVariantSet()) return StartRoutine(ToGameRoomAnimation());
+  if (GetNode().IsActiveSelf() && GameMode->IsCurrentVariantSet())
+    return StartRoutine(ToGameRoomAnimation(&ToGameRoomEvent));
   ToGameRooms();
 }
 
-Task<> CanvasGameModelPanelScript::ToGameRoomAnimation() {
+Task<> CanvasGameModelPanelScript::ToGameRoomAnimation(const Event<>* callBackEvent) {
   if (GameModeAnimator->IsActiveAndEnabled()) {
     if (GameMode->IsCurrentVariantZedivi()) animatorReceiver->ZediviClickedSetTrue();
     if (GameMode->IsCurrentVariantCoinche()) animatorReceiver->CoincheClickedSetTrue();
@@ -26,7 +27,7 @@ Task<> CanvasGameModelPanelScript::ToGameRoomAnimation() {
     if (soundManagerScript_) soundManagerScript_->PlaySound(ESounds::FX_CLICK);
   }
   co_await Delay(500ms);
-  ToGameRooms();
+  callBackEvent->Invoke();
 }
 
 void CanvasGameModelPanelScript::OnGameInvitationsAvailable(int nb) {

@@ -36,7 +36,8 @@ class CanvasGameModelPanelScript final : public Component, public Implements<ILo
 
  private:
   void OnEnabled() override;
-  Task<> ToGameRoomAnimation();
+  /// Plays the choice, then raises `callBackEvent`, which the panel holds.
+  Task<> ToGameRoomAnimation(const Event<>* callBackEvent);
 
   InjectOptional<SoundManagerScript> soundManagerScript_;
   bool notificationAvailable_ = false;

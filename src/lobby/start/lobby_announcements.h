@@ -31,18 +31,7 @@ class LobbyStartRequestStream final : public AbstractBasicStream<LobbyStartReque
     return logic_->RequestReceivedGiftEvent.Observe()
         .Map(as(LobbyStartRequest::ReceivedGifts))
         .Merge(logic_->RequestGiftUser.Observe().Map(as(LobbyStartRequest::GiftUsers)))
-        .Merge(logic_->requestDiary.Observe().Map(as(LobbyStartRequest::News)))
         .Share();
-  }
-
-  Inject<LobbyLogicScript> logic_;
-};
-
-/// The friends' invitations that each fetch of the missions brings.
-class GameInvitationsReceivedStream final
-    : public AbstractBasicStream<std::vector<social::GameInvitationData>, social::IGameInvitationsReceivedStream> {
-  Observable<std::vector<social::GameInvitationData>> Describe() override {
-    return logic_->gameInvitationsReceived.Observe().Share();
   }
 
   Inject<LobbyLogicScript> logic_;

@@ -1,5 +1,14 @@
 #include "lobby/start/lobby_installer.h"
 
+#include "ads/lobby/boost_video.h"
+#include "ads/lobby/capping.h"
+#include "ads/lobby/display_analytics.h"
+#include "ads/lobby/lobby_ad_streams.h"
+#include "ads/lobby/movie_ticket.h"
+#include "ads/lobby/post_game.h"
+#include "ads/lobby/preroll.h"
+#include "ads/lobby/video_ad_free_product.h"
+#include "ads/wrapper/ads_controller.h"
 #include "analytics/kits/attribution.h"
 #include "foundation/components/safe_zone.h"
 #include "foundation/streams/bindings.h"
@@ -19,17 +28,44 @@
 #include "shop/incentive/shop_incentive.h"
 #include "signin/account/support.h"
 #include "signin/login_streams.h"
+#include "social/friend_online/friend_online.h"
+#include "social/friend_online/friend_online_toast.h"
 #include "social/invitations/game_invitations.h"
 #include "ui/widgets/spinner_top_most.h"
+#include "users/lobby_user_informations.h"
 
 namespace zedivi::lobby {
 
 void LobbyInstaller::InstallBindings(Container& container) {
+  // The ads' wrapper first: it subscribes before anything else of the lobby.
+  ads::wrapper::TaveloPackageAdsInstaller<ads::RewardedAdSourceType>::InstallBindings(container);
   BurgerMenuInstaller::InstallBindings(container);
   // The leaderboard's tab controller comes with the leaderboard's screen, built late.
   progression::GrandSlamInstaller::InstallStreams(container);
   progression::LeagueInstaller::InstallBindings(container);
+  ads::BoostVideoInstaller::InstallBindings(container);
+  ads::MovieTicketInstaller::InstallBindings(container);
+  ads::VideoAdFreeProductInstaller::InstallBindings(container);
+  ads::InterstitialPostGameInstaller::InstallBindings(container);
+  ads::InterstitialMessageCenterInstaller::InstallBindings(container);
+  ads::InterstitialPrerollInstaller::InstallBindings(container);
+  ads::AnalyticsInstaller::InstallBindings(container);
   shop::IAPInstaller::InstallBindings(container);
+  ads::AdLobbyInstaller::InstallBindings(container);
+  users::UserInformationsLobbyInstaller::InstallBindings(container);
+  // The friends-online toast. The provider hears the readiness before the windows do, which the toast's controller
+  // opens as it subscribes: a window that stops as the display becomes ready hands over at once, and the toast it
+  // starts turns the readiness off again after the provider has seen it on. Bound after the controller, it lets a
+  // friend who comes during a grouped toast cut that toast short.
+  BindController<social::ReadyToDisplayProvider>(container);
+  BindController<social::FriendOnlineNotificationController>(container);
+  BindStream<social::DisplayAnimationEndedStream>(container);
+  BindStream<social::DisplayAnimationStartedStream>(container);
+  BindStream<social::SingleNotificationStream>(container);
+  BindStream<social::BufferedNotificationStream>(container);
+  BindStream<social::ReadyToDisplayStream>(container);
+  BindStream<social::IsActiveProvider>(container);
+  BindStream<social::DelayBetweenNotificationsStream>(container);
   BindStream<ui::ShowSpinnerTopMostStream>(container);
   BindStream<ui::HideSpinnerTopMostStream>(container);
   BindController<ui::SpinnerTopMostController>(container);
@@ -40,7 +76,6 @@ void LobbyInstaller::InstallBindings(Container& container) {
   BindStream<LobbyStartAnswerStream>(container);
   BindStream<LobbyAnnouncementStream>(container);
   BindStream<LobbyStartRequestStream>(container);
-  BindStream<GameInvitationsReceivedStream>(container);
   container.Bind<PushOpeningStream>();
   BindController<SafeAreaProviderController>(container);
   BindController<ChipsAmountController>(container);
@@ -49,6 +84,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   progression::RankingListInstaller::InstallBindings(container);
   progression::RewardListInstaller::InstallBindings(container);
   social::GameInvitationInstaller::InstallBindings(container);
+  BindController<ads::InterstitialAdsController>(container);
   shop::PopupsInstaller::InstallBindings(container);
   shop::CanvasAnimationFullScreenInstaller::InstallBindings(container);
   container.Bind<analytics::AdjustTackEventsService>().Lazy();

@@ -10,8 +10,11 @@
 #include "lobby/rooms/game_mode.h"
 #include "lobby/setting_keys.h"
 #include "lobby/start/lobby_logic_script.h"
+#include "progression/grand_slam/grand_slam_popup.h"
 #include "protocol/model/game_type.h"
 #include "shell/scene_hooks.h"
+#include "shop/chips/canvas_shop.h"
+#include "social/invitations/game_invitations.h"
 #include "ui/popups/popup_manager.h"
 #include "users/users_information_service.h"
 
@@ -97,7 +100,7 @@ void LobbyLogicScript::ReceiveGameMissions(const lobby::GameMissionsJson& missio
       invitations.push_back(invitation.Value());
     }
   }
-  gameInvitationsReceived.Invoke(invitations);
+  gameInvitationsService_->ReceiveInvitationData(std::move(invitations));
 }
 
 Result<social::GameInvitationData> LobbyLogicScript::ParseGameInvitation(const lobby::MissionJson& invite) const {
@@ -150,7 +153,7 @@ void LobbyLogicScript::MenuToGoByDefault() {
 
 Task<> LobbyLogicScript::MenuToGoAfterInGame() {
   if (std::exchange(data_->GoToShopFromGame, false)) {
-    GoToShop.Invoke();
+    canvasShopScript_->Screen().GoToShopTask(Token()).Forget(*this);
     popupAtLaunch_ = true;
   } else if (!popupAtLaunch_ && data_->LastGameWasVictory && requestRateGameService_) {
     popupAtLaunch_ = co_await requestRateGameService_->RequestRateGame(Token());
@@ -163,7 +166,9 @@ Task<> LobbyLogicScript::MenuToGoAfterInGame() {
     const int variantId = std::exchange(data_->MustShowGrandSlamSummaryVariantId, -1);
     if (const auto room = GetRoomConfigGrandSlam(variantId).LogIfException(); room.IsOk()) {
       OnSetSeletectedRoomConfig(room.Value(), 0);
-      grandSlamRoomClicked.Invoke(variantId);
+      auto& popup = canvasGrandSlamScript_->Popup();
+      popup.ReceiveRoomsConfig({room.Value()});
+      popup.ShowParticipateOrSummary(variantId);
     }
   } else if (data_->ForceCarousel) {
     // The carousel opens on that room, and clears both values.

@@ -41,9 +41,19 @@ class FirebaseHandlerScript;
 namespace animbind {
 class LobbyControllerReceiver;
 }
+namespace progression {
+struct GrandSlamPopupPanel;
+}
 namespace shell {
 struct ISceneUnloadedController;
 }  // namespace shell
+namespace shop {
+class ChipsShopEntryScript;
+}
+namespace social {
+class DiaryEntryScript;
+struct IGameInvitationsService;
+}  // namespace social
 namespace users {
 struct IUsersInformationService;
 }
@@ -158,13 +168,9 @@ class LobbyLogicScript final : public ComponentDisposable,
   BoolEvent onPendingGameResultAvailable, onAdBannerGameModeActivated, onAudienceNetworkAdBannerGameModeActivated;
 
   Event<> HideAllMenuEvent, InformUIDReceivedEvt, RequestGiftUser, RequestReceivedGiftEvent;
-  /// The operators' news, fetched once the start is over.
-  Event<> requestDiary;
   Event<> ShowAdminMessage, OnEventResult, GoToEventGiftEvt, GoToLeagueGiftEvt;
   IntIntEvent OnGrandSlamResult;
   progression::LeaderboardScript::LeagueLeaderboardEvent RequestLeagueResultEvent;
-  /// The moment to report the milestones of games played.
-  Event<std::vector<social::GameInvitationData>> gameInvitationsReceived;
 
   ui::PopupConfig::PopupConfigEvent ShowPopupEvent;
   IntEvent grandSlamRoomClicked;
@@ -212,6 +218,13 @@ class LobbyLogicScript final : public ComponentDisposable,
   Inject<shell::LobbyLoadingTextScript> lobbyLoadingTextScript_{shell::kLobbyLoadingText};
   Inject<NavigationScript> navigationScript_;
   Inject<GameModeScript> gameModeScript_;
+  /// The news, fetched once the start is over; the screen itself is built at its first opening.
+  Inject<social::DiaryEntryScript> canvasDiaryScript_;
+  /// The Grand Slam's popup, built at its first showing.
+  Inject<progression::GrandSlamPopupPanel> canvasGrandSlamScript_;
+  /// The chips shop, built at its first opening.
+  Inject<shop::ChipsShopEntryScript> canvasShopScript_;
+  Inject<social::IGameInvitationsService> gameInvitationsService_;
   Inject<RefreshLobbyTimeoutScript> refreshLobbyTimeoutScript_;
   Inject<ChipsAmountController> chipsAmountController_;
   InjectOptional<IShowIncentiveLoginController> showIncentiveLoginController_;

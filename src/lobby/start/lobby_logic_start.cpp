@@ -22,6 +22,7 @@
 #include "sdk/attribution.h"
 #include "sdk/kits.h"
 #include "shell/lobby_loading_text.h"
+#include "social/diary/diary_screen.h"
 #include "web/collaborators.h"
 
 // The lobby's start: its two web calls, and what their answers set.
@@ -134,8 +135,7 @@ void LobbyLogicScript::ParseInitializeLobbyInformation(lobby::InitLobby answer) 
   SendGameEventInformation.Invoke(answer.e);
   if (burgerPanelScript) burgerPanelScript->ReceiveGameEventInformation(answer.e);
   if (answer.lg.sid >= 1) {
-    // The leagues' own clock.
-    const progression::LeagueConfig season(answer.lg, static_cast<float>(RealTime().count()));
+    const progression::LeagueConfig season(answer.lg, Now());
     if (leaderboardScript_) leaderboardScript_->ReceiveLeaguesConfig(season);
     graph.LeagueResultSet(answer.lg.r);
     graph.LeagueGiftSetFalse();
@@ -248,7 +248,7 @@ void LobbyLogicScript::InitOver() {
   refreshLobbyTimeoutScript_->StartTimer();
   RequestGameMissions();
   if (sendUserStatsScript) sendUserStatsScript->GetCurrentUserStats();
-  requestDiary.Invoke();
+  canvasDiaryScript_->RequestDiary();
   pushHandlerScript_->RequestCheckFirebaseMessage();
   MenuToGoAfterInit();
 }

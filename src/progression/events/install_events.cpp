@@ -43,7 +43,8 @@ void InstallEvents(ui::ScreenHost& host) {
 
   // The running event, of each start's answer.
   auto& board = screens.leaderboard;
-  auto& entry = EventOrGrandSlamEntry(host);
+  context.BindInstance(board);
+  AddEventOrGrandSlamRow(host);
   context.Resolve<ILobbyStartAnswerStream>().Subscribe(
       leaderboard, [&leaderboard, &board, &gift = screens.gift, &strip](const LobbyStartAnswer& answer) {
         GameEventInformation info = answer.Read<EventStartSection>().e;
@@ -79,9 +80,9 @@ void InstallEvents(ui::ScreenHost& host) {
   leaderboard.resetSkin.Connect(leaderboard,
                                 [&context] { context.Resolve<ISkinChoice>().SetCurrentSkinInformation(1, true); });
 
-  // The ways to the running event's leaderboard: the strip, the burger's entry while an event runs, the links.
+  // The ways to the running event's leaderboard: the strip and the links; the burger's entry opens it through the
+  // top menu while an event runs.
   strip.onGoToEvent.Connect(board, &EventLeaderboardEntryScript::Open);
-  entry.goToZediviTour.Connect(board, &EventLeaderboardEntryScript::Open);
   for (const char* word : {"events", "event-prizes"}) {
     host.Link(word).Connect(board, [&board](const std::string&) { board.Open(); });
   }

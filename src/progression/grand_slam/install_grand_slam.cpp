@@ -5,7 +5,6 @@
 #include "engine/canvas/button.h"
 #include "engine/core/time.h"
 #include "foundation/streams/lobby_contracts.h"
-#include "progression/competition_entry.h"
 #include "progression/competition_strip.h"
 #include "progression/grand_slam/grand_slam_calls.h"
 #include "progression/grand_slam/grand_slam_contracts.h"
@@ -90,6 +89,9 @@ void AddLeaderboard(ui::ScreenHost& host, Function<void(int)>& toLeaderboard) {
     board.showFaq.Connect(
         board, [&context](const std::string& section) { context.Resolve<IHelpSections>().ShowFAQSection(section); });
     board.goToGrandSlam.Connect(board, [&rooms](int variantId) { rooms.GrandSlamRoomClicked().Invoke(variantId); });
+    // A ticket bought on any tab needs its variant's room, whichever way the board was opened.
+    board.BecameEnabled().Subscribe(
+        board, [&rooms, &board](Unit) { board.ReceiveGameRoomConfig(rooms.CurrentRoomConfigs()); });
   };
   const GrandSlamLeaderboardPanel panel = AddGrandSlamLeaderboard(host, wire);
   auto& information = context.Resolve<ICurrentGrandSlamInfoStream>();
@@ -115,9 +117,6 @@ void AddLeaderboard(ui::ScreenHost& host, Function<void(int)>& toLeaderboard) {
   toLeaderboard = open;
   auto& strip = context.Resolve<InfoEventAndLeagueScript>();
   strip.onGoToGrandSlam.Connect(strip, [open] { open(1); });
-  // The burger's entry, while a Grand Slam runs and no event does; the lobby's start tells it.
-  auto& entry = EventOrGrandSlamEntry(host);
-  entry.goToGrandSlam.Connect(entry, [open] { open(1); });
 }
 
 }  // namespace

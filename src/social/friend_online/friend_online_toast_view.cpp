@@ -1,5 +1,4 @@
 #include "animbind/friend_online_notification_canvas_animation_controller.h"
-#include "foundation/streams/bindings.h"
 #include "social/friend_online/friend_online.h"
 #include "social/friend_online/friend_online_toast.h"
 #include "ui/icons.h"
@@ -39,18 +38,6 @@ void InstallFriendOnlineNotification(Node& root, Node& parent) {
   context.BindInstance(avatar).WithId(kFriendOnlineNotificationImage);
   context.BindInstance(text).WithId(kFriendOnlineNotificationText);
   context.BindInstance(close).WithId(kFriendOnlineNotificationCloseButton);
-  // The provider hears the readiness before the windows do, which the toast's controller opens as it subscribes: a
-  // window that stops as the display becomes ready hands over at once, and the toast it starts turns the readiness
-  // off again after the provider has seen it on.
-  BindController<ReadyToDisplayProvider>(context);
-  BindController<FriendOnlineNotificationController>(context);
-  BindStream<DisplayAnimationEndedStream>(context);
-  BindStream<DisplayAnimationStartedStream>(context);
-  BindStream<SingleNotificationStream>(context);
-  BindStream<BufferedNotificationStream>(context);
-  BindStream<ReadyToDisplayStream>(context);
-  BindStream<IsActiveProvider>(context);
-  BindStream<DelayBetweenNotificationsStream>(context);
 }
 
 }  // namespace zedivi::social

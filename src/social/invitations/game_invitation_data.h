@@ -31,7 +31,4 @@ struct GameInvitationData {
   std::string PlayerName() const { return PlayerInformation ? PlayerInformation->Name : std::string(); }
 };
 
-/// The invitations that wait, as each fetch of the lobby's missions finds them.
-struct IGameInvitationsReceivedStream : virtual IObservable<std::vector<GameInvitationData>> {};
-
 }  // namespace zedivi::social

@@ -87,11 +87,7 @@ Task<> GameInvitationsUpdateViewFactory::UpdateView(int index, Ref<GameInvitatio
   }
 }
 
-void GameInvitationsController::InitializeController() {
-  badgeRoot_->SetActive(false);
-  invitationsReceived_->Subscribe(
-      *this, [this](std::vector<GameInvitationData> received) { ReceiveInvitationData(std::move(received)); });
-}
+void GameInvitationsController::InitializeController() { badgeRoot_->SetActive(false); }
 
 void GameInvitationsController::Attach(CanvasGameInvitationsExposer& panel, GameInvitationItemList& list) {
   exposer_ = panel;

@@ -190,8 +190,6 @@ class GameInvitationsController final : public AbstractController, public Implem
   Inject<ILobbyPrivateRooms> lobbyLogicScript_;
   /// The variants' choice, which tells of the invitations that wait.
   Inject<ILobbyGameChoice> gameChoice_;
-  /// The invitations that the lobby fetches among the player's missions once its start is over.
-  Inject<IGameInvitationsReceivedStream> invitationsReceived_;
   Inject<ui::IPopupManager> popupManager_;
   bool openWhenReceived_ = false;
   std::vector<GameInvitationData> pending_;

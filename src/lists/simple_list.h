@@ -103,7 +103,7 @@ class PermanentExposerScript final : public Component {
     if (recycling_.Get() != &manager) {
       recycling_ = Ref<RecyclingList>(manager);
       listening_.Renew();
-      manager.onValueChanged.Connect(listening_, [this](Vec2) { OnScrollMove(); });
+      manager.onValueChanged.Connect(listening_, [this](Vec2 move) { OnScrollMove(move); });
     }
     OnScrollMove();
   }
@@ -111,7 +111,8 @@ class PermanentExposerScript final : public Component {
     allExposers_ = &initExposers;
     OnScrollMove();
   }
-  void OnScrollMove() {
+  /// The move itself is not read: the copy is placed from where the rows are.
+  void OnScrollMove(Vec2 /*move*/ = {}) {
     if (recycling_) return PlaceBand();
     if constexpr (requires(T& view) { view.ExposedTransform; }) {
       const Node* edge = EdgeLeftBy();

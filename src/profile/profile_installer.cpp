@@ -81,7 +81,7 @@ class PlayerProfileFriendsUpdateItemView final : public Lifetime {
 
 }  // namespace
 
-void InstallPlayerProfile(ui::ScreenHost& host) {
+void PlayerProfileInstallerSO::InstallBindings(ui::ScreenHost& host) {
   Container& context = host.Root().Context();
   // The scene's panels, and what they ask of the rest of the scene.
   context.Bind<PlayerProfileFriendsUpdateItemView>();

@@ -10,6 +10,8 @@ namespace zedivi::profile {
 /// first opening, their popups, controllers and streams, the friends' and the chips history's services, and the avatar
 /// menu. The scene binds the sound switches, and reads the own profile's options from `FriendsOnlineOptionStream` and
 /// `OptionsReplayChoiceStream`.
-void InstallPlayerProfile(ui::ScreenHost& host);
+struct PlayerProfileInstallerSO {
+  static void InstallBindings(ui::ScreenHost& host);
+};
 
 }  // namespace zedivi::profile

@@ -28,8 +28,6 @@ void HorizontalRoomExposerScript::SetRoomConfig(const protocol::GameRoomConfig5&
   GetNode().SetName(fmt::format("Room{}", newConfig.RoomConfigId));
   Reset();
   newConfig.IsGrandSlam ? SetGrandSlamConfig() : SetRegularRoomConfig();
-  if (IsLocked()) exposedPlay->SetText(Localize("GAME_MODES_LOCK_LABEL"));
-  ReceiveCurrentlSelected(currentSelected_);
 }
 
 void HorizontalRoomExposerScript::Reset() {
@@ -58,7 +56,8 @@ void HorizontalRoomExposerScript::SetRegularRoomConfig() {
   exposedIcon->SetSprite(locked ? LockIcon : CoinsIcons[exposedRoomType_]);
   exposedIcon->GetNode().SetSize(locked ? LockSize : CoinsIconsSizes[exposedRoomType_]);
   exposedIcon->GetNode().SetAnchoredPosition(locked ? LockPosition : CoinsPositions[exposedRoomType_]);
-  exposedPlay->SetText(Localize("GAME_MODES_PLAY_LABEL"));
+  exposedPlay->SetText(Localize(locked ? "GAME_MODES_LOCK_LABEL" : "GAME_MODES_PLAY_LABEL"));
+  SetBlackFilter(currentSelected_ != exposedRoomId_ || locked);
 }
 
 void HorizontalRoomExposerScript::SetGrandSlamConfig() {
@@ -76,8 +75,11 @@ void HorizontalRoomExposerScript::SetGrandSlamConfig() {
       grandSlamInfo_.value().TryGetUserStatus(variant, status) && status.us == Information::UserStatus::CanBuyTicket;
   exposedPlay->SetText(Localize(needsTicket ? "GAME_MODES_PARTICIPATE_LABEL" : "GAME_MODES_PLAY_LABEL"));
   SetGrandSlamTimer();
-  ui::Show(*grandSlamIconLocked, IsLocked());
-  ui::Show(*grandSlamIcon, !IsLocked());
+  const bool locked = IsLocked();
+  ui::Show(*grandSlamIconLocked, locked);
+  ui::Show(*grandSlamIcon, !locked);
+  if (locked) exposedPlay->SetText(Localize("GAME_MODES_LOCK_LABEL"));
+  SetBlackFilter(locked || currentSelected_ != exposedRoomId_);
 }
 
 void HorizontalRoomExposerScript::SetGrandSlamTimer() {
@@ -104,11 +106,11 @@ void HorizontalRoomExposerScript::ReceiveGrandSlamInfo(const progression::GrandS
 
 void HorizontalRoomExposerScript::ReceiveCurrentlSelected(int currentIndex) {
   currentSelected_ = currentIndex;
-  if (room_) SetBlackFilter(IsLocked() || currentIndex != exposedRoomId_);
+  SetBlackFilter((room_ && IsLocked()) || currentIndex != exposedRoomId_);
 }
 
 void HorizontalRoomExposerScript::SetBlackFilter(bool filter) {
-  if (std::exchange(isBlack_, filter) == filter) return;
+  if (!room_ || std::exchange(isBlack_, filter) == filter) return;
   CancelBlackFilterToken();
   const Color color = filter ? kDarkened : kWhite;
   const float alpha = filter ? alphaBlack : 0;

@@ -105,8 +105,7 @@ class PointerButton : public BaseButton {
   CancellationSource animationToken_;
 };
 
-/// Tints its graphics while pressed, when the button takes the press: not when it, or a group above it, is switched
-/// off.
+/// Tints its graphics while pressed, while the button itself is interactable.
 class BaseButtonColor final : public PointerButton {
  public:
   std::vector<Ref<Graphic>> graphs;

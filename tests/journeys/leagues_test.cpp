@@ -313,15 +313,18 @@ TEST_F(LeaguesJourney, AnUnrankedPlayerSeesBronzeAndThePreSeasonCallsNothing) {
   player().WaitGone("Leagues/Top/Header/Close");
 }
 
-TEST_F(LeaguesJourney, WithoutASeasonNeitherTheLinkNorTheBurgerOpensIt) {
+TEST_F(LeaguesJourney, WithoutASeasonTheLinkStillOpensTheScreenButTheBurgerOffersNone) {
   Launch();
   ExpectChooser();
   OpenLink();
-  player().RunFor(1s);
-  EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
+  player().RunFor(2s);
+  Stage("no-season");
+  EXPECT_TRUE(player().Sees("Leagues/Top/Header/Close"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+  player().Tap("Leagues/Top/Header/Close");
+  player().WaitGone("Leagues/Top/Header/Close");
   player().Tap("Burger");
   EXPECT_FALSE(player().Sees("Online/Leagues"));
-  EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
 }
 
 TEST_F(LeaguesJourney, AFetchThatFailsClosesTheScreenWithThePopup) {

@@ -25,7 +25,11 @@ std::string Key(std::string_view prefix, int id) { return fmt::format("{0}{1}", 
 
 }  // namespace
 
-LeaguesUIController::LeaguesUIController() = default;
+LeaguesUIController::LeaguesUIController()
+    : setTitleSubTitleMyGroup([this] { SetTitleAndSubTitle(MyGroup); }),
+      setTitleSubTitleFriends([this] { SetTitleAndSubTitle(Friends); }),
+      setTitleSubTitleTop100([this] { SetTitleAndSubTitle(Top100); }),
+      setTitleSubTitleResult([this] { SetTitleAndSubTitle(Result); }) {}
 
 void LeaguesUIController::InitializeController() {
   stateMachine_.AsObservable().Subscribe(*this, [this](LeaguesMenuState state) { OnState(state); });
@@ -42,14 +46,15 @@ CanvasLeaguesScript& LeaguesUIController::Canvas() {
 }
 
 void LeaguesUIController::WireCanvas(CanvasLeaguesScript& canvas) {
-  // Each tab's click once its squeeze is over; one that the machine drops, during a slide or a wait, changes nothing.
+  // Each tab's click, and the close button's, once its squeeze is over; one that the machine drops, during a slide or
+  // a wait, changes nothing.
   for (const auto& [button, clicked] :
        {std::pair{canvas.buttonFriends, FriendsClicked}, std::pair{canvas.buttonMyGroup, MyGroupClicked},
         std::pair{canvas.buttonTop100, Top100Clicked}}) {
     button->OnClickAsObservable().Subscribe(*this, [this, event = clicked] { Fire(event); });
   }
 
-  canvas.buttonClose->Clicked().Connect(*this, [this] {
+  canvas.buttonClose->OnClickAsObservable().Subscribe(*this, [this] {
     setZediviToShow_ = false;
     Fire(WantToClose);
   });
@@ -116,7 +121,6 @@ void LeaguesUIController::ShowLeaguesConfig(CanvasLeaguesScript& canvas, const L
 }
 
 void LeaguesUIController::RequestLeagueUI(LeagueUIDisplayRequest request) {
-  if (!leagueConfig_) return LogError("#LeaguesUIController# No season: the leagues screen is not opened");
   switch (request) {
     case LeagueUIDisplayRequest::MyGroup: return Fire(WantToOpenMyGroup);
     case LeagueUIDisplayRequest::Friends: return Fire(WantToOpenFriends);
@@ -216,7 +220,7 @@ void LeaguesUIController::OnState(LeaguesMenuState state) {
       canvas.GetNode().SetActive(true);
       canvas.actionsContainer->SetActive(false);
       InitResultList();
-      UpdateTitleSubTitleSequence(Result, kTitleFade);
+      UpdateTitleSubTitleSequence(setTitleSubTitleResult, kTitleFade);
       AnimationHelper::InitBeforeOpen(*canvas.top, *canvas.content, *canvas.screenResult);
       AnimationHelper::SetMenuAnchoredPosition(*canvas.subScreenResult, MenuPosition::Middle);
       // Once the page is there to ask.
@@ -224,7 +228,7 @@ void LeaguesUIController::OnState(LeaguesMenuState state) {
       break;
     case MyGroupWaitService:
       if (FreshMyGroup()) {
-        UpdateTitleSubTitleSequence(MyGroup, kTitleFade);
+        UpdateTitleSubTitleSequence(setTitleSubTitleMyGroup, kTitleFade);
         Fire(SkipAnimation);
       } else {
         ShowSpinner(true);
@@ -233,7 +237,7 @@ void LeaguesUIController::OnState(LeaguesMenuState state) {
       break;
     case FriendsWaitService:
       if (FreshFriends()) {
-        UpdateTitleSubTitleSequence(Friends, kTitleFade);
+        UpdateTitleSubTitleSequence(setTitleSubTitleFriends, kTitleFade);
         Fire(SkipAnimation);
       } else {
         ShowSpinner(true);
@@ -244,7 +248,7 @@ void LeaguesUIController::OnState(LeaguesMenuState state) {
       if (FreshTop100()) {
         // The list may still show another league's rows: it is filled again before the title names this one.
         InitTop100();
-        UpdateTitleSubTitleSequence(Top100, kTitleFade);
+        UpdateTitleSubTitleSequence(setTitleSubTitleTop100, kTitleFade);
         Fire(SkipAnimation);
       } else {
         ShowSpinner(true);
@@ -258,17 +262,17 @@ void LeaguesUIController::OnState(LeaguesMenuState state) {
     case MyGroupMenuAnimation:
       InitMyGroup();
       ShowSpinner(false);
-      UpdateTitleSubTitleSequence(MyGroup, kTitleFade);
+      UpdateTitleSubTitleSequence(setTitleSubTitleMyGroup, kTitleFade);
       break;
     case FriendsMenuAnimation:
       InitFriends();
       ShowSpinner(false);
-      UpdateTitleSubTitleSequence(Friends, kTitleFade);
+      UpdateTitleSubTitleSequence(setTitleSubTitleFriends, kTitleFade);
       break;
     case Top100MenuAnimation:
       InitTop100();
       ShowSpinner(false);
-      UpdateTitleSubTitleSequence(Top100, kTitleFade);
+      UpdateTitleSubTitleSequence(setTitleSubTitleTop100, kTitleFade);
       break;
     case Top100: SetButtonTop100(); break;
     case Result: setNextLobbyLogic_ = true; break;
@@ -330,12 +334,12 @@ std::optional<TweenSequence> LeaguesUIController::GetAnimation(LeaguesMenuState 
   }
 }
 
-void LeaguesUIController::UpdateTitleSubTitleSequence(LeaguesMenuState state, Seconds duration) {
+void LeaguesUIController::UpdateTitleSubTitleSequence(const Action& callback, Seconds duration) {
   CanvasGroup& group = *Canvas().canvasGroupTitleAndSubTitle;
   title_.Renew();
   TweenSequence sequence(title_);
   if (group.Alpha() > 0) sequence.Append(TweenAlpha(title_, group, 0, duration));
-  sequence.AppendCallback([this, state] { SetTitleAndSubTitle(state); });
+  sequence.AppendCallback(callback);
   sequence.Append(TweenAlpha(title_, group, 1, duration));
 }
 

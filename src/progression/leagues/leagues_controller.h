@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/core/function.h"
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/helpers/animation_helper.h"
@@ -67,8 +68,8 @@ class LeaguesUIController final : public AbstractController,
   void SetButtonTop100();
   void ShowSpinner(bool show);
   std::optional<TweenSequence> GetAnimation(LeaguesMenuState state);
-  /// Fades the header out, has `state`'s texts written, and fades it in.
-  void UpdateTitleSubTitleSequence(LeaguesMenuState state, Seconds duration);
+  /// Fades the header out, has `callback` write its texts, and fades it in.
+  void UpdateTitleSubTitleSequence(const Action& callback, Seconds duration);
   void SetTitleAndSubTitle(LeaguesMenuState state);
   /// The league whose top shows for the player's own league: the lowest offered when the player has none.
   users::LeagueId OwnTop100League() const;
@@ -99,6 +100,8 @@ class LeaguesUIController final : public AbstractController,
   bool setZediviToShow_ = false;
   bool setNextLobbyLogic_ = false;
   Lifetime animation_, title_;
+  /// Each writes one page's title and subtitle.
+  const Action setTitleSubTitleMyGroup, setTitleSubTitleFriends, setTitleSubTitleTop100, setTitleSubTitleResult;
 };
 
 struct LeaguesInstaller {

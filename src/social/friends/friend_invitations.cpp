@@ -198,8 +198,7 @@ void FriendInvitationsPanelScript::OnEnabled() {
 
 void FriendInvitationsPanelScript::GetMessages() {
   if (isDestroyed) return;
-  // Also while the center is closed, for the counts.
-  if (IsActiveAndEnabled()) canvasMessagesCenter->ShowSpinnerhandler(true);
+  canvasMessagesCenter->ShowSpinnerhandler(true);
   RequestFriendInvitationsTask().Forget(Disposable);
 }
 
@@ -239,8 +238,8 @@ void FriendInvitationsPanelScript::ReceiveFriendSuggestions(std::vector<Json> su
   if (IsActiveAndEnabled()) managerFriendInvitationsList->ResetAllItems(allFriendInvitations_);
   canvasMessagesCenter->SetNbSuggestions(static_cast<int>(std::ranges::count_if(allFriendInvitations_, FuncSuggested)));
   noFriendInvitationMessageDisplay->SetActive(allFriendInvitations_.empty());
-  if (IsActiveAndEnabled()) canvasMessagesCenter->ShowSpinnerhandler(false);
   canvasMessagesCenter->FriendInvitationsReceived();
+  canvasMessagesCenter->ShowSpinnerhandler(false);
 }
 
 void FriendInvitationsPanelScript::ReceiveAcceptFriendInvitation(FriendInvitationExposer& row) {

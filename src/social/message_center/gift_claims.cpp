@@ -406,7 +406,7 @@ Task<> GiftsScript::PlayGiftsAnimation(int newChipsAmount) {
     rows.push_back(row->LaunchAnimationClicked(Token()));
   }
   if (newChipsAmount != NoChipsMenuUpdate) {
-    config->SetInt(PersistentData::NbChipsKey, newChipsAmount);
+    config->SetInt(NbChipsKey, newChipsAmount);
     eventLogger_->SetStockCoins(newChipsAmount);
     canvasMessagesCenter->UpdateChipsAmount(newChipsAmount);
   }

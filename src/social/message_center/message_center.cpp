@@ -467,8 +467,8 @@ std::vector<std::shared_ptr<Gift>> GiftsOfAnswer(const GiftsCollection& c, float
 
 bool OffersGoogleRow(const signin::IPartnerButtonVisibilityService& partnerButtons, const AbstractConfigAsset& config) {
   constexpr int kGoogleLinkType = 2;
-  return partnerButtons.GoogleLoginVisible() && config.GetInt(GiftsExposer::GoogleIncentiveKey) > 0 &&
-         (config.GetInt(kUserAccountLinkTypesKey) & kGoogleLinkType) == 0;
+  return partnerButtons.GoogleLoginVisible() && config.GetInt(GiftsScript::GoogleIncentiveKey) > 0 &&
+         (config.GetInt(GiftsScript::UserAccountLinkTypesKey) & kGoogleLinkType) == 0;
 }
 
 namespace {
@@ -561,7 +561,7 @@ void GiftsScript::InitAllGifts(const GiftsCollection& c, float receivedTime) {
   acceptAllEnabled_ = c.AcceptAllEnable;
   piggyBank->InitPiggyBank(c.AcceptedGiftCount, c.PiggyBankQuota, c.NextPiggyBankPendingGiftCount, c.NextPiggyBank,
                            Seconds(receivedTime));
-  if (config->GetBoolean(kFacebookUserKey)) {
+  if (config->GetBoolean(FacebookUserKey)) {
     facebookGiftRemaining_ = c.Share.RemainingShareCount;
     facebookGiftRewardAmount_ = c.Share.RewardAmount;
   }
@@ -694,7 +694,7 @@ void CanvasMessagesCenterScript::CancelQuit() {
 }
 
 void CanvasMessagesCenterScript::GetMessages() {
-  if (!config->GetBoolean(kOnlineModeKey)) return;
+  if (!config->GetBoolean(OnlineModeKey)) return;
   giftsScript->GetMessages();
   friendInvitationsPanelScript->GetMessages();
 }

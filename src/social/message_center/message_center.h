@@ -12,6 +12,8 @@
 #include "engine/canvas/scroll/scroll_view.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
+#include "foundation/session/persistent_data.h"
 #include "foundation/streams/sign_in_contracts.h"
 #include "foundation/streams/streams.h"
 #include "lists/collection_managers.h"
@@ -355,6 +357,10 @@ class GiftsPiggyBankDesc final : public ComponentDisposable {
 class GiftsScript final : public ComponentDisposable {
  public:
   static constexpr int NoChipsMenuUpdate = -1;
+  static constexpr const char* FacebookUserKey = kFacebookUserKey;
+  static constexpr const char* NbChipsKey = PersistentData::NbChipsKey;
+  static constexpr const char* UserAccountLinkTypesKey = kUserAccountLinkTypesKey;
+  static constexpr const char* GoogleIncentiveKey = kGoogleIncentiveChipsAmountKey;
   static constexpr int MaskAcceptAll = 1992;
   static constexpr int MaskDismiss = -89;
   static constexpr int MaskSendGift = 1920;
@@ -508,6 +514,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   static constexpr char PopupTitleFriendRequestsKey[] = "MC_POPUP_TITLE_FRIEND_REQUESTS";
   /// The setting that names the help's section on chips and gifts.
   static constexpr char ChipsFAQIdKey[] = "chipsFAQId";
+  static constexpr const char* OnlineModeKey = kOnlineModeKey;
 
   MessagesCenterState State() const { return state_; }
   bool IsOpen() const { return GetNode().IsActiveSelf(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include <boost/unordered/unordered_flat_map.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
@@ -100,6 +101,8 @@ class UsersAvatarController final : public AbstractController,
   std::string CreateAvatarRequest(const std::string& urlImage, const std::string& fbId,
                                   ImageLoadingType loadingType) const;
   std::string GetFacebookPictureUrl(const std::string& userFbId) const;
+  /// Caches a new entry, last in the cache's order.
+  AvatarSpriteInfoPtr AddToCache(AvatarSpriteInfoPtr entry);
   void CheckAvatarsListLimit();
   void RemoveAndDestroyAvatar(std::string id);
   void ReleaseAvatar(AvatarSpriteInfo& avatarSpriteInfo) const;
@@ -123,6 +126,8 @@ class UsersAvatarController final : public AbstractController,
   std::string RemoteLoadingAddressFrame = kDefaultAddress;
   /// By id, in one table: a map's node for each of the fifty took twice the memory.
   boost::unordered_flat_map<CompactText, AvatarSpriteInfoPtr, TextKey, TextKey> avatarsList_;
+  /// The cached ids in the order in which they came in.
+  std::vector<CompactText> cacheOrder_;
   Subject<AvatarSpriteInfoPtr> avatarSpriteUpdate_;
   /// The users whose fetch waits for their record: asking again adds no second wait. A long list asks for thousands
   /// at once, so an id is kept in its slot, and the emptied set gives its storage back.

@@ -19,7 +19,9 @@
 namespace zedivi::users {
 
 void UsersAvatarController::InitializeController() {
-  TheRemoteAssets().onError = [](const std::exception_ptr& error) { LogDebug("#Avatars# - {}", MessageOf(error)); };
+  TheRemoteAssets().onError = [](const std::exception_ptr& error) {
+    if constexpr (kDebugBuild) LogException(error);
+  };
   singleUserUpdatedStream_->Subscribe(*this, [this](const UserInformationPtr& user) {
     if (!user->InfoReceive) return;
     const bool waited = uidToRequest_.erase(user->UId.View()) > 0;

@@ -56,7 +56,7 @@ AvatarSpriteInfoPtr UsersAvatarController::GetUserAvatarInfo(const std::string& 
   if (auto entry = Touch(uid)) return entry;
   // One look in the users' cache serves the request and the placeholder: a row in sight asks for each of its players.
   UserInformationPtr user = usersInformationService_->GetUserInformation(uid);
-  if (CanFetch(uid)) RequestWhenKnown(user, Token()).Forget(*this);
+  if (CanFetch(uid)) LaunchAvatarAndFrameRequest(user, Token()).Forget(*this);
   return Placeholder(*user);
 }
 
@@ -90,19 +90,16 @@ void UsersAvatarController::AddAndLaunch(const std::string& uid, Sprite sprite) 
 }
 
 Task<> UsersAvatarController::LaunchAvatarAndFrameRequest(std::string uid, CancellationToken token) {
-  return RequestWhenKnown(usersInformationService_->GetUserInformation(uid), std::move(token));
-}
-
-Task<> UsersAvatarController::RequestWhenKnown(UserInformationPtr user, CancellationToken token) {
-  if (!user->InfoReceive) {
-    // The record's arrival starts it, once however often it is asked for meanwhile.
-    uidToRequest_.emplace(user->UId);
-    return CompletedTask();
-  }
-  return LaunchAvatarAndFrameRequest(std::move(user), std::move(token));
+  UserInformationPtr user = co_await usersInformationService_->GetUserInformationTask(std::move(uid), token);
+  co_await LaunchAvatarAndFrameRequest(std::move(user), std::move(token));
 }
 
 Task<> UsersAvatarController::LaunchAvatarAndFrameRequest(UserInformationPtr user, CancellationToken token) {
+  if (!user->InfoReceive) {
+    // The record's arrival starts it, once however often it is asked for meanwhile.
+    uidToRequest_.emplace(user->UId);
+    co_return;
+  }
   const std::string uid = user->UId;
   auto entry = Touch(uid);
   if (!entry) {

@@ -71,11 +71,9 @@ class UsersAvatarController final : public AbstractController,
   AvatarSpriteInfoPtr Placeholder(const std::string& uid);
   AvatarSpriteInfoPtr Placeholder(const UserInformation& user) const;
   void AddAndLaunch(const std::string& uid, Sprite sprite);
-  /// Fetches the user's avatar and frame once the user's record is there: at once, or as the record comes.
+  /// Waits for the user's record, then fetches the user's avatar and frame.
   Task<> LaunchAvatarAndFrameRequest(std::string uid, CancellationToken token);
-  /// The same, for the user's record as the users' cache gave it.
-  Task<> RequestWhenKnown(UserInformationPtr user, CancellationToken token);
-  /// Fetches both for a user whose record is there; the entry's own loads stop with the token too.
+  /// Fetches both for a user whose record is there, or once it comes; the entry's own loads stop with the token too.
   Task<> LaunchAvatarAndFrameRequest(UserInformationPtr user, CancellationToken token);
   void UpdateIfNeeded(const UserInformationPtr& userInfo, const AvatarSpriteInfoPtr& avatarInfos);
   /// Loads the entry's avatar, its frame or both, and publishes it complete.

@@ -1,3 +1,6 @@
+#include <ranges>
+#include <set>
+
 #include "engine/assets/remote_assets.h"
 #include "engine/heap_count.h"
 #include "engine/io/files.h"
@@ -329,6 +332,25 @@ TEST_F(Users, EvictionSparesThePlayerAndFreesNoPictureInUse) {
   EXPECT_EQ(avatars->GetUserAvatarInfo(me.Uid()), mine);
   avatars->UnloadAllAvatar();
   for (const Sprite& sprite : shown) EXPECT_FALSE(sprite.ReadPixels().bytes.empty());
+}
+
+TEST_F(Users, AFullCacheDropsTheFirstThatCameInAndNeverTheOneComing) {
+  Await(avatars->GetUserAvatarTask(me.Uid(), {}));
+  std::vector<std::string> uids;
+  for (int i = 1; i < 50; ++i) uids.push_back(WithPicture(png).Uid());
+  Await(users->GetUsersInformationTask(uids, {}));
+  // A dropped entry's load, cut short, also ends with the default picture.
+  std::set<std::string> dropped;
+  Scenes().Project().Resolve<IAvatarSpriteInfoStream>().Subscribe(owner, [&](const AvatarSpriteInfoPtr& entry) {
+    if (entry->PictureType == PictureType::Default) dropped.insert(entry->Uid);
+  });
+
+  // Made in one frame, so seen last at the same time; the last one asked, the first by id, fills the cache.
+  for (const std::string& uid : uids | std::views::reverse) avatars->GetUserAvatarInfo(uid);
+  RunFor(2s);
+
+  EXPECT_THAT(dropped, ElementsAre(uids.back()));
+  EXPECT_EQ(avatars->GetUserAvatarInfo(uids.front())->PictureType, PictureType::PictureUrl);
 }
 
 TEST_F(Users, ACachedAvatarAtRestCostsItsEntryAndItsPlaceInTheCache) {

@@ -18,6 +18,7 @@ Node& AddFirstLoginCanvas(Node& parent) {
 CanvasFirstLoginScript& BuildFirstLogin(Node& root) {
   auto& script = root.Add<CanvasFirstLoginScript>();
   auto& modal = BuildPopupModalV2(root, "Welcome");
+  modal.noPopupConfig = true;
   modal.GetNode().Add<FullscreenPopupScript>().onCloseFullscreenPopup.Connect(modal, &PopupModalV2::Hide);
 
   Node& panel = *modal.textMain->GetNode().Parent();

@@ -160,8 +160,15 @@ void PopupModalV2::SetPopupConfig(PopupConfig& config) {
   if (modal) textBtnRight->SetText(config.Shown(modal->BtnRightText));
 }
 
+void PopupModalV2::OnStart() {
+  if (noPopupConfig) return;
+  for (const auto& [button, answer] : {std::pair(acceptButton, true), std::pair(rejectButton, false)}) {
+    button->Clicked().Connect(*this, [this, answer] { Answer(answer); });
+  }
+}
+
 void PopupModalV2::Answer(bool answer) {
-  if (noPopupConfig || IsClosing()) return;
+  if (IsClosing()) return;
   popupConfig_ && popupConfig_->PopupType() == TypePopup::ModalV2 ? OnModalBtnClick(answer) : Hide();
 }
 

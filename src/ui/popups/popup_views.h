@@ -165,6 +165,9 @@ class PopupModalV2 final : public SlidingPopup {
   Ref<Node> top, bottom;
   /// For a panel outside the manager, whose owner sets the texts and wires the buttons.
   bool noPopupConfig = false;
+
+ private:
+  void OnStart() override;
 };
 
 /// A view whose panel grows from nothing and shrinks back, while its veil fades.

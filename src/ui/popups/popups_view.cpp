@@ -138,7 +138,6 @@ PopupModalV2& BuildPopupModalV2(Node& parent, std::string name) {
     Node& container = buttons.AddChild(answer ? "Accept" : "Reject", Centered({294, 64}));
     auto& button = TextButton(container, answer ? "Yes" : "No", "",
                               answer ? ButtonLook::Primary : ButtonLook::Secondary, Stretch());
-    button.Clicked().Connect(view, [&view, answer] { view.Answer(answer); });
     (answer ? view.acceptButton : view.rejectButton) = button;
     (answer ? view.textBtnLeft : view.textBtnRight) = button.label;
     (answer ? view.acceptButtonContainer : view.rejectButtonContainer) = container;

@@ -1,6 +1,7 @@
 #include "users/avatars/users_avatar_controller.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "engine/assets/remote_assets.h"
@@ -18,7 +19,9 @@
 namespace zedivi::users {
 
 void UsersAvatarController::InitializeController() {
-  TheRemoteAssets().onError = [](const std::exception_ptr& error) { LogDebug("#Avatars# - {}", MessageOf(error)); };
+  TheRemoteAssets().onError = [](const std::exception_ptr& error) {
+    if constexpr (kDebugBuild) LogException(error);
+  };
   singleUserUpdatedStream_->Subscribe(*this, [this](const UserInformationPtr& user) {
     if (!user->InfoReceive) return;
     const bool waited = uidToRequest_.erase(user->UId.View()) > 0;
@@ -53,7 +56,7 @@ AvatarSpriteInfoPtr UsersAvatarController::GetUserAvatarInfo(const std::string& 
   if (auto entry = Touch(uid)) return entry;
   // One look in the users' cache serves the request and the placeholder: a row in sight asks for each of its players.
   UserInformationPtr user = usersInformationService_->GetUserInformation(uid);
-  if (CanFetch(uid)) RequestWhenKnown(user, Token()).Forget(*this);
+  if (CanFetch(uid)) LaunchAvatarAndFrameRequest(user, Token()).Forget(*this);
   return Placeholder(*user);
 }
 
@@ -81,31 +84,26 @@ void UsersAvatarController::SetUserAvatar(const std::string& uid, const std::str
 }
 
 void UsersAvatarController::AddAndLaunch(const std::string& uid, Sprite sprite) {
-  const auto entry = avatarsList_[CompactText(uid)] =
-      std::make_shared<AvatarSpriteInfo>(uid, std::move(sprite), UnscaledTime());
+  const auto entry = AddToCache(std::make_shared<AvatarSpriteInfo>(uid, std::move(sprite), UnscaledTime()));
   avatarSpriteUpdate_.OnNext(entry);
   LaunchAvatarAndFrameRequest(uid, Token()).Forget(*this);
 }
 
 Task<> UsersAvatarController::LaunchAvatarAndFrameRequest(std::string uid, CancellationToken token) {
-  return RequestWhenKnown(usersInformationService_->GetUserInformation(uid), std::move(token));
-}
-
-Task<> UsersAvatarController::RequestWhenKnown(UserInformationPtr user, CancellationToken token) {
-  if (!user->InfoReceive) {
-    // The record's arrival starts it, once however often it is asked for meanwhile.
-    uidToRequest_.emplace(user->UId);
-    return CompletedTask();
-  }
-  return LaunchAvatarAndFrameRequest(std::move(user), std::move(token));
+  UserInformationPtr user = co_await usersInformationService_->GetUserInformationTask(std::move(uid), token);
+  co_await LaunchAvatarAndFrameRequest(std::move(user), std::move(token));
 }
 
 Task<> UsersAvatarController::LaunchAvatarAndFrameRequest(UserInformationPtr user, CancellationToken token) {
+  if (!user->InfoReceive) {
+    // The record's arrival starts it, once however often it is asked for meanwhile.
+    uidToRequest_.emplace(user->UId);
+    co_return;
+  }
   const std::string uid = user->UId;
   auto entry = Touch(uid);
   if (!entry) {
-    entry = avatarsList_[CompactText(uid)] =
-        std::make_shared<AvatarSpriteInfo>(*user, *defaultAvatarSprite_, UnscaledTime());
+    entry = AddToCache(std::make_shared<AvatarSpriteInfo>(*user, *defaultAvatarSprite_, UnscaledTime()));
     CheckAvatarsListLimit();
   }
   // A load still running for the entry is cancelled: it completes the entry with the default look, and this one
@@ -272,14 +270,26 @@ std::string UsersAvatarController::GetFacebookPictureUrl(const std::string& user
                          EscapeUrl(userFbId), size, size);
 }
 
+AvatarSpriteInfoPtr UsersAvatarController::AddToCache(AvatarSpriteInfoPtr entry) {
+  CompactText uid(entry->Uid);
+  cacheOrder_.push_back(uid);
+  return avatarsList_[std::move(uid)] = std::move(entry);
+}
+
 void UsersAvatarController::CheckAvatarsListLimit() {
   if (avatarsList_.size() < MaxAvatarCacheSize) return;
   const std::string me = config_->GetString(PersistentData::UidKey);
-  // Of those seen last at the same time, the first by id.
-  const auto oldest = std::ranges::min_element(avatarsList_, {}, [&](const auto& cached) {
-    return std::pair(cached.first == me ? Seconds::max() : cached.second->LastAccessTime, cached.first.View());
-  });
-  const std::string uid = oldest->first;
+  // Of those seen last at the same time, the first that came in. The one that just came in stays: entries made in
+  // the same frame share their time.
+  const CompactText* oldest = nullptr;
+  Seconds oldestTime{};
+  for (const CompactText& uid : std::span(cacheOrder_).first(cacheOrder_.size() - 1)) {
+    const Seconds seen = avatarsList_.at(uid)->LastAccessTime;
+    if (uid == me || (oldest && seen >= oldestTime)) continue;
+    oldest = &uid, oldestTime = seen;
+  }
+  if (!oldest) return;
+  const std::string uid(oldest->View());
   RemoveAndDestroyAvatar(uid);
   avatarSpriteUpdate_.OnNext(std::make_shared<AvatarSpriteInfo>(uid, *defaultAvatarSprite_, UnscaledTime()));
 }
@@ -289,6 +299,7 @@ void UsersAvatarController::RemoveAndDestroyAvatar(std::string id) {
   if (removed == avatarsList_.end()) return;
   const AvatarSpriteInfoPtr entry = std::move(removed->second);
   avatarsList_.erase(removed);
+  std::erase(cacheOrder_, CompactText(id));
   entry->RenewAvatarToken();
   entry->RenewFrameToken();
   ReleaseAvatar(*entry);
@@ -300,7 +311,7 @@ void UsersAvatarController::UnloadAllAvatar() {
   for (const auto& cached : avatarsList_) uids.emplace_back(cached.first.View());
   std::ranges::sort(uids);
   for (std::string& uid : uids) RemoveAndDestroyAvatar(std::move(uid));
-  if (avatarsList_.empty()) avatarsList_ = {};
+  if (avatarsList_.empty()) avatarsList_ = {}, cacheOrder_ = {};
   uidToRequest_ = {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include <boost/unordered/unordered_flat_map.hpp>
 #include <boost/unordered/unordered_flat_set.hpp>
@@ -70,11 +71,9 @@ class UsersAvatarController final : public AbstractController,
   AvatarSpriteInfoPtr Placeholder(const std::string& uid);
   AvatarSpriteInfoPtr Placeholder(const UserInformation& user) const;
   void AddAndLaunch(const std::string& uid, Sprite sprite);
-  /// Fetches the user's avatar and frame once the user's record is there: at once, or as the record comes.
+  /// Waits for the user's record, then fetches the user's avatar and frame.
   Task<> LaunchAvatarAndFrameRequest(std::string uid, CancellationToken token);
-  /// The same, for the user's record as the users' cache gave it.
-  Task<> RequestWhenKnown(UserInformationPtr user, CancellationToken token);
-  /// Fetches both for a user whose record is there; the entry's own loads stop with the token too.
+  /// Fetches both for a user whose record is there, or once it comes; the entry's own loads stop with the token too.
   Task<> LaunchAvatarAndFrameRequest(UserInformationPtr user, CancellationToken token);
   void UpdateIfNeeded(const UserInformationPtr& userInfo, const AvatarSpriteInfoPtr& avatarInfos);
   /// Loads the entry's avatar, its frame or both, and publishes it complete.
@@ -100,6 +99,8 @@ class UsersAvatarController final : public AbstractController,
   std::string CreateAvatarRequest(const std::string& urlImage, const std::string& fbId,
                                   ImageLoadingType loadingType) const;
   std::string GetFacebookPictureUrl(const std::string& userFbId) const;
+  /// Caches a new entry, last in the cache's order.
+  AvatarSpriteInfoPtr AddToCache(AvatarSpriteInfoPtr entry);
   void CheckAvatarsListLimit();
   void RemoveAndDestroyAvatar(std::string id);
   void ReleaseAvatar(AvatarSpriteInfo& avatarSpriteInfo) const;
@@ -123,6 +124,8 @@ class UsersAvatarController final : public AbstractController,
   std::string RemoteLoadingAddressFrame = kDefaultAddress;
   /// By id, in one table: a map's node for each of the fifty took twice the memory.
   boost::unordered_flat_map<CompactText, AvatarSpriteInfoPtr, TextKey, TextKey> avatarsList_;
+  /// The cached ids in the order in which they came in.
+  std::vector<CompactText> cacheOrder_;
   Subject<AvatarSpriteInfoPtr> avatarSpriteUpdate_;
   /// The users whose fetch waits for their record: asking again adds no second wait. A long list asks for thousands
   /// at once, so an id is kept in its slot, and the emptied set gives its storage back.

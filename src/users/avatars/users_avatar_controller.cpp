@@ -182,7 +182,12 @@ Task<Result<Sprite>> UsersAvatarController::PostCustomAvatarRequest(std::string 
   } catch (const std::exception&) {
     co_return Result<Sprite>::Err(Exception::Current());
   }
-  co_return co_await LoadRemoteSprite(user->AvatarId, std::move(token));
+  co_return co_await PostCustomAvatarRequest(*user, std::move(token));
+}
+
+Task<Result<Sprite>> UsersAvatarController::PostCustomAvatarRequest(const UserInformation& userInfo,
+                                                                    CancellationToken token) {
+  return LoadRemoteSprite(userInfo.AvatarId, std::move(token));
 }
 
 Task<Result<Sprite>> UsersAvatarController::LoadRemoteSprite(std::string address, CancellationToken token) {

@@ -82,7 +82,9 @@ class UsersAvatarController final : public AbstractController,
   /// The picture at an address that a feature already has, or the default one when the answer is a failure.
   Task<Sprite> PostFacebookAvatarRequest(std::string url, CancellationToken token);
   /// The custom avatar that the user's record names once it is there.
+  /// Waits for the player's record, then asks for its avatar.
   Task<Result<Sprite>> PostCustomAvatarRequest(std::string uid, CancellationToken token);
+  static Task<Result<Sprite>> PostCustomAvatarRequest(const UserInformation& userInfo, CancellationToken token);
   /// A cancelled load is a failed one here: its entry is still completed, so that no view waits for ever.
   static Task<Result<Sprite>> LoadRemoteSprite(std::string address, CancellationToken token);
   /// The picture that a player has at a sign-in partner.

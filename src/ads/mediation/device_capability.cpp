@@ -91,10 +91,18 @@ Task<Category> DeviceCapability::GetDeviceCategory() {
 }
 
 Task<void> DeviceCapability::GetDeviceCategoryImpl() {
-  const Category category = co_await LoadFromFile();
   auto& state = TheState();
-  state.known = category;
-  state.result.OnNext(category);
+  std::exception_ptr failure;
+  try {
+    const Category category = co_await LoadFromFile();
+    state.known = category;
+    state.result.OnNext(category);
+    co_return;
+  } catch (const std::exception&) {
+    failure = std::current_exception();
+  }
+  // Every ask, this one's and those to come, sees the failure rather than waiting for an answer that never comes.
+  state.result.OnError(failure);
 }
 
 Task<Category> DeviceCapability::LoadFromFile() {

@@ -35,8 +35,8 @@ class Adapters : public EngineTest {
     settings.SetBool(kAgeRestrictedKey, false);
     settings.SetBool(kDoNotSellKey, true);
     settings.SetInt(kLogLevelKey, 0);
-    Prefs().SetString(kDeviceCapabilityVersionKey, ApplicationVersion());
-    Prefs().SetInt(kDeviceCapabilityResultKey, static_cast<int>(Category::Other));
+    Prefs().SetString(DeviceCapability::DeviceCapabilityVersionKey, ApplicationVersion());
+    Prefs().SetInt(DeviceCapability::DeviceCapabilityResultKey, static_cast<int>(Category::Other));
     context.Bind<AppLovinConfig>(std::ref(MainConfig()), std::ref(network), home.Path());
     AppLovinInstaller::InstallBindings(context);
     AdServicesInstaller::InstallBindings(context);

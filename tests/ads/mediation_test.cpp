@@ -121,8 +121,8 @@ TEST_F(Mediation, TheNetworkStartsOnceWithTheSettingsAndThenGetsTheUserId) {
   Frames(2);
   EXPECT_EQ(network.userId, std::string(kAbcDigest) + "_-_" + kAbcDigest);
   // The device list is read once for this version: a model absent from it is remembered as such.
-  EXPECT_EQ(Prefs().GetString(kDeviceCapabilityVersionKey), ApplicationVersion());
-  EXPECT_FALSE(Prefs().Has(kDeviceCapabilityResultKey));
+  EXPECT_EQ(Prefs().GetString(DeviceCapability::DeviceCapabilityVersionKey), ApplicationVersion());
+  EXPECT_FALSE(Prefs().Has(DeviceCapability::DeviceCapabilityResultKey));
 }
 
 // One consent flow at a time: a request while one is open shows nothing, and the flow's error is logged as an
@@ -310,8 +310,8 @@ TEST_F(Mediation, ACachedCategoryDecidesTheStart) {
     // Each start is a new run of the game, which knows no category yet.
     Restart();
     Configure();
-    Prefs().SetString(kDeviceCapabilityVersionKey, ApplicationVersion());
-    Prefs().SetInt(kDeviceCapabilityResultKey, category);
+    Prefs().SetString(DeviceCapability::DeviceCapabilityVersionKey, ApplicationVersion());
+    Prefs().SetInt(DeviceCapability::DeviceCapabilityResultKey, category);
     standin::SimulatedAdNetwork kit;
     Container adapter;
     // The list says otherwise: the cached answer is the one that counts.
@@ -370,21 +370,21 @@ TEST_F(DeviceList, FindsTheModelByLengthAndDigest) {
   };
   for (const auto& [model, category] : cases) EXPECT_EQ(Lookup(model), category) << model.substr(0, 10);
   Lookup("Phone 7");
-  EXPECT_EQ(Prefs().GetString(kDeviceCapabilityVersionKey), ApplicationVersion());
-  EXPECT_EQ(Prefs().GetInt(kDeviceCapabilityResultKey), 9);
+  EXPECT_EQ(Prefs().GetString(DeviceCapability::DeviceCapabilityVersionKey), ApplicationVersion());
+  EXPECT_EQ(Prefs().GetInt(DeviceCapability::DeviceCapabilityResultKey), 9);
 }
 
 TEST_F(DeviceList, AMissingOrDamagedListGivesOther) {
   EXPECT_EQ(Lookup("Phone 7"), Category::Other);
   EXPECT_EQ(TakeErrors().size(), 1u) << "a missing list";
-  EXPECT_FALSE(Prefs().Has(kDeviceCapabilityVersionKey)) << "tried again at the next start";
+  EXPECT_FALSE(Prefs().Has(DeviceCapability::DeviceCapabilityVersionKey)) << "tried again at the next start";
 
   auto list = ListOf({{"Phone 8", Category::LowEnd}, {"Phone 7", Category::Excluded}});
   list.resize(9);
   WriteFile(package.Path() / DeviceCapability::FileName, list);
   EXPECT_EQ(Lookup("Phone 7"), Category::Other);
   EXPECT_EQ(TakeErrors().size(), 1u) << "a list cut inside a record";
-  EXPECT_TRUE(Prefs().Has(kDeviceCapabilityVersionKey));
+  EXPECT_TRUE(Prefs().Has(DeviceCapability::DeviceCapabilityVersionKey));
 }
 
 class Ceilings : public EngineTest {

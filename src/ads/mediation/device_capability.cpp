@@ -78,8 +78,8 @@ Task<Category> DeviceCapability::GetDeviceCategory() {
   auto& state = TheState();
   if (state.known) return TaskFromResult(*state.known);
   auto& prefs = Prefs();
-  if (prefs.Has(kDeviceCapabilityVersionKey) && prefs.GetString(kDeviceCapabilityVersionKey) == ApplicationVersion()) {
-    state.known = static_cast<Category>(prefs.GetInt(kDeviceCapabilityResultKey, static_cast<int>(Category::Other)));
+  if (prefs.Has(DeviceCapabilityVersionKey) && prefs.GetString(DeviceCapabilityVersionKey) == ApplicationVersion()) {
+    state.known = static_cast<Category>(prefs.GetInt(DeviceCapabilityResultKey, static_cast<int>(Category::Other)));
     state.result.OnNext(*state.known);
     return TaskFromResult(*state.known);
   }
@@ -107,8 +107,8 @@ Task<void> DeviceCapability::GetDeviceCategoryImpl() {
 
 Task<Category> DeviceCapability::LoadFromFile() {
   auto& prefs = Prefs();
-  prefs.Delete(kDeviceCapabilityVersionKey);
-  prefs.Delete(kDeviceCapabilityResultKey);
+  prefs.Delete(DeviceCapabilityVersionKey);
+  prefs.Delete(DeviceCapabilityResultKey);
   const auto path = TheHost().Settings().assetFolder / FileName;
   const std::string model = DeviceModel();
   const Lookup lookup = co_await OnWorker([path, model] {
@@ -130,8 +130,8 @@ Task<Category> DeviceCapability::LoadFromFile() {
     LogError("The device list {} could not be read: {}", path.string(), lookup.readError);
   } else {
     if (lookup.damaged) LogError("The device list {} ends inside a record", path.string());
-    prefs.SetString(kDeviceCapabilityVersionKey, ApplicationVersion());
-    if (lookup.found) prefs.SetInt(kDeviceCapabilityResultKey, static_cast<int>(lookup.category));
+    prefs.SetString(DeviceCapabilityVersionKey, ApplicationVersion());
+    if (lookup.found) prefs.SetInt(DeviceCapabilityResultKey, static_cast<int>(lookup.category));
     prefs.Save();
   }
   co_return lookup.category;

@@ -11,14 +11,15 @@ namespace zedivi::ads::mediation {
 
 enum class Category { LowEnd = 0, ExtendedLowEnd = 1, Other = 2, Excluded = 9 };
 
-inline constexpr char kDeviceCapabilityVersionKey[] = "tavelo.performance.dv";
-inline constexpr char kDeviceCapabilityResultKey[] = "tavelo.performance.dl";
-
 /// Classifies the device by its model, through the package's list of 6-byte records (length of the model text,
 /// category, first four bytes of its MD5). The answer is kept in the preferences for the application's version, so
 /// the list is read once per installed version. One state for the running application: there is no instance.
 class DeviceCapability final {
  public:
+  /// The application version for which the stored category holds.
+  static constexpr char DeviceCapabilityVersionKey[] = "tavelo.performance.dv";
+  /// The stored category's number.
+  static constexpr char DeviceCapabilityResultKey[] = "tavelo.performance.dl";
   /// The list, in the package's read-only data folder.
   static constexpr char FileName[] = "deviceList.bin";
 

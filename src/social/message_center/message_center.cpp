@@ -10,6 +10,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/rx_extensions.h"
+#include "sdk/store.h"
 #include "shop/chips/canvas_shop.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
@@ -539,8 +540,7 @@ void GiftsScript::InitWheelPremiumProduct(const std::string& storeId) {
   iapManager_->AddAdditionalProduct(
       {{storeId, sdk::StoreProductType::Consumable}}, [this] { initShopStream_.OnNext(true); },
       [this, storeId](sdk::InitializationFailureReason reason) {
-        LogError("#WheelOfFortuneController# -  Error while adding product \"{0}\": {1}", storeId,
-                 static_cast<int>(reason));
+        LogError("#WheelOfFortuneController# -  Error while adding product \"{0}\": {1}", storeId, sdk::NameOf(reason));
         initShopStream_.OnNext(false);
       });
 }

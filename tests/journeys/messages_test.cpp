@@ -1062,7 +1062,8 @@ TEST_F(MessagesJourney, AnAnsweredRequestsAppRequestIsDeletedOnTheSocialNetworkO
   }
   EXPECT_THAT(deleted, ElementsAre("/987_654"));
   EXPECT_TRUE(WasLogged("Game Request Id Consumption"));
-  TakeErrors();
+  // Each consumption is unexpected, and logged as an exception with its own text.
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("This was supposed to be dead code")));
 }
 
 /// The graph of each friend request's row in sight, from the left.

@@ -98,7 +98,7 @@ Task<void> DeviceCapability::GetDeviceCategoryImpl() {
     state.known = category;
     state.result.OnNext(category);
     co_return;
-  } catch (const std::exception&) {
+  } catch (...) {
     failure = std::current_exception();
   }
   // Every ask, this one's and those to come, sees the failure rather than waiting for an answer that never comes.

@@ -6,8 +6,8 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "foundation/config/setting_keys.h"
-#include "foundation/result/exception.h"
 #include "foundation/localization/localize.h"
+#include "foundation/result/exception.h"
 #include "social/message_center/message_center.h"
 #include "ui/theme.h"
 #include "users/profile_services.h"
@@ -371,7 +371,7 @@ void FriendInvitationsPanelScript::ConsumeAppRequest(const users::ReplyFriendInv
   const Json& grid = answer.grid.value;
   const std::string id = grid.IsText() ? grid.ToText().value_or("") : grid.Dump();
   if (id == "-1") return;
-  LogException(std::make_exception_ptr(Exception("FriendsInvitationsPanelScript : This was supposed to be dead code")));
+  Exception("FriendsInvitationsPanelScript : This was supposed to be dead code").Log();
   // The id becomes a path of the social network's API: only the digits of a request's id are taken as one.
   if (id.empty() || !std::ranges::all_of(id, [](char c) { return (c >= '0' && c <= '9') || c == '_'; })) {
     return LogError("An app request's id that is no id: \"{0}\"", id);

@@ -167,7 +167,6 @@ void StartGamePopupScript::StartCountdown(int seconds) {
 }
 
 void StartGamePopupScript::SetWaiting(bool waiting) {
-  waiting_ = waiting;
   if (roomConfig_->InviteAllowed) {
     btnWait->SetActive(false);
     btnWaitWithFriends->SetActive(waiting);

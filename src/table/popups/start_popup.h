@@ -18,7 +18,6 @@ class StartGamePopupScript final : public Component, public Implements<game::ISt
   void StartCountdown(int seconds) override;
   void StopCountdown() { StopAllRoutines(); }
   void SetWaiting(bool waiting);
-  bool IsWaiting() const { return waiting_; }
   void Hide() const override { HideEvent.Invoke(); }
   void OnHideComplete();
   void OnPlay() const { Play.Invoke(); }
@@ -55,7 +54,6 @@ class StartGamePopupScript final : public Component, public Implements<game::ISt
 
   Inject<game::InGameRoomConfigScript> roomConfig_;
   Inject<progression::GrandSlamIconRepositoryScript> grandSlamIconRepository_;
-  bool waiting_ = true;
 };
 
 StartGamePopupScript& BuildStartPopup(Node& parent);

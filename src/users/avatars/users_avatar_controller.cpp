@@ -320,12 +320,12 @@ void UsersAvatarController::UnloadAllAvatar() {
   uidToRequest_ = {};
 }
 
-void UsersAvatarController::InitializeOnline(const std::string& url, const std::string& avatarVersion,
-                                             const std::string& framesVersion) {
+void UsersAvatarController::InitializeOnline(const std::string& baseUrl, const std::string& avatarVersion,
+                                             const std::string& frameVersion) {
   if (!avatarVersion.empty()) version = avatarVersion;
-  if (!framesVersion.empty()) frameVersion = framesVersion;
-  RemoteLoadingAddress = JoinUrl({url, CustomAvatarRemoteFolder, version, PLATEFORM_KEY});
-  RemoteLoadingAddressFrame = JoinUrl({url, CustomFrameRomeFolder, frameVersion, PLATEFORM_KEY});
+  if (!frameVersion.empty()) this->frameVersion = frameVersion;
+  RemoteLoadingAddress = JoinUrl({baseUrl, CustomAvatarRemoteFolder, version, PLATEFORM_KEY});
+  RemoteLoadingAddressFrame = JoinUrl({baseUrl, CustomFrameRomeFolder, this->frameVersion, PLATEFORM_KEY});
   Prefs().SetString(RemoteAvatarPref, RemoteLoadingAddress);
   Prefs().SetString(RemoteFramePref, RemoteLoadingAddressFrame);
   Prefs().Save();

@@ -44,8 +44,8 @@ class UsersAvatarController final : public AbstractController,
   void SetUserAvatar(const std::string& uid, Sprite sprite) override;
   void SetUserAvatar(const std::string& uid, const std::string& avatarId) override;
   void UnloadAllAvatar() override;
-  void InitializeOnline(const std::string& url, const std::string& avatarVersion,
-                        const std::string& framesVersion) override;
+  void InitializeOnline(const std::string& baseUrl, const std::string& avatarVersion,
+                        const std::string& frameVersion) override;
   void InitializeOffline() override;
   Task<AvatarSpriteInfoPtr> GetUserAvatarTask(std::string uid, CancellationToken token) override;
   Task<std::pair<bool, Sprite>> GetUserPartnerAvatar(std::string uid, CancellationToken token) override;

@@ -22,8 +22,8 @@ struct IUsersAvatarService {
   virtual void UnloadAllAvatar() = 0;
 
   /// Loads the two catalogs from the asset server, and remembers where they are for an offline start.
-  virtual void InitializeOnline(const std::string& url, const std::string& avatarVersion,
-                                const std::string& framesVersion) = 0;
+  virtual void InitializeOnline(const std::string& baseUrl, const std::string& avatarVersion,
+                                const std::string& frameVersion) = 0;
   virtual void InitializeOffline() = 0;
 
   /// Once the entry is complete; offline, at once.

@@ -56,7 +56,7 @@ void AddShopIncentive(Container& context) {
   Node& layer = *popups.GetNode().Parent();
   // Built the first time that the offer shows.
   popups.popupShopIncentive = {
-      .build = [views = Ref<Node>(layer)]() -> ui::IPopupBase& { return BuildPopupShopIncentive(*views); }};
+      .build = [views = Ref<Node>(layer)]() -> ui::PopupShopIncentive& { return BuildPopupShopIncentive(*views); }};
 }
 
 }  // namespace

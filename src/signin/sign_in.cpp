@@ -59,7 +59,7 @@ std::optional<std::string> AbsentPartner(LoginType route) {
 }
 
 ui::PopupConfig& AddIncentive(Node& node, const char* titleKey) {
-  auto& popup = ui::AddNotice(node, titleKey, "", {.type = ui::TypePopup::Transaction, .sizeImage = {180, 136}});
+  auto& popup = ui::AddNotice(node, titleKey, "", {.sizeImage = {180, 136}, .type = ui::TypePopup::Transaction});
   popup.UpText2 = "LOGIN_INCENTIVE_DESC";
   popup.ImgPopup = LoadSprite("chips/pile_2");
   return popup;

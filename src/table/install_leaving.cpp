@@ -11,10 +11,8 @@ using game::GameLogicScript;
 
 void InstallLeaving(const GameScene& scene, ui::ScreenHost& host) {
   GameLogicScript& game = scene.game;
-  ui::PopupLeftRightConfig& question =
+  game.UIQuitGameConfimPopupModal =
       ui::AddChoice(scene.logic, "INGAME_QUIT_TITLE", kQuitQuestion, "COMMON_STAY", "COMMON_LEAVE");
-  question.RefusalIsPrimary = true;
-  game.UIQuitGameConfimPopupModal = question;
 
   auto& home = lobby::BuildHomePanel(*scene.view.panelLayer->Parent());
   const Action fold = [&home] { home.SetExpanded(false); };

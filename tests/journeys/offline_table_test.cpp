@@ -8,7 +8,6 @@
 #include "journeys/table_journey.h"
 #include "protocol/messages/game.h"
 #include "table/score/score_panel.h"
-#include "ui/theme.h"
 
 namespace zedivi {
 namespace {
@@ -251,9 +250,7 @@ TEST_F(OfflineTable, EveryRoadOutLeavesAtOnceBeforeTheFirstDealAndAsksTheSameQue
       leaveBy(backKey);
       player().Wait("Leave the table?");
       EXPECT_TRUE(player().Sees("The game will count as lost."));
-      // Staying is the gold button; the cross stays too.
-      EXPECT_EQ(player().Wait("Stay").Get<Text>()->GetColor(), ui::theme::kOnGold);
-      EXPECT_NE(player().Wait("Leave").Get<Text>()->GetColor(), ui::theme::kOnGold);
+      // Staying, or the cross.
       player().Tap(backKey ? "Close" : "Stay");
       player().WaitGone("Leave the table?");
       EXPECT_TRUE(player().Sees("Player0"));

@@ -486,8 +486,8 @@ TEST_P(ProfileLanguages, TheOptionsComeInByTheirGraphsWithTheDeletionLast) {
   EXPECT_FALSE(consent.GetNode().IsActiveSelf());
 }
 
-// Gold is the way on: keeping the account. The deletion is a secondary button edged in red.
-TEST_P(ProfileLanguages, TheDeletionQuestionMakesCancelTheGoldButton) {
+// The deletion asks first; its cancel deletes nothing.
+TEST_P(ProfileLanguages, CancellingTheDeletionQuestionDeletesNothing) {
   Launch();
   OpenOptions();
   player().DragBy("Options/Column", {0, -900});
@@ -496,18 +496,9 @@ TEST_P(ProfileLanguages, TheDeletionQuestionMakesCancelTheGoldButton) {
   Stage(std::string("delete-question-") + GetParam());
   auto& modal = *Scenes().Root()->GetAllInChildren<ui::PopupModal>().at(0);
   EXPECT_EQ(modal.TextBtnLeft->GetText(), Localize("COMMON_CANCEL"));
-  EXPECT_EQ(ui::LookOf(*modal.buttonLeft), ui::ButtonLook::Primary);
-  EXPECT_EQ(ui::LookOf(*modal.buttonRight), ui::ButtonLook::Destructive);
   player().Tap(Localize("COMMON_CANCEL"));
   player().RunFor(1s);
   EXPECT_EQ(Calls("DeleteAccount"), 0u);
-  // Another question keeps its usual look.
-  player().DragBy("Options/Column", {0, 600});
-  player().Tap("Language");
-  player().Wait(Localize("COMMON_YES"));
-  EXPECT_EQ(ui::LookOf(*modal.buttonLeft), ui::ButtonLook::Secondary);
-  EXPECT_EQ(ui::LookOf(*modal.buttonRight), ui::ButtonLook::Primary);
-  player().Tap(Localize("COMMON_NO"));
 }
 
 // The pencil asks for a new name: what is typed replaces the old one, and leaving at once keeps it.

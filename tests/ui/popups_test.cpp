@@ -159,7 +159,7 @@ TEST_F(Popups, TextsAreLookedUpThenReplacedPairByPairButAnAmountIsNot) {
   receipt.SetKeyValueToReplace({{"%A%", "<b>%B%"}, {"%B%", "%A%"}});
   Show({&receipt});
   EXPECT_EQ(player.Read("Title"), "<b>%A% and %A%");
-  EXPECT_EQ(player.Read("Amount"), "COMMON_YES");
+  EXPECT_EQ(player.Read("Message"), "COMMON_YES");
   EXPECT_EQ(player.Read("Detail"), "No");
 }
 

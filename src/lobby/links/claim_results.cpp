@@ -83,7 +83,7 @@ void AddClaimPopups(ClaimScript& script) {
   };
   const auto success = [&](const char* title) -> ui::PopupConfig& {
     auto& popup =
-        ui::AddNotice(script.GetNode(), title, "", {.type = ui::TypePopup::Transaction, .sizeImage = {112, 112}});
+        ui::AddNotice(script.GetNode(), title, "", {.sizeImage = {112, 112}, .type = ui::TypePopup::Transaction});
     popup.UpText2 = "POPUP_DEEPLINK_SUCCESS_DESC";
     popup.ImgPopup = LoadSprite("rewards/gift");
     return popup;

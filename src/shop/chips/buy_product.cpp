@@ -142,7 +142,7 @@ void ShopChipsInstaller::InstallBindings(Node& owner) {
     container.BindInstance<ui::PopupConfig>(popup).WithId(id);
   };
   auto& confirmed = AddNotice(owner, "SHOP_POPUP_TRANSACTION_SUCCESS_TITLE", "",
-                              {.type = TypePopup::Transaction, .sizeImage = {150, 113}});
+                              {.sizeImage = {150, 113}, .type = TypePopup::Transaction});
   confirmed.ImgPopup = LoadSprite("chips/pile_2");
   bind(confirmed, kPopupBuyShopConfirmed);
   bind(AddNotice(owner, "SHOP_POPUP_TRANSACTION_ERROR_TITLE", "SHOP_POPUP_TRANSACTION_ERROR_DESC", TypePopup::Error),

@@ -39,7 +39,7 @@ class PopupShopIncentiveSub final : public ui::BaseButtonSound {
 
 /// The special offer's popup, shown by the popup manager for its configurations of the `ShopPromotion` layout and
 /// run by the offer's controller: one product alone, or two side by side.
-class PopupShopIncentive final : public Component, public ui::IPopupBase {
+class PopupShopIncentive final : public ui::PopupShopIncentive {
  public:
   static constexpr int MaxCapacityPopup = 2;
 

@@ -81,10 +81,7 @@ DeleteAccountInstaller::DeleteAccountInstaller(Node& owner)
       confirmReactivateDeletedAccountPopup(
           ui::AddNotice(owner, "ACCOUNT_REACTIVATED_TITLE", "ACCOUNT_REACTIVATED_DESC")),
       errorReactivateDeletedAccountPopup(
-          ui::AddNotice(owner, "ACCOUNT_ERROR_TITLE", "ACCOUNT_REACTIVATE_ERROR_DESC", ui::TypePopup::Error)) {
-  // Keeping the account is the gold way on; the deletion is there, but not offered as the next step.
-  requestDeleteAccountPopup.Destructive = true;
-}
+          ui::AddNotice(owner, "ACCOUNT_ERROR_TITLE", "ACCOUNT_REACTIVATE_ERROR_DESC", ui::TypePopup::Error)) {}
 
 void DeleteAccountInstaller::InstallBindings(Container& container) const {
   const auto bind = [&](auto& popup, const char* id) {

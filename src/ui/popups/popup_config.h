@@ -35,12 +35,12 @@ struct PopupConfig : Lifetime {
 
   /// What it is made with, and keeps.
   struct Made {
-    TypePopup type = TypePopup::Notification;
-    Vec2 sizeImage{96, 96};
     Color colorTop = kWhite;
     Color colorBottom = kWhite;
+    Vec2 sizeImage{96, 96};
     /// It closes by itself after this long, if above zero.
     Seconds timeBeforeClose{};
+    TypePopup type = TypePopup::Notification;
     /// A request to show it while it is showing or waiting is dropped.
     bool isUnique = true;
   };
@@ -73,23 +73,27 @@ struct PopupConfig : Lifetime {
   /// of, unless `warnMissing` is false.
   std::string Shown(const std::string& text, bool warnMissing = true) const;
 
+ private:
+  Made made_;
+
+ public:
+  /// When it last began to show.
+  Seconds StartTime{};
+  Sprite ImgPopup;
   std::string UpText0;
   std::string UpText1;
   std::string UpText2;
   std::string BottomText;
-  Sprite ImgPopup;
   bool HideOnclick = true;
-  /// When it last began to show.
-  Seconds StartTime{};
 
+ private:
+  /// Each key is replaced by its value in every text shown, pair by pair.
+  Replacements keyValueToReplace_;
+
+ public:
   /// Once it has gone, unless it was cancelled.
   PopupConfigEvent onClose;
   Event<> onBack;
-
- private:
-  Made made_;
-  /// Each key is replaced by its value in every text shown, pair by pair.
-  Replacements keyValueToReplace_;
 };
 
 /// A popup that asks something. Without `HideOnclick`, an answer comes at the click and again once it has gone.
@@ -120,8 +124,6 @@ struct PopupModalConfig : PopupQuestionConfig {
 
   std::string BtnLeftText;
   std::string BtnRightText;
-  /// The accept cannot be undone: the refusal is then the gold button, and the accept a secondary one edged in red.
-  bool Destructive = false;
 };
 
 /// A button whose text is empty is hidden.
@@ -129,8 +131,6 @@ struct PopupLeftRightConfig : PopupQuestionConfig {
   using PopupQuestionConfig::PopupQuestionConfig;
 
   bool CloseButton = false;
-  /// The gold button is the refusal, where staying as one is is the next step; the other is then secondary.
-  bool RefusalIsPrimary = false;
   std::string BtnNoText;
   std::string BtnYesText;
   std::string BtnOkText;

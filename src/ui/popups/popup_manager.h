@@ -73,6 +73,10 @@ class PopupSaveEmail;
 class PopupDropRate;
 class PopupPurchaseFrame;
 
+/// The shop's special offer as the manager knows it: the shop's own view derives from it, as its class lies above
+/// this layer.
+class PopupShopIncentive : public Component, public IPopupBase {};
+
 class PopupManager final : public Component, public Implements<IPopupManager> {
  public:
   void ShowPopup(PopupConfig& config) override;
@@ -111,8 +115,8 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
   LateView<PopupModalV2> popupModalV2;
   LateView<PopupLeftRight> popupLeftRight;
   LateView<PopupSaveEmail> popupSaveEmail;
-  /// The shop's special offer, which the shop sets: its class lies above this layer.
-  LateView<IPopupBase> popupShopIncentive;
+  /// The shop's special offer, which the shop sets.
+  LateView<PopupShopIncentive> popupShopIncentive;
   LateView<PopupDropRate> popupDropRate;
   LateView<PopupPurchaseFrame> popupPurchaseFrame;
 

@@ -47,7 +47,7 @@ void PopupView::OnModalBtnClick(bool answer) {
   pendingAnswer_ = true;
   lastAnswer_ = answer;
   answeredConfig_ = *asked;
-  asked->HideOnclick ? Hide() : asked->OnAnswer(answer);
+  if (!asked->HideOnclick) asked->OnAnswer(answer);
 }
 
 bool PopupView::Accept(PopupConfig& config, bool accepted, std::string_view complaint) {
@@ -91,16 +91,18 @@ void SetPicture(Image& image, const PopupConfig& config) {
 void PopupNotification::SetPopupConfig(PopupConfig& config) {
   popupConfig_ = config;
   topBackground->SetColor(config.ColorTop());
-  SetPicture(*iconTop, config);
-  ui::Show(*warning, config.PopupType() == TypePopup::Error && !config.ImgPopup);
-  Fill(*topText0, config.UpText0, false);
-  const bool showsAmount = config.PopupType() == TypePopup::Transaction;
-  amount->SetText(config.UpText1);
-  amount->GetNode().Parent()->SetActive(showsAmount && !config.UpText1.empty());
-  Fill(*topText1, showsAmount ? "" : config.UpText1, false);
-  Fill(*topText2, config.UpText2, false);
   bottomBackground->SetColor(config.ColorBottom());
-  Fill(*bottomText, config.BottomText, false);
+  SetPicture(*_iconTop, config);
+  Fill(*_topText0, config.UpText0, false);
+  if (config.PopupType() == TypePopup::Transaction) {
+    // A receipt's amount, already formatted.
+    _topText1->SetText(config.UpText1);
+    ui::Show(*_topText1, !config.UpText1.empty());
+  } else {
+    Fill(*_topText1, config.UpText1, false);
+  }
+  Fill(*_topText2, config.UpText2, false);
+  Fill(*_bottomText, config.BottomText, false);
   ui::Show(*bottomBackground, !config.BottomText.empty());
   okButton->SetLabel(Localize("COMMON_OK"));
   ui::Show(*okButton->GetNode().Parent()->Get<RowLayout>(), config.HideOnclick);
@@ -122,8 +124,6 @@ void PopupModal::SetPopupConfig(PopupConfig& config) {
   TextMain->SetText(config.Shown(config.UpText0));
   TextBtnLeft->SetText(config.Shown(modal->BtnLeftText));
   TextBtnRight->SetText(config.Shown(modal->BtnRightText));
-  SetLook(*buttonLeft, modal->Destructive ? ButtonLook::Primary : ButtonLook::Secondary);
-  SetLook(*buttonRight, modal->Destructive ? ButtonLook::Destructive : ButtonLook::Primary);
 }
 
 void PopupLeftRight::MyInitialize() {
@@ -142,8 +142,6 @@ void PopupLeftRight::SetPopupConfig(PopupConfig& config) {
   Fill(*btnRightBtn, *btnRightText, choice->BtnYesText);
   Fill(*btnLeftBtn, *btnLeftText, choice->BtnNoText);
   Fill(*btnOkBtn, *btnOkText, choice->BtnOkText);
-  btnLeftBtn->SetLook(choice->RefusalIsPrimary ? ButtonLook::Primary : ButtonLook::Secondary);
-  btnRightBtn->SetLook(choice->RefusalIsPrimary ? ButtonLook::Secondary : ButtonLook::Primary);
   btnClose->SetActive(choice->CloseButton);
 }
 
@@ -169,7 +167,13 @@ void PopupModalV2::OnStart() {
 
 void PopupModalV2::Answer(bool answer) {
   if (IsClosing()) return;
-  popupConfig_ && popupConfig_->PopupType() == TypePopup::ModalV2 ? OnModalBtnClick(answer) : Hide();
+  if (!popupConfig_ || popupConfig_->PopupType() != TypePopup::ModalV2) {
+    // A notice's one button only closes it.
+    Hide();
+    return;
+  }
+  OnModalBtnClick(answer);
+  ClickHide();
 }
 
 Tween SlidingPopup::SlideIn() {
@@ -183,7 +187,8 @@ void SlidingPopup::PlayHide() {
 }
 
 Tween SlidingPopup::Slide(float away) {
-  auto slide = TweenSequence(Routines()).Append(TweenAlpha(Routines(), *veil, 1 - away, kSlideTime));
+  auto slide = TweenSequence(Routines());
+  if (veil) slide.Join(TweenAlpha(Routines(), *veil, 1 - away, kSlideTime));
   for (const auto& part : fromRight) slide.Join(TweenAnchorsX(Routines(), *part, away, 1 + away, kSlideTime));
   for (const auto& part : fromLeft) slide.Join(TweenAnchorsX(Routines(), *part, -away, 1 - away, kSlideTime));
   return slide;

@@ -71,13 +71,14 @@ class AnimatedPopup : public PopupView {
 /// One "ChangeState" trigger alternates between the show and the hide.
 template <class Receiver>
 class ChangeStatePopup : public AnimatedPopup {
- public:
-  Ref<Receiver> receiver;
+ protected:
+  /// The receiver of its graph.
+  virtual Receiver& Graph() const = 0;
 
  private:
-  void SetShowTrigger() override { receiver->ChangeStateSet(); }
-  void SetHideTrigger() override { receiver->ChangeStateSet(); }
-  bool ShowWaits() const override { return receiver->ChangeStateGet(); }
+  void SetShowTrigger() override { Graph().ChangeStateSet(); }
+  void SetHideTrigger() override { Graph().ChangeStateSet(); }
+  bool ShowWaits() const override { return Graph().ChangeStateGet(); }
 };
 
 /// Errors, notices and receipts: nothing to answer. A tap closes it where its configuration says so.
@@ -86,16 +87,16 @@ class PopupNotification final : public ChangeStatePopup<animbind::PopupNotificat
   void SetPopupConfig(PopupConfig& config) override;
 
   Ref<Graphic> topBackground, bottomBackground;
-  Ref<Image> iconTop;
-  /// Stands in for the picture of an error that has none.
-  Ref<Text> warning;
-  Ref<Text> topText0, topText1, topText2;
-  /// A receipt's amount, beside a chip, in place of `topText1`.
-  Ref<Text> amount;
+  Ref<Image> _iconTop;
+  Ref<Text> _topText0, _topText1, _topText2;
   /// The lower text, on `bottomBackground`.
-  Ref<Text> bottomText;
+  Ref<Text> _bottomText;
+  Ref<animbind::PopupNotificationMainReceiver> _animator;
   /// A target for the closing tap, with a label of its own; shown where a tap closes it.
   Ref<KitButton> okButton;
+
+ private:
+  animbind::PopupNotificationMainReceiver& Graph() const override { return *_animator; }
 };
 
 /// A question with two buttons, which tint while pressed.
@@ -108,13 +109,16 @@ class PopupModal final : public ChangeStatePopup<animbind::PopupModalMainReceive
   Ref<Text> TextBtnLeft, TextBtnRight;
   /// Answer true and false.
   Ref<BaseButtonColor> buttonRight, buttonLeft;
+  Ref<animbind::PopupModalMainReceiver> animator;
 
  private:
-  /// Wires the buttons, once they are set.
+  /// Wires the buttons, once they are set: each answers, then hides it where its configuration says so.
   void MyInitialize() override;
+  animbind::PopupModalMainReceiver& Graph() const override { return *animator; }
 };
 
-/// A title, two lines, up to three buttons and a cross.
+/// A title, two lines, up to three buttons and a cross. Its buttons only answer: the scene wires the clicks that
+/// hide it.
 class PopupLeftRight final : public AnimatedPopup {
  public:
   void SetPopupConfig(PopupConfig& config) override;
@@ -133,7 +137,7 @@ class PopupLeftRight final : public AnimatedPopup {
   bool ShowWaits() const override { return popupLeftRightAcReceiver->ShowGet(); }
 };
 
-/// A view whose parts slide in from the two sides, and back out, while its veil fades.
+/// A view whose parts slide in from the two sides, and back out, while its veil, if it has one, fades.
 class SlidingPopup : public PopupView {
  public:
   /// Each is as wide as the view.

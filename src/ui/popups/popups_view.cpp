@@ -53,22 +53,19 @@ KitButton& AnswerButton(Node& row, const char* name, ButtonLook look) {
 PopupNotification& BuildNotification(Node& parent) {
   auto [view, receiver] =
       AddAnimatedPopup<PopupNotification, animbind::PopupNotificationMain>(parent, "PopupNotification");
-  view.receiver = receiver;
+  view._animator = receiver;
   view.GetNode().Add<Button>().onClick.Connect(view, &PopupView::ClickHide);
   Node& panel = Dialog(view.GetNode());
   view.topBackground = panel.Get<Shape>();
-  view.iconTop = Picture(panel, "Picture", "", Centered({96, 96}));
-  view.warning = Icon(panel, icons::kWarning, Centered({56, 52}), theme::kThem);
-  view.warning->SetFontSize(56);
-  view.topText0 = Paragraph(panel, "Title", "", theme::kTitle);
-  view.topText1 = Paragraph(panel, "Message", "");
-  view.amount = ChipsAmount(panel, "Amount", Centered({0, 50}), theme::kScore);
-  view.topText2 = Paragraph(panel, "Detail", "", theme::kCaption);
+  view._iconTop = Picture(panel, "Picture", "", Centered({96, 96}));
+  view._topText0 = Paragraph(panel, "Title", "", theme::kTitle);
+  view._topText1 = Paragraph(panel, "Message", "");
+  view._topText2 = Paragraph(panel, "Detail", "", theme::kCaption);
   Shape& lower = Decoration(panel, "Bottom", theme::kPlateShape, Centered({0, 0}));
   lower.GetNode().Add<ColumnLayout>(LineStyle{.padding = {16, 16, 12, 12}, .stretch = true});
   lower.GetNode().Add<SizeToContent>(ContentFit::Height);
   view.bottomBackground = lower;
-  view.bottomText = Paragraph(lower.GetNode(), "BottomText", "");
+  view._bottomText = Paragraph(lower.GetNode(), "BottomText", "");
   view.okButton = TextButton(ButtonRow(panel), "Ok", "", ButtonLook::Primary, Centered(kButtonSize));
   view.okButton->Clicked().Connect(view, &PopupView::ClickHide);
   return view;
@@ -76,7 +73,7 @@ PopupNotification& BuildNotification(Node& parent) {
 
 PopupModal& BuildModal(Node& parent) {
   auto [view, receiver] = AddAnimatedPopup<PopupModal, animbind::PopupModalMain>(parent, "PopupModal");
-  view.receiver = receiver;
+  view.animator = receiver;
   Node& panel = Dialog(view.GetNode());
   view.ImageLogo = Picture(panel, "Picture", "", Centered({96, 96}));
   view.TextMain = Paragraph(panel, "Message", "", kQuestion);
@@ -115,6 +112,10 @@ PopupLeftRight& BuildLeftRight(Node& parent) {
   view.btnRightText = view.btnRightBtn->label;
   view.btnOkText = view.btnOkBtn->label;
   view.btnClose = CloseButton(panel);
+  // Every answer closes it where its configuration says that a click does.
+  for (const auto& button : {view.btnOkBtn, view.btnLeftBtn, view.btnRightBtn, view.btnClose}) {
+    button->Clicked().Connect(view, &PopupView::ClickHide);
+  }
   return view;
 }
 
@@ -124,7 +125,8 @@ PopupModalV2& BuildPopupModalV2(Node& parent, std::string name) {
   Node& node = parent.AddChild(std::move(name));
   auto& view = node.Add<PopupModalV2>();
   node.Add<CanvasGroup>();
-  view.veil = Veil(node);
+  // It stops the taps meant for what lies below, as every popup's does.
+  Veil(node);
   Node& panel = DialogPanel(node, 600);
   view.top = node.AddChild("Top");
   panel.SetParent(*view.top);

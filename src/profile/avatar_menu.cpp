@@ -492,7 +492,14 @@ Task<> MenuCustomAvatarController::RequestPurchaseFrame(FrameClickedInfo info, C
   }
   popups_->View<ui::PopupPurchaseFrame>(ui::TypePopup::RequestPurchaseFrame)
       .SetUserAvatarAndFrame(currentUserAvatar_ ? currentUserAvatar_->Avatar : Sprite(), info.sprite, info.Price);
-  if (co_await popupManager_->Ask(*popupPurchaseFrameConfig_, token) != ui::PopupAnswer::Yes) co_return;
+  // The player's answer; the back key refuses.
+  const auto playerAnswer = std::make_shared<Subject<bool>>();
+  popupPurchaseFrameConfig_->AddOnBackFunction(*this, [playerAnswer] { playerAnswer->OnNext(false); }, true);
+  popupPurchaseFrameConfig_->AddOnAnswer(*this, [playerAnswer](bool accepted) { playerAnswer->OnNext(accepted); });
+  popupManager_->ShowPopup(*popupPurchaseFrameConfig_);
+  const bool accepted = co_await Observable<bool>(*playerAnswer).FirstAsync(token);
+  playerAnswer->OnCompleted();
+  if (!accepted) co_return;
   spinnerScript_->ShowSpinner(true);
   const auto answer = co_await UnlessCanceled(usersCustomisationService_->PurchaseFrame(info.Id, token));
   spinnerScript_->ShowSpinner(false);

@@ -304,9 +304,10 @@ class MenuCustomAvatarController final : public AbstractController {
   /// After an error that is not the end of the controller: the menu closes, and opens again at the next request.
   void Recover();
 
-  CustomAvatarMenuExposer& View() const { return menu_->View(); }
+  CustomAvatarMenuExposer& View() const { return customAvatarMenuExposer_->View(); }
 
-  Inject<CustomAvatarMenuPanel> menu_;
+  /// The menu's view, built at its first opening.
+  Inject<CustomAvatarMenuPanel> customAvatarMenuExposer_;
   Inject<IWantToOpenMenuCustomAvatarStream> wantToOpenMenuCustomAvatarStream_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::IUsersCustomisationService> usersCustomisationService_;
@@ -325,6 +326,7 @@ class MenuCustomAvatarController final : public AbstractController {
   InjectOptional<lobby::ChipsAmountController> chipsAmountController_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupModalConfig> popupPurchaseFrameConfig_{kPopupPurchaseFrameConfig};
+  /// Gives the purchase's view, which it builds at its first showing.
   Inject<ui::PopupManager> popups_;
   Inject<progression::LeagueRepoScript> leagueRepoScript_;
 
@@ -389,8 +391,8 @@ struct MenuCustomAvatarInstaller {
   static void InstallBindings(Container& container);
 };
 
-/// Adds the menu, a full-size panel of the host built with its grids and popups at its first opening, and installs its
-/// controller, its stream, its loader and its click channels in the host's scene.
-void BuildCustomAvatarMenu(ui::ScreenHost& host);
+/// Adds the menu, a full-size panel of the host built with its grids and popups at its first opening. Its controller,
+/// stream, loader and click channels come from `MenuCustomAvatarInstaller`.
+void AddCustomAvatarMenu(ui::ScreenHost& host);
 
 }  // namespace zedivi::profile

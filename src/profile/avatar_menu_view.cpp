@@ -276,11 +276,9 @@ void MenuCustomAvatarInstaller::InstallBindings(Container& container) {
   BindClickChannel<FrameClicks>(container);
 }
 
-void BuildCustomAvatarMenu(ScreenHost& host) {
-  Container& context = host.Root().Context();
-  context.Bind<CustomAvatarMenuPanel>(CustomAvatarMenuPanel{host.AddLazyPanel(
+void AddCustomAvatarMenu(ScreenHost& host) {
+  host.Root().Context().Bind<CustomAvatarMenuPanel>(CustomAvatarMenuPanel{host.AddLazyPanel(
       {.name = "CustomAvatarMenu"}, [](FullscreenPopupScript& fullscreen) { BuildMenu(fullscreen); })});
-  MenuCustomAvatarInstaller::InstallBindings(context);
 }
 
 }  // namespace zedivi::profile

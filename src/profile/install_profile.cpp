@@ -49,7 +49,7 @@ void AddProfileSpinner(Container& context) {
 void InstallOwnProfile(ui::ScreenHost& host) {
   Node& root = host.Root();
   Container& context = root.Context();
-  PlayerProfileInstallerSO::InstallBindings(host);
+  AddPlayerProfiles(host).InstallBindings(context);
   // Its tap is the menu's.
   host.AddMenuRow({ui::kOptionsRow, ui::icons::kSettings, "PROFILE_TAB_OPTIONS", ui::RowShown::Online});
   host.AddMenuRow({"Mail", ui::icons::kMail, "ACCOUNT_MAIL_SUPPORT", ui::RowShown::Online})

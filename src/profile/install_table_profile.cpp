@@ -29,7 +29,7 @@ void InstallTableProfiles(ui::ScreenHost& host) {
   Node& root = host.Root();
   Container& context = root.Context();
   signin::AddAccountServices(root, context.Resolve<ui::PopupManager>());
-  PlayerProfileInstallerSO::InstallBindings(host);
+  AddPlayerProfiles(host).InstallBindings(context);
   // The own profile is at the table too, with its privacy button.
   signin::WebPrivacyPolicyInstaller::InstallBindings(context);
   context.BindInstance(ui::BuildSpinner(root, ui::kSpinnerTopMost)).WithId(ui::kSpinnerTopMost);

@@ -79,26 +79,33 @@ class PlayerProfileFriendsUpdateItemView final : public Lifetime {
   Inject<SoundManagerScript> soundManagerScript_;
 };
 
+/// Every row of a list can show every item.
+template <class List>
+const typename List::RepresentationFunc& AnyRow() {
+  static const typename List::RepresentationFunc any = [](const auto&, const auto&) { return true; };
+  return any;
+}
+
+/// A list's functions, for that list only: its rows from its own template, filled by the update function that
+/// `update` makes.
+template <class List>
+void BindListFunctions(Container& context, Function<typename List::UpdateFunc(Container&)> update) {
+  context.Bind<typename List::RepresentationFunc>(AnyRow<List>()).template For<List>();
+  context.Bind<typename List::TemplateFunc>([](const auto&) { return lists::ViewTemplate(&List::ItemTemplate); })
+      .template For<List>();
+  context
+      .BindFactory<typename List::UpdateFunc>(
+          [update](Container& from) { return std::make_shared<typename List::UpdateFunc>(update(from)); })
+      .template For<List>()
+      .Lazy();
+}
+
 }  // namespace
 
-void PlayerProfileInstallerSO::InstallBindings(ui::ScreenHost& host) {
-  Container& context = host.Root().Context();
-  // The scene's panels, and what they ask of the rest of the scene.
-  context.Bind<PlayerProfileFriendsUpdateItemView>();
-  context.Bind<OwnProfilePanel>(
-      AddCurrentProfile(host, [&context] { return context.Resolve<PlayerProfileFriendsUpdateItemView>().Create(); }));
-  context.Bind<OptionsReplayChoiceStream>();
-  context.Bind<FriendsOnlineOptionStream>();
-  context.Bind<OtherProfilePanel>(AddOtherProfile(host));
-  context.Bind<ProfileHistoryPanel>(AddProfileHistory(host));
-  context.Bind<PlayerProfileRecruitPlayerSubject>();
-
-  context.BindInstance(ui::AddChangeLanguageQuestion(host.Root())).WithId(kPopupConfirmChangeLanguage);
-  context.BindInstance(AddRecruitFailedPopup(host.Root())).WithId(kPopupRecruitClubAnswerFailed);
-  context
-      .BindInstance(ui::AddQuestion(host.Root(), "AVATAR_MENU_PURCHASE_QUESTION", "COMMON_NO", "COMMON_YES",
-                                    ui::TypePopup::RequestPurchaseFrame))
-      .WithId(kPopupPurchaseFrameConfig);
+void PlayerProfileInstallerSO::InstallBindings(Container& context) const {
+  context.BindInstance(popupConfirmChangeLanguage).WithId(kPopupConfirmChangeLanguage);
+  context.BindInstance(popupRecruitClubAnswerFailed).WithId(kPopupRecruitClubAnswerFailed);
+  context.BindInstance(popupPurchaseFrameConfig).WithId(kPopupPurchaseFrameConfig);
   BindController<PlayerProfileCurrentPlayerController>(context).As<IPlayerProfileStateStream>();
   BindController<PlayerProfileOtherPlayerController>(context)
       .As<IPlayerProfileStateStream>()
@@ -119,7 +126,28 @@ void PlayerProfileInstallerSO::InstallBindings(ui::ScreenHost& host) {
   users::FriendsNotificationCommonInstaller::InstallBindings(
       context,
       rx::Defer([&context] { return Observable<bool>(context.Resolve<social::IFriendsOnlineOptionStream>()); }));
-  BuildCustomAvatarMenu(host);
+  MenuCustomAvatarInstaller::InstallBindings(context);
+  BindListFunctions<PlayerProfileTransactionList>(
+      context, [](Container&) { return PlayerProfileTransactionUpdateItemView::Create(); });
+  context.Bind<PlayerProfileFriendsUpdateItemView>();
+  BindListFunctions<PlayerProfileFriendsList>(
+      context, [](Container& from) { return from.Resolve<PlayerProfileFriendsUpdateItemView>().Create(); });
+}
+
+PlayerProfileInstallerSO AddPlayerProfiles(ui::ScreenHost& host) {
+  Node& root = host.Root();
+  Container& context = root.Context();
+  context.Bind<OwnProfilePanel>(AddCurrentProfile(host));
+  context.Bind<OptionsReplayChoiceStream>();
+  context.Bind<FriendsOnlineOptionStream>();
+  context.Bind<OtherProfilePanel>(AddOtherProfile(host));
+  context.Bind<ProfileHistoryPanel>(AddProfileHistory(host));
+  context.Bind<PlayerProfileRecruitPlayerSubject>();
+  AddCustomAvatarMenu(host);
+  return {.popupRecruitClubAnswerFailed = AddRecruitFailedPopup(root),
+          .popupConfirmChangeLanguage = ui::AddChangeLanguageQuestion(root),
+          .popupPurchaseFrameConfig = ui::AddQuestion(root, "AVATAR_MENU_PURCHASE_QUESTION", "COMMON_NO", "COMMON_YES",
+                                                      ui::TypePopup::RequestPurchaseFrame)};
 }
 
 }  // namespace zedivi::profile

@@ -1,17 +1,29 @@
 #pragma once
 
-namespace zedivi::ui {
-class ScreenHost;
+namespace zedivi::inline engine {
+class Container;
 }
+
+namespace zedivi::ui {
+struct PopupConfig;
+struct PopupModalConfig;
+class ScreenHost;
+}  // namespace zedivi::ui
 
 namespace zedivi::profile {
 
-/// The profiles of a scene: the player's own sheet and another player's, full-size panels of the host built at their
-/// first opening, their popups, controllers and streams, the friends' and the chips history's services, and the avatar
-/// menu. The scene binds the sound switches, and reads the own profile's options from `FriendsOnlineOptionStream` and
-/// `OptionsReplayChoiceStream`.
+/// The profiles' popups, controllers and streams, the friends' and the chips history's services, the avatar menu's
+/// controller, and the functions of the profile's two lists. The scene makes its popups and binds the panels.
 struct PlayerProfileInstallerSO {
-  static void InstallBindings(ui::ScreenHost& host);
+  ui::PopupConfig& popupRecruitClubAnswerFailed;
+  ui::PopupModalConfig& popupConfirmChangeLanguage;
+  ui::PopupModalConfig& popupPurchaseFrameConfig;
+
+  void InstallBindings(Container& context) const;
 };
+
+/// The profiles' panels in the scene, with what they ask of the rest of it, and their installer with its popups. Both
+/// scenes read the own profile's options from `FriendsOnlineOptionStream` and `OptionsReplayChoiceStream`.
+PlayerProfileInstallerSO AddPlayerProfiles(ui::ScreenHost& host);
 
 }  // namespace zedivi::profile

@@ -110,7 +110,9 @@ Node& BuildStats(Node& content, PlayerProfileScript& view) {
   return screen;
 }
 
-Node& BuildFriendRow(Node& parent) {
+}  // namespace
+
+Node& PlayerProfileFriendsList::ItemTemplate(Node& parent) {
   Node& row = Plate(parent, "Friend", theme::kRowShape, TopBand(kRowHeight)).GetNode();
   auto& exposer = row.Add<PlayerProfileFriendExposer>();
   exposer.exposedTransform = row;
@@ -123,7 +125,7 @@ Node& BuildFriendRow(Node& parent) {
   return row;
 }
 
-Node& BuildTransactionRow(Node& parent) {
+Node& PlayerProfileTransactionList::ItemTemplate(Node& parent) {
   Node& row = Plate(parent, "Transaction", theme::kRowShape, TopBand(kRowHeight - 8)).GetNode();
   auto& exposer = row.Add<PlayerProfileTransactionExposer>();
   exposer.exposedTransform = row;
@@ -135,9 +137,10 @@ Node& BuildTransactionRow(Node& parent) {
   return row;
 }
 
+namespace {
+
 /// The friends' tab; `tabs` holds its button.
-Node& BuildFriends(Node& content, TabsScript& tabs, PlayerCurrentProfileScript& own,
-                   PlayerProfileFriendsList::UpdateFunc update) {
+Node& BuildFriends(Node& content, TabsScript& tabs, PlayerCurrentProfileScript& own) {
   constexpr int kFriendsTab = 1;
   Node& screen = AddScreen(content, "Friends");
   Node& container = screen.AddChild("Container", Stretch());
@@ -147,7 +150,6 @@ Node& BuildFriends(Node& content, TabsScript& tabs, PlayerCurrentProfileScript& 
   Node& tab = *tabs.GetNode().Find("Rail/Tab" + std::to_string(kFriendsTab));
   auto bounce = animbind::AddAnimator<animbind::FriendsListMenuButtonController>(tab).receiver;
   tab.Get<Button>()->onClick.Connect(*bounce, [&bounce = *bounce] { bounce.ClickedSet(); });
-  lists::BindRows<PlayerProfileFriendsList>(container.AddContext(), std::move(update), BuildFriendRow);
   auto& list = lists::AddListWindow(container, "List", Stretch({0, 0, 0, 80})).Add<PlayerProfileFriendsList>();
   list.rowHeight = kRowHeight;
   list.emptyState = Label(container, "NoFriends", Localize("PROFILE_NO_FRIENDS"), theme::kBody, Stretch()).GetNode();
@@ -185,8 +187,6 @@ Node& BuildTransactions(Node& content, PlayerCurrentProfileScript& own) {
   Node& container = screen.AddChild("Container", Stretch());
   own.transactionsListContainer = container;
   own.transactionHistory = animbind::AddAnimator<animbind::TransactionHistoryController>(container).receiver;
-  lists::BindRows<PlayerProfileTransactionList>(container.AddContext(),
-                                                PlayerProfileTransactionUpdateItemView::Create(), BuildTransactionRow);
   auto& list = lists::AddListWindow(container, "List", Stretch()).Add<PlayerProfileTransactionList>();
   list.rowHeight = kRowHeight - 8;
   own.transactionList = list;
@@ -382,8 +382,7 @@ PlayerProfileScript& BuildSheet(FullscreenPopupScript& fullscreen) {
 }
 
 /// The player's own sheet in a panel's node: the tabs and their screens, the options, the popups.
-PlayerCurrentProfileScript& BuildCurrentProfile(FullscreenPopupScript& fullscreen,
-                                                PlayerProfileFriendsList::UpdateFunc friendsUpdate) {
+PlayerCurrentProfileScript& BuildCurrentProfile(FullscreenPopupScript& fullscreen) {
   PlayerProfileScript& view = BuildSheet(fullscreen);
   Node& node = view.GetNode();
   Node& content = *view.content;
@@ -399,7 +398,7 @@ PlayerCurrentProfileScript& BuildCurrentProfile(FullscreenPopupScript& fullscree
       Decoration(portrait, "EditAvatar", {kFullyRound, theme::kRaisedFill}, BottomRight({-6, -6}, {34, 34})).GetNode();
   Label(badge, "Icon", icons::kEdit, theme::kSmallIcon.Sized(20), Stretch());
   BuildProfileTabs(*view.top, view);
-  view.screenFriends = BuildFriends(content, *view.tabs, own, std::move(friendsUpdate));
+  view.screenFriends = BuildFriends(content, *view.tabs, own);
   view.screenTrophy = BuildTrophies(content, own);
   view.screenTransaction = BuildTransactions(content, own);
   view.screenOptions = BuildOptions(content, view, own);
@@ -500,13 +499,12 @@ void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievements
   }
 }
 
-OwnProfilePanel AddCurrentProfile(ScreenHost& host, Function<PlayerProfileFriendsList::UpdateFunc()> friendsUpdate) {
+OwnProfilePanel AddCurrentProfile(ScreenHost& host) {
   auto built = std::make_shared<ReplaySubject<Ref<PlayerCurrentProfileScript>>>();
-  return {host.AddLazyPanel({.name = "PlayerProfile"},
-                            [friendsUpdate, built](FullscreenPopupScript& fullscreen) {
-                              built->OnNext(BuildCurrentProfile(fullscreen, friendsUpdate()));
-                            }),
-          built};
+  return {
+      host.AddLazyPanel({.name = "PlayerProfile"},
+                        [built](FullscreenPopupScript& fullscreen) { built->OnNext(BuildCurrentProfile(fullscreen)); }),
+      built};
 }
 
 Observable<Ref<ui::BaseButtonScale>> OwnProfilePanel::Confidentiality() const {

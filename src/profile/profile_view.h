@@ -96,6 +96,11 @@ using PlayerProfileTransactionsItemExposersEvent = lists::RowsEvent<PlayerProfil
 class PlayerProfileFriendsList final
     : public lists::ItemAsyncList<PlayerProfileFriendExposer, users::UserInformationPtr, std::optional<int>,
                                   std::optional<int>> {
+ public:
+  /// Its rows' template.
+  static Node& ItemTemplate(Node& parent);
+
+ private:
   void PrepareRepopulateListConfig(const std::optional<int>&, const std::vector<users::UserInformationPtr>&) override {}
   void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
     StartUpdate(view.ItemIndex, *view.Exposer, 0, token);
@@ -105,6 +110,11 @@ class PlayerProfileFriendsList final
 class PlayerProfileTransactionList final
     : public lists::ItemAsyncList<PlayerProfileTransactionExposer, shop::TransactionHistoryItem, std::optional<int>,
                                   std::optional<int>> {
+ public:
+  /// Its rows' template.
+  static Node& ItemTemplate(Node& parent);
+
+ private:
   void PrepareRepopulateListConfig(const std::optional<int>&,
                                    const std::vector<shop::TransactionHistoryItem>&) override {}
   void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
@@ -259,11 +269,11 @@ struct OwnProfilePanel final : Implements<signin::IPlayerCurrentProfile> {
   Built built;
 };
 
-/// Adds the player's own profile, a full-size panel of the host built at its first opening, whose friends' rows the
-/// function that `friendsUpdate` makes as it is built fills. Its options' replay buttons and friends-online switch give
+/// Adds the player's own profile, a full-size panel of the host built at its first opening, whose lists take their
+/// rows' functions from the scene. Its options' replay buttons and friends-online switch give
 /// their requests to the scene's `OptionsReplayChoiceStream` and `FriendsOnlineOptionStream`; its privacy button is the
 /// one that the scene's `signin::WebPrivacyPolicyController` listens to.
-OwnProfilePanel AddCurrentProfile(ui::ScreenHost& host, Function<PlayerProfileFriendsList::UpdateFunc()> friendsUpdate);
+OwnProfilePanel AddCurrentProfile(ui::ScreenHost& host);
 
 /// Another player's profile as the scene holds it, built at its first opening.
 struct OtherProfilePanel {

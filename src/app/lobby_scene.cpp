@@ -4,6 +4,7 @@
 #include "ads/lobby/install_lobby_ads.h"
 #include "ads/stop_ads_common_installer.h"
 #include "clubs/install_clubs.h"
+#include "engine/core/global.h"
 #include "lobby/ads/interstitial_info.h"
 #include "lobby/lobby_parts.h"
 #include "lobby/start/lobby_installer.h"
@@ -17,6 +18,7 @@
 #include "shell/tutorial/tutorial.h"
 #include "shop/install_shop.h"
 #include "signin/facebook/facebook_scripts.h"
+#include "signin/facebook/facebook_wrapper.h"
 #include "social/install_social.h"
 #include "webservice/webservice.h"
 
@@ -26,7 +28,7 @@ using namespace lobby;
 
 void BuildLobbyScene(Node& root) {
   LobbyParts parts{root};
-  LobbyInstaller::InstallBindings(root.Context());
+  LobbyInstaller{.FacebookWrapperApi = &Global<signin::FacebookWrapperAPI>()}.InstallBindings(root.Context());
   ads::StopAdsCommonInstaller::InstallBindings(root);
   // The features' web calls, each bound under its feature's interfaces.
   webservice::AddWebservice(root);

@@ -3,7 +3,6 @@
 #include "engine/async/task.h"
 #include "foundation/result/result.h"
 #include "lobby/game_records.h"
-#include "lobby/start/missions.h"
 #include "web/web_callback.h"
 
 // The calls of the game's options: the room, the tutorials, the rating prompt and the invitations to a table.
@@ -17,13 +16,6 @@ struct IGameRatingService {
   virtual ~IGameRatingService() = default;
   virtual Task<Result<CanUserRateGameAnswer>> CanUserRateGame(CancellationToken cancellationToken) = 0;
   virtual Task<Result<ValidateGameRatingAnswer>> ValidateGameRating(CancellationToken cancellationToken) = 0;
-};
-
-/// The missions that the lobby shows as invitations to a table.
-struct IGameMissionsService {
-  virtual ~IGameMissionsService() = default;
-  /// At most `count` missions, tried once.
-  virtual Task<Result<GameMissionsJson>> GetMissionContents(int count, CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace zedivi::lobby

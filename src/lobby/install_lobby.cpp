@@ -96,8 +96,6 @@ void AddLogic(LobbyParts& parts) {
   timeout.inputDisabler = parts.inputDisabler;
 
   parts.gameMode = AddBound<GameModeScript>(node);
-  // For the tutorial, which opens with the rooms of a variant.
-  BindStream<DisplayGameModeStream>(node.Context());
   parts.gameMode->ShowSpinner.Connect(*parts.spinner, &ui::SpinnerScript::ShowSpinner);
 }
 

@@ -13,9 +13,6 @@ using namespace web;
 
 namespace {
 
-/// The refresh that the lobby asks of the missions: the invitations to a table.
-constexpr int kInvitationsRefresh = 8;
-
 int ReadChips(const std::string& text) {
   const std::optional<int> chips = ParseInt(text);
   if (!chips) throw std::runtime_error("Failed to parse chips amount");
@@ -39,15 +36,6 @@ Task<Result<lobby::GameOptions>> LobbyCalls::GetGameOptions(CancellationToken to
 
 Task<Result<lobby::GamePlayCountJson>> LobbyCalls::GetGamePlayCount(CancellationToken token) {
   co_return Read<lobby::GamePlayCountJson>(co_await client_->Post(lobby::kGetGamePlayCount, TokenBody(), token));
-}
-
-Task<Result<lobby::GameMissionsJson>> LobbyCalls::GetMissionContents(int count, CancellationToken token) {
-  const lobby::BuilderServiceGetMissionContents request(UserToken(), kPlatform, count, kInvitationsRefresh);
-  // The answer is a bare array.
-  co_return (co_await client_->Post(lobby::kGetMissionContents, WriteJson(request), 1, std::move(token)))
-      .MapSafe([](const std::string& text) {
-        return lobby::GameMissionsJson{ReadJson<std::vector<lobby::MissionJson>>(text)};
-      });
 }
 
 void LobbyCalls::GetPendingGameResult(AnswerOrErrorCallback<lobby::PendingGameResultJson> callback) {

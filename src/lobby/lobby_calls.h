@@ -6,7 +6,6 @@
 #include "lobby/game_records.h"
 #include "lobby/game_services.h"
 #include "lobby/lobby_services.h"
-#include "lobby/start/missions.h"
 #include "social/gift_services.h"
 #include "web/client.h"
 
@@ -18,13 +17,12 @@ struct InitLobby;
 class LobbyCalls final
     : public Component,
       public Implements<ILobbyStartService, IGameOptionsService, IPendingGameResultService, IAdminMessageService,
-                        IGameMissionsService, social::IDiaryService, social::IDismissGameInviteService> {
+                        social::IDiaryService, social::IDismissGameInviteService> {
  public:
   Task<Result<lobby::InitLobby>> InitializeLobby(CancellationToken cancellationToken) override;
   Task<Result<int>> GetCurrentChipsAmount(CancellationToken cancellationToken) override;
   Task<Result<lobby::GameOptions>> GetGameOptions(CancellationToken cancellationToken) override;
   Task<Result<lobby::GamePlayCountJson>> GetGamePlayCount(CancellationToken cancellationToken) override;
-  Task<Result<lobby::GameMissionsJson>> GetMissionContents(int count, CancellationToken cancellationToken) override;
   void GetPendingGameResult(web::AnswerOrErrorCallback<PendingGameResultJson> callback) override;
   void DismissGameInvite(web::WebCallback<> callback, const std::string& missionID, int64_t missionType) override;
   void UpdateAdminMessage(web::WebCallback<bool> callback, int messageId) override;

@@ -1,7 +1,7 @@
 #include "shell/debug_panel.h"
 
+#include "engine/core/global.h"
 #include "engine/core/log.h"
-#include "engine/scene/scenes.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/localization/localize.h"
 #include "shell/application_scripts.h"
@@ -13,17 +13,7 @@
 namespace zedivi::shell {
 namespace {
 
-constexpr char kOptionsName[] = "DebugPanelOptions";
-
-/// The run's options, made in this scene unless an earlier lobby has made them; they leave the scene as it starts.
-void AddOptions(Node& root) {
-  if (Scenes().PersistentRoot().Find(kOptionsName)) return;
-  Node& node = root.AddChild(kOptionsName);
-  node.Add<DebugPanelOptions>();
-  node.Add<DontDestroyOnLoadScript>();
-}
-
-DebugPanelOptions& Options() { return *Scenes().PersistentRoot().Find(kOptionsName)->Get<DebugPanelOptions>(); }
+DebugPanelOptions& Options() { return *Global<RunDebugPanelOptions>().options; }
 
 /// A title, a close button and a button for each option.
 void BuildDebugPanel(ui::FullscreenPopupScript& fullscreen) {
@@ -50,7 +40,6 @@ void BuildDebugPanel(ui::FullscreenPopupScript& fullscreen) {
 
 void InstallDebugPanel(ui::ScreenHost& host) {
   if (!MainConfig().GetBoolean(kDebugPanelKey)) return;
-  AddOptions(host.Root());
   const ui::LazyPanel panel = host.AddLazyPanel({.name = "DebugPanel"}, BuildDebugPanel);
   host.AddMenuRow({"Debug", ui::icons::kSettings, "BURGER_MENU_DEBUG"}).button.onClick.Connect(host, [panel] {
     panel.Open();

@@ -317,7 +317,6 @@ TEST_F(Ads, TheDebugPanelComesWithItsSettingAloneAndOpensTheMediationsDiagnostic
   WaitForChooser();
   diagnose();
   EXPECT_EQ(Network().reportsShown.size(), 2u);
-  EXPECT_NE(Scenes().PersistentRoot().Find("DebugPanelOptions"), nullptr);
   TearDown();
 
   // Offline the mediation has nothing to diagnose.

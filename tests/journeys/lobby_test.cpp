@@ -110,30 +110,21 @@ TEST_P(FirstStartOffline, PlaysAGameKeepsItsSwitchesAndAsksBeforeQuitting) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstStartOffline, testing::Values("en_US", "fr_FR"));
 
-TEST_F(LobbyJourney, ABurgerMenuTooLongForTheScreenShowsItsBarAndReopensAtTheTop) {
+TEST_F(LobbyJourney, ABurgerMenuTooLongForTheScreenShowsItsBar) {
   for (const PictureSize size : {PictureSize{1280, 720}, PictureSize{1024, 768}}) {
     SCOPED_TRACE(size.width);
     ReachOnlineLobby({"league on", "event on", "grandslam on 1 2"}, {.size = size});
     player().Tap("Burger");
     Settle(fmt::format("burger-{}", size.width));
     constexpr char kBar[] = "BurgerMenu/Content/Panel/Rows/ScrollBar/Handle";
-    // The rows overflow: the bar says so.
+    // The rows overflow: the bar says so, and the wheel moves them.
     EXPECT_TRUE(player().Sees(kBar));
     const float top = player().Wait("BurgerMenu/Content/Panel/Rows").WorldBounds().max.y;
     Node& name = player().Wait("BurgerMenu/Content/Panel/Rows/Content/Player");
-    const auto nameTop = [&] { return name.WorldBounds().max.y; };
-    EXPECT_NEAR(nameTop(), top, 1);
+    EXPECT_NEAR(name.WorldBounds().max.y, top, 1);
     player().Wheel("BurgerMenu/Content/Panel/Rows", -10);
     player().RunFor(1s);
-    EXPECT_GT(nameTop(), top + 10);
-    player().Back();
-    player().WaitGone("Music");
-    player().Tap("Burger");
-    Settle(fmt::format("burger-again-{}", size.width));
-    // Reopened, it starts again with the name, the sounds and the language.
-    EXPECT_NEAR(nameTop(), top, 1);
-    EXPECT_TRUE(player().CanTap("Music"));
-    EXPECT_TRUE(player().CanTap("LanguageRow"));
+    EXPECT_GT(name.WorldBounds().max.y, top + 10);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     TearDown();
   }

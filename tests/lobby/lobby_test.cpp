@@ -248,7 +248,7 @@ TEST_F(LobbyTest, AnIllFormedInvitationIsSkipped) {
   const char* answer = R"([{"MissionID":3}, {"MissionID":1}, {"MissionID":1,"Parameters":"1001;r;205"},
       {"MissionID":1,"Parameters":"1001;r;;x"}, {"MissionID":1,"Parameters":"1001;r;;12"},
       {"MissionID":1,"Parameters":"1001;den;;205","ID":"a","RemainingSecs":30}])";
-  logic.ReceiveGameMissions({ReadJson<std::vector<lobby::MissionJson>>(answer)});
+  logic.ReceiveGameMissions(answer);
 
   EXPECT_THAT(Errors(), ElementsAre(HasSubstr("parametersString is null"), HasSubstr("ill formed"),
                                     HasSubstr("Id Room x"), HasSubstr("wrong game Type : 12")));
@@ -603,7 +603,7 @@ TEST_F(LobbyTest, TheTopMenusOperationsRaiseTheirOwnEventsAndTheNewsButtonShowsT
   EXPECT_TRUE(menu.diaryRedPastille->GetNode().IsActiveSelf());
   menu.ReceiveNumberDiaryNotif(0);
   EXPECT_FALSE(menu.diaryRedPastille->GetNode().IsActiveSelf());
-  EXPECT_EQ(menu.diaryRedPastille->GetNode().Parent(), menu.giftButton->Parent()->Find("News"));
+  EXPECT_EQ(menu.diaryRedPastille->GetNode().Parent(), menu.giftButton->GetNode().Parent()->Find("News"));
 }
 
 // The burger's entries go on once it is closing, through the top menu, except the options, which are asked first.

@@ -56,7 +56,6 @@ class TutorialTest : public ui::UiTest {
       rooms = scene.Add<lobby::GameModeScript>();
       scene.Context().Bind<PersistentData>();
       scene.Context().BindInstance(*rooms);
-      BindStream<lobby::DisplayGameModeStream>(scene.Context());
       scene.Context().Bind<ads::UserRoomInfoStream>();
       scene.Context().BindInstance(reports).As<IValidateTutorialDisplayService>();
       InstallLobbyTutorial(scene);

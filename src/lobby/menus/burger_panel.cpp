@@ -33,8 +33,6 @@ void BurgerPanelScript::MyInitialize() {
 
 void BurgerPanelScript::ToggleMenu() {
   open_ = !open_;
-  // Each opening starts from the top: the player's name, the sounds and the language first.
-  if (open_ && scroll) scroll->SetVerticalPosition(1);
   animator->OpenSet(open_);
   buttonAnimator->OpenSet(open_);
   if (open_ && soundManagerScript_) soundManagerScript_->PlaySound(ESounds::FX_CLICK);

@@ -5,7 +5,6 @@
 
 #include "animbind/burger_menu_controller.h"
 #include "engine/canvas/button.h"
-#include "engine/canvas/scroll/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/sound/sound_manager_script.h"
@@ -63,8 +62,6 @@ class BurgerPanelScript final : public ComponentDisposable,
   Ref<CanvasLobbyMenuTopScript> canvasLobbyMenuTopScript;
   /// Where the added rows go: with the entries hidden offline, or after them.
   Ref<Node> onlineRows, rows;
-  /// The rows' scroll, which each opening brings back to the top.
-  Ref<ScrollView> scroll;
 
  private:
   void MyInitialize() override;

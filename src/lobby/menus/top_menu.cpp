@@ -24,6 +24,9 @@ void CanvasLobbyMenuTopScript::MyInitialize() {
       .Subscribe(*this, [this](const AvatarSpriteInfoPtr& info) {
         if (info) AvatarUpdated(*info);
       });
+  shopButton->Clicked().AddListener(*this, &CanvasLobbyMenuTopScript::GoToShop);
+  giftButton->Clicked().AddListener(*this, &CanvasLobbyMenuTopScript::GoToGift);
+  diaryButton->Clicked().AddListener(*this, &CanvasLobbyMenuTopScript::GoToDiary);
   openProfile->onClick.AddListener(*this, &CanvasLobbyMenuTopScript::ShowProfile);
   openHome->Clicked().AddListener(*this, &CanvasLobbyMenuTopScript::GoToHome);
   shopIncentiveButton->Clicked().AddListener(
@@ -36,7 +39,7 @@ void CanvasLobbyMenuTopScript::MyInitialize() {
 
 ui::KitButton& CanvasLobbyMenuTopScript::AddButton(const ui::TopBarEntry& entry) {
   auto& button = ui::IconButton(*buttons, entry.name, entry.glyph, Centered(ui::kKnobSize));
-  button.GetNode().SetSiblingIndex(giftButton->SiblingIndex());
+  button.GetNode().SetSiblingIndex(giftButton->GetNode().SiblingIndex());
   if (entry.shown != ui::RowShown::Always) {
     BecameEnabled().Subscribe(
         *this, [this, node = Ref<Node>(button.GetNode()), online = entry.shown == ui::RowShown::Online](Unit) {

@@ -105,10 +105,12 @@ class CanvasLobbyMenuTopScript final
   Ref<Text> playerName;
   Ref<BurgerPanelScript> burgerPanelScript;
   Ref<ui::BadgeScript> giftsNotification, diaryRedPastille;
-  /// The row of the buttons, and the gifts' button, before which the features' buttons go.
-  Ref<Node> buttons, giftButton;
-  /// The shop's button, and where the chips of a purchase fly to.
-  Ref<Node> shopButton, shopButtonContainer;
+  /// The row of the buttons.
+  Ref<Node> buttons;
+  /// The shop's, the gifts' (before which the features' buttons go) and the news' buttons.
+  Ref<ui::KitButton> shopButton, giftButton, diaryButton;
+  /// Where the chips of a purchase fly to.
+  Ref<Node> shopButtonContainer;
   /// The special offer's button, hidden while none runs, and the time that the offer has left under it.
   Ref<ui::KitButton> shopIncentiveButton;
   /// The portrait, which opens the player's own profile, and the way home.
@@ -154,8 +156,6 @@ struct TopMenuView {
   Ref<CanvasLobbyMenuTopScript> menu;
   animbind::AnimatorBinding<animbind::MenuTopPanelController> bar;
   Ref<Node> homeButton;
-  /// Online only, like the chips.
-  Ref<Node> giftButton, diaryButton;
   Ref<BurgerPanelScript> burger;
   Ref<animbind::BurgerMenuControllerDispatcher> burgerEvents;
   /// The burger menu's switches, and its entry "Quit".

@@ -38,9 +38,9 @@ void BuildBurgerMenu(Node& parent, TopMenuView& view) {
   auto& burger = root.Add<BurgerPanelScript>();
   root.Context().BindInstance(burger).WithoutSelf();
   auto& settings = root.Add<HomePanelScript>();
-  const auto [outside, column, scroll] = BuildDropMenu(root);
-  outside.onClick.Connect(burger, &BurgerPanelScript::CloseMenu);
-  burger.scroll = scroll;
+  const DropMenu drop = BuildDropMenu(root);
+  drop.outside.onClick.Connect(burger, &BurgerPanelScript::CloseMenu);
+  Node& column = drop.column;
 
   Node& player = column.AddChild("Player", Centered(kKnobSize));
   burger.profilAvatar = BuildPortrait(player, 8, 48);
@@ -152,17 +152,16 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   BuildShopIncentiveButton(row, menu);
   Node& chips = BuildChipsCounter(row, menu);
   auto& shopButton = IconButton(row, "Shop", icons::kShop, Centered(kKnobSize));
-  shopButton.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToShop);
-  menu.shopButton = menu.shopButtonContainer = shopButton.GetNode();
+  menu.shopButton = shopButton;
+  menu.shopButtonContainer = shopButton.GetNode();
   row.Context().BindInstance(shopButton.GetNode()).WithId(shop::kShopButtonContainerId);
   // The news, whose count is the unread ones; the features' buttons go after them.
   auto& diary = IconButton(row, "News", icons::kNotifications, Centered(kKnobSize));
-  diary.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToDiary);
+  menu.diaryButton = diary;
   menu.diaryRedPastille = BuildBadge(diary.GetNode());
   auto& gift = IconButton(row, "Gift", icons::kGift, Centered(kKnobSize));
-  gift.Clicked().Connect(menu, &CanvasLobbyMenuTopScript::GoToGift);
   menu.giftsNotification = BuildBadge(gift.GetNode());
-  menu.giftButton = gift.GetNode();
+  menu.giftButton = gift;
   auto& home = IconButton(row, "Home", icons::kHome, Centered(kKnobSize));
   menu.openHome = home;
   BuildBurgerButton(row, *view.burger);
@@ -186,8 +185,6 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   menu.openProfile = tappable(*menu.playerAvatar->GetNode().Parent());
   burger.toProfileButton = tappable(*burger.profilAvatar->GetNode().Parent()->Parent());
   view.homeButton = home.GetNode();
-  view.giftButton = gift.GetNode();
-  view.diaryButton = diary.GetNode();
   view.bar = AddAnimator<MenuTopPanelController>(bar);
   return view;
 }

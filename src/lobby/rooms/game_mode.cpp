@@ -50,11 +50,6 @@ void GameModeScript::SetCurrentGameRoomConfig(const protocol::GameRoomConfig5& c
   OnRoomConfigClick.Invoke();
 }
 
-Observable<protocol::GameVariant> DisplayGameModeStream::Describe() {
-  return gameModeScript_->OnModeShowSet.Observe().Map(
-      [this] { return static_cast<protocol::GameVariant>(gameModeScript_->CurrentVariantId()); });
-}
-
 Color FreeRoomConfigRepo::GetBannerBackgroundColor(int variantId) const {
   if (variantId == kAllTrump) return atntBannerBackgroundColor;
   if (variantId == kCoinche) return coincheBannerBackgroundColor;

@@ -28,7 +28,7 @@ inline int VariantOf(const protocol::GameRoomConfig5& room) {
 }
 
 /// Holds the variant whose rooms are shown, and decides what choosing one does.
-class GameModeScript final : public Component, public Implements<ILobbyRooms> {
+class GameModeScript final : public Component, public Implements<ILobbyRooms, shell::IGameModeShow> {
  public:
   using SpinnerEvent = Event<bool>;
 
@@ -53,7 +53,8 @@ class GameModeScript final : public Component, public Implements<ILobbyRooms> {
   /// Keeps what shows only once the server offers a room of the all-trump variant.
   void InitializeInjection(const std::vector<Node*>& objects);
 
-  int CurrentVariantId() const { return currentVariantIdShow_; }
+  int CurrentVariantId() const override { return currentVariantIdShow_; }
+  Event<>& ModeShowSet() override { return OnModeShowSet; }
   bool IsCurrentVariantSet() const { return currentVariantIdShow_ != noVariantId; }
   bool IsCurrentVariantZedivi() const { return currentVariantIdShow_ == kZedivi; }
   bool IsCurrentVariantCoinche() const { return currentVariantIdShow_ == kCoinche; }
@@ -81,15 +82,6 @@ class GameModeScript final : public Component, public Implements<ILobbyRooms> {
   int currentVariantIdShow_ = noVariantId;
   bool requestingRooms_ = false;
   bool allTrumpOffered_ = false;
-};
-
-using shell::IDisplayGameModeStream;
-
-/// Each variant whose rooms are about to show.
-class DisplayGameModeStream final : public AbstractHotStream<protocol::GameVariant, IDisplayGameModeStream> {
-  Observable<protocol::GameVariant> Describe() override;
-
-  Inject<GameModeScript> gameModeScript_;
 };
 
 /// The colour of a free room's banner.

@@ -10,6 +10,7 @@
 #include "ads/lobby/video_ad_free_product.h"
 #include "ads/wrapper/ads_controller.h"
 #include "analytics/kits/attribution.h"
+#include "engine/core/global.h"
 #include "foundation/components/safe_zone.h"
 #include "foundation/streams/bindings.h"
 #include "lobby/menus/burger_panel.h"
@@ -19,14 +20,18 @@
 #include "lobby/start/lobby_announcements.h"
 #include "lobby/start/lobby_streams.h"
 #include "progression/events/event_screens.h"
+#include "progression/grand_slam/grand_slam_leaderboard.h"
 #include "progression/grand_slam/grand_slam_streams.h"
 #include "progression/leagues/league_repo.h"
 #include "progression/wheel/wheel_of_fortune.h"
+#include "shell/debug_panel.h"
 #include "shop/chest/canvas_animation.h"
+#include "shop/chips/shop_rows.h"
 #include "shop/iap/purchase_end.h"
 #include "shop/iap/purchase_waits.h"
 #include "shop/incentive/shop_incentive.h"
 #include "signin/account/support.h"
+#include "signin/facebook/facebook_wrapper.h"
 #include "signin/login_streams.h"
 #include "social/friend_online/friend_online.h"
 #include "social/friend_online/friend_online_toast.h"
@@ -36,9 +41,13 @@
 
 namespace zedivi::lobby {
 
-void LobbyInstaller::InstallBindings(Container& container) {
+void LobbyInstaller::InstallBindings(Container& container) const {
   // The ads' wrapper first: it subscribes before anything else of the lobby.
   ads::wrapper::TaveloPackageAdsInstaller<ads::RewardedAdSourceType>::InstallBindings(container);
+  // The debug panel's options, one for the whole run, filled by the first lobby with the ads' initialisation.
+  if (auto& run = Global<shell::RunDebugPanelOptions>(); !run.options) {
+    run.options = container.Create<shell::DebugPanelOptions>();
+  }
   BurgerMenuInstaller::InstallBindings(container);
   // The leaderboard's tab controller comes with the leaderboard's screen, built late.
   progression::GrandSlamInstaller::InstallStreams(container);
@@ -78,6 +87,7 @@ void LobbyInstaller::InstallBindings(Container& container) {
   BindStream<LobbyStartRequestStream>(container);
   container.Bind<PushOpeningStream>();
   BindController<SafeAreaProviderController>(container);
+  container.BindInstance(*FacebookWrapperApi);
   BindController<ChipsAmountController>(container);
   signin::WebPrivacyPolicyInstaller::InstallBindings(container);
   IncentiveLoginInstaller::InstallBindings(container);
@@ -85,10 +95,12 @@ void LobbyInstaller::InstallBindings(Container& container) {
   progression::RewardListInstaller::InstallBindings(container);
   social::GameInvitationInstaller::InstallBindings(container);
   BindController<ads::InterstitialAdsController>(container);
+  shop::ShopListInstaller::InstallBindings(container, shop::BuildShopProductRow);
   shop::PopupsInstaller::InstallBindings(container);
   shop::CanvasAnimationFullScreenInstaller::InstallBindings(container);
   container.Bind<analytics::AdjustTackEventsService>().Lazy();
   progression::WheelOfFortuneInstaller::InstallBindings(container);
+  progression::GrandSlamLeaderboardListInstaller::InstallBindings(container);
   GameRatingInstaller::InstallBindings(container);
   BindStream<shop::PurchaseWaitStartedStream>(container).As<IObservable<Unit>>().WithId(ui::kShowSpinnerSource);
   BindStream<shop::PurchaseWaitEndedStream>(container).As<IObservable<Unit>>().WithId(ui::kHideSpinnerSource);

@@ -5,7 +5,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
 #include "foundation/session/room_config_helper.h"
-#include "lobby/game_services.h"
+#include "lobby/endpoints.h"
 #include "lobby/menus/navigation.h"
 #include "lobby/rooms/game_mode.h"
 #include "lobby/setting_keys.h"
@@ -17,6 +17,8 @@
 #include "social/invitations/game_invitations.h"
 #include "ui/popups/popup_manager.h"
 #include "users/users_information_service.h"
+#include "web/endpoints.h"
+#include "web/transport/task_http.h"
 
 // The choice of a room, the invitations to one, and the screen that the lobby opens on.
 
@@ -26,6 +28,8 @@ namespace {
 using protocol::GameRoomConfig5;
 
 constexpr int kInvitationMission = 1;
+/// The refresh that the lobby asks of the missions: the invitations to a table.
+constexpr int kInvitationsRefresh = 8;
 
 }  // namespace
 
@@ -57,12 +61,12 @@ void LobbyLogicScript::OnRoomConfigClicked() {
 void LobbyLogicScript::ShowNotEnoughChipsPopup() {
   // Asked again while it is up, it leads to the shop once.
   if (popupManager_ && !popupManager_->IsPopupWaitingOrShowing(*notEnoughChipsPopup)) {
-    ShopOnceNotEnoughChipsClosed().Forget(*this);
+    ShopOnceNotEnoughChipsClosed().Forget(lobbyLogicToken_);
   }
 }
 
 Task<> LobbyLogicScript::ShopOnceNotEnoughChipsClosed() {
-  if (co_await popupManager_->Ask(*notEnoughChipsPopup, Token()) == ui::PopupAnswer::Closed) {
+  if (co_await popupManager_->Ask(*notEnoughChipsPopup, lobbyLogicToken_.Token()) == ui::PopupAnswer::Closed) {
     OnNotEnoughChipsPopupClosed();
   }
 }
@@ -83,15 +87,22 @@ const GameRoomConfig5* LobbyLogicScript::FindRoom(int roomConfigId) const {
 }
 
 void LobbyLogicScript::RequestGameMissions() {
-  if (Config->GetBoolean(kOnlineModeKey)) RequestMissionContents().Forget(*this);
+  if (Config->GetBoolean(kOnlineModeKey)) RequestMissionContents().Forget(lobbyLogicToken_);
 }
 
 Task<> LobbyLogicScript::RequestMissionContents() {
-  const auto answer = co_await gameMissionsService_->GetMissionContents(nbMaxMissions, Token());
+  const std::string address = Config->GetString(web::BaseWebServiceUrlKey) + Config->GetString(web::area::kLobby) +
+                              std::string(kGetMissionContents.name);
+  const BuilderServiceGetMissionContents request(Config->GetStringRaw(web::UserTokenKey), web::kPlatform, nbMaxMissions,
+                                                 kInvitationsRefresh);
+  // A failed request shows nothing: the lobby simply gets no invitations.
+  const auto answer =
+      co_await taskWWWService_->Post(address, web::JsonHeader(), ToBytes(WriteJson(request)), lobbyLogicToken_.Token());
   if (answer.IsOk()) ReceiveGameMissions(answer.Value());
 }
 
-void LobbyLogicScript::ReceiveGameMissions(const lobby::GameMissionsJson& missions) {
+void LobbyLogicScript::ReceiveGameMissions(const std::string& response) {
+  const auto missions = ReadJson<GameMissionsJson>("{\"invites\":" + response + "}");
   std::vector<social::GameInvitationData> invitations;
   for (const auto& mission : missions.Invites) {
     if (mission.MissionID != kInvitationMission) {
@@ -131,7 +142,7 @@ Result<social::GameInvitationData> LobbyLogicScript::ParseGameInvitation(const l
 
 void LobbyLogicScript::MenuToGoAfterInit() {
   switch (sceneUnloadedController_->LastSceneUnloaded()) {
-    case Const::LevelInGame: return MenuToGoAfterInGame().Forget(*this);
+    case Const::LevelInGame: return MenuToGoAfterInGame().Forget(lobbyLogicToken_);
     case Const::LevelLoading: return MenuToGoAfterLoading();
     // The lobby loaded again over itself: no shop incentive then.
     default: return MenuToGoByDefault();
@@ -153,10 +164,10 @@ void LobbyLogicScript::MenuToGoByDefault() {
 
 Task<> LobbyLogicScript::MenuToGoAfterInGame() {
   if (std::exchange(data_->GoToShopFromGame, false)) {
-    canvasShopScript_->Screen().GoToShopTask(Token()).Forget(*this);
+    canvasShopScript_->Screen().GoToShopTask(lobbyLogicToken_.Token()).Forget(lobbyLogicToken_);
     popupAtLaunch_ = true;
   } else if (!popupAtLaunch_ && data_->LastGameWasVictory && requestRateGameService_) {
-    popupAtLaunch_ = co_await requestRateGameService_->RequestRateGame(Token());
+    popupAtLaunch_ = co_await requestRateGameService_->RequestRateGame(lobbyLogicToken_.Token());
   }
   data_->LastGameWasVictory = false;
   CheckDeepLink();

@@ -58,6 +58,7 @@ namespace users {
 struct IUsersInformationService;
 }
 namespace web {
+struct ITaskWWWService;
 struct IWebserviceErrorPopup;
 }  // namespace web
 }  // namespace zedivi
@@ -69,7 +70,6 @@ class BurgerPanelScript;
 class SendUserStatsScript;
 class ChipsAmountController;
 class GameModeScript;
-struct IGameMissionsService;
 class NavigationScript;
 class RefreshLobbyTimeoutScript;
 
@@ -134,7 +134,8 @@ class LobbyLogicScript final : public ComponentDisposable,
 
   // Invitations.
   void RequestGameMissions();
-  void ReceiveGameMissions(const lobby::GameMissionsJson& missions);
+  /// The missions' answer, a bare array.
+  void ReceiveGameMissions(const std::string& response);
   Result<social::GameInvitationData> ParseGameInvitation(const lobby::MissionJson& invite) const;
 
   void HandleErrorLobbyRequest(const std::string& error) const;
@@ -178,6 +179,7 @@ class LobbyLogicScript final : public ComponentDisposable,
 
  private:
   void MyInitialize() override;
+  void OnDestroyed() override;
   Task<> RequestGamePlayCount();
   Task<> RequestInitLobby();
   Task<> RequestChips();
@@ -210,7 +212,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   Inject<IObservable<signin::BeforeRestartWithoutUserCleaning>> beforeRestartWithoutUserCleaningStream_;
   Inject<lobby::ILobbyStartService> webservice_;
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
-  Inject<IGameMissionsService> gameMissionsService_;
+  Inject<web::ITaskWWWService> taskWWWService_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<analytics::IEventLogger> eventLogger_;
   Inject<analytics::FirebaseHandlerScript> pushHandlerScript_;
@@ -254,6 +256,8 @@ class LobbyLogicScript final : public ComponentDisposable,
   Subject<protocol::GameRoomConfig5> onRoomSelectedAndValidated_;
   Subject<> onBoostVideoConfigNeeded_;
   Subject<lobby::InterstitialConfig> interstitialConfigSubject_;
+  /// Every task that the component starts; they end without effect once it is destroyed.
+  Lifetime lobbyLogicToken_;
 };
 
 }  // namespace zedivi::lobby

@@ -51,6 +51,11 @@ void LobbyLogicScript::MyInitialize() {
   });
 }
 
+void LobbyLogicScript::OnDestroyed() {
+  ComponentDisposable::OnDestroyed();
+  lobbyLogicToken_.End();
+}
+
 void LobbyLogicScript::AtLoginEnd() {
   HideAllMenuEvent.Invoke();
   lobbyControllerReceiver->LoginOverSetTrue();
@@ -64,20 +69,20 @@ void LobbyLogicScript::InitializeLobby() {
     return InitializeLobbyDone();
   }
   initializeLobbyReceived_ = gamePlayCountReceived_ = false;
-  RequestGamePlayCount().Forget(*this);
-  RequestInitLobby().Forget(*this);
+  RequestGamePlayCount().Forget(lobbyLogicToken_);
+  RequestInitLobby().Forget(lobbyLogicToken_);
   onBoostVideoConfigNeeded_.OnNext();
 }
 
 Task<> LobbyLogicScript::RequestGamePlayCount() {
-  const auto answer = (co_await webservice_->GetGamePlayCount(Token())).LogIfException();
+  const auto answer = (co_await webservice_->GetGamePlayCount(lobbyLogicToken_.Token())).LogIfException();
   if (answer.IsErr()) co_return webserviceErrorPopup_->Show();
   Config->SetInt(lobby::kNbGamesKey, answer.Value().GameCount);
   OnStartAnswer(gamePlayCountReceived_);
 }
 
 Task<> LobbyLogicScript::RequestInitLobby() {
-  const auto answer = (co_await webservice_->InitializeLobby(Token())).LogIfException();
+  const auto answer = (co_await webservice_->InitializeLobby(lobbyLogicToken_.Token())).LogIfException();
   if (answer.IsErr()) co_return webserviceErrorPopup_->Show();
   ParseInitializeLobbyInformation(answer.Value());
   OnStartAnswer(initializeLobbyReceived_);
@@ -204,27 +209,28 @@ void LobbyLogicScript::SetChips(int chips) {
 }
 
 void LobbyLogicScript::GetCurrentUserChipsAmmount() {
-  if (Config->GetBoolean(kOnlineModeKey)) RequestChips().Forget(*this);
+  if (Config->GetBoolean(kOnlineModeKey)) RequestChips().Forget(lobbyLogicToken_);
 }
 
 Task<> LobbyLogicScript::RequestChips() {
-  const auto chips = (co_await webservice_->GetCurrentChipsAmount(Token())).LogIfException();
+  const auto chips = (co_await webservice_->GetCurrentChipsAmount(lobbyLogicToken_.Token())).LogIfException();
   if (chips.IsOk()) SetChips(chips.Value());
   NextState(false);
 }
 
 void LobbyLogicScript::FollowServerChips() {
-  if (Config->GetBoolean(kOnlineModeKey) && !std::exchange(askingChips_, true)) AskChipsUntilAnswered().Forget(*this);
+  if (Config->GetBoolean(kOnlineModeKey) && !std::exchange(askingChips_, true))
+    AskChipsUntilAnswered().Forget(lobbyLogicToken_);
 }
 
 Task<> LobbyLogicScript::AskChipsUntilAnswered() {
   for (Seconds wait{5};; wait = std::min(2 * wait, Seconds{60})) {
-    const auto chips = (co_await webservice_->GetCurrentChipsAmount(Token())).LogIfException();
+    const auto chips = (co_await webservice_->GetCurrentChipsAmount(lobbyLogicToken_.Token())).LogIfException();
     if (chips.IsOk()) {
       askingChips_ = false;
       co_return SetChips(chips.Value());
     }
-    co_await DelayUnscaled(wait, Token());
+    co_await DelayUnscaled(wait, lobbyLogicToken_.Token());
   }
 }
 

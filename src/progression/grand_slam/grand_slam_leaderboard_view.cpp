@@ -177,7 +177,6 @@ CanvasGrandSlamLeaderboard& BuildGrandSlamLeaderboard(FullscreenPopupScript& ful
 
   Node& body = board.AddChild("Body", Stretch({0, kDescriptionHeight, 0, 0}));
   Node& rows = body.AddChild("Rows", Stretch());
-  GrandSlamLeaderboardListInstaller::InstallBindings(rows.AddContext());
   auto& list = lists::AddListWindow(rows, "List", Stretch()).Add<GrandSlamListItemAsync>();
   list.rowHeight = kRowHeight;
   context.BindInstance(list).WithId(kGrandSlamItemList);

@@ -127,6 +127,7 @@ class CallValidateTutorialDisplayController final : public AbstractController {
 
 void TutorialLobbyInstaller::InstallBindings(Container& container) {
   BindController<CallValidateTutorialDisplayController>(container);
+  BindStream<DisplayGameModeStream>(container);
   BindStream<AlreadyDisplayedVariantTutorialFromServerStream>(container);
   BindStream<DisplayedTutorialVariantThisGameSessionStream>(container);
   BindStream<GameVariantTutorialClosedStream>(container);

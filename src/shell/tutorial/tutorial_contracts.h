@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/io/json_record.h"
 #include "foundation/streams/streams.h"
 #include "web/web_callback.h"
@@ -15,6 +16,13 @@ namespace zedivi::shell {
 
 /// Each variant whose rooms are about to show.
 struct IDisplayGameModeStream : virtual IObservable<protocol::GameVariant> {};
+
+/// The lobby's choice of a variant: the one whose rooms show, and the event raised as it is set.
+struct IGameModeShow {
+  virtual ~IGameModeShow() = default;
+  virtual Event<>& ModeShowSet() = 0;
+  virtual int CurrentVariantId() const = 0;
+};
 
 struct ValidateTutorialDisplayAnswer {
   bool Success = false;

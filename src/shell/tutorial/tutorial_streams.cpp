@@ -32,6 +32,11 @@ Observable<GameVariants> DisplayedTutorialVariantThisGameSessionStream::Describe
   return gameVariantTutorialClosedStream_->Scan(GameVariants(), add).StartWith({});
 }
 
+Observable<GameVariant> DisplayGameModeStream::Describe() {
+  return gameModeScript_->ModeShowSet().Observe().Map(
+      [this] { return static_cast<GameVariant>(gameModeScript_->CurrentVariantId()); });
+}
+
 Observable<GameVariant> WantToDisplayTutorialByDisplayingGameModeStream::Describe() {
   return NotIn(NotIn(*displayGameModeStream_, *alreadyDisplayedVariantTutorialFromServerStream_),
                *displayedTutorialVariantThisGameSessionStream_);

@@ -60,6 +60,13 @@ class DisplayedTutorialVariantThisGameSessionStream final
   Inject<IGameVariantTutorialClosedStream> gameVariantTutorialClosedStream_;
 };
 
+/// Each variant whose rooms are about to show, as the lobby sets it.
+class DisplayGameModeStream final : public AbstractHotStream<GameVariant, IDisplayGameModeStream> {
+  Observable<GameVariant> Describe() override;
+
+  Inject<IGameModeShow> gameModeScript_;
+};
+
 /// The variant whose rooms show, when it is in neither list. Until the server has given its list, nothing.
 class WantToDisplayTutorialByDisplayingGameModeStream final
     : public AbstractHotStream<GameVariant, IWantToDisplayTutorialByDisplayingGameModeStream> {

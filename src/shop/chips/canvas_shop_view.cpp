@@ -115,7 +115,6 @@ CanvasShopScript& BuildShop(FullscreenPopupScript& fullscreen) {
   Node& main = node.AddChild("Main", Stretch({0, kHeaderHeight + 8, 0, 0}));
   shop.main = main;
   Node& window = main.AddChild("Products", Stretch({theme::kScreenMargin + 16, 8, theme::kScreenMargin + 16, 8}));
-  ShopListInstaller::InstallBindings(window.AddContext(), BuildShopProductRow);
   auto& list = lists::AddListWindow(window, "List", Stretch()).Add<ShopProductList>();
   list.rowHeight = kRowHeight;
   list.spacing = theme::kSpaceSmall;

@@ -101,7 +101,11 @@ struct LayerTaps {
   std::vector<Tap> rows;
 };
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); }
+/// Rounded half up: the sum is exact in a double, so its whole part is the rounding of the product.
+uint8_t ToByte(float value) {
+  const float scaled = std::clamp(value, 0.f, 1.f) * 255;
+  return static_cast<uint8_t>(static_cast<double>(scaled) + 0.5);
+}
 
 constexpr std::array kDrawOrder = {CoatOfArmHelpers::LayerShape, CoatOfArmHelpers::LayerPattern,
                                    CoatOfArmHelpers::LayerDecoration, CoatOfArmHelpers::LayerBorder};

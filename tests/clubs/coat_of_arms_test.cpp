@@ -575,10 +575,8 @@ TEST_F(CoatOfArms, ThousandsOfKnownClubsBindTheirImagesAndAWaitingImageBindsAtIt
     Publish(club);
     if (club % 100 == 0) Show(club, false);
   }
-  // The twenty shown in one frame are drawn one a frame, in the order shown.
+  // The twenty shown in one frame are bound as each is asked for.
   EXPECT_TRUE(Material(100, CoatOfArmBundleType::Low)->IsInit());
-  EXPECT_FALSE(Material(kClubs, CoatOfArmBundleType::Low)->IsInit());
-  Frames(19);
   EXPECT_TRUE(Material(kClubs, CoatOfArmBundleType::Low)->IsInit());
   EXPECT_FALSE(Material(kClubs + 1, CoatOfArmBundleType::Low)->IsInit()) << "not known yet";
 
@@ -591,37 +589,28 @@ TEST_F(CoatOfArms, ThousandsOfKnownClubsBindTheirImagesAndAWaitingImageBindsAtIt
   EXPECT_THAT(clubs.batches, ElementsAre(ElementsAre(kClubs + 20)));
 }
 
-// The batch that the fetch brings is drawn one coat of arms a frame, in the order that the images asked, so that its
-// answer's frame does not draw them all; each image shows its own coat of arms once its turn comes.
-TEST_F(CoatOfArms, ABatchAnsweredAtOnceIsDrawnOneCoatOfArmsAFrame) {
+// An image whose club is known shows its finished coat of arms when its request returns, however many are asked for
+// in one frame; the batch that the fetch brings draws every image that it answers as it comes.
+TEST_F(CoatOfArms, AKnownClubIsDrawnWhenItsRequestReturnsAndABatchAsItsAnswerComes) {
   Version("1");
   Publish(1);
-  const std::vector<int64_t> shown = {5, 3, 4, 2};
+  Show(1, false);
+  ASSERT_TRUE(RunUntil([&] { return Material(1, CoatOfArmBundleType::Low)->IsComplete(); }));
+  const auto shows = [&](int64_t club, const Image& image) {
+    CoatOfArmMaterialPoolElem* elem = Material(club, CoatOfArmBundleType::Low);
+    return elem && elem->IsComplete() && image.GetSprite() == elem->MaterialPool().Picture();
+  };
+  for (const int64_t club : {2, 3, 4}) Publish(club);
+  for (const int64_t club : {2, 3, 4}) EXPECT_TRUE(shows(club, Show(club, false))) << club;
+
+  const std::vector<int64_t> fetched = {8, 6, 7, 5};
   std::vector<Image*> images;
-  for (const int64_t club : shown) {
+  for (const int64_t club : fetched) {
     clubs.coats[club] = Elems();
     images.push_back(&Show(club, false));
   }
   ASSERT_TRUE(RunUntil([&] { return !clubs.batches.empty(); }));
-  const auto bound = [&] {
-    std::vector<int64_t> ids;
-    for (const int64_t club : shown) {
-      if (Material(club, CoatOfArmBundleType::Low)->IsInit()) ids.push_back(club);
-    }
-    return ids;
-  };
-  EXPECT_THAT(bound(), ElementsAre(5));
-  Frames(1);
-  EXPECT_THAT(bound(), ElementsAre(5, 3));
-  Frames(2);
-  EXPECT_THAT(bound(), ElementsAre(5, 3, 4, 2));
-  ASSERT_TRUE(RunUntil([&] {
-    return std::ranges::all_of(shown,
-                               [&](int64_t club) { return Material(club, CoatOfArmBundleType::Low)->IsComplete(); });
-  }));
-  for (size_t i = 0; i < shown.size(); ++i) {
-    EXPECT_EQ(images[i]->GetSprite(), Material(shown[i], CoatOfArmBundleType::Low)->MaterialPool().Picture());
-  }
+  for (size_t i = 0; i < fetched.size(); ++i) EXPECT_TRUE(shows(fetched[i], *images[i])) << fetched[i];
 }
 
 TEST_F(CoatOfArms, AKnownCoatOfArmsCostsItsRecordAndOneIndexEntry) {

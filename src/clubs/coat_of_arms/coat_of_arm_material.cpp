@@ -30,32 +30,82 @@ struct Premultiplied {
 /// offsets and scales can put it anywhere, or make it no number, which takes the first edge.
 float NearSide(float at, int size) { return at >= -1 ? std::min(at, static_cast<float>(size)) : -1; }
 
-/// The texture at a point of its own rectangle, 0 to 1 from the bottom left, filtered; outside it, its nearest edge.
-Premultiplied Sample(const Bitmap& texture, float u, float v) {
-  const float x = NearSide(u * static_cast<float>(texture.width) - 0.5f, texture.width);
-  const float y = NearSide((1 - v) * static_cast<float>(texture.height) - 0.5f, texture.height);
-  const int left = static_cast<int>(std::floor(x));
-  const int top = static_cast<int>(std::floor(y));
-  const float fx = x - static_cast<float>(left);
-  const float fy = y - static_cast<float>(top);
-  Premultiplied sum;
-  for (int dy = 0; dy < 2; ++dy) {
-    for (int dx = 0; dx < 2; ++dx) {
-      const int px = std::clamp(left + dx, 0, texture.width - 1);
-      const int py = std::clamp(top + dy, 0, texture.height - 1);
-      const float weight = (dx ? fx : 1 - fx) * (dy ? fy : 1 - fy);
-      const uint8_t* pixel = texture.At(px, py);
-      const float alpha = pixel[3] / 255.f * weight;
-      sum.r += pixel[0] / 255.f * alpha;
-      sum.g += pixel[1] / 255.f * alpha;
-      sum.b += pixel[2] / 255.f * alpha;
-      sum.a += alpha;
-    }
-  }
-  return sum;
+/// A channel's byte as a fraction of full.
+constexpr std::array<float, 256> kFraction = [] {
+  std::array<float, 256> fractions{};
+  for (size_t i = 0; i < fractions.size(); ++i) fractions[i] = static_cast<float>(i) / 255.f;
+  return fractions;
+}();
+
+/// Where a layer's texture is read along one side of the picture, for one column or row: the two texels that the
+/// filter mixes, nearest the origin first, and their weights. A column or row reads the same texels at every pixel of
+/// it, so these are worked out once for each.
+struct Tap {
+  int near = 0;
+  int far = 0;
+  float nearWeight = 1;
+  float farWeight = 0;
+};
+
+/// The taps of a texture of `size` texels along a side at `at`, in the texture's pixel coordinates.
+Tap TapAt(float at, int size) {
+  const float x = NearSide(at, size);
+  const int first = static_cast<int>(std::floor(x));
+  const float fraction = x - static_cast<float>(first);
+  return {std::clamp(first, 0, size - 1), std::clamp(first + 1, 0, size - 1), 1 - fraction, fraction};
 }
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); }
+/// A layer's texture at each column and row of a picture of `width` by `height` pixels, placed by its offset and
+/// scale; its rectangle runs 0 to 1 from the bottom left, and beyond it, its nearest edge is read.
+struct LayerTaps {
+  LayerTaps(const Bitmap& texture, Vec2 scale, Vec2 offset, int width, int height) : texture(&texture) {
+    columns.reserve(width);
+    for (int x = 0; x < width; ++x) {
+      const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
+      const float at = u * scale.x + offset.x;
+      columns.push_back(TapAt(at * static_cast<float>(texture.width) - 0.5f, texture.width));
+    }
+    rows.reserve(height);
+    for (int y = 0; y < height; ++y) {
+      const float v = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
+      const float at = v * scale.y + offset.y;
+      rows.push_back(TapAt((1 - at) * static_cast<float>(texture.height) - 0.5f, texture.height));
+    }
+  }
+
+  /// The filtered texture at a pixel of the picture. A transparent texel, or one that the filter does not weigh,
+  /// adds nothing to the sum and is skipped.
+  Premultiplied At(int x, int y) const {
+    const Tap& column = columns[x];
+    const Tap& row = rows[y];
+    const uint8_t* nearRow = texture->At(0, row.near);
+    const uint8_t* farRow = texture->At(0, row.far);
+    Premultiplied sum;
+    const auto add = [&sum](const uint8_t* pixel, float weight) {
+      if (pixel[3] == 0 || weight == 0) return;
+      const float alpha = kFraction[pixel[3]] * weight;
+      sum.r += kFraction[pixel[0]] * alpha;
+      sum.g += kFraction[pixel[1]] * alpha;
+      sum.b += kFraction[pixel[2]] * alpha;
+      sum.a += alpha;
+    };
+    add(nearRow + 4 * column.near, column.nearWeight * row.nearWeight);
+    add(nearRow + 4 * column.far, column.farWeight * row.nearWeight);
+    add(farRow + 4 * column.near, column.nearWeight * row.farWeight);
+    add(farRow + 4 * column.far, column.farWeight * row.farWeight);
+    return sum;
+  }
+
+  const Bitmap* texture;
+  std::vector<Tap> columns;
+  std::vector<Tap> rows;
+};
+
+/// Rounded half up: the sum is exact in a double, so its whole part is the rounding of the product.
+uint8_t ToByte(float value) {
+  const float scaled = std::clamp(value, 0.f, 1.f) * 255;
+  return static_cast<uint8_t>(static_cast<double>(scaled) + 0.5);
+}
 
 constexpr std::array kDrawOrder = {CoatOfArmHelpers::LayerShape, CoatOfArmHelpers::LayerPattern,
                                    CoatOfArmHelpers::LayerDecoration, CoatOfArmHelpers::LayerBorder};
@@ -99,34 +149,52 @@ size_t CoatOfArmShader::LayerPlace(std::string_view property, std::string_view s
 }
 
 Bitmap CoatOfArmShader::Compose(const Layers& layers) const {
-  std::vector<std::pair<const Layer*, const Bitmap*>> drawn;
+  const Layer* first = nullptr;
+  const Bitmap* firstPixels = nullptr;
   for (const Layer& layer : layers) {
-    if (const Bitmap* pixels = PixelsOf(layer)) drawn.emplace_back(&layer, pixels);
+    if (const Bitmap* pixels = PixelsOf(layer)) {
+      first = &layer;
+      firstPixels = pixels;
+      break;
+    }
   }
-  if (drawn.empty()) return Bitmap(1, 1);
+  if (!first) return Bitmap(1, 1);
   // The picture takes the size of its first texture: the packs of each quality are drawn at the size it shows at.
-  const int width = drawn.front().second->width;
-  const int height = drawn.front().second->height;
+  const int width = firstPixels->width;
+  const int height = firstPixels->height;
   const Layer& shape = layers[LayerPlace(CoatOfArmHelpers::LayerShape, "")];
   const bool clipped = shape.container && shape.held;
   const Layer* border = &layers[LayerPlace(CoatOfArmHelpers::LayerBorder, "")];
+  struct Drawn {
+    const Layer* layer;
+    LayerTaps taps;
+  };
+  std::vector<Drawn> drawn;
+  drawn.reserve(layers.size());
+  for (const Layer& layer : layers) {
+    if (const Bitmap* pixels = PixelsOf(layer)) {
+      drawn.push_back({&layer, LayerTaps(*pixels, layer.scale, layer.offset, width, height)});
+    }
+  }
 
   Bitmap result(width, height);
   for (int y = 0; y < height; ++y) {
-    const float v = 1 - (static_cast<float>(y) + 0.5f) / static_cast<float>(height);
     for (int x = 0; x < width; ++x) {
-      const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(width);
       Premultiplied pixel;
       float shapeAlpha = 1;
-      for (const auto& [layer, pixels] : drawn) {
-        Premultiplied mask =
-            Sample(*pixels, u * layer->scale.x + layer->offset.x, v * layer->scale.y + layer->offset.y);
-        if (layer == &shape) {
+      for (const Drawn& layer : drawn) {
+        // Outside the shape that clips them, the pattern and the symbol show nothing.
+        const bool clips = clipped && layer.layer != &shape && layer.layer != border;
+        if (clips && shapeAlpha == 0) continue;
+        Premultiplied mask = layer.taps.At(x, y);
+        if (layer.layer == &shape) {
           shapeAlpha = mask.a;
-        } else if (clipped && layer != border) {
+        } else if (clips) {
           mask = {mask.r * shapeAlpha, mask.g * shapeAlpha, mask.b * shapeAlpha, mask.a * shapeAlpha};
         }
-        const Color tint = layer->color;
+        // A layer with nothing at this pixel leaves what is under it.
+        if (mask.a == 0) continue;
+        const Color tint = layer.layer->color;
         pixel.Over({mask.r * tint.r * tint.a, mask.g * tint.g * tint.a, mask.b * tint.b * tint.a, mask.a * tint.a});
       }
       uint8_t* out = result.At(x, y);

@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "clubs/records/coat_of_arm.h"
-#include "engine/core/frame.h"
 #include "engine/core/log.h"
 
 namespace zedivi::clubs {
@@ -254,10 +253,6 @@ void CoatOfArmMemoryPoolController<Quality>::Release(int64_t id) {
 template <class Quality>
 void CoatOfArmMemoryPoolController<Quality>::Bind() {
   if (!hasKnown_) return;
-  if (frame_ != FrameCount()) {
-    frame_ = FrameCount();
-    boundInFrame_ = 0;
-  }
   // Binding draws, and may change the materials in use: the list is read again after each.
   for (bool bound = true; bound;) {
     bound = false;
@@ -265,15 +260,6 @@ void CoatOfArmMemoryPoolController<Quality>::Bind() {
       if (elem->QualityRes() != Quality::kQuality || elem->IsInit()) continue;
       auto known = known_->FirstOf(elem->ClubId());
       if (!known) continue;
-      if (boundInFrame_ >= kBoundPerFrame) {
-        if (!later_)
-          later_ = AfterFrames(1, [this] {
-            later_ = {};
-            Bind();
-          });
-        return;
-      }
-      ++boundInFrame_;
       elem->SetCurrentCoatOfArm(std::move(known));
       bound = true;
       break;

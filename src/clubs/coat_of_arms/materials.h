@@ -229,20 +229,13 @@ struct CoatOfArmLowQuality {
   using Releases = ICoatOfArmDecreaseClubMaterialLowUseStream;
 };
 
-/// Serves the requests and releases of one quality from its pool, and binds its materials to the known coats of arms.
-/// Binding draws the coat of arms, about half a millisecond each: a frame binds `kBoundPerFrame` at most, in the order
-/// of their first use, and leaves the others to the frames that follow, so that a batch of coats of arms that arrives
-/// at once, or a list that shows many known ones at once, does not draw them all in one frame.
+/// Serves the requests and releases of one quality from its pool, and binds its materials to the known coats of arms:
+/// when a request returns, its image shows its material, and the material is drawn if its club is known.
 template <class Quality>
 class CoatOfArmMemoryPoolController final : public Lifetime, public IInitializable, public IDisposable {
  public:
-  static constexpr int kBoundPerFrame = 1;
-
   void Initialize() override;
-  void Dispose() override {
-    later_ = {};
-    End();
-  }
+  void Dispose() override { End(); }
 
  private:
   void Request(const CoatOfArmImageRequest& request);
@@ -257,11 +250,6 @@ class CoatOfArmMemoryPoolController final : public Lifetime, public IInitializab
   Inject<ICoatOfArmAllCoatOfArmStream> known_;
   Inject<ICoatOfArmNewInfoMaterialSetter> newInfo_;
   bool hasKnown_ = false;
-  /// The frame of the last binding, and the materials bound in it.
-  int64_t frame_ = -1;
-  int boundInFrame_ = 0;
-  /// The next frame's binding, while materials wait for it.
-  Subscription later_;
 };
 
 using CoatOfArmMemoryPoolHighController = CoatOfArmMemoryPoolController<CoatOfArmHighQuality>;

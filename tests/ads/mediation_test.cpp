@@ -395,14 +395,14 @@ TEST_F(DeviceList, FindsTheModelByLengthAndDigest) {
 
 TEST_F(DeviceList, AMissingOrDamagedListGivesOther) {
   EXPECT_EQ(Lookup("Phone 7"), Category::Other);
-  EXPECT_EQ(TakeErrors().size(), 1u) << "a missing list";
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Exception: The device list"))) << "a missing list";
   EXPECT_FALSE(Prefs().Has(DeviceCapability::DeviceCapabilityVersionKey)) << "tried again at the next start";
 
   auto list = ListOf({{"Phone 8", Category::LowEnd}, {"Phone 7", Category::Excluded}});
   list.resize(9);
   WriteFile(package.Path() / DeviceCapability::FileName, list);
   EXPECT_EQ(Lookup("Phone 7"), Category::Other);
-  EXPECT_EQ(TakeErrors().size(), 1u) << "a list cut inside a record";
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::EndsWith("ends inside a record"))) << "a list cut inside a record";
   EXPECT_TRUE(Prefs().Has(DeviceCapability::DeviceCapabilityVersionKey));
 }
 

@@ -58,11 +58,14 @@ bool IsFileAddress(std::string_view url) { return url.starts_with(kFileScheme); 
 /// gave can reach no other file of the machine.
 HttpResult ReadLocalFile(std::string_view url, size_t maxBodySize) {
   namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::path folder = fs::weakly_canonical(TheHost().Settings().assetFolder, error);
-  const fs::path path = fs::weakly_canonical(fs::path(UnescapeUrl(url.substr(kFileScheme.size()))), error);
+  std::error_code folderError;
+  std::error_code pathError;
+  fs::path folder = fs::weakly_canonical(TheHost().Settings().assetFolder, folderError);
+  // Without the empty name that a final "/" leaves.
+  if (!folder.has_filename()) folder = folder.parent_path();
+  const fs::path path = fs::weakly_canonical(fs::path(UnescapeUrl(url.substr(kFileScheme.size()))), pathError);
   const auto [end, inside] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
-  if (error || folder.empty() || end != folder.end() || inside == path.end()) {
+  if (folderError || pathError || folder.empty() || end != folder.end() || inside == path.end()) {
     return {HttpState::Failed, "Refused a file outside the package"};
   }
   try {

@@ -125,6 +125,25 @@ TEST_F(Mediation, TheNetworkStartsOnceWithTheSettingsAndThenGetsTheUserId) {
   EXPECT_FALSE(Prefs().Has(DeviceCapability::DeviceCapabilityResultKey));
 }
 
+// The network's verbose logging, asked by the settings, leaves the adapter's own streams as quiet as ever, which a
+// debug build says once, as the network starts.
+TEST_F(Mediation, VerboseSettingsSayInADebugBuildThatTheAdapterStaysQuiet) {
+  MainConfig().SetInt(kLogLevelKey, 1);
+  Start({});
+  Service().InitializeAds(false);
+  ASSERT_TRUE(RunUntil([&] { return network.IsInitialized(); }));
+  EXPECT_TRUE(network.lastStart.verboseLogging);
+  const auto errors = TakeErrors();
+  if constexpr (kDebugBuild) {
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], testing::HasSubstr("Verbose logging is enabled by the configuration, but not for the "
+                                              "adapter's own streams"));
+    EXPECT_THAT(errors[0], testing::HasSubstr("NDEBUG"));
+  } else {
+    EXPECT_THAT(errors, IsEmpty());
+  }
+}
+
 // One consent flow at a time: a request while one is open shows nothing, and the flow's error is logged as an
 // exception.
 TEST_F(Mediation, TheConsentFlowShowsOnceUntilItEndsAndItsErrorIsAnException) {
@@ -376,14 +395,14 @@ TEST_F(DeviceList, FindsTheModelByLengthAndDigest) {
 
 TEST_F(DeviceList, AMissingOrDamagedListGivesOther) {
   EXPECT_EQ(Lookup("Phone 7"), Category::Other);
-  EXPECT_EQ(TakeErrors().size(), 1u) << "a missing list";
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Exception: The device list"))) << "a missing list";
   EXPECT_FALSE(Prefs().Has(DeviceCapability::DeviceCapabilityVersionKey)) << "tried again at the next start";
 
   auto list = ListOf({{"Phone 8", Category::LowEnd}, {"Phone 7", Category::Excluded}});
   list.resize(9);
   WriteFile(package.Path() / DeviceCapability::FileName, list);
   EXPECT_EQ(Lookup("Phone 7"), Category::Other);
-  EXPECT_EQ(TakeErrors().size(), 1u) << "a list cut inside a record";
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::EndsWith("ends inside a record"))) << "a list cut inside a record";
   EXPECT_TRUE(Prefs().Has(DeviceCapability::DeviceCapabilityVersionKey));
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/async/shared_task.h"
 #include "engine/async/worker.h"
 #include "engine/core/block_cache.h"
 #include "engine/core/hand_over.h"
@@ -473,6 +474,37 @@ TEST_F(Tasks, Combinators) {
   EXPECT_EQ(Await(WhenAny(std::move(list))), 1);
   EXPECT_EQ(Await(WithTimeout(Slowly(1, 2s), 1s)), std::nullopt);
   EXPECT_EQ(Await(WithTimeout(Slowly(1, 1s), 2s)), 1);
+}
+
+Task<int> Counted(int* runs, int value) {
+  ++*runs;
+  co_await Delay(1s);
+  if (value < 0) throw std::runtime_error("no value");
+  co_return value;
+}
+
+// The work starts at the first ask and runs once; every ask, before its end or after, has its result or its error.
+TEST_F(Tasks, ASharedTaskRunsOnceAtItsFirstAskAndAnswersEveryAsk) {
+  for (const int value : {7, -1}) {
+    int runs = 0;
+    SharedTask<int> shared([&runs, value] { return Counted(&runs, value); });
+    EXPECT_EQ(runs, 0);
+    auto first = shared.Get();
+    auto second = shared.Get();
+    EXPECT_EQ(runs, 1);
+    RunFor(2s);
+    ASSERT_TRUE(first.IsDone() && second.IsDone() && shared.IsDone());
+    auto late = shared.Get();
+    ASSERT_TRUE(late.IsDone());
+    EXPECT_EQ(runs, 1);
+    for (auto* task : {&first, &second, &late}) {
+      if (value < 0) {
+        EXPECT_THROW(task->TakeResult(), std::runtime_error);
+      } else {
+        EXPECT_EQ(task->TakeResult(), value);
+      }
+    }
+  }
 }
 
 TEST_F(Tasks, AForgottenTaskLogsItsErrorButNotItsCancellation) {

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ads/lobby/boost_video.h"
 #include "engine/core/application.h"
 #include "engine/io/encoding.h"
 #include "engine/io/text.h"
@@ -150,6 +151,18 @@ TEST_F(Ads, TheBoostVideoIsWatchedClaimedAndTheRoomConfirmed) {
   EXPECT_EQ(claims[0].body["adNetwork"].ToText(), "Unknown");
   player().Tap("Continue");
   ExpectAtTableWithOneJoin();
+}
+
+// The buttons have their captions from the lobby's start, before any offer shows.
+TEST_F(Ads, TheBoostPopupsCaptionsAreSetAsTheLobbyStarts) {
+  Launch({R"(player es [{"bs":2,"bsc":3}])"});
+  WaitForScene(Const::LevelLobby);
+  const auto views = Scenes().Root()->GetAllInChildren<ads::BoostVideoPopupView>();
+  ASSERT_EQ(views.size(), 1u);
+  EXPECT_FALSE(views[0]->GetNode().IsActiveSelf());
+  EXPECT_EQ(views[0]->notNowText->GetText(), Localize("BOOST_VIDEO_ASK_BTN_NOT_NOW"));
+  EXPECT_EQ(views[0]->yesText->GetText(), Localize("BOOST_VIDEO_ASK_BTN_YES"));
+  EXPECT_EQ(views[0]->continueText->GetText(), Localize("BOOST_VIDEO_ASK_BTN_CONTINUE"));
 }
 
 TEST_F(Ads, ARefusedBoostClaimLeavesThePlayerInTheLobbyAndTheNextTapStartsOver) {

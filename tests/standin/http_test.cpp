@@ -9,6 +9,7 @@
 #include "engine/io/encoding.h"
 #include "engine/io/files.h"
 #include "engine/io/text.h"
+#include "engine/io/url.h"
 #include "loopback_test.h"
 
 namespace zedivi::standin {
@@ -197,6 +198,35 @@ TEST_F(HttpTest, OpensTheNetworkLibraryOnlyAtTheFirstCall) {
       },
       testing::ExitedWithCode(0),
       "loaded before: false, digested: true, by the digest: true, after: true, answered: true");
+}
+
+/// A file of the package is read as an answer on a later frame, without the network library; any other file, by
+/// whatever way round, is refused, since an address may come from a server.
+TEST_F(HttpTest, AFileAddressReadsOnlyThePackagesOwnFiles) {
+  const auto package = TheHost().Settings().assetFolder;
+  struct Case {
+    std::string url;
+    HttpState state;
+    std::string error;
+  };
+  const std::vector<Case> cases{
+      {FileUrl(package / "config.json"), HttpState::Finished, ""},
+      {FileUrl(package / "no such file.json"), HttpState::Failed, "no such file.json"},
+      {FileUrl(package / ".." / "CMakeLists.txt"), HttpState::Failed, "Refused a file outside the package"},
+      {FileUrl(package), HttpState::Failed, "Refused a file outside the package"},
+      {"file:///etc/hostname", HttpState::Failed, "Refused a file outside the package"},
+  };
+  for (const auto& [url, state, error] : cases) {
+    const HttpCall call({.url = url});
+    EXPECT_FALSE(call.IsDone()) << url;
+    Frames(1);
+    EXPECT_EQ(call.Result().state, state) << url;
+    EXPECT_THAT(call.Result().error, HasSubstr(error)) << url;
+  }
+  const HttpResult read = Await(SendHttp({.url = FileUrl(package / "config.json")}, {}));
+  ASSERT_TRUE(read.IsSuccess());
+  EXPECT_EQ(read.response->body, ReadFile(package / "config.json"));
+  EXPECT_EQ(FileUrl("/a b/c%d.bin"), "file:///a%20b/c%25d.bin");
 }
 
 /// A host that the stand-in does not own is nothing that a virtual clock can wait for: it fails at once too, rather

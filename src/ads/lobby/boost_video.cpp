@@ -98,15 +98,10 @@ const BoostVideoPopupView& BoostVideoPopupController::View() {
 }
 
 void BoostVideoPopupController::InitializeController() {
-  host_->AddLateBuild([controller = Ref<BoostVideoPopupController>(this)] {
-    if (controller) controller->View();
-  });
-  // The captions are set from the start, for the popup as it is built.
-  slot_->Views().First().Subscribe(*this, [](const Ref<BoostVideoPopupView>& view) {
-    view->notNowText->SetText(Localize("BOOST_VIDEO_ASK_BTN_NOT_NOW"));
-    view->yesText->SetText(Localize("BOOST_VIDEO_ASK_BTN_YES"));
-    view->continueText->SetText(Localize("BOOST_VIDEO_ASK_BTN_CONTINUE"));
-  });
+  const BoostVideoPopupView& view = View();
+  view.notNowText->SetText(Localize("BOOST_VIDEO_ASK_BTN_NOT_NOW"));
+  view.yesText->SetText(Localize("BOOST_VIDEO_ASK_BTN_YES"));
+  view.continueText->SetText(Localize("BOOST_VIDEO_ASK_BTN_CONTINUE"));
   config_->Subscribe(*this, [this](const BoostVideoConfigModel& model) { latestConfig_ = model; });
   rooms_->Filter([](const RoomCanBeBoostedStruct& room) { return OffersBoost(room); })
       .Subscribe(*this, [this](const RoomCanBeBoostedStruct&) {

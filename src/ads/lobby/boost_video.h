@@ -215,7 +215,7 @@ class BoostVideoPopupView final : public Component {
   Ref<animbind::BoostVideoPopupACDispatcher> dispatcher;
 };
 
-/// The offer's popup on its empty node, from the scene's start; its nodes wait for its first showing.
+/// The offer's popup on its empty node, from the scene's start; its controller builds its nodes as it starts.
 class BoostVideoPopupSlot final : public Component {
  public:
   /// Builds it, once, in a context of its own that binds its widgets: its components are injected and woken before
@@ -256,11 +256,10 @@ class BoostVideoPopupController final : public AbstractController {
  private:
   void InitializeController() override;
   void HidingOver();
-  /// The popup, built at the first showing and wired then.
+  /// The popup, built as the controller starts and wired then.
   const BoostVideoPopupView& View();
 
   Inject<BoostVideoPopupSlot> slot_;
-  Inject<ui::ScreenHost> host_;
   Inject<IRoomChoice> lobbyLogicScript_;
   Inject<ui::SpinnerScript> spinner_{ui::kSpinnerTopMost};
   Inject<IRoomCanBeBoostedStream> rooms_;

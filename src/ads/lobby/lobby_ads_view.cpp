@@ -41,7 +41,7 @@ BoostVideoPopupView& BuildBoostVideoPopup(Node& root) {
   return view;
 }
 
-/// The boost's popup, empty until its first showing.
+/// The boost's popup, empty until its controller starts.
 void AddBoostVideoPopup(Node& parent) {
   Node& root = parent.AddChild("BoostVideoPopup");
   root.SetActive(false);

@@ -4,16 +4,17 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "engine/async/shared_task.h"
 #include "engine/async/worker.h"
 #include "engine/core/application.h"
 #include "engine/core/global.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/log.h"
 #include "engine/io/encoding.h"
-#include "engine/io/files.h"
+#include "engine/io/http.h"
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
-#include "engine/rx/subject.h"
+#include "engine/io/url.h"
 #include "foundation/platform/version.h"
 #include "sdk/device.h"
 #include "sdk/kits.h"
@@ -25,33 +26,37 @@ struct Lookup {
   Category category = Category::Other;
   bool found = false;
   bool damaged = false;
-  /// The file could not be read.
-  std::string readError;
 };
 
 /// The classification's state, which ends with the application.
 struct State final : Lifetime {
   /// The category once known in this run.
-  std::optional<Category> known;
-  /// Gives the shared lookup's answer to every ask, also to those that come after it.
-  ReplaySubject<Category> result;
-  /// Guards the start of the one lookup.
+  std::optional<Category> DeviceClassificationSyncIfAvailable;
+  Md5Hasher MD5Hasher;
+  /// Guards the creation of `loadingTask`.
   std::mutex LockObj;
-  bool loading = false;
+  /// The one lookup of the list, which every ask shares; none until an ask needs the list.
+  std::optional<SharedTask<Category>> loadingTask;
 };
 
 State& TheState() { return Global<State>(); }
 
+std::exception_ptr Failure(std::string message) { return std::make_exception_ptr(std::runtime_error(message)); }
+
 }  // namespace
 
-std::optional<Category> DeviceCapability::DeviceClassificationSyncIfAvailable() { return TheState().known; }
+std::optional<Category> DeviceCapability::DeviceClassificationSyncIfAvailable() {
+  return TheState().DeviceClassificationSyncIfAvailable;
+}
 
-void DeviceCapability::SetDeviceClassificationSyncIfAvailable(Category category) { TheState().known = category; }
+void DeviceCapability::SetDeviceClassificationSyncIfAvailable(Category category) {
+  TheState().DeviceClassificationSyncIfAvailable = category;
+}
 
 std::string DeviceCapability::DeviceModel() { return sdk::Kit<sdk::IDeviceHardware>().Model(); }
 
 int32_t DeviceCapability::Hash(const std::string& deviceText) {
-  const auto digest = Md5(AsBytes(deviceText));
+  const auto digest = TheState().MD5Hasher.ComputeHash(AsBytes(deviceText));
   return static_cast<int32_t>(static_cast<uint32_t>(digest[0]) | static_cast<uint32_t>(digest[1]) << 8 |
                               static_cast<uint32_t>(digest[2]) << 16 | static_cast<uint32_t>(digest[3]) << 24);
 }
@@ -76,64 +81,49 @@ std::optional<Category> DeviceCapability::Scan(std::span<const uint8_t> list, co
 
 Task<Category> DeviceCapability::GetDeviceCategory() {
   auto& state = TheState();
-  if (state.known) return TaskFromResult(*state.known);
+  if (state.DeviceClassificationSyncIfAvailable) return TaskFromResult(*state.DeviceClassificationSyncIfAvailable);
   auto& prefs = Prefs();
   if (prefs.Has(DeviceCapabilityVersionKey) && prefs.GetString(DeviceCapabilityVersionKey) == ApplicationVersion()) {
-    state.known = static_cast<Category>(prefs.GetInt(DeviceCapabilityResultKey, static_cast<int>(Category::Other)));
-    state.result.OnNext(*state.known);
-    return TaskFromResult(*state.known);
+    state.DeviceClassificationSyncIfAvailable =
+        static_cast<Category>(prefs.GetInt(DeviceCapabilityResultKey, static_cast<int>(Category::Other)));
+    return TaskFromResult(*state.DeviceClassificationSyncIfAvailable);
   }
-  {
-    const std::lock_guard lock(state.LockObj);
-    if (!std::exchange(state.loading, true)) GetDeviceCategoryImpl().Forget(state);
-  }
-  return state.result.FirstAsync();
+  // Its result at once when it has ended.
+  if (state.loadingTask) return state.loadingTask->Get();
+  const std::lock_guard lock(state.LockObj);
+  if (!state.loadingTask) state.loadingTask.emplace(&DeviceCapability::GetDeviceCategoryImpl);
+  return state.loadingTask->Get();
 }
 
-Task<void> DeviceCapability::GetDeviceCategoryImpl() {
-  auto& state = TheState();
-  std::exception_ptr failure;
-  try {
-    const Category category = co_await LoadFromFile();
-    state.known = category;
-    state.result.OnNext(category);
-    co_return;
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  // Every ask, this one's and those to come, sees the failure rather than waiting for an answer that never comes.
-  state.result.OnError(failure);
+Task<Category> DeviceCapability::GetDeviceCategoryImpl() {
+  const Category category = co_await LoadFromFile();
+  TheState().DeviceClassificationSyncIfAvailable = category;
+  co_return category;
 }
 
 Task<Category> DeviceCapability::LoadFromFile() {
   auto& prefs = Prefs();
   prefs.Delete(DeviceCapabilityVersionKey);
   prefs.Delete(DeviceCapabilityResultKey);
-  const auto path = TheHost().Settings().assetFolder / FileName;
   const std::string model = DeviceModel();
-  const Lookup lookup = co_await OnWorker([path, model] {
+  const auto path = TheHost().Settings().assetFolder / FileName;
+  HttpResult fetched = co_await SendHttp({.url = FileUrl(path)}, TheState().Token());
+  if (!fetched.IsSuccess()) {
+    // Nothing is cached, so that the next start tries again.
+    LogException(Failure(fmt::format("The device list {} could not be read: {}", path.string(), fetched.Problem())));
+    co_return Category::Other;
+  }
+  const Lookup lookup = co_await OnWorker([list = std::move(fetched.response->body), model] {
     Lookup result;
-    std::vector<uint8_t> list;
-    try {
-      list = ReadFile(path);
-    } catch (const std::exception& error) {
-      result.readError = error.what();
-      return result;
-    }
     const auto category = Scan(list, model, result.found);
     result.category = category.value_or(Category::Other);
     result.damaged = !category;
     return result;
   });
-  if (!lookup.readError.empty()) {
-    // Nothing is cached, so that the next start tries again.
-    LogError("The device list {} could not be read: {}", path.string(), lookup.readError);
-  } else {
-    if (lookup.damaged) LogError("The device list {} ends inside a record", path.string());
-    prefs.SetString(DeviceCapabilityVersionKey, ApplicationVersion());
-    if (lookup.found) prefs.SetInt(DeviceCapabilityResultKey, static_cast<int>(lookup.category));
-    prefs.Save();
-  }
+  if (lookup.damaged) LogException(Failure(fmt::format("The device list {} ends inside a record", path.string())));
+  prefs.SetString(DeviceCapabilityVersionKey, ApplicationVersion());
+  if (lookup.found) prefs.SetInt(DeviceCapabilityResultKey, static_cast<int>(lookup.category));
+  prefs.Save();
   co_return lookup.category;
 }
 

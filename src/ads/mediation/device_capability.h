@@ -41,7 +41,7 @@ class DeviceCapability final {
 
  private:
   /// The lookup that every ask shares: its answer becomes known, and is given to each.
-  static Task<void> GetDeviceCategoryImpl();
+  static Task<Category> GetDeviceCategoryImpl();
   /// Reads the list and keeps the answer in the preferences.
   static Task<Category> LoadFromFile();
 };

@@ -36,6 +36,13 @@ void AppLovinConfig::InitializeAds(bool isLimitedDevice, const std::vector<std::
   ceilings_.InitializeAds();
   SelectAdUnitIds();
   LimitedDevice = isLimitedDevice && UseDeviceLimitations;
+  if constexpr (kDebugBuild) {
+    if (LogLevel == LogLevelEnum::DEBUG) {
+      LogError(
+          "#AppLovinConfig# - Verbose logging is enabled by the configuration, but not for the adapter's own streams: "
+          "their debug tap, compiled in only while NDEBUG is not defined, traces nothing");
+    }
+  }
   sdk::NetworkStart start{.sdkKey = SdkKey,
                           .ageRestricted = AgeRestricted,
                           .doNotSell = DoNotSell,

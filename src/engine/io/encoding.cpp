@@ -24,14 +24,18 @@ void NeedOpenSsl() {
   if (!OpenSsl()) throw std::runtime_error(kOpenSslMissing);
 }
 
-std::vector<uint8_t> Digest(std::span<const uint8_t> bytes, const auto& kindOf) {
-  NeedOpenSsl();
-  const EVP_MD* const kind = kindOf();
+/// Once the library is open.
+std::vector<uint8_t> DigestOf(std::span<const uint8_t> bytes, const EVP_MD* kind) {
   std::vector<uint8_t> digest(EVP_MD_get_size(kind));
   if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, kind, nullptr)) {
     throw std::runtime_error("The digest is not available");
   }
   return digest;
+}
+
+std::vector<uint8_t> Digest(std::span<const uint8_t> bytes, const auto& kindOf) {
+  NeedOpenSsl();
+  return DigestOf(bytes, kindOf());
 }
 
 std::vector<uint8_t> AesCbc(std::span<const uint8_t> input, std::span<const uint8_t> key, std::span<const uint8_t> iv,
@@ -131,6 +135,12 @@ uint32_t Crc32(std::span<const uint8_t> bytes) { return static_cast<uint32_t>(cr
 std::vector<uint8_t> Md5(std::span<const uint8_t> bytes) { return Digest(bytes, EVP_md5); }
 
 std::vector<uint8_t> Sha256(std::span<const uint8_t> bytes) { return Digest(bytes, EVP_sha256); }
+
+std::vector<uint8_t> Md5Hasher::ComputeHash(std::span<const uint8_t> bytes) {
+  NeedOpenSsl();
+  std::call_once(opened_, [this] { kind_ = EVP_md5(); });
+  return DigestOf(bytes, static_cast<const EVP_MD*>(kind_));
+}
 
 std::string NewGuid() {
   uint8_t bytes[16];

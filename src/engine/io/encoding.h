@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +28,17 @@ std::optional<std::vector<uint8_t>> Gunzip(std::span<const uint8_t> bytes, size_
 uint32_t Crc32(std::span<const uint8_t> bytes);
 std::vector<uint8_t> Md5(std::span<const uint8_t> bytes);
 std::vector<uint8_t> Sha256(std::span<const uint8_t> bytes);
+
+/// An MD5 hasher, which opens the encryption library at its first digest rather than when it is made.
+class Md5Hasher {
+ public:
+  std::vector<uint8_t> ComputeHash(std::span<const uint8_t> bytes);
+
+ private:
+  std::once_flag opened_;
+  /// The library's digest, once opened.
+  const void* kind_ = nullptr;
+};
 
 /// A random identifier, as "xxxxxxxx-xxxx-4xxx-xxxx-xxxxxxxxxxxx", from the application's random source: not a secret.
 std::string NewGuid();

@@ -1,12 +1,14 @@
 #include "engine/io/http.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "engine/async/waits.h"
 #include "engine/core/application.h"
 #include "engine/core/global.h"
 #include "engine/io/curl_library.h"
+#include "engine/io/files.h"
 #include "engine/io/text.h"
 #include "engine/io/url.h"
 
@@ -48,10 +50,40 @@ struct SharedPool {
 
 bool IsOneLine(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos; }
 
+constexpr std::string_view kFileScheme = "file://";
+
+bool IsFileAddress(std::string_view url) { return url.starts_with(kFileScheme); }
+
+/// Reads the file that a file address names, inside the package's read-only folder only: an address that a server
+/// gave can reach no other file of the machine.
+HttpResult ReadLocalFile(std::string_view url, size_t maxBodySize) {
+  namespace fs = std::filesystem;
+  std::error_code folderError;
+  std::error_code pathError;
+  fs::path folder = fs::weakly_canonical(TheHost().Settings().assetFolder, folderError);
+  // Without the empty name that a final "/" leaves.
+  if (!folder.has_filename()) folder = folder.parent_path();
+  const fs::path path = fs::weakly_canonical(fs::path(UnescapeUrl(url.substr(kFileScheme.size()))), pathError);
+  const auto [end, inside] = std::mismatch(folder.begin(), folder.end(), path.begin(), path.end());
+  if (folderError || pathError || folder.empty() || end != folder.end() || inside == path.end()) {
+    return {HttpState::Failed, "Refused a file outside the package"};
+  }
+  try {
+    HttpResponse response{.status = 200, .statusMessage = "OK", .body = ReadFile(path, maxBodySize)};
+    return {HttpState::Finished, "", std::move(response)};
+  } catch (const FileError& failure) {
+    return {HttpState::Failed, failure.what()};
+  }
+}
+
 }  // namespace
 
 struct HttpCall::Exchange {
   explicit Exchange(const HttpRequest& request) : request(request), maxBodySize(request.maxBodySize) {
+    if (IsFileAddress(request.url)) {
+      outcome = ReadLocalFile(request.url, maxBodySize);
+      return;
+    }
     if (!curl) {
       outcome = {HttpState::Failed, kCurlMissing};
       return;
@@ -210,8 +242,8 @@ struct HttpCall::Exchange {
   }
 
   const HttpRequest& request;
-  /// Null when the library is not there, and so are `pool` and `easy`.
-  const CurlLibrary* const curl = Curl();
+  /// Null when the library is not there or the address names a file, and so are `pool` and `easy`.
+  const CurlLibrary* const curl = IsFileAddress(request.url) ? nullptr : Curl();
   const std::shared_ptr<Pool> pool = curl ? Global<SharedPool>().pool : nullptr;
   CURL* const easy = curl ? curl->easy_init() : nullptr;
   curl_slist* headers = nullptr;

@@ -23,6 +23,8 @@ std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_vi
 struct HttpRequest {
   /// http or https, like every address that it redirects to, and never https to http. Certificates are verified. A
   /// redirection to another server fails, unless the request is a bare look: a GET or HEAD with no body and no header.
+  /// A file address (`FileUrl`) reads a file of the package's read-only folder, without the network library, and
+  /// answers 200; any other file is refused.
   std::string url;
   std::string method = "GET";
   HttpHeaders headers;

@@ -1,5 +1,6 @@
 #include "engine/io/url.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/io/curl_library.h"
@@ -86,6 +87,18 @@ std::string UnescapeUrl(std::string_view text, bool plusIsBlank) {
     }
   }
   return ToText(AsBytes(plain));
+}
+
+std::string FileUrl(const std::filesystem::path& path) {
+  const std::string names = path.generic_string();
+  std::string url = "file://";
+  for (size_t at = 0; at <= names.size();) {
+    const size_t slash = std::min(names.find('/', at), names.size());
+    url += EscapeUrl(std::string_view(names).substr(at, slash - at));
+    if (slash < names.size()) url += '/';
+    at = slash + 1;
+  }
+  return url;
 }
 
 std::string JoinUrl(std::initializer_list<std::string_view> pieces) {

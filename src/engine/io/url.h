@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ struct Url {
 std::string EscapeUrl(std::string_view text);
 /// Decodes percent escapes; one that is malformed stays as it is.
 std::string UnescapeUrl(std::string_view text, bool plusIsBlank = false);
+/// The "file://" address of an absolute path, each of its names escaped.
+std::string FileUrl(const std::filesystem::path& path);
 /// Joins pieces with "/", adding none after a piece that already ends with one.
 std::string JoinUrl(std::initializer_list<std::string_view> pieces);
 

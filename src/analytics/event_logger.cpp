@@ -2,6 +2,7 @@
 
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "analytics/analytics_host.h"
 #include "analytics/batch/batch.h"
@@ -11,6 +12,7 @@
 #include "analytics/task_helper.h"
 #include "engine/async/waits.h"
 #include "engine/async/worker.h"
+#include "engine/core/hand_over.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/di/container.h"
@@ -33,6 +35,7 @@ constexpr int kLongestBatch = 20;
 /// As long as the send step may hold the file mutex while it chooses and reads a file.
 constexpr auto kFileMutexWait = 5000ms;
 constexpr Seconds kPreferencesStep = 10ms;
+constexpr Seconds kSaveStep = 500ms;
 
 struct WriteOutcome {
   /// The file mutex stayed busy: nothing was written.
@@ -263,7 +266,9 @@ class EventLogger : public Lifetime, public IEventLogger {
     enabled_ = true;
     savingPreferences_ = false;
     preferencesLoopStart_ = UnscaledTime();
-    TaskHelper::RunLoopTask(500ms, livingTokenSource_, [this](int count) { return SaveBatchLoopAction(count); });
+    parked_ = false;
+    filledAt_.reset();
+    SaveLoop().Forget(livingTokenSource_);
     if (HasCollector()) {
       TaskHelper::RunLoopTask({.delayStart = 3000ms, .delayMin = 500ms, .delayMid = 5000ms, .delayMaxOnError = 30000ms},
                               livingTokenSource_, [this](int count) { return SendBatchLoopAction(count); });
@@ -316,10 +321,11 @@ class EventLogger : public Lifetime, public IEventLogger {
   /// The file's bytes, or none when it is not there. A file cut short by the system's crash reads as empty.
   static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path);
 
-  /// From any thread: the batch's mutex is all that it takes.
+  /// From any thread: the batch's mutex is all that it takes, and the sleeping save loop is woken on the main thread.
   template <class Event>
   void Add(Event event) {
     batchManager_.AddEvent(std::move(event));
+    Filled();
   }
 
   void AdvertisementDisplayEvent(AdType adType, const Parameters& parameters, Text location) {
@@ -332,6 +338,49 @@ class EventLogger : public Lifetime, public IEventLogger {
   template <class Value>
   void Set(void (BatchManager::*add)(Value), Value value) {
     (batchManager_.*add)(std::move(value));
+    Filled();
+  }
+
+  void Filled() {
+    if (!parked_.exchange(false)) return;
+    if (std::this_thread::get_id() == mainThread_) filledAt_ = UnscaledTime();
+    handOver_.Send([this] { batchFilled_.Invoke(); });
+  }
+
+  /// The save loop: a step every half second from the enabling, each after the end of the one before. A step on an
+  /// empty batch only moves the schedule of new batches on, which needs no wake-up: while the batch is empty the loop
+  /// sleeps, and what fills it wakes the loop, which makes the steps that time passed meanwhile as they would have been
+  /// made, on an empty batch, and takes up the loop's rhythm at its next step.
+  Task<> SaveLoop() {
+    Seconds due = UnscaledTime() + kSaveStep;
+    for (int count = 1;; ++count) {
+      parked_ = true;
+      if (!batchManager_.HasEvents()) {
+        co_await batchFilled_.NextAsync();
+        // An event logged on another thread is known from the wake-up on.
+        const Seconds filled = filledAt_.value_or(UnscaledTime());
+        filledAt_.reset();
+        for (; due < filled; due += kSaveStep) ScheduleOnEmptyBatch(count++);
+      }
+      parked_ = false;
+      co_await DelayUnscaled(due - UnscaledTime());
+      try {
+        co_await SaveBatchLoopAction(count);
+      } catch (const std::exception&) {
+        LogHelper::LogException(std::current_exception(), "RunLoopTask - uncaught exception");
+      }
+      due = UnscaledTime() + kSaveStep;
+    }
+  }
+
+  /// What a save step does when the batch is empty: nothing is written, and a batch's time may end.
+  void ScheduleOnEmptyBatch(int loopCount) {
+    if (loopCount >= nextBatchLoopCount_) ScheduleNextBatch(loopCount);
+  }
+
+  void ScheduleNextBatch(int loopCount) {
+    batchProgression_ = std::min(batchProgression_ + 1, kLongestBatch);
+    nextBatchLoopCount_ = batchProgression_ + loopCount;
   }
 
   /// The preferences loop steps every 10 ms from the logger's enabling, and a step writes the file when something
@@ -361,9 +410,7 @@ class EventLogger : public Lifetime, public IEventLogger {
   Task<TaskRhythmTarget> SendBatchLoopAction(int /*loopCount*/) { return SendBatchAsync(); }
 
   Task<> SaveBatchLoopAction(int loopCount) {
-    if (!co_await SaveCurrentBatchAsync(loopCount >= nextBatchLoopCount_)) co_return;
-    batchProgression_ = std::min(batchProgression_ + 1, kLongestBatch);
-    nextBatchLoopCount_ = batchProgression_ + loopCount;
+    if (co_await SaveCurrentBatchAsync(loopCount >= nextBatchLoopCount_)) ScheduleNextBatch(loopCount);
   }
 
   /// True when the batch's time is over, whether or not it held anything.
@@ -423,6 +470,12 @@ class EventLogger : public Lifetime, public IEventLogger {
   bool enabled_ = false;
   /// The preferences loop's first tick is a step after this.
   Seconds preferencesLoopStart_{};
+  /// The save loop sleeps on an empty batch until it is filled, on the main thread when it was known there.
+  std::atomic<bool> parked_ = false;
+  std::optional<Seconds> filledAt_;
+  Event<> batchFilled_;
+  std::thread::id mainThread_ = std::this_thread::get_id();
+  HandOver handOver_{*this};
 };
 
 Task<Choice> EventLogger::GetFilePathToSend(bool read) {

@@ -190,6 +190,8 @@ TEST_F(Analytics, WithoutACollectorTheBatchesWaitOnDiskForARunThatHasOne) {
   RunFor(30s);
   EXPECT_THAT(server.Calls(), testing::IsEmpty());
   EXPECT_THAT(FileHelper().ListBatchFiles(kCurrentSchema), testing::Not(testing::IsEmpty()));
+  // Once the batch is closed and saved, a quiet game asks for no work.
+  EXPECT_GT(Application::Current().NextWork() - UnscaledTime(), 5s);
 
   Restart();
   Start();

@@ -12,6 +12,9 @@ using Kind = InputEvent::Kind;
 
 class AtRest : public TableJourney {
  protected:
+  /// How long a window would wait after this frame before the next one has work.
+  static Seconds Stillness() { return Application::Current().NextWork() - UnscaledTime(); }
+
   /// The frames that a window would run in that much time of rest, each given by the wait before it.
   std::vector<Seconds> WakeUps(Seconds span) {
     std::vector<Seconds> waits;
@@ -43,27 +46,26 @@ class AtRest : public TableJourney {
   }
 };
 
-TEST_F(AtRest, TheStillLobbyAndTheWaitingTableWakeOnlyForTheirLoopsAndAnswerAPressAtOnce) {
+TEST_F(AtRest, TheStillLobbyAndTheWaitingTableAskForNoFrameAndAnswerAPressAtOnce) {
   Start(drive::DriveOptions{});
   player().Wait("ZediviTile");
   player().RunFor(3s);
-  // In ten seconds of rest, the lobby wakes only for the analytics' batch loop, twice a second, and to try the store's
-  // start again, and then answers a press at once.
+  // In ten seconds of rest, the lobby wakes only to try the store's start again, and then answers a press at once.
   const int tries = StoreTries();
   const std::vector<Seconds> waits = WakeUps(10s);
   const auto rests = std::ranges::count_if(waits, [](Seconds wait) { return wait > VirtualHost::kFrame; });
-  EXPECT_LE(StoreTries() - tries, 2);
-  EXPECT_LE(rests, StoreTries() - tries + 10s / 500ms + 1);
+  EXPECT_EQ(rests, StoreTries() - tries);
+  EXPECT_LE(rests, 2);
   ExpectPressShownAtOnce("ZediviTile");
 
   SitDown("Zedivi");
   player().Tap("Play");
   WaitForOwnCard();
-  // The turn's halo pulses three times, then rests: only the batch loop wakes the table, with its step and the frame
-  // after it.
+  // The turn's halo pulses three times, then rests.
   player().RunFor(4s);
-  const std::vector<Seconds> still = WakeUps(10s);
-  EXPECT_LE(std::ranges::count_if(still, [](Seconds wait) { return wait < 49ms; }), 2 * (10s / 500ms) + 2);
+  EXPECT_GT(Stillness(), 1s);
+  player().RunFor(10s);
+  EXPECT_GT(Stillness(), 1s);
   ExpectPressShownAtOnce("Home");
 }
 

@@ -14,7 +14,8 @@ void AnalyticsHost::OnUpdate() {
   logMessages_.Log();
   logErrorMessages_.Log();
   logExceptionMessages_.Log();
-  if (RealTime() <= time_ + userActivityMinDuration) return RequestFrame(time_ + userActivityMinDuration - RealTime());
+  const Seconds last = time_;
+  if (RealTime() <= last + userActivityMinDuration) return RequestFrame(last + userActivityMinDuration - RealTime());
   ReportUserActivity();
   OnUserActivityReport.Invoke();
 }

@@ -100,7 +100,8 @@ class AnalyticsHost final : public Component {
         zedivi::Log(LogLevel::Error, item.second);
         zedivi::LogException(item.first);
       }};
-  Seconds time_ = Seconds::min();
+  /// Set from any thread.
+  std::atomic<Seconds> time_{Seconds::min()};
   std::string uid_;
   HandOver handOver_{*this};
 };

@@ -1,6 +1,8 @@
 #include "analytics/event_logger.h"
 
+#include <map>
 #include <mutex>
+#include <thread>
 
 #include "analytics/analytics_host.h"
 #include "analytics/batch/batch.h"
@@ -10,6 +12,7 @@
 #include "analytics/task_helper.h"
 #include "engine/async/waits.h"
 #include "engine/async/worker.h"
+#include "engine/core/hand_over.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/di/container.h"
@@ -31,6 +34,8 @@ constexpr int kLongestBatch = 20;
 
 /// As long as the send step may hold the file mutex while it chooses and reads a file.
 constexpr auto kFileMutexWait = 5000ms;
+constexpr Seconds kPreferencesStep = 10ms;
+constexpr Seconds kSaveStep = 500ms;
 
 struct WriteOutcome {
   /// The file mutex stayed busy: nothing was written.
@@ -114,12 +119,6 @@ Choice SearchFiles(const FileHelper& files, uint64_t oldest, uint64_t current, u
   return choice;
 }
 
-/// Of a known schema: the folders searched are theirs.
-std::string SchemaVersion(uint32_t schema) {
-  return std::string(
-      std::ranges::find(knownVersionsNumberToString, schema, &std::pair<uint32_t, std::string_view>::first)->second);
-}
-
 WriteOutcome WriteBatchFile(std::timed_mutex& fileMutex, const std::filesystem::path& path,
                             const std::vector<uint8_t>& bytes) {
   WriteOutcome outcome{.compressed = CompressionHelper::Compress(bytes)};
@@ -146,15 +145,19 @@ WriteOutcome WriteBatchFile(std::timed_mutex& fileMutex, const std::filesystem::
 
 /// Puts each call in the current batch; three loops save the batches, save their counters, and send them.
 /// The file mutex keeps a batch file from being written while the send step chooses and reads one.
-class EventLogger final : public Lifetime, public IEventLogger {
+/// Beyond the interface, the price in millionths and the disk's failure may be overridden too.
+class EventLogger : public Lifetime, public IEventLogger {
  public:
   /// Without the collector's address in the settings, the batches are kept for a run that has one.
   EventLogger(std::string apiKey, bool isProductionMode, const std::string& uid, const std::string& adid)
-      : apiKey_(std::move(apiKey)),
+      : knownVersionsNumberToString_(analytics::knownVersionsNumberToString.begin(),
+                                     analytics::knownVersionsNumberToString.end()),
+        knownVersions_(analytics::knownVersions.begin(), analytics::knownVersions.end()),
+        apiKey_(std::move(apiKey)),
         isProductionMode_(isProductionMode),
         collectorHost_(
             MainConfig().GetString(isProductionMode ? "AnalyticsProductionHost" : "AnalyticsDevelopmentHost")),
-        batchManager_(GetProperties(uid, adid)),
+        batchManager_(kCurrentSchema, knownVersions_, GetProperties(uid, adid)),
         analyticsHost_(AnalyticsHost::GetInstance()) {
     hash = RandomInt(0, INT32_MAX);
     LogHelper::Attach(*analyticsHost_);
@@ -162,6 +165,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
     analyticsHost_->OnUserActivityReport.Connect(*this, &EventLogger::UserActivity);
     analyticsHost_->OnDeactivated.Connect(*this, &EventLogger::Disable);
     analyticsHost_->OnPauseChanged.Connect(*this, [this](bool paused) { paused ? Disable() : Enable(); });
+    batchManager_.preferences.Changed = [this] { SavePreferencesSoon(); };
     Enable();
   }
 
@@ -169,6 +173,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
     End();
     livingTokenSource_.End();
     saving_.End();
+    batchManager_.preferences.Changed = {};
     SavePreferencesLoopAction(0);
   }
 
@@ -217,9 +222,9 @@ class EventLogger final : public Lifetime, public IEventLogger {
   }
 
   /// The price in millionths of its currency.
-  void InAppPurchase(bool isProdEnv, int64_t localizedPriceAmountMicros, const std::string& isoCurrencyCode,
-                     uint16_t quantity, const std::string& productId, const std::string& transactionId,
-                     bool validated) {
+  virtual void InAppPurchase(bool isProdEnv, int64_t localizedPriceAmountMicros, const std::string& isoCurrencyCode,
+                             uint16_t quantity, const std::string& productId, const std::string& transactionId,
+                             bool validated) {
     if (!isProdEnv) return;
     Add(InAppEventT{.LocalizedPriceAmountMicros = localizedPriceAmountMicros,
                     .IsoCurrencyCode = isoCurrencyCode,
@@ -242,7 +247,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
   void SetStockCoins(int32_t value) override { Set(&BatchManager::AddStockCoins, int64_t{value}); }
 
   /// The next saved batch tells the collector that the device's disk failed.
-  void ReportDiskFull() { batchManager_.DiskErrorReported = true; }
+  virtual void ReportDiskFull() { batchManager_.DiskErrorReported = true; }
 
   void UserActivity() {
     Add(UserActivityEventT{.Ts = TimeHelper::GetTs()});
@@ -257,16 +262,17 @@ class EventLogger final : public Lifetime, public IEventLogger {
   void Enable() {
     analyticsHost_->OnActivated.RemoveListener(*this, &EventLogger::Enable);
     livingTokenSource_.Renew();
+    saving_.Renew();
     enabled_ = true;
-    savingBatches_ = false;
-    quietLoopCount_ = 0;
+    savingPreferences_ = false;
+    preferencesLoopStart_ = UnscaledTime();
+    parked_ = false;
+    filledAt_.reset();
+    SaveLoop().Forget(livingTokenSource_);
     if (HasCollector()) {
-      TaskHelper::RunLoopTask(500ms, livingTokenSource_,
-                              [this](int count) { return Saving(SaveBatchLoopAction(count)); });
       TaskHelper::RunLoopTask({.delayStart = 3000ms, .delayMin = 500ms, .delayMid = 5000ms, .delayMaxOnError = 30000ms},
-                              livingTokenSource_, [this](int count) { return Saving(SendBatchLoopAction(count)); });
+                              livingTokenSource_, [this](int count) { return SendBatchLoopAction(count); });
     }
-    SaveBatchesSoon();
     SavePreferencesSoon();
   }
 
@@ -274,7 +280,6 @@ class EventLogger final : public Lifetime, public IEventLogger {
     livingTokenSource_.Renew();
     saving_.Renew();
     enabled_ = false;
-    savingBatches_ = false;
     savingPreferences_ = false;
     SavePreferencesLoopAction(0);
     analyticsHost_->OnActivated.RemoveListener(*this, &EventLogger::Enable);
@@ -316,10 +321,11 @@ class EventLogger final : public Lifetime, public IEventLogger {
   /// The file's bytes, or none when it is not there. A file cut short by the system's crash reads as empty.
   static std::optional<std::vector<uint8_t>> ReadBytes(const std::filesystem::path& path);
 
+  /// From any thread: the batch's mutex is all that it takes, and the sleeping save loop is woken on the main thread.
   template <class Event>
   void Add(Event event) {
     batchManager_.AddEvent(std::move(event));
-    SaveBatchesSoon();
+    Filled();
   }
 
   void AdvertisementDisplayEvent(AdType adType, const Parameters& parameters, Text location) {
@@ -332,52 +338,66 @@ class EventLogger final : public Lifetime, public IEventLogger {
   template <class Value>
   void Set(void (BatchManager::*add)(Value), Value value) {
     (batchManager_.*add)(std::move(value));
-    SaveBatchesSoon();
+    Filled();
   }
 
-  /// A step of a loop that may change the preferences: they are saved soon after it changes them, before its first
-  /// wait and after its end, failed or not.
-  template <class T>
-  Task<T> Saving(Task<T> step) {
-    SavePreferencesSoon();
-    struct AtEnd {
-      EventLogger& logger;
-      ~AtEnd() { logger.SavePreferencesSoon(); }
-    } atEnd{*this};
-    co_return co_await std::move(step);
+  void Filled() {
+    if (!parked_.exchange(false)) return;
+    if (std::this_thread::get_id() == mainThread_) filledAt_ = UnscaledTime();
+    handOver_.Send([this] { batchFilled_.Invoke(); });
   }
 
-  /// With no collector nothing is sent, and the batches wait on disk for a run that has one, as many as a backlog
-  /// keeps. The save loop then runs only while the batch holds events, so that a quiet game has no work every half
-  /// second.
-  void SaveBatchesSoon() {
-    if (HasCollector() || !enabled_ || savingBatches_ || !batchManager_.HasEvents()) return;
-    savingBatches_ = true;
-    SaveWhileFilled().Forget(livingTokenSource_);
-  }
-
-  Task<> SaveWhileFilled() {
-    while (batchManager_.HasEvents()) {
-      co_await DelayUnscaled(500ms);
+  /// The save loop: a step every half second from the enabling, each after the end of the one before. A step on an
+  /// empty batch only moves the schedule of new batches on, which needs no wake-up: while the batch is empty the loop
+  /// sleeps, and what fills it wakes the loop, which makes the steps that time passed meanwhile as they would have been
+  /// made, on an empty batch, and takes up the loop's rhythm at its next step.
+  Task<> SaveLoop() {
+    Seconds due = UnscaledTime() + kSaveStep;
+    for (int count = 1;; ++count) {
+      parked_ = true;
+      if (!batchManager_.HasEvents()) {
+        co_await batchFilled_.NextAsync();
+        // An event logged on another thread is known from the wake-up on.
+        const Seconds filled = filledAt_.value_or(UnscaledTime());
+        filledAt_.reset();
+        for (; due < filled; due += kSaveStep) ScheduleOnEmptyBatch(count++);
+      }
+      parked_ = false;
+      co_await DelayUnscaled(due - UnscaledTime());
       try {
-        co_await Saving(SaveBatchLoopAction(++quietLoopCount_));
+        co_await SaveBatchLoopAction(count);
       } catch (const std::exception&) {
         LogHelper::LogException(std::current_exception(), "RunLoopTask - uncaught exception");
       }
+      due = UnscaledTime() + kSaveStep;
     }
-    savingBatches_ = false;
   }
 
-  /// The preferences loop runs only while something is left to save, so that a still game has no work every 10 ms.
+  /// What a save step does when the batch is empty: nothing is written, and a batch's time may end.
+  void ScheduleOnEmptyBatch(int loopCount) {
+    if (loopCount >= nextBatchLoopCount_) ScheduleNextBatch(loopCount);
+  }
+
+  void ScheduleNextBatch(int loopCount) {
+    batchProgression_ = std::min(batchProgression_ + 1, kLongestBatch);
+    nextBatchLoopCount_ = batchProgression_ + loopCount;
+  }
+
+  /// The preferences loop steps every 10 ms from the logger's enabling, and a step writes the file when something
+  /// changed. A step that would find nothing to write is not run: after a change, the one step that writes it runs at
+  /// the loop's next tick, so that a still game has no work every 10 ms and the file is written when the loop would.
   void SavePreferencesSoon() {
-    if (savingPreferences_ || !batchManager_.preferences.IsDirty()) return;
+    if (!enabled_ || savingPreferences_ || !batchManager_.preferences.IsDirty()) return;
     savingPreferences_ = true;
-    TaskHelper::RunLoopTask(10ms, saving_, [this](int count) {
-      SavePreferencesLoopAction(count);
-      if (batchManager_.preferences.IsDirty()) return;
-      savingPreferences_ = false;
-      saving_.Renew();
-    });
+    SavePreferencesAtNextStep().Forget(saving_);
+  }
+
+  Task<> SavePreferencesAtNextStep() {
+    const Seconds step = kPreferencesStep;
+    const auto steps = static_cast<int64_t>((UnscaledTime() - preferencesLoopStart_) / step) + 1;
+    co_await DelayUnscaled(preferencesLoopStart_ + step * static_cast<double>(steps) - UnscaledTime());
+    savingPreferences_ = false;
+    SavePreferencesLoopAction(static_cast<int>(steps));
   }
 
   /// The preferences loop's step; outside the loop, its count is 0.
@@ -390,9 +410,7 @@ class EventLogger final : public Lifetime, public IEventLogger {
   Task<TaskRhythmTarget> SendBatchLoopAction(int /*loopCount*/) { return SendBatchAsync(); }
 
   Task<> SaveBatchLoopAction(int loopCount) {
-    if (!co_await SaveCurrentBatchAsync(loopCount >= nextBatchLoopCount_)) co_return;
-    batchProgression_ = std::min(batchProgression_ + 1, kLongestBatch);
-    nextBatchLoopCount_ = batchProgression_ + loopCount;
+    if (co_await SaveCurrentBatchAsync(loopCount >= nextBatchLoopCount_)) ScheduleNextBatch(loopCount);
   }
 
   /// True when the batch's time is over, whether or not it held anything.
@@ -425,6 +443,9 @@ class EventLogger final : public Lifetime, public IEventLogger {
     co_return prepared->closed;
   }
 
+  std::map<uint32_t, std::string> knownVersionsNumberToString_;
+  /// Ascending; new batches are written in the last.
+  std::vector<uint32_t> knownVersions_;
   std::string apiKey_;
   bool isProductionMode_;
   /// The address before "/v1/event"; empty for none.
@@ -443,13 +464,18 @@ class EventLogger final : public Lifetime, public IEventLogger {
   int nextBatchLoopCount_ = 5;
   /// Owns the batch and send loops.
   Lifetime livingTokenSource_;
-  /// Owns the preferences loop while it runs.
+  /// Owns the preferences loop's next step while one is due.
   Lifetime saving_;
   bool savingPreferences_ = false;
   bool enabled_ = false;
-  /// The save loop of a run without a collector, and its steps since the logger was last enabled.
-  bool savingBatches_ = false;
-  int quietLoopCount_ = 0;
+  /// The preferences loop's first tick is a step after this.
+  Seconds preferencesLoopStart_{};
+  /// The save loop sleeps on an empty batch until it is filled, on the main thread when it was known there.
+  std::atomic<bool> parked_ = false;
+  std::optional<Seconds> filledAt_;
+  Event<> batchFilled_;
+  std::thread::id mainThread_ = std::this_thread::get_id();
+  HandOver handOver_{*this};
 };
 
 Task<Choice> EventLogger::GetFilePathToSend(bool read) {
@@ -578,7 +604,7 @@ Task<bool> EventLogger::UploadPost(std::vector<uint8_t> bytes, uint64_t batchInd
                                     {"Api-Key", apiKey_},
                                     {"Embrace-Id", ApplicationObserver::GetDeviceId()},
                                     {"App-Version", ApplicationVersion()},
-                                    {"Schema-Version", SchemaVersion(schema)},
+                                    {"Schema-Version", knownVersionsNumberToString_.at(schema)},
                                     {"Ts", std::to_string(TimeHelper::GetTs())}},
                         .body = std::move(bytes),
                         .timeout = 30s};

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "analytics/event_logger.h"
 #include "analytics/setting_keys.h"
 #include "app/project_installers.h"
@@ -195,6 +197,33 @@ TEST_F(Analytics, WithoutACollectorTheBatchesWaitOnDiskForARunThatHasOne) {
   Start();
   RunFor(20s);
   EXPECT_THAT(CustomEventsReceived(), ElementsAre("offline"));
+}
+
+TEST_F(Analytics, WithoutACollectorTheBatchesCloseOnTheSaveLoopsTimeAndMayBeFilledFromAnyThread) {
+  Start(false);
+  const auto savedCurrentBatch = [&] {
+    uint64_t index = 0;
+    std::memcpy(&index, &ReadFile(home.Path() / "ia_prefs.dat")[18], sizeof index);
+    return index;
+  };
+  RunFor(100ms);
+  const uint64_t first = savedCurrentBatch();
+  // The first heartbeat's batch closes at the fifth step (2.5 s). The quiet steps count: the sixth (3 s) ends an
+  // empty batch's time, and the eighth (4 s) ends the one that the event opens, not the first step after it.
+  RunFor(3100ms);
+  std::thread([&] { logger->CustomEvent("from a worker", false); }).join();
+  RunFor(650ms);
+  EXPECT_EQ(savedCurrentBatch(), first + 1);
+  RunFor(450ms);
+  EXPECT_EQ(savedCurrentBatch(), first + 2);
+  const auto files = FileHelper().ListBatchFiles(kCurrentSchema);
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[1].number, first + 1);
+  const auto bytes = Gunzip(ReadFile(files[1].path));
+  ASSERT_TRUE(bytes);
+  const auto batch = data::UnPackBatch(bytes->data());
+  ASSERT_EQ(batch->custom_events.size(), 1u);
+  EXPECT_EQ(batch->custom_events[0]->name, "from a worker");
 }
 
 TEST_F(Analytics, ABacklogGoesNewestFirstAndItsOldestAreGivenUp) {

@@ -50,14 +50,18 @@ TEST_F(ChatJourney, PhrasesAndEmojiShowInBubblesUnlessMuted) {
   int visibilities = 0;
   const Subscription heard = Scenes().Root()->Context().Resolve<IObservable<table::InGameChatPanelVisible>>().Subscribe(
       [&visibilities](const table::InGameChatPanelVisible&) { ++visibilities; });
+  const table::ChatPanelScript& panel = *Scenes().Root()->GetAllInChildren<table::ChatPanelScript>().at(0);
+  const auto tabColors = [&panel] { return std::pair(panel.phaseIcon->GetColor(), panel.emojiIcon->GetColor()); };
   player().Tap("Chat");
   Look("phrases");
+  EXPECT_EQ(tabColors(), std::pair(panel.selectedColor, panel.notSelectedColor));
   player().Tap("Well played!");
   player().WaitGone("ChatPanel");
   EXPECT_EQ(player().Read("Player0/Body/Bubble"), "Well played!");
 
   TapAll({"Chat", "EmojiTab"});
   Look("emoji");
+  EXPECT_EQ(tabColors(), std::pair(panel.notSelectedColor, panel.selectedColor));
   player().Tap(EmojiCell(102));
   Do("standin say 1 2");
   player().Wait("Good luck!");

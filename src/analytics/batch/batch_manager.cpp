@@ -63,8 +63,10 @@ std::string GuidHelper::GetDevicePseudoId(const std::string& fallback) {
   return IsBlacklisted(id) ? "FB-" + fallback : id;
 }
 
-BatchManager::BatchManager(std::vector<UserPropertyT> userProperties)
-    : applicationVersion_(zedivi::ApplicationVersion()),
+BatchManager::BatchManager(uint32_t actualSchema, std::span<const uint32_t> knownVersions,
+                           std::vector<UserPropertyT> userProperties)
+    : preferences(Preferences::Build(actualSchema, knownVersions)),
+      applicationVersion_(zedivi::ApplicationVersion()),
       pseudoId_(GuidHelper::GetDevicePseudoId(preferences.Guid())),
       deviceAvailableBytes_(StorageHelper::AvailableBytesInPersistentDataPath()),
       batch_{.ApplicationId = MainConfig().GetString(kBundleIDKey),

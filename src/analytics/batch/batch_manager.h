@@ -4,6 +4,7 @@
 #include <chrono>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -44,8 +45,13 @@ class BatchManager {
     bool closed;
   };
 
-  /// The first batch starts with these properties, at the preferences' current index.
-  explicit BatchManager(std::vector<UserPropertyT> userProperties);
+  /// The first batch starts with these properties, at the preferences' current index; the preferences are those of
+  /// `actualSchema`, read from the file with the folders of `knownVersions`.
+  BatchManager(uint32_t actualSchema, std::span<const uint32_t> knownVersions,
+               std::vector<UserPropertyT> userProperties);
+  /// Of the current schema.
+  explicit BatchManager(std::vector<UserPropertyT> userProperties)
+      : BatchManager(kCurrentSchema, knownVersions, std::move(userProperties)) {}
 
   /// Starts over with a batch whose properties are exactly these, at the preferences' current index or at `index`.
   void CreateBatch(std::vector<UserPropertyT> userProperties);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analytics/batch/batch_files.h"
+#include "engine/core/function.h"
 
 namespace zedivi::analytics {
 
@@ -22,6 +23,8 @@ class Preferences {
   bool Write();
   /// A change not yet written.
   bool IsDirty() const { return dirty; }
+  /// Told when a change comes while everything was written.
+  Function<void()> Changed;
   /// The device's random identifier, as 32 hexadecimal digits.
   std::string Guid() const;
   /// Of 32 hexadecimal digits, with or without dashes. Saved with the next change of an index.
@@ -42,8 +45,10 @@ class Preferences {
 
   template <class Field>
   void Set(Field& field, Field value) {
+    const bool changed = field != value && !dirty;
     if (field != value) dirty = true;
     field = value;
+    if (changed && Changed) Changed();
   }
 
   void Read(uint32_t actualSchema, std::span<const uint32_t> knownVersions);

@@ -13,42 +13,6 @@ namespace {
 
 constexpr Vec2 kEmojiSize{94, 84};
 
-Task<> SendOnEachClick(Ref<ChatMessageExposer> item, Ref<ChatPanelScript> chat, Ref<SoundManagerScript> sounds,
-                       CancellationToken token) {
-  while (!token.IsCancellationRequested()) {
-    co_await item->OnClickAsync(token);
-    sounds->PlaySound(ESounds::FX_CLICK);
-    chat->SendChatMessage(*item);
-  }
-}
-
-Task<> FadeOnEachFold(Ref<ChatMessageExposer> item, Ref<animbind::ChatPannelControllerDispatcher> panel,
-                      CancellationToken token) {
-  while (!token.IsCancellationRequested()) {
-    co_await panel->OnBaseLayerReducedEnter.NextAsync(token);
-    item->Highlight(false);
-  }
-}
-
-Task<> FillChatMessage(Ref<Container> scope, Ref<ChatMessageExposer> item, int phraseId, int seat,
-                       CancellationToken token) {
-  item->SetId(phraseId);
-  const auto& colors = scope->Resolve<IPlayerColorRepo>();
-  item->SetColor(colors.GetBarColorBySeatId(seat), colors.GetContractColorBySeatId(seat));
-  SendOnEachClick(item, scope->Resolve<ChatPanelScript>(), scope->Resolve<SoundManagerScript>(), token).Forget(*item);
-  FadeOnEachFold(item, scope->Resolve<animbind::ChatPannelControllerDispatcher>(), token).Forget(*item);
-  co_return;
-}
-
-Task<> FillChatEmoji(Ref<Container> scope, Ref<ChatEmojiExposer> cell, int emojiId, CancellationToken token) {
-  cell->SetSmileyId(emojiId, scope->Resolve<IEmojiConverterService>().ConvertEmoji(Localize(ChatMessageKey(emojiId))));
-  auto& chat = scope->Resolve<ChatPanelScript>();
-  while (!token.IsCancellationRequested()) {
-    co_await cell->Button().OnClickAsync(token);
-    chat.SendSmileyMessage(*cell);
-  }
-}
-
 }  // namespace
 
 void ChatMessageExposer::SetId(int id) {
@@ -78,28 +42,80 @@ void ChatEmojiExposer::SetSmileyId(int smileyId, std::string smileyText) {
   text->SetText(std::move(smileyText));
 }
 
-ChatPhraseList::UpdateFunc UpdateChatMessageAsyncFuncFactory::Create(Container& context) {
-  return [scope = Ref<Container>(context)](int, Ref<ChatMessageExposer> item, int phraseId, int seat,
-                                           CancellationToken token) {
-    return FillChatMessage(scope, std::move(item), phraseId, seat, std::move(token));
+ChatPhraseList::UpdateFunc UpdateChatMessageAsyncFuncFactory::Create() {
+  return [this](int, Ref<ChatMessageExposer> item, int phraseId, int seat, CancellationToken token) {
+    return UpdateItem(std::move(item), phraseId, seat, std::move(token));
   };
 }
 
-ChatEmojiGrid::UpdateFunc UpdateChatEmojiAsyncFuncFactory::Create(Container& context) {
-  return [scope = Ref<Container>(context)](int, Ref<ChatEmojiExposer> cell, int emojiId, int, CancellationToken token) {
-    return FillChatEmoji(scope, std::move(cell), emojiId, std::move(token));
+Task<> UpdateChatMessageAsyncFuncFactory::UpdateItem(Ref<ChatMessageExposer> item, int phraseId, int seat,
+                                                     CancellationToken token) {
+  item->SetId(phraseId);
+  item->SetColor(playerColors_->GetBarColorBySeatId(seat), playerColors_->GetContractColorBySeatId(seat));
+  SendOnEachClick(item, token).Forget(*item);
+  FadeOnEachFold(item, token).Forget(*item);
+  co_return;
+}
+
+Task<> UpdateChatMessageAsyncFuncFactory::SendOnEachClick(Ref<ChatMessageExposer> item, CancellationToken token) {
+  while (!token.IsCancellationRequested()) {
+    co_await item->OnClickAsync(token);
+    soundManagerScript_->PlaySound(ESounds::FX_CLICK);
+    chatPanelScript_->SendChatMessage(*item);
+  }
+}
+
+Task<> UpdateChatMessageAsyncFuncFactory::FadeOnEachFold(Ref<ChatMessageExposer> item, CancellationToken token) {
+  while (!token.IsCancellationRequested()) {
+    co_await chatPanelControllerDispatcher_->OnBaseLayerReducedEnter.NextAsync(token);
+    item->Highlight(false);
+  }
+}
+
+ChatEmojiGrid::UpdateFunc UpdateChatEmojiAsyncFuncFactory::Create() {
+  return [this](int, Ref<ChatEmojiExposer> cell, int emojiId, int, CancellationToken token) {
+    return UpdateCell(std::move(cell), emojiId, std::move(token));
   };
+}
+
+Task<> UpdateChatEmojiAsyncFuncFactory::UpdateCell(Ref<ChatEmojiExposer> cell, int emojiId, CancellationToken token) {
+  cell->SetSmileyId(emojiId, emojiConverterService_->ConvertEmoji(Localize(ChatMessageKey(emojiId))));
+  while (!token.IsCancellationRequested()) {
+    co_await cell->Button().OnClickAsync(token);
+    chatPanelScript_->SendSmileyMessage(*cell);
+  }
 }
 
 void ChatMessagesListInstaller::InstallBindings(Container& container) {
-  lists::BindRows<ChatPhraseList>(container, UpdateChatMessageAsyncFuncFactory::Create(container), BuildChatMessage);
-  lists::BindRows<ChatEmojiGrid>(container, UpdateChatEmojiAsyncFuncFactory::Create(container));
+  // The factories are made at the first fill: the panel and its animator are built after the bindings.
+  container.Bind<UpdateChatMessageAsyncFuncFactory>();
+  container.Bind<UpdateChatEmojiAsyncFuncFactory>();
+  container
+      .Bind<ChatPhraseList::UpdateFunc>(
+          [&container](int index, Ref<ChatMessageExposer> item, int phraseId, int seat, CancellationToken token) {
+            return container.Resolve<UpdateChatMessageAsyncFuncFactory>().Create()(index, std::move(item), phraseId,
+                                                                                   seat, std::move(token));
+          })
+      .For<ChatPhraseList>();
+  container
+      .Bind<ChatPhraseList::TemplateFunc>(
+          [&container](const int&) { return container.Resolve<ChatPhraseList>(kChatPhraseListId).itemTemplate; })
+      .For<ChatPhraseList>();
+  container.Bind<ChatPhraseList::RepresentationFunc>([](const ChatMessageExposer&, const int&) { return true; })
+      .For<ChatPhraseList>();
+  container
+      .Bind<ChatEmojiGrid::UpdateFunc>(
+          [&container](int index, Ref<ChatEmojiExposer> cell, int emojiId, int config, CancellationToken token) {
+            return container.Resolve<UpdateChatEmojiAsyncFuncFactory>().Create()(index, std::move(cell), emojiId,
+                                                                                 config, std::move(token));
+          })
+      .For<ChatEmojiGrid>();
 }
 
 Node& BuildChatMessage(Node& parent) {
   Node& root = parent.AddChild("Phrase", TopBand(theme::kTouchTarget));
   auto& item = root.Add<ChatMessageExposer>();
-  item.exposedTransform = root;
+  item.ExposedTransform = root;
   auto& face = ui::TextButton(root, "Button", "", ButtonLook::Secondary, Stretch());
   item.button = face.button;
   // Over the face, under the phrase, which keeps its own colour whatever the button's state: the colour of the

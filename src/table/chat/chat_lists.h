@@ -1,18 +1,24 @@
 #pragma once
 
+#include "animbind/chat_pannel_controller.h"
 #include "engine/canvas/shape.h"
+#include "foundation/platform/emoji_converter_service.h"
+#include "foundation/sound/sound_manager_script.h"
 #include "lists/grid_async_list.h"
+#include "lists/infinite_scroll.h"
 #include "lists/item_async_list.h"
+#include "table/repositories.h"
 #include "ui/kit.h"
 
 namespace zedivi::table {
 
+class ChatPanelScript;
+
 /// One phrase of the chat's list. Once picked it takes the colours of the player's seat until the panel has folded.
-class ChatMessageExposer final : public Component, public lists::IGetRootRectTransform {
+/// Its `ExposedTransform` is the item's root.
+class ChatMessageExposer final : public Component, public lists::IGetRootRectTransform, public lists::IExposeTransform {
  public:
-  Node& RootRectTransform() const override { return *exposedTransform; }
-  Node& ExposedTransform() const { return *exposedTransform; }
-  void SetExposedTransform(Node& node) { exposedTransform = node; }
+  Node& RootRectTransform() const override { return *ExposedTransform; }
   bool Active() const { return GetNode().IsActiveSelf(); }
   void SetActive(bool active) { GetNode().SetActive(active); }
   int Id() const { return id_; }
@@ -24,7 +30,6 @@ class ChatMessageExposer final : public Component, public lists::IGetRootRectTra
   Task<> OnClickAsync(CancellationToken token) const;
 
   std::string localizationPrefix = "CHAT_MESSAGE_";
-  Ref<Node> exposedTransform;
   Ref<Text> message;
   Ref<Shape> highlightImage;
   Ref<Button> button;
@@ -51,8 +56,11 @@ class ChatEmojiExposer final : public Component, public lists::IGetViewExposer, 
   int id_ = 0;
 };
 
-/// The phrases, by id, in the colours of the seat that the list was filled for.
+/// The phrases, by id, in the colours of the seat that the list was filled for, each in the row of `itemTemplate`.
 class ChatPhraseList final : public lists::ItemAsyncList<ChatMessageExposer, int, int, int> {
+ public:
+  lists::ViewTemplate itemTemplate;
+
  protected:
   void PrepareRepopulateListConfig(const int& config, const std::vector<int>&) override { seatId = config; }
   void CallUpdateViewFunction(Holder& view, CancellationToken token) override {
@@ -69,18 +77,37 @@ class ChatEmojiGrid final : public lists::GridItemAsyncList<ChatEmojiExposer, in
   void CallUpdateViewFunction(Cell& cell, CancellationToken token) override { StartUpdate(cell, 0, token); }
 };
 
-/// Fills a phrase: its text and its seat's colours. Each click sends it, until the item is given another phrase.
-struct UpdateChatMessageAsyncFuncFactory {
-  static ChatPhraseList::UpdateFunc Create(Container& context);
+/// Fills a phrase: its text and its seat's colours. Each click sends it, until the item is given another phrase, and
+/// its highlight goes each time the panel has folded.
+class UpdateChatMessageAsyncFuncFactory final {
+ public:
+  ChatPhraseList::UpdateFunc Create();
+
+ private:
+  Task<> UpdateItem(Ref<ChatMessageExposer> item, int phraseId, int seat, CancellationToken token);
+  Task<> SendOnEachClick(Ref<ChatMessageExposer> item, CancellationToken token);
+  Task<> FadeOnEachFold(Ref<ChatMessageExposer> item, CancellationToken token);
+
+  Inject<ChatPanelScript> chatPanelScript_;
+  Inject<animbind::ChatPannelControllerDispatcher> chatPanelControllerDispatcher_;
+  Inject<IPlayerColorRepo> playerColors_;
+  Inject<SoundManagerScript> soundManagerScript_;
 };
 
 /// Fills an emoji's cell. Each click sends it, until the cell is given another emoji.
-struct UpdateChatEmojiAsyncFuncFactory {
-  static ChatEmojiGrid::UpdateFunc Create(Container& context);
+class UpdateChatEmojiAsyncFuncFactory final {
+ public:
+  ChatEmojiGrid::UpdateFunc Create();
+
+ private:
+  Task<> UpdateCell(Ref<ChatEmojiExposer> cell, int emojiId, CancellationToken token);
+
+  Inject<ChatPanelScript> chatPanelScript_;
+  Inject<IEmojiConverterService> emojiConverterService_;
 };
 
-/// Binds the functions of the phrases' list, every phrase in the row of `BuildChatMessage`, and of the emoji's grid,
-/// for them only.
+/// Binds the functions of the phrases' list, every phrase in the row of that list's own `itemTemplate`, and of the
+/// emoji's grid, for them only.
 struct ChatMessagesListInstaller {
   static void InstallBindings(Container& container);
 };

@@ -18,9 +18,12 @@ constexpr float kPanelHeight = 532;
 constexpr Vec2 kEmojiCell{100, 94};
 constexpr float kListMargin = 14;
 
+/// What the tabs take of the phrases' area's height when there are some.
+constexpr float kTabsRoom = 75;
+
 /// The phrases' area: above the tabs when there are some, else down to the panel's foot.
 Placement PhraseArea(bool tabs) {
-  return Stretch({kListMargin, kListMargin, kListMargin, tabs ? kTabsHeight + 6 : kListMargin});
+  return Stretch({kListMargin, kListMargin, kListMargin, kListMargin + (tabs ? kTabsRoom : 0)});
 }
 
 }  // namespace
@@ -29,7 +32,7 @@ std::string ChatMessageKey(int id) { return fmt::format("CHAT_MESSAGE_{0}", id);
 
 void ChatPanelScript::OnEnabled() {
   // Offline there are no options, and the chat button never shows.
-  if (!MainConfig().GetBoolean(kOnlineModeKey)) return;
+  if (!config->GetBoolean(OnlineModeKey)) return;
   HandleGameOptions(gameOptionToken_.Renew()).Forget(*this);
 }
 
@@ -85,8 +88,8 @@ void ChatPanelScript::FillCurrentList() { InitChatList(initChatListToken_.Renew(
 
 Task<> ChatPanelScript::InitChatList(CancellationToken token) {
   const bool phrases = chatType_ == ChatType::Chat;
-  phaseIcon->SetSelected(phrases);
-  emojiIcon->SetSelected(!phrases);
+  phaseIcon->SetColor(phrases ? selectedColor : notSelectedColor);
+  emojiIcon->SetColor(phrases ? notSelectedColor : selectedColor);
   (phrases ? chatEmojiGrid_->GetNode() : chatPhraseList_->GetNode()).SetActive(false);
   co_await NextFrame(token);
 
@@ -151,9 +154,11 @@ ChatPanelScript& BuildChatPanel(Node& parent) {
       ui::Plate(content, "Panel", theme::kPanelShape, BottomRight({16, 16}, {kListWidth + 28, kPanelHeight})).GetNode();
   chat.chatPhrase = lists::AddListWindow(panel, "Phrases", PhraseArea(true));
   auto& phrases = chat.chatPhrase->Add<ChatPhraseList>();
+  phrases.itemTemplate = BuildChatMessage;
   phrases.rowHeight = theme::kTouchTarget;
   phrases.spacing = kPhraseSpacing;
-  context.BindInstance(phrases).WithId(kChatPhraseListId);
+  // In the scene's context: the rows' template is read from it there.
+  parent.Context().BindInstance(phrases).WithId(kChatPhraseListId);
   auto& emoji = lists::AddListWindow(panel, "Emoji", PhraseArea(true)).Add<ChatEmojiGrid>();
   emoji.cellTemplate = BuildChatEmoji;
   emoji.cellWidth = kEmojiCell.x;
@@ -163,10 +168,11 @@ ChatPanelScript& BuildChatPanel(Node& parent) {
   context.BindInstance(emoji).WithId(kChatEmojiGridId);
 
   chat.chatTypeChange = ui::Row(panel, "Tabs", BottomBand(kTabsHeight, 4), theme::kSpaceLarge);
-  const auto addTab = [&](std::string name, const char* glyph, const char* id) -> KitButton& {
-    auto& tab = ui::IconButton(*chat.chatTypeChange, std::move(name), glyph, Centered(ui::kKnobSize));
+  // The icon is the button's own, outside its label, which the button paints as it is pressed.
+  const auto addTab = [&](std::string name, const char* glyph, const char* id) -> Text& {
+    auto& tab = ui::IconButton(*chat.chatTypeChange, std::move(name), "", Centered(ui::kKnobSize));
     context.BindInstance(tab).As<ui::IBaseButton>().WithId(id);
-    return tab;
+    return ui::Icon(tab.face->GetNode(), glyph, Stretch(), chat.selectedColor);
   };
   chat.phaseIcon = addTab("PhrasesTab", ui::icons::kChat, kChatPhraseTabId);
   chat.emojiIcon = addTab("EmojiTab", ui::icons::kEmoji, kChatSmileyTabId);

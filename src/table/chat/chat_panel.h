@@ -1,6 +1,8 @@
 #pragma once
 
 #include "animbind/chat_pannel_controller.h"
+#include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "game/chat.h"
 #include "game/views/chat_views.h"
 #include "lobby/lobby_services.h"
@@ -47,11 +49,18 @@ class ChatPanelScript final : public Component,
   }
   ChatType CurrentChatType() const { return chatType_; }
 
+  static constexpr const char* OnlineModeKey = kOnlineModeKey;
+
+  /// The tab icons' colours: the current list's, and the other's.
+  Color selectedColor = kWhite;
+  Color notSelectedColor{0.5f, 0.5f, 0.5f, 1};
   Ref<animbind::ChatPannelControllerReceiver> chatPanelAnimator;
+  /// Read for `OnlineModeKey`: offline, the panel offers nothing.
+  AbstractConfigAsset* config = &MainConfig();
   /// The tabs' bar, and the phrases' area below it.
   Ref<Node> chatTypeChange, chatPhrase;
-  /// The tabs, which show the current one.
-  Ref<ui::KitButton> phaseIcon, emojiIcon;
+  /// The tabs' icons.
+  Ref<Text> phaseIcon, emojiIcon;
 
  private:
   void OnEnabled() override;

@@ -350,6 +350,54 @@ TEST_F(ListGallery, TheEmptyStateShowsWhileAListGivenItsModelsHasNone) {
   EXPECT_EQ(empties(), 0);
 }
 
+/// A dismissing list whose own sequence notes the frame in which the base's sequence has ended.
+struct TimedDismiss final : ADismissScript<Tile> {
+  Task<> DismissRoutine(Ref<Tile> tile) override {
+    co_await ADismissScript::DismissRoutine(tile);
+    endedAt = FrameCount();
+  }
+
+  int64_t endedAt = -1;
+};
+
+using WaitingList = UiTest;
+
+// A dismiss ends a frame after it has freed the list, and the additions that waited for a hidden list come out of
+// their queue one a frame.
+TEST_F(WaitingList, ADismissEndsAFrameAfterTheListIsFreeAndWaitingAdditionsComeOneAFrame) {
+  Ref<Node> window;
+  Ref<TimedDismiss> views;
+  Ref<Gifts> gifts;
+  Open([&](Node& scene) {
+    const ListShape down{.pitch = 64, .views = 4};
+    const auto inbox = AssembleList<TimedDismiss, Gifts>(scene, "Gifts", TopLeft({}, {210, 256}), down, BuildTile);
+    window = inbox.frame.window;
+    views = inbox.views;
+    gifts = inbox.models;
+    for (const int number : Numbers(6)) gifts->Items.push_back(std::make_shared<int>(number));
+  });
+  Frames(2);
+
+  int64_t freedAt = -1;
+  views->OnDismissedAtPosition.Connect(*views, [&](Tile&, int) { freedAt = FrameCount(); });
+  views->Dismiss(*views->items[3]);
+  Frames(2);
+  ASSERT_NE(freedAt, -1);
+  EXPECT_EQ(views->endedAt, freedAt + 1);
+
+  // Both lie past the views, so each only converts the last view again.
+  window->SetActive(false);
+  gifts->AddRangeItem({std::make_shared<int>(10), std::make_shared<int>(11)});
+  window->SetActive(true);
+  std::vector<int> conversions;
+  for (int frame = 0; frame < 3; ++frame) {
+    const int before = gifts->conversions;
+    Frames(1);
+    conversions.push_back(gifts->conversions - before);
+  }
+  EXPECT_THAT(conversions, ElementsAre(1, 1, 0));
+}
+
 using ListInput = UiTest;
 
 /// A strip that builds its own views, on a window that starts hidden.

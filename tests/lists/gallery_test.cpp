@@ -528,6 +528,16 @@ TEST_F(ListInput, TheCarouselTurnsByDragAndByItsDots) {
   player.Tap("Dot3");
   RunFor(2s);
   EXPECT_NEAR(carousel->Position().x, 1, 1e-4);
+
+  // A glide goes on from wherever the content stands, even if something else has moved it meanwhile.
+  carousel->GoToIndex(0);
+  Frames(2);
+  ASSERT_GT(carousel->Position().x, 0.2f);
+  carousel->SetHorizontalPosition(0.1f);
+  Frames(1);
+  EXPECT_LT(carousel->Position().x, 0.1f);
+  RunFor(2s);
+  EXPECT_NEAR(carousel->Position().x, 0, 1e-4);
 }
 
 // A carousel with a scroll bar: a drag of the bar starts a move and lands on the page nearest its end, where a drag of

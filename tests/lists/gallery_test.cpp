@@ -18,8 +18,9 @@ namespace {
 using namespace ui;
 using testing::ElementsAre;
 
-struct Tile final : Component, IExposeTransform, IGetRootRectTransform, IInjectable {
+struct Tile final : Component, IExposeTransform, IGetRootRectTransform, IGetViewExposer, IInjectable {
   Node& RootRectTransform() const override { return GetNode(); }
+  Node& Views() const override { return GetNode(); }
   void Inject(Container& context) override { FillInjections(context); }
   void Show(const char* kind, int number) { label->SetText(fmt::format("{} {}", kind, number)); }
 

@@ -26,12 +26,16 @@ class AsyncGrid : public RecyclingGrid {
  public:
   using UpdateFunc = UpdateItemViewFromItemModelAsyncFunc<TItemViewExposer, TItemModel, TUpdateConfig>;
 
+ protected:
+  using Cell = ItemGridViewExposerHolder<TItemViewExposer>;
+
+  ViewUpdates cancellationTokens;
+
+ public:
   /// One for each cell.
   std::vector<TItemModel> Data;
 
  protected:
-  using Cell = ItemGridViewExposerHolder<TItemViewExposer>;
-
   void StartUpdate(Cell& cell, TUpdateConfig config, CancellationToken token) {
     const int index = cell.ItemIndex;
     (*updateItemViewFromItemModelAsyncFunc)(index, cell.Exposer, Data.at(index), std::move(config), token)
@@ -40,7 +44,6 @@ class AsyncGrid : public RecyclingGrid {
   void OnEnabled() override { StartUp(); }
   void OnDestroyed() override { cancellationTokens.CancelAll(); }
 
-  ViewUpdates cancellationTokens;
   Inject<UpdateFunc> updateItemViewFromItemModelAsyncFunc;
 
  private:
@@ -53,6 +56,9 @@ class AsyncGrid : public RecyclingGrid {
 template <class TItemViewExposer, class TItemModel, class TUpdateConfig>
   requires std::derived_from<TItemViewExposer, IInjectable> && std::derived_from<TItemViewExposer, IGetViewExposer>
 class GridItemAsyncList : public AsyncGrid<TItemViewExposer, TItemModel, TUpdateConfig> {
+  /// The last models given, shown at each enabling.
+  std::vector<TItemModel> tempItemsModels_;
+
  public:
   virtual void RepopulateList(std::vector<TItemModel> listItemsInfos) {
     tempItemsModels_ = std::move(listItemsInfos);
@@ -71,8 +77,6 @@ class GridItemAsyncList : public AsyncGrid<TItemViewExposer, TItemModel, TUpdate
     RecyclingGrid::Refresh(freezeContentEndEdgeOnCountChange, keepVelocity);
   }
 
-  bool freezeContentEndEdgeOnCountChange = false;
-
  protected:
   using Cell = ItemGridViewExposerHolder<TItemViewExposer>;
 
@@ -87,6 +91,9 @@ class GridItemAsyncList : public AsyncGrid<TItemViewExposer, TItemModel, TUpdate
   /// Handed to each cell's view as it is made.
   Inject<Container> diContainer;
 
+ public:
+  bool freezeContentEndEdgeOnCountChange = false;
+
  private:
   void OnCellViewCreated(CellHolder& cell, RowHolder& row) override {
     RecyclingGrid::OnCellViewCreated(cell, row);
@@ -95,8 +102,6 @@ class GridItemAsyncList : public AsyncGrid<TItemViewExposer, TItemModel, TUpdate
   void BindCell(CellHolder& cell) override {
     CallUpdateViewFunction(static_cast<Cell&>(cell), this->cancellationTokens.Restart(cell));
   }
-
-  std::vector<TItemModel> tempItemsModels_;
 };
 
 enum class CellKind {
@@ -219,10 +224,12 @@ class GridCategorieItemAsyncList : public AsyncGrid<TItemViewExposer, TCellModel
   }
 
   GridCategoriesParams params;
-  std::vector<TCategoryModel> Categories;
 
  protected:
   TPopulateConfig popuplateConfig{};
+
+ public:
+  std::vector<TCategoryModel> Categories;
 
  private:
   std::unique_ptr<RowHolder> CreateRow() override {

@@ -127,20 +127,23 @@ class ADismissScript : public AInfiniteScrollScript<T> {
   virtual Task<> DismissRoutine(Ref<T> item) {
     const int position = PositionOf(*item);
     LogDebug("Index Dismissed: {0}", position);
-    if (position >= 0) {
-      OnPreDismissed.Invoke(*item);
-      OnPreDismissedAtPosition.Invoke(*item, position);
-      Rest(position, position);
-      if (this->GetNode().IsActiveInHierarchy()) co_await DismissAnimation(item);
-      OnDismissed.Invoke(*item);
-      OnDismissedAtPosition.Invoke(*item, position);
-      std::rotate(this->items.begin() + position, this->items.begin() + position + 1, this->items.end());
-      for (int i = position; i < Slots(); ++i) Rest(i, i);
-      for (int i = 0; i < Slots(); ++i) Convert(i);
-      // Converting may have moved the content's edges.
-      SavePositions();
+    if (position < 0) {
+      isDismissing = false;
+      co_return;
     }
+    OnPreDismissed.Invoke(*item);
+    OnPreDismissedAtPosition.Invoke(*item, position);
+    Rest(position, position);
+    if (this->GetNode().IsActiveInHierarchy()) co_await DismissAnimation(item);
+    OnDismissed.Invoke(*item);
+    OnDismissedAtPosition.Invoke(*item, position);
+    std::rotate(this->items.begin() + position, this->items.begin() + position + 1, this->items.end());
+    for (int i = position; i < Slots(); ++i) Rest(i, i);
+    for (int i = 0; i < Slots(); ++i) Convert(i);
+    // Converting may have moved the content's edges.
+    SavePositions();
     isDismissing = false;
+    co_await NextFrame();
   }
 
   virtual Task<> DismissAnimation(Ref<T> item) { return DisplaceAnimation(PositionOf(*item) + 1); }
@@ -177,11 +180,12 @@ class ADismissScript : public AInfiniteScrollScript<T> {
 
  private:
   void OnUpdate() override {
-    // In order, one at a time: those out of the views' reach take no frame, and one that glides in holds the rest.
-    while (!leftToAdd_.empty() && IsFree()) FakeAdd(leftToAdd_.TakeFirst());
+    // One addition and one change a frame, in order; one that glides in holds the rest.
+    if (!leftToAdd_.empty() && IsFree()) FakeAdd(leftToAdd_.TakeFirst());
     if (!leftToChange_.empty() && IsFree()) FakeChange(leftToChange_.TakeFirst());
     if (mustCheckForRepositionning_) CheckForRepositionning();
     if (fitPending_ && IsFree()) this->FitViews();
+    if ((!leftToAdd_.empty() || !leftToChange_.empty()) && IsFree()) RequestFrame();
   }
 
   Task<> Glide(int view, int slot, bool yieldsToAddition) {
@@ -275,11 +279,13 @@ class AQueuedDismissScript : public ADismissScript<View> {
 
   Task<> DismissRoutine(Ref<View> row) override {
     co_await ADismissScript<View>::DismissRoutine(row);
-    if (std::exchange(mustRefill_, false)) Refill();
-    if (nextToDismiss_.empty()) co_return;
-    const Model next = std::move(nextToDismiss_.back());
-    nextToDismiss_.pop_back();
-    Dismiss(next);
+    TakeWaiting();
+  }
+  // A dismiss ends a frame after the list is free, and an addition may have started in that frame: what waits then
+  // waits for the addition.
+  Task<> AddAnimation(int index) override {
+    co_await ADismissScript<View>::AddAnimation(index);
+    TakeWaiting();
   }
 
   Task<> DismissAnimation(Ref<View> row) override {
@@ -294,6 +300,14 @@ class AQueuedDismissScript : public ADismissScript<View> {
   }
 
  private:
+  void TakeWaiting() {
+    if (std::exchange(mustRefill_, false)) Refill();
+    if (nextToDismiss_.empty()) return;
+    const Model next = std::move(nextToDismiss_.back());
+    nextToDismiss_.pop_back();
+    Dismiss(next);
+  }
+
   bool mustRefill_ = false;
   std::vector<Model> nextToDismiss_;
 };

@@ -37,10 +37,10 @@ void ElasticScrollScript::Init(int nb, int start) {
   UpdateBtn();
 
   barListeners_.Renew();
-  if (auto* bar = dynamic_cast<ElasticScrollBarScript*>(HorizontalBar())) {
-    bar->BeginDrag.Connect(barListeners_, [this](const PointerEvent& event) { Grab(event); });
-    bar->EndDrag.Connect(barListeners_, [this](const PointerEvent& event) { OnEndDragScrollBar(event); });
-    bar->ElasticReposition.Connect(barListeners_, [this] { GoToNearest(); });
+  if (ScrollBar* bar = HorizontalBar()) {
+    bar->onBeginDrag.Connect(barListeners_, [this](const PointerEvent& event) { Grab(event); });
+    bar->onEndDrag.Connect(barListeners_, [this](const PointerEvent& event) { OnEndDragScrollBar(event); });
+    bar->onClick.Connect(barListeners_, [this](const PointerEvent&) { GoToNearest(); });
   }
 }
 
@@ -127,11 +127,12 @@ Task<> ElasticScrollScript::KeepStartPosition() {
 }
 
 Task<> ElasticScrollScript::Glide() {
-  for (float position = Position().x; std::abs(position - targetH) > LERP_STOP_MARGIN;) {
-    if (std::abs(position - targetH) < LERP_END_SCROLL) EndScroll.Invoke();
-    position +=
-        (targetH - position) * std::clamp<float>(elasticity * ELASTICITY_MULTIPLIER * DeltaTime().count(), 0, 1);
-    SetHorizontalPosition(position);
+  for (;;) {
+    const float position = Position().x, distance = std::abs(position - targetH);
+    if (distance <= LERP_STOP_MARGIN) break;
+    if (distance < LERP_END_SCROLL) EndScroll.Invoke();
+    const float rate = std::clamp<float>(elasticity * ELASTICITY_MULTIPLIER * DeltaTime().count(), 0, 1);
+    SetHorizontalPosition(position + (targetH - position) * rate);
     co_await NextFrame();
   }
   SetHorizontalPosition(targetH);

@@ -9,20 +9,24 @@
 
 namespace zedivi::lists {
 
-/// A carousel's scroll bar, which tells how it is handled. A drag's start and end carry the bar's pointer, which a
-/// listener may ignore.
+/// A carousel's scroll bar, which tells how it is handled.
 class ElasticScrollBarScript final : public ScrollBar {
  public:
   ElasticScrollBarScript() : ScrollBar(BarDirection::Horizontal) {}
 
+  /// The pointer was released on the bar.
   Event<> ElasticReposition;
-  Event<PointerEvent> BeginDrag;
-  Event<PointerEvent> EndDrag;
+  Event<> BeginDrag;
 
  private:
-  void OnPointerUp(const PointerEvent&) override { ElasticReposition.Invoke(); }
-  void OnBeginDrag(const PointerEvent& event) override { BeginDrag.Invoke(event); }
-  void OnEndDrag(const PointerEvent& event) override { EndDrag.Invoke(event); }
+  void OnPointerUp(const PointerEvent& event) override {
+    ScrollBar::OnPointerUp(event);
+    ElasticReposition.Invoke();
+  }
+  void OnBeginDrag(const PointerEvent& event) override {
+    ScrollBar::OnBeginDrag(event);
+    BeginDrag.Invoke();
+  }
 };
 
 /// The width of a canvas that follows the screen's height, in its units: the reference's height over the screen's

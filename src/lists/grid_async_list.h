@@ -7,8 +7,16 @@
 
 namespace zedivi::lists {
 
+/// A cell whose views are those that its exposer names.
 template <class T>
-struct ItemGridViewExposerHolder final : ViewHolder {
+  requires std::derived_from<T, IGetViewExposer>
+struct ItemGridViewExposerHolder final : CellHolder {
+  void CollectViews() override {
+    Exposer = root->template Get<T>();
+    CellHolder::CollectViews();
+  }
+  Node& GetViews() override { return Exposer->Views(); }
+
   Ref<T> Exposer;
 };
 
@@ -18,12 +26,16 @@ class AsyncGrid : public RecyclingGrid {
  public:
   using UpdateFunc = UpdateItemViewFromItemModelAsyncFunc<TItemViewExposer, TItemModel, TUpdateConfig>;
 
+ protected:
+  using Cell = ItemGridViewExposerHolder<TItemViewExposer>;
+
+  ViewUpdates cancellationTokens;
+
+ public:
   /// One for each cell.
   std::vector<TItemModel> Data;
 
  protected:
-  using Cell = ItemGridViewExposerHolder<TItemViewExposer>;
-
   void StartUpdate(Cell& cell, TUpdateConfig config, CancellationToken token) {
     const int index = cell.ItemIndex;
     (*updateItemViewFromItemModelAsyncFunc)(index, cell.Exposer, Data.at(index), std::move(config), token)
@@ -32,23 +44,21 @@ class AsyncGrid : public RecyclingGrid {
   void OnEnabled() override { StartUp(); }
   void OnDestroyed() override { cancellationTokens.CancelAll(); }
 
-  ViewUpdates cancellationTokens;
   Inject<UpdateFunc> updateItemViewFromItemModelAsyncFunc;
 
  private:
-  std::unique_ptr<ViewHolder> CreateCell(Node& root) override {
-    auto cell = std::make_unique<Cell>();
-    cell->Exposer = root.Get<TItemViewExposer>();
-    return cell;
-  }
-  void ReleaseCell(ViewHolder& cell) override { cancellationTokens.Cancel(cell); }
+  std::unique_ptr<CellHolder> CreateCell() override { return std::make_unique<Cell>(); }
+  void ReleaseCell(CellHolder& cell) override { cancellationTokens.Cancel(cell); }
 };
 
 /// Shows its last models from the start each time that it is enabled. Its cells' views are filled from its own context
 /// as each is made (`IInjectable`).
 template <class TItemViewExposer, class TItemModel, class TUpdateConfig>
-  requires std::derived_from<TItemViewExposer, IInjectable>
+  requires std::derived_from<TItemViewExposer, IInjectable> && std::derived_from<TItemViewExposer, IGetViewExposer>
 class GridItemAsyncList : public AsyncGrid<TItemViewExposer, TItemModel, TUpdateConfig> {
+  /// The last models given, shown at each enabling.
+  std::vector<TItemModel> tempItemsModels_;
+
  public:
   virtual void RepopulateList(std::vector<TItemModel> listItemsInfos) {
     tempItemsModels_ = std::move(listItemsInfos);
@@ -61,12 +71,11 @@ class GridItemAsyncList : public AsyncGrid<TItemViewExposer, TItemModel, TUpdate
     this->ResetCells(std::ssize(this->Data), false, true);
     if (!this->Data.empty()) this->ScrollToRow(0, 1, 1);
   }
-  /// After a change made in `Data`.
-  void Refresh(bool keepVelocity = true) {
-    this->ResetCells(std::ssize(this->Data), freezeContentEndEdgeOnCountChange, keepVelocity);
+  /// As many cells as `Data` has; whether the end stays in place is the grid's own choice.
+  void Refresh(bool keepEnd, bool keepVelocity) override {
+    this->SetCellCount(std::ssize(this->Data));
+    RecyclingGrid::Refresh(freezeContentEndEdgeOnCountChange, keepVelocity);
   }
-
-  bool freezeContentEndEdgeOnCountChange = false;
 
  protected:
   using Cell = ItemGridViewExposerHolder<TItemViewExposer>;
@@ -82,16 +91,17 @@ class GridItemAsyncList : public AsyncGrid<TItemViewExposer, TItemModel, TUpdate
   /// Handed to each cell's view as it is made.
   Inject<Container> diContainer;
 
+ public:
+  bool freezeContentEndEdgeOnCountChange = false;
+
  private:
-  void OnCellViewCreated(ViewHolder& cell, RowHolder& row) override {
+  void OnCellViewCreated(CellHolder& cell, RowHolder& row) override {
     RecyclingGrid::OnCellViewCreated(cell, row);
     static_cast<Cell&>(cell).Exposer->Inject(*diContainer);
   }
-  void BindCell(ViewHolder& cell) override {
+  void BindCell(CellHolder& cell) override {
     CallUpdateViewFunction(static_cast<Cell&>(cell), this->cancellationTokens.Restart(cell));
   }
-
-  std::vector<TItemModel> tempItemsModels_;
 };
 
 enum class CellKind {
@@ -106,6 +116,8 @@ enum class CellKind {
 struct CategoryCell {
   /// An index into the categories.
   int category = 0;
+  /// Its place among the grid's cells.
+  int id = 0;
   CellKind kind = CellKind::Real;
 };
 
@@ -166,6 +178,14 @@ struct GridCategoriesParams {
 template <class TItemViewExposer, class TCategoryViewExposer, class TCellModel, class TCategoryModel,
           class TPopulateConfig, class TUpdateConfig>
 class GridCategorieItemAsyncList : public AsyncGrid<TItemViewExposer, TCellModel, TUpdateConfig> {
+ protected:
+  using Cell = ItemGridViewExposerHolder<TItemViewExposer>;
+  using Row = ItemCategoryGridViewExposerHolder<TItemViewExposer, TCategoryModel, TCategoryViewExposer>;
+
+  /// After the row's cells are bound: shows or clears its header.
+  virtual void CallUpdateViewFunction(Row& row) = 0;
+  virtual void CallUpdateCellViewFunction(Cell& cell, CancellationToken token) = 0;
+
  public:
   virtual void ResetData(std::vector<TCategoryModel> categories, TPopulateConfig config = {}) {
     popuplateConfig = std::move(config);
@@ -176,7 +196,7 @@ class GridCategorieItemAsyncList : public AsyncGrid<TItemViewExposer, TCellModel
     cells.clear();
     for (int category = 0; category < std::ssize(Categories); ++category) {
       const auto add = [&](TCellModel cell, CellKind kind) {
-        static_cast<CategoryCell&>(cell) = {category, kind};
+        static_cast<CategoryCell&>(cell) = {category, static_cast<int>(cells.size()), kind};
         cells.push_back(std::move(cell));
       };
       for (int i = 0; i < perRow; ++i) add({}, CellKind::Separator);
@@ -197,18 +217,19 @@ class GridCategorieItemAsyncList : public AsyncGrid<TItemViewExposer, TCellModel
                      normalizedPositionOfItemPivotToUse, onProgress, onDone, overrideAnyCurrentScrollingAnimation);
   }
 
+  /// As many cells as `Data` has, the end never kept in place.
+  void Refresh(bool, bool keepVelocity) override {
+    this->SetCellCount(std::ssize(this->Data));
+    RecyclingGrid::Refresh(false, keepVelocity);
+  }
+
   GridCategoriesParams params;
-  std::vector<TCategoryModel> Categories;
 
  protected:
-  using Cell = ItemGridViewExposerHolder<TItemViewExposer>;
-  using Row = ItemCategoryGridViewExposerHolder<TItemViewExposer, TCategoryModel, TCategoryViewExposer>;
-
-  /// After the row's cells are bound: shows or clears its header.
-  virtual void CallUpdateViewFunction(Row& row) = 0;
-  virtual void CallUpdateCellViewFunction(Cell& cell, CancellationToken token) = 0;
-
   TPopulateConfig popuplateConfig{};
+
+ public:
+  std::vector<TCategoryModel> Categories;
 
  private:
   std::unique_ptr<RowHolder> CreateRow() override {
@@ -223,10 +244,11 @@ class GridCategorieItemAsyncList : public AsyncGrid<TItemViewExposer, TCellModel
     RecyclingGrid::BindView(row);
     CallUpdateViewFunction(static_cast<Row&>(row));
   }
-  void BindCell(ViewHolder& cell) override {
+  void BindCell(CellHolder& cell) override {
     CallUpdateCellViewFunction(static_cast<Cell&>(cell), this->cancellationTokens.Restart(cell));
   }
   void OnWindowResized() override {
+    RecyclingGrid::OnWindowResized();
     // Before its first data the grid has nothing to reflow, and must not pass for filled.
     if (this->IsFilled() && lastKnownNumberOfCellsPerGroup_ != this->CellsPerRow()) {
       ResetData(Categories, popuplateConfig);

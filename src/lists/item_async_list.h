@@ -79,7 +79,7 @@ template <class T>
 class ItemAsyncDataHelper {
  public:
   ItemAsyncDataHelper(RecyclingList& iAdapter, bool isAdapterReady, bool keepVelocityOnCountChange = true)
-      : KeepVelocityOnCountChange(keepVelocityOnCountChange), adapter_(iAdapter) {
+      : Adapter(iAdapter), KeepVelocityOnCountChange(keepVelocityOnCountChange) {
     SetAdapterReady(isAdapterReady);
     wasAdapterReady_ = isAdapterReady;
   }
@@ -102,16 +102,21 @@ class ItemAsyncDataHelper {
     NotifyListChangedExternally(freezeEndEdge);
   }
   void NotifyListChangedExternally(bool freezeEndEdge = false) {
-    if (isAdapterReady_) adapter_.ResetRows(Count(), freezeEndEdge, KeepVelocityOnCountChange);
+    if (isAdapterReady_) Adapter.ResetRows(Count(), freezeEndEdge, KeepVelocityOnCountChange);
   }
 
+  /// The list that shows these models.
+  RecyclingList& Adapter;
+
+ private:
+  /// The models, the helper's own.
+  std::vector<T> DataList;
+
+ public:
   bool KeepVelocityOnCountChange;
 
  private:
-  RecyclingList& adapter_;
-  /// The models, the helper's own.
-  std::vector<T> DataList;
-  bool isAdapterReady_ = false, wasAdapterReady_ = false;
+  bool wasAdapterReady_ = false, isAdapterReady_ = false;
 };
 
 template <class T>
@@ -144,23 +149,19 @@ class ItemAsyncList : public RecyclingList {
   void RepopulateList(std::vector<TItemModel> listItemsInfos, TPopulateConfig config = {}) {
     PrepareRepopulateListConfig(config, listItemsInfos);
     cancellationTokens_.CancelAll();
-    Data.List() = std::move(listItemsInfos);
     MarkFilled();
-    RefreshList();
+    const bool shown = RewindForRows(!listItemsInfos.empty());
+    Data.ResetItems(std::move(listItemsInfos), false);
+    ShowFromFirst(shown);
   }
   /// Shows the models from the first.
   void RefreshList() { InitializeCollection(); }
   /// Binds the rows in sight again from the first, to the views in the order in which they were made: a list given as
   /// many models as before shows them in the views that first showed them.
   void InitializeCollection() {
-    const bool shown = Data.IsAdapterReady() && Data.Count() > 0;
-    if (shown) {
-      StopMovement();
-      if (content->AnchoredPosition() != Vec2{}) content->SetAnchoredPosition({});
-    }
-    Data.NotifyListChangedExternally();
-    if (shown) ScrollToRow(0, 1, 1);
-    TellInitialized();
+    const bool shown = RewindForRows(Data.Count() > 0);
+    Data.NotifyListChangedExternally(false);
+    ShowFromFirst(shown);
   }
   void UpdateItemModel(TItemModel model, int index, bool refreshImmediate) {
     Data.List().at(index) = std::move(model);
@@ -224,8 +225,6 @@ class ItemAsyncList : public RecyclingList {
   /// While set, the views in sight keep their rows as the list scrolls, and the rows that come in show nothing.
   void SetIgnoreRepositionning(bool ignore) { ignoreRepositionning_ = ignore; }
 
-  ItemAsyncDataHelper<TItemModel> Data{*this, false};
-
   // What the list tells of its views, for the scene to hook to.
 
   /// A view that the content's movement brings in at the first end, or at the last, for another row.
@@ -275,6 +274,9 @@ class ItemAsyncList : public RecyclingList {
   Inject<RepresentationFunc> isTemplateRepresentationOfModelFunc;
   Inject<UpdateFunc> updateItemViewFromItemModelAsyncFunc;
 
+ public:
+  ItemAsyncDataHelper<TItemModel> Data{*this, false};
+
  private:
   std::unique_ptr<ViewHolder> CreateView(int row) override {
     auto view = std::make_unique<Holder>();
@@ -306,6 +308,19 @@ class ItemAsyncList : public RecyclingList {
     MarkFilled();
     const int firstInSight = VisibleViews().empty() ? 0 : VisibleViews().front()->ItemIndex;
     OnItemAddedAtPosition.Invoke(Data.Count() - 1 - firstInSight);
+  }
+  /// Before the models are handed to the list: a list that is to show rows stops, back at its first place.
+  bool RewindForRows(bool hasRows) {
+    const bool shown = Data.IsAdapterReady() && hasRows;
+    if (shown) {
+      StopMovement();
+      if (content->AnchoredPosition() != Vec2{}) content->SetAnchoredPosition({});
+    }
+    return shown;
+  }
+  void ShowFromFirst(bool shown) {
+    if (shown) ScrollToRow(0, 1, 1);
+    TellInitialized();
   }
   void TellInitialized() {
     if (!Data.IsAdapterReady()) return;

@@ -12,6 +12,8 @@ void RecyclingGrid::ResetCells(int count, bool keepEnd, bool keepVelocity) {
   ResetRows((count + builtPerRow_ - 1) / builtPerRow_, keepEnd, keepVelocity);
 }
 
+void RecyclingGrid::Refresh(bool keepEnd, bool keepVelocity) { ResetCells(cellCount_, keepEnd, keepVelocity); }
+
 std::unique_ptr<RowHolder> RecyclingGrid::CreateRow() {
   auto row = std::make_unique<RowHolder>();
   row->root = Panel().AddChild("Row", TopBand(rowHeight));
@@ -22,14 +24,15 @@ std::unique_ptr<ViewHolder> RecyclingGrid::CreateView(int) {
   auto row = CreateRow();
   for (int i = 0; i < builtPerRow_; ++i) {
     Node& root = Instantiate([&]() -> Node& { return cellTemplate(*row->root); });
-    ViewHolder& cell = *row->cells.emplace_back(CreateCell(root));
+    CellHolder& cell = *row->cells.emplace_back(CreateCell());
     cell.root = root;
+    cell.CollectViews();
     OnCellViewCreated(cell, *row);
   }
   return row;
 }
 
-void RecyclingGrid::OnCellViewCreated(ViewHolder& cell, RowHolder& row) {
+void RecyclingGrid::OnCellViewCreated(CellHolder& cell, RowHolder& row) {
   const float column = static_cast<float>(std::ssize(row.cells) - 1) - static_cast<float>(builtPerRow_ - 1) / 2.f;
   cell.root->SetPlacement(Centered({column * (cellWidth + spacing), 0}, {cellWidth, rowHeight}));
 }
@@ -37,7 +40,7 @@ void RecyclingGrid::OnCellViewCreated(ViewHolder& cell, RowHolder& row) {
 void RecyclingGrid::BindView(ViewHolder& row) {
   int index = row.ItemIndex * builtPerRow_;
   for (const auto& cell : static_cast<RowHolder&>(row).cells) {
-    cell->root->SetActive(index < cellCount_);
+    cell->views->SetActive(index < cellCount_);
     if (index >= cellCount_) continue;
     cell->ItemIndex = index++;
     BindCell(*cell);
@@ -52,7 +55,7 @@ void RecyclingGrid::ReleaseView(ViewHolder& row) {
 }
 
 void RecyclingGrid::OnWindowResized() {
-  if (builtPerRow_ != CellsPerRow()) ResetCells(cellCount_, false, true);
+  if (builtPerRow_ != CellsPerRow()) Refresh(false, true);
 }
 
 }  // namespace zedivi::lists

@@ -4,16 +4,32 @@
 
 namespace zedivi::lists {
 
+/// One cell of a row. What it shows lies in its views, which the grid hides while the cell has no model.
+struct CellHolder : ViewHolder {
+  /// Once its root is made.
+  virtual void CollectViews() { views = GetViews(); }
+  /// The node that holds what the cell shows: its root, unless the cell says otherwise.
+  virtual Node& GetViews() { return *root; }
+
+  Ref<Node> views;
+};
+
 struct RowHolder : ViewHolder {
   /// All of them, shown or not.
-  std::vector<std::unique_ptr<ViewHolder>> cells;
+  std::vector<std::unique_ptr<CellHolder>> cells;
 };
 
 /// A recycling list whose rows hold as many cells as fit, centred.
 class RecyclingGrid : public RecyclingList {
  public:
   int CellsPerRow() const;
+  /// Shows `count` cells.
   void ResetCells(int count, bool keepEnd, bool keepVelocity);
+  /// The count of cells that the next refresh shows.
+  void SetCellCount(int count) { cellCount_ = count; }
+  /// Lays the cells out again, as many as its count; the grid does so itself when the window's width changes how many
+  /// fit in a row.
+  virtual void Refresh(bool keepEnd, bool keepVelocity);
 
   ViewTemplate cellTemplate;
   /// A cell is `rowHeight` high.
@@ -21,11 +37,12 @@ class RecyclingGrid : public RecyclingList {
 
  protected:
   virtual std::unique_ptr<RowHolder> CreateRow();
-  virtual std::unique_ptr<ViewHolder> CreateCell(Node& root) = 0;
+  /// The holder of a cell about to be made; the grid gives it its root, then has it collect its views.
+  virtual std::unique_ptr<CellHolder> CreateCell() = 0;
   /// After a cell's view is made, the last of its row so far: places it in its row.
-  virtual void OnCellViewCreated(ViewHolder& cell, RowHolder& row);
-  virtual void BindCell(ViewHolder& cell) = 0;
-  virtual void ReleaseCell(ViewHolder& cell) = 0;
+  virtual void OnCellViewCreated(CellHolder& cell, RowHolder& row);
+  virtual void BindCell(CellHolder& cell) = 0;
+  virtual void ReleaseCell(CellHolder& cell) = 0;
 
   void BindView(ViewHolder& row) override;
   void OnWindowResized() override;

@@ -18,8 +18,9 @@ namespace {
 using namespace ui;
 using testing::ElementsAre;
 
-struct Tile final : Component, IExposeTransform, IGetRootRectTransform, IInjectable {
+struct Tile final : Component, IExposeTransform, IGetRootRectTransform, IGetViewExposer, IInjectable {
   Node& RootRectTransform() const override { return GetNode(); }
+  Node& Views() const override { return GetNode(); }
   void Inject(Container& context) override { FillInjections(context); }
   void Show(const char* kind, int number) { label->SetText(fmt::format("{} {}", kind, number)); }
 
@@ -350,6 +351,54 @@ TEST_F(ListGallery, TheEmptyStateShowsWhileAListGivenItsModelsHasNone) {
   EXPECT_EQ(empties(), 0);
 }
 
+/// A dismissing list whose own sequence notes the frame in which the base's sequence has ended.
+struct TimedDismiss final : ADismissScript<Tile> {
+  Task<> DismissRoutine(Ref<Tile> tile) override {
+    co_await ADismissScript::DismissRoutine(tile);
+    endedAt = FrameCount();
+  }
+
+  int64_t endedAt = -1;
+};
+
+using WaitingList = UiTest;
+
+// A dismiss ends a frame after it has freed the list, and the additions that waited for a hidden list come out of
+// their queue one a frame.
+TEST_F(WaitingList, ADismissEndsAFrameAfterTheListIsFreeAndWaitingAdditionsComeOneAFrame) {
+  Ref<Node> window;
+  Ref<TimedDismiss> views;
+  Ref<Gifts> gifts;
+  Open([&](Node& scene) {
+    const ListShape down{.pitch = 64, .views = 4};
+    const auto inbox = AssembleList<TimedDismiss, Gifts>(scene, "Gifts", TopLeft({}, {210, 256}), down, BuildTile);
+    window = inbox.frame.window;
+    views = inbox.views;
+    gifts = inbox.models;
+    for (const int number : Numbers(6)) gifts->Items.push_back(std::make_shared<int>(number));
+  });
+  Frames(2);
+
+  int64_t freedAt = -1;
+  views->OnDismissedAtPosition.Connect(*views, [&](Tile&, int) { freedAt = FrameCount(); });
+  views->Dismiss(*views->items[3]);
+  Frames(2);
+  ASSERT_NE(freedAt, -1);
+  EXPECT_EQ(views->endedAt, freedAt + 1);
+
+  // Both lie past the views, so each only converts the last view again.
+  window->SetActive(false);
+  gifts->AddRangeItem({std::make_shared<int>(10), std::make_shared<int>(11)});
+  window->SetActive(true);
+  std::vector<int> conversions;
+  for (int frame = 0; frame < 3; ++frame) {
+    const int before = gifts->conversions;
+    Frames(1);
+    conversions.push_back(gifts->conversions - before);
+  }
+  EXPECT_THAT(conversions, ElementsAre(1, 1, 0));
+}
+
 using ListInput = UiTest;
 
 /// A strip that builds its own views, on a window that starts hidden.
@@ -480,6 +529,16 @@ TEST_F(ListInput, TheCarouselTurnsByDragAndByItsDots) {
   player.Tap("Dot3");
   RunFor(2s);
   EXPECT_NEAR(carousel->Position().x, 1, 1e-4);
+
+  // A glide goes on from wherever the content stands, even if something else has moved it meanwhile.
+  carousel->GoToIndex(0);
+  Frames(2);
+  ASSERT_GT(carousel->Position().x, 0.2f);
+  carousel->SetHorizontalPosition(0.1f);
+  Frames(1);
+  EXPECT_LT(carousel->Position().x, 0.1f);
+  RunFor(2s);
+  EXPECT_NEAR(carousel->Position().x, 0, 1e-4);
 }
 
 // A carousel with a scroll bar: a drag of the bar starts a move and lands on the page nearest its end, where a drag of

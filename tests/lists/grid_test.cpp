@@ -15,7 +15,8 @@ struct Part final : Component {
   engine::Inject<Marker> marker;
 };
 
-struct Face final : Component, IInjectable {
+struct Face final : Component, IGetViewExposer, IInjectable {
+  Node& Views() const override { return *views; }
   void Inject(Container& context) override {
     FillInjections(context);
     part->FillInjections(context);
@@ -23,6 +24,7 @@ struct Face final : Component, IInjectable {
   }
 
   Ref<Part> part;
+  Ref<Node> views;
   Ref<Text> label;
   std::vector<Vec2> sizesWhenInjected;
 };
@@ -36,7 +38,8 @@ Node& BuildFace(Node& parent) {
   auto& face = root.Add<Face>();
   face.part = root.Add<Part>();
   face.part->DeferInjection();
-  face.label = ui::Label(root, "Label", "", ui::theme::kName);
+  face.views = root.AddChild("Views", Stretch());
+  face.label = ui::Label(*face.views, "Label", "", ui::theme::kName);
   return root;
 }
 
@@ -93,6 +96,27 @@ TEST_F(GridTest, EveryCellsViewIsInjectedOnceOnceItIsPlacedInItsRow) {
   Frames(2);
   EXPECT_GT(Made().size(), first) << "a wider grid makes its rows again, of four";
   injectedOnce();
+}
+
+// Past the last model a cell hides what it shows and keeps its root. A grid that keeps its end in place keeps it as a
+// narrower window makes its rows again.
+TEST_F(GridTest, AnEmptyCellHidesItsViewsAndAGridThatKeepsItsEndKeepsItAsTheRowsChange) {
+  faces->ScrollToRow(13, 1, 1);
+  Frames(2);
+  const auto* last = static_cast<const RowHolder*>(faces->ViewOf(13));
+  ASSERT_NE(last, nullptr);
+  ASSERT_EQ(last->cells.size(), 3u) << "three to a row, the last row holding face 39 alone";
+  EXPECT_TRUE(last->cells[0]->views->IsActiveSelf());
+  for (size_t cell = 1; cell < 3; ++cell) {
+    EXPECT_TRUE(last->cells[cell]->root->IsActiveSelf());
+    EXPECT_FALSE(last->cells[cell]->views->IsActiveSelf());
+  }
+
+  faces->freezeContentEndEdgeOnCountChange = true;
+  faces->GetNode().SetSize({220, 200});
+  Frames(2);
+  EXPECT_EQ(faces->RowCount(), 20) << "two to a row";
+  EXPECT_TRUE(player.Sees("Face 39"));
 }
 
 }  // namespace

@@ -105,8 +105,10 @@ class CanvasUserClubJoinHistoryController final : public AbstractController {
 };
 
 /// One membership: when it began and ended, the club, and the last role held there.
-class UserClubJoinHistoryItemExposer final : public Component {
+class UserClubJoinHistoryItemExposer final : public Component, public lists::IGetRootRectTransform {
  public:
+  /// The exposer sits on the row's root.
+  Node& RootRectTransform() const override { return GetNode(); }
   void SetUserClubJoinHistoryItem(const IUserClubJoinHistoryItem& item, int index);
 
   Ref<Text> joinDateText, leaveDateText, clubNameText, userRoleText;

@@ -18,9 +18,14 @@ class ScrollBar : public Component, public IPressHandler, public IDragHandler {
   void Show(float value, float handleShare);
 
   void OnPointerDown(const PointerEvent& event) override;
+  void OnPointerClick(const PointerEvent& event) override { onClick.Invoke(event); }
+  void OnBeginDrag(const PointerEvent& event) override { onBeginDrag.Invoke(event); }
   void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override { onEndDrag.Invoke(event); }
 
   Event<float> onValueChanged;
+  /// For what moves with the bar: how the player handles it.
+  Event<PointerEvent> onBeginDrag, onEndDrag, onClick;
   /// A stretched node: the bar sets its anchors along the track.
   Ref<Node> handle;
   float minHandleLength = 32;

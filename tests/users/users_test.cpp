@@ -320,8 +320,13 @@ TEST_F(Users, AnEntryFetchedAgainWhileItLoadsStartsAgain) {
 
 TEST_F(Users, EvictionSparesThePlayerAndThePicturesThatGoAreFreed) {
   LoadCatalogs();
-  const auto mine = Await(avatars->GetUserAvatarTask(me.Uid(), {}));
   const auto custom = Await(avatars->GetUserAvatarTask("1001", {}));
+  // The player wears the same avatar and frame, which stay as long as an entry holds them.
+  me.pictureType = PictureType::Avatar;
+  me.avatarId = std::string(custom->AvatarId.View());
+  me.frameId = custom->FrameId;
+  const auto mine = Await(avatars->GetUserAvatarTask(me.Uid(), {}));
+  ASSERT_EQ(std::pair(mine->Avatar, mine->Frame), std::pair(custom->Avatar, custom->Frame));
   const Sprite shown[] = {custom->Avatar, custom->Frame, Await(avatars->GetUserAvatarTask("1002", {}))->Avatar};
   std::vector<std::string> dropped;
   Scenes().Project().Resolve<IAvatarSpriteInfoStream>().Subscribe(owner, [&](const AvatarSpriteInfoPtr& entry) {
@@ -334,6 +339,7 @@ TEST_F(Users, EvictionSparesThePlayerAndThePicturesThatGoAreFreed) {
 
   EXPECT_THAT(dropped, ElementsAre("1001", "1002"));
   EXPECT_EQ(avatars->GetUserAvatarInfo(me.Uid()), mine);
+  EXPECT_TRUE(mine->Avatar && mine->Frame);
   const Sprite downloaded = avatars->GetUserAvatarInfo(last)->Avatar;
   ASSERT_TRUE(downloaded);
   dropped.clear();

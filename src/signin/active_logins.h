@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/di/inject.h"
+#include "foundation/streams/sign_in_contracts.h"
 #include "signin/change_login.h"
 #include "signin/sign_in_records.h"
 
@@ -32,17 +33,6 @@ struct LoginTypePrefHelper {
   static LoginType Get();
   static void Set(LoginType loginType);
   static void Delete();
-};
-
-/// Which player last signed in on this device with each kind. None of these saves the preferences.
-struct IActiveLoginsService {
-  virtual ~IActiveLoginsService() = default;
-
-  virtual bool HasLoginType(LoginType loginType, const std::string& uid) const = 0;
-  virtual void AddLoginType(LoginType loginType, const std::string& uid) = 0;
-  /// Gives the kind to fall back on.
-  virtual LoginType DeleteLoginType(LoginType loginType, const std::string& uid) = 0;
-  virtual void DeleteAllLoginTypes() = 0;
 };
 
 class ActiveLoginsService final : public Implements<IActiveLoginsService> {

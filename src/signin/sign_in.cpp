@@ -32,21 +32,16 @@ namespace zedivi::signin {
 namespace {
 
 /// What the services below the sign-in may know of the partners.
-class PartnerAccess final : public Implements<IPartnerCredentials, users::IFacebookPictureAccess> {
-  std::string FacebookAccessToken() const override { return AccessToken().value_or(""); }
+class PartnerAccess final : public Implements<IPartnerCredentials> {
+  std::string FacebookAccessToken() const override {
+    return facebook_->CurrentFacebookStatus().AccessToken.value_or("");
+  }
   std::string GoogleToken() const override { return google_->GetGoogleToken(); }
   signin::AppleAuthenticationData GetAppleAuthData() const override { return gameCenter_->GetAppleAuthData(); }
-
-  std::string GraphApiVersion() const override { return sdk::Kit<sdk::IFacebook>().GraphApiVersion(); }
-  std::optional<std::string> AccessToken() const override { return facebook_->CurrentFacebookStatus().AccessToken; }
-  bool HasFacebookLogin(const std::string& uid) const override {
-    return activeLogins_->HasLoginType(LoginType::Facebook, uid);
-  }
 
   Inject<FacebookWrapperAPI> facebook_;
   Inject<GoogleWrapperAPI> google_;
   Inject<GameCenterAuthentication> gameCenter_;
-  Inject<IActiveLoginsService> activeLogins_;
 };
 
 /// The partner's name when this device cannot sign in with it.

@@ -169,7 +169,7 @@ Task<> UsersInformationController::RequestUsers(std::vector<std::string> toReque
   const auto body =
       WriteJson(UserInformationRequest{web::UserToken(), toRequest, pictureSize, pictureSize, web::kPlatform});
   const auto read = web::Read<UsersInformationJsonAnswer>(
-      co_await PostRequest(kGetUsersInformation, body, MaxRequestBeforeFailure, token));
+      co_await PostRequest(kGetUsersInformation.Url(), ToBytes(body), MaxRequestBeforeFailure, token));
   for (const auto& uid : toRequest) uidPendingRequest_.erase(uid);
   if (token.IsCancellationRequested()) co_return;
 
@@ -203,14 +203,15 @@ std::vector<UserInformationPtr> UsersInformationController::ForceInfoReceiveOnEr
 
 Task<Result<void>> UsersInformationController::UpdateAvatarId(std::string newPictureId, CancellationToken token) {
   const auto body = WriteJson(UpdateAvatarIdRequest{web::UserToken(), newPictureId});
-  co_return co_await UpdateOwnPicture(PostRequest(kUpdateAvatar, body, MaxRequestBeforeFailure, token),
+  co_return co_await UpdateOwnPicture(PostRequest(kUpdateAvatar.Url(), ToBytes(body), MaxRequestBeforeFailure, token),
                                       PictureType::Avatar, newPictureId, token);
 }
 
 Task<Result<void>> UsersInformationController::UpdatePictureType(PictureType newPictureType, CancellationToken token) {
   const auto body = WriteJson(UpdatePictureTypeRequest{web::UserToken(), newPictureType});
-  co_return co_await UpdateOwnPicture(PostRequest(kUpdatePictureType, body, MaxRequestBeforeFailure, token),
-                                      PictureType::PictureUrl, {}, token);
+  co_return co_await UpdateOwnPicture(
+      PostRequest(kUpdatePictureType.Url(), ToBytes(body), MaxRequestBeforeFailure, token), PictureType::PictureUrl, {},
+      token);
 }
 
 // The answer's text is not read.
@@ -230,8 +231,9 @@ Task<Result<UpdateUserNicknameResponseCode>> UsersInformationController::UpdateU
   using Outcome = Result<UpdateUserNicknameResponseCode>;
   const auto body = WriteJson(web::UpdateUserNicknameRequest{web::Signed(), newWantedNickname});
   // One try: a second would take the nickname again.
-  const auto answer = web::Read<UpdateUserNicknameAnswerJson>(co_await PostRequest(kUpdateUserNickname, body, 1, token))
-                          .LogIfException();
+  const auto answer =
+      web::Read<UpdateUserNicknameAnswerJson>(co_await PostRequest(kUpdateUserNickname.Url(), ToBytes(body), 1, token))
+          .LogIfException();
   if (answer.IsErr()) co_return Outcome::Err(answer.Error());
 
   const UserInformationPtr me = userInformation_.Find(config_->GetString(PersistentData::UidKey));
@@ -256,7 +258,7 @@ Task<Result<PlayerProfile>> UsersInformationController::GetUserProfile(std::stri
   if (id.IsErr()) co_return Result<PlayerProfile>::Err(id.Error());
   const auto body = web::FormBody(R"({{ userToken:"{userToken}",uid:{uid}, platform:{platform} }})",
                                   UserProfileRequest{web::UserToken(), id.Value(), web::kPlatform});
-  const auto answer = co_await PostRequest(kGetUserProfile, body, 3, token);
+  const auto answer = co_await PostRequest(kGetUserProfile.Url(), ToBytes(body), 3, token);
   co_return Attempt([&] {
     PlayerProfile profile{.UserUid = userId, .Error = answer.IsErr()};
     if (answer.IsOk()) ReadJsonInto(answer.Value(), profile);
@@ -264,9 +266,9 @@ Task<Result<PlayerProfile>> UsersInformationController::GetUserProfile(std::stri
   });
 }
 
-Task<Result<std::string>> UsersInformationController::PostRequest(web::Endpoint url, std::string_view data, int nbTry,
+Task<Result<std::string>> UsersInformationController::PostRequest(std::string url, std::vector<uint8_t> data, int nbTry,
                                                                   CancellationToken token) {
-  return taskWWWService->Post(url, data, nbTry, std::move(token));
+  return taskWWWService->Post(std::move(url), web::JsonHeader(), std::move(data), nbTry, std::move(token));
 }
 
 }  // namespace zedivi::users

@@ -8,7 +8,8 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
 #include "users/users_information_service.h"
-#include "web/client.h"
+#include "web/endpoints.h"
+#include "web/transport/task_http.h"
 
 namespace zedivi::users {
 
@@ -54,12 +55,12 @@ class UsersInformationController final
   Task<Result<void>> UpdateOwnPicture(Task<Result<std::string>> call, PictureType type, std::string avatarId,
                                       CancellationToken token);
   /// The answer's text, or the error once the tries are spent.
-  Task<Result<std::string>> PostRequest(web::Endpoint url, std::string_view data, int nbTry, CancellationToken token);
+  Task<Result<std::string>> PostRequest(std::string url, std::vector<uint8_t> data, int nbTry, CancellationToken token);
   UserInformationPtr CachedOrNew(const std::string& uid);
   std::string ShownName(std::string name, const std::string& uid) const;
 
   Inject<AbstractConfigAsset> config_;
-  Inject<web::TaskClient> taskWWWService;
+  Inject<web::ITaskWWWService> taskWWWService;
   UserInformationCache userInformation_;
   Subject<UserInformationPtr> singleUserInformationUpdated_;
   /// The users to ask for, the latest asked last: a screen asks for the rows that it shows as it shows them, so

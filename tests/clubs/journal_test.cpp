@@ -4,6 +4,7 @@
 #include "standin/stand_in.h"
 #include "standin/world.h"
 #include "support/engine_test.h"
+#include "support/stub_partners.h"
 #include "users/users_installer.h"
 #include "web/web_installer.h"
 
@@ -29,6 +30,7 @@ struct DiaryVisitor : EngineTest {
       Container& context = root.Context();
       context.BindInstance(config);
       web::WebInstaller::InstallBindings(context);
+      context.Bind<StubPartners>().WithoutSelf();
       users::UsersDataInstaller::InstallBindings(context);
       context.Bind<Requests>();
       for (const char* id : {kSpriteClubBooster, kSpriteClubLicence, kSpriteClubChange, kSpriteClubPeriod}) {

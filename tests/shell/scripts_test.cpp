@@ -10,6 +10,7 @@
 #include "shell/scene_hooks.h"
 #include "shell/scene_loaders.h"
 #include "support/engine_test.h"
+#include "support/stub_partners.h"
 #include "ui/popups/popup_config.h"
 #include "users/users_installer.h"
 #include "web/web_installer.h"
@@ -112,6 +113,7 @@ TEST_F(ShellScriptsTest, ASceneCanForgetThePlayersItKnew) {
   Scenes().BuildProject([](Node& root) {
     root.Context().BindInstance(MainConfig());
     web::WebInstaller::InstallBindings(root.Context());
+    root.Context().Bind<StubPartners>().WithoutSelf();
     users::UsersDataInstaller::InstallBindings(root.Context());
   });
   auto& players = Scenes().Project().Resolve<users::IUsersInformationService>();

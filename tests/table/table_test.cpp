@@ -7,6 +7,7 @@
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
 #include "game/chat.h"
+#include "support/stub_partners.h"
 #include "table/bidding/contract_history.h"
 #include "table/view_support.h"
 #include "users/settings.h"
@@ -28,6 +29,7 @@ TableTest::TableTest(Function<void(TableViews&)> more) {
     root.Context().BindInstance(MainConfig());
     shell::AssetsInstaller::InstallBindings(root.Context());
     web::WebInstaller::InstallBindings(root.Context());
+    root.Context().Bind<StubPartners>().WithoutSelf();
     users::UsersDataInstaller::InstallBindings(root.Context());
     EmojiInstaller::InstallBindings(root.Context());
   });

@@ -2,6 +2,7 @@
 #include "foundation/session/persistent_data.h"
 #include "social/records/gifts.h"
 #include "standin/stand_in.h"
+#include "support/stub_partners.h"
 #include "ui/popups/popup_drop_rate.h"
 #include "ui/popups/popup_purchase_frame.h"
 #include "ui/ui_test.h"
@@ -73,6 +74,7 @@ class SaveEmail : public UiTest {
     Scenes().BuildProject([](Node& project) {
       project.Context().BindInstance(MainConfig());
       web::WebInstaller::InstallBindings(project.Context());
+      project.Context().Bind<StubPartners>().WithoutSelf();
       users::UsersDataInstaller::InstallBindings(project.Context());
       project.Context().Bind<PersistentData>();
     });

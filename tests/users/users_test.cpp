@@ -14,6 +14,7 @@
 #include "standin/stand_in.h"
 #include "standin/world.h"
 #include "support/engine_test.h"
+#include "support/stub_partners.h"
 #include "users/avatars/catalog_records.h"
 #include "users/avatars/sprite_repositories.h"
 #include "users/avatars/users_avatar_service.h"
@@ -46,6 +47,7 @@ struct Users : EngineTest {
     config.SetBool("OnlineMode", true);
     Scenes().BuildProject([&](Node& root) {
       root.Context().BindInstance(config);
+      root.Context().BindInstance(partners).WithoutSelf();
       web::WebInstaller::InstallBindings(root.Context());
       UsersDataInstaller::InstallBindings(root.Context());
     });
@@ -66,6 +68,7 @@ struct Users : EngineTest {
     return account;
   }
 
+  StubPartners partners;
   standin::StandIn server{host};
   standin::World& world = server.Shared<standin::World>();
   standin::Account& me = world.SignUp("me");
@@ -315,23 +318,70 @@ TEST_F(Users, AnEntryFetchedAgainWhileItLoadsStartsAgain) {
   EXPECT_EQ(server.Calls(uid).size(), 2u);
 }
 
-TEST_F(Users, EvictionSparesThePlayerAndFreesNoPictureInUse) {
+TEST_F(Users, EvictionSparesThePlayerAndThePicturesThatGoAreFreed) {
   LoadCatalogs();
-  const auto mine = Await(avatars->GetUserAvatarTask(me.Uid(), {}));
   const auto custom = Await(avatars->GetUserAvatarTask("1001", {}));
+  // The player wears the same avatar and frame, which stay as long as an entry holds them.
+  me.pictureType = PictureType::Avatar;
+  me.avatarId = std::string(custom->AvatarId.View());
+  me.frameId = custom->FrameId;
+  const auto mine = Await(avatars->GetUserAvatarTask(me.Uid(), {}));
+  ASSERT_EQ(std::pair(mine->Avatar, mine->Frame), std::pair(custom->Avatar, custom->Frame));
   const Sprite shown[] = {custom->Avatar, custom->Frame, Await(avatars->GetUserAvatarTask("1002", {}))->Avatar};
   std::vector<std::string> dropped;
   Scenes().Project().Resolve<IAvatarSpriteInfoStream>().Subscribe(owner, [&](const AvatarSpriteInfoPtr& entry) {
     if (entry->PictureType == PictureType::Default) dropped.push_back(entry->Uid);
   });
 
-  for (int i = 0; i < 48; ++i) avatars->GetUserAvatar(WithPicture(png).Uid());
+  std::string last;
+  for (int i = 0; i < 48; ++i) avatars->GetUserAvatar(last = WithPicture(png).Uid());
   RunFor(2s);
 
   EXPECT_THAT(dropped, ElementsAre("1001", "1002"));
   EXPECT_EQ(avatars->GetUserAvatarInfo(me.Uid()), mine);
+  EXPECT_TRUE(mine->Avatar && mine->Frame);
+  const Sprite downloaded = avatars->GetUserAvatarInfo(last)->Avatar;
+  ASSERT_TRUE(downloaded);
+  dropped.clear();
   avatars->UnloadAllAvatar();
-  for (const Sprite& sprite : shown) EXPECT_FALSE(sprite.ReadPixels().bytes.empty());
+  EXPECT_TRUE(dropped.empty());
+  // The custom avatar and the frame go back to the catalogs, the downloaded picture is destroyed, the default stays.
+  for (const Sprite& sprite : shown) EXPECT_FALSE(sprite);
+  EXPECT_FALSE(downloaded);
+  EXPECT_TRUE(LoadSprite("avatars/default"));
+}
+
+// The player's own picture is tried at the server's address alone, unless the player signed in with Facebook here:
+// then with the session's token while it is open, and without.
+TEST_F(Users, ThePlayersOwnPictureIsAskedOfFacebookOnlyAfterAFacebookSignIn) {
+  me.pictureType = PictureType::PictureUrl;
+  me.pictureUrl = server.UrlOf("/own/none.png");
+  me.facebookId = "77";
+  struct Case {
+    bool signedInWithFacebook, sessionOpen;
+    std::vector<std::string> facebookQueries;
+  };
+  const Case cases[] = {
+      {false, true, {}},
+      {true, true, {"api=&id=77&width=180&height=180&access_token=tok"}},
+      {true, false, {"api=&id=77&width=180&height=180"}},
+  };
+  std::vector<std::string> queries;
+  server.OnCall("owl.png", [&](const standin::Call& call) {
+    queries.push_back(call.query);
+    return standin::Reply::OfBytes(png, "image/png");
+  });
+  for (const auto& [signedIn, open, expected] : cases) {
+    partners.facebookUids = signedIn ? std::set{me.Uid()} : std::set<std::string>{};
+    partners.session = {.IsLoggedIn = open, .AccessToken = "tok"};
+    avatars->UnloadAllAvatar();
+    server.ForgetCalls();
+    queries.clear();
+    const auto entry = Await(avatars->GetUserAvatarTask(me.Uid(), {}));
+    EXPECT_EQ(server.Calls("none.png").size(), 1u);
+    EXPECT_EQ(queries, expected) << signedIn << open;
+    EXPECT_EQ(entry->PictureType, expected.empty() ? PictureType::Default : PictureType::PictureUrl);
+  }
 }
 
 TEST_F(Users, AFullCacheDropsTheFirstThatCameInAndNeverTheOneComing) {

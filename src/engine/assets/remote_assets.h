@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/bundle.h"
 #include "engine/async/task.h"
@@ -64,6 +66,8 @@ class AssetHandle {
   void Release() { load_.reset(); }
 
  private:
+  friend class RemoteAssets;
+
   std::shared_ptr<asset_detail::AssetLoad> load_;
 };
 
@@ -83,7 +87,21 @@ class RemoteAssets final : public Lifetime {
   template <class T>
   AssetHandle<T> Load(std::string key);
 
+  /// The asset of a load that has succeeded, for a holder that keeps only the asset: the load stays until `Release`
+  /// has been given the asset once for each time that it was held. Throws unless the load has succeeded.
+  template <class T>
+  T Hold(const AssetHandle<T>& handle);
+  /// Gives back one hold of the asset; with the last share in its load the asset is released. An asset that is not
+  /// held is left alone.
+  template <class T>
+  void Release(const T& asset);
+
  private:
+  struct Held {
+    std::shared_ptr<asset_detail::AssetLoad> load;
+    std::string_view kind;
+  };
+
   struct Location {
     std::string url;
     BundleHash hash;
@@ -104,6 +122,7 @@ class RemoteAssets final : public Lifetime {
   std::map<std::string, Location> locations_;
   std::map<std::string, std::weak_ptr<asset_detail::BundleLoad>> bundles_;
   std::map<std::string, std::weak_ptr<asset_detail::AssetLoad>> assets_;
+  std::vector<Held> held_;
 };
 
 template <class T>
@@ -125,6 +144,24 @@ AssetHandle<T> RemoteAssets::Load(std::string key) {
     };
   }
   return AssetHandle<T>(Start(AssetType<T>::kKind, std::move(key), decode, findOwn));
+}
+
+template <class T>
+T RemoteAssets::Hold(const AssetHandle<T>& handle) {
+  T asset = handle.Value();
+  held_.push_back({handle.load_, AssetType<T>::kKind});
+  return asset;
+}
+
+template <class T>
+void RemoteAssets::Release(const T& asset) {
+  const auto held = std::ranges::find_if(held_, [&asset](const Held& hold) {
+    return hold.kind == AssetType<T>::kKind && *static_cast<const T*>(hold.load->asset.get()) == asset;
+  });
+  if (held == held_.end()) return;
+  // The load may take the asset's release with it: it goes once it has left the list.
+  const std::shared_ptr<asset_detail::AssetLoad> load = std::move(held->load);
+  held_.erase(held);
 }
 
 /// The application's remote assets.

@@ -3,6 +3,7 @@
 #include <exception>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "engine/core/function.h"
 #include "engine/core/subscription.h"
@@ -13,9 +14,17 @@ namespace core_detail {
 struct Scope;
 }
 
-/// What a wait throws when its token is cancelled.
+/// What a wait throws when its token is cancelled. An operation may say which of its waits it was.
 struct OperationCanceled : std::exception {
-  const char* what() const noexcept override { return "The operation was cancelled"; }
+  OperationCanceled() = default;
+  explicit OperationCanceled(std::string message) : message_(std::move(message)) {}
+
+  const char* what() const noexcept override {
+    return message_.empty() ? "The operation was cancelled" : message_.c_str();
+  }
+
+ private:
+  std::string message_;
 };
 
 bool IsCancellation(const std::exception_ptr& error);

@@ -1,10 +1,43 @@
 #pragma once
 
-// The sign-in's parts that the lobby's features ask for: they sit above the features, which cannot include the
-// sign-in itself.
+#include <optional>
+#include <string>
+
+// The sign-in's parts that the services and the lobby's features ask for: they sit above them, which cannot include
+// the sign-in itself.
 namespace zedivi::signin {
 
 enum class LoginType { Guest = 0, Facebook = 1, AppleGameCenter = 2, Google = 3, AppleSignIn = 4 };
+
+/// The Facebook session at one moment.
+struct FacebookStatus {
+  static FacebookStatus CreateFacebookStatus();
+  /// Says only whether there is a token.
+  std::string ToString() const;
+
+  bool IsInitialized = false;
+  bool IsLoggedIn = false;
+  std::optional<std::string> UserId;
+  std::optional<std::string> AccessToken;
+};
+
+/// What the services read of the sign-in's one way to Facebook's client.
+struct IFacebookWrapperAPI {
+  virtual ~IFacebookWrapperAPI() = default;
+
+  virtual FacebookStatus CurrentFacebookStatus() const = 0;
+};
+
+/// Which player last signed in on this device with each kind. None of these saves the preferences.
+struct IActiveLoginsService {
+  virtual ~IActiveLoginsService() = default;
+
+  virtual bool HasLoginType(LoginType loginType, const std::string& uid) const = 0;
+  virtual void AddLoginType(LoginType loginType, const std::string& uid) = 0;
+  /// Gives the kind to fall back on.
+  virtual LoginType DeleteLoginType(LoginType loginType, const std::string& uid) = 0;
+  virtual void DeleteAllLoginTypes() = 0;
+};
 
 /// Changes how the player signs in. Each operation restarts from the loading scene.
 struct IChangeLoginController {

@@ -5,22 +5,11 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/core/event.h"
+#include "foundation/streams/sign_in_contracts.h"
 #include "sdk/facebook.h"
 #include "web/web_callback.h"
 
 namespace zedivi::signin {
-
-/// The session at one moment.
-struct FacebookStatus {
-  static FacebookStatus CreateFacebookStatus();
-  /// Says only whether there is a token.
-  std::string ToString() const;
-
-  bool IsInitialized = false;
-  bool IsLoggedIn = false;
-  std::optional<std::string> UserId;
-  std::optional<std::string> AccessToken;
-};
 
 /// How an operation ended. The empty one means that there was nothing to do.
 struct FacebookAPIResult {

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/di/inject.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "signin/facebook/facebook_status.h"
@@ -19,7 +20,7 @@ enum class HTTPMethod { GET = 0, POST = 1, DELETE = 2 };
 enum class OGActionType { AskFor = 0, Send = 1 };
 
 /// The one way to Facebook's client, for the whole run. Failures reach the callbacks; nothing is thrown.
-class FacebookWrapperAPI final : public Lifetime {
+class FacebookWrapperAPI final : public Lifetime, public Implements<IFacebookWrapperAPI> {
  public:
   using Permissions = std::map<std::string, bool>;
   using Form = sdk::IFacebook::Form;
@@ -61,7 +62,7 @@ class FacebookWrapperAPI final : public Lifetime {
   static constexpr int FREEGIFT_SHARE_REWARD = 3;
 
   // The session.
-  FacebookStatus CurrentFacebookStatus() const { return FacebookStatus::CreateFacebookStatus(); }
+  FacebookStatus CurrentFacebookStatus() const override { return FacebookStatus::CreateFacebookStatus(); }
   /// Ends in `OnInitCompleted`. It does not ask whether that has been done before.
   void FBInit();
   /// `permissions` are joined by commas. Shows nothing when the session already has them all.

@@ -13,8 +13,8 @@ namespace zedivi::users {
 
 enum class AvatarSpriteState { None = 0, Pending = 1, Complete = 2 };
 
-/// A player's avatar and frame. The cache and every view share one entry. Its sprites are shared handles: one that is
-/// dropped here lives on for whoever still shows it.
+/// A player's avatar and frame. The cache and every view share one entry. A downloaded picture belongs to the entry,
+/// a custom avatar and a frame are held from the catalogs: the cache frees them as the entry drops them.
 struct AvatarSpriteInfo {
   /// A complete entry.
   AvatarSpriteInfo(std::string_view uid, Sprite avatar, Seconds lastAccessTime);

@@ -14,9 +14,23 @@
 #include "engine/io/url.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/session/persistent_data.h"
+#include "sdk/facebook.h"
+#include "sdk/kits.h"
 #include "users/users_information_controller.h"
 
 namespace zedivi::users {
+namespace {
+
+/// What a load ended with, a cancellation or a throw included: the entry is completed whatever happens.
+Task<Result<Sprite>> Settled(Task<Result<Sprite>> load) {
+  try {
+    co_return co_await std::move(load);
+  } catch (...) {
+    co_return Result<Sprite>::Err(Exception::Current());
+  }
+}
+
+}  // namespace
 
 void UsersAvatarController::InitializeController() {
   TheRemoteAssets().onError = [](const std::exception_ptr& error) {
@@ -24,12 +38,12 @@ void UsersAvatarController::InitializeController() {
   };
   singleUserUpdatedStream_->Subscribe(*this, [this](const UserInformationPtr& user) {
     if (!user->InfoReceive) return;
-    const bool waited = uidToRequest_.erase(user->UId.View()) > 0;
-    if (waited && uidToRequest_.empty()) uidToRequest_ = {};
     if (const auto cached = avatarsList_.find(user->UId); cached != avatarsList_.end()) {
       return UpdateIfNeeded(user, cached->second);
     }
-    if (waited) LaunchAvatarAndFrameRequest(user, Token()).Forget(*this);
+    if (uidToRequest_.erase(user->UId.View()) == 0) return;
+    if (uidToRequest_.empty()) uidToRequest_ = {};
+    LaunchAvatarAndFrameRequest(user, Token()).Forget(*this);
   });
 }
 
@@ -49,15 +63,15 @@ AvatarSpriteInfoPtr UsersAvatarController::Placeholder(const UserInformation& us
 }
 
 Sprite UsersAvatarController::GetUserAvatar(const std::string& uid) {
-  return CanFetch(uid) || avatarsList_.contains(uid) ? GetUserAvatarInfo(uid)->Avatar : *defaultAvatarSprite_;
+  if (const auto entry = Touch(uid)) return entry->Avatar;
+  if (CanFetch(uid)) LaunchAvatarAndFrameRequest(uid, Token()).Forget(*this);
+  return *defaultAvatarSprite_;
 }
 
 AvatarSpriteInfoPtr UsersAvatarController::GetUserAvatarInfo(const std::string& uid) {
   if (auto entry = Touch(uid)) return entry;
-  // One look in the users' cache serves the request and the placeholder: a row in sight asks for each of its players.
-  UserInformationPtr user = usersInformationService_->GetUserInformation(uid);
-  if (CanFetch(uid)) LaunchAvatarAndFrameRequest(user, Token()).Forget(*this);
-  return Placeholder(*user);
+  if (CanFetch(uid)) LaunchAvatarAndFrameRequest(uid, Token()).Forget(*this);
+  return Placeholder(uid);
 }
 
 Task<AvatarSpriteInfoPtr> UsersAvatarController::GetUserAvatarTask(std::string uid, CancellationToken token) {
@@ -136,8 +150,11 @@ Task<> UsersAvatarController::Load(UserInformation userInfo, AvatarSpriteInfoPtr
   };
 
   if (avatar) {
-    const auto sprite = co_await AvatarGeneralRequest(userInfo, current, avatarLoad.Token());
-    if (cached() && !(sprite.IsOk() && sprite.Value() == entry->Avatar)) ReleaseAvatar(*entry);
+    const auto sprite = co_await Settled(AvatarGeneralRequest(userInfo, current, avatarLoad.Token()));
+    // The offline choice gives the entry's own picture back, which stays; a custom avatar loaded again is one more
+    // hold of its asset, so the one before is given back all the same.
+    const bool kept = sprite.IsOk() && sprite.Value() == entry->Avatar && userInfo.PictureType != PictureType::Avatar;
+    if (cached() && !kept) ReleaseAvatar(*entry);
     if (sprite.IsErr()) {
       entry->UpdateToDefault({}, *defaultAvatarSprite_);
     } else if (userInfo.PictureType == PictureType::PictureUrl) {
@@ -149,8 +166,9 @@ Task<> UsersAvatarController::Load(UserInformation userInfo, AvatarSpriteInfoPtr
   if (frame) {
     Sprite sprite;
     if (const std::string key = GetFrameKeyFromId(userInfo.FrameId); !key.empty()) {
-      const auto loaded = co_await LoadRemoteSprite(key, frameLoad.Token());
-      loaded.LogIfExceptionAndCondition(!frameLoad.IsCancellationRequested()).TryUnwrap(sprite);
+      const auto loaded = co_await Settled(LoadRemoteAsset(key, frameLoad.Token()));
+      const bool cancelled = loaded.IsErr() && IsCancellation(loaded.Error().Pointer());
+      loaded.LogIfExceptionAndCondition(!cancelled).TryUnwrap(sprite);
     }
     if (cached()) ReleaseFrame(*entry);
     entry->UpdateFrame(sprite ? userInfo.FrameId : 0, sprite);
@@ -162,26 +180,23 @@ Task<> UsersAvatarController::Load(UserInformation userInfo, AvatarSpriteInfoPtr
   avatarSpriteUpdate_.OnNext(entry);
 }
 
-// An entry gives up its share of a downloaded or a custom picture, which goes with its last holder: an image that
-// still shows it keeps it until it is given another. The default avatar is everyone's, and is what the entry then
-// holds.
+// The default avatar is everyone's: an entry that shows it gives nothing back.
 void UsersAvatarController::ReleaseAvatar(AvatarSpriteInfo& avatarSpriteInfo) const {
-  if (avatarSpriteInfo.PictureType == PictureType::PictureUrl || avatarSpriteInfo.PictureType == PictureType::Avatar) {
-    avatarSpriteInfo.Avatar = *defaultAvatarSprite_;
+  if (avatarSpriteInfo.Avatar == *defaultAvatarSprite_) return;
+  switch (avatarSpriteInfo.PictureType) {
+    // The download made the picture for this entry alone: its texture goes, and the sprite with it.
+    case PictureType::PictureUrl: return avatarSpriteInfo.Avatar.Release();
+    case PictureType::Avatar: return TheRemoteAssets().Release(avatarSpriteInfo.Avatar);
+    default: return;
   }
 }
 
 void UsersAvatarController::ReleaseFrame(AvatarSpriteInfo& avatarSpriteInfo) {
-  if (avatarSpriteInfo.Frame) avatarSpriteInfo.Frame = Sprite();
+  if (avatarSpriteInfo.Frame) TheRemoteAssets().Release(avatarSpriteInfo.Frame);
 }
 
 Task<Result<Sprite>> UsersAvatarController::PostCustomAvatarRequest(std::string uid, CancellationToken token) {
-  UserInformationPtr user;
-  try {
-    user = co_await usersInformationService_->GetUserInformationTask(uid, token);
-  } catch (const std::exception&) {
-    co_return Result<Sprite>::Err(Exception::Current());
-  }
+  const UserInformationPtr user = co_await usersInformationService_->GetUserInformationTask(std::move(uid), token);
   co_return co_await PostCustomAvatarRequest(*user, std::move(token));
 }
 
@@ -190,14 +205,11 @@ Task<Result<Sprite>> UsersAvatarController::PostCustomAvatarRequest(const UserIn
   return LoadRemoteSprite(userInfo.AvatarId, std::move(token));
 }
 
-Task<Result<Sprite>> UsersAvatarController::LoadRemoteSprite(std::string address, CancellationToken token) {
-  try {
-    const auto handle = TheRemoteAssets().Load<Sprite>(address);
-    co_await handle.Wait(token);
-    co_return Result<Sprite>::Ok(handle.Keep());
-  } catch (const std::exception&) {
-    co_return Result<Sprite>::Err(Exception::Current());
-  }
+Task<Result<Sprite>> UsersAvatarController::LoadRemoteAsset(std::string address, CancellationToken token) {
+  // The handle goes with this call: a load that is cancelled or fails is given up with it.
+  const auto handle = TheRemoteAssets().Load<Sprite>(std::move(address));
+  co_await handle.Wait(token);
+  co_return Attempt([&handle] { return TheRemoteAssets().Hold(handle); });
 }
 
 Task<Result<Sprite>> UsersAvatarController::AvatarGeneralRequest(UserInformation userInfo, Sprite current,
@@ -214,7 +226,7 @@ Task<Result<Sprite>> UsersAvatarController::PostUrlAvatarRequest(const UserInfor
                                                                  CancellationToken token) const {
   const std::string fbId = userInfo.Fbid.value_or("");
   // The player's own picture is kept at hand: it is saved for the offline starts.
-  if (isCurrentUser && !(facebook_ && facebook_->HasFacebookLogin(userInfo.UId))) {
+  if (isCurrentUser && !activeLoginsService->HasLoginType(signin::LoginType::Facebook, userInfo.UId)) {
     return TryRequest(userInfo.UrlImage, fbId, ImageLoadingType::WithServerUrl, true, token);
   }
   return TryTripleRequest(userInfo.UrlImage, fbId, isCurrentUser, token);
@@ -241,9 +253,11 @@ Task<Result<Sprite>> UsersAvatarController::TryRequest(std::string imageURL, std
                                                         : Exception("Impossible to unwrap result but error is null !"));
   }
   auto answer = co_await UnlessCanceled(SendHttp({.url = url.Value()}, token));
-  if (!answer) co_return failure("Request avatar is cancelled");
+  if (!answer) co_return Result<Sprite>::Err(OperationCanceled("Request avatar is cancelled"));
   if (!answer->IsSuccess()) co_return failure("Request failed to get picture");
   auto& bytes = answer->response->body;
+  // An animated picture starts with its kind's name. The same three letters may stand anywhere in the compressed
+  // pixels or the text of a still picture, which is shown.
   if (std::ranges::equal(bytes | std::views::take(3), std::string_view("GIF"))) co_return failure("Texture is GIF");
   // The decoding reads every pixel: a picture cut short, or with a sound header over bad data, gives none.
   const Sprite picture = Sprite::Decode(std::move(bytes));
@@ -258,20 +272,23 @@ std::string UsersAvatarController::CreateAvatarRequest(const std::string& urlIma
       if (urlImage.empty()) throw std::invalid_argument("User url image is empty");
       return urlImage;
     case ImageLoadingType::WithAccessToken: {
-      const auto accessToken = facebook_ ? facebook_->AccessToken() : std::nullopt;
-      if (!accessToken) throw std::runtime_error("User is not facebook logged");
+      const signin::FacebookStatus session = facebookWrapperAPI->CurrentFacebookStatus();
+      if (!session.IsLoggedIn) throw std::runtime_error("User is not facebook logged");
+      if (fbId.empty()) throw std::invalid_argument("No fbid");
       const std::string url = GetFacebookPictureUrl(fbId);
-      return url + (url.find('?') == url.npos ? '?' : '&') + "access_token=" + EscapeUrl(*accessToken);
+      return url + (url.find('?') == url.npos ? '?' : '&') +
+             "access_token=" + EscapeUrl(session.AccessToken.value_or(""));
     }
-    case ImageLoadingType::WithoutAccessToken: return GetFacebookPictureUrl(fbId);
+    case ImageLoadingType::WithoutAccessToken:
+      if (fbId.empty()) throw std::invalid_argument("No fbid");
+      return GetFacebookPictureUrl(fbId);
     default: throw std::out_of_range("Unknown loading type for avatar image");
   }
 }
 
 std::string UsersAvatarController::GetFacebookPictureUrl(const std::string& userFbId) const {
-  if (userFbId.empty()) throw std::invalid_argument("No fbid");
   const int size = WantedPictureSize(*config_);
-  return FormatComposite(config_->GetStringRaw(kFBPicUrlKey), facebook_ ? facebook_->GraphApiVersion() : "",
+  return FormatComposite(config_->GetStringRaw(kFBPicUrlKey), sdk::Kit<sdk::IFacebook>().GraphApiVersion(),
                          EscapeUrl(userFbId), size, size);
 }
 
@@ -321,11 +338,11 @@ void UsersAvatarController::UnloadAllAvatar() {
 }
 
 void UsersAvatarController::InitializeOnline(const std::string& baseUrl, const std::string& avatarVersion,
-                                             const std::string& frameVersion) {
+                                             const std::string& framesVersion) {
   if (!avatarVersion.empty()) version = avatarVersion;
-  if (!frameVersion.empty()) this->frameVersion = frameVersion;
+  if (!framesVersion.empty()) frameVersion = framesVersion;
   RemoteLoadingAddress = JoinUrl({baseUrl, CustomAvatarRemoteFolder, version, PLATEFORM_KEY});
-  RemoteLoadingAddressFrame = JoinUrl({baseUrl, CustomFrameRomeFolder, this->frameVersion, PLATEFORM_KEY});
+  RemoteLoadingAddressFrame = JoinUrl({baseUrl, CustomFrameRomeFolder, frameVersion, PLATEFORM_KEY});
   Prefs().SetString(RemoteAvatarPref, RemoteLoadingAddress);
   Prefs().SetString(RemoteFramePref, RemoteLoadingAddressFrame);
   Prefs().Save();

@@ -10,6 +10,7 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/sign_in_contracts.h"
 #include "users/avatars/catalog_records.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
@@ -45,7 +46,7 @@ class UsersAvatarController final : public AbstractController,
   void SetUserAvatar(const std::string& uid, const std::string& avatarId) override;
   void UnloadAllAvatar() override;
   void InitializeOnline(const std::string& baseUrl, const std::string& avatarVersion,
-                        const std::string& frameVersion) override;
+                        const std::string& framesVersion) override;
   void InitializeOffline() override;
   Task<AvatarSpriteInfoPtr> GetUserAvatarTask(std::string uid, CancellationToken token) override;
   Task<std::pair<bool, Sprite>> GetUserPartnerAvatar(std::string uid, CancellationToken token) override;
@@ -81,20 +82,23 @@ class UsersAvatarController final : public AbstractController,
   Task<Result<Sprite>> AvatarGeneralRequest(UserInformation userInfo, Sprite current, CancellationToken token);
   /// The picture at an address that a feature already has, or the default one when the answer is a failure.
   Task<Sprite> PostFacebookAvatarRequest(std::string url, CancellationToken token);
-  /// The custom avatar that the user's record names once it is there.
-  /// Waits for the player's record, then asks for its avatar.
+  /// Waits for the player's record, then asks for the custom avatar that it names.
   Task<Result<Sprite>> PostCustomAvatarRequest(std::string uid, CancellationToken token);
   static Task<Result<Sprite>> PostCustomAvatarRequest(const UserInformation& userInfo, CancellationToken token);
-  /// A cancelled load is a failed one here: its entry is still completed, so that no view waits for ever.
-  static Task<Result<Sprite>> LoadRemoteSprite(std::string address, CancellationToken token);
+  /// The sprite of that key in the catalogs, held until `ReleaseAvatar` or `ReleaseFrame` gives it back. A failed
+  /// load is given up and is the error; a cancelled one throws.
+  static Task<Result<Sprite>> LoadRemoteAsset(std::string address, CancellationToken token);
+  static Task<Result<Sprite>> LoadRemoteSprite(std::string address, CancellationToken token) {
+    return LoadRemoteAsset(std::move(address), std::move(token));
+  }
   /// The picture that a player has at a sign-in partner.
   Task<Result<Sprite>> PostUrlAvatarRequest(const UserInformation& userInfo, bool isCurrentUser,
                                             CancellationToken token) const;
   /// The server's address, then Facebook's with the session's token, then without: the first that works.
   Task<Result<Sprite>> TryTripleRequest(std::string imageURL, std::string fbId, bool textureReadable,
                                         CancellationToken token) const;
-  /// One GET, decoded. Cancelling is an error like any other, and no error holds the address. A readable picture
-  /// keeps its pixels at hand; any other keeps only its file, which is decoded as it is drawn.
+  /// One GET, decoded; cancelling it is an error of the cancellation's kind, and no error holds the address. A
+  /// readable picture keeps its pixels at hand; any other keeps only its file, which is decoded as it is drawn.
   Task<Result<Sprite>> TryRequest(std::string imageURL, std::string fbId, ImageLoadingType loadingType,
                                   bool textureReadable, CancellationToken token) const;
   /// The address to fetch; throws when that way is closed.
@@ -105,15 +109,16 @@ class UsersAvatarController final : public AbstractController,
   AvatarSpriteInfoPtr AddToCache(AvatarSpriteInfoPtr entry);
   void CheckAvatarsListLimit();
   void RemoveAndDestroyAvatar(std::string id);
+  /// Destroys a downloaded picture, or gives a custom one back to the catalogs; the default one stays.
   void ReleaseAvatar(AvatarSpriteInfo& avatarSpriteInfo) const;
   static void ReleaseFrame(AvatarSpriteInfo& avatarSpriteInfo);
 
   Inject<IUsersInformationService> usersInformationService_;
   Inject<ISingleUserUpdatedStream> singleUserUpdatedStream_;
   Inject<AbstractConfigAsset> config_;
+  Inject<signin::IFacebookWrapperAPI> facebookWrapperAPI;
+  Inject<signin::IActiveLoginsService> activeLoginsService;
   Inject<Sprite> defaultAvatarSprite_{kDefaultAvatarSprite};
-  /// The Facebook session and the sign-in kinds of the player.
-  InjectOptional<IFacebookPictureAccess> facebook_;
   /// The last load of the catalogs has ended, well or not.
   bool catalogInit = false;
   // Empty for a catalog that failed.

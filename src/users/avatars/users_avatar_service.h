@@ -39,14 +39,4 @@ struct IUsersAvatarService {
   virtual std::string GetFrameKeyFromId(int frameId) const = 0;
 };
 
-/// What fetching a partner's pictures needs of the sign-in, which binds it in the project context.
-struct IFacebookPictureAccess {
-  virtual ~IFacebookPictureAccess() = default;
-
-  virtual std::string GraphApiVersion() const = 0;
-  /// None unless the player is logged in there.
-  virtual std::optional<std::string> AccessToken() const = 0;
-  virtual bool HasFacebookLogin(const std::string& uid) const = 0;
-};
-
 }  // namespace zedivi::users

@@ -35,8 +35,7 @@ class MessagesJourney : public Journey {
     lines.insert(lines.end(), scenario);
     ReachOnlineLobby(lines, std::move(options));
   }
-  /// From now on a phone, which can post notifications and is asked for them after some claims; a computer, as at
-  /// the start, is never asked.
+  /// From now on a phone, which can post notifications: the lobby's start asks it for them too.
   void OnAPhone() { driver->Kits().permissions->canNotify = true; }
   void Opened(const std::string& stage) {
     player().Wait("MessagesCenter/Header/Close");
@@ -298,15 +297,14 @@ TEST_F(MessagesJourney, CollectingAllPaysOnceTheLastAnswerHasComeAndTheClaimedRo
   EXPECT_THAT(Rows("Title"), ElementsAre("WHEEL OF FORTUNE", "DAILY GIFT"));
 }
 
-TEST_F(MessagesJourney, ADeviceThatCannotNotifyIsNotAskedAfterAClaim) {
+// The claims that a push tells of ask for notifications on any device; the lobby's question says whether it asks.
+TEST_F(MessagesJourney, AClaimThatAPushTellsOfAsksForNotificationsOnAnyDevice) {
   Launch({"gift reminder"});
   OpenCenter("claim");
   player().Tap("AcceptAll");
+  player().Wait(Localize("POPUP_PUSH_PERMISSION_DESC"));
+  AnswerPushQuestion();
   player().Wait("+1,000");
-  player().WaitUntil("the list without them", [&] { return Rows("Title").size() == 2; });
-  CloseSendScreen();
-  player().RunFor(2s);
-  EXPECT_FALSE(player().Sees(Localize("POPUP_PUSH_PERMISSION_DESC")));
 }
 
 TEST_F(MessagesJourney, OneTappedGiftSwipesOutAndTwoQuickTapsClaimItOnce) {
@@ -357,6 +355,7 @@ TEST_F(MessagesJourney, ATapOnARowOrItsButtonSqueezesTheButtonWithOneClick) {
   player().Click(mystery.rect.Center());
   squeezedWithOneClick(mystery);
   player().WaitUntil("the row gone", [&] { return std::ranges::count(Rows("Title"), "MYSTERY GIFT") == 1; });
+  AnswerPushQuestion();
   WaitForTheBatch();
   player().RunFor(1s);
 
@@ -405,6 +404,7 @@ TEST_F(MessagesJourney, AClaimedGiftLeavesTheStripAndTheNextGlidesIntoItsPlace) 
   EXPECT_EQ(places.front(), from);
   EXPECT_TRUE(std::ranges::any_of(places, [&](float x) { return x < from - 1 && x > to + 1; }));
   EXPECT_TRUE(std::ranges::is_sorted(places, std::greater<>()));
+  AnswerPushQuestion();
   WaitForTheBatch();
 }
 
@@ -579,6 +579,7 @@ TEST_F(MessagesJourney, AFriendsGiftsAnswerWithoutItsListKeepsTheGiftsAndTheBala
   OpenCenter("no-list");
   Do(R"(standin answer AcceptMysteryGift {"cb":0,"agc":1,"nbpc":0})");
   Claim("MYSTERY GIFT");
+  AnswerPushQuestion();
   WaitForTheBatch();
   player().RunFor(1s);
   EXPECT_EQ(std::ranges::count(Rows("Title"), "MYSTERY GIFT"), 2);
@@ -1415,19 +1416,21 @@ TEST_F(MessagesJourney, AListUnreadableBeforeTheSendScreenWasEverOpenedOffersNoS
   EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
 }
 
-TEST_F(MessagesJourney, TheStartsAnswerComingOnceTheCenterIsOpenFillsItWithoutAnotherFetch) {
+TEST_F(MessagesJourney, TheCenterOpenedWhileTheStartsFetchIsUnderWayFetchesItsOwn) {
   Launch({"gift reminder", "gift daily off", "stall GetMessages 1 10"});
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/Gift/Badge"));
   player().Tap("TopMenu/Buttons/Gift");
   player().Wait("MessagesCenter/Header/Close");
   player().RunFor(1s);
   Stage("opened-before-the-answer");
-  // The start's fetch is under way: the opening asks for no other, and shows what the start's answer gives.
-  EXPECT_EQ(Calls("GetMessages"), 1u);
-  EXPECT_THAT(Rows("Title"), IsEmpty());
-  player().WaitUntil("the start's answer", [&] { return Rows("Title").size() >= 3; });
+  // The opening asks for the gifts itself, and its answer fills the tab; the start's, later, gives the same.
+  EXPECT_EQ(Calls("GetMessages"), 2u);
+  player().WaitUntil("the center's answer", [&] { return Rows("Title").size() >= 3; });
+  EXPECT_FALSE(Spinning());
+  // The start's answer, stalled for ten seconds, changes nothing.
+  player().RunFor(10s);
   Stage("answered");
-  EXPECT_EQ(Calls("GetMessages"), 1u);
+  EXPECT_EQ(Calls("GetMessages"), 2u);
   EXPECT_EQ(Rows("Title").front(), "WHEEL OF FORTUNE");
   EXPECT_EQ(player().Read("GiftsButton/Badge/Count"), "4");
   EXPECT_FALSE(Spinning());

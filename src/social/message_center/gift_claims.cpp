@@ -74,6 +74,7 @@ void GiftsScript::OnEnabled() {
 
 void GiftsScript::OnDisabled() {
   StopAllRoutines();
+  scrollRect->ToStart();
   // Closing in the middle of a batch forgets it; its answers are dropped.
   const bool held = std::exchange(batchHeld_, false);
   EndBatch();
@@ -128,10 +129,10 @@ void GiftsScript::HandleSendRequestGifts(Gifts gifts) {
   if (gifts.empty()) return;
   const auto isMystery = [](const auto& gift) { return gift->GiftType == Kind::MysteryGift; };
   const Kind first = gifts.front()->GiftType;
-  if ((gifts.size() == 1 &&
-       (first == Kind::DailyGift || first == Kind::WheelOfFortune || first == Kind::MysteryGift)) ||
-      (gifts.size() > 1 && std::ranges::any_of(gifts, isMystery))) {
-    giftPermissionCheck.Invoke();
+  if (giftPermissionCheck && ((gifts.size() == 1 && (first == Kind::DailyGift || first == Kind::WheelOfFortune ||
+                                                     first == Kind::MysteryGift)) ||
+                              (gifts.size() > 1 && std::ranges::any_of(gifts, isMystery)))) {
+    giftPermissionCheck->CheckPushNotificationPermission();
   }
 
   // The gifts that join the batch, and where the batch's hold starts: before any call goes out, since an answer

@@ -17,6 +17,7 @@
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/zones/zones.h"
+#include "ui/widgets/input_disabler.h"
 
 namespace zedivi {
 namespace {
@@ -100,7 +101,12 @@ class MessagesJourney : public Journey {
   }
   /// Until the batch has ended and the center takes taps again.
   void WaitForTheBatch(Seconds limit = 60s) {
-    player().WaitUntil("the batch's end", [&] { return player().CanTap("MessagesCenter/Header/Close"); }, limit);
+    // The claims hold the lobby's input through its count of critical animations until their rows are done.
+    const auto& input = *Scenes().Root()->GetAllInChildren<ui::InputDisablerScript>().at(0);
+    player().WaitUntil(
+        "the batch's end",
+        [&] { return input.CurrentCriticalAnimationCount() == 0 && player().CanTap("MessagesCenter/Header/Close"); },
+        limit);
   }
   /// Taps the claim button of the row with that title.
   void Claim(const std::string& title) {

@@ -731,17 +731,9 @@ void CanvasMessagesCenterScript::ReplyFriendInvitation(users::FriendInvitationRe
   replyService_->ReplyFriendInvitation(std::move(callback), id, accept);
 }
 
-void CanvasMessagesCenterScript::IncreaseCriticalAnimation() {
-  ++criticalHolds_;
-  inputGroup->interactable = false;
-  increaseCriticalAnimationEvent.Invoke();
-}
+void CanvasMessagesCenterScript::IncreaseCriticalAnimation() { increaseCriticalAnimationEvent.Invoke(); }
 
-void CanvasMessagesCenterScript::DecreaseCriticalAnimation() {
-  if (criticalHolds_ == 0) return;
-  if (--criticalHolds_ == 0) inputGroup->interactable = true;
-  decreaseCriticalAnimationEvent.Invoke();
-}
+void CanvasMessagesCenterScript::DecreaseCriticalAnimation() { decreaseCriticalAnimationEvent.Invoke(); }
 
 void CanvasMessagesCenterScript::SetNbGifts(int nb) {
   nbGifts_ = nb;
@@ -829,10 +821,7 @@ Task<> CanvasMessagesCenterScript::WaitForQuit(CancellationToken token) {
                 quitButton->OnClickAsync(waits.Token()), shopButton->OnClickAsync(waits.Token())));
     waits.Cancel();
     if (!index) co_return;
-    // The back key waits for the claims under way.
-    if (criticalHolds_ > 0) continue;
     *index == 2 ? RequestExitAndGoToShop() : RequestExitMessageCenter();
-    co_await NextFrame();
   }
 }
 

@@ -548,7 +548,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void ExitMessageCenterComplete() { GetNode().SetActive(false); }
   void ShowSpinnerhandler(bool show) { spinnerTopMost_->ShowSpinner(show); }
   void ShowPopup(ui::PopupConfig& popup) { popupManager_->ShowPopup(popup); }
-  /// Holds the panel's input, and the lobby's, while a claim runs.
+  /// For the lobby's count of the animations during which its input is held.
   void IncreaseCriticalAnimation();
   void DecreaseCriticalAnimation();
   void UpdateChipsAmount(int newNbChips);
@@ -582,8 +582,6 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   /// The canvas's graph: its tab, its opening and closing, and what has arrived.
   Ref<animbind::CanvasMessagesCenterControllerReceiver> messagesCenterReceiver;
-  /// The panel's input, off while a claim holds it.
-  Ref<CanvasGroup> inputGroup;
   Event<> askSendGiftsPossible, increaseCriticalAnimationEvent, decreaseCriticalAnimationEvent;
   Event<int> sendNbMessages, sendNbGifts, sendNbFriendsRequest;
   Event<> facebookConnect, showVideoAds;
@@ -619,7 +617,6 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Inject<SendGiftsEntryScript> sendGiftsScript_;
   Inject<ui::IChipsAmountAnimator> chipsAmountController_;
   int nbGifts_ = 0, nbFriendsRequest_ = 0, nbFriendsSuggestions_ = 0;
-  int criticalHolds_ = 0;
   bool sendGiftsPossible_ = false;
   GoToOnClose destination_ = GoToOnClose::None;
   MessagesCenterState startState_ = MessagesCenterState::Gifts;

@@ -275,7 +275,6 @@ CanvasMessagesCenterScript& BuildMessagesCenter(FullscreenPopupScript& fullscree
   Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
   auto& center = node.Add<CanvasMessagesCenterScript>();
   center.fullscreenPopupScript = fullscreen;
-  center.inputGroup = node.Add<CanvasGroup>();
 
   Node& top = HeaderBand(node, kHeaderHeight);
   const HeaderTitle title = AddHeaderTitle(top, icons::kGift, "", 420);

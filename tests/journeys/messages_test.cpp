@@ -36,7 +36,8 @@ class MessagesJourney : public Journey {
     lines.insert(lines.end(), scenario);
     ReachOnlineLobby(lines, std::move(options));
   }
-  /// From now on a phone, which can post notifications: the lobby's start asks it for them too.
+  /// From now on a phone, which can post notifications and is asked for them after some claims; a computer, as at
+  /// the start, is never asked.
   void OnAPhone() { driver->Kits().permissions->canNotify = true; }
   void Opened(const std::string& stage) {
     player().Wait("MessagesCenter/Header/Close");
@@ -303,14 +304,15 @@ TEST_F(MessagesJourney, CollectingAllPaysOnceTheLastAnswerHasComeAndTheClaimedRo
   EXPECT_THAT(Rows("Title"), ElementsAre("WHEEL OF FORTUNE", "DAILY GIFT"));
 }
 
-// The claims that a push tells of ask for notifications on any device; the lobby's question says whether it asks.
-TEST_F(MessagesJourney, AClaimThatAPushTellsOfAsksForNotificationsOnAnyDevice) {
+TEST_F(MessagesJourney, ADeviceThatCannotNotifyIsNotAskedAfterAClaim) {
   Launch({"gift reminder"});
   OpenCenter("claim");
   player().Tap("AcceptAll");
-  player().Wait(Localize("POPUP_PUSH_PERMISSION_DESC"));
-  AnswerPushQuestion();
   player().Wait("+1,000");
+  player().WaitUntil("the list without them", [&] { return Rows("Title").size() == 2; });
+  CloseSendScreen();
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(Localize("POPUP_PUSH_PERMISSION_DESC")));
 }
 
 TEST_F(MessagesJourney, OneTappedGiftSwipesOutAndTwoQuickTapsClaimItOnce) {
@@ -361,7 +363,6 @@ TEST_F(MessagesJourney, ATapOnARowOrItsButtonSqueezesTheButtonWithOneClick) {
   player().Click(mystery.rect.Center());
   squeezedWithOneClick(mystery);
   player().WaitUntil("the row gone", [&] { return std::ranges::count(Rows("Title"), "MYSTERY GIFT") == 1; });
-  AnswerPushQuestion();
   WaitForTheBatch();
   player().RunFor(1s);
 
@@ -410,7 +411,6 @@ TEST_F(MessagesJourney, AClaimedGiftLeavesTheStripAndTheNextGlidesIntoItsPlace) 
   EXPECT_EQ(places.front(), from);
   EXPECT_TRUE(std::ranges::any_of(places, [&](float x) { return x < from - 1 && x > to + 1; }));
   EXPECT_TRUE(std::ranges::is_sorted(places, std::greater<>()));
-  AnswerPushQuestion();
   WaitForTheBatch();
 }
 
@@ -585,7 +585,6 @@ TEST_F(MessagesJourney, AFriendsGiftsAnswerWithoutItsListKeepsTheGiftsAndTheBala
   OpenCenter("no-list");
   Do(R"(standin answer AcceptMysteryGift {"cb":0,"agc":1,"nbpc":0})");
   Claim("MYSTERY GIFT");
-  AnswerPushQuestion();
   WaitForTheBatch();
   player().RunFor(1s);
   EXPECT_EQ(std::ranges::count(Rows("Title"), "MYSTERY GIFT"), 2);

@@ -5,6 +5,8 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "foundation/session/persistent_data.h"
+#include "sdk/kits.h"
+#include "sdk/prompts.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
 #include "social/gift_services.h"
@@ -129,9 +131,11 @@ void GiftsScript::HandleSendRequestGifts(Gifts gifts) {
   if (gifts.empty()) return;
   const auto isMystery = [](const auto& gift) { return gift->GiftType == Kind::MysteryGift; };
   const Kind first = gifts.front()->GiftType;
-  if (giftPermissionCheck && ((gifts.size() == 1 && (first == Kind::DailyGift || first == Kind::WheelOfFortune ||
-                                                     first == Kind::MysteryGift)) ||
-                              (gifts.size() > 1 && std::ranges::any_of(gifts, isMystery)))) {
+  // As at the lobby's start, a device that cannot post notifications is not asked for them.
+  const bool notifies = giftPermissionCheck && sdk::Kit<sdk::IPermissions>().CanPostNotifications();
+  if (notifies && ((gifts.size() == 1 &&
+                    (first == Kind::DailyGift || first == Kind::WheelOfFortune || first == Kind::MysteryGift)) ||
+                   (gifts.size() > 1 && std::ranges::any_of(gifts, isMystery)))) {
     giftPermissionCheck->CheckPushNotificationPermission();
   }
 

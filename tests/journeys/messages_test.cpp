@@ -459,6 +459,8 @@ TEST_F(MessagesJourney, TheStripsFewViewsShowEveryGiftAndComeBackToTheirFirstPla
 
   player().Tap("MessagesCenter/Header/Close");
   ExpectLobby();
+  // The strip went back to its first row as its tab went.
+  EXPECT_EQ(list->scrollRect->content->AnchoredPosition(), Vec2{});
   OpenCenter("again");
   EXPECT_EQ(std::vector<Ref<social::GiftsExposer>>(views.begin(), views.end()), first);
   for (size_t i = 0; i < views.size(); ++i) EXPECT_EQ(views[i]->ExposedTransform->LocalPosition(), places[i]) << i;
@@ -1041,7 +1043,9 @@ TEST_F(MessagesJourney, ARefusalOfNoKnownTypeKeepsTheRequest) {
   AnswerPushQuestionIfAsked();
   WaitForTheBatch();
   EXPECT_THAT(Requests(player()), ElementsAre("Mathis"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("FriendInvitationsPanelScript Invalid Cast Exception")));
+  EXPECT_THAT(
+      TakeErrors(),
+      ElementsAre("FriendInvitationsPanelScript Invalid Cast Exception : Expected an integer but found a text"));
 }
 
 TEST_F(MessagesJourney, AnAnsweredRequestsAppRequestIsDeletedOnTheSocialNetworkOnlyWithAnId) {

@@ -15,16 +15,7 @@ using signin::UserAccountLinkType;
 /// Throws for a value that is no kind.
 std::string_view NameOf(LoginType loginType);
 
-struct UserAccountLinkTypeExtensions {
-  static constexpr bool HasNoLinkTypes(UserAccountLinkType source) { return source == UserAccountLinkType::None; }
-  /// All of `linkTypes`, and maybe more.
-  static constexpr bool HasLinkTypes(UserAccountLinkType source, UserAccountLinkType linkTypes) {
-    return (static_cast<int>(source) & static_cast<int>(linkTypes)) == static_cast<int>(linkTypes);
-  }
-  static constexpr bool IsLinkTypes(UserAccountLinkType source, UserAccountLinkType linkTypes) {
-    return source == linkTypes;
-  }
-};
+using foundation::UserAccountLinkTypeExtensions;
 
 /// The kind of sign-in that the next start uses. None of these saves the preferences.
 struct LoginTypePrefHelper {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/io/json_record.h"
+#include "foundation/session/account_links.h"
 #include "sdk/sign_in.h"
 
 namespace zedivi::signin {
@@ -36,8 +37,7 @@ constexpr bool HasAnyFlag(LoginStatusEnum flags, LoginStatusEnum wanted) {
   return (static_cast<int>(flags) & static_cast<int>(wanted)) != 0;
 }
 
-/// The flags of a sign-in answer's "lt": the partner accounts linked to the player.
-enum class UserAccountLinkType { None = 0, Facebook = 1, Google = 2, Apple = 4 };
+using foundation::UserAccountLinkType;
 
 using sdk::AppleCredentialState;
 using sdk::AppleUserInfo;

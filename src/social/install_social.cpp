@@ -121,11 +121,9 @@ void InstallSocial(ui::ScreenHost& host) {
   send.SendGiftsPossible.Connect(center, &MessagesCenterEntryScript::OnAnswerSendGiftPossible);
   // As at the lobby's start, the question is only for a device that can post notifications.
   if (auto* permission = context.TryResolve<IPushNotificationPermission>()) {
-    for (Event<>* check : {&center.permissionCheck, &send.CheckIOSPushNotification}) {
-      check->Connect(center, [permission] {
-        if (sdk::Kit<sdk::IPermissions>().CanPostNotifications()) permission->CheckPushNotificationPermission();
-      });
-    }
+    send.CheckIOSPushNotification.Connect(center, [permission] {
+      if (sdk::Kit<sdk::IPermissions>().CanPostNotifications()) permission->CheckPushNotificationPermission();
+    });
   }
   AddDiary(host);
   AddGameInvitations(host);

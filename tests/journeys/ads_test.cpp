@@ -15,6 +15,7 @@
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
+#include "ui/widgets/input_disabler.h"
 
 namespace zedivi {
 namespace {
@@ -615,7 +616,11 @@ class MovieTickets : public Ads {
   }
   /// The ticket's batch is over: no spinner, and the center closes at a tap.
   void ExpectAnswered() {
-    player().WaitUntil("the batch's end", [&] { return player().CanTap("MessagesCenter/Header/Close"); });
+    // The ticket holds the lobby's input through its count of critical animations until its row is done.
+    const auto& input = *Scenes().Root()->GetAllInChildren<ui::InputDisablerScript>().at(0);
+    player().WaitUntil("the batch's end", [&] {
+      return input.CurrentCriticalAnimationCount() == 0 && player().CanTap("MessagesCenter/Header/Close");
+    });
     EXPECT_FALSE(player().Sees("SpinnerTopMost/Spinner"));
   }
   int Chips() { return MainConfig().GetInt(PersistentData::NbChipsKey); }

@@ -8,7 +8,9 @@
 #include "journeys/journey.h"
 #include "journeys/table_journey.h"
 #include "lobby/menus/top_menu.h"
+#include "lobby/rooms/game_mode.h"
 #include "progression/events/event_screens.h"
+#include "progression/leagues/leagues_view.h"
 #include "standin/kits/simulated_facebook.h"
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
@@ -309,7 +311,13 @@ TEST_F(LeaguesJourney, AnUnrankedPlayerSeesBronzeAndThePreSeasonCallsNothing) {
   // The empty group's button closes the screen and shows Zedivi's rooms.
   TapTab("My group");
   Settled("preseason-group");
+  const auto& gameMode = *Scenes().Root()->GetAllInChildren<lobby::GameModeScript>().at(0);
+  const Node& screen = Scenes().Root()->GetAllInChildren<progression::CanvasLeaguesScript>().at(0)->GetNode();
+  ASSERT_FALSE(gameMode.IsCurrentVariantZedivi());
   player().Tap("Leagues/Content/MyGroup/Sliding/Body/Empty/Play");
+  // Zedivi's rooms are asked for as the closing starts, while the screen still slides out.
+  player().WaitUntil("Zedivi's rooms asked for", [&] { return gameMode.IsCurrentVariantZedivi(); });
+  EXPECT_TRUE(screen.IsActiveInHierarchy());
   player().WaitGone("Leagues/Top/Header/Close");
 }
 

@@ -17,6 +17,7 @@
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/zones/zones.h"
+#include "ui/widgets/input_disabler.h"
 
 namespace zedivi {
 namespace {
@@ -101,7 +102,12 @@ class MessagesJourney : public Journey {
   }
   /// Until the batch has ended and the center takes taps again.
   void WaitForTheBatch(Seconds limit = 60s) {
-    player().WaitUntil("the batch's end", [&] { return player().CanTap("MessagesCenter/Header/Close"); }, limit);
+    // The claims hold the lobby's input through its count of critical animations until their rows are done.
+    const auto& input = *Scenes().Root()->GetAllInChildren<ui::InputDisablerScript>().at(0);
+    player().WaitUntil(
+        "the batch's end",
+        [&] { return input.CurrentCriticalAnimationCount() == 0 && player().CanTap("MessagesCenter/Header/Close"); },
+        limit);
   }
   /// Taps the claim button of the row with that title.
   void Claim(const std::string& title) {
@@ -453,6 +459,8 @@ TEST_F(MessagesJourney, TheStripsFewViewsShowEveryGiftAndComeBackToTheirFirstPla
 
   player().Tap("MessagesCenter/Header/Close");
   ExpectLobby();
+  // The strip went back to its first row as its tab went.
+  EXPECT_EQ(list->scrollRect->content->AnchoredPosition(), Vec2{});
   OpenCenter("again");
   EXPECT_EQ(std::vector<Ref<social::GiftsExposer>>(views.begin(), views.end()), first);
   for (size_t i = 0; i < views.size(); ++i) EXPECT_EQ(views[i]->ExposedTransform->LocalPosition(), places[i]) << i;
@@ -1035,7 +1043,9 @@ TEST_F(MessagesJourney, ARefusalOfNoKnownTypeKeepsTheRequest) {
   AnswerPushQuestionIfAsked();
   WaitForTheBatch();
   EXPECT_THAT(Requests(player()), ElementsAre("Mathis"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("FriendInvitationsPanelScript Invalid Cast Exception")));
+  EXPECT_THAT(
+      TakeErrors(),
+      ElementsAre("FriendInvitationsPanelScript Invalid Cast Exception : Expected an integer but found a text"));
 }
 
 TEST_F(MessagesJourney, AnAnsweredRequestsAppRequestIsDeletedOnTheSocialNetworkOnlyWithAnId) {
@@ -1415,19 +1425,21 @@ TEST_F(MessagesJourney, AListUnreadableBeforeTheSendScreenWasEverOpenedOffersNoS
   EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
 }
 
-TEST_F(MessagesJourney, TheStartsAnswerComingOnceTheCenterIsOpenFillsItWithoutAnotherFetch) {
+TEST_F(MessagesJourney, TheCenterOpenedWhileTheStartsFetchIsUnderWayFetchesItsOwn) {
   Launch({"gift reminder", "gift daily off", "stall GetMessages 1 10"});
   EXPECT_FALSE(player().Sees("TopMenu/Buttons/Gift/Badge"));
   player().Tap("TopMenu/Buttons/Gift");
   player().Wait("MessagesCenter/Header/Close");
   player().RunFor(1s);
   Stage("opened-before-the-answer");
-  // The start's fetch is under way: the opening asks for no other, and shows what the start's answer gives.
-  EXPECT_EQ(Calls("GetMessages"), 1u);
-  EXPECT_THAT(Rows("Title"), IsEmpty());
-  player().WaitUntil("the start's answer", [&] { return Rows("Title").size() >= 3; });
+  // The opening asks for the gifts itself, and its answer fills the tab; the start's, later, gives the same.
+  EXPECT_EQ(Calls("GetMessages"), 2u);
+  player().WaitUntil("the center's answer", [&] { return Rows("Title").size() >= 3; });
+  EXPECT_FALSE(Spinning());
+  // The start's answer, stalled for ten seconds, changes nothing.
+  player().RunFor(10s);
   Stage("answered");
-  EXPECT_EQ(Calls("GetMessages"), 1u);
+  EXPECT_EQ(Calls("GetMessages"), 2u);
   EXPECT_EQ(Rows("Title").front(), "WHEEL OF FORTUNE");
   EXPECT_EQ(player().Read("GiftsButton/Badge/Count"), "4");
   EXPECT_FALSE(Spinning());

@@ -53,6 +53,8 @@ struct ILobbyStart {
   virtual void AnnouncementOver() = 0;
   /// The lobby starts again from its first call.
   virtual void Restart() = 0;
+  /// Ends the flow's wait, as `AnnouncementOver` does with `hideMenu` false.
+  virtual void NextState(bool hideMenu) = 0;
 };
 
 /// What the features ask of the lobby's rooms.
@@ -60,6 +62,8 @@ struct ILobbyRooms {
   virtual ~ILobbyRooms() = default;
   /// The rooms of the classic Zedivi, as the variants' choice shows them.
   virtual void ShowZediviRooms() = 0;
+  /// The same, asked from a feature's own screen.
+  virtual void SetZediviToShowFromMode() = 0;
 };
 
 /// What the lobby's start asks the features to fetch, as it comes to each.

@@ -33,7 +33,7 @@ class GameModeScript final : public Component, public Implements<ILobbyRooms, sh
   using SpinnerEvent = Event<bool>;
 
   // The chooser's tiles: online they ask for fresh rooms, offline they prepare a game against the computer.
-  void SetZediviToShowFromMode() { Choose(protocol::GameType::ZediviClassic, OfflineZediviClicked); }
+  void SetZediviToShowFromMode() override { Choose(protocol::GameType::ZediviClassic, OfflineZediviClicked); }
   void ShowZediviRooms() override { SetZediviToShowFromMode(); }
   void SetCoincheToShowFromMode() { Choose(protocol::GameType::ZediviCoinche, OfflineCoincheClicked); }
   void SetAllTrumpNoTrumpDeclarationToShowFromMode() {

@@ -103,7 +103,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   /// Online, asks for the chips until the server answers, and leaves the graph where it is.
   void FollowServerChips();
   /// Ends the graph's wait for an announcement.
-  void NextState(bool hideMenu);
+  void NextState(bool hideMenu) override;
   void InitOver();
   void Reinit();
   void AnnouncementOver() override { NextState(false); }

@@ -71,10 +71,6 @@ void InstallLeagues(ui::ScreenHost& host) {
 
   // The burger's entry, which shows once the lobby's start tells of a season.
   host.AddMenuRow({ui::kLeaguesRow, ui::icons::kTrophy, "BURGER_MENU_LEAGUES", ui::RowShown::Online});
-
-  auto& controller = context.Resolve<LeaguesUIController>();
-  controller.showZediviMode.Connect(controller, [&context] { context.Resolve<ILobbyRooms>().ShowZediviRooms(); });
-  controller.nextLobbyLogic.Connect(controller, [&start] { start.AnnouncementOver(); });
 }
 
 }  // namespace zedivi::progression

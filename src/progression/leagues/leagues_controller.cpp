@@ -276,8 +276,12 @@ void LeaguesUIController::OnState(LeaguesMenuState state) {
       break;
     case Top100: SetButtonTop100(); break;
     case Result: setNextLobbyLogic_ = true; break;
-    // The period's outcome leaves with the screen.
-    case ClosingAnimation: canvas.outcome->ExitSet(); break;
+    case ClosingAnimation:
+      // The period's outcome leaves with the screen.
+      canvas.outcome->ExitSet();
+      if (setZediviToShow_) gameModeScript_->SetZediviToShowFromMode();
+      if (setNextLobbyLogic_) lobbyLogicScript_->NextState(false);
+      break;
     case MyGroupToFriends: place(canvas.subScreenFriends, FreshFriends(), MenuPosition::Right); break;
     case MyGroupToTop100:
     case FriendsToTop100: place(canvas.subScreenTop100, FreshTop100(), MenuPosition::Right); break;
@@ -294,13 +298,7 @@ void LeaguesUIController::OnState(LeaguesMenuState state) {
     for (int each = 0; each < std::ssize(tabs); ++each) tabs[each]->SetSelected(each == tab);
   }
   if (std::optional<TweenSequence> sequence = GetAnimation(state)) {
-    sequence->OnComplete([this, state] {
-      if (state == ClosingAnimation) {
-        if (setZediviToShow_) showZediviMode.Invoke();
-        if (setNextLobbyLogic_) nextLobbyLogic.Invoke();
-      }
-      Fire(AnimationComplete);
-    });
+    sequence->OnComplete([this] { Fire(AnimationComplete); });
   }
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/helpers/animation_helper.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "progression/leaderboard.h"
 #include "progression/leagues/league_repo.h"
 #include "progression/leagues/leagues_state_machine.h"
@@ -52,9 +53,6 @@ class LeaguesUIController final : public AbstractController,
   std::string GetSubTitleResult(const League& league) const;
   std::string GetSubDescResult(const League& league) const;
 
-  /// Raised as the closing ends: the Zedivi game mode is to show, the lobby's start is to go on.
-  Event<> showZediviMode, nextLobbyLogic;
-
  private:
   void InitializeController() override;
   /// Builds the screen at its first opening, and wires it.
@@ -89,6 +87,9 @@ class LeaguesUIController final : public AbstractController,
   Inject<LeaderboardScript> leaderboardScript_;
   Inject<LeagueRepoScript> leagueRepoScript_;
   Inject<AbstractConfigAsset> config_;
+  /// The lobby's choice of variants, and its flow: the closing may show the Zedivi rooms, and move the flow on.
+  Inject<ILobbyRooms> gameModeScript_;
+  Inject<ILobbyStart> lobbyLogicScript_;
 
   Subject<LeaguesSpinnerInfo> spinnerInfo_;
   LeagueStateMachine stateMachine_;

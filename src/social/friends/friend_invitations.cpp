@@ -267,7 +267,9 @@ bool FriendInvitationsPanelScript::BeginAnswers(std::vector<FriendInvitationPtr>
     return !invitation->IsAvailable || std::ranges::count(allDismissedFriendInvitations_, invitation) > 0;
   });
   if (invitations.empty()) return false;
-  if (std::ranges::any_of(invitations, FuncClassic)) friendInvitationsPermissionCheck.Invoke();
+  if (friendInvitationsPermissionCheck && std::ranges::any_of(invitations, FuncClassic)) {
+    friendInvitationsPermissionCheck->CheckPushNotificationPermission();
+  }
   // The answered set and its hold come first: an answer may be back at once.
   allDismissedFriendInvitations_.insert(allDismissedFriendInvitations_.end(), invitations.begin(), invitations.end());
   if (!std::exchange(held_, true)) {
@@ -344,7 +346,11 @@ void FriendInvitationsPanelScript::ParseClassicFriendInvitation(
     const Json raw = Json::TryParse(text).value_or(Json());
     const Json& type = raw["e"]["t"];
     if (!type.IsNull() && !type.ToInt()) {
-      LogError("FriendInvitationsPanelScript Invalid Cast Exception : {0}", "\"t\" is no number: " + type.Dump());
+      try {
+        static_cast<void>(type.AsInt());
+      } catch (const std::exception& error) {
+        LogError("FriendInvitationsPanelScript Invalid Cast Exception : {0}", error.what());
+      }
     }
   }
   switch (ReadReply(answer.record)) {

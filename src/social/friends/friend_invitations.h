@@ -13,6 +13,7 @@
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/result/result.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "lists/collection_managers.h"
 #include "lists/dismiss_scroll.h"
 #include "social/records/facebook_friend.h"
@@ -201,7 +202,8 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   Event<Function<void(std::vector<Json>)>> requestFriendsInvitationsSuggestions;
   Event<std::string, Function<void(std::string, bool)>> sendFriendInvitationSuggestion;
   Event<std::string> declineFriendInvitationSuggestion;
-  Event<> friendInvitationsPermissionCheck;
+  /// Asked whether the player wants notifications once a friend's request has been answered.
+  Ref<IPushNotificationPermission> friendInvitationsPermissionCheck;
   /// What a suggestion brings, told by its popup.
   Event<> onFriendInvitationsSuggestionInfo;
   /// A reply refused because the player has as many friends as there may be, a reply that failed otherwise, and a

@@ -5,6 +5,8 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "foundation/session/persistent_data.h"
+#include "sdk/kits.h"
+#include "sdk/prompts.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
 #include "social/gift_services.h"
@@ -74,6 +76,7 @@ void GiftsScript::OnEnabled() {
 
 void GiftsScript::OnDisabled() {
   StopAllRoutines();
+  scrollRect->ToStart();
   // Closing in the middle of a batch forgets it; its answers are dropped.
   const bool held = std::exchange(batchHeld_, false);
   EndBatch();
@@ -128,10 +131,12 @@ void GiftsScript::HandleSendRequestGifts(Gifts gifts) {
   if (gifts.empty()) return;
   const auto isMystery = [](const auto& gift) { return gift->GiftType == Kind::MysteryGift; };
   const Kind first = gifts.front()->GiftType;
-  if ((gifts.size() == 1 &&
-       (first == Kind::DailyGift || first == Kind::WheelOfFortune || first == Kind::MysteryGift)) ||
-      (gifts.size() > 1 && std::ranges::any_of(gifts, isMystery))) {
-    giftPermissionCheck.Invoke();
+  // As at the lobby's start, a device that cannot post notifications is not asked for them.
+  const bool notifies = giftPermissionCheck && sdk::Kit<sdk::IPermissions>().CanPostNotifications();
+  if (notifies && ((gifts.size() == 1 &&
+                    (first == Kind::DailyGift || first == Kind::WheelOfFortune || first == Kind::MysteryGift)) ||
+                   (gifts.size() > 1 && std::ranges::any_of(gifts, isMystery)))) {
+    giftPermissionCheck->CheckPushNotificationPermission();
   }
 
   // The gifts that join the batch, and where the batch's hold starts: before any call goes out, since an answer

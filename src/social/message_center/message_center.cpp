@@ -8,6 +8,7 @@
 #include "engine/io/text.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
+#include "foundation/session/account_links.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/rx_extensions.h"
 #include "sdk/store.h"
@@ -467,9 +468,9 @@ std::vector<std::shared_ptr<Gift>> GiftsOfAnswer(const GiftsCollection& c, float
 }
 
 bool OffersGoogleRow(const signin::IPartnerButtonVisibilityService& partnerButtons, const AbstractConfigAsset& config) {
-  constexpr int kGoogleLinkType = 2;
+  const auto linkTypes = static_cast<UserAccountLinkType>(config.GetInt(GiftsScript::UserAccountLinkTypesKey));
   return partnerButtons.GoogleLoginVisible() && config.GetInt(GiftsScript::GoogleIncentiveKey) > 0 &&
-         (config.GetInt(GiftsScript::UserAccountLinkTypesKey) & kGoogleLinkType) == 0;
+         !UserAccountLinkTypeExtensions::HasLinkTypes(linkTypes, UserAccountLinkType::Google);
 }
 
 namespace {
@@ -499,8 +500,7 @@ void GiftsScript::GetMessages() {
 }
 
 Task<> GiftsScript::GetMessagesTask(CancellationToken token) {
-  // The scene's fetch for the count, if one is under way, hands its answer to this tab.
-  if (getMessageOnGoing_ || entry_->FetchingGifts()) co_return;
+  if (getMessageOnGoing_) co_return;
   showSpinner.Invoke(true);
   getMessageOnGoing_ = true;
   const bool fetched = (co_await UnlessCanceled(GetMessagesSubTask(token))).has_value();
@@ -645,11 +645,8 @@ void CanvasMessagesCenterScript::MyInitialize() {
   // Each of these acts once its button's squeeze is over.
   giftsButton->OnClickAsObservable().Subscribe(Disposable, [this] { ToGifts(); });
   friendsRequestsButton->OnClickAsObservable().Subscribe(Disposable, [this] { ToFriendsRequests(); });
-  // Where nothing can carry an invitation, there is no button to press.
-  friendInviteButton->GetNode().SetActive(InviteFriends.HasListeners());
   friendInviteButton->OnClickAsObservable().Subscribe(Disposable, [this] { OnInviteFriendsClicked(); });
   sendGiftsButton->OnClickAsObservable().Subscribe(Disposable, [this] { RequestGoToSendGifts(); });
-  infoButton->GetNode().SetActive(ShowInfosGiftsMessageCenter.HasListeners());
   infoButton->Clicked().Connect(Disposable, [this] { OnShowMessagesCenterGiftsInfo(); });
   giftsScript->nbGiftsChanged.Connect(Disposable, [this](int nb) { SetNbGifts(nb); });
   giftsScript->showSpinner.Connect(Disposable, [this](bool show) { ShowSpinnerhandler(show); });
@@ -662,8 +659,6 @@ void CanvasMessagesCenterScript::OnEnabled() {
   askSendGiftsPossible.Invoke();
   SetState(startState_);
   messagesCenterReceiver->OpenSetTrue();
-  // A lobby without the chips shop shows no button towards it.
-  shopButton->GetNode().SetActive(static_cast<bool>(canvasShopScript_));
   CancelQuit();
   quitToken_ = std::make_unique<CancellationSource>();
   WaitForQuit(quitToken_->Token()).Forget(*this);
@@ -736,17 +731,9 @@ void CanvasMessagesCenterScript::ReplyFriendInvitation(users::FriendInvitationRe
   replyService_->ReplyFriendInvitation(std::move(callback), id, accept);
 }
 
-void CanvasMessagesCenterScript::IncreaseCriticalAnimation() {
-  ++criticalHolds_;
-  inputGroup->interactable = false;
-  increaseCriticalAnimationEvent.Invoke();
-}
+void CanvasMessagesCenterScript::IncreaseCriticalAnimation() { increaseCriticalAnimationEvent.Invoke(); }
 
-void CanvasMessagesCenterScript::DecreaseCriticalAnimation() {
-  if (criticalHolds_ == 0) return;
-  if (--criticalHolds_ == 0) inputGroup->interactable = true;
-  decreaseCriticalAnimationEvent.Invoke();
-}
+void CanvasMessagesCenterScript::DecreaseCriticalAnimation() { decreaseCriticalAnimationEvent.Invoke(); }
 
 void CanvasMessagesCenterScript::SetNbGifts(int nb) {
   nbGifts_ = nb;
@@ -834,10 +821,7 @@ Task<> CanvasMessagesCenterScript::WaitForQuit(CancellationToken token) {
                 quitButton->OnClickAsync(waits.Token()), shopButton->OnClickAsync(waits.Token())));
     waits.Cancel();
     if (!index) co_return;
-    // The back key waits for the claims under way.
-    if (criticalHolds_ > 0) continue;
     *index == 2 ? RequestExitAndGoToShop() : RequestExitMessageCenter();
-    co_await NextFrame();
   }
 }
 

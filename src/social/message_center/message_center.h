@@ -14,6 +14,7 @@
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/session/persistent_data.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "foundation/streams/sign_in_contracts.h"
 #include "foundation/streams/streams.h"
 #include "lists/collection_managers.h"
@@ -50,6 +51,10 @@ namespace zedivi::users {
 struct IFriendInvitationReplyService;
 struct IFriendsService;
 }  // namespace zedivi::users
+
+namespace zedivi::lobby {
+class NavigationScript;
+}
 
 namespace zedivi::social {
 
@@ -417,6 +422,8 @@ class GiftsScript final : public ComponentDisposable {
   Ref<CanvasMessagesCenterScript> canvasMessagesCenter;
   Ref<GiftsManagerList> managerGiftList;
   Ref<GiftsDismissableList> giftDismissList;
+  /// The rows' strip, back at its first row whenever the tab goes.
+  Ref<GiftsScrollScript> scrollRect;
   Ref<GiftsActionsScript> giftsActionsScript;
   Ref<ui::KitButton> acceptAllButton;
   /// The list's graph, which hides it while it is filled again.
@@ -433,8 +440,8 @@ class GiftsScript final : public ComponentDisposable {
   Event<int> nbGiftsChanged;
   /// Shows or hides the spinner while the gifts are fetched.
   Event<bool> showSpinner;
-  /// Claims that a push may answer: the moment to ask for its permission.
-  Event<> giftPermissionCheck;
+  /// Asked whether the player wants notifications once a gift that a push tells of has been claimed.
+  Ref<IPushNotificationPermission> giftPermissionCheck;
 
  private:
   /// One fetch at a time, with the spinner.
@@ -478,8 +485,6 @@ class GiftsScript final : public ComponentDisposable {
   void AnimationGiftExposerOver();
   void EndBatch();
 
-  /// The scene's part, which runs the fetches, one at a time.
-  Inject<MessagesCenterEntryScript> entry_;
   Inject<IGiftsService> webservice_;
   InjectOptional<IWheelOfFortuneService> wheelOfFortuneService_;
   Inject<shop::IIAPManager> iapManager_;
@@ -543,7 +548,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void ExitMessageCenterComplete() { GetNode().SetActive(false); }
   void ShowSpinnerhandler(bool show) { spinnerTopMost_->ShowSpinner(show); }
   void ShowPopup(ui::PopupConfig& popup) { popupManager_->ShowPopup(popup); }
-  /// Holds the panel's input, and the lobby's, while a claim runs.
+  /// For the lobby's count of the animations during which its input is held.
   void IncreaseCriticalAnimation();
   void DecreaseCriticalAnimation();
   void UpdateChipsAmount(int newNbChips);
@@ -574,13 +579,9 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Ref<Node> giftsPanel, friendsRequestsPanel;
   Ref<ui::KitButton> quitButton, giftsButton, friendsRequestsButton, friendInviteButton, sendGiftsButton, infoButton;
   Ref<ui::BaseButtonBackground> shopButton;
-  /// The lobby's navigation, which the center holds.
-  Ref<ui::IScreenSwitch> navigationScript;
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   /// The canvas's graph: its tab, its opening and closing, and what has arrived.
   Ref<animbind::CanvasMessagesCenterControllerReceiver> messagesCenterReceiver;
-  /// The panel's input, off while a claim holds it.
-  Ref<CanvasGroup> inputGroup;
   Event<> askSendGiftsPossible, increaseCriticalAnimationEvent, decreaseCriticalAnimationEvent;
   Event<int> sendNbMessages, sendNbGifts, sendNbFriendsRequest;
   Event<> facebookConnect, showVideoAds;
@@ -608,13 +609,14 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
   Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
-  /// The chips shop, where the shop button leads once the panel has closed; a lobby without it offers no button.
-  InjectOptional<shop::ChipsShopEntryScript> canvasShopScript_;
+  /// The chips shop, where the shop button leads once the panel has closed.
+  Inject<shop::ChipsShopEntryScript> canvasShopScript_;
+  /// The lobby's navigation, which the center holds.
+  Inject<lobby::NavigationScript> navigationScript_;
   InjectOptional<ICheckInterstitialAdsMessageCenter> checkInterstitialAdsMessageCenter_;
   Inject<SendGiftsEntryScript> sendGiftsScript_;
   Inject<ui::IChipsAmountAnimator> chipsAmountController_;
   int nbGifts_ = 0, nbFriendsRequest_ = 0, nbFriendsSuggestions_ = 0;
-  int criticalHolds_ = 0;
   bool sendGiftsPossible_ = false;
   GoToOnClose destination_ = GoToOnClose::None;
   MessagesCenterState startState_ = MessagesCenterState::Gifts;
@@ -640,7 +642,7 @@ class MessagesCenterEntryScript final : public ComponentDisposable {
   /// Takes the center just built: hands it what was kept, and passes its events on.
   void Attach(CanvasMessagesCenterScript& center);
 
-  /// Whether a fetch of the gifts for the count is under way: then the center's waits for its answer.
+  /// Whether a fetch of the gifts for the count is under way: another is not asked meanwhile.
   bool FetchingGifts() const { return fetchingGifts_; }
   /// The gifts' fetch, its answer as it comes.
   Task<Result<GiftsCollection>> GetGifts(CancellationToken token);
@@ -651,13 +653,10 @@ class MessagesCenterEntryScript final : public ComponentDisposable {
   Ref<CanvasMessagesCenterScript> screen;
   /// The count of the top menu's badge: the gifts to claim and the friend requests.
   Event<int> sendNbMessages;
-  /// Without a listener at the center's building, its buttons for these are not offered.
   Event<> InviteFriends;
   Event<std::string> ShowInfosGiftsMessageCenter;
   Event<> askSendGiftsPossible, increaseCriticalAnimationEvent, decreaseCriticalAnimationEvent;
   Event<> facebookConnect, showVideoAds;
-  /// Claims or answers that a push may answer: the moment to ask for its permission.
-  Event<> permissionCheck;
 
  private:
   Task<> FetchGiftsForCount();

@@ -125,17 +125,13 @@ void MessagesCenterEntryScript::Attach(CanvasMessagesCenterScript& center) {
   requests.Adopt(std::move(invitations_), requestsAnswered_);
   center.SeedCounts(nbGifts_, nbFriendsRequest_, nbFriendsSuggestions_);
   Forward(center.sendNbMessages, *this, sendNbMessages);
-  if (InviteFriends.HasListeners()) Forward(center.InviteFriends, *this, InviteFriends);
-  if (ShowInfosGiftsMessageCenter.HasListeners()) {
-    Forward(center.ShowInfosGiftsMessageCenter, *this, ShowInfosGiftsMessageCenter);
-  }
+  Forward(center.InviteFriends, *this, InviteFriends);
+  Forward(center.ShowInfosGiftsMessageCenter, *this, ShowInfosGiftsMessageCenter);
   for (auto [from, to] :
        {std::pair{&center.askSendGiftsPossible, &askSendGiftsPossible},
         std::pair{&center.increaseCriticalAnimationEvent, &increaseCriticalAnimationEvent},
         std::pair{&center.decreaseCriticalAnimationEvent, &decreaseCriticalAnimationEvent},
-        std::pair{&center.facebookConnect, &facebookConnect}, std::pair{&center.showVideoAds, &showVideoAds},
-        std::pair{&gifts.giftPermissionCheck, &permissionCheck},
-        std::pair{&requests.friendInvitationsPermissionCheck, &permissionCheck}}) {
+        std::pair{&center.facebookConnect, &facebookConnect}, std::pair{&center.showVideoAds, &showVideoAds}}) {
     Forward(*from, *this, *to);
   }
 }

@@ -250,6 +250,7 @@ GiftsScript& BuildGiftsTab(Node& content) {
   list.rowsCounted.Connect(empty, [&empty](int count) { empty.SetActive(count == 0); });
   gifts.managerGiftList = list;
   gifts.giftDismissList = dismiss;
+  gifts.scrollRect = scroll;
   BuildPiggyBank(tab, gifts);
   auto& share = tab.Add<FacebookGiftManagerScript>();
   share.facebookGiftSuccessPopupConfig = AddNotice(tab, "", "POPUP_FACEBOOK_GIFT_SHARING_SUCCESS_DESC");
@@ -274,7 +275,6 @@ CanvasMessagesCenterScript& BuildMessagesCenter(FullscreenPopupScript& fullscree
   Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
   auto& center = node.Add<CanvasMessagesCenterScript>();
   center.fullscreenPopupScript = fullscreen;
-  center.inputGroup = node.Add<CanvasGroup>();
 
   Node& top = HeaderBand(node, kHeaderHeight);
   const HeaderTitle title = AddHeaderTitle(top, icons::kGift, "", 420);
@@ -324,6 +324,11 @@ CanvasMessagesCenterScript& BuildMessagesCenter(FullscreenPopupScript& fullscree
   moments->OnBaseLayerGiftsEnter.Connect(*menuGraph, [&menu = *menuGraph] { menu.StateSet(1); });
   moments->OnBaseLayerFriendsRequestsEnter.Connect(*menuGraph, [&menu = *menuGraph] { menu.StateSet(2); });
 
+  // The lobby's question for notifications, after the claims and answers that a push tells of.
+  auto* permission = node.Context().TryResolve<IPushNotificationPermission>();
+  gifts.giftPermissionCheck = permission;
+  requests.friendInvitationsPermissionCheck = permission;
+
   node.Context().BindInstance(center);
   node.Context().BindInstance(*gifts.managerGiftList);
   MessagesCenterInstaller::InstallBindings(node.Context());
@@ -335,9 +340,8 @@ CanvasMessagesCenterScript& BuildMessagesCenter(FullscreenPopupScript& fullscree
 MessagesCenterEntryScript& InstallMessagesCenter(ScreenHost& host) {
   auto& entry = host.Root().Add<MessagesCenterEntryScript>();
   host.Root().Context().BindInstance(entry);
-  entry.panel = host.AddLazyPanel({.name = "MessagesCenter"}, [&entry, &host](FullscreenPopupScript& fullscreen) {
+  entry.panel = host.AddLazyPanel({.name = "MessagesCenter"}, [&entry](FullscreenPopupScript& fullscreen) {
     auto& center = BuildMessagesCenter(fullscreen);
-    center.navigationScript = host.navigation;
     entry.Attach(center);
   });
   return entry;

@@ -3,8 +3,6 @@
 #include "engine/async/task.h"
 #include "engine/core/log.h"
 #include "foundation/streams/lobby_contracts.h"
-#include "sdk/kits.h"
-#include "sdk/prompts.h"
 #include "social/diary/diary_screen.h"
 #include "social/friend_online/friend_online.h"
 #include "social/friend_online/friend_online_toast.h"
@@ -119,11 +117,8 @@ void InstallSocial(ui::ScreenHost& host) {
     if (request == LobbyStartRequest::GiftUsers) send.Init();
   });
   send.SendGiftsPossible.Connect(center, &MessagesCenterEntryScript::OnAnswerSendGiftPossible);
-  // As at the lobby's start, the question is only for a device that can post notifications.
   if (auto* permission = context.TryResolve<IPushNotificationPermission>()) {
-    send.CheckIOSPushNotification.Connect(center, [permission] {
-      if (sdk::Kit<sdk::IPermissions>().CanPostNotifications()) permission->CheckPushNotificationPermission();
-    });
+    send.CheckIOSPushNotification.Connect(center, [permission] { permission->CheckPushNotificationPermission(); });
   }
   AddDiary(host);
   AddGameInvitations(host);

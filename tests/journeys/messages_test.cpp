@@ -304,8 +304,8 @@ TEST_F(MessagesJourney, CollectingAllPaysOnceTheLastAnswerHasComeAndTheClaimedRo
   EXPECT_THAT(Rows("Title"), ElementsAre("WHEEL OF FORTUNE", "DAILY GIFT"));
 }
 
-TEST_F(MessagesJourney, ADeviceThatCannotNotifyIsNotAskedAfterAClaim) {
-  Launch({"gift reminder"});
+TEST_F(MessagesJourney, ADeviceThatCannotNotifyIsNotAskedAfterAClaimNorAfterAFriendRequest) {
+  Launch({"gift reminder", "player friendRequests [1004]"});
   OpenCenter("claim");
   player().Tap("AcceptAll");
   player().Wait("+1,000");
@@ -313,6 +313,31 @@ TEST_F(MessagesJourney, ADeviceThatCannotNotifyIsNotAskedAfterAClaim) {
   CloseSendScreen();
   player().RunFor(2s);
   EXPECT_FALSE(player().Sees(Localize("POPUP_PUSH_PERMISSION_DESC")));
+
+  player().Tap("RequestsButton");
+  player().WaitUntil("the request", [&] { return TextsInSight(player(), "", "/Request/Name").size() == 1; });
+  player().RunFor(1s);
+  player().Click(InSight(player(), "RequestsTab/", "/Request/Accept").front().rect.Center());
+  player().WaitUntil("the request answered", [&] { return TextsInSight(player(), "", "/Request/Name").empty(); });
+  player().RunFor(2s);
+  EXPECT_FALSE(player().Sees(Localize("POPUP_PUSH_PERMISSION_DESC")));
+}
+
+// The center may close while a claim is out: the chips that the server gave still reach the counter.
+TEST_F(MessagesJourney, ChipsClaimedAsTheCenterClosesReachTheCounter) {
+  Launch({"gift refund"});
+  OpenCenter("refund");
+  Do("standin stall ValidateRefund 1 3");
+  player().DragBy("GiftsTab/Gifts/List", {-1200, 0});
+  player().RunFor(1s);
+  ASSERT_EQ(Rows("Title").back(), "REFUND");
+  player().Click(InSight(player(), "", "/Gift/Action/Claim").back().rect.Center());
+  player().RunFor(1s);
+  ASSERT_EQ(Calls("ValidateRefund"), 1u);
+  player().Back();
+  ExpectLobby();
+  player().RunFor(5s);
+  EXPECT_EQ(player().Read("Chips/Amount"), "5,500");
 }
 
 TEST_F(MessagesJourney, OneTappedGiftSwipesOutAndTwoQuickTapsClaimItOnce) {

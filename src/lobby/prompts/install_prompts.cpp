@@ -6,8 +6,6 @@
 #include "lobby/prompts/incentive_login.h"
 #include "lobby/prompts/permissions.h"
 #include "lobby/start/send_user_stats.h"
-#include "sdk/kits.h"
-#include "sdk/prompts.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -36,7 +34,7 @@ void AddIncentiveLogin(LobbyParts& parts) {
   states.OnBaseLayerWaitForExtraRecommendedConnectionEnter.Connect(navigation, show(IncentiveLoginController::Extra));
 }
 
-/// Asked once the player is known, and only on a device that has notifications.
+/// Asked once the player is known.
 void AddPushPermission(LobbyParts& parts) {
   Node& root = parts.root;
   auto& check = root.Add<CheckPushNotificationPermissionScript>();
@@ -47,9 +45,7 @@ void AddPushPermission(LobbyParts& parts) {
   check.initializePushMessaging.Connect(*parts.pushHandler,
                                         &analytics::FirebaseHandlerScript::RequestCheckFirebaseMessage);
   parts.start.events->OnBaseLayerShowGameModeChoiceEnter.Connect(check, [&check] {
-    if (check.config->GetBoolean(kOnlineModeKey) && sdk::Kit<sdk::IPermissions>().CanPostNotifications()) {
-      check.CheckPushNotificationPermission();
-    }
+    if (check.config->GetBoolean(kOnlineModeKey)) check.CheckPushNotificationPermission();
   });
 }
 

@@ -26,7 +26,8 @@ void CheckPushNotificationPermissionScript::OnEnabled() {
 
 void CheckPushNotificationPermissionScript::CheckPushNotificationPermission() {
   LogInfo("Check Push Notification Permission");
-  CheckPushNotificationPermissionDevice();
+  // Only a device that posts notifications has a permission to ask for; a computer has none.
+  if (System().CanPostNotifications()) CheckPushNotificationPermissionDevice();
 }
 
 void CheckPushNotificationPermissionScript::CheckPushNotificationPermissionDevice() {

@@ -5,8 +5,6 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "foundation/session/persistent_data.h"
-#include "sdk/kits.h"
-#include "sdk/prompts.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
 #include "social/gift_services.h"
@@ -77,7 +75,7 @@ void GiftsScript::OnEnabled() {
 void GiftsScript::OnDisabled() {
   StopAllRoutines();
   scrollRect->ToStart();
-  // Closing in the middle of a batch forgets it; its answers are dropped.
+  // Closing in the middle of a batch forgets its rows; the balances that its answers bring still reach the counter.
   const bool held = std::exchange(batchHeld_, false);
   EndBatch();
   if (held) canvasMessagesCenter->DecreaseCriticalAnimation();
@@ -131,11 +129,9 @@ void GiftsScript::HandleSendRequestGifts(Gifts gifts) {
   if (gifts.empty()) return;
   const auto isMystery = [](const auto& gift) { return gift->GiftType == Kind::MysteryGift; };
   const Kind first = gifts.front()->GiftType;
-  // As at the lobby's start, a device that cannot post notifications is not asked for them.
-  const bool notifies = giftPermissionCheck && sdk::Kit<sdk::IPermissions>().CanPostNotifications();
-  if (notifies && ((gifts.size() == 1 &&
-                    (first == Kind::DailyGift || first == Kind::WheelOfFortune || first == Kind::MysteryGift)) ||
-                   (gifts.size() > 1 && std::ranges::any_of(gifts, isMystery)))) {
+  if (giftPermissionCheck && ((gifts.size() == 1 && (first == Kind::DailyGift || first == Kind::WheelOfFortune ||
+                                                     first == Kind::MysteryGift)) ||
+                              (gifts.size() > 1 && std::ranges::any_of(gifts, isMystery)))) {
     giftPermissionCheck->CheckPushNotificationPermission();
   }
 
@@ -230,8 +226,8 @@ void GiftsScript::LeaveBatchIfIncomplete(const Gifts& gifts) {
 
 Task<> GiftsScript::DailyGiftTask(std::shared_ptr<Gift> gift, int run) {
   const auto answer = co_await webservice_->AcceptDailyGift(gift->IdGift, {});
-  if (Stale(run)) co_return;
   answer.LogIfException();
+  if (Stale(run)) co_return SetChipsAmount(answer.IsOk() ? answer.Value().ChipsBalance : NoChipsMenuUpdate);
   if (answer.IsErr()) {
     LeaveBatch({gift});
     co_return CheckAllGiftAnswer(NoChipsMenuUpdate);
@@ -247,8 +243,11 @@ Task<> GiftsScript::DailyGiftTask(std::shared_ptr<Gift> gift, int run) {
 
 Task<> GiftsScript::MysteryGiftTask(Gifts gifts, int run) {
   const auto answer = co_await webservice_->AcceptMysteryGift(IdsOf(gifts), Token());
-  if (Stale(run)) co_return;
   answer.LogIfException();
+  if (Stale(run)) {
+    co_return SetChipsAmount(answer.IsOk() && answer.Value().AcceptedMysteryGifts ? answer.Value().ChipsBalance
+                                                                                  : NoChipsMenuUpdate);
+  }
   if (answer.IsErr()) {
     LeaveBatch(gifts);
     co_return CheckAllGiftAnswer(NoChipsMenuUpdate);
@@ -271,8 +270,8 @@ Task<> GiftsScript::MysteryGiftTask(Gifts gifts, int run) {
 
 Task<> GiftsScript::ReminderGiftTask(Gifts gifts, int run) {
   const auto answer = co_await webservice_->AcceptReminderGift(IdsOf(gifts), Token());
-  if (Stale(run)) co_return;
   answer.LogIfException();
+  if (Stale(run)) co_return SetChipsAmount(answer.IsOk() ? answer.Value().ChipsBalance : NoChipsMenuUpdate);
   if (answer.IsErr()) {
     LeaveBatch(gifts);
     co_return CheckAllGiftAnswer(NoChipsMenuUpdate);
@@ -290,8 +289,11 @@ Task<> GiftsScript::ReminderGiftTask(Gifts gifts, int run) {
 
 Task<> GiftsScript::RefundOrInviteAnswerTask(std::shared_ptr<Gift> gift, int run) {
   const auto answer = co_await webservice_->ValidateRefund(gift->IdGift, Token());
-  if (Stale(run)) co_return;
   answer.LogIfException();
+  if (Stale(run)) {
+    co_return SetChipsAmount(answer.IsOk() && !answer.Value().Id.empty() ? answer.Value().ChipsBalance
+                                                                         : NoChipsMenuUpdate);
+  }
   if (answer.IsOk() && answer.Value().Id.empty()) {
     LogError("Error, no \"id\" found in ParseRefundOrInviteAnswer or nul");
   }
@@ -315,8 +317,11 @@ Task<> GiftsScript::RefundOrInviteAnswerTask(std::shared_ptr<Gift> gift, int run
 
 Task<> GiftsScript::MultipassGiftTask(std::shared_ptr<Gift> gift, int run) {
   const auto answer = co_await webservice_->ClaimMultiPass(gift->IdGift, Token());
-  if (Stale(run)) co_return;
   answer.LogIfException();
+  if (Stale(run)) {
+    co_return SetChipsAmount(answer.IsOk() && answer.Value().Succeeded() ? answer.Value().ChipsBalance
+                                                                         : NoChipsMenuUpdate);
+  }
   if (answer.IsErr()) {
     LeaveBatch({gift});
     co_return CheckAllGiftAnswer(NoChipsMenuUpdate);
@@ -410,15 +415,18 @@ Task<> GiftsScript::PlayGiftsAnimation(int newChipsAmount) {
   for (const auto& row : giftDismissList->GetAllConcerned(allAcceptedGift_)) {
     rows.push_back(row->LaunchAnimationClicked(Token()));
   }
-  if (newChipsAmount != NoChipsMenuUpdate) {
-    config->SetInt(NbChipsKey, newChipsAmount);
-    eventLogger_->SetStockCoins(newChipsAmount);
-    canvasMessagesCenter->UpdateChipsAmount(newChipsAmount);
-  }
+  SetChipsAmount(newChipsAmount);
   SetNbGifts();
   canvasMessagesCenter->ShowSpinnerhandler(false);
   co_await WhenAll(std::move(rows));
   if (!isDestroyed && !Stale(run)) AnimationGiftExposerOver();
+}
+
+void GiftsScript::SetChipsAmount(int newChipsAmount) {
+  if (newChipsAmount == NoChipsMenuUpdate) return;
+  config->SetInt(NbChipsKey, newChipsAmount);
+  eventLogger_->SetStockCoins(newChipsAmount);
+  canvasMessagesCenter->UpdateChipsAmount(newChipsAmount);
 }
 
 void GiftsScript::AnimationGiftExposerOver() {

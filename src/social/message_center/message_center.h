@@ -473,7 +473,7 @@ class GiftsScript final : public ComponentDisposable {
   void LeaveBatch(const std::vector<std::shared_ptr<Gift>>& gifts);
   /// Once a call has been answered, what it left unclaimed leaves the batch, so that the batch can end.
   void LeaveBatchIfIncomplete(const std::vector<std::shared_ptr<Gift>>& gifts);
-  /// Whether the answers of a batch that has ended since should be dropped.
+  /// Whether a batch has ended since: its answers leave the rows alone, and bring only their balance.
   bool Stale(int run) const { return run != batchRun_; }
   Task<> DailyGiftTask(std::shared_ptr<Gift> gift, int run);
   Task<> MysteryGiftTask(std::vector<std::shared_ptr<Gift>> gifts, int run);
@@ -482,6 +482,8 @@ class GiftsScript final : public ComponentDisposable {
   Task<> MultipassGiftTask(std::shared_ptr<Gift> gift, int run);
   void CheckAllGiftAnswer(int newChipsAmount);
   Task<> PlayGiftsAnimation(int newChipsAmount);
+  /// A balance that an answer gave, unless it is `NoChipsMenuUpdate`, into the settings, the analytics and the counter.
+  void SetChipsAmount(int newChipsAmount);
   void AnimationGiftExposerOver();
   void EndBatch();
 

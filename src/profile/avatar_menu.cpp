@@ -14,6 +14,7 @@
 #include "progression/league.h"
 #include "signin/active_logins.h"
 #include "ui/theme.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::profile {
 
@@ -490,8 +491,8 @@ Task<> MenuCustomAvatarController::RequestPurchaseFrame(FrameClickedInfo info, C
     popupManager_->ShowPopup(*view.popupErrorNotEnoughChips);
     co_return;
   }
-  popups_->View<ui::PopupPurchaseFrame>(ui::TypePopup::RequestPurchaseFrame)
-      .SetUserAvatarAndFrame(currentUserAvatar_ ? currentUserAvatar_->Avatar : Sprite(), info.sprite, info.Price);
+  (*popupPurchaseFrame_)
+      ->SetUserAvatarAndFrame(currentUserAvatar_ ? currentUserAvatar_->Avatar : Sprite(), info.sprite, info.Price);
   // The player's answer; the back key refuses.
   const auto playerAnswer = std::make_shared<Subject<bool>>();
   popupPurchaseFrameConfig_->AddOnBackFunction(*this, [playerAnswer] { playerAnswer->OnNext(false); }, true);

@@ -29,8 +29,8 @@
 #include "users/profile_requests.h"
 #include "users/users_information_service.h"
 
-namespace zedivi::progression {
-struct IUsersLeagueService;
+namespace zedivi::webservice {
+class Webservice;
 }
 namespace zedivi::signin {
 struct IActiveLoginsService;
@@ -322,12 +322,12 @@ class MenuCustomAvatarController final : public AbstractController {
   Inject<signin::IActiveLoginsService> activeLoginsService_;
   /// Makes the category buttons, and fills their injections.
   Inject<Container> diContainer_;
-  Inject<progression::IUsersLeagueService> webservice_;
+  Inject<webservice::Webservice> webservice_;
   InjectOptional<lobby::ChipsAmountController> chipsAmountController_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupModalConfig> popupPurchaseFrameConfig_{kPopupPurchaseFrameConfig};
-  /// Gives the purchase's view, which it builds at its first showing.
-  Inject<ui::PopupManager> popups_;
+  /// Built at the purchase's first question.
+  Inject<ui::PopupManager::LateView<ui::PopupPurchaseFrame>> popupPurchaseFrame_;
   Inject<progression::LeagueRepoScript> leagueRepoScript_;
 
   users::UserInformationPtr currentUserInfos_;

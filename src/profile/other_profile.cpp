@@ -27,7 +27,7 @@ PlayerProfileScript& PlayerProfileOtherPlayerController::playerProfileScript() {
   view_ = view;
   WireView(view);
   view.buttonRecruit->Clicked().Connect(*this, [this] {
-    if (currentPlayerShown) recruitPlayerSubject_->OnNext(currentPlayerShown->UId);
+    if (currentPlayerShown) recruitPlayerSubject_.OnNext(currentPlayerShown->UId);
   });
   view.buttonReportPlayer->Clicked().Connect(*this, [this] {
     if (currentPlayerShown) ReportPlayerHandler(currentPlayerShown->UId);

@@ -6,6 +6,7 @@
 #include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/records/discovery.h"
 #include "clubs/records/joining.h"
+#include "engine/rx/stream_face.h"
 #include "foundation/streams/streams.h"
 #include "profile/profile_controller.h"
 #include "ui/back_button.h"
@@ -34,12 +35,10 @@ class RequestedClubOverviewStream final
   void SetRequestedOverview(const clubs::ClubOverview& overview) override { OnNext(overview); }
 };
 
-/// The recruitment intents of another player's profile.
-class PlayerProfileRecruitPlayerSubject final
-    : public SubjectStream<std::string, users::IPlayerProfileRecruitPlayerStream> {};
-
 /// Another player's profile: their statistics and name, read only, and the ways to befriend, report and recruit them.
+/// Its recruit button's intents, the shown player's uid at each click, are its recruitment stream.
 class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractController,
+                                                 public StreamFace<users::IPlayerProfileRecruitPlayerStream>,
                                                  public users::IReportPlayerService {
  public:
   static constexpr char ReportedPlayerPlayerPrefKeyFormat[] = "LastReportedDateForPlayer-{0}";
@@ -51,6 +50,9 @@ class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractCon
 
  private:
   void InitializeController() override;
+  rx_detail::Source FaceSource(std::type_identity<users::IPlayerProfileRecruitPlayerStream>) const override {
+    return recruitPlayerSubject_.Untyped();
+  }
   /// Builds the view at the first need, and wires it.
   PlayerProfileScript& playerProfileScript() override;
   bool CheckIfShowProfile(const users::PlayerProfileShowParameters& parameters) override;
@@ -71,7 +73,7 @@ class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractCon
 
   Inject<OtherProfilePanel> panel_;
   Ref<PlayerProfileScript> view_;
-  Inject<PlayerProfileRecruitPlayerSubject> recruitPlayerSubject_;
+  Subject<std::string> recruitPlayerSubject_;
   Inject<users::IPlayerProfileStream> playerProfileStream_;
   Inject<IRequestedClubOverviewStream> requestedClubOverviewStream_;
   Inject<IRequestedClubOverviewSetter> requestedClubOverviewSetter_;

@@ -109,6 +109,7 @@ void PlayerProfileInstallerSO::InstallBindings(Container& context) const {
   BindController<PlayerProfileCurrentPlayerController>(context).As<IPlayerProfileStateStream>();
   BindController<PlayerProfileOtherPlayerController>(context)
       .As<IPlayerProfileStateStream>()
+      .As<users::IPlayerProfileRecruitPlayerStream>()
       .As<users::IReportPlayerService>();
   BindController<PlayerProfileRecruitController>(context);
   BindController<CanvasOptionsLanguageController>(context);
@@ -142,7 +143,6 @@ PlayerProfileInstallerSO AddPlayerProfiles(ui::ScreenHost& host) {
   context.Bind<FriendsOnlineOptionStream>();
   context.Bind<OtherProfilePanel>(AddOtherProfile(host));
   context.Bind<ProfileHistoryPanel>(AddProfileHistory(host));
-  context.Bind<PlayerProfileRecruitPlayerSubject>();
   AddCustomAvatarMenu(host);
   return {.popupRecruitClubAnswerFailed = AddRecruitFailedPopup(root),
           .popupConfirmChangeLanguage = ui::AddChangeLanguageQuestion(root),

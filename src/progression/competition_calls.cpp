@@ -12,14 +12,6 @@ namespace zedivi::progression {
 
 using namespace web;
 
-Task<Result<progression::UsersLeagueJson>> CompetitionCalls::GetUsersLeagueId(std::vector<int> uids,
-                                                                              CancellationToken token) {
-  const auto body = FormBody(R"({{ userToken:"{userToken}", uids:{uids}, platform:{platform} }})",
-                             progression::UsersLeagueIdRequest{UserToken(), uids, kPlatform});
-  co_return Read<progression::UsersLeagueJson>(
-      co_await taskClient_->Post(progression::kGetUsersLeagueId, body, 1, token));
-}
-
 Task<Result<progression::LeagueSeasonJson>> CompetitionCalls::GetCurrentSeasonStats(std::string userId,
                                                                                     CancellationToken token) {
   const auto id = BareId(userId);

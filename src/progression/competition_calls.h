@@ -10,18 +10,14 @@
 
 namespace zedivi::progression {
 
-/// The leagues' calls that the profiles and the end of a game ask in either scene, bound under the interfaces that
-/// they answer.
-class CompetitionCalls final : public Component, public Implements<IUsersLeagueService, ILeagueSeasonStatsService> {
+/// The leagues' call that the profiles ask in either scene, bound under the interface that it answers.
+class CompetitionCalls final : public Component, public Implements<ILeagueSeasonStatsService> {
  public:
-  Task<Result<progression::UsersLeagueJson>> GetUsersLeagueId(std::vector<int> uids,
-                                                              CancellationToken cancellationToken) override;
   Task<Result<progression::LeagueSeasonJson>> GetCurrentSeasonStats(std::string userId,
                                                                     CancellationToken cancellationToken) override;
 
  private:
   Inject<web::WebClient> client_;
-  Inject<web::TaskClient> taskClient_;
 };
 
 }  // namespace zedivi::progression

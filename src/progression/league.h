@@ -63,13 +63,6 @@ struct ILeagueSeasonStatsService {
                                                                CancellationToken cancellationToken) = 0;
 };
 
-/// The leagues that players are in now.
-struct IUsersLeagueService {
-  virtual ~IUsersLeagueService() = default;
-  virtual Task<Result<UsersLeagueJson>> GetUsersLeagueId(std::vector<int> uids,
-                                                         CancellationToken cancellationToken) = 0;
-};
-
 /// One past period or season of a player.
 struct LeagueHistory {
   explicit LeagueHistory(const LeagueHistoryJson& period)

@@ -13,14 +13,18 @@
 #include "lobby/game_calls.h"
 #include "lobby/lobby_calls.h"
 #include "progression/competition_calls.h"
+#include "progression/endpoints.h"
+#include "progression/requests.h"
 #include "shop/shop_calls.h"
 #include "signin/account_calls.h"
 #include "signin/change_login.h"
 #include "social/gift_calls.h"
 #include "ui/popups/popup_manager.h"
 #include "users/profile_calls.h"
+#include "web/bodies.h"
 #include "web/client.h"
 #include "web/collaborators.h"
+#include "web/reading.h"
 #include "web/transport/server_time.h"
 #include "web/transport/task_http.h"
 
@@ -58,6 +62,14 @@ void Webservice::Leave() {
   } else if (changeLoginController_) {
     changeLoginController_->Disconnect();
   }
+}
+
+Task<Result<progression::UsersLeagueJson>> Webservice::GetUsersLeagueId(std::vector<int> uids,
+                                                                        CancellationToken cancellationToken) {
+  const auto body = web::FormBody(R"({{ userToken:"{userToken}", uids:{uids}, platform:{platform} }})",
+                                  progression::UsersLeagueIdRequest{web::UserToken(), uids, Platform});
+  co_return web::Read<progression::UsersLeagueJson>(
+      co_await taskClient_->Post(progression::kGetUsersLeagueId, body, 1, cancellationToken));
 }
 
 Webservice& AddWebservice(Node& root) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "progression/progression_records.h"
 #include "ui/popups/popup_config.h"
 #include "users/user_information.h"
 #include "web/client.h"
@@ -29,7 +30,8 @@ struct IWebserviceErrorPopup;
 namespace zedivi::webservice {
 
 /// What every scene's calls share and no feature owns: closing the web's error popup leaves the game, or signs out in
-/// the lobby. The features' calls answer their own interfaces, and post through `web::WebClient`.
+/// the lobby; and the leagues of given players, which the end of a game and the avatar menu ask of the client itself.
+/// The features' calls answer their own interfaces, and post through `web::WebClient`.
 class Webservice final : public Component {
  public:
   using CallbackEvent = Event<web::WebCallback<>>;
@@ -42,6 +44,10 @@ class Webservice final : public Component {
   static constexpr int MaxTryWebservice = 3;
   static constexpr int Platform = web::kPlatform;
 
+  /// One try, with the caller's token.
+  Task<Result<progression::UsersLeagueJson>> GetUsersLeagueId(std::vector<int> uids,
+                                                              CancellationToken cancellationToken);
+
  private:
   void MyInitialize() override;
   void OnErrorPopupClosed();
@@ -53,6 +59,7 @@ class Webservice final : public Component {
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
   InjectOptional<ui::IPopupManager> popups_;
   InjectOptional<PersistentData> data_;
+  Inject<web::TaskClient> taskClient_;
 };
 
 /// A scene's web client and the calls that several features or both scenes ask, each bound in the root's context under

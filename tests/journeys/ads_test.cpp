@@ -15,6 +15,7 @@
 #include "standin/kits/simulated_kits.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/widgets/input_disabler.h"
 
 namespace zedivi {
@@ -175,7 +176,7 @@ TEST_F(Ads, ARefusedBoostClaimLeavesThePlayerInTheLobbyAndTheNextTapStartsOver) 
   player().Tap("Yes");
   player().Wait("No boost this time");
   Stage("boost failed");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().RunFor(2s);
   EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLobby);
   EXPECT_EQ(JoinRequests(), 0u);
@@ -210,7 +211,7 @@ TEST_F(Ads, ASkippedBoostVideoGivesItsPopupThenThePrerollThenTheTable) {
   player().RunFor(3s);
   EXPECT_FALSE(player().Sees(Localize("INTERSTITIAL_INFO_TITLE")));
   EXPECT_EQ(Network().formats[sdk::NetworkFormat::Interstitial].showsAsked, 0);
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().Wait(Localize("INTERSTITIAL_INFO_TITLE"));
   EXPECT_FALSE(player().Sees("Video stopped"));
   player().Wait("SimulatedAd");
@@ -228,7 +229,7 @@ TEST_F(Ads, ASilentNetworkEndsTheBoostWithItsFailedPopup) {
   player().RunFor(7s);
   EXPECT_FALSE(player().Sees("No boost this time"));
   player().Wait("No boost this time", 3s);
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().RunFor(2s);
   EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLobby);
   EXPECT_EQ(JoinRequests(), 0u);
@@ -295,8 +296,13 @@ TEST_F(Ads, TheNoticeBeforeAnInterstitialAndThePopupsShowOneAtATime) {
   player().Tap(kOfferClose);
   player().Wait(Localize("INTERSTITIAL_INFO_TITLE"));
   EXPECT_FALSE(player().Sees(kOfferClose));
+  // The notice lies over the popups' layer: a short-lived notice asked meanwhile waits, rather than time out beneath
+  // it unseen.
+  ui::PopupConfig& brief = ui::AddNotice(*Scenes().Root(), "Brief news", "", {.timeBeforeClose = 2s});
+  The<ui::PopupManager>().ShowPopup(brief);
   player().WaitGone(Localize("INTERSTITIAL_INFO_TITLE"), 8s);
   EXPECT_EQ(requested, 1);
+  player().Wait("Brief news", 1s);
   TakeErrors();
 }
 
@@ -443,9 +449,9 @@ class StopAdsPurchase : public Ads {
     bool seen = false;
     for (int popup = 0; popup < 4; ++popup) {
       player().RunFor(1s);
-      if (!player().CanTap("Ok")) break;
+      if (!player().CanTap("PopupNotification")) break;
       seen = seen || player().Sees(text);
-      player().Tap("Ok");
+      player().Tap("PopupNotification");
     }
     return seen;
   }
@@ -463,7 +469,7 @@ TEST_F(StopAdsPurchase, BoughtInTheShopItSwitchesTheAdsOffAtOnce) {
   player().Tap("2.99€");
   player().Wait(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
   Stage("stop-ads bought");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   CloseShop();
   EXPECT_FALSE(player().Sees("SimulatedBanner"));
   ExpectNoInterstitialBeforeTheTable();
@@ -475,7 +481,7 @@ TEST_F(StopAdsPurchase, BoughtNearTheEndOfARunningPeriodItOutlastsIt) {
   OpenShop();
   player().Tap("2.99€");
   player().Wait(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   CloseShop();
   // The old period's end passes.
   player().RunFor(90s);
@@ -644,7 +650,7 @@ TEST_F(MovieTickets, TheyShowOnceAVideoHasLoadedAndAWatchedOnePaysItsChips) {
   Stage("ticket paid");
   EXPECT_EQ(RewardCalls(), 1u);
   EXPECT_EQ(Chips(), 12500);
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   ExpectAnswered();
   EXPECT_EQ(player().Read("Chips"), LocalizeNumber(12500));
 }
@@ -657,7 +663,7 @@ TEST_F(MovieTickets, ATicketWithNoVideoLeftShowsTheTimeOutPopupHalfASecondLater)
   OpenTickets();
   TakeTicket();
   player().Wait("You won 500 chips!");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   ExpectAnswered();
   player().RunFor(2s);
   TakeTicket();
@@ -665,7 +671,7 @@ TEST_F(MovieTickets, ATicketWithNoVideoLeftShowsTheTimeOutPopupHalfASecondLater)
   EXPECT_FALSE(player().Sees("No video right now"));
   player().Wait("No video right now", 0.2s);
   Stage("ticket time-out");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   ExpectAnswered();
   EXPECT_EQ(RewardCalls(), 1u);
 }
@@ -678,7 +684,7 @@ TEST_F(MovieTickets, ASilentNetworkEndsTheTicketWithTheTimeOutPopup) {
   player().RunFor(8s);
   EXPECT_FALSE(player().Sees("No video right now"));
   player().Wait("No video right now", 1s);
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   ExpectAnswered();
   EXPECT_EQ(RewardCalls(), 0u);
 }
@@ -708,7 +714,7 @@ TEST_P(IllFormattedReward, ShowsTheRetryPopupAndChangesNoChips) {
   Stage("ticket retry");
   EXPECT_TRUE(WasLogged("GetEarnChipsVideoReward answer is ill-formatted"));
   TakeErrors();
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   ExpectAnswered();
   EXPECT_EQ(Chips(), 12000);
   EXPECT_EQ(player().Read("Chips"), LocalizeNumber(12000));
@@ -745,7 +751,7 @@ TEST_F(VideoAdFreeProduct, AWatchedVideoClaimsTheProduct) {
   ASSERT_EQ(claims.size(), 1u);
   EXPECT_EQ(claims[0].body["adNetwork"].ToText(), "Unknown");
   EXPECT_EQ(claims[0].body["locationType"].ToInt(), 1);
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().WaitGone("Booster received!");
   EXPECT_EQ(Calls("DeclineVideoAdFreeProduct"), 0u);
 }
@@ -769,7 +775,7 @@ TEST_F(VideoAdFreeProduct, ARefusedClaimOrASkippedVideoShowsTheFailedPopup) {
   player().Tap("Watch");
   player().Wait("No free booster");
   Stage("free product failed");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
 
   // Closed before its end: no claim.
   Do("standin player videoAdFreeProducts 1");
@@ -851,7 +857,7 @@ TEST_F(VideoAdFreeProduct, NoProductLeftOrNoVideoLoadedProposesNothing) {
   OpenClub();
   player().Tap("Watch");
   player().Wait("Booster received!");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().Tap("Clubs/TopMenu/Header/CloseButton");
   player().WaitGone("Clubs/TopMenu/Header/CloseButton");
   OpenClub();

@@ -293,9 +293,9 @@ TEST_F(ChatJourney, APlayerIsReportedOnceAnHour) {
   Look("question");
   player().Tap("Yes");
   player().Wait("Thank you. We will look into it.");
-  TapAll({"Ok", "Player1", "Report"});
+  TapAll({"PopupNotification", "Player1", "Report"});
   player().Wait("You have just reported this player.");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   TapAll({"Player2", "Report"});
   player().Wait("Yes");
 }

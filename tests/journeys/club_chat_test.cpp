@@ -398,13 +398,13 @@ TEST_F(ClubChatJourney, LeavingTheClubEmptiesTheChatAndTheJournalAndTheNextClubF
   Do(R"(standin chat user user_kicked_from_club {"userId":5001,"clubId":42,"kickerId":1001})");
   player().RunFor(1s);
   Stage("kicked");
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   CloseClubs();
 
   // In another club, its own past fills both anew, and nothing of the first is left.
   Do("standin club join 99 member");
   Do(R"(standin chat user club_join_request_accepted {"clubId":99})");
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().RunFor(2s);
   OpenClubs();
   Stage("new club");

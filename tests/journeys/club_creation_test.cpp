@@ -62,7 +62,7 @@ TEST_F(ClubCreation, TooFewChipsSendNothingCloseTheClubsAndOpenTheShop) {
   player().Wait(Localize("CLUB_CREATION_ERROR_CODE_8"));
   Stage("not enough chips");
   EXPECT_EQ(Creations(), 0u);
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().Wait("CanvasShop");
   player().RunFor(1s);
   Stage("shop");
@@ -78,7 +78,7 @@ TEST_F(ClubCreation, AFailedCallShowsTheUnknownErrorAndKeepsTheFields) {
   player().Wait(Localize("CLUB_CREATION_ERROR_CODE_99"));
   Stage("failed");
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("told to fail"))) << "logged once";
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   EXPECT_EQ(player().Read(kName), "Les Tarots");
   EXPECT_EQ(player().Read(kChips), "20,000");
 }

@@ -228,7 +228,7 @@ TEST_F(ClubSearchJourney, AClubTappedShowsItsInformationOnceFetchedAndThePlayerA
   ASSERT_EQ(joins.size(), 1u);
   EXPECT_EQ(joins[0].body["clubId"].ToInt64(), 42);
   EXPECT_TRUE(player().Sees("Request sent"));
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().RunFor(1s);
 
   Do(R"(standin answer SendJoinClubRequest {"s":5})");

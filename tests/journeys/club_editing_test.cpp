@@ -22,7 +22,7 @@ class ClubEditing : public Journey {
     Do(R"(standin chat user club_join_request_accepted {"clubId":42,"userId":5001})");
     player().RunFor(2s);
     OpenClubs();
-    player().Tap("Ok");
+    player().Tap("PopupNotification");
     player().Tap(kEditTab);
     player().Wait(kInput);
     player().RunFor(1s);
@@ -48,7 +48,7 @@ TEST_F(ClubEditing, ThePresidentChangesTheDescriptionAndMakesTheClubPrivate) {
   ASSERT_EQ(Bodies("UpdateClub").size(), 1u);
   EXPECT_THAT(Bodies("UpdateClub")[0], testing::HasSubstr(R"("coa":"PLACEHOLDER")"));
 
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   // The overview asked again opens the club on its chat.
   player().Tap(kEditTab);
   player().Wait(kToggle);
@@ -69,7 +69,7 @@ TEST_F(ClubEditing, AnEditAnsweredThatTheDescriptionIsOffTurnsEditingOff) {
   player().Type(" Venez !");
   player().Tap(kSave);
   player().RunFor(2s);
-  if (player().CanTap("Ok")) player().Tap("Ok");
+  if (player().CanTap("PopupNotification")) player().Tap("PopupNotification");
   player().RunFor(1s);
   Stage("deactivated");
   EXPECT_FALSE(player().Sees(kSave));

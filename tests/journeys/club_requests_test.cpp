@@ -179,7 +179,7 @@ TEST_F(ClubRequestsJourney, AnAcceptanceThatTheServerRefusesNamesTheApplicantAnd
   player().Wait("Le club est complet : " + name +
                 " ne peut pas le rejoindre. Achetez des licences pour faire de la place.");
   Stage("refused");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().RunFor(1s);
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   EXPECT_EQ(Validations().size(), 1u);
@@ -196,7 +196,7 @@ TEST_F(ClubRequestsJourney, AnApplicantAlreadyInAClubIsNamedAndTheRowGoes) {
   const std::string sentence = RowText(0, "Name");
   TapRow(0, "AcceptRefuse/Accept");
   player().Wait(sentence.substr(0, sentence.find(" would like")) + " is already a member of a club.");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().WaitUntil("no row", [&] { return Rows("Name").empty(); });
   EXPECT_EQ(player().Read(kTitle), "Applications");
   EXPECT_FALSE(player().Sees("ClubApplications/Badge"));
@@ -403,8 +403,8 @@ TEST_F(InvitationsJourney, AFullClubIsToldAndAFailedAnswerKeepsTheInvitation) {
   player().RunFor(5s);
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   Stage("failed");
-  while (player().Sees("Ok")) {
-    player().Tap("Ok");
+  while (player().Sees("PopupNotification")) {
+    player().Tap("PopupNotification");
     player().RunFor(1s);
   }
   EXPECT_EQ(Titles().size(), 2u);
@@ -412,7 +412,7 @@ TEST_F(InvitationsJourney, AFullClubIsToldAndAFailedAnswerKeepsTheInvitation) {
   TapOnRow("Les Trente", "AcceptRefuse/Accept");
   player().Wait("Ce club est complet.");
   Stage("full");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().WaitUntil("one row", [&] { return Titles().size() == 1; });
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
 

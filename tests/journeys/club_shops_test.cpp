@@ -93,8 +93,8 @@ TEST_F(ClubShopsJourney, TwoPurchasesBeforeTheirAnswersEachCostTheirOwnLevel) {
   EXPECT_EQ(Calls("BuyBooster"), 2u);
   // The quick answer, of the club's booster, shows first; the other does not take its click's level.
   EXPECT_TRUE(player().Sees("Your score multiplier of x2 runs for 1 hour, for the whole club."));
-  while (player().Sees("OK")) {
-    player().Tap("OK");
+  while (player().Sees("PopupNotification")) {
+    player().Tap("PopupNotification");
     player().RunFor(1s);
   }
   player().Tap("Clubs/TopMenu/Header/CloseButton");
@@ -111,7 +111,7 @@ TEST_F(ClubShopsJourney, WithoutEnoughChipsTheClubsCloseAndThePopupLeadsToTheChi
   Stage("not enough chips");
   EXPECT_FALSE(player().Sees(kShop));
   EXPECT_FALSE(player().Sees("Clubs/TopMenu/Header/CloseButton"));
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().Wait("CanvasShop");
 
   // Only a want of chips leads there: a later failure of another kind leaves the player in the clubs.
@@ -123,7 +123,7 @@ TEST_F(ClubShopsJourney, WithoutEnoughChipsTheClubsCloseAndThePopupLeadsToTheChi
   OpenShop();
   player().Tap(Products("Buy")[0].node);
   player().Wait("This booster is no longer on sale.");
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().RunFor(1s);
   EXPECT_FALSE(player().Sees("CanvasShop/Header/Close"));
   EXPECT_TRUE(player().Sees("Clubs/TopMenu/Header/CloseButton"));
@@ -249,14 +249,14 @@ TEST_F(ClubShopsJourney, TheBoosterPaidWithMoneyIsBoughtAtTheStoreAndACancelKeep
   player().Wait("The payment did not go through. You have not been charged.");
   Stage("booster store cancelled");
   TakeErrors();
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().RunFor(1s);
   EXPECT_TRUE(player().Sees(kShop));
 
   player().Tap(Products("Buy")[1].node);
   player().Wait("Your score multiplier of x2 runs for 1 day, for the whole club.");
   Stage("booster paid with money");
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().RunFor(1s);
   EXPECT_TRUE(player().Sees(kShop));
   EXPECT_EQ(Calls("BuyBooster"), 0u);
@@ -277,7 +277,7 @@ class StoreRefusesJourney : public ClubShopsJourney {
     player().RunFor(2s);
     TakeErrors();
     EXPECT_FALSE(player().Sees(kThirdParty));
-    player().Tap("OK");
+    player().Tap("PopupNotification");
     player().RunFor(2s);
     EXPECT_FALSE(player().Sees(kThirdParty));
     EXPECT_FALSE(player().Sees("Purchase not completed"));
@@ -372,7 +372,7 @@ TEST_F(ClubShopsJourney, BoughtLicencesAreAddedToTheClubsAndTheJournalTellsThose
   EXPECT_EQ(player().Read("LicencePack/BuyButton/Face/Label"), "10 licenses");
   player().Tap(Products("Buy", "CanvasLicencePackShop/")[0].node);
   player().Wait("Your club has 5 more licenses.");
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().WaitGone(kLicences);
   player().RunFor(1s);
   Stage("licences added");
@@ -436,7 +436,7 @@ TEST_F(ClubShopsJourney, ALicencePackBeyondTheMaximumIsRefusedAndAFullClubIsOffe
   player().Tap(Products("Buy", "CanvasLicencePackShop/")[0].node);
   player().Wait("This pack would take your club past the most licenses that a club may have.");
   Stage("licences refused");
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().WaitGone(kLicences);
 
   Do("standin club licences 30");
@@ -461,7 +461,7 @@ TEST_F(ClubShopsJourney, ALicencePackPaidWithMoneyIsRecordedAndACancelIsToldToTh
   ASSERT_EQ(updates.size(), 1u);
   EXPECT_EQ(updates[0].body["purchaseStatus"].ToInt(), 2);
   EXPECT_EQ(updates[0].body["purchaseId"].ToText(), "club-1");
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().RunFor(1s);
   EXPECT_TRUE(player().Sees(kLicences));
 
@@ -470,7 +470,7 @@ TEST_F(ClubShopsJourney, ALicencePackPaidWithMoneyIsRecordedAndACancelIsToldToTh
   Stage("licences paid with money");
   EXPECT_EQ(Calls("InitPurchase"), 2u);
   EXPECT_EQ(Calls("UpdatePurchaseStatus"), 1u);
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().WaitGone(kLicences);
 }
 

@@ -75,7 +75,7 @@ TEST_F(ANewClubAtTheTable, AClubCreatedInTheLobbyIsTheOneThePlayerSitsDownWith) 
   player().RunFor(1s);
   OpenClubs();
   player().Wait("Excluded from the club");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().Tap("Clubs/TopMenu/Tabs/EditClubsButton");
   player().Wait("CreateClub/Panel/ClubNameInput");
   player().Tap("CreateClub/Panel/ClubNameInput");

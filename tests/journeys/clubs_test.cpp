@@ -219,7 +219,7 @@ TEST_F(ClubsJourney, EachKickNamesItsOwnMemberEvenWhenAnotherWasAskedMeanwhile) 
   player().Tap("Yes");
   player().Wait(names[1] + " is no longer in the club.");
   Stage("second");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().Wait(names[0] + " is no longer in the club.");
   EXPECT_EQ(Calls("KickUserFromClub"), 2u);
 }
@@ -252,7 +252,7 @@ TEST_F(ClubsJourney, AMemberLeavesTheClubAndLandsOnTheSearch) {
   player().Tap("Yes");
   player().Wait("You have left the club.");
   Stage("left");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().Wait("Clubs/TopMenu/Header/NoClub");
   player().RunFor(1s);
   EXPECT_EQ(Calls("QuitClub"), 1u);
@@ -275,7 +275,7 @@ TEST_F(ClubsJourney, AfterLeavingTheClubTheCreateTabShowsTheForm) {
   player().Tap("MemberMenu/Menu/QuitClub");
   player().Tap("Yes");
   player().Wait("You have left the club.");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().Wait("Clubs/TopMenu/Header/NoClub");
   player().RunFor(1s);
   player().Tap("Clubs/TopMenu/Tabs/EditClubsButton");

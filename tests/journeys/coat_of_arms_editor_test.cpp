@@ -34,7 +34,7 @@ class CoatOfArmsEditor : public Journey {
     Do(R"(standin chat user club_join_request_accepted {"clubId":42,"userId":5001})");
     player().RunFor(2s);
     OpenClubs();
-    player().Tap("Ok");
+    player().Tap("PopupNotification");
     player().RunFor(1s);
   }
   void OpenEditor(const std::string& from = kMyCoatOfArms) {
@@ -124,7 +124,7 @@ TEST_F(CoatOfArmsEditor, ThePresidentPaysForALockedSymbolAndAColourAndKeepsThem)
   EXPECT_THAT(Bodies("SaveCoatOfArms")[0],
               testing::ContainsRegex(R"("tid":2[78],"cid":10,"ox":0.0,"oy":0.0,"sx":1.0,"sy":1.0)"));
   EXPECT_EQ(player().Read(kChips), "15,200");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().WaitGone(kEditor);
   player().RunFor(1s);
   Stage("closed");
@@ -224,7 +224,7 @@ TEST_F(CoatOfArmsEditor, AMemberUnlocksAnEntryAndTheCoatOfArmsStaysAsItWas) {
   player().RunFor(2s);
   Stage("unlocked");
   EXPECT_EQ(player().Read(kChips), "18,000");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().WaitGone(kEditor);
 }
 
@@ -236,7 +236,7 @@ TEST_F(CoatOfArmsEditor, ARefusalOrAFailedSaveLeavesTheEditorOpenAndTheChipsAlon
   player().Tap(kSave);
   player().Wait(Localize("CLUB_COAT_OF_ARMS_EDITOR_UNLOCK_POPUP_ERROR_NOT_ENOUGH_CHIPS"));
   Stage("not enough chips");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().RunFor(1s);
   EXPECT_TRUE(player().Sees(kSave));
   EXPECT_EQ(player().Read(kChips), "1,000");
@@ -246,7 +246,7 @@ TEST_F(CoatOfArmsEditor, ARefusalOrAFailedSaveLeavesTheEditorOpenAndTheChipsAlon
   player().Wait(Localize("CLUB_COAT_OF_ARMS_EDITOR_UNLOCK_POPUP_ERROR_UNKNOWN"));
   Stage("failed");
   TakeErrors();
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().RunFor(1s);
   EXPECT_TRUE(player().Sees(kSave));
 }
@@ -277,7 +277,7 @@ TEST_F(CoatOfArmsEditor, TheBackKeyDuringASaveKeepsWhatWasPaidFor) {
   player().Wait(Localize("CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_TITLE"));
   Stage("answered after closing");
   EXPECT_THAT(Bodies("SaveCoatOfArms").at(0), testing::HasSubstr(R"("tid":5)"));
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().RunFor(1s);
   // What the server now holds is what the editor starts from.
   OpenEditor();
@@ -309,7 +309,7 @@ TEST_F(CoatOfArmsEditor, OpenedAndClosedQuicklyItEndsClosedAndLetsEverythingGo) 
   player().Frames(2);
   player().Click(save);
   player().Wait(Localize("CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_TITLE"));
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().WaitGone(kEditor);
   player().RunFor(2s);
   EXPECT_LE(Bodies("SaveCoatOfArms").size(), 2u);

@@ -135,7 +135,7 @@ TEST_F(GrandSlamJourney, AGamePlayedFillsTheTicketsFirstSlotAndASpentTicketIsRen
   // The popup says so over the summary.
   player().Wait("Ticket finished");
   Stage("spent");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().WaitGone("Ticket finished");
   EXPECT_EQ(player().Read(kProgression), "Ticket: 800");
   EXPECT_EQ(player().Read("GrandSlam/Panel/Content/Summary/Play/Face/Label"), "New ticket");
@@ -158,7 +158,7 @@ TEST_F(GrandSlamJourney, ARefusedJoinThenAQuitLeavesThePlayerInTheLobby) {
   player().RunFor(1s);
   Do("standin error assign 1202");
   player().Tap("GrandSlam/Panel/Content/Summary/Play");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   Stage("refused");
   // Closing the popup after the refusal goes back to the lobby, not to a table.
   player().Tap("GrandSlam/Panel/Header/Close");
@@ -200,7 +200,7 @@ TEST_F(GrandSlamJourney, TooFewChipsForTheTicketShowsThePopup) {
   MainConfig().SetInt(PersistentData::NbChipsKey, 200);
   OpenRoom("ZediviTile", 1);
   player().Tap(kSubscribe);
-  player().WaitUntil("the popup", [&] { return player().CanTap("Ok"); });
+  player().WaitUntil("the popup", [&] { return player().CanTap("PopupNotification"); });
   Stage("not-enough-chips");
   EXPECT_EQ(Calls("Subscribe"), 0u);
 }
@@ -225,7 +225,7 @@ TEST_F(GrandSlamJourney, ALockedRoomSaysWhatUnlocksItAndOpensNothing) {
   player().Wait("Play 10 games to unlock this room.");
   Stage("locked");
   EXPECT_EQ(Calls("GetGrandSlamUserGamesStatus"), 0u);
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().WaitGone("Play 10 games to unlock this room.");
   EXPECT_FALSE(player().Sees("GrandSlam/Panel/Header/Close"));
   EXPECT_TRUE(player().CanTap("Room190/Card/Play"));
@@ -478,7 +478,7 @@ TEST_F(GrandSlamJourney, ReopenedSoonTheLeaderboardIsNotFetchedAgainAndTooFewChi
 
   MainConfig().SetInt(PersistentData::NbChipsKey, 200);
   player().Tap("GrandSlamLeaderboard/Board/Body/NotParticipate/Card/Play");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().Wait("CanvasShop/Header/Close");
   player().WaitGone(kBoardClose);
   Stage("shop-after-board");
@@ -512,7 +512,7 @@ TEST_F(GrandSlamJourney, AFailedLeaderboardClosesWithThePopup) {
   player().Tap("Online/EventOrGrandSlam");
   player().WaitUntil("the error popup", [&] { return player().Sees(Localize("POPUP_WEBSERVICE_ERROR_TITLE")); });
   Stage("board-failed");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().RunFor(2s);
   EXPECT_FALSE(player().Sees(kBoardClose));
   EXPECT_FALSE(player().Sees("GrandSlamLeaderboard/Board/Spinner"));
@@ -539,7 +539,7 @@ class ProgressionMonkeyJourney : public GrandSlamJourney, public testing::WithPa
   void BackToTheLobby() {
     for (int step = 0; step < 12 && !InTheLobby(); ++step) {
       bool answered = false;
-      for (const char* answer : {"OK", "Ok", "Later", "Plus tard", "Yes", "Oui"}) {
+      for (const char* answer : {"PopupNotification", "Ok", "Later", "Plus tard", "Yes", "Oui"}) {
         if (!answered && player().CanTap(answer)) {
           player().Tap(answer);
           answered = true;

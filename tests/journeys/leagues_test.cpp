@@ -342,7 +342,7 @@ TEST_F(LeaguesJourney, AFetchThatFailsClosesTheScreenWithThePopup) {
     ExpectChooser();
     Do(fmt::format("standin {} GetCurrentLeagueGroup always", fault));
     OpenLink();
-    player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
+    player().WaitUntil("the error popup", [&] { return player().CanTap("PopupNotification"); });
     player().RunFor(1s);
     Stage(fault);
     EXPECT_FALSE(player().Sees("SpinnerTopMost"));
@@ -358,7 +358,7 @@ TEST_F(LeaguesJourney, ATopOfALeagueThatDoesNotExistFailsAsAnUnreadableOne) {
   OpenLink();
   Settled("group");
   TapTab("Top 100");
-  player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
+  player().WaitUntil("the error popup", [&] { return player().CanTap("PopupNotification"); });
   player().RunFor(1s);
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
@@ -418,7 +418,7 @@ TEST_F(LeaguesJourney, AResultThatCannotBeHadLetsTheStartGoOn) {
     if (driver) TearDown();
     LaunchOnline({"league on 2", "league end down", fmt::format("{} GetLeagueGroupResult always", fault)});
     PlayAsGuest();
-    player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
+    player().WaitUntil("the error popup", [&] { return player().CanTap("PopupNotification"); });
     Stage(std::string("result-") + fault);
     EXPECT_FALSE(player().Sees("SpinnerTopMost"));
     EXPECT_FALSE(player().Sees("Leagues/Top/Header/Close"));
@@ -448,7 +448,7 @@ TEST_F(LeaguesJourney, EachResultOfTheStartThatFailsIsGarbledOrStallsLetsTheStar
       PlayAsGuest();
       // The popup stands over the chooser, which the start reached; its Ok signs in again, as every web error's does.
       // A stalled call is tried three times, each until the client's time-out.
-      player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); }, 90s);
+      player().WaitUntil("the error popup", [&] { return player().CanTap("PopupNotification"); }, 90s);
       player().RunFor(2s);
       EXPECT_TRUE(player().Sees("ZediviTile"));
       EXPECT_FALSE(player().Sees("SpinnerTopMost"));
@@ -649,7 +649,7 @@ TEST_F(LeaguesJourney, AnEventsFailuresCloseTheirScreenOrLetTheStartGoOn) {
   ExpectChooser();
   Do("standin fail GetEventTopLeaderboard always");
   player().OpenLink(kLinkScheme + "ingamelink/?link=/events");
-  player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
+  player().WaitUntil("the error popup", [&] { return player().CanTap("PopupNotification"); });
   Stage("event-failed");
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   EXPECT_FALSE(player().Sees(kEventTitle));
@@ -663,7 +663,7 @@ TEST_F(LeaguesJourney, AnEventsFailuresCloseTheirScreenOrLetTheStartGoOn) {
   }
   Start();
   PlayAsGuest();
-  player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
+  player().WaitUntil("the error popup", [&] { return player().CanTap("PopupNotification"); });
   Stage("event-result-garbled");
   EXPECT_FALSE(player().Sees("EventResult/Header/Title"));
   EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
@@ -779,7 +779,7 @@ TEST_F(LeaguesJourney, AnEventsResultIsSharedOnceByAPlayerSignedInToTheSocialNet
   player().RunFor(1s);
   player().Tap("LoginFacebook/Button");
   player().Wait("Your Facebook account is linked");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   ExpectChooser();
 
   // The event ends meanwhile: its result waits for the next start.

@@ -152,7 +152,7 @@ TEST_F(LoadingJourney, ARefusedVersionLeadsToTheStore) {
   player().Wait("Update needed");
   player().RunFor(1s);
   Stage("notice");
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().WaitUntil("the game to quit", [&] { return driver->Starts() == 2; });
   EXPECT_THAT(driver->GetHost().openedUrls, ElementsAre("market://details?id=com.tavelogames.zedivi"));
 }
@@ -182,7 +182,7 @@ TEST_F(LoadingJourney, AnUnreadableStartUpAnswerLeavesTheTimeOutPopupAsTheWayOut
   StartOnline({"garbage InitStartup"});
   player().Wait("This is taking a while");
   EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLoading);
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   EXPECT_FALSE(ReachesLobbyOnline());
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Invalid JSON")));
 }
@@ -199,7 +199,7 @@ TEST_F(LoadingJourney, AStepThatHangsOffersAnOfflineStart) {
   player().Wait("This is taking a while");
   player().RunFor(1s);
   Stage("timeout");
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   EXPECT_FALSE(ReachesLobbyOnline());
 }
 

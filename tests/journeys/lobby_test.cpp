@@ -173,7 +173,7 @@ TEST_F(LobbyJourney, RoomsGoByBuyInAndAnAffordableOneLeadsToAGameAndBack) {
   player().Tap("Room103");
   player().Wait("Not enough chips");
   Settle("poor");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   // Closing it opens the shop.
   player().Tap("CanvasShop/Header/Close");
   player().WaitGone("CanvasShop/Header/Close");
@@ -183,7 +183,7 @@ TEST_F(LobbyJourney, RoomsGoByBuyInAndAnAffordableOneLeadsToAGameAndBack) {
   player().Tap("Room104");
   player().Wait("Play 50 games or gather 250,000 chips to unlock this room.");
   Settle("locked");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   EXPECT_EQ(Calls("lobby/JoinGameRoomRequest"), 0u);
 
   OpenRooms("CoincheTab", "Room204");
@@ -231,7 +231,7 @@ TEST_F(LobbyJourney, ARoomThatTheServerRefusesCanBeTriedAgain) {
   for (const char* code : {"340", "1202"}) {
     Do(std::string("standin error assign ") + code);
     player().Tap("Room101");
-    player().Tap("Ok");
+    player().Tap("PopupNotification");
     if (code == std::string_view("340")) player().Tap("CanvasShop/Header/Close");
   }
   player().Tap("Room101");
@@ -247,7 +247,7 @@ TEST_F(LobbyJourney, AnIdleLobbyRestartsWithThePlayerStillSignedIn) {
   EXPECT_FALSE(player().Sees("Still there?"));
   player().Wait("Still there?", 7s);
   Settle("popup");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   WaitForScene(Const::LevelLoading);
   player().Wait("ZediviTile");
 
@@ -313,7 +313,7 @@ TEST_F(LobbyJourney, ADroppedSocketIsReconnectedAndTheLostRequestSentAgain) {
   Settle("unreachable");
   EXPECT_THAT(TakeErrors(),
               testing::Each(testing::ContainsRegex("reset by peer|Connection exception|HandleConnectKO")));
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().Wait("OfflineNote");
 }
 
@@ -332,7 +332,7 @@ TEST_F(LobbyJourney, AReconnectionThatIsGivenUpEndsTheWaitForTheRooms) {
   player().RunFor(1s);
   EXPECT_FALSE(player().Sees("Spinner"));
   TakeErrors();
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().Wait("OfflineNote");
 }
 
@@ -343,7 +343,7 @@ TEST_F(LobbyJourney, AServerThatKeepsHangingUpIsGivenUp) {
   Stage("attempt");
   player().Wait("No connection");
   EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Socket is not writable")));
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().Wait("OfflineNote");
 }
 
@@ -351,7 +351,7 @@ TEST_F(LobbyJourney, AServerThatNeverAnswersTheLoginIsGivenUp) {
   StartOnline({"stall LogOKResponse"});
   SignIn();
   player().Wait("No connection");
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().Wait("Offline: you play with the computer");
 }
 
@@ -409,7 +409,7 @@ TEST_F(LobbyJourney, AFailedStartCallShowsTheErrorPopup) {
     if (driver) TearDown();
     StartOnline({("fail " + call + " always").c_str()});
     SignIn();
-    player().WaitUntil("the error popup", [&] { return player().CanTap("Ok"); });
+    player().WaitUntil("the error popup", [&] { return player().CanTap("PopupNotification"); });
     Settle(call);
     EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
     Do("standin clear");

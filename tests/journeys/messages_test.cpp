@@ -84,7 +84,7 @@ class MessagesJourney : public Journey {
     player().RunFor(1s);
     player().Tap("LoginFacebook/Button");
     player().Wait("Your Facebook account is linked");
-    player().Tap("Ok");
+    player().Tap("PopupNotification");
     WaitForChooser();
   }
   /// With no friend's gift left, the send screen opens over the center.
@@ -654,7 +654,7 @@ TEST_F(MessagesJourney, ARefusedMultipassSaysWhyAndFetchesAgain) {
     if (popup) {
       player().Wait(popup);
       Stage("multipass-refused");
-      player().Tap("OK");
+      player().Tap("PopupNotification");
     } else {
       player().Wait("+2,000");
     }
@@ -700,8 +700,8 @@ TEST_F(MessagesJourney, TheWheelRowOpensTheWheelAndShowsWhatTheVisitLeftAndAFail
     player().RunFor(8s);
     if (failing) {
       // The server's refusal is told there; the center asks for its gifts again.
-      player().WaitUntil("the popup", [&] { return player().CanTap("OK") || player().CanTap("Ok"); });
-      player().Tap(player().CanTap("OK") ? "OK" : "Ok");
+      player().Wait("PopupNotification");
+      player().Tap("PopupNotification");
       player().WaitGone("WheelOfFortune/Header/Close");
       player().WaitUntil("a new fetch", [&] { return Calls("GetMessages") > fetched; });
       EXPECT_TRUE(player().Sees("Gift/Action/Claim"));
@@ -801,7 +801,7 @@ TEST_F(MessagesJourney, AShareGiftPaysOncePublishedAndStaysWhenTheShareFails) {
   Stage("share-success");
   EXPECT_EQ(Calls("ValidateShareRewardGift"), 1u);
   EXPECT_NE(facebook.graphCalls.back().form["free_gift"].find("giftType=3"), std::string::npos);
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().Wait("+300");
   WaitForTheBatch();
   player().WaitUntil("one share left", [&] { return std::ranges::count(Rows("Title"), "SHARE AND WIN") == 1; });
@@ -821,7 +821,7 @@ TEST_F(MessagesJourney, AShareGiftPaysOncePublishedAndStaysWhenTheShareFails) {
     shareOnce("share-" + fault);
     player().Wait("Nothing was shared");
     Stage("share-failed-" + fault);
-    player().Tap("Ok");
+    player().Tap("PopupNotification");
     WaitForTheBatch();
     EXPECT_FALSE(Spinning());
     EXPECT_FALSE(std::ranges::any_of(player().Screen(), [](const auto& seen) { return seen.text == "+300"; }));
@@ -1032,12 +1032,12 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   WaitPastPushQuestion("Your answer could not be sent. Please try again later.");
   Stage("reply-failed");
   EXPECT_FALSE(Spinning());
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   AnswerPushQuestionIfAsked();
   Do("standin lobby mb 3");
   answer("Inès", "Accept");
   WaitPastPushQuestion("Too many friends");
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().WaitGone("Too many friends");
   AnswerPushQuestionIfAsked();
   EXPECT_THAT(Requests(player()), ElementsAre("Inès"));
@@ -1064,7 +1064,7 @@ TEST_F(MessagesJourney, ARefusalOfNoKnownTypeKeepsTheRequest) {
   Do(R"(standin answer ReplyFriendInvitation {"s":false,"e":{"t":"two"}})");
   TapAnswer(player(), "Mathis", "Accept");
   WaitPastPushQuestion("Your answer could not be sent. Please try again later.");
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   AnswerPushQuestionIfAsked();
   WaitForTheBatch();
   EXPECT_THAT(Requests(player()), ElementsAre("Mathis"));
@@ -1241,12 +1241,12 @@ TEST_F(MessagesJourney, ASuggestedFriendsPictureExplainsTheSponsorshipInBothLang
     player().RunFor(1s);
     Stage(std::string("suggestion-popup-") + locale);
     ExpectUsable();
-    player().Tap("OK");
+    player().Tap("PopupNotification");
     player().WaitGone(text);
     // The panel's own word for the same information shows the same popup.
     Center().friendInvitationsPanelScript->ShowFriendInvitationSuggestionInfo();
     player().Wait(text);
-    player().Tap("OK");
+    player().Tap("PopupNotification");
     player().WaitGone(text);
     TearDown();
   }
@@ -1690,7 +1690,7 @@ TEST_F(MessagesJourney, FriendsInvitationsAreListedOnceARoomAndAnsweredFromTheir
   ASSERT_EQ(joins.size(), 1u);
   EXPECT_EQ(joins.back().body["RoomId"].ToText(), room);
   EXPECT_FALSE(Spinning());
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().WaitGone("GameInvitations/Header/Close");
   EXPECT_FALSE(player().Sees("GameInvites"));
   WaitForChooser();

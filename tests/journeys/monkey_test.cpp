@@ -57,8 +57,9 @@ class MonkeyJourney : public Journey, public testing::WithParamInterface<int> {
   void HeadForAGame() {
     // A question that keeps coming back gets the other answer in the end.
     if (player().CanTap("Yes") && player().Random(4) == 0) return player().Tap("Yes");
-    for (const char* step : {"OK", "Stay", "No", "Cancel", "Later", "Continue", "StayGuest", "Close", "Collect",
-                             "LeaveTable", "Guest", "ZediviTile", "StartPopup/Play", "StartPopup/PlayAlone"}) {
+    for (const char* step :
+         {"PopupNotification", "Stay", "No", "Cancel", "Later", "Continue", "StayGuest", "Close", "Collect",
+          "LeaveTable", "Guest", "ZediviTile", "StartPopup/Play", "StartPopup/PlayAlone"}) {
       if (TapUnlessCovered(step)) return;
     }
     if (!player().CanTap("Dot0")) {
@@ -122,7 +123,8 @@ class MonkeyJourney : public Journey, public testing::WithParamInterface<int> {
     for (int table = 0; table < 3 && !player().Sees("GameOver"); ++table) {
       ReachATurn();
       drive::TablePlayer(player()).PlayUntil("the game's result", [&] {
-        return player().Sees("GameOver") || player().CanTap("OK") || Scenes().CurrentIndex() != Const::LevelInGame;
+        return player().Sees("GameOver") || player().CanTap("PopupNotification") ||
+               Scenes().CurrentIndex() != Const::LevelInGame;
       });
     }
     EXPECT_TRUE(player().Sees("GameOver"));
@@ -292,7 +294,7 @@ class ScreenMonkeyJourney : public MonkeyJourney {
         if (look == 4 && player().CanTap("BurgerMenu/Content/Panel/Rows")) {
           player().DragBy("BurgerMenu/Content/Panel/Rows", {0, -300}, 20);
         }
-        for (const char* answer : {"Ok", "OK", "Later", "Plus tard"}) {
+        for (const char* answer : {"PopupNotification", "Ok", "Later", "Plus tard"}) {
           if (!player().CanTap(target) && player().CanTap(answer)) TapUnlessCovered(answer);
         }
         player().RunFor(250ms);

@@ -30,7 +30,7 @@ class OnlineTable : public TableJourney {
   }
 
   void ExpectOfflineRestart() {
-    player().Tap("Ok");
+    player().Tap("PopupNotification");
     WaitForScene(Const::LevelLoading);
     Do("goto lobby");
     EXPECT_FALSE(MainConfig().GetBoolean("OnlineMode"));
@@ -146,7 +146,7 @@ TEST_F(OnlineTable, EachRefusalOfASeatLeadsSomewhere) {
     StandIn(fmt::format("error join {}", code));
     Do("goto table zedivi");
     ExpectPopup(title, code);
-    player().Tap("Ok");
+    player().Tap("PopupNotification");
     WaitForScene(Const::LevelLobby);
   }
   StandIn("error join 1600");
@@ -161,7 +161,7 @@ TEST_F(OnlineTable, AGameWithoutItsResultIsLeftOnceTheErrorCloses) {
   SitDown("Zedivi");
   PlayUntil(Localize("POPUP_END_GAME_ERROR_TITLE"));
   ExpectPopup("POPUP_END_GAME_ERROR_TITLE", "no result");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   WaitForScene(Const::LevelLobby);
 }
 
@@ -177,7 +177,7 @@ TEST_F(OnlineTable, AGameEndedWhileAwayIsLeftOnceHoweverOftenTheServerSaysSo) {
     player().Frames(10);
   }
   ExpectPopup("POPUP_BACKGROUND_TITLE", "away");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   WaitForScene(Const::LevelLobby);
   EXPECT_EQ(quits, 1);
 }
@@ -228,7 +228,7 @@ TEST_F(OnlineTable, ALastingSilenceKeepsTheWarningAndTheWayOut) {
   player().RunFor(60s);
   EXPECT_TRUE(player().Sees(Localize("POPUP_CONNECTION_ISSUE_TITLE")));
   EXPECT_FALSE(player().Sees(Localize("POPUP_CONNECTION_LOST_TITLE")));
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   Leave();
   StandIn("clear");
 }
@@ -244,7 +244,7 @@ TEST_F(OnlineTable, AConnectionThatShowsNoLifeIsGivenUp) {
     if (clearedAtTheWarning) StandIn("clear");
     player().Wait(Localize("POPUP_CONNECTION_LOST_TITLE"), 30s);
     EXPECT_FALSE(player().Sees(Localize("INGAME_LOADING"))) << fault;
-    player().Tap("Ok");
+    player().Tap("PopupNotification");
     WaitForScene(Const::LevelLoading);
     StandIn("clear");
     SitDown("Zedivi");
@@ -270,7 +270,7 @@ TEST_F(OnlineTable, AHandshakeStepLeftUnansweredIsGivenUp) {
     Do("goto table zedivi");
     player().Wait(Localize("POPUP_CONNECTION_LOST_TITLE"), 60s);
     EXPECT_FALSE(player().Sees(Localize("INGAME_LOADING")));
-    player().Tap("Ok");
+    player().Tap("PopupNotification");
     WaitForScene(Const::LevelLoading);
     SitDown("Zedivi");
     WaitForOwnCard();
@@ -316,7 +316,7 @@ TEST_F(OnlineTable, RejoiningCatchesUp) {
   StandIn("drop game");
   ExpectPopup("POPUP_CONNECTION_LOST_TITLE", "lost");
   EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Socket")));
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().Wait(Localize("POPUP_ONGOING_GAME_DESC"));
   ForgetMessages();
   player().Tap("Yes");

@@ -111,12 +111,12 @@ void PrivateRoomJourney::FriendsAreListedAndInvited(const std::string& locale) {
   panel.errorInviteCurrentPlayerPopupClosed.Connect(listening, [&] { ++refusedOwnId; });
   invite("5001");
   player().Wait(Localize("PLAY_WITH_FRIENDS_OWN_ID"));
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().WaitGone(Localize("PLAY_WITH_FRIENDS_OWN_ID"));
   EXPECT_EQ(refusedOwnId, 1);
   invite("999");
   player().Wait(Localize("PLAY_WITH_FRIENDS_REFUSED"));
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   invite("1004");
   look("by-id");
   EXPECT_TRUE(ringed("ByIdTab"));

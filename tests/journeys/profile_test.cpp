@@ -13,6 +13,7 @@
 #include "journeys/journey.h"
 #include "lobby/links/deeplink_manager.h"
 #include "profile/avatar_menu.h"
+#include "profile/other_profile.h"
 #include "profile/profile_history.h"
 #include "profile/profile_view.h"
 #include "signin/active_logins.h"
@@ -643,7 +644,7 @@ TEST_P(FailedList, EndsItsWaitUnderThePopup) {
   Stage(fmt::format("{}-{}", fault, call));
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   Do("standin clear");
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   WaitForChooser();
   player().RunFor(2s);
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
@@ -823,6 +824,11 @@ TEST_F(OtherProfileJourney, TheHourBetweenReportsRunsOnTheServersClock) {
 
 TEST_F(OtherProfileJourney, ARecruitmentShowsTheSentMarkerOrTheRefusalWithTheName) {
   Launch({"player friends [1003]", "profile recruitable [1003]"});
+  // The recruit button's intents are the other profile's controller itself, whichever asks for them.
+  Container& lobby = Scenes().Root()->Context();
+  EXPECT_EQ(&lobby.Resolve<users::IPlayerProfileRecruitPlayerStream>(),
+            static_cast<users::IPlayerProfileRecruitPlayerStream*>(
+                &lobby.Resolve<profile::PlayerProfileOtherPlayerController>()));
   OpenFriend("recruitable");
   player().Tap("Recruit");
   player().Wait("Recruitment sent");
@@ -877,11 +883,11 @@ TEST_F(OtherProfileJourney, ARecruitmentShowsTheSentMarkerOrTheRefusalWithTheNam
     player().Wait("Connection problem", 120s);
     player().RunFor(1s);
     EXPECT_FALSE(player().Sees("SpinnerTopMost"));
-    player().Tap("OK");
+    player().Tap("PopupNotification");
     player().Wait("The invitation could not be sent. Please try again.");
     Stage(fmt::format("recruit-{}", fault));
     EXPECT_EQ(Scenes().CurrentIndex(), 1) << "the lobby waits for the notice to be read";
-    player().Tap("OK");
+    player().Tap("PopupNotification");
     WaitForChooser();
     Do("standin clear");
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SendRecruitUserRequest")));
@@ -1102,7 +1108,7 @@ TEST_F(AvatarMenuJourney, AnAvatarIsWornAndAFrameBoughtTakenOffAndWornAgain) {
   // Not enough chips: nothing is sent.
   player().Tap("8,000");
   player().Wait("You do not have enough chips for this frame.");
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().RunFor(1s);
   EXPECT_EQ(Calls("PurchaseFrame"), 0u);
   // Locked until the Gold league.
@@ -1111,7 +1117,7 @@ TEST_F(AvatarMenuJourney, AnAvatarIsWornAndAFrameBoughtTakenOffAndWornAgain) {
     return player().Sees("This frame unlocks in the Gold league.") ||
            player().Sees("This frame unlocks in the Diamond league.");
   });
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().RunFor(1s);
 
   // The back key leaves the purchase without buying; yes buys and wears it.
@@ -1286,7 +1292,7 @@ TEST_F(PartnerAvatarJourney, WithAFacebookAccountItsPictureIsWornAndNoAvatarIsMa
   Opened("options");
   player().Tap("LoginFacebook/Button");
   player().Wait("Your Facebook account is linked");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().WaitUntil("the lobby", [&] { return player().CanTap("ZediviTile") && player().CanTap("Burger"); });
   OpenMenu("partner");
   EXPECT_TRUE(player().Sees("CustomAvatarMenu/Header/Facebook/Picture"));
@@ -1324,7 +1330,7 @@ TEST_P(FramePurchaseAnswer, CountsTheChipsOnlyForAFrameBoughtNow) {
   player().RunFor(2s);
   if (*popup) {
     player().Wait(popup);
-    player().Tap("OK");
+    player().Tap("PopupNotification");
     player().WaitGone(popup);
     player().RunFor(1s);
   }

@@ -135,7 +135,7 @@ TEST_F(ShopJourney, TheTopMenuOpensTheShopWhichListsTheStopAdsFirstThenThePacksB
   player().Wait(Localize("SHOP_POPUP_NOT_RECEIVED_TITLE"));
   Stage("not-received");
   EXPECT_FALSE(player().Sees(Localize("SHOP_POPUP_LOADING")));
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().WaitGone(kQuit);
   TakeErrors();
   player().RunFor(1s);
@@ -281,7 +281,7 @@ TEST_F(ShopJourney, AStoreThatRefusesOrDefersCreditsNothingThenTheDeferredPaymen
     store.outcomes.push_back(outcome);
     player().Tap("1.99€");
     player().Wait(Localize("SHOP_POPUP_TRANSACTION_ERROR_TITLE"));
-    player().Tap("Ok");
+    player().Tap("PopupNotification");
     player().WaitGone(Localize("SHOP_POPUP_TRANSACTION_ERROR_TITLE"));
     player().RunFor(1.5s);
   }
@@ -431,7 +431,7 @@ TEST_F(ShopJourney, ABoughtEndOfAdsKeepsItsRowAsItWasAndCanBeBoughtAgain) {
   auto& store = *driver->Kits().store;
   player().Tap("2.99€");
   player().Wait(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().WaitGone(Localize("STOP_ADS_BUY_SUCCESS_POPUP_TITLE"));
   player().RunFor(1s);
   Stage("stop-ads bought");
@@ -461,7 +461,7 @@ class ShopStoreJourney : public ShopJourney {
   void ExpectTheShopUnavailable() {
     player().Tap("TopMenu/Buttons/Shop");
     player().Wait(Localize("SHOP_POPUP_NOT_RECEIVED_TITLE"));
-    player().Tap("OK");
+    player().Tap("PopupNotification");
     player().RunFor(2s);
     EXPECT_FALSE(player().Sees(kQuit));
     EXPECT_FALSE(player().Sees(Localize("SHOP_POPUP_LOADING")));
@@ -615,7 +615,7 @@ TEST_P(RefusedConfirmations, CreditNothingAndSayWhy) {
   EXPECT_FALSE(player().Sees("+5,000 chips"));
   EXPECT_EQ(Counter(), 5000);
   if (GetParam().keptUnfinished) EXPECT_EQ(store.unfinished.size(), 1u);
-  player().Tap("OK");
+  player().Tap("PopupNotification");
   player().RunFor(2s);
   EXPECT_FALSE(player().Sees("SpinnerTopMost/Spinner"));
   TakeErrors();
@@ -830,7 +830,7 @@ TEST_F(ShopOfferJourney, AFailedOrDeferredPurchaseClosesTheOfferAndItsButtonGoes
     player().Tap("4.99€");
     if (outcome == standin::PurchaseOutcome::Fails) {
       player().Wait(Localize("SHOP_POPUP_TRANSACTION_ERROR_TITLE"));
-      player().Tap("Ok");
+      player().Tap("PopupNotification");
     }
     player().WaitGone(kOfferClose);
     player().RunFor(1s);

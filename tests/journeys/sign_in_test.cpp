@@ -68,7 +68,7 @@ struct SignInJourney : Journey {
   void Acknowledge(const std::string& title, const std::string& stage) {
     player().Wait(title);
     Look(stage);
-    player().Tap("Ok");
+    player().Tap("PopupNotification");
   }
 
   /// The lobby has started again from the server's word on that player.

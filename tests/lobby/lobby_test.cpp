@@ -485,7 +485,7 @@ TEST_F(LobbyTest, TooFewChipsOpenTheShopOnceThePopupHasGone) {
     logic.ShowNotEnoughChipsPopup();
     player.Wait("Not enough chips");
     logic.ShowNotEnoughChipsPopup();
-    backKey ? player.Back() : player.Tap("Ok");
+    backKey ? player.Back() : player.Tap("PopupNotification");
     player.WaitGone("Not enough chips");
     player.RunFor(1s);
     EXPECT_EQ(shops, 1 + backKey);

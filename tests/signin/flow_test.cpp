@@ -163,7 +163,7 @@ TEST_F(SignInFlow, AnotherPlayersAccountIsTakenOnlyOnceConfirmed) {
   Prefs().Delete("RiskyUpdateToNewLoginSystem");
   Get<IChangeLoginController>().TryToConnectWithGoogle();
   player.Wait("Signing in has changed");
-  player.Tap("Ok");
+  player.Tap("PopupNotification");
   EXPECT_THAT(player.Read("SwitchAccount/Panel/Message"), HasSubstr("lost for good"));
   player.RunFor(1s);
   player.Back();
@@ -231,7 +231,7 @@ TEST_F(SignInFlow, EveryRefusalIsToldAndLeadsBackToTheChoice) {
     Command(std::string("answer Login/Guest ") + answer);
     ChooseGuest();
     player.Wait(notice);
-    player.Tap("Ok");
+    player.Tap("PopupNotification");
     player.Wait("Take a seat!");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
     EXPECT_FALSE(Prefs().Has("LoginType"));
@@ -264,7 +264,7 @@ TEST_F(SignInFlow, PreferencesThatCannotBeReadLoseNoAccount) {
   const auto signInAgain = [&](const char* notice) {
     Start();
     player.Wait(Localize(notice));
-    player.Tap("Ok");
+    player.Tap("PopupNotification");
     ChooseGuest();
   };
 
@@ -292,7 +292,7 @@ TEST_F(SignInFlow, PreferencesThatCannotBeReadLoseNoAccount) {
   const size_t calls = server.Calls("Login/Guest").size();
   signInAgain("LOGIN_SETTINGS_UNREAD_NO_GUEST_DESC");
   player.Wait(Localize("LOGIN_SETTINGS_UNREAD_NO_GUEST_DESC"));
-  player.Tap("Ok");
+  player.Tap("PopupNotification");
   player.Wait("Take a seat!");
   EXPECT_EQ(server.Calls("Login/Guest").size(), calls);
   EXPECT_EQ(world.accounts.size(), accounts);
@@ -304,7 +304,7 @@ TEST_F(SignInFlow, ANewGuestIdIsTriedOnlySoOften) {
   Start();
   Prefs().SetString("uniquePlayerId", "stale");
   ChooseGuest();
-  player.Tap("Ok");
+  player.Tap("PopupNotification");
   EXPECT_EQ(server.Calls("Login/Guest").size(), 1u + LoginManager::kMaxResends);
   EXPECT_EQ(LastBody("Login/Guest")["isGenerated"], Json(true));
   EXPECT_THAT(TakeErrors(), ElementsAre("Login Ko Status: 17"));
@@ -318,7 +318,7 @@ TEST_F(SignInFlow, AFailedCallRestartsWithTheSameKind) {
   Start();
   player.Tap("Google");
   player.Wait(Localize("POPUP_WEBSERVICE_ERROR_TITLE"));
-  player.Tap("Ok");
+  player.Tap("PopupNotification");
   player.Wait("Collect");
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(kits.google->signOuts, 1);
@@ -330,7 +330,7 @@ TEST_F(SignInFlow, FacebookIsTriedThreeTimes) {
   kits.facebook->initialises = false;
   Start();
   player.Tap("Facebook");
-  player.Tap("Ok");
+  player.Tap("PopupNotification");
 
   kits.facebook->initialises = true;
   kits.facebook->outcome = DialogOutcome::Fails;
@@ -347,7 +347,7 @@ TEST_F(SignInFlow, ADesktopSaysThatPartnersAreAbsentAndLetsAGuestIn) {
     Prefs().SetInt("LoginType", kind);
     Start();
     EXPECT_THAT(player.Read("PopupNotification/Panel/Message"), HasSubstr(std::string(partner) + " is not available"));
-    player.Tap("Ok");
+    player.Tap("PopupNotification");
     player.Wait("Take a seat!");
   }
   EXPECT_THAT(TakeErrors(), Each(HasSubstr("failed")));
@@ -361,7 +361,7 @@ TEST_F(SignInFlow, GameCenterSendsItsSignedPlayerAndARefusalLeadsToTheChoice) {
   Prefs().SetInt("LoginType", 2);
   Start();
   player.Wait("Sign-in failed");
-  player.Tap("Ok");
+  player.Tap("PopupNotification");
   player.Wait("Take a seat!");
   EXPECT_THAT(TakeErrors(), ElementsAre("Login Ko Status: 129"));
   EXPECT_TRUE(Get<GameCenterAuthentication>().IsAppleLogged());
@@ -378,7 +378,7 @@ TEST_F(SignInFlow, AChoiceOfGameCenterWithoutItsPlayerFailsBackToTheChoice) {
   player.Wait("Take a seat!");
   Get<LoginManager>().SetAppleLogin();
   player.Wait("Not available here");
-  player.Tap("Ok");
+  player.Tap("PopupNotification");
   player.Wait("Take a seat!");
   EXPECT_THAT(TakeErrors(), ElementsAre("Error login apple failed"));
   EXPECT_FALSE(Get<GameCenterAuthentication>().IsAppleLogged());
@@ -402,7 +402,7 @@ TEST_F(SignInFlow, ADeletedAccountCanBeReactivated) {
   ChooseGuest();
   player.Tap("Reactivate");
   player.Wait("Welcome back!");
-  player.Tap("Ok");
+  player.Tap("PopupNotification");
   AwaitLobby();
   EXPECT_EQ(Uid(), "5001");
   EXPECT_EQ(restarts, 3);
@@ -412,7 +412,7 @@ TEST_F(SignInFlow, ADeletedAccountCanBeReactivated) {
   Get<IDeleteAccountController>().RequestDeleteAccount();
   player.Tap("Delete");
   player.Wait("Something went wrong");
-  player.Tap("Ok");
+  player.Tap("PopupNotification");
   RunFor(1s);
   EXPECT_EQ(restarts, 3);
 }

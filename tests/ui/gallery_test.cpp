@@ -194,7 +194,7 @@ TEST_P(Gallery, EachWidgetAnswersToTapsAndThenRests) {
   EXPECT_FALSE(TakeRedrawRequest());
 }
 
-TEST_P(Gallery, EachPopupFitsAndClosesOnItsButton) {
+TEST_P(Gallery, EachPopupFitsAndClosesOnItsButtonOrATapOnANotice) {
   using enum TypePopup;
   auto& receipt = AddNotice(*root, "Thank you!", "+ 5 000", Transaction);
   receipt.ImgPopup = LoadSprite("chips/pile_2");
@@ -209,8 +209,8 @@ TEST_P(Gallery, EachPopupFitsAndClosesOnItsButton) {
       .SetUserAvatarAndFrame(LoadSprite("avatars/lion"), LoadSprite("frames/royal"), 12000);
 
   const std::pair<PopupConfig*, const char*> cases[] = {
-      {&AddNotice(*root, "POPUP_WEBSERVICE_ERROR_TITLE", "POPUP_WEBSERVICE_ERROR_TEXT", Error), "Ok"},
-      {&receipt, "Ok"},
+      {&AddNotice(*root, "POPUP_WEBSERVICE_ERROR_TITLE", "POPUP_WEBSERVICE_ERROR_TEXT", Error), "PopupNotification"},
+      {&receipt, "PopupNotification"},
       {&AddQuestion(*root, "LOBBY_QUIT_QUESTION", "COMMON_STAY", "COMMON_LEAVE"), "Yes"},
       {&AddChoice(*root, "INGAME_QUIT_TITLE", "INGAME_QUIT_CONFIRM", "COMMON_LEAVE", "COMMON_STAY"), "Close"},
       {&gift, "No"},

@@ -48,7 +48,7 @@ TEST_F(Popups, AViewIsBuiltAtTheFirstShowingOfOneOfItsTypesAndServesThemAll) {
   Show({&Notice("Notice"), &receipt});
   for (const char* shown : {"Notice", "Receipt"}) {
     player.Wait(shown);
-    player.Tap("Ok");
+    player.Tap("PopupNotification");
     RunFor(1s);
   }
   EXPECT_EQ(views("PopupNotification"), 1);
@@ -106,7 +106,7 @@ TEST_F(Popups, OneShownByACloseListenerSendsTheOldestToTheBack) {
   Show({&a, &b, &c});
   for (const char* name : {"A", "Extra", "C", "B"}) {
     player.Wait(name, 1s);
-    player.Tap("Ok");
+    player.Tap("PopupNotification");
   }
   RunFor(1s);
   EXPECT_THAT(heard, ElementsAre("A closed", "Extra closed", "C closed", "B closed"));
@@ -118,13 +118,13 @@ TEST_F(Popups, ATurnWaitsForThePopupsAndThePopupsAskedDuringItWaitForItsEnd) {
   auto &first = Notice("First"), &queued = Notice("Queued"), &during = Notice("During");
   Show({&first, &queued});
   std::vector<std::string> turns;
-  Subscription withdrawn = popups->TakeTurn([&] { turns.push_back("withdrawn"); });
-  Subscription turn = popups->TakeTurn([&] { turns.push_back("turn"); });
+  Subscription withdrawn = popups->TakeTurn([&] { turns.push_back("withdrawn"); }, true);
+  Subscription turn = popups->TakeTurn([&] { turns.push_back("turn"); }, true);
   withdrawn.Dispose();
   for (const char* name : {"First", "Queued"}) {
     player.Wait(name, 1s);
     EXPECT_THAT(turns, IsEmpty());
-    player.Tap("Ok");
+    player.Tap("PopupNotification");
     RunFor(1s);
   }
   EXPECT_THAT(turns, ElementsAre("turn"));
@@ -136,10 +136,30 @@ TEST_F(Popups, ATurnWaitsForThePopupsAndThePopupsAskedDuringItWaitForItsEnd) {
   player.Wait("During", 1s);
 
   // With nothing showing, the turn starts at once.
-  player.Tap("Ok");
+  player.Tap("PopupNotification");
   RunFor(1s);
-  Subscription idle = popups->TakeTurn([&] { turns.push_back("idle"); });
+  Subscription idle = popups->TakeTurn([&] { turns.push_back("idle"); }, true);
   EXPECT_THAT(turns, ElementsAre("turn", "idle"));
+}
+
+// A turn that lies under the popups' layer lets them show over it, and the next turn still waits for its end and
+// theirs.
+TEST_F(Popups, ATurnThatHoldsNoPopupsLetsThemShowAtOnce) {
+  auto &over = Notice("Over"), &after = Notice("After");
+  std::vector<std::string> turns;
+  Subscription under = popups->TakeTurn([&] { turns.push_back("under"); }, false);
+  Subscription next = popups->TakeTurn([&] { turns.push_back("next"); }, true);
+  Show({&over});
+  player.Wait("Over", 1s);
+  under.Dispose();
+  RunFor(1s);
+  EXPECT_THAT(turns, ElementsAre("under"));
+  player.Tap("PopupNotification");
+  RunFor(1s);
+  EXPECT_THAT(turns, ElementsAre("under", "next"));
+  Show({&after});
+  RunFor(1s);
+  EXPECT_FALSE(player.Sees("After"));
 }
 
 TEST_F(Popups, OneThatCannotShowOrHasDiedDoesNotHoldUpTheQueue) {
@@ -187,26 +207,27 @@ TEST_F(Popups, OnlyTheQuestionsWarnOfAMissingTextAndTheModalKeepsAnEmptyButton) 
   EXPECT_TRUE(WasLogged(R"(Key "" not found)"));
 }
 
-TEST_F(Popups, ANoticesBottomTextIsItsLowerLineAndItsButtonKeepsALabelOfItsOwn) {
+TEST_F(Popups, ANoticesBottomTextIsItsLowerLineAndATapOnItClosesIt) {
   auto& notice = Notice("Notice");
   notice.UpText1 = "Above";
   notice.BottomText = "Below";
   Show({&notice});
   player.Wait("Below");
   EXPECT_EQ(player.Read("Bottom/BottomText"), "Below");
-  EXPECT_EQ(player.Read("Ok"), "OK");
-  player.Tap("Ok");
+  EXPECT_FALSE(player.Sees("Ok"));
+  player.Tap("PopupNotification");
   RunFor(1s);
   EXPECT_THAT(TakeHeard(), ElementsAre("Notice closed"));
 
-  // One that closes by itself alone has nothing to tap, and one without a lower text no lower line.
+  // One that closes by itself alone does not close at a tap, and one without a lower text hides only that text.
   auto& alone = Notice("Notice", {.timeBeforeClose = 2s});
   alone.UpText1 = "Above";
   alone.HideOnclick = false;
   Show({&alone});
   player.Wait("Above");
-  EXPECT_FALSE(player.Sees("Ok"));
-  EXPECT_FALSE(player.Sees("Bottom"));
+  player.Tap("PopupNotification");
+  EXPECT_TRUE(player.Sees("Above"));
+  EXPECT_FALSE(player.Sees("BottomText"));
   RunFor(3s);
   EXPECT_THAT(TakeHeard(), ElementsAre("Notice closed"));
 }
@@ -240,7 +261,7 @@ TEST_F(Popups, CallsThatFailTogetherShowOneErrorAndItsLastHandlerRuns) {
   error.SetCloseHandler(owner, Note("new"));
   error.Show();
   error.Show();
-  player.Tap("OK");
+  player.Tap("PopupNotification");
   RunFor(1s);
   EXPECT_THAT(heard, ElementsAre("new"));
   EXPECT_FALSE(popups->PopupOpen());
@@ -360,7 +381,7 @@ TEST_F(Popups, AnAskedPopupThatGoesWithoutAnAnswerIsClosedAndOneThatCannotShowIs
     AskAndNote(popups, *config, {}, &heard, config->UpText0.empty() ? "Viewless" : config->UpText0).Forget(owner);
   }
   popups->CancelPopup(cancelled);
-  player.Tap("Ok");
+  player.Tap("PopupNotification");
   player.Wait("Question", 1s);
   popups->BackFromCurrentPopup();
   player.Wait("Timed", 1s);

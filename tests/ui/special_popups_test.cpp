@@ -114,7 +114,7 @@ TEST_F(SaveEmail, ShowsWhatTheServerSaid) {
     AskAndType("a@b.c");
     player.Tap("Accept");
     player.Wait(Localize(key));
-    player.Tap("OK");
+    player.Tap("PopupNotification");
     RunFor(1s);
   }
   ASSERT_THAT(server.Calls(), SizeIs(3));
@@ -129,7 +129,7 @@ TEST_F(SaveEmail, StaysThroughTheBackKeyUntilAFailingCallHasEnded) {
   RunFor(2s);
   EXPECT_TRUE(player.Sees("PopupSaveEmail"));
   player.Wait("Connection problem");
-  player.Tap("OK");
+  player.Tap("PopupNotification");
   player.Wait(Localize("POPUP_SAVE_EMAIL_FAILED_TEXT"));
 }
 

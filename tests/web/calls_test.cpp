@@ -308,7 +308,7 @@ std::vector<Case> CallsTest::Cases() {
       {TASK(leagueCalls->RequestLeagueResultLeaderboard(LeagueId::None, {}, {})), "Leagues/GetLeagueGroupResult",
        kTokenBody, kLeague},
       {BACK(leagueCalls->GetLeagueSeasonResult(got)), "Leagues/GetLeagueSeasonResult", kTokenBody},
-      {TASK(competitionCalls->GetUsersLeagueId({12, 345}, {})), "Leagues/GetUsersLeagueId",
+      {TASK(webservice->GetUsersLeagueId({12, 345}, {})), "Leagues/GetUsersLeagueId",
        R"({ userToken:"$T", uids:[12,345], platform:2 })", "{ul:[{uid:12,lid:3}]}"},
       {TASK(competitionCalls->GetCurrentSeasonStats("42", {})), "Leagues/GetCurrentSeasonStats",
        R"({ userToken:"$T", userId:42, platform:2 })",

@@ -37,7 +37,7 @@ void WebTest::Open(Function<void(Container&)> bind) {
     context->BindInstance<signin::IPartnerCredentials>(partners);
     context->Bind<KnownUsers>();
     if (bind) bind(*context);
-    webservice::AddWebservice(root);
+    webservice = webservice::AddWebservice(root);
     leagueCalls = AddCalls<progression::LeagueCalls>(root);
     grandSlamCalls = AddCalls<progression::GrandSlamCalls>(root);
     eventCalls = AddCalls<progression::EventCalls>(root);

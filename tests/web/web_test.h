@@ -64,6 +64,7 @@ class WebTest : public EngineTest {
   // The scene's client and the features' calls: the leagues', the events', the Grand Slam's and the ads' added as
   // their installers add them.
   Ref<WebClient> client;
+  Ref<webservice::Webservice> webservice;
   Ref<clubs::ClubCalls> clubCalls;
   Ref<shop::ShopCalls> shopCalls;
   Ref<lobby::LobbyCalls> lobbyCalls;

@@ -17,8 +17,10 @@ bool InScene(int index) { return Scenes().CurrentIndex() == index; }
 
 /// The names of the buttons that close a screen, a panel or a sheet.
 constexpr std::string_view kClosers[] = {"Close", "CloseButton", "ButtonClose", "Quit", "ButtonQuit"};
-/// The answers that decline what a popup offers, or that only acknowledge it, by their names or texts.
-constexpr const char* kAnswers[] = {"Ok", "OK", "Continue", "Close", "Reactivate", "Later", "NotNow", "Stay"};
+/// The answers that decline what a popup offers, or that only acknowledge it, by their names or texts; a notice is
+/// acknowledged by a tap on it.
+constexpr const char* kAnswers[] = {"PopupNotification", "Ok",    "OK",     "Continue", "Close",
+                                    "Reactivate",        "Later", "NotNow", "Stay"};
 
 bool IsCloser(const Node& node) { return std::ranges::find(kClosers, node.Name()) != std::end(kClosers); }
 
@@ -54,7 +56,7 @@ class Wayfinder {
           if (InScene(Const::LevelLoading)) return AwaitLoading();
           // The carousel opens on a cheap room; if even that is refused, a cheaper one is to its left. The Grand
           // Slam's room, which asks for a ticket, is passed by to the cheapest one, at its left too.
-          if (TapAny({"Ok"})) {
+          if (TapAny({"PopupNotification", "Ok"})) {
             refused = true;
           } else if (Decline()) {
           } else if (player_.CanTap("Dot0")) {
@@ -70,7 +72,7 @@ class Wayfinder {
 
   void StepTowardsLobby() {
     if (InScene(Const::LevelInGame)) {
-      if (!TapAny({"LeaveTable", "Yes", "Ok"})) Back();
+      if (!TapAny({"LeaveTable", "Yes", "PopupNotification", "Ok"})) Back();
     } else if (InScene(Const::LevelLoading)) {
       AwaitLoading();
     } else if (!Decline() && !CloseTheFrontmost() && !TapAny({"TopMenu/Buttons/Home"})) {

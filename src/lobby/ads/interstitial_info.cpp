@@ -16,7 +16,8 @@ void CanvasInterstitialInfoScript::ShowInterstitialInfos(Action showInterstitial
     return;
   }
   if (!popups_) return Open();
-  turn_ = popups_->TakeTurn([this] { Open(); });
+  // It lies over the popups' layer: one shown under it could be neither seen nor answered.
+  turn_ = popups_->TakeTurn([this] { Open(); }, true);
 }
 
 void CanvasInterstitialInfoScript::Open() {

@@ -115,13 +115,16 @@ void IncentiveLoginController::ShowRecommendedLoginAfterPurchase() {
 }
 
 void IncentiveLoginController::ShowInTurn(Panel which) {
-  turns_[which] = popupManager_->TakeTurn([this, which] {
-    switch (which) {
-      case First: return navigationScript_->ToLoginRecommendationPopup();
-      case Extra: return navigationScript_->ToLoginExtraRecommendationPopup();
-      default: return navigationScript_->ToLoginRecommendationAfterPurchasePopup();
-    }
-  });
+  // A popup asked while it shows comes over it.
+  turns_[which] = popupManager_->TakeTurn(
+      [this, which] {
+        switch (which) {
+          case First: return navigationScript_->ToLoginRecommendationPopup();
+          case Extra: return navigationScript_->ToLoginExtraRecommendationPopup();
+          default: return navigationScript_->ToLoginRecommendationAfterPurchasePopup();
+        }
+      },
+      false);
 }
 
 void IncentiveLoginController::Fill(Panel which, std::string_view key) {

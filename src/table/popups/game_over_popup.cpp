@@ -11,6 +11,7 @@
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localization_manager.h"
 #include "table/view_support.h"
+#include "webservice/webservice.h"
 
 namespace zedivi::table {
 namespace {

@@ -22,6 +22,10 @@
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
 
+namespace zedivi::webservice {
+class Webservice;
+}
+
 namespace zedivi::table {
 
 /// Victory or defeat, the scores, the chips and the four players.
@@ -99,7 +103,7 @@ class NewEndPopupScript final : public ComponentDisposable, public Implements<ga
   Inject<SoundManagerScript> soundManager_;
   Inject<progression::LeagueRepoScript> leagueRepoScript_;
   /// Only where the game can be online.
-  InjectOptional<progression::IUsersLeagueService> webservice_;
+  InjectOptional<webservice::Webservice> webservice_;
   Inject<progression::GrandSlamIconRepositoryScript> grandSlamIconRepository_;
   bool isVictory_ = false, isGrandSlam_ = false, isFreeRoom_ = false;
   int variantId_ = 0;

@@ -54,12 +54,7 @@ IPopupBase* PopupManager::View(TypePopup type) {
 
 template <class T>
 IPopupBase* PopupManager::Built(LateView<T>& late) {
-  if (late.build) {
-    const Function<T&()> build = std::move(late.build);
-    late.build = {};
-    late.view = Instantiate([&]() -> T& { return build(); });
-  }
-  return late.view.Get();
+  return late.Get();
 }
 
 void PopupManager::CancelPopup(PopupConfig& config) {
@@ -176,8 +171,8 @@ void PopupManager::HandleHideOver() {
   ShowNext();
 }
 
-Subscription PopupManager::TakeTurn(Action start) {
-  const auto turn = std::make_shared<Turn>(Turn{std::move(start)});
+Subscription PopupManager::TakeTurn(Action start, bool holdPopups) {
+  const auto turn = std::make_shared<Turn>(Turn{std::move(start), holdPopups});
   turns_.push_back(turn);
   Subscription handle([manager = Ref<PopupManager>(*this), weak = std::weak_ptr<Turn>(turn)] {
     const auto ended = weak.lock();
@@ -200,11 +195,12 @@ void PopupManager::EndTurn(const Turn& turn) {
     return;
   }
   heldTurn_.reset();
-  ShowNext();
+  // Popups that show over a turn go on; the next turn comes after them.
+  if (!currentPopupShow_) ShowNext();
 }
 
 void PopupManager::ShowNext() {
-  if (heldTurn_) return;
+  if (HoldsPopups()) return;
   // If a close listener has shown a popup of its own, the oldest request goes to the back of the list.
   while (!waitingPopup_.empty()) {
     const auto next = waitingPopup_.front();

@@ -56,10 +56,12 @@ struct IPopupManager {
   /// asked shares its answer. The configuration's own listeners go on hearing it, and replacing them leaves the asking
   /// be.
   virtual Task<PopupAnswer> Ask(PopupConfig& config, CancellationToken token = {}) = 0;
-  /// For what lies over the screens as a popup does without being one (the notice before an advertisement): `start`
-  /// runs once no popup shows and none waits, possibly before this returns, and from then on the popups asked wait
-  /// until the handle is dropped. Dropping it before `start` has run withdraws the wait.
-  virtual Subscription TakeTurn(Action start) {
+  /// For what shows by itself among the popups without being one: `start` runs once no popup shows and none waits,
+  /// and no other turn is held, possibly before this returns; the turn is held until the handle is dropped. Dropping
+  /// it before `start` has run withdraws the wait. Where `holdPopups`, as for the notice before an advertisement,
+  /// which lies in the popups' layer over them, the popups asked during the turn wait for its end; otherwise they
+  /// show over it.
+  virtual Subscription TakeTurn(Action start, bool holdPopups) {
     start();
     return {};
   }
@@ -87,13 +89,30 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
   std::vector<Ref<PopupConfig>> WaitingPopups() const override { return {waitingPopup_.begin(), waitingPopup_.end()}; }
   void BackFromCurrentPopup() override;
   Task<PopupAnswer> Ask(PopupConfig& config, CancellationToken token = {}) override;
-  Subscription TakeTurn(Action start) override;
+  Subscription TakeTurn(Action start, bool holdPopups) override;
   void CloseCurrentPopup();
 
   /// The view of popups of one or more types, which `build` makes the first time that one of them shows or that
   /// `View` asks for it: its components are injected and woken before it is shown. Set again, it takes the new view.
+  /// A feature that fills a view before it asks for its popup may inject the view's own `LateView`.
   template <class T>
   struct LateView {
+    /// Builds it if need be; null when it has neither been built nor been given a builder.
+    T* Get() {
+      if (build) {
+        const Function<T&()> make = std::move(build);
+        build = {};
+        view = Instantiate([&]() -> T& { return make(); });
+      }
+      return view.Get();
+    }
+    T& operator*() {
+      T* built = Get();
+      if (!built) throw std::logic_error("No popup view of that type");
+      return *built;
+    }
+    T* operator->() { return &**this; }
+
     Function<T&()> build;
     Ref<T> view;
   };
@@ -131,13 +150,15 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
   /// A turn asked by something that is not a popup.
   struct Turn {
     Action start;
+    bool holdsPopups = true;
   };
 
   template <class T>
   IPopupBase* Built(LateView<T>& late);
   void GiveTurn();
   void EndTurn(const Turn& turn);
-  bool Busy() const { return currentPopupShow_ || heldTurn_; }
+  bool Busy() const { return currentPopupShow_ || HoldsPopups(); }
+  bool HoldsPopups() const { return heldTurn_ && heldTurn_->holdsPopups; }
 
   void OnUpdate() override;
   void OnDestroyed() override;

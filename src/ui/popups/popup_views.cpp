@@ -80,19 +80,14 @@ namespace {
 constexpr Seconds kSlideTime{0.5};
 constexpr Seconds kScaleTime{0.3};
 
-void SetPicture(Image& image, const PopupConfig& config) {
-  image.SetSprite(config.ImgPopup);
-  image.GetNode().SetSize(config.SizeImage());
-  Show(image, static_cast<bool>(config.ImgPopup));
-}
-
 }  // namespace
 
 void PopupNotification::SetPopupConfig(PopupConfig& config) {
   popupConfig_ = config;
   topBackground->SetColor(config.ColorTop());
   bottomBackground->SetColor(config.ColorBottom());
-  SetPicture(*_iconTop, config);
+  _iconTop->GetNode().SetSize(config.SizeImage());
+  _iconTop->SetSprite(config.ImgPopup);
   Fill(*_topText0, config.UpText0, false);
   if (config.PopupType() == TypePopup::Transaction) {
     // A receipt's amount, already formatted.
@@ -103,9 +98,6 @@ void PopupNotification::SetPopupConfig(PopupConfig& config) {
   }
   Fill(*_topText2, config.UpText2, false);
   Fill(*_bottomText, config.BottomText, false);
-  ui::Show(*bottomBackground, !config.BottomText.empty());
-  okButton->SetLabel(Localize("COMMON_OK"));
-  ui::Show(*okButton->GetNode().Parent()->Get<RowLayout>(), config.HideOnclick);
 }
 
 void PopupModal::MyInitialize() {
@@ -120,7 +112,7 @@ void PopupModal::MyInitialize() {
 void PopupModal::SetPopupConfig(PopupConfig& config) {
   const auto* modal = dynamic_cast<PopupModalConfig*>(&config);
   if (!Accept(config, modal && config.PopupType() == TypePopup::Modal)) return;
-  SetPicture(*ImageLogo, config);
+  ImageLogo->SetSprite(config.ImgPopup);
   TextMain->SetText(config.Shown(config.UpText0));
   TextBtnLeft->SetText(config.Shown(modal->BtnLeftText));
   TextBtnRight->SetText(config.Shown(modal->BtnRightText));
@@ -151,7 +143,7 @@ void PopupModalV2::SetPopupConfig(PopupConfig& config) {
               "Error trying to open popup modal V2 with incorrect config type: {0}")) {
     return;
   }
-  SetPicture(*imageMain, config);
+  imageMain->SetSprite(config.ImgPopup);
   textMain->SetText(config.Shown(config.UpText0));
   rejectButtonContainer->SetActive(modal != nullptr);
   textBtnLeft->SetText(config.Shown(modal ? modal->BtnLeftText : config.BottomText));

@@ -4,13 +4,15 @@
 #include "animbind/popup_modal_main.h"
 #include "animbind/popup_notification_main.h"
 #include "engine/anim/animator.h"
+#include "foundation/components/component_disposable.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
 
 namespace zedivi::ui {
 
-/// What the views share: the configuration, the end of a hide, and an answer that waits for it.
-class PopupView : public Component, public IPopupBase {
+/// What the views share: the configuration, the end of a hide, and an answer that waits for it. Their subscriptions
+/// end with them.
+class PopupView : public ComponentDisposable, public IPopupBase {
  public:
   void SetPopupConfig(PopupConfig& config) override { popupConfig_ = config; }
   PopupConfig* GetPopupConfig() const override { return popupConfig_.Get(); }
@@ -92,8 +94,6 @@ class PopupNotification final : public ChangeStatePopup<animbind::PopupNotificat
   /// The lower text, on `bottomBackground`.
   Ref<Text> _bottomText;
   Ref<animbind::PopupNotificationMainReceiver> _animator;
-  /// A target for the closing tap, with a label of its own; shown where a tap closes it.
-  Ref<KitButton> okButton;
 
  private:
   animbind::PopupNotificationMainReceiver& Graph() const override { return *_animator; }
@@ -126,8 +126,8 @@ class PopupLeftRight final : public AnimatedPopup {
   Ref<Text> titleText, descText, subDescText;
   Ref<Text> btnLeftText, btnRightText, btnOkText;
   Ref<KitButton> btnOkBtn, btnLeftBtn, btnRightBtn, btnClose;
-  /// Its graph's "Show" and "Hide".
-  Ref<animbind::PopupLeftRightACReceiver> popupLeftRightAcReceiver;
+  /// Its graph's "Show" and "Hide", from its own context.
+  Inject<animbind::PopupLeftRightACReceiver> popupLeftRightAcReceiver;
 
  private:
   /// Wires the buttons, once they are set.

@@ -66,8 +66,6 @@ PopupNotification& BuildNotification(Node& parent) {
   lower.GetNode().Add<SizeToContent>(ContentFit::Height);
   view.bottomBackground = lower;
   view._bottomText = Paragraph(lower.GetNode(), "BottomText", "");
-  view.okButton = TextButton(ButtonRow(panel), "Ok", "", ButtonLook::Primary, Centered(kButtonSize));
-  view.okButton->Clicked().Connect(view, &PopupView::ClickHide);
   return view;
 }
 
@@ -96,7 +94,7 @@ PopupModal& BuildModal(Node& parent) {
 
 PopupLeftRight& BuildLeftRight(Node& parent) {
   auto [view, receiver] = AddAnimatedPopup<PopupLeftRight, animbind::PopupLeftRightAC>(parent, "PopupLeftRight");
-  view.popupLeftRightAcReceiver = receiver;
+  view.GetNode().AddContext().BindInstance(receiver);
   Node& panel = Dialog(view.GetNode(), 580);
   // The heading stays when the title is empty: it keeps the room of the cross.
   Node& heading = panel.AddChild("Heading", Centered({0, 36}));
@@ -173,6 +171,7 @@ PopupManager& BuildPopups(Node& root) {
   webError.config = AddNotice(layer, "POPUP_WEBSERVICE_ERROR_TITLE", "POPUP_WEBSERVICE_ERROR_TEXT", Error);
 
   root.Context().BindInstance(manager);
+  root.Context().BindInstance(manager.popupPurchaseFrame);
   root.Context().BindInstance(webError);
   return manager;
 }

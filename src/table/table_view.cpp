@@ -44,8 +44,8 @@ void BuildPrint(Node& parent) {
   club.SetActive(false);
   Image& coatOfArm = club.AddChild("CoatOfArm", Centered({0, 26}, {150, 150})).Add<Image>(Sprite(), ImageFit::Contain);
   coatOfArm.takesPointer = false;
-  coatOfArm.GetNode().Add<clubs::CoatOfArmImageMaterial>().material =
-      clubs::CoatOfArmMaterial(Sprite::FromBitmap(Bitmap(1, 1), "TextureInvisible"));
+  // Its material is made from the scene's coat-of-arms shader when the clubs' service is installed.
+  coatOfArm.GetNode().Add<clubs::CoatOfArmImageMaterial>();
   context.BindInstance(coatOfArm).WithId(kBackgroundCoatOfArm);
   Text& name = ui::Label(club, "ClubName", "", theme::kName.In(theme::kGold), Centered({0, -66}, {420, 32}));
   context.BindInstance(name).WithId(kBackgroundClubName);

@@ -365,15 +365,16 @@ TEST_F(SceneTest, AContainersEndEndsTheLifetimesOfWhatItMadeAndNotOfWhatItWasLen
   EXPECT_FALSE(lent.HasEnded());
 }
 
-TEST_F(SceneTest, APoolMakesNothingBeforeItsFirstUseThenFillsToItsInitialSizeAndGrows) {
+TEST_F(SceneTest, APoolIsFilledToItsInitialSizeWhenItsContextStartsThenGrows) {
   struct Numbers final : MemoryPool<int> {
     Numbers() : MemoryPool(3) {}
     std::unique_ptr<int> Create() override { return std::make_unique<int>(++made); }
     void OnDespawned(int& number) override { number = -number; }
     int made = 0;
   };
-  Numbers pool;
-  EXPECT_EQ(std::pair(pool.made, pool.NumInactive()), std::pair(0, 0));
+  Node& root = LoadScene([](Node& root) { root.Context().Bind<Numbers>().WithoutSelf().As<MemoryPool<int>>(); });
+  auto& pool = static_cast<Numbers&>(root.Context().Resolve<MemoryPool<int>>());
+  EXPECT_EQ(std::pair(pool.made, pool.NumInactive()), std::pair(3, 3));
   int& first = pool.Spawn();
   EXPECT_EQ(std::tuple(first, pool.made, pool.NumInactive()), std::tuple(3, 3, 2));
   pool.Despawn(first);

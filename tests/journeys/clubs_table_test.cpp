@@ -1,10 +1,12 @@
 #include "clubs/coat_of_arms/materials.h"
+#include "clubs/records/coat_of_arm.h"
 #include "engine/canvas/canvas.h"
 #include "engine/io/text.h"
 #include "engine/scene/scenes.h"
 #include "foundation/localization/localize.h"
 #include "journeys/table_journey.h"
 #include "standin/stand_in.h"
+#include "table/clubs/table_coat_of_arms.h"
 #include "table/seats/player_panel.h"
 #include "table/table_view.h"
 
@@ -51,6 +53,26 @@ TEST_F(ClubsAtTheTable, TheBestClubShowsOnTheFeltAndEachMembersClubOnTheirPanelU
   EXPECT_EQ(Calls("GetClubsCoatOfArms").size(), 1u);
   player().WaitUntil("a panel's coat of arms", [this] { return ShowsCoatOfArm(0); });
   Stage("clubs");
+
+  // The best club's coat of arms drawn again with an empty first layer and its shape on the next: the felt's picture
+  // keeps the shape's size, since an empty layer draws nothing.
+  auto& felt = Get<Image>(table::kBackgroundCoatOfArm);
+  const auto& materials = Get<clubs::ICoatOfArmAllActiveMaterialStream>().Current();
+  const auto best =
+      std::ranges::find(materials, clubs::CoatOfArmBundleType::High, &clubs::CoatOfArmMaterialPoolElem::QualityRes);
+  ASSERT_NE(best, materials.end());
+  clubs::CoatOfArmMaterialPoolElem& drawn = **best;
+  player().WaitUntil("the felt's coat of arms", [&] { return drawn.IsComplete(); });
+  const int width = felt.GetSprite().PixelSize().width;
+  clubs::CoatOfArm& coat = *drawn.CurrentCoatOfArm();
+  clubs::CoatOfArmElems elems = coat.GetAllElems();
+  clubs::CoatOfArm::CoatOfArmElem empty = elems.front();
+  empty.TextureId = 0;
+  coat.UpdateFrom(clubs::CoatOfArm(coat.ClubId(), {empty, elems.front()}));
+  coat.CallUpdate();
+  EXPECT_TRUE(drawn.IsComplete());
+  EXPECT_GT(width, 1);
+  EXPECT_EQ(felt.GetSprite().PixelSize().width, width);
 
   Do("play");
   player().WaitGone("Les As");

@@ -55,7 +55,6 @@ void CoatOfArmMaterialPoolElem::Init(CoatOfArmMaterial material, Sprite invisibl
   material_ = std::move(material);
   quality_ = quality;
   coatOfArmTextureUseSetter_ = &uses;
-  EmptyAllLayers();
 }
 
 void CoatOfArmMaterialPoolElem::SetRequestedClubId(int64_t id) {

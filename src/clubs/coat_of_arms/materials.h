@@ -47,13 +47,15 @@ class CoatOfArmMaterialPoolElem final : public Lifetime {
  public:
   static constexpr std::string_view BorderSuffix = "a";
 
-  /// Draws into a new material made from `shader`.
+  /// Draws into a new material made from `shader`. Its picture is made at its first drawing or showing.
   void Init(CoatOfArmShader& shader, Sprite invisible, CoatOfArmBundleType quality, ICoatOfArmTextureUseSetter& uses);
   /// The same, drawing into a material of the caller's.
   void Init(CoatOfArmMaterial material, Sprite invisible, CoatOfArmBundleType quality,
             ICoatOfArmTextureUseSetter& uses);
 
   int64_t ClubId() const { return clubId_; }
+  /// The coat of arms that the element draws, or none.
+  const CoatOfArmPtr& CurrentCoatOfArm() const { return current_; }
   CoatOfArmBundleType QualityRes() const { return quality_; }
   bool IsComplete() const { return complete_; }
   bool IsInit() const { return current_ != nullptr; }

@@ -7,18 +7,20 @@
 
 namespace zedivi::inline engine {
 
-/// Objects made ahead and handed out again: filled to its initial size at its first use, so that a scene that never
-/// asks for one makes none, and growing when empty. The pool owns what it made; what is handed out stays valid until
-/// the pool ends.
+/// Objects made ahead and handed out again: filled to its initial size when its context starts, growing when empty.
+/// The pool owns what it made; what is handed out stays valid until the pool ends.
 template <class T>
-class MemoryPool {
+class MemoryPool : public IInitializable {
  public:
   explicit MemoryPool(int initialSize) : initialSize_(initialSize) {}
-  virtual ~MemoryPool() = default;
+  ~MemoryPool() override = default;
+
+  void Initialize() override {
+    while (static_cast<int>(all_.size()) < initialSize_) Make();
+  }
 
   /// A pooled object, or a new one when none is left.
   T& Spawn() {
-    while (static_cast<int>(all_.size()) < initialSize_) Make();
     if (inactive_.empty()) Make();
     T* object = inactive_.back();
     inactive_.pop_back();

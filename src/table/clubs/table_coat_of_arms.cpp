@@ -231,7 +231,14 @@ void InGameBackgroundInstaller::InstallBindings(Container& container) const {
 }
 
 void InstallPlayersClubs(Container& container) {
-  clubs::CoatOfArmInstallerSO{}.InstallBindings(container);
+  const clubs::CoatOfArmInstallerSO coatOfArms;
+  coatOfArms.InstallBindings(container);
+  // The background draws with the scene's shader, and its empty layers show the scene's invisible texture, which
+  // draws nothing: with a texture of its own they would be drawn as layers of one pixel.
+  if (Image* image = container.TryResolve<Image>(kBackgroundCoatOfArm)) {
+    image->GetNode().Get<clubs::CoatOfArmImageMaterial>()->material =
+        clubs::CoatOfArmMaterial(coatOfArms.textureInvisible, coatOfArms.shaderCoatOfArm);
+  }
   clubs::InGameClubsInstallerSO::InstallBindings(container);
   PlayerPanelCoatOfArmInstaller::InstallBindings(container);
   InGameBackgroundInstaller{"table/print_fr", "table/print_en", "table/print_empty"}.InstallBindings(container);

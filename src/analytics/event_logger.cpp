@@ -2,7 +2,6 @@
 
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include "analytics/analytics_host.h"
 #include "analytics/batch/batch.h"
@@ -12,7 +11,6 @@
 #include "analytics/task_helper.h"
 #include "engine/async/waits.h"
 #include "engine/async/worker.h"
-#include "engine/core/hand_over.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/di/container.h"
@@ -34,8 +32,8 @@ constexpr int kLongestBatch = 20;
 
 /// As long as the send step may hold the file mutex while it chooses and reads a file.
 constexpr auto kFileMutexWait = 5000ms;
-constexpr Seconds kPreferencesStep = 10ms;
-constexpr Seconds kSaveStep = 500ms;
+constexpr std::chrono::milliseconds kPreferencesStep{10};
+constexpr std::chrono::milliseconds kSaveStep{500};
 
 struct WriteOutcome {
   /// The file mutex stayed busy: nothing was written.
@@ -165,14 +163,13 @@ class EventLogger : public Lifetime, public IEventLogger {
     analyticsHost_->OnUserActivityReport.Connect(*this, &EventLogger::UserActivity);
     analyticsHost_->OnDeactivated.Connect(*this, &EventLogger::Disable);
     analyticsHost_->OnPauseChanged.Connect(*this, [this](bool paused) { paused ? Disable() : Enable(); });
-    batchManager_.preferences.Changed = [this] { SavePreferencesSoon(); };
+    batchManager_.preferences.Changed = [this] { preferencesRest_.Wake(); };
     Enable();
   }
 
   ~EventLogger() override {
     End();
     livingTokenSource_.End();
-    saving_.End();
     batchManager_.preferences.Changed = {};
     SavePreferencesLoopAction(0);
   }
@@ -262,25 +259,19 @@ class EventLogger : public Lifetime, public IEventLogger {
   void Enable() {
     analyticsHost_->OnActivated.RemoveListener(*this, &EventLogger::Enable);
     livingTokenSource_.Renew();
-    saving_.Renew();
-    enabled_ = true;
-    savingPreferences_ = false;
-    preferencesLoopStart_ = UnscaledTime();
-    parked_ = false;
-    filledAt_.reset();
-    SaveLoop().Forget(livingTokenSource_);
+    TaskHelper::RunLoopTask(
+        kSaveStep, livingTokenSource_, [this](int count) { return SaveBatchLoopAction(count); }, &saveRest_);
+    TaskHelper::RunLoopTask(
+        kPreferencesStep, livingTokenSource_, [this](int count) { SavePreferencesLoopAction(count); },
+        &preferencesRest_);
     if (HasCollector()) {
       TaskHelper::RunLoopTask({.delayStart = 3000ms, .delayMin = 500ms, .delayMid = 5000ms, .delayMaxOnError = 30000ms},
                               livingTokenSource_, [this](int count) { return SendBatchLoopAction(count); });
     }
-    SavePreferencesSoon();
   }
 
   void Disable() {
     livingTokenSource_.Renew();
-    saving_.Renew();
-    enabled_ = false;
-    savingPreferences_ = false;
     SavePreferencesLoopAction(0);
     analyticsHost_->OnActivated.RemoveListener(*this, &EventLogger::Enable);
     analyticsHost_->OnActivated.AddListener(*this, &EventLogger::Enable);
@@ -341,37 +332,7 @@ class EventLogger : public Lifetime, public IEventLogger {
     Filled();
   }
 
-  void Filled() {
-    if (!parked_.exchange(false)) return;
-    if (std::this_thread::get_id() == mainThread_) filledAt_ = UnscaledTime();
-    handOver_.Send([this] { batchFilled_.Invoke(); });
-  }
-
-  /// The save loop: a step every half second from the enabling, each after the end of the one before. A step on an
-  /// empty batch only moves the schedule of new batches on, which needs no wake-up: while the batch is empty the loop
-  /// sleeps, and what fills it wakes the loop, which makes the steps that time passed meanwhile as they would have been
-  /// made, on an empty batch, and takes up the loop's rhythm at its next step.
-  Task<> SaveLoop() {
-    Seconds due = UnscaledTime() + kSaveStep;
-    for (int count = 1;; ++count) {
-      parked_ = true;
-      if (!batchManager_.HasEvents()) {
-        co_await batchFilled_.NextAsync();
-        // An event logged on another thread is known from the wake-up on.
-        const Seconds filled = filledAt_.value_or(UnscaledTime());
-        filledAt_.reset();
-        for (; due < filled; due += kSaveStep) ScheduleOnEmptyBatch(count++);
-      }
-      parked_ = false;
-      co_await DelayUnscaled(due - UnscaledTime());
-      try {
-        co_await SaveBatchLoopAction(count);
-      } catch (const std::exception&) {
-        LogHelper::LogException(std::current_exception(), "RunLoopTask - uncaught exception");
-      }
-      due = UnscaledTime() + kSaveStep;
-    }
-  }
+  void Filled() { saveRest_.Wake(); }
 
   /// What a save step does when the batch is empty: nothing is written, and a batch's time may end.
   void ScheduleOnEmptyBatch(int loopCount) {
@@ -381,23 +342,6 @@ class EventLogger : public Lifetime, public IEventLogger {
   void ScheduleNextBatch(int loopCount) {
     batchProgression_ = std::min(batchProgression_ + 1, kLongestBatch);
     nextBatchLoopCount_ = batchProgression_ + loopCount;
-  }
-
-  /// The preferences loop steps every 10 ms from the logger's enabling, and a step writes the file when something
-  /// changed. A step that would find nothing to write is not run: after a change, the one step that writes it runs at
-  /// the loop's next tick, so that a still game has no work every 10 ms and the file is written when the loop would.
-  void SavePreferencesSoon() {
-    if (!enabled_ || savingPreferences_ || !batchManager_.preferences.IsDirty()) return;
-    savingPreferences_ = true;
-    SavePreferencesAtNextStep().Forget(saving_);
-  }
-
-  Task<> SavePreferencesAtNextStep() {
-    const Seconds step = kPreferencesStep;
-    const auto steps = static_cast<int64_t>((UnscaledTime() - preferencesLoopStart_) / step) + 1;
-    co_await DelayUnscaled(preferencesLoopStart_ + step * static_cast<double>(steps) - UnscaledTime());
-    savingPreferences_ = false;
-    SavePreferencesLoopAction(static_cast<int>(steps));
   }
 
   /// The preferences loop's step; outside the loop, its count is 0.
@@ -462,20 +406,14 @@ class EventLogger : public Lifetime, public IEventLogger {
   static inline int32_t hash = 0;
   int batchProgression_ = 0;
   int nextBatchLoopCount_ = 5;
-  /// Owns the batch and send loops.
+  /// Owns the three loops.
   Lifetime livingTokenSource_;
-  /// Owns the preferences loop's next step while one is due.
-  Lifetime saving_;
-  bool savingPreferences_ = false;
-  bool enabled_ = false;
-  /// The preferences loop's first tick is a step after this.
-  Seconds preferencesLoopStart_{};
-  /// The save loop sleeps on an empty batch until it is filled, on the main thread when it was known there.
-  std::atomic<bool> parked_ = false;
-  std::optional<Seconds> filledAt_;
-  Event<> batchFilled_;
-  std::thread::id mainThread_ = std::this_thread::get_id();
-  HandOver handOver_{*this};
+  /// A step on an empty batch only moves the schedule of new batches on, which needs no wake-up: while the batch is
+  /// empty the save loop sleeps, and what fills it wakes the loop.
+  LoopRest saveRest_{*this, [this] { return !batchManager_.HasEvents(); },
+                     [this](int loopCount) { ScheduleOnEmptyBatch(loopCount); }};
+  /// A step writes the file only when something changed: until then the preferences loop sleeps.
+  LoopRest preferencesRest_{*this, [this] { return !batchManager_.preferences.IsDirty(); }};
 };
 
 Task<Choice> EventLogger::GetFilePathToSend(bool read) {

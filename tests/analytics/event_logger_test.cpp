@@ -830,6 +830,54 @@ TEST_F(Analytics, PreferencesAreWrittenInPlaceAndOnlyAfterAChange) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[Quillo] - Preferences - Write failed")));
 }
 
+// A fixed loop with a rest makes no step while it is idle; once woken it counts the steps that passed as idle ones and
+// takes up its rhythm: the asynchronous loop half a second after its last step, the synchronous one at its next tick.
+TEST_F(Analytics, AnIdleFixedLoopSleepsUntilWokenThenCountsTheStepsThatPassed) {
+  const Seconds start = UnscaledTime();
+  const auto since = [&] { return std::lround((UnscaledTime() - start).count() * 1000); };
+  bool idle = true;
+  std::vector<int> idleSteps;
+  std::vector<std::pair<int, long>> steps;
+  LoopRest rest(owner, [&] { return idle; }, [&](int count) { idleSteps.push_back(count); });
+  TaskHelper::RunLoopTask(
+      500ms, owner,
+      [&](int count) -> Task<> {
+        steps.emplace_back(count, since());
+        idle = true;
+        co_return;
+      },
+      &rest);
+  RunFor(1200ms);
+  EXPECT_TRUE(steps.empty());
+  idle = false;
+  rest.Wake();
+  RunFor(2500ms);
+  EXPECT_THAT(idleSteps, ElementsAre(1, 2));
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0].first, 3);
+  EXPECT_NEAR(steps[0].second, 1500, 20);
+
+  bool dirty = false;
+  std::vector<std::pair<int, long>> ticks;
+  LoopRest quiet(owner, [&] { return !dirty; });
+  const Seconds ticking = UnscaledTime();
+  TaskHelper::RunLoopTask(
+      10ms, owner,
+      [&](int count) {
+        ticks.emplace_back(count, std::lround((UnscaledTime() - ticking).count() * 1000));
+        dirty = false;
+      },
+      &quiet);
+  RunFor(1234ms);
+  EXPECT_TRUE(ticks.empty());
+  dirty = true;
+  quiet.Wake();
+  RunFor(500ms);
+  ASSERT_EQ(ticks.size(), 1u);
+  EXPECT_GE(ticks[0].first, 124);
+  EXPECT_NEAR(ticks[0].second, 10 * ticks[0].first, 20);
+}
+
 TEST_F(Analytics, TheSendLoopDriftsAndRecoversFromAnErrorAtOnce) {
   using enum TaskRhythmTarget;
   const std::vector rhythms{CruisingSpeed, Fast, Error, CruisingSpeed, NotApplicable, Fast};

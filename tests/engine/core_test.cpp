@@ -452,6 +452,26 @@ TEST_F(Tasks, ATaskThatEndsItsOwnerStopsAtItsNextWait) {
   EXPECT_THAT(steps, ElementsAre(1, 3));
 }
 
+// Awaited from an update, the late-update wait resumes in that frame's late updates, before its layout; awaited from
+// the late updates, in the next frame's.
+TEST_F(Tasks, TheLateUpdateWaitResumesInTheLateUpdatesOfItsFrame) {
+  std::vector<std::pair<int64_t, std::string>> trace;
+  OnPhase(Phase::Layout, owner, [&] { trace.emplace_back(FrameCount(), "layout"); });
+  const auto resume = [&]() -> Task<> {
+    co_await NextLateUpdate();
+    trace.emplace_back(FrameCount(), "late");
+    co_await NextLateUpdate();
+    trace.emplace_back(FrameCount(), "late");
+  };
+  Subscription start = AtNext(Phase::Update, [&] { resume().Forget(owner); });
+  Frames(2);
+  ASSERT_FALSE(trace.empty());
+  const int64_t first = trace[0].first;
+  EXPECT_THAT(trace,
+              ElementsAre(std::pair(first, std::string("late")), std::pair(first, std::string("layout")),
+                          std::pair(first + 1, std::string("late")), std::pair(first + 1, std::string("layout"))));
+}
+
 TEST_F(Tasks, CancellingResumesTheWaiterAtOnce) {
   CancellationSource outer;
   const CancellationSource linked(outer.Token());

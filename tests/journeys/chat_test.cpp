@@ -136,11 +136,11 @@ TEST_F(ChatFromSeatOne, APickedPhraseTakesTheColoursOfThePlayersSeat) {
 
   player().Tap("Well played!");
   EXPECT_TRUE(picked->highlightImage->GetNode().IsActiveSelf());
-  EXPECT_NE(picked->message->GetColor(), ui::theme::kIvory);
+  EXPECT_NE(picked->message->GetColor(), kWhite);
   Stage("picked");
   player().WaitGone("ChatPanel");
   EXPECT_FALSE(picked->highlightImage->GetNode().IsActiveSelf());
-  EXPECT_EQ(picked->message->GetColor(), ui::theme::kIvory);
+  EXPECT_EQ(picked->message->GetColor(), kWhite);
   EXPECT_EQ(Number(Messages("PredefinedUserMessage").back(), "MsgId"), 3);
 }
 

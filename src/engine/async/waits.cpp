@@ -36,6 +36,10 @@ Task<> EndOfFrame(CancellationToken token) {
   return WaitFor(token, [](Action done) { return AtNext(Phase::EndOfFrame, done); });
 }
 
+Task<> NextLateUpdate(CancellationToken token) {
+  return WaitFor(token, [](Action done) { return AtNext(Phase::LateUpdate, done); });
+}
+
 Task<> WaitUntil(Function<bool()> condition, CancellationToken token) {
   token.ThrowIfCancellationRequested();
   while (!condition()) co_await NextFrame(token);

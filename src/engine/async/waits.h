@@ -18,6 +18,8 @@ Task<> DelayFrames(int frames, CancellationToken token = {});
 Task<> NextFrame(CancellationToken token = {});
 Task<> NextFixedStep(CancellationToken token = {});
 Task<> EndOfFrame(CancellationToken token = {});
+/// The late updates of this frame, or of the next one once they have begun.
+Task<> NextLateUpdate(CancellationToken token = {});
 /// Tests at once, then every frame.
 Task<> WaitUntil(Function<bool()> condition, CancellationToken token = {});
 Task<> WaitUntilCanceled(CancellationToken token);

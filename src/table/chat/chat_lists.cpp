@@ -27,7 +27,7 @@ void ChatMessageExposer::SetColor(Color highlightColor, Color textColor) {
 
 void ChatMessageExposer::Highlight(bool highlight) {
   highlightImage->GetNode().SetActive(highlight);
-  message->SetColor(highlight ? playerColor_ : theme::kButtonText.color);
+  message->SetColor(highlight ? playerColor_ : kWhite);
 }
 
 Task<> ChatMessageExposer::OnClickAsync(CancellationToken token) const { co_await button->onClick.NextAsync(token); }
@@ -87,7 +87,8 @@ Task<> UpdateChatEmojiAsyncFuncFactory::UpdateCell(Ref<ChatEmojiExposer> cell, i
 }
 
 void ChatMessagesListInstaller::InstallBindings(Container& container) {
-  // The factories are made at the first fill: the panel and its animator are built after the bindings.
+  // The factories are built when the scene's context starts, after the panel and its animator that they take are
+  // bound, so the lists' functions find theirs when they are called.
   container.Bind<UpdateChatMessageAsyncFuncFactory>();
   container.Bind<UpdateChatEmojiAsyncFuncFactory>();
   container

@@ -91,11 +91,12 @@ Task<> ChatPanelScript::InitChatList(CancellationToken token) {
   phaseIcon->SetColor(phrases ? selectedColor : notSelectedColor);
   emojiIcon->SetColor(phrases ? notSelectedColor : selectedColor);
   (phrases ? chatEmojiGrid_->GetNode() : chatPhraseList_->GetNode()).SetActive(false);
-  co_await NextFrame(token);
+  co_await NextLateUpdate(token);
 
   lists::RecyclingList& list = phrases ? static_cast<lists::RecyclingList&>(*chatPhraseList_) : *chatEmojiGrid_;
   list.GetNode().SetActive(true);
-  // A list starts once it shows, and the panel may be folded: no frame is asked for meanwhile.
+  // A list starts once it shows, and the panel may be folded: until it shows, it is awaited without asking for a frame
+  // (the check for its start asks for one each time).
   if (!list.IsActiveAndEnabled()) co_await list.BecameEnabled().FirstAsync(token);
   co_await WaitUntil([&list] { return list.IsInitialized(); }, token);
   if (phrases) {

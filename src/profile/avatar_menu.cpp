@@ -397,11 +397,11 @@ Task<> MenuCustomAvatarController::InitializeHeader(std::string uid, Cancellatio
 }
 
 Task<> MenuCustomAvatarController::SetPartnerSprite(std::string uid, Ref<Image> image, CancellationToken token) {
-  const auto [downloaded, sprite] = co_await usersAvatarService_->GetUserPartnerAvatar(uid, token);
+  const auto [isDefault, sprite] = co_await usersAvatarService_->GetUserPartnerAvatar(uid, token);
   image->SetSprite(sprite);
   toCleanAvatar_ = sprite;
   // A picture downloaded for the menu is given back when it closes; the shared default one never is.
-  mustCleanAvatar_ = downloaded;
+  mustCleanAvatar_ = !isDefault;
 }
 
 Task<> MenuCustomAvatarController::UpdateUserAvatar(std::string userId, CancellationToken token) {

@@ -234,7 +234,8 @@ Task<Result<UpdateUserNicknameResponseCode>> UsersInformationController::UpdateU
   const auto answer =
       web::Read<UpdateUserNicknameAnswerJson>(co_await PostRequest(kUpdateUserNickname.Url(), ToBytes(body), 1, token))
           .LogIfException();
-  if (answer.IsErr()) co_return Outcome::Err(answer.Error());
+  // The web error is in the log; the caller hears only that the change failed.
+  if (answer.IsErr()) co_return Outcome::Err(Exception("Unknown error"));
 
   const UserInformationPtr me = userInformation_.Find(config_->GetString(PersistentData::UidKey));
   if (answer.Value().Response == UpdateUserNicknameResponseCode::Success && me) {

@@ -25,6 +25,7 @@
 #include "ui/icons.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_views.h"
+#include "users/avatars/users_avatar_service.h"
 
 namespace zedivi {
 namespace {
@@ -1305,6 +1306,38 @@ TEST_F(PartnerAvatarJourney, WithAFacebookAccountItsPictureIsWornAndNoAvatarIsMa
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls.front().body["pictureType"].ToInt(), 1);
 }
+
+// The partner's picture shown in the header is freed as the menu closes; the shared default one stays.
+class PartnerPictureJourney : public AvatarMenuJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(PartnerPictureJourney, TheDownloadedPictureGoesWithTheMenuAndTheDefaultStays) {
+  const bool withPicture = GetParam();
+  Launch();
+  auto& me = driver->StandIn().Shared<standin::World>().Me();
+  me.pictureType = users::PictureType::PictureUrl;
+  me.pictureUrl = withPicture ? driver->StandIn().UrlOf("/pictures/owl.png") : "";
+  player().Tap("Burger");
+  player().Tap("Online/Options");
+  Opened("options");
+  player().Tap("LoginFacebook/Button");
+  player().Wait("Your Facebook account is linked");
+  player().Tap("Ok");
+  player().WaitUntil("the lobby", [&] { return player().CanTap("ZediviTile") && player().CanTap("Burger"); });
+  OpenMenu(withPicture ? "partner-picture" : "partner-default");
+  const Sprite shown =
+      Scenes().Root()->GetAllInChildren<profile::CustomAvatarMenuExposer>().at(0)->facebookAvatar->GetSprite();
+  const Sprite defaultAvatar = The<users::IUsersAvatarService>().GetUserAvatar("");
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown == defaultAvatar, !withPicture);
+  player().Back();
+  player().WaitGone(kMenuClose);
+  player().RunFor(1s);
+  EXPECT_EQ(static_cast<bool>(shown), !withPicture);
+  EXPECT_TRUE(defaultAvatar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Partner, PartnerPictureJourney, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Downloaded" : "Default"; });
 
 }  // namespace
 }  // namespace zedivi

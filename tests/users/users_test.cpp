@@ -250,6 +250,11 @@ TEST_F(Users, OwnChangesReachTheRecordAndItsPictures) {
       owner, [&](FrameStatusUpdate update) { updates.push_back(update); });
 
   EXPECT_EQ(Await(users->UpdateUserNickname("Lucien", {})).Value(), UpdateUserNicknameResponseCode::Success);
+  // A failed change is logged with its cause and told to the caller as unknown.
+  server.Command("garbage UpdateUserNickname 1");
+  const auto refused = Await(users->UpdateUserNickname("Lucienne", {}));
+  EXPECT_EQ(refused.IsErr() ? refused.Error().Message() : "", "Unknown error");
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
   EXPECT_TRUE(Await(users->UpdateAvatarId("owl", {})).IsOk());
   EXPECT_EQ(Await(shop.GetCustomisationShopConfig({})).Frames.size(), world.frames.size());
   // An unreadable shop is logged and has no frames.
@@ -287,9 +292,14 @@ TEST_F(Users, OnlyABrokenOrAnimatedPictureGivesTheDefaultOne) {
 
   auto& withFacebook = WithPicture({});
   withFacebook.facebookId = "42";
-  const auto [downloaded, picture] = Await(avatars->GetUserPartnerAvatar(withFacebook.Uid(), {}));
-  EXPECT_TRUE(downloaded);
+  // The partner's picture comes with false, to be freed; a player with no picture address gets the default one.
+  const auto [isDefault, picture] = Await(avatars->GetUserPartnerAvatar(withFacebook.Uid(), {}));
+  EXPECT_FALSE(isDefault);
   EXPECT_EQ(server.Calls("owl.png").size(), 1u);
+  auto& withoutPicture = world.SignUp("no picture");
+  withoutPicture.pictureType = PictureType::PictureUrl;
+  EXPECT_EQ(Await(avatars->GetUserPartnerAvatar(withoutPicture.Uid(), {})),
+            std::pair(true, LoadSprite("avatars/default")));
   avatars->ClearPartnerSprite(picture);
   avatars->ClearPartnerSprite(LoadSprite("avatars/default"));
   EXPECT_FALSE(picture);
@@ -316,6 +326,27 @@ TEST_F(Users, AnEntryFetchedAgainWhileItLoadsStartsAgain) {
   EXPECT_THAT(published, ElementsAre(PictureType::Default, PictureType::PictureUrl));
   EXPECT_EQ(entry->AvatarSpriteState, AvatarSpriteState::Complete);
   EXPECT_EQ(server.Calls(uid).size(), 2u);
+}
+
+// As the offline start does: a picture given to a cached entry frees the one that it replaces.
+TEST_F(Users, APictureGivenToACachedEntryFreesTheOneBefore) {
+  LoadCatalogs();
+  const auto downloaded = Await(avatars->GetUserAvatarTask(WithPicture(png).Uid(), {}));
+  const auto custom = Await(avatars->GetUserAvatarTask("1001", {}));
+  const Sprite before[] = {downloaded->Avatar, custom->Avatar};
+  ASSERT_TRUE(before[0] && before[1]);
+  const Sprite saved = Sprite::Decode(png);
+
+  avatars->SetUserAvatar(std::string(downloaded->Uid.View()), saved);
+  avatars->SetUserAvatar("1001", "fox");
+  EXPECT_FALSE(before[0]);
+  EXPECT_FALSE(before[1]);
+  EXPECT_EQ(downloaded->Avatar, saved);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(custom->Avatar, LoadSprite("avatars/default"));
+  // Given again, the same picture stays.
+  avatars->SetUserAvatar(std::string(downloaded->Uid.View()), saved);
+  EXPECT_TRUE(saved);
 }
 
 TEST_F(Users, EvictionSparesThePlayerAndThePicturesThatGoAreFreed) {

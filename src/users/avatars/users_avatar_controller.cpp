@@ -47,11 +47,15 @@ void UsersAvatarController::InitializeController() {
   });
 }
 
-AvatarSpriteInfoPtr UsersAvatarController::Touch(const std::string& uid) {
+AvatarSpriteInfoPtr UsersAvatarController::Cached(const std::string& uid) const {
   const auto cached = avatarsList_.find(uid);
-  if (cached == avatarsList_.end()) return nullptr;
-  cached->second->UpdateAccessTime(UnscaledTime());
-  return cached->second;
+  return cached == avatarsList_.end() ? nullptr : cached->second;
+}
+
+AvatarSpriteInfoPtr UsersAvatarController::Touch(const std::string& uid) {
+  auto entry = Cached(uid);
+  if (entry) entry->UpdateAccessTime(UnscaledTime());
+  return entry;
 }
 
 AvatarSpriteInfoPtr UsersAvatarController::Placeholder(const std::string& uid) {
@@ -75,17 +79,21 @@ AvatarSpriteInfoPtr UsersAvatarController::GetUserAvatarInfo(const std::string& 
 }
 
 Task<AvatarSpriteInfoPtr> UsersAvatarController::GetUserAvatarTask(std::string uid, CancellationToken token) {
-  const auto entry = Touch(uid);
-  if (entry && entry->AvatarSpriteState == AvatarSpriteState::Complete) return TaskFromResult(entry);
+  // An entry that is still loading is fetched again, and is marked as used once that fetch completes it.
+  if (const auto entry = Cached(uid); entry && entry->AvatarSpriteState == AvatarSpriteState::Complete) {
+    return TaskFromResult(Touch(uid));
+  }
   if (!CanFetch(uid)) return TaskFromResult(Placeholder(uid));
   auto published = Filter([uid](const AvatarSpriteInfoPtr& info) { return info->Uid == uid; }).FirstAsync(token);
   LaunchAvatarAndFrameRequest(uid, Token()).Forget(*this);
   return published;
 }
 
+// The picture that an entry drops for the one given is released, as a load would.
 void UsersAvatarController::SetUserAvatar(const std::string& uid, Sprite sprite) {
   const auto entry = Touch(uid);
   if (!entry) return AddAndLaunch(uid, std::move(sprite));
+  if (entry->Avatar != sprite) ReleaseAvatar(*entry);
   entry->UpdateToPictureUrl({}, std::move(sprite));
   avatarSpriteUpdate_.OnNext(entry);
 }
@@ -93,6 +101,7 @@ void UsersAvatarController::SetUserAvatar(const std::string& uid, Sprite sprite)
 void UsersAvatarController::SetUserAvatar(const std::string& uid, const std::string& avatarId) {
   const auto entry = Touch(uid);
   if (!entry) return AddAndLaunch(uid, *defaultAvatarSprite_);
+  ReleaseAvatar(*entry);
   entry->UpdateCustomAvatar(avatarId, *defaultAvatarSprite_);
   avatarSpriteUpdate_.OnNext(entry);
 }
@@ -115,7 +124,8 @@ Task<> UsersAvatarController::LaunchAvatarAndFrameRequest(UserInformationPtr use
     co_return;
   }
   const std::string uid = user->UId;
-  auto entry = Touch(uid);
+  // The entry is marked as used once it is complete.
+  auto entry = Cached(uid);
   if (!entry) {
     entry = AddToCache(std::make_shared<AvatarSpriteInfo>(*user, *defaultAvatarSprite_, UnscaledTime()));
     CheckAvatarsListLimit();
@@ -413,9 +423,9 @@ Task<std::pair<bool, Sprite>> UsersAvatarController::GetUserPartnerAvatar(std::s
   if (!user->UrlImage.empty()) {
     const auto picture = co_await TryTripleRequest(user->UrlImage, user->Fbid.value_or(""), false, token);
     token.ThrowIfCancellationRequested();
-    if (picture.LogIfException().IsOk()) co_return {true, picture.Value()};
+    if (picture.LogIfException().IsOk()) co_return {false, picture.Value()};
   }
-  co_return {false, *defaultAvatarSprite_};
+  co_return {true, *defaultAvatarSprite_};
 }
 
 Task<Sprite> UsersAvatarController::GetFacebookAvatar(std::string url) {

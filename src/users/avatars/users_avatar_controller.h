@@ -67,6 +67,8 @@ class UsersAvatarController final : public AbstractController,
   template <class Document>
   static Task<Document> LoadRemoteConfig(bool catalogLoaded, std::string configAddress);
   bool CanFetch(const std::string& uid) const { return !uid.empty() && config_->GetBoolean(kOnlineModeKey); }
+  /// The cached entry, or null.
+  AvatarSpriteInfoPtr Cached(const std::string& uid) const;
   /// The cached entry, marked as just used; or null.
   AvatarSpriteInfoPtr Touch(const std::string& uid);
   AvatarSpriteInfoPtr Placeholder(const std::string& uid);

@@ -28,7 +28,8 @@ struct IUsersAvatarService {
 
   /// Once the entry is complete; offline, at once.
   virtual Task<AvatarSpriteInfoPtr> GetUserAvatarTask(std::string uid, CancellationToken token) = 0;
-  /// True with a picture downloaded for this call, to give back to `ClearPartnerSprite`; false with the default one.
+  /// The player's picture at a sign-in partner, with false, to be freed with `ClearPartnerSprite`; or, with true, the
+  /// shared default one.
   virtual Task<std::pair<bool, Sprite>> GetUserPartnerAvatar(std::string uid, CancellationToken token) = 0;
   virtual Task<Sprite> GetFacebookAvatar(std::string url) = 0;
   // Once the catalogs have loaded; empty for one that failed.

@@ -1321,7 +1321,7 @@ TEST_P(PartnerPictureJourney, TheDownloadedPictureGoesWithTheMenuAndTheDefaultSt
   Opened("options");
   player().Tap("LoginFacebook/Button");
   player().Wait("Your Facebook account is linked");
-  player().Tap("Ok");
+  player().Tap("PopupNotification");
   player().WaitUntil("the lobby", [&] { return player().CanTap("ZediviTile") && player().CanTap("Burger"); });
   OpenMenu(withPicture ? "partner-picture" : "partner-default");
   const Sprite shown =

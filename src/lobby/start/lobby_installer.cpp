@@ -49,8 +49,7 @@ void LobbyInstaller::InstallBindings(Container& container) const {
     run.options = container.Create<shell::DebugPanelOptions>();
   }
   BurgerMenuInstaller::InstallBindings(container);
-  // The leaderboard's tab controller comes with the leaderboard's screen, built late.
-  progression::GrandSlamInstaller::InstallStreams(container);
+  progression::GrandSlamInstaller::InstallBindings(container);
   progression::LeagueInstaller::InstallBindings(container);
   ads::BoostVideoInstaller::InstallBindings(container);
   ads::MovieTicketInstaller::InstallBindings(container);

@@ -36,6 +36,7 @@
 #include "social/friend_online/friend_online.h"
 #include "social/friend_online/friend_online_toast.h"
 #include "social/invitations/game_invitations.h"
+#include "social/message_center/message_center.h"
 #include "ui/widgets/spinner_top_most.h"
 #include "users/lobby_user_informations.h"
 
@@ -57,6 +58,7 @@ void LobbyInstaller::InstallBindings(Container& container) const {
   ads::InterstitialPostGameInstaller::InstallBindings(container);
   ads::InterstitialMessageCenterInstaller::InstallBindings(container);
   ads::InterstitialPrerollInstaller::InstallBindings(container);
+  social::MessagesCenterInstaller::InstallBindings(container);
   ads::AnalyticsInstaller::InstallBindings(container);
   shop::IAPInstaller::InstallBindings(container);
   ads::AdLobbyInstaller::InstallBindings(container);

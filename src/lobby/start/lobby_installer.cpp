@@ -33,6 +33,7 @@
 #include "signin/account/support.h"
 #include "signin/facebook/facebook_wrapper.h"
 #include "signin/login_streams.h"
+#include "signin/screens/partner_login.h"
 #include "social/friend_online/friend_online.h"
 #include "social/friend_online/friend_online_toast.h"
 #include "social/invitations/game_invitations.h"
@@ -51,6 +52,7 @@ void LobbyInstaller::InstallBindings(Container& container) const {
   }
   BurgerMenuInstaller::InstallBindings(container);
   progression::GrandSlamInstaller::InstallBindings(container);
+  signin::PartnerLoginInstaller::InstallBindings(container);
   progression::LeagueInstaller::InstallBindings(container);
   ads::BoostVideoInstaller::InstallBindings(container);
   ads::MovieTicketInstaller::InstallBindings(container);

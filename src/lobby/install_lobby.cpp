@@ -109,7 +109,6 @@ void AddScreens(LobbyParts& parts) {
   parts.logic->SendGrandSlamInformation.Connect(*parts.chooser.panel,
                                                 &CanvasGameModelPanelScript::ReceiveGrandSlamInfo);
   parts.top = BuildTopMenu(*parts.screens, host);
-  parts.logic->burgerPanelScript = parts.top.burger;
   parts.top.settings->QuitClicked.Connect(*parts.backKey->quitPopup, &ui::AndroidBackButtonPressedPopupScript::Show);
 
   auto& history = parts.root.Add<NavigationHistoryScript>();

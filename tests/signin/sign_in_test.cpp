@@ -80,6 +80,7 @@ void SignInTest::BuildLobby(Node& root) {
   BindStream<WebServiceLoginSucceededStream>(root.Context());
   BindStream<LoginOverStream>(root.Context());
   BindStream<IsInstallStream>(root.Context());
+  PartnerLoginInstaller::InstallBindings(root.Context());
 
   const SignIn signIn = BuildSignIn(root, popups);
   auto& manager = signIn.manager;

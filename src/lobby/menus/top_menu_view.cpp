@@ -36,7 +36,7 @@ UserAvatarExposer& BuildPortrait(Node& parent, float margin, float side) {
 void BuildBurgerMenu(Node& parent, TopMenuView& view) {
   Node& root = parent.AddChild("BurgerMenu");
   auto& burger = root.Add<BurgerPanelScript>();
-  root.Context().BindInstance(burger).WithoutSelf();
+  root.Context().BindInstance(burger);
   auto& settings = root.Add<HomePanelScript>();
   const DropMenu drop = BuildDropMenu(root);
   drop.outside.onClick.Connect(burger, &BurgerPanelScript::CloseMenu);

@@ -16,8 +16,8 @@ void AddAdminMessage(LobbyParts& parts) {
   auto& entry = parts.root.Add<AdminMessageEntryScript>();
   parts.navigation->AdminMessageCanvas =
       parts.host->AddLazyScreen(screen, [&entry](Node& canvas) { entry.Attach(BuildAdminMessage(canvas)); });
+  parts.root.Context().BindInstance(entry);
   auto& logic = *parts.logic;
-  logic.adminMessageScript = entry;
   logic.ShowAdminMessage.Connect(*parts.navigation, &NavigationScript::ToAdminMessage);
   entry.AdminMessageClose.Connect(logic, [&logic] { logic.NextState(true); });
 }
@@ -56,7 +56,7 @@ void InstallLobbyPrompts(LobbyParts& parts) {
   AddIncentiveLogin(parts);
   InstallGameRating(*parts.host);
   AddPushPermission(parts);
-  parts.logic->sendUserStatsScript = parts.root.Add<SendUserStatsScript>();
+  parts.root.Context().BindInstance(parts.root.Add<SendUserStatsScript>());
 }
 
 }  // namespace zedivi::lobby

@@ -33,9 +33,11 @@
 #include "signin/account/support.h"
 #include "signin/facebook/facebook_wrapper.h"
 #include "signin/login_streams.h"
+#include "signin/screens/partner_login.h"
 #include "social/friend_online/friend_online.h"
 #include "social/friend_online/friend_online_toast.h"
 #include "social/invitations/game_invitations.h"
+#include "social/message_center/message_center.h"
 #include "ui/widgets/spinner_top_most.h"
 #include "users/lobby_user_informations.h"
 
@@ -49,8 +51,8 @@ void LobbyInstaller::InstallBindings(Container& container) const {
     run.options = container.Create<shell::DebugPanelOptions>();
   }
   BurgerMenuInstaller::InstallBindings(container);
-  // The leaderboard's tab controller comes with the leaderboard's screen, built late.
-  progression::GrandSlamInstaller::InstallStreams(container);
+  progression::GrandSlamInstaller::InstallBindings(container);
+  signin::PartnerLoginInstaller::InstallBindings(container);
   progression::LeagueInstaller::InstallBindings(container);
   ads::BoostVideoInstaller::InstallBindings(container);
   ads::MovieTicketInstaller::InstallBindings(container);
@@ -58,6 +60,7 @@ void LobbyInstaller::InstallBindings(Container& container) const {
   ads::InterstitialPostGameInstaller::InstallBindings(container);
   ads::InterstitialMessageCenterInstaller::InstallBindings(container);
   ads::InterstitialPrerollInstaller::InstallBindings(container);
+  social::MessagesCenterInstaller::InstallBindings(container);
   ads::AnalyticsInstaller::InstallBindings(container);
   shop::IAPInstaller::InstallBindings(container);
   ads::AdLobbyInstaller::InstallBindings(container);

@@ -60,7 +60,7 @@ void LobbyLogicScript::OnRoomConfigClicked() {
 
 void LobbyLogicScript::ShowNotEnoughChipsPopup() {
   // Asked again while it is up, it leads to the shop once.
-  if (popupManager_ && !popupManager_->IsPopupWaitingOrShowing(*notEnoughChipsPopup)) {
+  if (!popupManager_->IsPopupWaitingOrShowing(*notEnoughChipsPopup)) {
     ShopOnceNotEnoughChipsClosed().Forget(lobbyLogicToken_);
   }
 }
@@ -151,7 +151,7 @@ void LobbyLogicScript::MenuToGoAfterInit() {
 
 void LobbyLogicScript::MenuToGoAfterLoading() {
   CheckDeepLink();
-  if (!popupAtLaunch_ && shopIncentive_ && !(popupManager_ && popupManager_->PopupOpen())) {
+  if (!popupAtLaunch_ && !popupManager_->PopupOpen()) {
     shopIncentive_->RequestShowShopIncentivePopup(false);
   }
   navigationScript_->ToGameMode();
@@ -166,12 +166,12 @@ Task<> LobbyLogicScript::MenuToGoAfterInGame() {
   if (std::exchange(data_->GoToShopFromGame, false)) {
     canvasShopScript_->Screen().GoToShopTask(lobbyLogicToken_.Token()).Forget(lobbyLogicToken_);
     popupAtLaunch_ = true;
-  } else if (!popupAtLaunch_ && data_->LastGameWasVictory && requestRateGameService_) {
+  } else if (!popupAtLaunch_ && data_->LastGameWasVictory) {
     popupAtLaunch_ = co_await requestRateGameService_->RequestRateGame(lobbyLogicToken_.Token());
   }
   data_->LastGameWasVictory = false;
   CheckDeepLink();
-  if (!popupAtLaunch_ && shopIncentive_) popupAtLaunch_ = shopIncentive_->RequestShowShopIncentivePopup(true);
+  if (!popupAtLaunch_) popupAtLaunch_ = shopIncentive_->RequestShowShopIncentivePopup(true);
 
   if (std::exchange(data_->MustShowGrandSlamSummary, false)) {
     const int variantId = std::exchange(data_->MustShowGrandSlamSummaryVariantId, -1);
@@ -192,7 +192,7 @@ Task<> LobbyLogicScript::MenuToGoAfterInGame() {
 }
 
 void LobbyLogicScript::CheckDeepLink() {
-  if (!popupAtLaunch_ && deeplinkManagerScript_) popupAtLaunch_ = deeplinkManagerScript_->CheckDeepLink();
+  if (!popupAtLaunch_) popupAtLaunch_ = deeplinkManagerScript_->CheckDeepLink();
 }
 
 void LobbyLogicScript::HandleErrorLobbyRequest(const std::string& error) const {

@@ -152,11 +152,6 @@ class LobbyLogicScript final : public ComponentDisposable,
   int nbMaxMissions = 10;
   Ref<animbind::LobbyControllerReceiver> lobbyControllerReceiver;
   Ref<ui::PopupConfig> notEnoughChipsPopup, roomUnavailablePopup;
-  /// Keeps the lobby's event and Grand Slam for its entry.
-  Ref<BurgerPanelScript> burgerPanelScript;
-  Ref<AdminMessageEntryScript> adminMessageScript;
-  /// Told of the games played once the lobby has started.
-  Ref<SendUserStatsScript> sendUserStatsScript;
   Ref<net::AbstractMessengerSO> lobbyMessengerSO;
   bool DebugForceGSServer = false;
   std::string DebugGSServerIP, DebugGSServerPort;
@@ -205,9 +200,9 @@ class LobbyLogicScript final : public ComponentDisposable,
   Inject<PersistentData> data_;
   Inject<IInitLobbyAnswerSetter> initLobbyAnswerSetter_;
   Inject<IObservable<shop::IAPInitializedInfo>> iapInitializedStream_;
-  InjectOptional<shop::IFlashSalesEndTimeSetter> flashSalesEndTimeSetter_;
-  InjectOptional<shop::IWantToShowShopIncentiveSetter> shopIncentive_;
-  InjectOptional<ui::IPopupManager> popupManager_;
+  Inject<shop::IFlashSalesEndTimeSetter> flashSalesEndTimeSetter_;
+  Inject<shop::IWantToShowShopIncentiveSetter> shopIncentive_;
+  Inject<ui::IPopupManager> popupManager_;
   Inject<IObservable<signin::BeforeRestart>> beforeRestartStream_;
   Inject<IObservable<signin::BeforeRestartWithoutUserCleaning>> beforeRestartWithoutUserCleaningStream_;
   Inject<lobby::ILobbyStartService> webservice_;
@@ -229,22 +224,24 @@ class LobbyLogicScript final : public ComponentDisposable,
   Inject<social::IGameInvitationsService> gameInvitationsService_;
   Inject<RefreshLobbyTimeoutScript> refreshLobbyTimeoutScript_;
   Inject<ChipsAmountController> chipsAmountController_;
-  InjectOptional<IShowIncentiveLoginController> showIncentiveLoginController_;
-  InjectOptional<IRequestRateGameService> requestRateGameService_;
-  InjectOptional<IDeepLinkChecker> deeplinkManagerScript_;
+  Inject<IShowIncentiveLoginController> showIncentiveLoginController_;
+  Inject<IRequestRateGameService> requestRateGameService_;
+  Inject<IDeepLinkChecker> deeplinkManagerScript_;
   // The friends-online toasts' settings.
-  InjectOptional<social::IIsActiveSetter> isActiveSetter_;
-  InjectOptional<social::IDelayBetweenNotificationsSetter> delayBetweenNotificationsSetter_;
-  InjectOptional<social::IDelayBetweenSameUserNotificationsSetter> delayBetweenSameUserNotificationsSetter_;
-  InjectOptional<social::INotificationDisplayDelaySetter> notificationDisplayDelaySetter_;
-  /// Absent from a lobby without the Grand Slam.
-  InjectOptional<progression::ICurrentGrandSlamInfoSetter> currentGrandSlamInfoSetter_;
-  InjectOptional<progression::IGrandSlamResultAvailableSetter> grandSlamResultAvailableSetter_;
-  /// Absent from a lobby without the leagues.
-  InjectOptional<progression::LeaderboardScript> leaderboardScript_;
-  InjectOptional<progression::ICurrentUserLeagueSetter> userLeagueSetter_;
-  /// Absent from a lobby without ads.
-  InjectOptional<ads::IStopAdsSetter> stopAdsSetter_;
+  Inject<social::IIsActiveSetter> isActiveSetter_;
+  Inject<social::IDelayBetweenNotificationsSetter> delayBetweenNotificationsSetter_;
+  Inject<social::IDelayBetweenSameUserNotificationsSetter> delayBetweenSameUserNotificationsSetter_;
+  Inject<social::INotificationDisplayDelaySetter> notificationDisplayDelaySetter_;
+  Inject<progression::ICurrentGrandSlamInfoSetter> currentGrandSlamInfoSetter_;
+  Inject<progression::IGrandSlamResultAvailableSetter> grandSlamResultAvailableSetter_;
+  Inject<progression::LeaderboardScript> leaderboardScript_;
+  Inject<progression::ICurrentUserLeagueSetter> userLeagueSetter_;
+  Inject<ads::IStopAdsSetter> stopAdsSetter_;
+  /// Keeps the lobby's event and Grand Slam for its entry.
+  Inject<BurgerPanelScript> burgerPanelScript_;
+  Inject<AdminMessageEntryScript> adminMessageScript_;
+  /// Told of the games played once the lobby has started.
+  Inject<SendUserStatsScript> sendUserStatsScript_;
   Inject<web::IServerTimeService> serverTimeStampService_;
 
   int idGrandSlamResult_ = 0;

@@ -104,9 +104,9 @@ void LobbyLogicScript::InitializeLobbyDone() {
 }
 
 void LobbyLogicScript::CheckRecommendedConnection() {
-  auto* const incentive = showIncentiveLoginController_.Get();
-  lobbyControllerReceiver->RecommendedConnectionSet(incentive && incentive->ShouldShowRecommendedLogin());
-  lobbyControllerReceiver->ExtraRecommendedConnectionSet(incentive && incentive->ShouldShowExtraRecommendedLogin());
+  lobbyControllerReceiver->RecommendedConnectionSet(showIncentiveLoginController_->ShouldShowRecommendedLogin());
+  lobbyControllerReceiver->ExtraRecommendedConnectionSet(
+      showIncentiveLoginController_->ShouldShowExtraRecommendedLogin());
 }
 
 // In the order of the answer's rows: none needs another's result.
@@ -117,7 +117,7 @@ void LobbyLogicScript::ParseInitializeLobbyInformation(lobby::InitLobby answer) 
   SetChips(answer.ca);
   if (answer.am.id >= 1 && !answer.am.m.empty()) {
     graph.AdminMessageSetTrue();
-    if (adminMessageScript) adminMessageScript->HandleAdminMessage(answer.am);
+    adminMessageScript_->HandleAdminMessage(answer.am);
     popupAtLaunch_ = true;
   }
   graph.EventResultSet(answer.er);
@@ -130,7 +130,7 @@ void LobbyLogicScript::ParseInitializeLobbyInformation(lobby::InitLobby answer) 
   Config->SetString(lobby::kFBRAddFriendAskForObjectIdKey, answer.fbroi.af);
   Config->SetInt(lobby::kLobbyRefreshTimeoutKey, answer.lrt);
   Config->SetInt(kPushAskForNotificationPopupSkipCountKey, answer.npsc);
-  if (flashSalesEndTimeSetter_) flashSalesEndTimeSetter_->SetEndTimeFlashSales(Now() + answer.fsrs);
+  flashSalesEndTimeSetter_->SetEndTimeFlashSales(Now() + answer.fsrs);
   Config->SetInt(lobby::kSponsorshipValueKey, answer.ssga);
   Config->SetInt(lobby::kMaxBuddiesKey, answer.mb);
 
@@ -138,15 +138,15 @@ void LobbyLogicScript::ParseInitializeLobbyInformation(lobby::InitLobby answer) 
   graph.EventGiftSet(answer.e.EventGift());
   popupAtLaunch_ = popupAtLaunch_ || answer.e.EventGift();
   SendGameEventInformation.Invoke(answer.e);
-  if (burgerPanelScript) burgerPanelScript->ReceiveGameEventInformation(answer.e);
+  burgerPanelScript_->ReceiveGameEventInformation(answer.e);
   if (answer.lg.sid >= 1) {
     const progression::LeagueConfig season(answer.lg, Now());
-    if (leaderboardScript_) leaderboardScript_->ReceiveLeaguesConfig(season);
+    leaderboardScript_->ReceiveLeaguesConfig(season);
     graph.LeagueResultSet(answer.lg.r);
     graph.LeagueGiftSetFalse();
     graph.LeagueSeasonResultSetFalse();
     popupAtLaunch_ = popupAtLaunch_ || answer.lg.r;
-    if (userLeagueSetter_) userLeagueSetter_->SetCurrentLeagueId(answer.lg.lid);
+    userLeagueSetter_->SetCurrentLeagueId(answer.lg.lid);
   }
   Config->SetBool(lobby::kHotSeatEnabledKey, answer.hs);
   onPendingGameResultAvailable.Invoke(answer.pgr);
@@ -165,23 +165,21 @@ void LobbyLogicScript::ParseInitializeLobbyInformation(lobby::InitLobby answer) 
 
   if (!answer.gsi.Id.empty()) {
     const auto information = std::make_shared<progression::GrandSlamInformation>(answer.gsi, Now());
-    if (currentGrandSlamInfoSetter_) currentGrandSlamInfoSetter_->SetInfo(information);
+    currentGrandSlamInfoSetter_->SetInfo(information);
     SendGrandSlamInformation.Invoke(*information);
-    if (burgerPanelScript) burgerPanelScript->ReceiveGrandSlamInformation(information);
+    burgerPanelScript_->ReceiveGrandSlamInformation(information);
   }
   if (answer.gsr.ra) {
     idGrandSlamResult_ = answer.gsr.gsid;
     graph.GrandSlamResultSetTrue();
-    if (grandSlamResultAvailableSetter_) grandSlamResultAvailableSetter_->SetResultAvailable(true);
+    grandSlamResultAvailableSetter_->SetResultAvailable(true);
     popupAtLaunch_ = true;
   }
   ReadFriendsOnlineSettings(answer.ofn);
-  if (stopAdsSetter_) {
-    const auto now =
-        std::chrono::duration_cast<std::chrono::seconds>(serverTimeStampService_->ServerTime().time_since_epoch());
-    stopAdsSetter_->SetStopAds(static_cast<float>(std::max<int64_t>(0, answer.saet - now.count())));
-  }
-  if (!popupAtLaunch_ && showIncentiveLoginController_) {
+  const auto now =
+      std::chrono::duration_cast<std::chrono::seconds>(serverTimeStampService_->ServerTime().time_since_epoch());
+  stopAdsSetter_->SetStopAds(static_cast<float>(std::max<int64_t>(0, answer.saet - now.count())));
+  if (!popupAtLaunch_) {
     popupAtLaunch_ = showIncentiveLoginController_->ShouldShowRecommendedLogin();
   }
 }
@@ -195,11 +193,10 @@ int LobbyLogicScript::ForcedGameServerPort(int answered) const {
 }
 
 void LobbyLogicScript::ReadFriendsOnlineSettings(const lobby::InitLobby::OnlineFriendNotification& ofn) {
-  if (isActiveSetter_) isActiveSetter_->SetIsActive(ofn.ia);
-  if (delayBetweenNotificationsSetter_) delayBetweenNotificationsSetter_->SetDelayBetweenNotifications(ofn.dbn);
-  if (delayBetweenSameUserNotificationsSetter_)
-    delayBetweenSameUserNotificationsSetter_->SetDelayBetweenSameUserNotifications(ofn.dbsun);
-  if (notificationDisplayDelaySetter_) notificationDisplayDelaySetter_->SetNotificationDisplayDelay(ofn.ndd);
+  isActiveSetter_->SetIsActive(ofn.ia);
+  delayBetweenNotificationsSetter_->SetDelayBetweenNotifications(ofn.dbn);
+  delayBetweenSameUserNotificationsSetter_->SetDelayBetweenSameUserNotifications(ofn.dbsun);
+  notificationDisplayDelaySetter_->SetNotificationDisplayDelay(ofn.ndd);
 }
 
 void LobbyLogicScript::SetChips(int chips) {
@@ -253,7 +250,7 @@ void LobbyLogicScript::InitOver() {
   lobbyLoadingTextScript_->GetNode().SetActive(false);
   refreshLobbyTimeoutScript_->StartTimer();
   RequestGameMissions();
-  if (sendUserStatsScript) sendUserStatsScript->GetCurrentUserStats();
+  sendUserStatsScript_->GetCurrentUserStats();
   canvasDiaryScript_->RequestDiary();
   pushHandlerScript_->RequestCheckFirebaseMessage();
   MenuToGoAfterInit();

@@ -86,7 +86,7 @@ Node& BuildTabs(Node& parent, CanvasGrandSlamLeaderboard& screen) {
   }
   exposer.atntFlexible = menu.AddChild("AtntSpace", Centered({660 - kPair, kTabsHeight}));
   exposer.atntFlexible->SetActive(false);
-  menu.Context().BindInstance(exposer).WithId(kGrandSlamTabMenu);
+  menu.Context().Resolve<Late<GrandSlamLeaderboardTabMenuExposer>>(kGrandSlamTabMenu).Set(exposer);
   return menu;
 }
 
@@ -214,7 +214,6 @@ CanvasGrandSlamLeaderboard& BuildGrandSlamLeaderboard(FullscreenPopupScript& ful
   screen.timerEnd->TimerOverEvent().Connect(screen, &CanvasGrandSlamLeaderboard::TimerGrandSlamOver);
   fullscreen.onCloseFullscreenPopup.Connect(screen, &CanvasGrandSlamLeaderboard::RequestQuitLeaderboard);
   context.BindInstance(screen);
-  BindController<GrandSlamLeaderboardTabActivationController>(context);
   return screen;
 }
 
@@ -225,6 +224,8 @@ GrandSlamLeaderboardPanel AddGrandSlamLeaderboard(ScreenHost& host, Function<voi
       {.name = "GrandSlamLeaderboard"},
       [wire = std::move(wire)](FullscreenPopupScript& fullscreen) { wire(BuildGrandSlamLeaderboard(fullscreen)); });
   host.Root().Context().Bind<GrandSlamLeaderboardPanel>(panel);
+  // The tab menu, for the lobby's tab controller, which hears the grand slam from the lobby's start.
+  host.Root().Context().Bind<Late<GrandSlamLeaderboardTabMenuExposer>>().WithId(kGrandSlamTabMenu);
   return {panel};
 }
 

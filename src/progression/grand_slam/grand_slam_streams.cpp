@@ -38,17 +38,14 @@ void GrandSlamLeaderboardTabActivationController::InitializeController() {
 }
 
 void GrandSlamLeaderboardTabActivationController::EnableAllTrumpNoTrumpDeclarationTab(bool enable) {
-  exposer_->AtntButton().SetActive(enable);
-  exposer_->AtntFlexible().SetActive(enable);
-  exposer_->TriangleManager().GoToPos(0);
+  exposer_->Use(*this, [enable](GrandSlamLeaderboardTabMenuExposer& exposer) {
+    exposer.AtntButton().SetActive(enable);
+    exposer.AtntFlexible().SetActive(enable);
+    exposer.TriangleManager().GoToPos(0);
+  });
 }
 
 void GrandSlamInstaller::InstallBindings(Container& container) {
-  InstallStreams(container);
-  BindController<GrandSlamLeaderboardTabActivationController>(container);
-}
-
-void GrandSlamInstaller::InstallStreams(Container& container) {
   BindStream<CurrentGrandSlamInfoStream>(container);
   BindStream<GrandSlamResultAvailableStream>(container);
   BindStream<CurrentGrandSlamActiveVariantsStream>(container);
@@ -57,6 +54,7 @@ void GrandSlamInstaller::InstallStreams(Container& container) {
   BindStream<CurrentGrandSlamLeaderboardActiveVariantsStream>(container);
   BindStream<GrandSlamResultLeaderboardActiveVariantsStream>(container);
   BindStream<AllTrumpNoTrumpLeaderboardTabEnabledStream>(container);
+  BindController<GrandSlamLeaderboardTabActivationController>(container);
 }
 
 }  // namespace zedivi::progression

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/di/late.h"
 #include "engine/scene/node.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -132,6 +133,7 @@ class GrandSlamLeaderboardTabMenuExposer final : public Component {
 };
 
 /// Shows the all-trump tab only where the grand slam has that variant, and brings the marker back to the first tab.
+/// It listens from the lobby's start; the leaderboard, built at its first opening, takes what it was told before.
 class GrandSlamLeaderboardTabActivationController final : public AbstractController {
  public:
   void EnableAllTrumpNoTrumpDeclarationTab(bool enable);
@@ -140,13 +142,12 @@ class GrandSlamLeaderboardTabActivationController final : public AbstractControl
   void InitializeController() override;
 
   Inject<IAllTrumpNoTrumpLeaderboardTabEnabledStream> allTrumpNoTrumpLeaderboardTabEnabledStream_;
-  Inject<GrandSlamLeaderboardTabMenuExposer> exposer_{kGrandSlamTabMenu};
+  Inject<Late<GrandSlamLeaderboardTabMenuExposer>> exposer_{kGrandSlamTabMenu};
 };
 
 struct GrandSlamInstaller {
-  /// The streams, then the tab controller, which needs the leaderboard's tab menu.
+  /// The streams, then the tab controller, which needs the leaderboard's tab menu, bound late by the leaderboard.
   static void InstallBindings(Container& container);
-  static void InstallStreams(Container& container);
 };
 
 }  // namespace zedivi::progression

@@ -3,6 +3,7 @@
 #include "animbind/login_warning_popup_controller.h"
 #include "animbind/partner_login_controller.h"
 #include "engine/canvas/text.h"
+#include "engine/di/late.h"
 #include "foundation/localization/localize.h"
 #include "foundation/result/exception.h"
 #include "foundation/streams/bindings.h"
@@ -18,20 +19,30 @@ using animbind::LoginWarningPopupControllerReceiver;
 using animbind::PartnerLoginControllerReceiver;
 using ui::IBaseButton;
 
+// The lobby installs the screen's streams and controllers from its start, and the screen is built at its first
+// showing: they reach its views through `Late`, and what they do to a view waits for it.
+
 class PartnerStep1BtnClickedStream final : public AbstractBasicStream<LoginPartnerType, IPartnerStep1BtnClickedStream> {
   Observable<LoginPartnerType> Describe() override {
     using enum LoginPartnerType;
-    return rx::Merge(facebookButton_->OnClickAsObservable().MapTo(Facebook),
-                     iOSButton_->OnClickAsObservable().MapTo(AppleSignIn),
-                     googleButton_->OnClickAsObservable().MapTo(GoogleSignIn),
-                     guestButton_->OnClickAsObservable().MapTo(GuestSignIn))
-        .Share();
+    Pass(*facebookButton_, Facebook);
+    Pass(*iOSButton_, AppleSignIn);
+    Pass(*googleButton_, GoogleSignIn);
+    Pass(*guestButton_, GuestSignIn);
+    return clicked_;
   }
 
-  Inject<IBaseButton> facebookButton_{kFacebookStep1Button};
-  Inject<IBaseButton> googleButton_{kGoogleStep1Button};
-  Inject<IBaseButton> iOSButton_{kAppleStep1Button};
-  Inject<IBaseButton> guestButton_{kGuestPartnerStep1Button};
+  void Pass(Late<IBaseButton>& button, LoginPartnerType partnerType) {
+    button.Use(*this, [this, partnerType](IBaseButton& built) {
+      built.OnClickAsObservable().Subscribe(*this, [this, partnerType](Unit) { clicked_.OnNext(partnerType); });
+    });
+  }
+
+  Inject<Late<IBaseButton>> facebookButton_{kFacebookStep1Button};
+  Inject<Late<IBaseButton>> googleButton_{kGoogleStep1Button};
+  Inject<Late<IBaseButton>> iOSButton_{kAppleStep1Button};
+  Inject<Late<IBaseButton>> guestButton_{kGuestPartnerStep1Button};
+  Subject<LoginPartnerType> clicked_;
 };
 
 template <class Contract>
@@ -40,9 +51,15 @@ class ButtonClickedStream final : public AbstractBasicStream<Unit, Contract> {
   explicit ButtonClickedStream(std::string id) : button_(std::move(id)) {}
 
  private:
-  Observable<Unit> Describe() override { return button_->OnClickAsObservable().Share(); }
+  Observable<Unit> Describe() override {
+    button_->Use(*this, [this](IBaseButton& built) {
+      built.OnClickAsObservable().Subscribe(*this, [this](Unit) { clicked_.OnNext(); });
+    });
+    return clicked_;
+  }
 
-  Inject<IBaseButton> button_;
+  Inject<Late<IBaseButton>> button_;
+  Subject<Unit> clicked_;
 };
 
 using GuestStep1BtnClickedStream = ButtonClickedStream<IGuestStep1BtnClickedStream>;
@@ -52,15 +69,21 @@ using GuestStep2BtnClickedStream = ButtonClickedStream<IGuestStep2BtnClickedStre
 /// A trigger is lost on an inactive node, so the show waits for the screen to be there.
 class PartnerLoginShowController final : public AbstractController {
   void InitializeController() override {
+    screen_->Use(*this, [this](PartnerLoginControllerReceiver& screen) {
+      screen.BecameEnabled().Subscribe(*this, [this](Unit) { screenEnabled_.OnNext(); });
+    });
     navigationToFacebookLoginStream_
-        ->SwitchMap(
-            [this] { return root_->IsActiveInHierarchy() ? rx::Return(Unit()) : screen_->BecameEnabled().First(); })
-        .Subscribe(*this, [this] { screen_->ShowSet(); });
+        ->SwitchMap([this] {
+          Node* root = root_->Get();
+          return root && root->IsActiveInHierarchy() ? rx::Return(Unit()) : Observable<Unit>(screenEnabled_).First();
+        })
+        .Subscribe(*this, [this] { screen_->Get()->ShowSet(); });
   }
 
-  Inject<Node> root_{kPartnerLoginRoot};
+  Inject<Late<Node>> root_{kPartnerLoginRoot};
   Inject<IObservable<NavigationToFacebookLogin>> navigationToFacebookLoginStream_;
-  Inject<PartnerLoginControllerReceiver> screen_;
+  Inject<Late<PartnerLoginControllerReceiver>> screen_;
+  Subject<Unit> screenEnabled_;
 };
 
 class PartnerLoginController final : public AbstractController {
@@ -71,29 +94,34 @@ class PartnerLoginController final : public AbstractController {
   static constexpr char KeyLoginDescription[] = "LOGIN_SCREEN_DESCRIPTION";
 
   void InitializeController() override {
-    textLoginWarningTitle_->SetText(Localize(KeyGoogleWarningTitle));
-    textLoginWarningDesc_->SetText(Localize(KeyGoogleWarningDesc));
-    textLoginWarningPartner_->SetText(Localize(KeyGoogleWarningGoogleConnect));
-    textLoginWarningAnonymous_->SetText(Localize(KeyGoogleWarningInvitedConnect));
-    textLoginDescription_->SetText(
-        Localize(KeyLoginDescription, {{"%PARTNER_NAME%", Localize("LOGIN_RECOMMEND_PARTNER_GOOGLE")}}));
+    SetText(*textLoginWarningTitle_, Localize(KeyGoogleWarningTitle));
+    SetText(*textLoginWarningDesc_, Localize(KeyGoogleWarningDesc));
+    SetText(*textLoginWarningPartner_, Localize(KeyGoogleWarningGoogleConnect));
+    SetText(*textLoginWarningAnonymous_, Localize(KeyGoogleWarningInvitedConnect));
+    SetText(*textLoginDescription_,
+            Localize(KeyLoginDescription, {{"%PARTNER_NAME%", Localize("LOGIN_RECOMMEND_PARTNER_GOOGLE")}}));
   }
 
-  Inject<Text> textLoginWarningTitle_{kWarningTitle};
-  Inject<Text> textLoginWarningDesc_{kWarningDesc};
-  Inject<Text> textLoginWarningPartner_{kWarningPartner};
-  Inject<Text> textLoginWarningAnonymous_{kWarningGuest};
-  Inject<Text> textLoginDescription_{kDescriptionText};
+  void SetText(Late<Text>& text, std::string value) {
+    text.Use(*this, [value = std::move(value)](Text& built) { built.SetText(value); });
+  }
+
+  Inject<Late<Text>> textLoginWarningTitle_{kWarningTitle};
+  Inject<Late<Text>> textLoginWarningDesc_{kWarningDesc};
+  Inject<Late<Text>> textLoginWarningPartner_{kWarningPartner};
+  Inject<Late<Text>> textLoginWarningAnonymous_{kWarningGuest};
+  Inject<Late<Text>> textLoginDescription_{kDescriptionText};
 };
 
 class PartnerLoginButtonsVisibilityController final : public AbstractController {
   void InitializeController() override {
-    AppleSignInButton->SetActive(false);
-    GoogleSignInButton->SetActive(visibility_->GoogleLoginVisible());
+    AppleSignInButton->Use(*this, [](IBaseButton& button) { button.SetActive(false); });
+    GoogleSignInButton->Use(*this,
+                            [this](IBaseButton& button) { button.SetActive(visibility_->GoogleLoginVisible()); });
   }
 
-  Inject<IBaseButton> AppleSignInButton{kAppleStep1Button};
-  Inject<IBaseButton> GoogleSignInButton{kGoogleStep1Button};
+  Inject<Late<IBaseButton>> AppleSignInButton{kAppleStep1Button};
+  Inject<Late<IBaseButton>> GoogleSignInButton{kGoogleStep1Button};
   Inject<IPartnerButtonVisibilityService> visibility_;
 };
 
@@ -110,49 +138,49 @@ class PartnerStep1BtnClickedController final : public AbstractController {
       case LoginPartnerType::GuestSignIn: loginManager_->SetAnonymousLogin(); break;
       default: throw ArgumentOutOfRangeException("partnerType", std::to_string(static_cast<int>(partnerType)));
     }
-    screen_->HideSet();
+    screen_->Get()->HideSet();
   }
 
   Inject<IPartnerStep1BtnClickedStream> clicks_;
   Inject<LoginManager> loginManager_;
-  Inject<PartnerLoginControllerReceiver> screen_;
+  Inject<Late<PartnerLoginControllerReceiver>> screen_;
 };
 
 class GuestStep1BtnClickedController final : public AbstractController {
   void InitializeController() override {
-    clicks_->Subscribe(*this, [this] { warning_->ShowSet(); });
+    clicks_->Subscribe(*this, [this] { warning_->Get()->ShowSet(); });
   }
 
   Inject<IGuestStep1BtnClickedStream> clicks_;
-  Inject<LoginWarningPopupControllerReceiver> warning_;
+  Inject<Late<LoginWarningPopupControllerReceiver>> warning_;
 };
 
 class PartnerStep2BtnClickedController final : public AbstractController {
   void InitializeController() override {
     clicks_->Subscribe(*this, [this] {
       loginManager_->SetGoogleLogin();
-      warning_->HideSet();
-      screen_->HideSet();
+      warning_->Get()->HideSet();
+      screen_->Get()->HideSet();
     });
   }
 
   Inject<IPartnerStep2BtnClickedStream> clicks_;
   Inject<LoginManager> loginManager_;
-  Inject<LoginWarningPopupControllerReceiver> warning_;
-  Inject<PartnerLoginControllerReceiver> screen_;
+  Inject<Late<LoginWarningPopupControllerReceiver>> warning_;
+  Inject<Late<PartnerLoginControllerReceiver>> screen_;
 };
 
 class GuestStep2BtnClickedController final : public AbstractController {
   void InitializeController() override {
     clicks_->Subscribe(*this, [this] {
       loginManager_->SetAnonymousLogin();
-      screen_->HideSet();
+      screen_->Get()->HideSet();
     });
   }
 
   Inject<IGuestStep2BtnClickedStream> clicks_;
   Inject<LoginManager> loginManager_;
-  Inject<PartnerLoginControllerReceiver> screen_;
+  Inject<Late<PartnerLoginControllerReceiver>> screen_;
 };
 
 }  // namespace

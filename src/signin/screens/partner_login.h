@@ -40,10 +40,10 @@ struct PartnerLoginInstaller {
   static void InstallBindings(Container& container);
 };
 
-/// The screen's empty canvas, inactive: it waits for `BuildPartnerLogin` at its first showing.
+/// The screen's empty canvas, inactive: it waits for `BuildPartnerLogin` at its first showing. The scene's context
+/// holds from the start the late views that the installer's streams and controllers use.
 Node& AddPartnerLoginCanvas(Node& parent);
-/// Fills the canvas with the screen and its warning, and binds their parts and controllers in the canvas's own
-/// context, which must see the scene's `LoginManager`, navigation and partner buttons' visibility.
+/// Fills the canvas with the screen and its warning, and gives their views to the scene's late views.
 void BuildPartnerLogin(Node& canvas, LoginManager& loginManager);
 
 }  // namespace zedivi::signin

@@ -1,6 +1,7 @@
 #include "animbind/login_warning_popup_controller.h"
 #include "animbind/partner_login_controller.h"
 #include "engine/di/container.h"
+#include "engine/di/late.h"
 #include "foundation/localization/localization_manager.h"
 #include "sdk/kits.h"
 #include "sdk/sign_in.h"
@@ -22,7 +23,7 @@ constexpr Placement kEntry = Centered({400, 70});
 KitButton& Entry(Node& column, const char* name, std::string text, const char* glyph, ButtonLook look, const char* id) {
   auto& button = TextButton(column, name, std::move(text), look, kEntry);
   AddLeadingIcon(button, glyph);
-  column.Context().BindInstance<IBaseButton>(button).WithId(id);
+  column.Context().Resolve<Late<IBaseButton>>(id).Set(button);
   return button;
 }
 
@@ -56,7 +57,7 @@ void BuildChoices(Node& content) {
   Paragraph(panel, "Title", Localize("LOGIN_SCREEN_TITLE"), theme::kTitle);
   theme::LabelStyle rich = theme::kBody;
   rich.text.rich = true;
-  content.Context().BindInstance(Paragraph(panel, "Description", "", rich)).WithId(kDescriptionText);
+  content.Context().Resolve<Late<Text>>(kDescriptionText).Set(Paragraph(panel, "Description", "", rich));
 
   // Google is urged on a guest only where it can work.
   const bool urgesGoogle = sdk::Kit<sdk::IGoogleSignInPlugin>().IsAvailable();
@@ -80,7 +81,7 @@ animbind::LoginWarningPopupControllerReceiver& BuildWarning(Node& root) {
   Container& context = root.Context();
   Node& node = root.AddChild("LoginWarning");
   auto& receiver = *animbind::AddAnimator<animbind::LoginWarningPopupController>(node).receiver;
-  context.BindInstance(receiver);
+  context.Resolve<Late<animbind::LoginWarningPopupControllerReceiver>>().Set(receiver);
   const auto hide = [&receiver] { receiver.HideSet(); };
 
   Node& popup = node.AddChild("Popup");
@@ -88,12 +89,12 @@ animbind::LoginWarningPopupControllerReceiver& BuildWarning(Node& root) {
   popup.Add<FullscreenPopupScript>().onCloseFullscreenPopup.Connect(receiver, hide);
   Node& panel = Dialog(popup, 520);
   Icon(panel, icons::kWarning, Centered({56, 56}), theme::kGold).SetStyle({.font = Font::Icons, .size = 56});
-  context.BindInstance(Paragraph(panel, "Title", "", theme::kTitle)).WithId(kWarningTitle);
-  context.BindInstance(Paragraph(panel, "Message", "")).WithId(kWarningDesc);
+  context.Resolve<Late<Text>>(kWarningTitle).Set(Paragraph(panel, "Title", "", theme::kTitle));
+  context.Resolve<Late<Text>>(kWarningDesc).Set(Paragraph(panel, "Message", ""));
   auto& google = Entry(panel, "UseGoogle", "", icons::kWebAccount, ButtonLook::Primary, kPartnerStep2Button);
   auto& guest = Entry(panel, "StayGuest", "", icons::kGuest, ButtonLook::Secondary, kGuestStep2Button);
-  context.BindInstance(*google.label).WithId(kWarningPartner);
-  context.BindInstance(*guest.label).WithId(kWarningGuest);
+  context.Resolve<Late<Text>>(kWarningPartner).Set(*google.label);
+  context.Resolve<Late<Text>>(kWarningGuest).Set(*guest.label);
   CloseButton(panel).Clicked().Connect(receiver, hide);
   return receiver;
 }
@@ -101,6 +102,18 @@ animbind::LoginWarningPopupControllerReceiver& BuildWarning(Node& root) {
 }  // namespace
 
 Node& AddPartnerLoginCanvas(Node& parent) {
+  // The screen's views, for the lobby's controllers of the screen: the build sets them.
+  Container& scene = parent.Context();
+  for (const char* id : {kFacebookStep1Button, kGoogleStep1Button, kAppleStep1Button, kGuestPartnerStep1Button,
+                         kGuestStep1Button, kPartnerStep2Button, kGuestStep2Button}) {
+    scene.Bind<Late<IBaseButton>>().WithId(id);
+  }
+  for (const char* id : {kWarningTitle, kWarningDesc, kWarningPartner, kWarningGuest, kDescriptionText}) {
+    scene.Bind<Late<Text>>().WithId(id);
+  }
+  scene.Bind<Late<Node>>().WithId(kPartnerLoginRoot);
+  scene.Bind<Late<animbind::PartnerLoginControllerReceiver>>();
+  scene.Bind<Late<animbind::LoginWarningPopupControllerReceiver>>();
   Node& root = parent.AddChild("PartnerLogin");
   root.Add<Canvas>(kPanelOrder);
   root.SetActive(false);
@@ -108,10 +121,9 @@ Node& AddPartnerLoginCanvas(Node& parent) {
 }
 
 void BuildPartnerLogin(Node& root, LoginManager& loginManager) {
-  PartnerLoginInstaller::InstallBindings(root.Context());
   auto [receiver, events] = animbind::AddAnimator<animbind::PartnerLoginController>(root);
-  root.Context().BindInstance(root).WithId(kPartnerLoginRoot);
-  root.Context().BindInstance(*receiver);
+  root.Context().Resolve<Late<Node>>(kPartnerLoginRoot).Set(root);
+  root.Context().Resolve<Late<animbind::PartnerLoginControllerReceiver>>().Set(*receiver);
 
   Node& content = root.AddChild("Content");
   content.Add<HitArea>();

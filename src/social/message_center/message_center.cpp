@@ -407,12 +407,13 @@ void GiftsManagerList::CheckScrollSize() {
 void GiftsDismissableList::RewindScroll() { list->scrollRect->ToStart(); }
 
 Observable<Ref<GiftsExposer>> GiftClickedStream::Describe() {
-  std::vector<Observable<Ref<GiftsExposer>>> clicks;
-  for (GiftsExposer* row : giftsExposer_.Get()) {
-    // A row's event tells only of that row.
-    clicks.push_back(row->SendGiftClicked().Observe().Map([clicked = Ref<GiftsExposer>(*row)] { return clicked; }));
-  }
-  return ThrottleFirstUnscaled(rx::Merge(clicks), kClickThrottle);
+  giftsExposer_->Use(*this, [this](GiftsDismissableList& strip) {
+    for (const Ref<GiftsExposer>& row : strip.items) {
+      // A row's event tells only of that row.
+      row->SendGiftClicked().Connect(*this, [this, clicked = row](GiftsExposer&) { clicked_.OnNext(clicked); });
+    }
+  });
+  return ThrottleFirstUnscaled(clicked_, kClickThrottle);
 }
 
 void GiftsActionsScript::EnableAcceptAllButton() {

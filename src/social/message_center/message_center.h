@@ -10,6 +10,7 @@
 #include "engine/anim/tween.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/scroll/scroll_view.h"
+#include "engine/di/late.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
@@ -281,13 +282,16 @@ struct IGiftClickedStream : virtual IObservable<Ref<GiftsExposer>> {};
 /// Where the gifts' rows are held, all of them.
 inline constexpr char kGiftExposerId[] = "Gift/GiftExposer";
 
+/// Listens from the lobby's start; the rows are there once the message center is built, at its first opening.
 class GiftClickedStream final : public AbstractHotStream<Ref<GiftsExposer>, IGiftClickedStream> {
   Observable<Ref<GiftsExposer>> Describe() override;
 
-  InjectAll<GiftsExposer> giftsExposer_{kGiftExposerId};
+  /// The strip that holds every row.
+  Inject<Late<GiftsDismissableList>> giftsExposer_{kGiftExposerId};
+  Subject<Ref<GiftsExposer>> clicked_;
 };
 
-/// The gift rows' taps, in the message center's context.
+/// The gift rows' taps, in the lobby's context.
 struct MessagesCenterInstaller {
   static void InstallBindings(Container& container);
 };

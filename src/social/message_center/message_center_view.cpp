@@ -241,8 +241,8 @@ GiftsScript& BuildGiftsTab(Node& content) {
   list.OnCollectionChanged.Connect(dismiss, &GiftsDismissableList::Refill);
   dismiss.OnPreDismissedAtPosition.Connect(
       list, [&list](GiftsExposer& row, int position) { list.PreDismiss(row, position + list.FirstIndex); });
-  // Every row, for the stream of their taps.
-  for (const auto& row : dismiss.items) tab.Context().BindInstance(*row).WithId(kGiftExposerId);
+  // Every row, for the lobby's stream of their taps.
+  tab.Context().Resolve<Late<GiftsDismissableList>>(kGiftExposerId).Set(dismiss);
   dismiss.list = list;
   dismiss.animationSpeed = kGlideSpeed;
   // An empty tab says so.
@@ -331,7 +331,6 @@ CanvasMessagesCenterScript& BuildMessagesCenter(FullscreenPopupScript& fullscree
 
   node.Context().BindInstance(center);
   node.Context().BindInstance(*gifts.managerGiftList);
-  MessagesCenterInstaller::InstallBindings(node.Context());
   return center;
 }
 
@@ -340,6 +339,8 @@ CanvasMessagesCenterScript& BuildMessagesCenter(FullscreenPopupScript& fullscree
 MessagesCenterEntryScript& InstallMessagesCenter(ScreenHost& host) {
   auto& entry = host.Root().Add<MessagesCenterEntryScript>();
   host.Root().Context().BindInstance(entry);
+  // The gifts' rows, for the lobby's stream of their taps.
+  host.Root().Context().Bind<Late<GiftsDismissableList>>().WithId(kGiftExposerId);
   entry.panel = host.AddLazyPanel({.name = "MessagesCenter"}, [&entry](FullscreenPopupScript& fullscreen) {
     auto& center = BuildMessagesCenter(fullscreen);
     entry.Attach(center);

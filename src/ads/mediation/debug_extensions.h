@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/core/ref.h"
+#include "engine/rx/debug.h"
 #include "engine/rx/observable.h"
 
 namespace zedivi::ads::mediation {
@@ -14,7 +15,7 @@ struct ObservableDebugExtensions {
   template <class Origin, class M>
   static Observable<M> Debug(Observable<M> source) {
 #ifndef NDEBUG
-    return source.Debug(TypeName(typeid(Origin)));
+    return rx::Debug(source, TypeName(typeid(Origin)));
 #else
     return source;
 #endif

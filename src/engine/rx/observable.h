@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -263,10 +262,6 @@ class IObservable {
     return Observable<std::vector<T>>(
         rx_detail::Transform(rx_detail::Buffer(Untyped(), rx_detail::BoxOf<T>, boundaries.Untyped()), unbox));
   }
-
-  /// Where a stream is watched while debugging, under a label that names it. This build traces nothing: the stream is
-  /// handed on as it is.
-  Observable<T> Debug(std::string_view /*label*/) const { return AsObservable(); }
 
   /// One subscription to the source while anybody listens; a newcomer first gets the last `replayed` items.
   Observable<T> Share(size_t replayed = 0) const {

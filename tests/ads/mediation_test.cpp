@@ -125,23 +125,19 @@ TEST_F(Mediation, TheNetworkStartsOnceWithTheSettingsAndThenGetsTheUserId) {
   EXPECT_FALSE(Prefs().Has(DeviceCapability::DeviceCapabilityResultKey));
 }
 
-// The network's verbose logging, asked by the settings, leaves the adapter's own streams as quiet as ever, which a
-// debug build says once, as the network starts.
-TEST_F(Mediation, VerboseSettingsSayInADebugBuildThatTheAdapterStaysQuiet) {
+// The network's verbose logging, asked by the settings, leaves the adapter's own streams as quiet as ever, which
+// every build says once, as the network starts.
+TEST_F(Mediation, VerboseSettingsSayThatTheAdapterStaysQuiet) {
   MainConfig().SetInt(kLogLevelKey, 1);
   Start({});
   Service().InitializeAds(false);
   ASSERT_TRUE(RunUntil([&] { return network.IsInitialized(); }));
   EXPECT_TRUE(network.lastStart.verboseLogging);
   const auto errors = TakeErrors();
-  if constexpr (kDebugBuild) {
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_THAT(errors[0], testing::HasSubstr("Verbose logging is enabled by the configuration, but not for the "
-                                              "adapter's own streams"));
-    EXPECT_THAT(errors[0], testing::HasSubstr("NDEBUG"));
-  } else {
-    EXPECT_THAT(errors, IsEmpty());
-  }
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], testing::HasSubstr("Verbose logging is enabled by the configuration, but not for the "
+                                            "adapter's own streams"));
+  EXPECT_THAT(errors[0], testing::HasSubstr("NDEBUG"));
 }
 
 // One consent flow at a time: a request while one is open shows nothing, and the flow's error is logged as an

@@ -503,11 +503,18 @@ Task<int> Counted(int* runs, int value) {
   co_return value;
 }
 
-// The work starts at the first ask and runs once; every ask, before its end or after, has its result or its error.
+// The work starts at the first ask and runs once; every ask, before its end or after, has its result or its error,
+// also the error of a start that throws before it hands back its task (-2).
 TEST_F(Tasks, ASharedTaskRunsOnceAtItsFirstAskAndAnswersEveryAsk) {
-  for (const int value : {7, -1}) {
+  for (const int value : {7, -1, -2}) {
     int runs = 0;
-    SharedTask<int> shared([&runs, value] { return Counted(&runs, value); });
+    SharedTask<int> shared([&runs, value]() -> Task<int> {
+      if (value == -2) {
+        ++runs;
+        throw std::runtime_error("no start");
+      }
+      return Counted(&runs, value);
+    });
     EXPECT_EQ(runs, 0);
     auto first = shared.Get();
     auto second = shared.Get();

@@ -142,7 +142,7 @@ TEST_F(Ads, TheBoostVideoIsWatchedClaimedAndTheRoomConfirmed) {
   PlayRoom("Room102");
   player().Wait("Boost your event score");
   Stage("boost offer");
-  EXPECT_TRUE(player().Sees("3 videos left for today"));
+  EXPECT_TRUE(player().Sees("Videos left for today: 3"));
   player().Tap("Yes");
   player().Wait("SimulatedAd");
   Stage("boost video");
@@ -184,13 +184,16 @@ TEST_F(Ads, ARefusedBoostClaimLeavesThePlayerInTheLobbyAndTheNextTapStartsOver) 
   WaitForLoadedAds();
   player().Tap("Room102/Card/Play");
   player().Wait("Boost your event score");
-  EXPECT_TRUE(player().Sees("3 videos left for today"));
+  EXPECT_TRUE(player().Sees("Videos left for today: 3"));
 }
 
 TEST_F(Ads, NotNowDeclinesAndGoesToTheTable) {
-  Launch({R"(player es [{"bs":2,"bsc":3}])"});
+  Launch({R"(player es [{"bs":2,"bsc":1}])"});
   WaitForLoadedAds();
   PlayRoom("Room102");
+  player().Wait("Boost your event score");
+  // One text for every count, one video left included.
+  EXPECT_TRUE(player().Sees("Videos left for today: 1"));
   player().Tap("Not now");
   ExpectAtTableWithOneJoin();
   EXPECT_EQ(driver->StandIn().Calls("DeclineEventScoreBonus").size(), 1u);

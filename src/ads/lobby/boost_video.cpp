@@ -6,6 +6,7 @@
 #include "engine/canvas/text.h"
 #include "engine/core/log.h"
 #include "engine/io/culture.h"
+#include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
 
@@ -142,10 +143,11 @@ void BoostVideoPopupController::Show(bool asking, int boostCount) {
   view.notNow->SetActive(asking);
   view.continueButton->SetActive(!asking);
   for (auto* button : {&*view.yes, &*view.notNow, &*view.continueButton}) button->SetInteractable(true);
-  view.subDescription->SetText(asking ? FormatComposite(LocalizeCount("BOOST_VIDEO_SUBDESC", boostCount, {},
-                                                                      "*Reste : {0} vidéo(s) pour aujourd'hui*"),
-                                                        boostCount)
-                                      : std::string());
+  view.subDescription->SetText(
+      asking ? FormatComposite(LocalizationManager::Instance().Get("BOOST_VIDEO_SUBDESC",
+                                                                   "*Reste : {0} vidéo(s) pour aujourd'hui*"),
+                               boostCount)
+             : std::string());
   view.receiver->GetNode().SetActive(true);
   view.receiver->ShowSet();
 }

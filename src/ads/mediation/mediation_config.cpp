@@ -36,12 +36,11 @@ void AppLovinConfig::InitializeAds(bool isLimitedDevice, const std::vector<std::
   ceilings_.InitializeAds();
   SelectAdUnitIds();
   LimitedDevice = isLimitedDevice && UseDeviceLimitations;
-  if constexpr (kDebugBuild) {
-    if (LogLevel == LogLevelEnum::DEBUG) {
-      LogError(
-          "#AppLovinConfig# - Verbose logging is enabled by the configuration, but not for the adapter's own streams: "
-          "their debug tap, compiled in only while NDEBUG is not defined, traces nothing");
-    }
+  if (LogLevel == LogLevelEnum::DEBUG) {
+    LogError(
+        "#AppLovinConfig# - Verbose logging is enabled by the configuration, but not for the adapter's own streams: "
+        "their debug tap hands them to the stream library's debug operator only while NDEBUG is not defined, and "
+        "that operator traces nothing");
   }
   sdk::NetworkStart start{.sdkKey = SdkKey,
                           .ageRestricted = AgeRestricted,

@@ -40,6 +40,7 @@ class IPermissions {
   /// answer false; a "requestPermission" makes the application lose the focus to the system's dialog.
   virtual bool CallStatic(std::string_view plugin, std::string_view method, const std::string& permission) = 0;
 
+  /// Whether this device can post notifications at all, whatever the player has allowed so far.
   virtual bool CanPostNotifications() = 0;
   /// Asks, unless that is already allowed.
   virtual void RequestNotifications() = 0;

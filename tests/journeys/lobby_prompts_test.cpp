@@ -370,15 +370,12 @@ TEST_F(LobbyPrompts, APermissionIsExplainedOnceAndTheFlowGoesOnAfterTheSystemsDi
   Launch();
   sdk::Kits::Current().Use<sdk::IPermissions>(phone);
   Do("goto lobby");
-  Ref<lobby::CheckAndroidGivenPermissionScript> check;
-  Instantiate([&] {
-    Node& node = Scenes().Root()->AddChild("Permission");
-    check = node.Add<lobby::CheckAndroidGivenPermissionScript>();
-    check->popupModalConfigAndroid = ui::AddQuestion(node, "COMMON_OK", "COMMON_NO", "COMMON_YES");
-    check->popupManager = The<ui::PopupManager>();
-  });
+  // The lobby's own check, its explanation shown by the lobby's popups.
+  auto* check = &The<lobby::CheckAndroidGivenPermissionScript>();
+  check->givenPermission = "CAMERA";
   int continued = 0;
   check->CheckAndroidGivenPermission([&] { ++continued; });
+  player().Wait(Localize("POPUP_ANDROID_PERMISSION_DESC"));
   player().Tap("Yes");
   player().RunFor(1s);
   EXPECT_EQ(continued, 0);

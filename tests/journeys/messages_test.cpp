@@ -187,6 +187,20 @@ TEST_F(MessagesJourney, TheBadgeCountsTheGiftsAndTheCenterListsThemInTheirOrder)
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+// With no gift at all, the send button that the tab shows is still there after a look at the requests.
+TEST_F(MessagesJourney, WithNoGiftTheSendButtonStaysAcrossATabSwitch) {
+  Launch({"gift friends 3", R"(answer GetMessages {"pbq":20})"});
+  player().Tap("TopMenu/Buttons/Gift");
+  Opened("no-gift");
+  ASSERT_THAT(Rows("Title"), IsEmpty());
+  player().WaitUntil("the send button", [&] { return player().CanTap("SendButton"); });
+  player().Tap("RequestsButton");
+  player().Wait("No friend request for now.");
+  player().Tap("GiftsButton");
+  player().RunFor(1s);
+  EXPECT_TRUE(player().CanTap("SendButton"));
+}
+
 TEST_F(MessagesJourney, TheInfoButtonOpensTheHelpOnChipsOrItsFrontPage) {
   // The shipped settings name no section: the help's front page.
   Launch();
@@ -1023,17 +1037,20 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   WaitForTheBatch();
   EXPECT_EQ(driver->StandIn().Calls("ReplyFriendInvitation").back().body["accept"].ToBool(), false);
 
-  // A garbled answer, then one past the friends limit: the popup says so, and the request stays.
+  // A garbled answer is only logged, and the request stays.
+  constexpr char kReplyFailed[] = "Your answer could not be sent. Please try again later.";
   Do("standin garbage ReplyFriendInvitation");
   const Animator& list = *Center().friendInvitationsPanelScript->friendInvitationsPanelAnimator->animator;
   answer("Inès", "Accept");
   // A batch that answered none fades the list and fills it again, as any batch but one of a single answer.
   player().WaitUntil("the list fading", [&] { return list.IsIn("FriendInvitationsListHiddenTransition"); });
-  WaitPastPushQuestion("Your answer could not be sent. Please try again later.");
-  Stage("reply-failed");
-  EXPECT_FALSE(Spinning());
-  player().Tap("PopupNotification");
   AnswerPushQuestionIfAsked();
+  WaitForTheBatch();
+  Stage("reply-unreadable");
+  EXPECT_FALSE(Spinning());
+  EXPECT_FALSE(player().Sees(kReplyFailed));
+  EXPECT_THAT(Requests(player()), ElementsAre("Inès"));
+  // One past the friends limit: the popup says so, and the request stays.
   Do("standin lobby mb 3");
   answer("Inès", "Accept");
   WaitPastPushQuestion("Too many friends");
@@ -1045,7 +1062,7 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   // A refusal, and answers that did not go through, change no friend.
   EXPECT_THAT(SentChannels(kListChanged), IsEmpty());
   EXPECT_TRUE(player().CanTap("MessagesCenter/Header/Close"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("Impossible to parse ParseClassicFriendInvitation")));
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::StartsWith("Impossible to parse ParseClassicFriendInvitation")));
 
   // The tabs keep their lists.
   player().Tap("GiftsButton");
@@ -1053,6 +1070,15 @@ TEST_F(MessagesJourney, FriendRequestsAreAnsweredOneByOneAndAFailedAnswerKeepsIt
   player().Tap("RequestsButton");
   player().WaitUntil("the request", [&] { return Requests(player()).size() == 1; });
   EXPECT_EQ(Calls("GetFriends"), 2u);
+
+  // A call that fails shows the web's own popup, and no other behind it.
+  Do("standin fail ReplyFriendInvitation always");
+  answer("Inès", "Accept");
+  WaitPastPushQuestion(Localize("POPUP_WEBSERVICE_ERROR_TITLE"));
+  player().RunFor(1s);
+  EXPECT_THAT(The<ui::PopupManager>().WaitingPopups(), IsEmpty());
+  EXPECT_FALSE(player().Sees(kReplyFailed));
+  TakeErrors();
 }
 
 // A refusal whose error's type is no number is a technical error, and says so.

@@ -49,6 +49,15 @@ void AddPushPermission(LobbyParts& parts) {
   });
 }
 
+/// For the feature that needs an Android permission: it names the permission, then asks.
+void AddAndroidPermission(LobbyParts& parts) {
+  Node& root = parts.root;
+  auto& check = root.Add<CheckAndroidGivenPermissionScript>();
+  root.Context().BindInstance(check);
+  check.popupModalConfigAndroid = ui::AddQuestion(root, "POPUP_ANDROID_PERMISSION_DESC", "COMMON_NO", "COMMON_YES");
+  check.showPopup.Connect(*parts.popups, &ui::PopupManager::ShowPopup);
+}
+
 }  // namespace
 
 void InstallLobbyPrompts(LobbyParts& parts) {
@@ -56,6 +65,7 @@ void InstallLobbyPrompts(LobbyParts& parts) {
   AddIncentiveLogin(parts);
   InstallGameRating(*parts.host);
   AddPushPermission(parts);
+  AddAndroidPermission(parts);
   parts.root.Context().BindInstance(parts.root.Add<SendUserStatsScript>());
 }
 

@@ -85,13 +85,10 @@ bool CheckAndroidGivenPermissionScript::AskPlugin(const char* method) const {
 void CheckAndroidGivenPermissionScript::CheckPermission() {
   if (AskPlugin(HasPermissionMethod)) return Continue();
   if (Prefs().Has(ExplainedKey()) && !AskPlugin(ShouldShowRationaleMethod)) return Continue();
-  Explain().Forget(*this);
-}
-
-Task<> CheckAndroidGivenPermissionScript::Explain() {
+  popupModalConfigAndroid->AddOnAnswer(*this, [this](bool accepted) { OnAnswer(accepted); });
   // Backing out of the explanation refuses.
-  const ui::PopupAnswer answer = co_await popupManager->Ask(*popupModalConfigAndroid, Token());
-  if (answer != ui::PopupAnswer::Cancelled) OnAnswer(answer == ui::PopupAnswer::Yes);
+  popupModalConfigAndroid->AddOnBackFunction(*this, [this] { OnAnswer(false); }, true);
+  showPopup.Invoke(*popupModalConfigAndroid);
 }
 
 void CheckAndroidGivenPermissionScript::OnAnswer(bool accepted) {

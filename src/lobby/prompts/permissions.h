@@ -47,14 +47,14 @@ class CheckAndroidGivenPermissionScript final : public Component {
   std::string givenPermission;
   AbstractConfigAsset* config = &MainConfig();
   Ref<ui::PopupModalConfig> popupModalConfigAndroid;
-  Ref<ui::IPopupManager> popupManager;
+  /// Asks for the explanation; the scene wires it to its popups.
+  ui::PopupConfig::PopupConfigEvent showPopup;
 
  private:
   void OnFocus(bool focused) override;
   std::string ExplainedKey() const;
   bool AskPlugin(const char* method) const;
   void CheckPermission();
-  Task<> Explain();
   void OnAnswer(bool accepted);
   void Continue();
 

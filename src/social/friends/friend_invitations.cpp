@@ -363,10 +363,14 @@ void FriendInvitationsPanelScript::ParseClassicFriendInvitation(
       onFriendInvitationsReplyWSMaxBuddiesError.Invoke();
       break;
     case ReplyOutcome::TechnicalError:
-      // An unreadable answer too: the request stays to be answered again, and the batch can end.
-      if (!answer.record) LogError("Impossible to parse ParseClassicFriendInvitation answer:\n{0}", text);
+      // An answer that does not read, or a call that failed and has shown the web's own popup, is only logged; the
+      // request stays to be answered again, and the batch can end.
       std::erase(allDismissedFriendInvitations_, invitation);
-      onFriendInvitationsReplyWSTechnicalError.Invoke();
+      if (!answer.record) {
+        LogError("Impossible to parse ParseClassicFriendInvitation answer:\n{0}", text);
+      } else {
+        onFriendInvitationsReplyWSTechnicalError.Invoke();
+      }
       break;
   }
   CheckAllFriendInvitationsAnswer();

@@ -79,7 +79,6 @@ void GiftsScript::OnDisabled() {
   const bool held = std::exchange(batchHeld_, false);
   EndBatch();
   if (held) canvasMessagesCenter->DecreaseCriticalAnimation();
-  giftsActionsScript->DisableAllButtons();
   // A switch of tabs keeps the list.
   if (!canvasMessagesCenter->IsOpen()) allGifts_.clear();
 }

@@ -127,8 +127,8 @@ void BuildPartnerLogin(Node& root, LoginManager& loginManager) {
   const Insets besidePanel{.left = theme::kScreenMargin, .right = kPanelWidth / 2 + theme::kSpaceSmall};
   BuildShowcase(content.AddChild("Showcase", Region({0, 0}, {kPanelAnchor, 1}, besidePanel)), loginManager);
   BuildChoices(content);
-  // The warning's guest button hides only the screen, and the root stays active while the screen is hidden: the
-  // warning goes with the screen, or it would stay over the lobby.
+  // The warning's guest button hides only the screen: the warning goes with the screen, or it would still cover the
+  // choices when a refused sign-in brings them back.
   auto& warning = BuildWarning(root);
   events->OnBaseLayerWillBeHiddenEnter.Connect(warning, [&warning] { warning.HideSet(); });
   root.Context().Resolve<Late<Node>>(kPartnerLoginRoot).Set(root);

@@ -60,10 +60,10 @@ TEST_F(SignInFlow, AGuestIsWelcomedOnceAndThenKnown) {
   Start();
   player.Tap("Guest");
   player.Wait("Keep your chips safe");
-  player.Back();
-  player.WaitGone("Keep your chips safe");
   EXPECT_FALSE(player.Sees("Apple"));
-  ChooseGuest();
+  // Its guest button hides only the screen, and the warning goes with it.
+  player.Tap("StayGuest");
+  player.WaitGone("Keep your chips safe");
   EXPECT_EQ(player.Read("WelcomePack"), LocalizeNumber(world.startUp.welcomePack));
   EXPECT_FALSE(MainConfig().GetBoolean("OnlineMode"));
   player.Tap("Collect");

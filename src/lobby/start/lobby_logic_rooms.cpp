@@ -152,7 +152,7 @@ void LobbyLogicScript::MenuToGoAfterInit() {
 void LobbyLogicScript::MenuToGoAfterLoading() {
   CheckDeepLink();
   if (!popupAtLaunch_ && !popupManager_->PopupOpen()) {
-    shopIncentive_->RequestShowShopIncentivePopup(false);
+    wantToShowShopIncentiveSetter_->RequestShowShopIncentivePopup(false);
   }
   navigationScript_->ToGameMode();
 }
@@ -171,7 +171,7 @@ Task<> LobbyLogicScript::MenuToGoAfterInGame() {
   }
   data_->LastGameWasVictory = false;
   CheckDeepLink();
-  if (!popupAtLaunch_) popupAtLaunch_ = shopIncentive_->RequestShowShopIncentivePopup(true);
+  if (!popupAtLaunch_) popupAtLaunch_ = wantToShowShopIncentiveSetter_->RequestShowShopIncentivePopup(true);
 
   if (std::exchange(data_->MustShowGrandSlamSummary, false)) {
     const int variantId = std::exchange(data_->MustShowGrandSlamSummaryVariantId, -1);

@@ -201,7 +201,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   Inject<IInitLobbyAnswerSetter> initLobbyAnswerSetter_;
   Inject<IObservable<shop::IAPInitializedInfo>> iapInitializedStream_;
   Inject<shop::IFlashSalesEndTimeSetter> flashSalesEndTimeSetter_;
-  Inject<shop::IWantToShowShopIncentiveSetter> shopIncentive_;
+  Inject<shop::IWantToShowShopIncentiveSetter> wantToShowShopIncentiveSetter_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<IObservable<signin::BeforeRestart>> beforeRestartStream_;
   Inject<IObservable<signin::BeforeRestartWithoutUserCleaning>> beforeRestartWithoutUserCleaningStream_;

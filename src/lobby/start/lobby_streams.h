@@ -2,6 +2,7 @@
 
 #include "ads/wrapper/wrapper_contracts.h"
 #include "engine/async/task.h"
+#include "engine/async/waits.h"
 #include "foundation/streams/lobby_contracts.h"
 #include "foundation/streams/streams.h"
 #include "lobby/game_records.h"
@@ -32,10 +33,26 @@ using ads::UserRoomInfoStream;
 using ads::wrapper::IWantToInitializeAdsStream;
 using ads::wrapper::WantToInitializeAdInfo;
 
-/// One signal, a frame after the lobby opens, which late subscribers get too.
-class WantToInitializeAdsStream final
-    : public AbstractReplayLastStream<WantToInitializeAdInfo, IWantToInitializeAdsStream> {
-  Observable<WantToInitializeAdInfo> Describe() override { return rx::Return(WantToInitializeAdInfo()).DelayFrames(1); }
+/// One signal, a frame after the lobby opens, which late subscribers get too. A lobby left in its first frame sends
+/// none.
+class WantToInitializeAdsStream final : public Implements<IWantToInitializeAdsStream>,
+                                        public IInitializable,
+                                        public IDisposable {
+ public:
+  rx_detail::Source Untyped() const override {
+    return stream_detail::Traced(subject_.Untyped(), typeid(WantToInitializeAdsStream));
+  }
+  void Initialize() override { SendAfterAFrame().Forget(cancellationTokenSource_); }
+  void Dispose() override { cancellationTokenSource_.End(); }
+
+ private:
+  Task<> SendAfterAFrame() {
+    co_await NextFrame(cancellationTokenSource_.Token());
+    subject_.OnNext(WantToInitializeAdInfo());
+  }
+
+  ReplaySubject<WantToInitializeAdInfo> subject_{1};
+  Lifetime cancellationTokenSource_;
 };
 
 using ads::IInterstitialConfigStream;

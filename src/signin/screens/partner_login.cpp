@@ -93,19 +93,23 @@ class PartnerLoginController final : public AbstractController {
   static constexpr char KeyGoogleWarningInvitedConnect[] = "LOGIN_GOOGLE_WARNING_INVITED_CONNECT";
   static constexpr char KeyLoginDescription[] = "LOGIN_SCREEN_DESCRIPTION";
 
+  /// Once, when the screen is there: its root is given when the whole screen, warning included, is built.
   void InitializeController() override {
-    SetText(*textLoginWarningTitle_, Localize(KeyGoogleWarningTitle));
-    SetText(*textLoginWarningDesc_, Localize(KeyGoogleWarningDesc));
-    SetText(*textLoginWarningPartner_, Localize(KeyGoogleWarningGoogleConnect));
-    SetText(*textLoginWarningAnonymous_, Localize(KeyGoogleWarningInvitedConnect));
-    SetText(*textLoginDescription_,
-            Localize(KeyLoginDescription, {{"%PARTNER_NAME%", Localize("LOGIN_RECOMMEND_PARTNER_GOOGLE")}}));
+    root_->Use(*this, [this](Node&) {
+      SetText(*textLoginWarningTitle_, Localize(KeyGoogleWarningTitle));
+      SetText(*textLoginWarningDesc_, Localize(KeyGoogleWarningDesc));
+      SetText(*textLoginWarningPartner_, Localize(KeyGoogleWarningGoogleConnect));
+      SetText(*textLoginWarningAnonymous_, Localize(KeyGoogleWarningInvitedConnect));
+      SetText(*textLoginDescription_,
+              Localize(KeyLoginDescription, {{"%PARTNER_NAME%", Localize("LOGIN_RECOMMEND_PARTNER_GOOGLE")}}));
+    });
   }
 
-  void SetText(Late<Text>& text, std::string value) {
-    text.Use(*this, [value = std::move(value)](Text& built) { built.SetText(value); });
+  static void SetText(const Late<Text>& text, const std::string& value) {
+    if (Text* built = text.Get()) built->SetText(value);
   }
 
+  Inject<Late<Node>> root_{kPartnerLoginRoot};
   Inject<Late<Text>> textLoginWarningTitle_{kWarningTitle};
   Inject<Late<Text>> textLoginWarningDesc_{kWarningDesc};
   Inject<Late<Text>> textLoginWarningPartner_{kWarningPartner};

@@ -82,11 +82,10 @@ animbind::LoginWarningPopupControllerReceiver& BuildWarning(Node& root) {
   Node& node = root.AddChild("LoginWarning");
   auto& receiver = *animbind::AddAnimator<animbind::LoginWarningPopupController>(node).receiver;
   context.Resolve<Late<animbind::LoginWarningPopupControllerReceiver>>().Set(receiver);
-  const auto hide = [&receiver] { receiver.HideSet(); };
 
+  // Left by one of its two choices only.
   Node& popup = node.AddChild("Popup");
   popup.SetActive(false);
-  popup.Add<FullscreenPopupScript>().onCloseFullscreenPopup.Connect(receiver, hide);
   Node& panel = Dialog(popup, 520);
   Icon(panel, icons::kWarning, Centered({56, 56}), theme::kGold).SetStyle({.font = Font::Icons, .size = 56});
   context.Resolve<Late<Text>>(kWarningTitle).Set(Paragraph(panel, "Title", "", theme::kTitle));
@@ -95,7 +94,6 @@ animbind::LoginWarningPopupControllerReceiver& BuildWarning(Node& root) {
   auto& guest = Entry(panel, "StayGuest", "", icons::kGuest, ButtonLook::Secondary, kGuestStep2Button);
   context.Resolve<Late<Text>>(kWarningPartner).Set(*google.label);
   context.Resolve<Late<Text>>(kWarningGuest).Set(*guest.label);
-  CloseButton(panel).Clicked().Connect(receiver, hide);
   return receiver;
 }
 
@@ -122,7 +120,6 @@ Node& AddPartnerLoginCanvas(Node& parent) {
 
 void BuildPartnerLogin(Node& root, LoginManager& loginManager) {
   auto [receiver, events] = animbind::AddAnimator<animbind::PartnerLoginController>(root);
-  root.Context().Resolve<Late<Node>>(kPartnerLoginRoot).Set(root);
   root.Context().Resolve<Late<animbind::PartnerLoginControllerReceiver>>().Set(*receiver);
 
   Node& content = root.AddChild("Content");
@@ -130,9 +127,11 @@ void BuildPartnerLogin(Node& root, LoginManager& loginManager) {
   const Insets besidePanel{.left = theme::kScreenMargin, .right = kPanelWidth / 2 + theme::kSpaceSmall};
   BuildShowcase(content.AddChild("Showcase", Region({0, 0}, {kPanelAnchor, 1}, besidePanel)), loginManager);
   BuildChoices(content);
-  // The warning's guest button hides only the screen.
+  // The warning's guest button hides only the screen: the warning goes with the screen, or it would still cover the
+  // choices when a refused sign-in brings them back.
   auto& warning = BuildWarning(root);
   events->OnBaseLayerWillBeHiddenEnter.Connect(warning, [&warning] { warning.HideSet(); });
+  root.Context().Resolve<Late<Node>>(kPartnerLoginRoot).Set(root);
 }
 
 }  // namespace zedivi::signin

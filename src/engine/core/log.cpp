@@ -58,7 +58,8 @@ std::string WithCauses(const std::exception_ptr& error) {
     try {
       std::rethrow_exception(std::exchange(cause, nullptr));
     } catch (const std::nested_exception& nested) {
-      if ((cause = nested.nested_ptr())) text += ": " + MessageOf(cause);
+      cause = nested.nested_ptr();
+      if (cause) text += ": " + MessageOf(cause);
     } catch (...) {
     }
   }

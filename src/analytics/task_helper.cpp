@@ -52,6 +52,10 @@ LoopRest::LoopRest(Lifetime& owner, Function<bool()> idle, Function<void(int)> i
       mainThread_(std::this_thread::get_id()),
       handOver_(owner) {}
 
+LoopRest::~LoopRest() {
+  if (catchUpOnEnd_) *catchUpOnEnd_ = false;
+}
+
 void LoopRest::Wake() {
   if (!parked_.exchange(false)) return;
   if (std::this_thread::get_id() == mainThread_) wokenAt_ = UnscaledTime();
@@ -64,57 +68,81 @@ void TaskHelper::Restart(LoopRest* rest) {
   rest->wokenAt_.reset();
 }
 
-Task<std::optional<Seconds>> TaskHelper::SleepWhileIdle(LoopRest& rest) {
+Task<> TaskHelper::SleepWhileIdle(LoopRest& rest, NextStep& next) {
   // Parked before the question, so that a wake-up that comes meanwhile is not lost.
   rest.parked_ = true;
   if (!rest.idle_()) {
     rest.parked_ = false;
-    co_return std::nullopt;
+    co_return;
   }
-  co_await rest.woken_.NextAsync();
+  // Cancelled asleep, the loop still makes the steps whose time passed, so that what their idle steps keep moves on as
+  // it would have while awake; unless its rest went first.
+  struct EndingAsleep {
+    EndingAsleep(LoopRest& rest, NextStep& next) : rest(rest), next(next) { rest.catchUpOnEnd_ = &armed; }
+    EndingAsleep(const EndingAsleep&) = delete;
+    EndingAsleep& operator=(const EndingAsleep&) = delete;
+    EndingAsleep(EndingAsleep&&) = delete;
+    EndingAsleep& operator=(EndingAsleep&&) = delete;
+    ~EndingAsleep() {
+      if (!Disarm()) return;
+      try {
+        MakeMissedSteps(rest, next, UnscaledTime());
+      } catch (const std::exception&) {
+        LogUncaught();
+      }
+    }
+    /// Whether it was armed.
+    bool Disarm() {
+      if (!std::exchange(armed, false)) return false;
+      rest.catchUpOnEnd_ = nullptr;
+      return true;
+    }
+
+    LoopRest& rest;
+    NextStep& next;
+    bool armed = true;
+  } ending{rest, next};
+  try {
+    co_await rest.woken_.NextAsync();
+  } catch (...) {
+    ending.Disarm();
+    throw;
+  }
+  ending.Disarm();
   // A wake-up called on another thread is known from its arrival on.
   const Seconds woken = rest.wokenAt_.value_or(UnscaledTime());
   rest.wokenAt_.reset();
   rest.parked_ = false;
-  co_return woken;
+  MakeMissedSteps(rest, next, woken);
 }
 
-void TaskHelper::IdleStep(LoopRest& rest, int count) {
-  if (rest.idleStep_) rest.idleStep_(count);
+void TaskHelper::MakeMissedSteps(LoopRest& rest, NextStep& next, Seconds now) {
+  for (; next.due < now; next.due += next.delay, ++next.count) {
+    if (rest.idleStep_) rest.idleStep_(next.count);
+  }
 }
 
 Task<> TaskHelper::FixedLoop(milliseconds delay, Function<Task<>(int)> step, LoopRest* rest) {
-  Seconds due = UnscaledTime() + delay;
-  for (int count = 1;; ++count) {
-    if (rest) {
-      if (const auto woken = co_await SleepWhileIdle(*rest)) {
-        for (; due < *woken; due += delay) IdleStep(*rest, count++);
-      }
-    }
-    co_await DelayUnscaled(due - UnscaledTime());
+  NextStep next{.delay = delay, .due = UnscaledTime() + delay};
+  for (;; ++next.count) {
+    if (rest) co_await SleepWhileIdle(*rest, next);
+    co_await DelayUnscaled(next.due - UnscaledTime());
     try {
-      co_await step(count);
+      co_await step(next.count);
     } catch (const std::exception&) {
       LogUncaught();
     }
-    due = UnscaledTime() + delay;
+    next.due = UnscaledTime() + delay;
   }
 }
 
 Task<> TaskHelper::SynchronousLoop(milliseconds delay, Function<void(int)> step, LoopRest* rest) {
-  const Seconds start = UnscaledTime();
-  const Seconds period = delay;
-  const auto tick = [&](int count) { return start + period * static_cast<double>(count); };
-  for (int count = 1;; ++count) {
-    if (rest) {
-      if (const auto woken = co_await SleepWhileIdle(*rest)) {
-        for (; tick(count) <= *woken; ++count) IdleStep(*rest, count);
-      }
-    }
-    co_await DelayUnscaled(tick(count) - UnscaledTime());
-    step(count);
-    // A late frame passes over the ticks that it missed.
-    count = std::max(count, static_cast<int>((UnscaledTime() - start) / period));
+  NextStep next{.delay = delay, .due = UnscaledTime() + delay};
+  for (;; ++next.count) {
+    if (rest) co_await SleepWhileIdle(*rest, next);
+    co_await DelayUnscaled(next.due - UnscaledTime());
+    step(next.count);
+    next.due = UnscaledTime() + delay;
   }
 }
 

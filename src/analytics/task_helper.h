@@ -25,10 +25,14 @@ struct LoopDelays {
 /// Lets a fixed loop sleep while its step would find nothing to do, so that a still game is not woken for it.
 /// Before each wait the loop asks `idle`; while that holds it sleeps until `Wake`, then makes each step whose time
 /// passed meanwhile with `idleStep` (what its step does with nothing to do; none when that is nothing), and takes up
-/// its rhythm at the next step that is due.
+/// its rhythm at the next step that is due. A loop that ends asleep makes the steps that passed as it ends.
 class LoopRest {
  public:
   LoopRest(Lifetime& owner, Function<bool()> idle, Function<void(int)> idleStep = {});
+  LoopRest(const LoopRest&) = delete;
+  LoopRest& operator=(const LoopRest&) = delete;
+  /// A loop that is still asleep on it ends without its idle steps.
+  ~LoopRest();
 
   /// From any thread: the loop has something to do. It wakes on the main thread; the time of a call made there
   /// counts as the wake-up's.
@@ -40,6 +44,8 @@ class LoopRest {
   Function<bool()> idle_;
   Function<void(int)> idleStep_;
   std::atomic<bool> parked_ = false;
+  /// While a loop sleeps: whether it makes its idle steps if it ends asleep.
+  bool* catchUpOnEnd_ = nullptr;
   std::optional<Seconds> wokenAt_;
   Event<> woken_;
   std::thread::id mainThread_;
@@ -52,7 +58,7 @@ struct TaskHelper {
   /// goes on.
   static void RunLoopTask(std::chrono::milliseconds delay, Lifetime& owner, Function<Task<>(int)> step,
                           LoopRest* rest = nullptr);
-  /// The step is given its number, from 1, at each multiple of the delay from the start. An exception ends this one.
+  /// The step is given its number, from 1, and the next wait starts at its end. An exception ends this one.
   template <class Step>
     requires std::is_void_v<std::invoke_result_t<Step&, int>>
   static void RunLoopTask(std::chrono::milliseconds delay, Lifetime& owner, Step step, LoopRest* rest = nullptr) {
@@ -63,13 +69,22 @@ struct TaskHelper {
   static void RunLoopTask(LoopDelays delays, Lifetime& owner, Function<Task<TaskRhythmTarget>(int)> step);
 
  private:
+  /// A fixed loop's next step: its number and its time.
+  struct NextStep {
+    std::chrono::milliseconds delay;
+    Seconds due;
+    int count = 1;
+  };
+
   static void RunSynchronousLoop(std::chrono::milliseconds delay, Lifetime& owner, Function<void(int)> step,
                                  LoopRest* rest);
   /// A loop that starts forgets the state of the one before it on that rest.
   static void Restart(LoopRest* rest);
-  /// None when there is something to do; else, once woken, the time of the wake-up.
-  static Task<std::optional<Seconds>> SleepWhileIdle(LoopRest& rest);
-  static void IdleStep(LoopRest& rest, int count);
+  /// Returns at once when there is something to do. Else sleeps until woken, and makes the steps that passed
+  /// meanwhile, at the wake-up or, when the loop ends asleep, as it ends.
+  static Task<> SleepWhileIdle(LoopRest& rest, NextStep& next);
+  /// The idle steps due before `now`.
+  static void MakeMissedSteps(LoopRest& rest, NextStep& next, Seconds now);
   static Task<> FixedLoop(std::chrono::milliseconds delay, Function<Task<>(int)> step, LoopRest* rest);
   static Task<> SynchronousLoop(std::chrono::milliseconds delay, Function<void(int)> step, LoopRest* rest);
 };

@@ -226,6 +226,32 @@ TEST_F(Analytics, WithoutACollectorTheBatchesCloseOnTheSaveLoopsTimeAndMayBeFill
   EXPECT_EQ(batch->custom_events[0]->name, "from a worker");
 }
 
+// The quiet steps that pass while the save loop sleeps on an empty batch count even when a pause ends the loop asleep:
+// the schedule of new batches, which a restart keeps, is where the steps had brought it.
+TEST_F(Analytics, APauseInAQuietSpellKeepsTheBatchesSchedule) {
+  Start(false);
+  const auto savedCurrentBatch = [&] {
+    uint64_t index = 0;
+    std::memcpy(&index, &ReadFile(home.Path() / "ia_prefs.dat")[18], sizeof index);
+    return index;
+  };
+  RunFor(100ms);
+  const uint64_t first = savedCurrentBatch();
+  // The first batch closes at the fifth step (2.5 s); the quiet sixth and eighth steps put the next close at the
+  // eleventh.
+  RunFor(4200ms);
+  EXPECT_EQ(savedCurrentBatch(), first + 1);
+  application->SetPaused(true);
+  RunFor(1s);
+  application->SetPaused(false);
+  logger->CustomEvent("after the pause", false);
+  // The loop counts from 1 again: the eleventh step is 5.5 s after the pause.
+  RunFor(5300ms);
+  EXPECT_EQ(savedCurrentBatch(), first + 1);
+  RunFor(400ms);
+  EXPECT_EQ(savedCurrentBatch(), first + 2);
+}
+
 TEST_F(Analytics, ABacklogGoesNewestFirstAndItsOldestAreGivenUp) {
   // The older clients wrote the older schemas: the search goes on from the folder of the newest file given up.
   WritePreferences(1, 1105, 100, 0, 34);
@@ -876,6 +902,26 @@ TEST_F(Analytics, AnIdleFixedLoopSleepsUntilWokenThenCountsTheStepsThatPassed) {
   ASSERT_EQ(ticks.size(), 1u);
   EXPECT_GE(ticks[0].first, 124);
   EXPECT_NEAR(ticks[0].second, 10 * ticks[0].first, 20);
+}
+
+// The synchronous loop numbers its steps one by one and waits its delay from the end of each: a frame longer than the
+// delay makes one step, not all those whose time it passed over.
+TEST_F(Analytics, TheSynchronousLoopWaitsItsDelayAfterEachStep) {
+  for (const auto& [delay, frames] : {std::pair{10ms, 1}, std::pair{25ms, 2}}) {
+    SCOPED_TRACE(delay.count());
+    std::vector<int> counts;
+    std::vector<Seconds> times;
+    Lifetime loop;
+    TaskHelper::RunLoopTask(delay, loop, [&](int count) {
+      counts.push_back(count);
+      times.push_back(UnscaledTime());
+    });
+    ASSERT_TRUE(RunUntil([&] { return counts.size() == 5; }));
+    EXPECT_THAT(counts, ElementsAre(1, 2, 3, 4, 5));
+    for (size_t step = 1; step < times.size(); ++step) {
+      EXPECT_NEAR((times[step] - times[step - 1]).count(), (frames * VirtualHost::kFrame).count(), 1e-6) << step;
+    }
+  }
 }
 
 TEST_F(Analytics, TheSendLoopDriftsAndRecoversFromAnErrorAtOnce) {

@@ -13,6 +13,31 @@ TEST(Log, AnExceptionThatLeavesAGuardedCallbackIsLoggedAsAnError) {
   EXPECT_EQ(lines[0].text, "Uncaught exception: boom");
 }
 
+TEST(Log, AnExceptionsCausesAreLoggedAfterItsMessage) {
+  std::vector<std::string> lines;
+  const auto listening = ListenToLog([&](const LogLine& line) { lines.push_back(line.text); });
+  std::exception_ptr error;
+  try {
+    try {
+      try {
+        throw std::runtime_error("disk full");
+      } catch (const std::exception&) {
+        std::throw_with_nested(std::runtime_error("cannot write"));
+      }
+    } catch (const std::exception&) {
+      std::throw_with_nested(std::runtime_error("cannot save"));
+    }
+  } catch (const std::exception&) {
+    error = std::current_exception();
+  }
+  LogException(error);
+  LogExceptionWithContext(error, "settings");
+  LogUncaught(error);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Exception: cannot save: cannot write: disk full",
+                                             "Exception: cannot save: cannot write: disk full (context: settings)",
+                                             "Uncaught exception: cannot save: cannot write: disk full"}));
+}
+
 /// Counts its formattings, to tell whether a line was built.
 struct Costly {
   int* formatted;

@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <exception>
 #include <map>
 #include <mutex>
+#include <stdexcept>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
@@ -49,9 +51,12 @@ std::filesystem::path FileHelper::GetBinaryFilePath(uint64_t index, uint32_t sch
 void FileHelper::EnsureFolderForVersion(uint32_t schema) const {
   try {
     MakeFolder(GetRootPathForSchema(schema));
-  } catch (const std::exception& cause) {
-    LogException(std::make_exception_ptr(
-        std::runtime_error(fmt::format("[Quillo] - cannot create root folder: {}", cause.what()))));
+  } catch (const std::exception&) {
+    try {
+      std::throw_with_nested(std::runtime_error("[Quillo] - cannot create root folder"));
+    } catch (const std::exception&) {
+      LogException(std::current_exception());
+    }
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <list>
 #include <mutex>
+#include <utility>
 
 namespace zedivi::inline engine {
 namespace {
@@ -47,13 +49,32 @@ std::string MessageOf(const std::exception_ptr& error) {
   }
 }
 
-void LogException(const std::exception_ptr& error) { Log(LogLevel::Error, "Exception: " + MessageOf(error)); }
+namespace {
 
-void LogExceptionWithContext(const std::exception_ptr& error, std::string_view context) {
-  Log(LogLevel::Error, fmt::format("Exception: {} (context: {})", MessageOf(error), context));
+/// The message, then the message of each cause that the error holds, innermost last.
+std::string WithCauses(const std::exception_ptr& error) {
+  std::string text = MessageOf(error);
+  for (std::exception_ptr cause = error; cause;) {
+    try {
+      std::rethrow_exception(std::exchange(cause, nullptr));
+    } catch (const std::nested_exception& nested) {
+      cause = nested.nested_ptr();
+      if (cause) text += ": " + MessageOf(cause);
+    } catch (...) {
+    }
+  }
+  return text;
 }
 
-void LogUncaught(const std::exception_ptr& error) { Log(LogLevel::Error, "Uncaught exception: " + MessageOf(error)); }
+}  // namespace
+
+void LogException(const std::exception_ptr& error) { Log(LogLevel::Error, "Exception: " + WithCauses(error)); }
+
+void LogExceptionWithContext(const std::exception_ptr& error, std::string_view context) {
+  Log(LogLevel::Error, fmt::format("Exception: {} (context: {})", WithCauses(error), context));
+}
+
+void LogUncaught(const std::exception_ptr& error) { Log(LogLevel::Error, "Uncaught exception: " + WithCauses(error)); }
 
 Subscription ListenToLog(Function<void(const LogLine&)> listener) {
   auto& journal = TheJournal();

@@ -562,9 +562,9 @@ void GiftsScript::InitAllGifts(const GiftsCollection& c, float receivedTime) {
   acceptAllEnabled_ = c.AcceptAllEnable;
   piggyBank->InitPiggyBank(c.AcceptedGiftCount, c.PiggyBankQuota, c.NextPiggyBankPendingGiftCount, c.NextPiggyBank,
                            Seconds(receivedTime));
-  if (config->GetBoolean(FacebookUserKey)) {
-    facebookGiftRemaining_ = c.Share.RemainingShareCount;
-    facebookGiftRewardAmount_ = c.Share.RewardAmount;
+  if (config->GetBoolean(FacebookUserKey) && c.Share) {
+    facebookGiftRemaining_ = c.Share->RemainingShareCount;
+    facebookGiftRewardAmount_ = c.Share->RewardAmount;
   }
   UpdateVideoAds(nbVideosAds_);
   for (int share = 0; share < facebookGiftRemaining_; ++share)

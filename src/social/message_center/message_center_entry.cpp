@@ -56,9 +56,9 @@ void MessagesCenterEntryScript::KeepGifts(const Result<GiftsCollection>& answer)
     kept_.piggyWaiting = c.NextPiggyBankPendingGiftCount;
     kept_.piggyTimeLeft = c.NextPiggyBank;
     kept_.piggyStart = Seconds(receivedTime);
-    if (config->GetBoolean(kFacebookUserKey)) {
-      kept_.shareRemaining = c.Share.RemainingShareCount;
-      kept_.shareReward = c.Share.RewardAmount;
+    if (config->GetBoolean(kFacebookUserKey) && c.Share) {
+      kept_.shareRemaining = c.Share->RemainingShareCount;
+      kept_.shareReward = c.Share->RewardAmount;
     }
     kept_.gifts = GiftsOfAnswer(c, receivedTime, kept_.videos, kept_.shareRemaining,
                                 OffersGoogleRow(*partnerButtonVisibilityService_, *config));

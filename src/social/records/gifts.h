@@ -158,7 +158,8 @@ struct GiftsCollection {
   bool AcceptAllEnable = false;
   /// In seconds.
   int NextPiggyBank = 0;
-  ShareReward Share;
+  /// Absent when the answer carries no share counters, which then stay as they were.
+  std::optional<ShareReward> Share;
   std::vector<std::shared_ptr<ReminderGift>> ReminderGifts;
 
   void Fields(auto& field) {

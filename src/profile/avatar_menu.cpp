@@ -297,6 +297,9 @@ Task<bool> MenuCustomAvatarController::MenuCustomAvatarOpening(CancellationToken
     if (token.IsCancellationRequested()) throw;
   }
   if (!loaded) {
+    // None after a time-out: the last opening's values do not stay.
+    currentUserInfos_ = {};
+    currentUserAvatar_ = {};
     spinnerScript_->ShowSpinner(false);
     co_return false;
   }

@@ -19,6 +19,8 @@ namespace zedivi::ui {
 // Drawing order of what lies over a scene.
 inline constexpr int kPanelOrder = 10;
 inline constexpr int kSpinnerOrder = 20;
+/// What announces itself over the screens and the spinner, under the popups, which show over it.
+inline constexpr int kNoticeOrder = 25;
 inline constexpr int kPopupOrder = 30;
 
 Text& Label(Node& parent, std::string name, std::string text, const theme::LabelStyle& style,

@@ -1,5 +1,8 @@
+#include "engine/assets/bitmap.h"
+#include "engine/canvas/image.h"
 #include "engine/canvas/layout/grid_layout.h"
 #include "engine/canvas/layout/line_layout.h"
+#include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
 #include "engine/core/frame.h"
 #include "support/engine_test.h"
@@ -86,6 +89,30 @@ TEST_F(LayoutTest, GridIsRebuiltAtOnceEvenWhileInactive) {
   panel.SetSize({200, 0});
   panel.SetActive(true);
   EXPECT_THAT(Boxes(), ElementsAre(Box{30, 0, 140, 50}, Box{30, 60, 140, 50}, Box{30, 120, 140, 50}));
+}
+
+// Marked so, a picture without a sprite and a plate whose labels are all hidden take no room, draw at no size, and
+// come back as they were.
+TEST_F(LayoutTest, WhatShowsNothingTakesNoRoomWhenMarkedSo) {
+  panel.Add<ColumnLayout>(LineStyle{.spacing = 10, .stretch = true});
+  panel.Add<SizeToContent>(ContentFit::Height);
+  Node& picture = Add(panel, {1, 40});
+  Image& image = picture.Add<Image>(Sprite());
+  picture.Add<LayoutElement>(LayoutWish{}, LayoutWish{.preferred = 40}).SetCollapsesWhenEmpty(true);
+  Node& unmarked = Add(panel, {1, 30});
+  unmarked.Add<Image>(Sprite());
+  Node& plate = Add(panel, {});
+  plate.Add<Shape>(ShapeStyle{});
+  plate.Add<ColumnLayout>(LineStyle{.padding = {5, 5, 5, 5}, .stretch = true});
+  plate.Add<SizeToContent>(ContentFit::Height);
+  plate.Add<LayoutElement>().SetCollapsesWhenEmpty(true);
+  Node& label = Add(plate, {1, 20});
+  label.SetActive(false);
+  EXPECT_THAT(Boxes(), ElementsAre(Box{0, 0, 0, 0}, Box{0, 0, 300, 30}, Box{0, 0, 0, 0}));
+
+  image.SetSprite(Sprite::FromBitmap(Bitmap(4, 4)));
+  label.SetActive(true);
+  EXPECT_THAT(Boxes(), ElementsAre(Box{0, 0, 300, 40}, Box{0, 50, 300, 30}, Box{0, 90, 300, 30}));
 }
 
 }  // namespace

@@ -255,36 +255,27 @@ TEST_F(Ads, BackFromAGameAnInterstitialShowsOnceTheStartIsHandled) {
   EXPECT_EQ(Network().formats[sdk::NetworkFormat::Interstitial].showsAsked, 1);
 }
 
-// Back from a game, the notice before an interstitial, its ad and the offer to link an account show one at a time.
-TEST_F(Ads, BackFromAGameTheOfferToLinkAndTheNoticeOfAnAdShowOneAtATime) {
+// Back from a game, the notice before an interstitial, its ad and the offer to link an account all come, and the
+// ad is asked for once.
+TEST_F(Ads, BackFromAGameTheNoticeOfAnAdAndTheOfferToLinkBothCome) {
   Launch({R"(lobby iads {"egad":{"ipop":true,"sc":0,"max":2}})"});
   WaitForLoadedAds();
   SitDown("Zedivi");
   Leave();
   constexpr char kOffer[] = "CanvasLoginIncentiveConnectionAfterGamePopup/Panel/Buttons/No";
-  const std::string notice = Localize("INTERSTITIAL_INFO_TITLE");
-  bool noticeSeen = false;
-  const auto alone = [&] {
-    const bool offer = player().Sees(kOffer), ad = player().Sees(notice) || player().Sees("SimulatedAd");
-    EXPECT_FALSE(offer && ad);
-    noticeSeen |= player().Sees(notice);
-    return offer;
-  };
-  player().WaitUntil("the notice", [&] { return alone() || player().Sees(notice); });
-  Stage("notice-alone");
-  player().WaitUntil("the ad", [&] { return alone() || player().CanTap("SimulatedAd/Close"); });
+  player().Wait(Localize("INTERSTITIAL_INFO_TITLE"));
+  player().Wait("SimulatedAd/Close");
   player().Tap("SimulatedAd/Close");
-  player().WaitUntil("the offer", [&] { return alone() && player().CanTap(kOffer); });
-  Stage("offer-alone");
-  EXPECT_TRUE(noticeSeen);
+  player().WaitUntil("the offer", [&] { return player().CanTap(kOffer); });
   player().Tap(kOffer);
   player().WaitGone(kOffer);
   EXPECT_EQ(Network().formats[sdk::NetworkFormat::Interstitial].showsAsked, 1);
   TakeErrors();
 }
 
-// The notice of an interstitial lies over the screens as a popup does: it waits until the special offer has gone.
-TEST_F(Ads, TheNoticeBeforeAnInterstitialAndThePopupsShowOneAtATime) {
+// The notice of an interstitial comes at once, over the special offer; a popup asked while it shows comes over it,
+// seen and answerable.
+TEST_F(Ads, ThePopupsShowOverTheNoticeBeforeAnInterstitial) {
   Launch({R"(lobby pi {"ascd":300,"dd":3600,"cd":600,"maxcabl":1000,"pids":[{"Id":1113,"Price":"4.99",)"
           R"("Currency":"EUR","OfferType":"Normal","ChipsAmount":12000}]})"});
   constexpr char kOfferClose[] = "PopupShopIncentive/Panel/Close";
@@ -292,20 +283,21 @@ TEST_F(Ads, TheNoticeBeforeAnInterstitialAndThePopupsShowOneAtATime) {
   player().Wait(kOfferClose);
   int requested = 0;
   auto& notice = The<lobby::CanvasInterstitialInfoScript>();
+  notice.waitTime = 30s;
   notice.ShowInterstitialInfos([&] { ++requested; });
-  player().RunFor(8s);
-  EXPECT_FALSE(player().Sees(Localize("INTERSTITIAL_INFO_TITLE")));
-  EXPECT_EQ(requested, 0);
+  player().Wait(Localize("INTERSTITIAL_INFO_TITLE"), 1s);
   player().Tap(kOfferClose);
-  player().Wait(Localize("INTERSTITIAL_INFO_TITLE"));
-  EXPECT_FALSE(player().Sees(kOfferClose));
-  // The notice lies over the popups' layer: a short-lived notice asked meanwhile waits, rather than time out beneath
-  // it unseen.
-  ui::PopupConfig& brief = ui::AddNotice(*Scenes().Root(), "Brief news", "", {.timeBeforeClose = 2s});
-  The<ui::PopupManager>().ShowPopup(brief);
-  player().WaitGone(Localize("INTERSTITIAL_INFO_TITLE"), 8s);
-  EXPECT_EQ(requested, 1);
+  player().WaitGone(kOfferClose);
+  ui::PopupConfig& news = ui::AddNotice(*Scenes().Root(), "Brief news", "");
+  The<ui::PopupManager>().ShowPopup(news);
   player().Wait("Brief news", 1s);
+  EXPECT_TRUE(player().CanTap("PopupNotification")) << "over the notice";
+  player().Tap("PopupNotification");
+  player().WaitGone("Brief news");
+  EXPECT_TRUE(player().Sees(Localize("INTERSTITIAL_INFO_TITLE")));
+  EXPECT_EQ(requested, 0);
+  notice.ShowInterstialPub();
+  EXPECT_EQ(requested, 1);
   TakeErrors();
 }
 

@@ -112,56 +112,6 @@ TEST_F(Popups, OneShownByACloseListenerSendsTheOldestToTheBack) {
   EXPECT_THAT(heard, ElementsAre("A closed", "Extra closed", "C closed", "B closed"));
 }
 
-// Something that lies over the screens as a popup does takes its turn: after the popups that show or wait, and the
-// popups asked meanwhile wait for its end. One dropped before its turn never starts.
-TEST_F(Popups, ATurnWaitsForThePopupsAndThePopupsAskedDuringItWaitForItsEnd) {
-  auto &first = Notice("First"), &queued = Notice("Queued"), &during = Notice("During");
-  Show({&first, &queued});
-  std::vector<std::string> turns;
-  Subscription withdrawn = popups->TakeTurn([&] { turns.push_back("withdrawn"); }, true);
-  Subscription turn = popups->TakeTurn([&] { turns.push_back("turn"); }, true);
-  withdrawn.Dispose();
-  for (const char* name : {"First", "Queued"}) {
-    player.Wait(name, 1s);
-    EXPECT_THAT(turns, IsEmpty());
-    player.Tap("PopupNotification");
-    RunFor(1s);
-  }
-  EXPECT_THAT(turns, ElementsAre("turn"));
-  Show({&during});
-  RunFor(1s);
-  EXPECT_FALSE(player.Sees("During"));
-  EXPECT_TRUE(popups->IsPopupWaitingOrShowing(during));
-  turn.Dispose();
-  player.Wait("During", 1s);
-
-  // With nothing showing, the turn starts at once.
-  player.Tap("PopupNotification");
-  RunFor(1s);
-  Subscription idle = popups->TakeTurn([&] { turns.push_back("idle"); }, true);
-  EXPECT_THAT(turns, ElementsAre("turn", "idle"));
-}
-
-// A turn that lies under the popups' layer lets them show over it, and the next turn still waits for its end and
-// theirs.
-TEST_F(Popups, ATurnThatHoldsNoPopupsLetsThemShowAtOnce) {
-  auto &over = Notice("Over"), &after = Notice("After");
-  std::vector<std::string> turns;
-  Subscription under = popups->TakeTurn([&] { turns.push_back("under"); }, false);
-  Subscription next = popups->TakeTurn([&] { turns.push_back("next"); }, true);
-  Show({&over});
-  player.Wait("Over", 1s);
-  under.Dispose();
-  RunFor(1s);
-  EXPECT_THAT(turns, ElementsAre("under"));
-  player.Tap("PopupNotification");
-  RunFor(1s);
-  EXPECT_THAT(turns, ElementsAre("under", "next"));
-  Show({&after});
-  RunFor(1s);
-  EXPECT_FALSE(player.Sees("After"));
-}
-
 TEST_F(Popups, OneThatCannotShowOrHasDiedDoesNotHoldUpTheQueue) {
   Node& shortLived = root->AddChild("ShortLived");
   standIns.insert({"Showing", "a", "b"});

@@ -10,28 +10,12 @@ void CanvasInterstitialInfoScript::ShowInterstitialInfos(Action showInterstitial
   if (!showInterstitial) return LogError("Callback null in ShowInterstitialInfos, show nothing!");
   showPubCalled_ = false;
   callCackShowInterstitial_ = std::move(showInterstitial);
-  if (turn_) {
-    // Shown again, or asked again while it waits for its turn.
-    if (opened_) Open();
-    return;
-  }
-  if (!popups_) return Open();
-  // It lies over the popups' layer: one shown under it could be neither seen nor answered.
-  turn_ = popups_->TakeTurn([this] { Open(); }, true);
-}
-
-void CanvasInterstitialInfoScript::Open() {
-  opened_ = true;
   GetNode().SetActive(true);
   StopAllRoutines();
   StartRoutine(WaitThenShow());
 }
 
-void CanvasInterstitialInfoScript::CloseCompleHandler() {
-  GetNode().SetActive(false);
-  opened_ = false;
-  turn_.Dispose();
-}
+void CanvasInterstitialInfoScript::CloseCompleHandler() { GetNode().SetActive(false); }
 
 Task<> CanvasInterstitialInfoScript::WaitThenShow() {
   co_await EndOfFrame();
@@ -53,14 +37,8 @@ Task<> CanvasInterstitialInfoScript::CloseInCaseOfNoAd() {
 }
 
 void CanvasInterstitialInfoScript::AskCloseInterstitialInfo() {
-  if (!opened_) {
-    // Still waiting for the popups to be gone: it will not show.
-    callCackShowInterstitial_ = {};
-    turn_.Dispose();
-    return;
-  }
   if (showPubCalled_) StopAllRoutines();
-  if (!animatorReceiver->IsActiveAndEnabled()) return CloseCompleHandler();
+  if (!animatorReceiver->IsActiveAndEnabled()) return;
   // Closed before it has opened, it has no closing animation to wait for.
   animatorReceiver->OpenGet() ? animatorReceiver->OpenSetFalse() : CloseCompleHandler();
 }
@@ -69,8 +47,8 @@ CanvasInterstitialInfoScript& BuildInterstitialInfo(Node& parent) {
   using namespace ui;
   Node& root = parent.AddChild("InterstitialInfo");
   root.SetActive(false);
-  // Over the spinner that covers the lobby until the ad.
-  root.Add<Canvas>(kPopupOrder);
+  // Over the spinner that covers the lobby until the ad; a popup asked meanwhile shows over it.
+  root.Add<Canvas>(kNoticeOrder);
   const auto [receiver, events] = animbind::AddAnimator<animbind::CanvasInterstitialInfoController>(root);
   auto& script = root.Add<CanvasInterstitialInfoScript>();
   script.animatorReceiver = receiver;

@@ -59,7 +59,6 @@ void IncentiveLoginController::InitializeController() {
 
 void IncentiveLoginController::Attach(Panel which, CanvasIncentiveLoginScript& panel) {
   PanelScript(which) = panel;
-  panel.BecameDisabled().Subscribe(*this, [this, which] { turns_[which].Dispose(); });
   if (which == First) {
     panel.BecameEnabled().Subscribe(*this, [this] {
       Prefs().SetInt(LastNbGamesRecommendedLoginShown, config_->GetInt(lobby::kNbGamesKey));
@@ -111,20 +110,7 @@ void IncentiveLoginController::ShowRecommendedLoginAfterPurchase() {
   if (popupBuyShopConfirmed_ && popupManager_->IsPopupWaitingOrShowing(*popupBuyShopConfirmed_)) return;
   if (!CanOfferGoogle()) return;
   Fill(Purchase, "LOGIN_RECOMMEND_PARTNER_CONNECTION_GUEST_AFTER_PURCHASE");
-  ShowInTurn(Purchase);
-}
-
-void IncentiveLoginController::ShowInTurn(Panel which) {
-  // A popup asked while it shows comes over it.
-  turns_[which] = popupManager_->TakeTurn(
-      [this, which] {
-        switch (which) {
-          case First: return navigationScript_->ToLoginRecommendationPopup();
-          case Extra: return navigationScript_->ToLoginExtraRecommendationPopup();
-          default: return navigationScript_->ToLoginRecommendationAfterPurchasePopup();
-        }
-      },
-      false);
+  navigationScript_->ToLoginRecommendationAfterPurchasePopup();
 }
 
 void IncentiveLoginController::Fill(Panel which, std::string_view key) {

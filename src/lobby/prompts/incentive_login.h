@@ -52,8 +52,6 @@ class IncentiveLoginController final : public AbstractController, public Impleme
   bool ShouldShowRecommendedLogin() override;
   bool ShouldShowExtraRecommendedLogin() override;
   void ShowRecommendedLoginAfterPurchase();
-  /// Shows a panel once no popup shows and none waits; the popups asked meanwhile wait until it has gone.
-  void ShowInTurn(Panel which);
   /// A panel just built at its first showing: it is wired, and given the text that it was meant to show.
   void Attach(Panel which, CanvasIncentiveLoginScript& panel);
 
@@ -81,8 +79,6 @@ class IncentiveLoginController final : public AbstractController, public Impleme
   std::string texts_[PanelCount];
   Ref<CanvasIncentiveLoginScript> firstCanvasIncentiveLoginAfterGameScript_, extraCanvasIncentiveLoginAfterGameScript_,
       canvasIncentiveLoginAfterPurchaseScript_;
-  /// Each panel's turn among the popups, from its asking until it is hidden.
-  Subscription turns_[PanelCount];
 };
 
 /// Binds the panels' controller, which answers the lobby's wish to show one.

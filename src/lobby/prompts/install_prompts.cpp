@@ -26,12 +26,10 @@ void AddIncentiveLogin(LobbyParts& parts) {
   auto& navigation = *parts.navigation;
   InstallIncentiveLogin(*parts.host, navigation);
   auto& states = *parts.start.events;
-  Node& root = parts.host->Root();
-  const auto show = [&root](IncentiveLoginController::Panel which) {
-    return [&root, which] { root.Context().Resolve<IncentiveLoginController>().ShowInTurn(which); };
-  };
-  states.OnBaseLayerWaitForRecommendedConnectionCloseEnter.Connect(navigation, show(IncentiveLoginController::First));
-  states.OnBaseLayerWaitForExtraRecommendedConnectionEnter.Connect(navigation, show(IncentiveLoginController::Extra));
+  states.OnBaseLayerWaitForRecommendedConnectionCloseEnter.Connect(navigation,
+                                                                   &NavigationScript::ToLoginRecommendationPopup);
+  states.OnBaseLayerWaitForExtraRecommendedConnectionEnter.Connect(navigation,
+                                                                   &NavigationScript::ToLoginExtraRecommendationPopup);
 }
 
 /// Asked once the player is known.

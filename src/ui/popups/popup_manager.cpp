@@ -18,7 +18,7 @@ bool PopupManager::IsPopupWaitingOrShowing(const PopupConfig& config) const {
 }
 
 void PopupManager::ShowPopup(PopupConfig& config) {
-  if (Busy()) {
+  if (currentPopupShow_) {
     if (!config.IsUnique() || !IsPopupWaitingOrShowing(config)) waitingPopup_.emplace_back(config);
     return;
   }
@@ -171,36 +171,7 @@ void PopupManager::HandleHideOver() {
   ShowNext();
 }
 
-Subscription PopupManager::TakeTurn(Action start, bool holdPopups) {
-  const auto turn = std::make_shared<Turn>(Turn{std::move(start), holdPopups});
-  turns_.push_back(turn);
-  Subscription handle([manager = Ref<PopupManager>(*this), weak = std::weak_ptr<Turn>(turn)] {
-    const auto ended = weak.lock();
-    if (manager && ended) manager->EndTurn(*ended);
-  });
-  if (!Busy() && waitingPopup_.empty()) GiveTurn();
-  return handle;
-}
-
-void PopupManager::GiveTurn() {
-  if (heldTurn_ || turns_.empty()) return;
-  heldTurn_ = turns_.front();
-  turns_.pop_front();
-  if (const Action start = std::exchange(heldTurn_->start, {})) start();
-}
-
-void PopupManager::EndTurn(const Turn& turn) {
-  if (heldTurn_.get() != &turn) {
-    std::erase_if(turns_, [&](const auto& each) { return each.get() == &turn; });
-    return;
-  }
-  heldTurn_.reset();
-  // Popups that show over a turn go on; the next turn comes after them.
-  if (!currentPopupShow_) ShowNext();
-}
-
 void PopupManager::ShowNext() {
-  if (HoldsPopups()) return;
   // If a close listener has shown a popup of its own, the oldest request goes to the back of the list.
   while (!waitingPopup_.empty()) {
     const auto next = waitingPopup_.front();
@@ -213,8 +184,6 @@ void PopupManager::ShowNext() {
   if (currentPopupShow_) return;
   GetNode().SetActive(false);
   LogDebug("Close all, put everything back");
-  // What waited for the popups to be gone comes after them.
-  GiveTurn();
 }
 
 }  // namespace zedivi::ui

@@ -56,15 +56,6 @@ struct IPopupManager {
   /// asked shares its answer. The configuration's own listeners go on hearing it, and replacing them leaves the asking
   /// be.
   virtual Task<PopupAnswer> Ask(PopupConfig& config, CancellationToken token = {}) = 0;
-  /// For what shows by itself among the popups without being one: `start` runs once no popup shows and none waits,
-  /// and no other turn is held, possibly before this returns; the turn is held until the handle is dropped. Dropping
-  /// it before `start` has run withdraws the wait. Where `holdPopups`, as for the notice before an advertisement,
-  /// which lies in the popups' layer over them, the popups asked during the turn wait for its end; otherwise they
-  /// show over it.
-  virtual Subscription TakeTurn(Action start, bool holdPopups) {
-    start();
-    return {};
-  }
 };
 
 class PopupNotification;
@@ -89,7 +80,6 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
   std::vector<Ref<PopupConfig>> WaitingPopups() const override { return {waitingPopup_.begin(), waitingPopup_.end()}; }
   void BackFromCurrentPopup() override;
   Task<PopupAnswer> Ask(PopupConfig& config, CancellationToken token = {}) override;
-  Subscription TakeTurn(Action start, bool holdPopups) override;
   void CloseCurrentPopup();
 
   /// The view of popups of one or more types, which `build` makes the first time that one of them shows or that
@@ -147,18 +137,8 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
     bool closed = false;
   };
 
-  /// A turn asked by something that is not a popup.
-  struct Turn {
-    Action start;
-    bool holdsPopups = true;
-  };
-
   template <class T>
   IPopupBase* Built(LateView<T>& late);
-  void GiveTurn();
-  void EndTurn(const Turn& turn);
-  bool Busy() const { return currentPopupShow_ || HoldsPopups(); }
-  bool HoldsPopups() const { return heldTurn_ && heldTurn_->holdsPopups; }
 
   void OnUpdate() override;
   void OnDestroyed() override;
@@ -178,8 +158,6 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
 
   Ref<IPopupBase> currentPopupShow_;
   std::deque<Ref<PopupConfig>> waitingPopup_;
-  std::deque<std::shared_ptr<Turn>> turns_;
-  std::shared_ptr<Turn> heldTurn_;
   std::vector<std::unique_ptr<Asked>> asked_;
   Subscription settleClosed_;
   bool ending_ = false;

@@ -58,12 +58,15 @@ PopupNotification& BuildNotification(Node& parent) {
   Node& panel = Dialog(view.GetNode());
   view.topBackground = panel.Get<Shape>();
   view._iconTop = Picture(panel, "Picture", "", Centered({96, 96}));
+  // A notice without a picture, or without a lower text, leaves no room for them.
+  view._iconTop->GetNode().Add<LayoutElement>().SetCollapsesWhenEmpty(true);
   view._topText0 = Paragraph(panel, "Title", "", theme::kTitle);
   view._topText1 = Paragraph(panel, "Message", "");
   view._topText2 = Paragraph(panel, "Detail", "", theme::kCaption);
   Shape& lower = Decoration(panel, "Bottom", theme::kPlateShape, Centered({0, 0}));
   lower.GetNode().Add<ColumnLayout>(LineStyle{.padding = {16, 16, 12, 12}, .stretch = true});
   lower.GetNode().Add<SizeToContent>(ContentFit::Height);
+  lower.GetNode().Add<LayoutElement>().SetCollapsesWhenEmpty(true);
   view.bottomBackground = lower;
   view._bottomText = Paragraph(lower.GetNode(), "BottomText", "");
   return view;
@@ -74,6 +77,8 @@ PopupModal& BuildModal(Node& parent) {
   view.animator = receiver;
   Node& panel = Dialog(view.GetNode());
   view.ImageLogo = Picture(panel, "Picture", "", Centered({96, 96}));
+  // A question without a picture leaves no room for it.
+  view.ImageLogo->GetNode().Add<LayoutElement>(LayoutWish{}, LayoutWish{.preferred = 96}).SetCollapsesWhenEmpty(true);
   view.TextMain = Paragraph(panel, "Message", "", kQuestion);
   panel.AddChild("Gap", Centered({0, 0}));
   Node& buttons = ButtonRow(panel);
@@ -130,6 +135,7 @@ PopupModalV2& BuildPopupModalV2(Node& parent, std::string name) {
   panel.SetParent(*view.top);
   panel.SetPlacement(At({0.5f, 0.5f}, {0, -90}, {600, 200}, {0.5f, 0}));
   view.imageMain = Picture(panel, "Picture", "", Centered({96, 96}));
+  view.imageMain->GetNode().Add<LayoutElement>(LayoutWish{}, LayoutWish{.preferred = 96}).SetCollapsesWhenEmpty(true);
   view.textMain = Paragraph(panel, "Message", "", kQuestion);
 
   view.bottom = node.AddChild("Bottom");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/image.h"
 #include "engine/core/frame.h"
 #include "engine/core/global.h"
 #include "engine/scene/node.h"
@@ -29,6 +30,23 @@ bool IsIgnored(const Node& node) {
   return element && element->IsIgnored();
 }
 
+/// Marked to collapse, and showing nothing.
+bool IsCollapsed(const Node& node) {
+  const auto* element = Enabled<LayoutElement>(&node);
+  if (!element || !element->CollapsesWhenEmpty()) return false;
+  if (!node.Children().empty()) {
+    return std::ranges::none_of(node.Children(), [](const auto& child) { return child->IsActiveSelf(); });
+  }
+  bool image = false;
+  for (const auto& component : node.Components()) {
+    if (component->Role() != Component::CanvasRole::Graphic || !component->IsEnabled()) continue;
+    const auto* shown = dynamic_cast<const Image*>(component.get());
+    if (!shown || shown->GetSprite()) return false;
+    image = true;
+  }
+  return image;
+}
+
 bool IsPlacedByGroup(const Node& node) { return Enabled<LayoutGroup>(node.Parent()) && !IsIgnored(node); }
 
 /// The outermost node whose layout depends on this one's.
@@ -39,7 +57,16 @@ void Arrange(Node& node, int axis) {
   if (!group) return;
   group->Arrange(axis);
   for (const auto& child : node.Children()) {
-    if (child->IsActiveSelf() && !IsIgnored(*child)) Arrange(*child, axis);
+    if (!child->IsActiveSelf() || IsIgnored(*child)) continue;
+    if (IsCollapsed(*child)) {
+      // Left out by the group, it is drawn at no size where it stands.
+      Placement placement = child->GetPlacement();
+      placement.anchorMin[axis] = placement.anchorMax[axis] = static_cast<float>(axis);
+      placement.size[axis] = 0;
+      child->SetPlacement(placement);
+      continue;
+    }
+    Arrange(*child, axis);
   }
 }
 
@@ -107,6 +134,10 @@ void LayoutElement::SetIgnored(bool ignored) {
   MarkStale();
 }
 
+void LayoutElement::SetCollapsesWhenEmpty(bool collapses) {
+  if (std::exchange(collapsesWhenEmpty_, collapses) != collapses) MarkStale();
+}
+
 void SizeToContent::OnResized() {
   if (IsActiveAndEnabled()) MarkStale();
 }
@@ -122,7 +153,7 @@ void LayoutGroup::OnChildrenChanged() {
 std::vector<Node*> LayoutGroup::Members() const {
   std::vector<Node*> members;
   for (const auto& child : GetNode().Children()) {
-    if (child->IsActiveSelf() && !IsIgnored(*child)) members.push_back(child.get());
+    if (child->IsActiveSelf() && !IsIgnored(*child) && !IsCollapsed(*child)) members.push_back(child.get());
   }
   return members;
 }

@@ -45,9 +45,15 @@ class LayoutElement final : public LayoutComponent {
   bool IsIgnored() const { return ignored_; }
   void SetIgnored(bool ignored);
 
+  /// Marked so, a node that shows nothing takes no room in its group and is drawn at no size: one whose children are
+  /// all inactive (a plate around labels that are all hidden), or one without children whose images have no sprite.
+  bool CollapsesWhenEmpty() const { return collapsesWhenEmpty_; }
+  void SetCollapsesWhenEmpty(bool collapses);
+
  private:
   LayoutWish wishes_[2];
   bool ignored_ = false;
+  bool collapsesWhenEmpty_ = false;
 };
 
 enum class ContentFit { Width, Height, Both };

@@ -53,8 +53,15 @@ struct IGetUserRoomInfoService {
 struct IUserRoomInfoStream : virtual IObservable<UserRoomInfo> {
   virtual void SetAnswer(const UserRoomInfo& model) = 0;
 };
-class UserRoomInfoStream final : public SubjectStream<UserRoomInfo, IUserRoomInfoStream> {
-  void SetAnswer(const UserRoomInfo& model) override { OnNext(model); }
+class UserRoomInfoStream final : public Implements<IUserRoomInfoStream> {
+ public:
+  rx_detail::Source Untyped() const override {
+    return stream_detail::Traced(subject_.Untyped(), typeid(UserRoomInfoStream));
+  }
+  void SetAnswer(const UserRoomInfo& model) override { subject_.OnNext(model); }
+
+ private:
+  Subject<UserRoomInfo> subject_;
 };
 
 }  // namespace zedivi::ads

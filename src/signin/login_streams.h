@@ -16,10 +16,15 @@ struct ILoginOverSetter {
 };
 
 /// The sign-in has ended, online or offline.
-class LoginOverStream final
-    : public SubjectStream<Unit, ILoginOverStream, ILoginOverSetter, shop::ILobbyLoginOverStream> {
+class LoginOverStream final : public Implements<ILoginOverStream, ILoginOverSetter, shop::ILobbyLoginOverStream> {
  public:
-  void SetLoginOver() override { OnNext(); }
+  rx_detail::Source Untyped() const override {
+    return stream_detail::Traced(subject_.Untyped(), typeid(LoginOverStream));
+  }
+  void SetLoginOver() override { subject_.OnNext(); }
+
+ private:
+  Subject<Unit> subject_;
 };
 
 struct IWebServiceLoginSucceededStream : virtual IObservable<Unit> {};
@@ -30,9 +35,15 @@ struct IWebServicesLoginSucceededSetter {
 };
 
 class WebServiceLoginSucceededStream final
-    : public SubjectStream<Unit, IWebServiceLoginSucceededStream, IWebServicesLoginSucceededSetter> {
+    : public Implements<IWebServiceLoginSucceededStream, IWebServicesLoginSucceededSetter> {
  public:
-  void SetWebServicesLoginSucceeded() override { OnNext(); }
+  rx_detail::Source Untyped() const override {
+    return stream_detail::Traced(subject_.Untyped(), typeid(WebServiceLoginSucceededStream));
+  }
+  void SetWebServicesLoginSucceeded() override { subject_.OnNext(); }
+
+ private:
+  Subject<Unit> subject_;
 };
 
 struct IIsInstallStream : virtual IObservable<bool> {};
@@ -43,9 +54,15 @@ struct IIsInstallSetter {
 };
 
 /// Whether this is the first sign-in of the account, or of one of its partners on this device.
-class IsInstallStream final : public SubjectStream<bool, IIsInstallStream, IIsInstallSetter> {
+class IsInstallStream final : public Implements<IIsInstallStream, IIsInstallSetter> {
  public:
-  void Set(bool isInstall) override { OnNext(isInstall); }
+  rx_detail::Source Untyped() const override {
+    return stream_detail::Traced(subject_.Untyped(), typeid(IsInstallStream));
+  }
+  void Set(bool isInstall) override { subject_.OnNext(isInstall); }
+
+ private:
+  Subject<bool> subject_;
 };
 
 }  // namespace zedivi::signin

@@ -17,9 +17,15 @@ struct IInitLobbyAnswerSetter {
   virtual ~IInitLobbyAnswerSetter() = default;
   virtual void SetInitLobbyAnswer(const lobby::InitLobby& answer) = 0;
 };
-class InitLobbyAnswerStream final
-    : public SubjectStream<lobby::InitLobby, IInitLobbyAnswerStream, IInitLobbyAnswerSetter> {
-  void SetInitLobbyAnswer(const lobby::InitLobby& answer) override { OnNext(answer); }
+class InitLobbyAnswerStream final : public Implements<IInitLobbyAnswerStream, IInitLobbyAnswerSetter> {
+ public:
+  rx_detail::Source Untyped() const override {
+    return stream_detail::Traced(subject_.Untyped(), typeid(InitLobbyAnswerStream));
+  }
+  void SetInitLobbyAnswer(const lobby::InitLobby& answer) override { subject_.OnNext(answer); }
+
+ private:
+  Subject<lobby::InitLobby> subject_;
 };
 
 /// Each answer in its JSON form, for the features that read their own keys of it.

@@ -161,11 +161,13 @@ class GuestStep1BtnClickedController final : public AbstractController {
 
 class PartnerStep2BtnClickedController final : public AbstractController {
   void InitializeController() override {
-    clicks_->Subscribe(*this, [this] {
-      loginManager_->SetGoogleLogin();
-      warning_->Get()->HideSet();
-      screen_->Get()->HideSet();
-    });
+    clicks_->Subscribe(*this, [this] { Handler(); });
+  }
+
+  void Handler() {
+    loginManager_->SetGoogleLogin();
+    warning_->Get()->HideSet();
+    screen_->Get()->HideSet();
   }
 
   Inject<IPartnerStep2BtnClickedStream> clicks_;
@@ -176,10 +178,12 @@ class PartnerStep2BtnClickedController final : public AbstractController {
 
 class GuestStep2BtnClickedController final : public AbstractController {
   void InitializeController() override {
-    clicks_->Subscribe(*this, [this] {
-      loginManager_->SetAnonymousLogin();
-      screen_->Get()->HideSet();
-    });
+    clicks_->Subscribe(*this, [this] { Handler(); });
+  }
+
+  void Handler() {
+    loginManager_->SetAnonymousLogin();
+    screen_->Get()->HideSet();
   }
 
   Inject<IGuestStep2BtnClickedStream> clicks_;

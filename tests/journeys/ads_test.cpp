@@ -273,8 +273,8 @@ TEST_F(Ads, BackFromAGameTheNoticeOfAnAdAndTheOfferToLinkBothCome) {
   TakeErrors();
 }
 
-// The notice of an interstitial comes at once, over the special offer; a popup asked while it shows comes over it,
-// seen and answerable.
+// The notice of an interstitial comes at once, without waiting for the special offer that shows (it lies under that
+// popup); a popup asked while the notice shows comes over it, seen and answerable.
 TEST_F(Ads, ThePopupsShowOverTheNoticeBeforeAnInterstitial) {
   Launch({R"(lobby pi {"ascd":300,"dd":3600,"cd":600,"maxcabl":1000,"pids":[{"Id":1113,"Price":"4.99",)"
           R"("Currency":"EUR","OfferType":"Normal","ChipsAmount":12000}]})"});

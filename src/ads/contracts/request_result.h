@@ -4,6 +4,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "ads/contracts/debug_extensions.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/rx/observable.h"
@@ -12,15 +13,6 @@
 // belongs to the latest show request.
 
 namespace zedivi::ads {
-
-/// The tap at the end of each of the ads' streams, where one is watched while debugging; named after the stream's
-/// class. It hands on the stream as it is.
-struct ObservableDebugExtensions {
-  template <class Origin, class M>
-  static Observable<M> Debug(Observable<M> source) {
-    return source;
-  }
-};
 
 template <class T>
 std::string TextOf(const T& value) {

@@ -74,17 +74,17 @@ TEST_F(Correlation, ASubscriberThatHasSeenNoRequestDropsResults) {
 }
 
 TEST_F(Correlation, TheSecondFormFollowsOnlyTheNewestRequest) {
-  Subject<Request> requests;
+  interstitial::ShowInterstitialStream requests;
   Subject<Result> results;
   std::vector<std::string> paired;
-  const auto subscription = StreamHelper::GetRequestResultStreamB<Request, Result>(requests, results)
-                                .Subscribe([&](const std::pair<Request, Result>& p) {
+  const auto subscription = StreamHelper::GetRequestResultStreamB<Result>(requests, results)
+                                .Subscribe([&](const std::pair<interstitial::InterstitialRequest, Result>& p) {
                                   paired.push_back(std::to_string(p.first.Id) + p.second.name);
                                 });
-  requests.OnNext({0});
-  requests.OnNext({1});
+  requests.OnNext("p", "h0");
+  requests.OnNext("p", "h1");
   results.OnNext({"A"});
-  requests.OnNext({2});
+  requests.OnNext("p", "h2");
   results.OnNext({"B"});
   results.OnNext({"C"});
   EXPECT_THAT(paired, ElementsAre("1A", "2B"));

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <concepts>
 #include <string>
 #include <typeinfo>
 #include <utility>
 
+#include "ads/contracts/debug_extensions.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/rx/observable.h"
@@ -13,14 +15,10 @@
 
 namespace zedivi::ads {
 
-/// The tap at the end of each of the ads' streams, where one is watched while debugging; named after the stream's
-/// class. It hands on the stream as it is.
-struct ObservableDebugExtensions {
-  template <class Origin, class M>
-  static Observable<M> Debug(Observable<M> source) {
-    return source;
-  }
-};
+namespace interstitial {
+struct InterstitialRequest;
+struct IShowInterstitialStream;
+}  // namespace interstitial
 
 template <class T>
 std::string TextOf(const T& value) {
@@ -62,13 +60,14 @@ struct StreamHelper {
         .Map([](const State& state) { return std::pair(state.request, state.result); });
   }
 
-  /// For each request, the first result that follows it; a newer request drops the wait of the older one.
-  template <class Request, class Result>
-  static Observable<std::pair<Request, Result>> GetRequestResultStreamB(const IObservable<Request>& showStream,
-                                                                        const IObservable<Result>& stream) {
-    const Observable<Result> results(stream);
-    return showStream.SwitchMap([results](const Request& request) {
-      return results.First().Map([request](const Result& result) { return std::pair(request, result); });
+  /// For each interstitial request, the first result that follows it; a newer request drops the wait of the older
+  /// one.
+  template <class M, std::derived_from<interstitial::IShowInterstitialStream> ShowStream>
+  static Observable<std::pair<interstitial::InterstitialRequest, M>> GetRequestResultStreamB(
+      const ShowStream& showInterstitialStream, const IObservable<M>& stream) {
+    const Observable<M> results(stream);
+    return showInterstitialStream.SwitchMap([results](const auto& request) {
+      return results.First().Map([request](const M& result) { return std::pair(request, result); });
     });
   }
 };

@@ -79,9 +79,11 @@ void RewardedCompletedStream::MyInitialize() {
 
 void RewardedErrorStream::MyInitialize() {
   stream_ = ObservableDebugExtensions::Debug<RewardedErrorStream>(
-      StreamHelper::GetRequestResultStreamB<RewardedRequest, AdRewardedError>(*showStream_, *errors_)
-          .Map([](const std::pair<RewardedRequest, AdRewardedError>& pair) {
-            return RewardedError{RewardedInfo::Build(pair.first, pair.second.AdInfo), pair.second.Error};
+      showStream_
+          ->SwitchMap([errors = Observable<AdRewardedError>(*errors_)](const RewardedRequest& request) {
+            return errors.First().Map([request](const AdRewardedError& error) {
+              return RewardedError{RewardedInfo::Build(request, error.AdInfo), error.Error};
+            });
           })
           .Share());
 }

@@ -118,9 +118,10 @@ class RewardedPerRequestStream final : public Implements<Contract> {
  public:
   void MyInitialize() {
     stream_ = ObservableDebugExtensions::Debug<RewardedPerRequestStream>(
-        StreamHelper::GetRequestResultStreamB<RewardedRequest, AdRewardedInfo>(*showStream_, *source_)
-            .Map([](const std::pair<RewardedRequest, AdRewardedInfo>& pair) {
-              return RewardedInfo::Build(pair.first, pair.second);
+        showStream_
+            ->SwitchMap([results = Observable<AdRewardedInfo>(*source_)](const RewardedRequest& request) {
+              return results.First().Map(
+                  [request](const AdRewardedInfo& info) { return RewardedInfo::Build(request, info); });
             })
             .Share());
   }

@@ -1,24 +1,18 @@
 #pragma once
 
-#include <typeinfo>
+#include <utility>
 
-#include "engine/core/ref.h"
-#include "engine/rx/debug.h"
+#include "ads/contracts/debug_extensions.h"
 #include "engine/rx/observable.h"
 
 namespace zedivi::ads::mediation {
 
-/// The tap at the end of each of the adapter's streams, where one is watched while debugging. In a debug build it
-/// hands the stream to the stream library's debug operator, labelled with the full name of the stream's class; either
-/// way the stream goes on as it is.
+/// The tap at the end of each of the adapter's streams, where one is watched while debugging; the same tap as the
+/// game-facing streams', labelled with the full name of the adapter's stream class.
 struct ObservableDebugExtensions {
   template <class Origin, class M>
   static Observable<M> Debug(Observable<M> source) {
-#ifndef NDEBUG
-    return rx::Debug(source, TypeName(typeid(Origin)));
-#else
-    return source;
-#endif
+    return ads::ObservableDebugExtensions::Debug<Origin>(std::move(source));
   }
 };
 

@@ -367,7 +367,7 @@ void FriendInvitationsPanelScript::ParseClassicFriendInvitation(
       // request stays to be answered again, and the batch can end.
       std::erase(allDismissedFriendInvitations_, invitation);
       if (!answer.record) {
-        LogError("Impossible to parse ParseClassicFriendInvitation answer:\n{0}", text.empty() ? answer.why : text);
+        LogError("Impossible to parse ParseClassicFriendInvitation answer:\n{0}", text);
         canvasMessagesCenter->ShowSpinnerhandler(false);
       } else {
         onFriendInvitationsReplyWSTechnicalError.Invoke();

@@ -336,7 +336,7 @@ FriendInvitationPtr FriendInvitationsPanelScript::FoundFriendInvitationFacebookI
 void FriendInvitationsPanelScript::ParseClassicFriendInvitation(
     const web::Answer<users::ReplyFriendInvitationAnswer>& answer, const std::string& uid, bool accept) {
   const FriendInvitationPtr invitation = FoundFriendInvitationUserId(uid);
-  const std::string text = answer.error == web::AnswerError::Failed ? "" : answer.text;
+  const std::string& text = answer.text;
   if (!invitation) {
     LogError("Did not found corresponding game invitation : \n{0}", text);
     return;

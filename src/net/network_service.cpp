@@ -68,7 +68,7 @@ FromServerPtr NetworkService::GetReceivedMessage() {
 }
 
 void NetworkService::CutFrames(ByteSpan chunk) {
-  if (!recordFileName_.empty()) recordedChunks_.emplace_back(chunk.begin(), chunk.end());
+  if (!recordFileName_.empty()) recordTempSream_.emplace_back(chunk.begin(), chunk.end());
   cutter_.Append(chunk);
   while (const auto frame = cutter_.Next()) {
     ByteReader payload(frame->payload);
@@ -87,7 +87,7 @@ void NetworkService::CutFrames(ByteSpan chunk) {
 void NetworkService::StartRecord(const std::filesystem::path& fileBase) {
   const std::tm now = fmt::gmtime(std::chrono::system_clock::to_time_t(UtcNow() + LocalUtcOffset()));
   recordFileName_ = fmt::format("{}_{:%Y-%m-%d-%H%M%S}_{}.txt", fileBase.string(), now, RandomInt(0, 999'999'999));
-  recordedChunks_.clear();
+  recordTempSream_.clear();
   LogDebug("#Network# NETWORK SOCKET RECORDER : Started");
 }
 
@@ -95,7 +95,7 @@ void NetworkService::StopRecord() {
   const std::string name = std::exchange(recordFileName_, {});
   if (name.empty()) return;
   try {
-    WriteFile(name, WriteRecording(std::exchange(recordedChunks_, {})));
+    WriteFile(name, WriteRecording(std::exchange(recordTempSream_, {})));
     LogDebug("#Network# NETWORK SOCKET RECORDER : Write Successful on {}", name);
   } catch (const FileError& failure) {
     LogError("#Network# NETWORK SOCKET RECORDER : There was a problem creating the file : {}", failure.what());

@@ -60,7 +60,7 @@ class NetworkService {
   protocol::FrameCutter cutter_;
   /// Empty while not recording.
   std::string recordFileName_;
-  std::vector<protocol::Bytes> recordedChunks_;
+  std::vector<protocol::Bytes> recordTempSream_;
 };
 
 }  // namespace zedivi::net

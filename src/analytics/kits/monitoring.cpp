@@ -18,7 +18,7 @@ class FirebaseCrashlyticsController final : public AbstractController,
                                             public Implements<IObservable<FirebaseCrashlyticsInitializedInfo>> {
   using Outcomes = ReplaySubject<FirebaseCrashlyticsInitializedInfo>;
 
-  rx_detail::Source Untyped() const override { return initialized_.Untyped(); }
+  rx_detail::Source Untyped() const override { return firebaseCrashlyticsInitializedSubject_.Untyped(); }
 
   void InitializeController() override {
     wantToInitializeCrashlyticsStream_->Subscribe(*this, [this] { Check().Forget(*this); });
@@ -28,11 +28,11 @@ class FirebaseCrashlyticsController final : public AbstractController,
     auto& kit = sdk::Kit<sdk::IPushSuite>();
     const bool available = co_await kit.CheckDependencies(false) == sdk::DependencyStatus::Available;
     available ? kit.StartCrashReporting(kDebugBuild) : LogError("Firebase not initialize correctly");
-    initialized_.OnNext({available});
+    firebaseCrashlyticsInitializedSubject_.OnNext({available});
   }
 
   Inject<IObservable<WantToInitializeFirebaseCrashlytics>> wantToInitializeCrashlyticsStream_;
-  Outcomes initialized_{Outcomes::kAll};
+  Outcomes firebaseCrashlyticsInitializedSubject_{Outcomes::kAll};
 };
 
 class ILRDTagController final : public AbstractController {

@@ -26,7 +26,7 @@ std::string FirebaseHandlerScript::DeviceToken() { return Global<PushState>().to
 void FirebaseHandlerScript::RequestCheckFirebaseMessage() {
   if (!config->GetBoolean(kOnlineModeKey)) return LogInfo("#Firebase# RequestCheckFirebaseMessage. Offline, skipping.");
   LogDebug("#Firebase# RequestCheckFirebaseMessage");
-  if (!IsFirebaseInit() && !initialization_.IsPending()) initialization_ = StartKit();
+  if (!IsFirebaseInit() && !initializationToken_.IsPending()) initializationToken_ = StartKit();
   RaiseLaunchNotification();
 }
 
@@ -54,7 +54,7 @@ void FirebaseHandlerScript::HandleToken(const std::string& token) {
 // A failure is not retried: the token is registered again in the next run.
 void FirebaseHandlerScript::RegisterToken() {
   Global<PushState>().tokenSend = true;
-  registration_ = Register(DeviceToken());
+  registrationToken_ = Register(DeviceToken());
 }
 
 Task<> FirebaseHandlerScript::Register(std::string token) {
@@ -74,8 +74,8 @@ void FirebaseHandlerScript::RaiseLaunchNotification() {
 }
 
 void FirebaseHandlerScript::OnDestroyed() {
-  initialization_ = {};
-  registration_ = {};
+  initializationToken_ = {};
+  registrationToken_ = {};
   Global<PushState>().isInit = false;
 }
 

@@ -38,8 +38,8 @@ class FirebaseHandlerScript final : public Component {
   void OnDestroyed() override;
 
   Inject<IRegisterPushDeviceService> webservice_;
-  TaskBase initialization_;
-  TaskBase registration_;
+  TaskBase initializationToken_;
+  TaskBase registrationToken_;
 };
 
 }  // namespace zedivi::analytics

@@ -10,19 +10,21 @@ namespace {
 class OpenWebSocketController final : public AbstractController {
   void InitializeController() override {
     Observable<WebSocketPtr> ready = *webSocketStream_;
-    for (const auto& registered : {close_->Registered(), open_->Registered(), error_->Registered(),
-                                   binary_->Registered(), text_->Registered()}) {
+    for (const auto& registered :
+         {socketCloseRegisteredStream_->Registered(), socketOpenRegisteredStream_->Registered(),
+          socketErrorRegisteredStream_->Registered(), binaryMessageRegisteredStream_->Registered(),
+          stringMessageRegisteredStream_->Registered()}) {
       ready = ready.Zip(registered, [](const WebSocketPtr& socket, Unit) { return socket; });
     }
     ready.Subscribe(*this, [](const WebSocketPtr& socket) { socket->Open(); });
   }
 
   Inject<IWebSocketStream> webSocketStream_;
-  Inject<ISocketCloseRegisteredStream> close_;
-  Inject<ISocketOpenRegisteredStream> open_;
-  Inject<ISocketErrorRegisteredStream> error_;
-  Inject<IBinaryMessageRegisteredStream> binary_;
-  Inject<IStringMessageRegisteredStream> text_;
+  Inject<ISocketCloseRegisteredStream> socketCloseRegisteredStream_;
+  Inject<ISocketOpenRegisteredStream> socketOpenRegisteredStream_;
+  Inject<ISocketErrorRegisteredStream> socketErrorRegisteredStream_;
+  Inject<IBinaryMessageRegisteredStream> binaryMessageRegisteredStream_;
+  Inject<IStringMessageRegisteredStream> stringMessageRegisteredStream_;
 };
 
 /// Writes the user's frames to the newest socket from its opening to its closing. Of those made before the opening,

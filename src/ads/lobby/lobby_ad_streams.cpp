@@ -47,7 +47,7 @@ Observable<bool> AdPubIsShowingStream::Describe() {
 }
 
 Observable<Unit> AdInterstitialCompleteStream::Describe() {
-  return ready_->First().SwitchMap([this](bool ready) {
+  return isInterstitialReadyStream_->First().SwitchMap([this](bool ready) {
     if (!ready) return rx::Return(Unit());
     return hidden_->AsUnit().Merge(loadErrors_->AsUnit()).First();
   });

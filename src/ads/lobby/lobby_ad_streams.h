@@ -75,7 +75,7 @@ struct IAdInterstitialCompleteStream : virtual IObservable<Unit> {};
 class AdInterstitialCompleteStream final : public AbstractBasicStream<Unit, IAdInterstitialCompleteStream> {
   Observable<Unit> Describe() override;
 
-  Inject<wrapper::IAdIsInterstitialReadyStream> ready_;
+  Inject<wrapper::IAdIsInterstitialReadyStream> isInterstitialReadyStream_;
   Inject<interstitial::IAdInterstitialHiddenStream> hidden_;
   Inject<interstitial::IAdInterstitialErrorStream> loadErrors_;
 };

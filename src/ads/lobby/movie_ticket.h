@@ -107,13 +107,13 @@ class WantToShowRewardedMovieTicketStream final : public AbstractHotStream<Unit,
 template <class Interface, wrapper::AdRewardedResultType Kind>
 class MovieTicketResultStream final : public AbstractHotStream<Unit, Interface> {
   Observable<Unit> Describe() override {
-    return results_
+    return rewardedResultStream_
         ->Filter([](const wrapper::AdRewardedResult<RewardedAdSourceType>& result) {
           return result.ResultType == Kind && result.SourceInfo == RewardedAdSourceType::MovieTicket;
         })
         .AsUnit();
   }
-  Inject<wrapper::IAdRewardedResultStream<RewardedAdSourceType>> results_;
+  Inject<wrapper::IAdRewardedResultStream<RewardedAdSourceType>> rewardedResultStream_;
 };
 using MovieTicketAdRewardedStream =
     MovieTicketResultStream<IMovieTicketAdRewardedStream, wrapper::AdRewardedResultType::Completed>;

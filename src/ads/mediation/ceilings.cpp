@@ -153,7 +153,7 @@ CeilingDataOptimizationDelegate::~CeilingDataOptimizationDelegate() { Detach(); 
 
 void CeilingDataOptimizationDelegate::InitializeAds() {
   Attach();
-  const std::lock_guard lock(shared_->saveLock);
+  const std::lock_guard lock(shared_->lastTimeSavedLock);
   shared_->lastTimeSaved.reset();
 }
 
@@ -166,8 +166,8 @@ void CeilingDataOptimizationDelegate::Detach() {
 }
 
 bool CeilingDataOptimizationDelegate::Loaded() const {
-  const std::lock_guard lock(shared_->tableLock);
-  return shared_->table.has_value();
+  const std::lock_guard lock(shared_->ceilingDataCacheLock);
+  return shared_->ceilingDataCache.has_value();
 }
 
 void CeilingDataOptimizationDelegate::OnRevenuePaid(sdk::NetworkFormat format, const sdk::NetworkAd& ad) {
@@ -200,19 +200,19 @@ void CeilingDataOptimizationDelegate::LoadTable() {
       try {
         auto table = shared->serialization.DeserializeFromFile();
         {
-          const std::lock_guard lock(shared->saveLock);
+          const std::lock_guard lock(shared->lastTimeSavedLock);
           shared->lastTimeSaved = now;
         }
-        const std::lock_guard lock(shared->tableLock);
-        shared->table = std::move(table);
-        for (const auto& [adUnit, data] : *shared->table) {
+        const std::lock_guard lock(shared->ceilingDataCacheLock);
+        shared->ceilingDataCache = std::move(table);
+        for (const auto& [adUnit, data] : *shared->ceilingDataCache) {
           if (auto ceiling = CeilingOf(data, shared->ceilingDataSettings)) {
             sends.emplace_back(data.AdType, adUnit, *ceiling);
           }
         }
       } catch (...) {
-        const std::lock_guard lock(shared->tableLock);
-        if (!shared->table) shared->table.emplace();
+        const std::lock_guard lock(shared->ceilingDataCacheLock);
+        if (!shared->ceilingDataCache) shared->ceilingDataCache.emplace();
         LogException(std::current_exception());
       }
       return sends;
@@ -233,9 +233,9 @@ void CeilingDataOptimizationDelegate::OnPaidEvent(AdTypeEnum type, const std::st
     co_return co_await OnWorker([shared, now, type, adUnit, revenue] {
       Sends sends;
       {
-        const std::lock_guard lock(shared->tableLock);
-        if (!shared->table) return sends;
-        auto [entry, added] = shared->table->try_emplace(adUnit, CeilingData{type, {}, 0});
+        const std::lock_guard lock(shared->ceilingDataCacheLock);
+        if (!shared->ceilingDataCache) return sends;
+        auto [entry, added] = shared->ceilingDataCache->try_emplace(adUnit, CeilingData{type, {}, 0});
         auto& data = entry->second;
         const auto kept = static_cast<size_t>(std::max(shared->ceilingDataSettings.AccHistoryCount, 0));
         while (!data.BidHistory.empty() && data.BidHistory.size() >= kept) {
@@ -246,13 +246,13 @@ void CeilingDataOptimizationDelegate::OnPaidEvent(AdTypeEnum type, const std::st
         if (auto ceiling = CeilingOf(data, shared->ceilingDataSettings))
           sends.emplace_back(data.AdType, adUnit, *ceiling);
       }
-      const std::lock_guard saveLock(shared->saveLock);
+      const std::lock_guard saveLock(shared->lastTimeSavedLock);
       if (shared->lastTimeSaved && now - *shared->lastTimeSaved > kSaveEveryDelay) {
         shared->lastTimeSaved = now;
         CeilingTable copy;
         {
-          const std::lock_guard lock(shared->tableLock);
-          copy = *shared->table;
+          const std::lock_guard lock(shared->ceilingDataCacheLock);
+          copy = *shared->ceilingDataCache;
         }
         shared->serialization.SerializeToFile(copy);
       }

@@ -123,10 +123,10 @@ class CeilingDataOptimizationDelegate final : public Lifetime, public sdk::IAdNe
     explicit Shared(std::filesystem::path dataFolder) : serialization(std::move(dataFolder)) {}
 
     const CeilingDataSettings ceilingDataSettings = DefaultCeilingDataSettings;
-    std::mutex saveLock;
+    std::mutex lastTimeSavedLock;
     std::optional<Seconds> lastTimeSaved;
-    std::mutex tableLock;
-    std::optional<CeilingTable> table;
+    std::mutex ceilingDataCacheLock;
+    std::optional<CeilingTable> ceilingDataCache;
     CeilingDataSerialization serialization;
   };
   using Sends = std::vector<std::tuple<AdType, std::string, std::string>>;

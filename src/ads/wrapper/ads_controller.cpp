@@ -7,7 +7,7 @@ void IsInterstitialReadyController::InitializeController() {
 }
 
 void IsInterstitialReadyController::Start() {
-  cached_->Subscribe(*this, [this](const interstitial::AdInterstitialInfo&) { Cached(true); });
+  adInterstitialCachedStream_->Subscribe(*this, [this](const interstitial::AdInterstitialInfo&) { Cached(true); });
   internet_->InternetAvailable().Subscribe(*this, [this](bool) { Update(); });
   wishes_->Subscribe(*this, [this](Unit) { Cached(false); });
   rx::Timer(Seconds(0), kReadinessPoll).Subscribe(*this, [this](int64_t) {

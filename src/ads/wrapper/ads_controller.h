@@ -34,16 +34,16 @@ class TaveloPackageAdsController final : public AbstractController, public Imple
 
  private:
   void InitializeController() override {
-    bannerFetchingIsAllowed_->Subscribe(*this, [this](const BannerFetchingIsAllowed& allowed) {
+    bannerFetchingIsAllowedProperty_->Subscribe(*this, [this](const BannerFetchingIsAllowed& allowed) {
       bannerService_->DefineSize(banner::Size::Banner320X50);
       bannerService_->Enable(allowed.Value);
     });
-    interstitialFetchingIsAllowed_->Subscribe(
+    interstitialFetchingIsAllowedProperty_->Subscribe(
         *this, [this](const InterstitialFetchingIsAllowed& allowed) { interstitialService_->Enable(allowed.Value); });
-    rewardedFetchingIsAllowed_->Subscribe(
+    rewardedFetchingIsAllowedProperty_->Subscribe(
         *this, [this](const RewardedFetchingIsAllowed& allowed) { rewardedService_->Enable(allowed.Value); });
-    wantToInitialize_->Subscribe(*this, [this](WantToInitializeAdInfo) { StartAds(); });
-    adInitialized_->Subscribe(*this, [this](Unit) {
+    wantToInitializeAdInfoStream_->Subscribe(*this, [this](WantToInitializeAdInfo) { StartAds(); });
+    adInitializedStream_->Subscribe(*this, [this](Unit) {
       ApplicationObserver::EndMoment(kInitAdsMoment);
       rewardedService_->Enable(true);
       adInitializedInfoSubject_.OnNext({});
@@ -78,18 +78,18 @@ class TaveloPackageAdsController final : public AbstractController, public Imple
     initializationService_->InitializeAds(false);
   }
 
-  Inject<IWantToInitializeAdsStream> wantToInitialize_;
+  Inject<IWantToInitializeAdsStream> wantToInitializeAdInfoStream_;
   Inject<IWantToShowInterstitialStream> wantToShowInterstitial_;
   Inject<IWantToShowRewardedStream<T>> wantToShowRewarded_;
   Inject<IBannerVisibilityStream> bannerVisibility_;
   Inject<initialization::IAdInitializationService> initializationService_;
-  Inject<initialization::IAdInitializedStream> adInitialized_;
+  Inject<initialization::IAdInitializedStream> adInitializedStream_;
   Inject<interstitial::IInterstitialService> interstitialService_;
   InjectOptional<banner::IBannerService> bannerService_;
   Inject<rewarded::IRewardedService> rewardedService_;
-  Inject<Property<BannerFetchingIsAllowed>> bannerFetchingIsAllowed_;
-  Inject<Property<InterstitialFetchingIsAllowed>> interstitialFetchingIsAllowed_;
-  Inject<Property<RewardedFetchingIsAllowed>> rewardedFetchingIsAllowed_;
+  Inject<Property<BannerFetchingIsAllowed>> bannerFetchingIsAllowedProperty_;
+  Inject<Property<InterstitialFetchingIsAllowed>> interstitialFetchingIsAllowedProperty_;
+  Inject<Property<RewardedFetchingIsAllowed>> rewardedFetchingIsAllowedProperty_;
   Inject<mediation::AppLovinConfig> config_;
   Subject<AdInitializedInfo> adInitializedInfoSubject_;
 };
@@ -150,7 +150,7 @@ class IsInterstitialReadyController final
   void Update();
 
   Inject<mediation::AppLovinConfig> config_;
-  Inject<interstitial::IAdInterstitialCachedStream> cached_;
+  Inject<interstitial::IAdInterstitialCachedStream> adInterstitialCachedStream_;
   Inject<IWantToShowInterstitialStream> wishes_;
   Inject<web::IInternetAvailableController> internet_;
   Inject<IObservable<AdInitializedInfo>> adInitialized_;

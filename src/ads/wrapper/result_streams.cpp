@@ -30,8 +30,8 @@ Observable<AdInterstitialResultType> AdInterstitialResultStream::Describe() {
   return wishes_
       ->SwitchMap([this](Unit) {
         return rx::Merge<Result>({
-                                     loadErrors_->MapTo(Result::Error),
-                                     hidden_->MapTo(Result::Completed),
+                                     adInterstitialErrorStream_->MapTo(Result::Error),
+                                     adInterstitialHiddenStream_->MapTo(Result::Completed),
                                      TimeoutAfterGotFocus().MapTo(Result::Error),
                                      TimeoutBeforeLostFocus().MapTo(Result::Error),
                                  })

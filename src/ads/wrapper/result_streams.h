@@ -37,7 +37,7 @@ class AdRewardedResultStream final : public AbstractBasicStream<AdRewardedResult
           };
           return rx::Merge<Result>(
                      {
-                         completed_->Map([tag](const AdRewardedInfo& info) {
+                         adRewardedCompletedStream_->Map([tag](const AdRewardedInfo& info) {
                            return Result{tag, info, std::nullopt, AdRewardedResultType::Completed};
                          }),
                          TimeoutAfterGotFocus().Map([timeout] { return timeout(kTimeoutAfterGotFocus); }),
@@ -54,7 +54,7 @@ class AdRewardedResultStream final : public AbstractBasicStream<AdRewardedResult
         .Share();
   }
 
-  Inject<rewarded::IAdRewardedCompletedStream> completed_;
+  Inject<rewarded::IAdRewardedCompletedStream> adRewardedCompletedStream_;
   Inject<rewarded::IAdRewardedErrorStream> displayErrors_;
   Inject<rewarded::IAdRewardedHiddenStream> hidden_;
   Inject<rewarded::IAdRewardedFetchErrorStream> loadErrors_;
@@ -65,8 +65,8 @@ class AdInterstitialResultStream final
     : public AbstractHotStream<AdInterstitialResultType, IAdInterstitialResultStream> {
   Observable<AdInterstitialResultType> Describe() override;
 
-  Inject<interstitial::IAdInterstitialHiddenStream> hidden_;
-  Inject<interstitial::IAdInterstitialErrorStream> loadErrors_;
+  Inject<interstitial::IAdInterstitialHiddenStream> adInterstitialHiddenStream_;
+  Inject<interstitial::IAdInterstitialErrorStream> adInterstitialErrorStream_;
   Inject<IWantToShowInterstitialStream> wishes_;
 };
 

@@ -50,7 +50,7 @@ Observable<int64_t> ClubsInformationsWebrequestStream::Describe() {
 }
 
 Observable<ClubsInformationsList> ClubsInformationsCacheStream::Describe() {
-  return infos_->Map([this](const ClubsInformationsPtr& info) {
+  return clubsInformationsStream_->Map([this](const ClubsInformationsPtr& info) {
     if (const ClubsInformationsPtr entry = Find(cache_, info->ClubId)) {
       if (entry != info) entry->Update(*info);
     } else {
@@ -61,7 +61,7 @@ Observable<ClubsInformationsList> ClubsInformationsCacheStream::Describe() {
 }
 
 Observable<ClubsInformationsPtr> ClubsInformationsFromRequestStream::Describe() {
-  return requests_
+  return clubsInformationRequestStream_
       ->CombineLatest(*cache_, [](int64_t clubId, const ClubsInformationsList& list) { return Find(list, clubId); })
       .Filter([](const ClubsInformationsPtr& entry) { return entry != nullptr; });
 }
@@ -220,7 +220,7 @@ void members::ClubsInformationsList::OnStart() {
 
 Observable<std::string> ClubsInformationRequestUserInfo::Describe() {
   std::vector<Observable<std::string>> requests;
-  for (ClubsInformationsMembersItemExposer* slot : slots_.Get())
+  for (ClubsInformationsMembersItemExposer* slot : allClubsMembersItemsExposer_.Get())
     requests.push_back(slot->RequestUserInformation.Observe());
   return rx::Merge(requests).Share();
 }
@@ -383,9 +383,10 @@ Observable<int64_t> WantToSubcribeToClubStream::Describe() {
 
 void ClubsSubscribeController::InitializeController() {
   wishes_->Subscribe(*this, [this](int64_t clubId) {
-    service_->SendJoinClubRequest(clubId, {*this, [this](const std::optional<SendJoinRequestAnswer>& answer) {
-                                             answers_->SetJoinRequestAnswer(answer);
-                                           }});
+    sendJoinClubRequestService_->SendJoinClubRequest(
+        clubId, {*this, [this](const std::optional<SendJoinRequestAnswer>& answer) {
+                   clubJoinRequestAnswserSetter_->SetJoinRequestAnswer(answer);
+                 }});
   });
 }
 

@@ -84,13 +84,13 @@ class ClubsInformationsCacheStream final
     : public AbstractHotStream<ClubsInformationsList, IClubsInformationsCacheStream> {
   Observable<ClubsInformationsList> Describe() override;
   ClubsInformationsList cache_ = std::make_shared<std::vector<ClubsInformationsPtr>>();
-  Inject<IClubsInformationsStream> infos_;
+  Inject<IClubsInformationsStream> clubsInformationsStream_;
 };
 
 class ClubsInformationsFromRequestStream final
     : public AbstractHotStream<ClubsInformationsPtr, IClubsInformationsFromRequestStream> {
   Observable<ClubsInformationsPtr> Describe() override;
-  Inject<IClubsInformationsRequestStream> requests_;
+  Inject<IClubsInformationsRequestStream> clubsInformationRequestStream_;
   Inject<IClubsInformationsCacheStream> cache_;
 };
 
@@ -236,7 +236,7 @@ class ClubsInformationsList final : public lists::ADismissScript<ClubsInformatio
 class ClubsInformationRequestUserInfo final
     : public AbstractBasicStream<std::string, IClubsInformationRequestUserInfo> {
   Observable<std::string> Describe() override;
-  InjectAll<ClubsInformationsMembersItemExposer> slots_{kInfoMemberItem};
+  InjectAll<ClubsInformationsMembersItemExposer> allClubsMembersItemsExposer_{kInfoMemberItem};
 };
 
 /// Fetches the clubs to fetch.
@@ -362,8 +362,8 @@ class ClubJoinRequestAnswerStream final
 class ClubsSubscribeController final : public AbstractController {
   void InitializeController() override;
   Inject<IWantToSubcribeToClubStream> wishes_;
-  Inject<IClubJoinRequestAnswserSetter> answers_;
-  Inject<ISendJoinClubRequestService> service_;
+  Inject<IClubJoinRequestAnswserSetter> clubJoinRequestAnswserSetter_;
+  Inject<ISendJoinClubRequestService> sendJoinClubRequestService_;
 };
 
 }  // namespace zedivi::clubs::discovery

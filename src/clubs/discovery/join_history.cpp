@@ -17,7 +17,7 @@ Observable<GetUserClubJoinHistoryRequest> GetUserClubJoinHistoryRequestStream::D
 void GetUserClubJoinHistoryController::InitializeController() {
   requests_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequest& request) {
     const int userId = request.UserId;
-    service_->GetUserClubJoinHistoryRequest(
+    getUserClubJoinHistoryService_->GetUserClubJoinHistoryRequest(
         userId, {*this, [this, userId](const web::Answer<GetUserClubJoinHistoryRequestAnswer>& fetched) {
                    HandleAnswer(userId, fetched);
                  }});
@@ -36,11 +36,11 @@ void GetUserClubJoinHistoryController::HandleAnswer(int userId,
       GetUserClubJoinHistoryRequestAnswer{.Status = GetUserClubJoinHistoryStatusEnum::UnknownError});
   // Each answer keeps whom it is about, whatever was asked since.
   answer.UserId = userId;
-  answerSetter_->SetGetUserClubJoinHistoryRequestAnswer(answer);
+  getUserClubJoinHistoryRequestAnswerSetter_->SetGetUserClubJoinHistoryRequestAnswer(answer);
 }
 
 void CanvasUserClubJoinHistoryController::InitializeController() {
-  rx::Merge(wantGoToUserClubJoinHistory_->MapTo(true), dispatcher_->OnBaseLayerClosingExit.Observe().MapTo(false))
+  rx::Merge(wantGoToUserClubJoinHistoryStream_->MapTo(true), dispatcher_->OnBaseLayerClosingExit.Observe().MapTo(false))
       .DistinctUntilChanged()
       .Subscribe(*this, [this](bool shown) { rectTransformRoot_->SetActive(shown); });
   rx::Merge(fullscreenPopupScript_->BecameEnabled().MapTo(true),

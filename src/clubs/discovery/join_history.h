@@ -77,8 +77,8 @@ class GetUserClubJoinHistoryController final : public AbstractController {
   void HandleAnswer(int userId, const web::Answer<GetUserClubJoinHistoryRequestAnswer>& fetched);
 
   Inject<IGetUserClubJoinHistoryRequestStream> requests_;
-  Inject<IGetUserClubJoinHistoryService> service_;
-  Inject<IGetUserClubJoinHistoryRequestAnswerSetter> answerSetter_;
+  Inject<IGetUserClubJoinHistoryService> getUserClubJoinHistoryService_;
+  Inject<IGetUserClubJoinHistoryRequestAnswerSetter> getUserClubJoinHistoryRequestAnswerSetter_;
   Inject<IGetUserClubJoinHistoryRequestAnswerStream> answers_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupConfig> popupUserClubJoinHistoryError_{kHistoryErrorPopup};
@@ -89,7 +89,7 @@ class CanvasUserClubJoinHistoryController final : public AbstractController {
   void InitializeController() override;
 
   users::UserInformationPtr userInformation_;
-  Inject<IWantToGoToUserClubJoinHistoryStream> wantGoToUserClubJoinHistory_;
+  Inject<IWantToGoToUserClubJoinHistoryStream> wantGoToUserClubJoinHistoryStream_;
   Inject<IGetUserClubJoinHistoryReceivedSuccessStream> successes_;
   Inject<Node> rectTransformRoot_{kHistoryRoot};
   Inject<ui::FullscreenPopupScript> fullscreenPopupScript_{kHistoryRoot};

@@ -218,7 +218,8 @@ void ValidateRecruitRequestAnswerController::InitializeController() {
 }
 
 Task<> ValidateRecruitRequestAnswerController::Validate(RecruitRequestAnswer answer) {
-  const auto result = co_await service_->ValidateRecruitUserRequest(answer.Message.ClubId, answer.Answer, Token());
+  const auto result = co_await validateRecruitUserRequestService_->ValidateRecruitUserRequest(answer.Message.ClubId,
+                                                                                              answer.Answer, Token());
   ValidateRecruitUserRequestAnswer verdict;
   if (!result.TryUnwrap(verdict)) {
     LogWarning("Clubs: the answer to the invitation of club {} failed", answer.Message.ClubId);
@@ -228,12 +229,13 @@ Task<> ValidateRecruitRequestAnswerController::Validate(RecruitRequestAnswer ans
   }
   verdicts_->SetVerdict({answer, verdict});
   if (verdict.Status == ValidateRecruitUserRequestStatus::Success) co_return;
-  failed_->BottomText = "CLUB_VALIDATE_RECRUIT_REQUEST_FAIL_" + std::to_string(static_cast<int>(verdict.Status));
-  popups_->ShowPopup(*failed_);
+  validateRecruitRequestFailPopupConfig_->BottomText =
+      "CLUB_VALIDATE_RECRUIT_REQUEST_FAIL_" + std::to_string(static_cast<int>(verdict.Status));
+  popups_->ShowPopup(*validateRecruitRequestFailPopupConfig_);
 }
 
 void CanvasRecruitRequestController::InitializeController() {
-  shown_->Subscribe(*this, [this](bool shown) { root_->SetActive(shown); });
+  shown_->Subscribe(*this, [this](bool shown) { rectTransformRecruitRequest_->SetActive(shown); });
   receiver_->BecameEnabled()
       .MapTo(true)
       .Merge(fullscreen_->onCloseFullscreenPopup.Observe().MapTo(false))
@@ -244,9 +246,10 @@ void CanvasRecruitRequestController::InitializeController() {
         if (receiver_->IsActiveAndEnabled()) receiver_->OpenSet(open);
         title_->SetText(Localize("CLUB_RECRUIT_USER_POPUP_TITLE"));
         desc_->SetText(Localize("CLUB_RECRUIT_USER_POPUP_DESC"));
-        empty_->SetText(Localize("CLUB_RECRUIT_USER_POPUP_EMPTY"));
+        textEmptyRecruit_->SetText(Localize("CLUB_RECRUIT_USER_POPUP_EMPTY"));
       });
-  list_->Subscribe(*this, [this](const RecruitRequestListPtr& list) { empty_->GetNode().SetActive(list->empty()); });
+  list_->Subscribe(
+      *this, [this](const RecruitRequestListPtr& list) { textEmptyRecruit_->GetNode().SetActive(list->empty()); });
 }
 
 void RecruitRequestListController::InitializeController() {

@@ -290,8 +290,8 @@ class ValidateRecruitRequestAnswerController final : public AbstractController {
 
   Inject<IRecruitRequestUserAnswerStream> answers_;
   Inject<IRecruitRequestVerdictSetter> verdicts_;
-  Inject<IValidateRecruitUserRequestService> service_;
-  Inject<ui::PopupConfig> failed_{kRecruitFailedPopup};
+  Inject<IValidateRecruitUserRequestService> validateRecruitUserRequestService_;
+  Inject<ui::PopupConfig> validateRecruitRequestFailPopupConfig_{kRecruitFailedPopup};
   Inject<ui::IPopupManager> popups_;
 };
 
@@ -301,12 +301,12 @@ class CanvasRecruitRequestController final : public AbstractController {
   Inject<IActiveDesactiveRecruitRequestStream> shown_;
   Inject<IListRecruitRequestsStream> list_;
   Inject<IMyClubOverviewSuccessStream> inAClub_;
-  Inject<Node> root_{kRecruitRequestsRoot};
+  Inject<Node> rectTransformRecruitRequest_{kRecruitRequestsRoot};
   Inject<ui::FullscreenPopupScript> fullscreen_{kRecruitRequestsRoot};
   Inject<ui::IBaseButton> close_{kRecruitRequestsClose};
   Inject<Text> title_{kRecruitRequestsTitle};
   Inject<Text> desc_{kRecruitRequestsDesc};
-  Inject<Text> empty_{kRecruitRequestsEmpty};
+  Inject<Text> textEmptyRecruit_{kRecruitRequestsEmpty};
   Inject<animbind::ClubsRecruitRequestControllerReceiver> receiver_;
 };
 

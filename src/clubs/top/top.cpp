@@ -141,7 +141,7 @@ void ClubsTopPresentationController::InitializeController() {
   wantToOpenClubsTopPresentation_->MapTo(true)
       .Merge(events_->OnBaseLayerClosingExit.Observe().MapTo(false))
       .DistinctUntilChanged()
-      .Subscribe(*this, [this](bool shown) { root_->SetActive(shown); });
+      .Subscribe(*this, [this](bool shown) { explainTop100Root_->SetActive(shown); });
   receiver_->BecameEnabled()
       .MapTo(true)
       .Merge(wantToCloseExplainTop100_->MapTo(false))

@@ -160,9 +160,10 @@ class WantToOpenClubsTopPresentation final : public AbstractBasicStream<Unit, IW
 
 class WantToCloseClubsTopPresentation final : public AbstractHotStream<Unit, IWantToCloseClubsTopPresentation> {
   Observable<Unit> Describe() override {
-    return close_->OnClickAsObservable().Merge(fullscreen_->onCloseFullscreenPopup.Observe().AsUnit());
+    return buttonCloseTopPresentation_->OnClickAsObservable().Merge(
+        fullscreen_->onCloseFullscreenPopup.Observe().AsUnit());
   }
-  Inject<ui::IBaseButton> close_{kTopPresentationClose};
+  Inject<ui::IBaseButton> buttonCloseTopPresentation_{kTopPresentationClose};
   Inject<ui::FullscreenPopupScript> fullscreen_{kTopPresentationRoot};
 };
 
@@ -211,7 +212,7 @@ class ClubsTopAnimatorControllerController final : public AbstractController {
 
 class ClubsTopPresentationController final : public AbstractController {
   void InitializeController() override;
-  Inject<Node> root_{kTopPresentationRoot};
+  Inject<Node> explainTop100Root_{kTopPresentationRoot};
   Inject<animbind::CanvasExplain100ControllerDispatcher> events_;
   Inject<animbind::CanvasExplain100ControllerReceiver> receiver_;
   Inject<IValidateTopPresentation> validateTopPresentation_;

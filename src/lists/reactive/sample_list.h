@@ -92,7 +92,7 @@ class RefreshGraphicalItemController final : public AbstractController,
   void AddElement(const std::string& element, bool mustPush) {
     strings.insert(strings.begin(), element);
     colors.insert(colors.begin(), {RandomFloat(0, 1), RandomFloat(0, 1), RandomFloat(0, 1)});
-    if (!mustPush) translation_->SetTranslation(1);
+    if (!mustPush) indexTranslationSetter_->SetTranslation(1);
     OnNext(0);
   }
 
@@ -109,7 +109,7 @@ class RefreshGraphicalItemController final : public AbstractController,
   Inject<IWantToRefreshGraphicalItemStream> wantToRefresh_;
   Inject<IMustPushWhenItemAddedStream> mustPush_;
   Inject<IAddElementStream> added_;
-  Inject<IIndexTranslationSetter> translation_;
+  Inject<IIndexTranslationSetter> indexTranslationSetter_;
 };
 
 inline IPopable& BuildRow(Node& container) {

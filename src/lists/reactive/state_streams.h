@@ -102,7 +102,7 @@ template <ListDirection Direction>
 class FirstElementIsAtLimitStream final : public AbstractBasicStream<bool, IFirstElementIsAtLimitStream> {
   Observable<bool> Describe() override {
     const auto tests = poppedFirst_->SwitchMap([this](const Ref<IPopable>& item) {
-      return FramesWhileShown(*mask_)
+      return FramesWhileShown(*rectMaskTransform_)
           .Map([this, item] { return item && IsFirstAtLimit(*item); })
           .TakeUntil(*depoppedFirst_);
     });
@@ -110,14 +110,14 @@ class FirstElementIsAtLimitStream final : public AbstractBasicStream<bool, IFirs
   }
 
   bool IsFirstAtLimit(const IPopable& item) const {
-    const float above = EdgeY(*item.RectTransform, topDown_) - EdgeY(*mask_, topDown_);
+    const float above = EdgeY(*item.RectTransform, topDown_) - EdgeY(*rectMaskTransform_, topDown_);
     return item.IsFirst && (topDown_ ? above : -above) <= kNegligible;
   }
 
   static constexpr bool topDown_ = Direction == ListDirection::TopDown;
   Inject<IPoppedFirstStream> poppedFirst_;
   Inject<IDepoppedFirstStream> depoppedFirst_;
-  Inject<Node> mask_{kMaskId};
+  Inject<Node> rectMaskTransform_{kMaskId};
 };
 using FirstElementIsAtLimitTopDownStream = FirstElementIsAtLimitStream<ListDirection::TopDown>;
 using FirstElementIsAtLimitBottomUpStream = FirstElementIsAtLimitStream<ListDirection::BottomUp>;

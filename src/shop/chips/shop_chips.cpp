@@ -18,19 +18,19 @@ float UnscaledNow() { return static_cast<float>(UnscaledTime().count()); }
 
 void ShopChipsController::InitializeController() {
   wantToRequestShopProductStream_->Subscribe(*this, [this](bool classic) {
-    chipsLoad_.Renew();
-    GetChipsTask(classic).Forget(chipsLoad_);
+    chipsToken_.Renew();
+    GetChipsTask(classic).Forget(chipsToken_);
   });
   flashSalesEnd_.Subscribe(*this, [this](float endTime) {
-    flashSalesWait_.Renew();
-    FlashSalesTask(endTime).Forget(flashSalesWait_);
+    flashSalesToken_.Renew();
+    FlashSalesTask(endTime).Forget(flashSalesToken_);
   });
 }
 
 void ShopChipsController::Dispose() {
   isDisposed_ = true;
-  chipsLoad_.End();
-  flashSalesWait_.End();
+  chipsToken_.End();
+  flashSalesToken_.End();
   AbstractController::Dispose();
 }
 
@@ -53,7 +53,7 @@ Task<> ShopChipsController::GetChipsTask(bool classic) {
     co_return;
   }
   paramsShop_.ResetForRequest(classic);
-  const auto answer = co_await webservice_->GetChipsProducts(classic, chipsLoad_.Token());
+  const auto answer = co_await webservice_->GetChipsProducts(classic, chipsToken_.Token());
   if (answer.IsErr()) {
     // A catalogue that never comes, or cannot be read, would leave the shop waiting for it.
     answer.LogIfException();
@@ -113,7 +113,7 @@ Task<> ShopChipsController::FlashSalesTask(float endTime) {
   const float timeLeft = endTime - UnscaledNow();
   for (Image* icon : vfIcons_.Get()) icon->GetNode().SetActive(timeLeft > 0);
   if (timeLeft <= 0) co_return;
-  co_await zedivi::Delay(Seconds(timeLeft), flashSalesWait_.Token());
+  co_await zedivi::Delay(Seconds(timeLeft), flashSalesToken_.Token());
   for (Image* icon : vfIcons_.Get()) icon->GetNode().SetActive(false);
 }
 

@@ -110,8 +110,8 @@ class ShopChipsController final : public AbstractController,
   Subject<shop::ShopInfos> shopUpdate_;
   Property<float> flashSalesEnd_{0};
   bool isDisposed_ = false;
-  Lifetime chipsLoad_;
-  Lifetime flashSalesWait_;
+  Lifetime chipsToken_;
+  Lifetime flashSalesToken_;
 };
 
 /// The flash sale's end, as `IFlashSalesEndTimeStream`.

@@ -125,11 +125,13 @@ PopupShopIncentiveController::Window PopupShopIncentiveController::TimeLeft(std:
 }
 
 void PopupShopIncentiveController::UpdateTimeLeft(float timeLeft) {
-  checkTime_.Renew();
+  checkTimeToken_.Renew();
   if (timeLeft > 0) {
-    rx::Timer(Seconds(timeLeft), Clock::Unscaled).Subscribe(checkTime_, [this](int64_t) { timeLeft_.OnNext({0}); });
+    rx::Timer(Seconds(timeLeft), Clock::Unscaled).Subscribe(checkTimeToken_, [this](int64_t) {
+      shopIncentiveTimeLeftSubject_.OnNext({0});
+    });
   }
-  timeLeft_.OnNext({timeLeft});
+  shopIncentiveTimeLeftSubject_.OnNext({timeLeft});
 }
 
 bool PopupShopIncentiveController::RequestShowShopIncentivePopup(bool chipsCondition) {

@@ -58,7 +58,7 @@ class PopupShopIncentiveController final
 
   bool RequestShowShopIncentivePopup(bool chipsCondition) override;
   void ShowShopIncentiveFromButton() override;
-  rx_detail::Source Untyped() const override { return timeLeft_.Untyped(); }
+  rx_detail::Source Untyped() const override { return shopIncentiveTimeLeftSubject_.Untyped(); }
   void Dispose() override;
 
  private:
@@ -103,8 +103,8 @@ class PopupShopIncentiveController final
   std::vector<std::shared_ptr<ShopProductChips>> shopProductChips_;
   ShopIncentivesJson configIncentiveJson_;
   bool isDisposed_ = false;
-  Lifetime checkTime_;
-  Subject<ShopIncentiveTimeLeft> timeLeft_;
+  Lifetime checkTimeToken_;
+  Subject<ShopIncentiveTimeLeft> shopIncentiveTimeLeftSubject_;
 };
 
 /// The lobby's popups: the special offer's controller.

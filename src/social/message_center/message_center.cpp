@@ -92,7 +92,7 @@ void GiftsExposer::OnDisabled() {
 }
 
 void GiftsExposer::OnDestroyed() {
-  colorAnimation_.Renew();
+  colorAnimationToken_.Renew();
   ComponentDisposable::OnDestroyed();
 }
 
@@ -147,7 +147,7 @@ void GiftsExposer::SetColors() {
     if (std::exchange(fadeBegun_, false)) colorFade_.Restart();
     return;
   }
-  ColorChangeTask(colors, colorAnimation_);
+  ColorChangeTask(colors, colorAnimationToken_);
 }
 
 void GiftsExposer::ColorChangeTask(const GiftRowColors& colors, Lifetime& token) {

@@ -193,7 +193,7 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
   GiftsExposerEvent sendGiftClicked_;
   std::shared_ptr<Gift> currentExposedGift_;
   int currentGiftIndex_ = 0;
-  Lifetime colorAnimation_;
+  Lifetime colorAnimationToken_;
   /// The fade to the row's colours, where it goes, and where it came from once begun: a view moved again before it
   /// began only sends it elsewhere.
   Tween colorFade_;

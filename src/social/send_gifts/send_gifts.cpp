@@ -181,7 +181,7 @@ void SendGiftsScript::Init() {
 }
 
 void SendGiftsScript::GetGiftUsers() {
-  sendGifts_.Cancel();
+  sendGiftsCancellationTokenSource_.Cancel();
   sendGiftMessage_.clear();
   if (!Config->GetBoolean(kOnlineModeKey)) return;
   HandleGetGiftUsersAsync().Forget(Disposable);
@@ -298,7 +298,7 @@ void SendGiftsScript::HandleSend() {
   }
   sendGiftMessage_.push_back(std::move(group));
   // Linked to the screen's lifetime: a new fetch, or the screen's end, stops it.
-  SendGiftsTask(sendGifts_.Renew()).Forget(Disposable);
+  SendGiftsTask(sendGiftsCancellationTokenSource_.Renew()).Forget(Disposable);
 }
 
 Task<> SendGiftsScript::SendGiftsTask(CancellationToken token) {

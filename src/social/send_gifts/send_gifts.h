@@ -203,7 +203,7 @@ class SendGiftsScript final : public ComponentDisposable {
   /// Shared with the columns, which point into it.
   std::shared_ptr<const std::vector<GiftUserPtr>> friends_;
   std::vector<SendGiftsUsers> sendGiftMessage_;
-  CancellationSource sendGifts_;
+  CancellationSource sendGiftsCancellationTokenSource_;
 };
 
 /// The screen's face in the scene from its start. Until the screen is first opened it answers on its own whether gifts

@@ -93,7 +93,7 @@ class HideChatPanelStream final : public AbstractHotStream<Unit, IHideChatPanelS
 
 }  // namespace
 
-void ChatMuteInstaller::InstallBindings(Container& container) {
+void InGameChatInstaller::InstallBindings(Container& container) {
   container.Bind<ChatMuteService>().As<IObservable<ChatMuteUpdate>>();
 }
 
@@ -104,7 +104,7 @@ void ChatPanelStreamsInstaller::InstallBindings(Container& container) {
 
 Event<int>& AddChatMessaging(Node& node, net::AbstractMessengerSO& messenger) {
   Container& context = node.Context();
-  ChatMuteInstaller::InstallBindings(context);
+  InGameChatInstaller::InstallBindings(context);
   ChatPanelStreamsInstaller::InstallBindings(context);
   context.BindInstance(net::AddFor<UserMessageRequestActionScript>(node, messenger));
   context.BindInstance(net::AddFor<PredefinedUserMessageRequestActionScript>(node, messenger));

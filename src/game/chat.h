@@ -40,7 +40,7 @@ struct IShowChatPanelStream : virtual IObservable<Unit> {};
 struct IHideChatPanelStream : virtual IObservable<Unit> {};
 
 /// Binds the mute service under both its interfaces.
-struct ChatMuteInstaller {
+struct InGameChatInstaller {
   static void InstallBindings(Container& container);
 };
 

@@ -151,7 +151,12 @@ class AFiniteScrollCollectionManagerScript : public Component {
   }
 };
 
+/// A model added, or replaced, at a position among the views.
+using ItemAddedAtPosition = Event<int>;
+using ItemChangedAtPosition = Event<int>;
+
 /// A finite list whose models change while it is shown. A model is known by its identity.
+
 template <class T, class Model>
 class ADismissibleCollectionManagerScript : public AFiniteScrollCollectionManagerScript<T, std::shared_ptr<Model>> {
  public:
@@ -188,7 +193,8 @@ class ADismissibleCollectionManagerScript : public AFiniteScrollCollectionManage
   /// For a subclass to raise once it has replaced all the models.
   Event<> OnCollectionChanged;
   /// With a position among the views.
-  Event<int> OnItemAddedAtPosition, OnItemChangedAtPosition;
+  ItemAddedAtPosition OnItemAddedAtPosition;
+  ItemChangedAtPosition OnItemChangedAtPosition;
 };
 
 /// A dismissible list laid side by side whose content is as wide as all its models: each change of the models sizes

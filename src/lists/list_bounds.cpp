@@ -24,8 +24,8 @@ void AdaptScrollRectToRepositionnedElementsScript::Release(Ref<IExposeTransform>
 
 void AdaptScrollRectToRepositionnedElementsScript::RecomputeRect() {
   InitAdapt();
-  Node& content = *scrollRect->content;
-  const Node& frame = scrollRect->Viewport();
+  Node& contentTransform = *scrollRect->content;
+  const Node& scrollRectTransform = scrollRect->Viewport();
   std::vector<Vec2> places;
   for (const auto& child : objectsTransform_) places.push_back(child->WorldPosition());
 
@@ -33,18 +33,19 @@ void AdaptScrollRectToRepositionnedElementsScript::RecomputeRect() {
   if ((horizontal_ || vertical_) && (first || last)) {
     const int axis = vertical_;
     const auto measure = [&](const IExposeTransform& view, const Node& rest) {
-      return (frame.ToLocal(view.ExposedTransform->WorldPosition()) - frame.ToLocal(rest.WorldPosition()))[axis];
+      return (scrollRectTransform.ToLocal(view.ExposedTransform->WorldPosition()) -
+              scrollRectTransform.ToLocal(rest.WorldPosition()))[axis];
     };
-    const float length = frame.Size()[axis];
+    const float length = scrollRectTransform.Size()[axis];
     const float toFirst = first ? measure(*first, *firstReposition) : 0;
     float toLast = last ? measure(*last, *lastReposition) : 0;
     if (first && !vertical_) toLast = std::max(toFirst, toLast);
-    min = content.GetPlacement().anchorMin;
-    max = content.GetPlacement().anchorMax;
-    min[axis] = (first ? toFirst - content.Offsets().min[axis] : -overSize) / length;
-    max[axis] = (last ? toLast + length - content.Offsets().max[axis] : overSize) / length;
+    min = contentTransform.GetPlacement().anchorMin;
+    max = contentTransform.GetPlacement().anchorMax;
+    min[axis] = (first ? toFirst - contentTransform.Offsets().min[axis] : -overSize) / length;
+    max[axis] = (last ? toLast + length - contentTransform.Offsets().max[axis] : overSize) / length;
   }
-  content.SetAnchors(min, max);
+  contentTransform.SetAnchors(min, max);
   for (size_t i = 0; i < places.size(); ++i) objectsTransform_[i]->SetWorldPosition(places[i]);
   scrollRect->movement = movementType_;
 }

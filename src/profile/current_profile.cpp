@@ -151,9 +151,9 @@ void PlayerProfileCurrentPlayerController::OnState(PlayerProfileState state) {
     case FriendsWaitService: return waiting(kFriendsTab, statusFriends_);
     case TrophiesWaitService: return waiting(kTrophiesTab, statusTrophies_);
     case TransactionsWaitService: return waiting(kTransactionsTab, statusTransaction_);
-    case FriendsMenuAnimation: ShowSpinner(false); return ShowFriends().Forget(*this);
+    case FriendsMenuAnimation: ShowSpinner(false); return PopulateFriendsList().Forget(*this);
     case TrophiesMenuAnimation: ShowSpinner(false); return ShowTrophies();
-    case TransactionsMenuAnimation: ShowSpinner(false); return ShowTransactions().Forget(*this);
+    case TransactionsMenuAnimation: ShowSpinner(false); return PopulateTransactionList().Forget(*this);
     default: return;
   }
 }
@@ -178,16 +178,16 @@ void PlayerProfileCurrentPlayerController::PlaceList(int tab, MenuPosition posit
 
 void PlayerProfileCurrentPlayerController::RequestList(int tab) {
   if (tab == kFriendsTab) {
-    if (!checkFacebookFriendsPermissionScript_) return RequestFriends().Forget(*this);
+    if (!checkFacebookFriendsPermissionScript_) return RequestFriendsAsync().Forget(*this);
     return checkFacebookFriendsPermissionScript_->CheckFacebookFriendsPermissionWithCallback(
-        {*this, [this](bool) { RequestFriends().Forget(*this); }});
+        {*this, [this](bool) { RequestFriendsAsync().Forget(*this); }});
   }
   ShowSpinner(true);
   tab == kTrophiesTab ? requestUserAchievementsSetter_->RequestUserAchievements()
                       : requestTransactionHistorySetter_->RequestTransactionHistory();
 }
 
-Task<> PlayerProfileCurrentPlayerController::RequestFriends() {
+Task<> PlayerProfileCurrentPlayerController::RequestFriendsAsync() {
   const auto answer = co_await friendService->GetFriendsAsync(Token());
   if (statusFriends_ != DataStatus::Waiting) {
     LogError("Receive friends list but was not waiting !!!!");
@@ -243,10 +243,10 @@ void PlayerProfileCurrentPlayerController::RemoveFriendConfirm(const users::Remo
   const auto found = std::ranges::find_if(friendsList_, [&](const auto& each) { return each->UId == confirmed.Uid; });
   if (found == friendsList_.end()) return;
   friendsList_.erase(found);
-  ShowFriends().Forget(*this);
+  PopulateFriendsList().Forget(*this);
 }
 
-Task<> PlayerProfileCurrentPlayerController::ShowFriends() {
+Task<> PlayerProfileCurrentPlayerController::PopulateFriendsList() {
   auto& list = *Own().playerProfileFriendsList;
   list.GetNode().SetActive(true);
   co_await WaitUntil([&list] { return list.Data.IsAdapterReady(); }, Token());
@@ -275,7 +275,7 @@ void PlayerProfileCurrentPlayerController::ShowTrophies() {
   }
 }
 
-Task<> PlayerProfileCurrentPlayerController::ShowTransactions() {
+Task<> PlayerProfileCurrentPlayerController::PopulateTransactionList() {
   auto& own = Own();
   ShowTransactionHistory(true);
   const bool any = !getTransactionHistoryModel_.TransList.empty();

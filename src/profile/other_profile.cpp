@@ -23,7 +23,7 @@ constexpr int64_t kClockStepSeconds = 60;
 
 PlayerProfileScript& PlayerProfileOtherPlayerController::playerProfileScript() {
   if (view_.Get()) return *view_;
-  PlayerProfileScript& view = panel_->View();
+  PlayerProfileScript& view = playerOtherProfileScript_->View();
   view_ = view;
   WireView(view);
   view.buttonRecruit->Clicked().Connect(*this, [this] {
@@ -203,7 +203,7 @@ void PlayerProfileOtherPlayerController::ShowClub(const clubs::ClubOverview& ove
 void PlayerProfileRecruitController::InitializeController() {
   playerProfileStream_->Subscribe(*this, [this](const users::PlayerProfile& profile) {
     // Another player's profile is built before it loads: a profile loaded before is the player's own.
-    PlayerProfileScript* other = otherProfile_->IfBuilt();
+    PlayerProfileScript* other = playerProfileOtherScript_->IfBuilt();
     if (!other) return;
     PlayerProfileScript& view = *other;
     view.recruitSent->SetActive(false);
@@ -234,7 +234,7 @@ void PlayerProfileRecruitController::InitializeController() {
 
 void PlayerProfileRecruitController::HandleAnswer(clubs::SendRecruitUserRequestStatus status,
                                                   const users::PlayerProfile& profile) {
-  PlayerProfileScript& view = otherProfile_->View();
+  PlayerProfileScript& view = playerProfileOtherScript_->View();
   view.buttonRecruit->GetNode().SetActive(false);
   if (status == clubs::SendRecruitUserRequestStatus::Success) return view.recruitSent->SetActive(true);
   auto& popup = *popupRecruitClubAnswerFailed_;

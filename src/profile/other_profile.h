@@ -71,7 +71,7 @@ class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractCon
   Task<> GetClubOverviewTask(int64_t clubId);
   void ShowClub(const clubs::ClubOverview& overview);
 
-  Inject<OtherProfilePanel> panel_;
+  Inject<OtherProfilePanel> playerOtherProfileScript_;
   Ref<PlayerProfileScript> view_;
   Subject<std::string> recruitPlayerSubject_;
   Inject<users::IPlayerProfileStream> playerProfileStream_;
@@ -117,7 +117,7 @@ class PlayerProfileRecruitController final : public AbstractController {
   Inject<ISendRecruitUserAnswerStream> sendRecruitUserAnswerStream_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<users::IUsersInformationService> usersInformationService_;
-  Inject<OtherProfilePanel> otherProfile_;
+  Inject<OtherProfilePanel> playerProfileOtherScript_;
   Inject<ui::PopupConfig> popupRecruitClubAnswerFailed_{kPopupRecruitClubAnswerFailed};
 };
 

@@ -87,7 +87,7 @@ void PlayerProfileAbstractController::OnState(PlayerProfileState state) {
       HideAllScreens();
       ShowSpinner(true);
       resetStatuses();
-      LoadProfile(uidWantToShow, Token()).Forget(*this);
+      RequestStatsAndProfileData(uidWantToShow, Token()).Forget(*this);
       break;
     case LoadingToClose:
       ShowSpinner(false);
@@ -127,13 +127,13 @@ void PlayerProfileAbstractController::UpdateUserAvatar(const users::AvatarSprite
   if (info) playerProfileScript().imageUser->SetAvatarInfo(*info);
 }
 
-Task<> PlayerProfileAbstractController::LoadProfile(std::string uid, CancellationToken token) {
+Task<> PlayerProfileAbstractController::RequestStatsAndProfileData(std::string uid, CancellationToken token) {
   UpdateUserAvatar(usersAvatarService->GetUserAvatarInfo(uid));
   status = statusSeason = statusHistory = DataStatus::Waiting;
   Task<users::UserInformationPtr> information = usersInformationService->GetUserInformationTask(uid, token);
-  Task<bool> profile = Guarded(kProfileError, ReadProfile(uid, token));
-  Task<bool> season = Guarded(kSeasonError, ReadSeason(uid, token));
-  Task<bool> history = Guarded(kHistoryError, ReadHistory(uid, token));
+  Task<bool> profile = Guarded(kProfileError, ReceiveUserProfile(uid, token));
+  Task<bool> season = Guarded(kSeasonError, ReceiveCurrentSeasonStats(uid, token));
+  Task<bool> history = Guarded(kHistoryError, ReceiveHistoricalStats(uid, token));
   users::UserInformationPtr user;
   try {
     user = co_await information;
@@ -150,7 +150,7 @@ Task<> PlayerProfileAbstractController::LoadProfile(std::string uid, Cancellatio
   }
   currentPlayerShown = user;
   playerProfileSetter->SetPlayerProfile(*currentProfile);
-  FillStatistics();
+  CheckStatsAndProfileReceived();
   using enum users::ProfileScreenRequest;
   switch (stateWantToShow) {
     case Friends: Raise(LoadFriends); break;
@@ -178,7 +178,7 @@ Task<bool> PlayerProfileAbstractController::Guarded(const char* error, Task<bool
   co_return Failed(error);
 }
 
-Task<bool> PlayerProfileAbstractController::ReadProfile(std::string uid, CancellationToken token) {
+Task<bool> PlayerProfileAbstractController::ReceiveUserProfile(std::string uid, CancellationToken token) {
   const auto answer = co_await playerProfileServices->GetUserProfile(uid, token);
   if (answer.IsErr() || answer.Value().Error) co_return Failed(kProfileError);
   currentProfile = answer.Value();
@@ -186,7 +186,7 @@ Task<bool> PlayerProfileAbstractController::ReadProfile(std::string uid, Cancell
   co_return true;
 }
 
-Task<bool> PlayerProfileAbstractController::ReadSeason(std::string uid, CancellationToken token) {
+Task<bool> PlayerProfileAbstractController::ReceiveCurrentSeasonStats(std::string uid, CancellationToken token) {
   const auto answer = co_await seasonStats_->GetCurrentSeasonStats(uid, token);
   if (answer.IsErr()) co_return Failed(kSeasonError);
   const progression::LeagueSeasonJson& season = answer.Value();
@@ -199,7 +199,7 @@ Task<bool> PlayerProfileAbstractController::ReadSeason(std::string uid, Cancella
   co_return true;
 }
 
-Task<bool> PlayerProfileAbstractController::ReadHistory(std::string uid, CancellationToken token) {
+Task<bool> PlayerProfileAbstractController::ReceiveHistoricalStats(std::string uid, CancellationToken token) {
   const auto answer = co_await historicalStats_->GetHistoricalStats(uid, token);
   if (answer.IsErr()) co_return Failed(kHistoryError);
   SetCounts(historyStats, answer.Value().Statistics);
@@ -213,7 +213,7 @@ Task<bool> PlayerProfileAbstractController::ReadHistory(std::string uid, Cancell
   co_return true;
 }
 
-void PlayerProfileAbstractController::FillStatistics() {
+void PlayerProfileAbstractController::CheckStatsAndProfileReceived() {
   PlayerProfileScript& view = playerProfileScript();
   SetStats(*view.historicalStatsExposer, historyStats, 0);
   SetStats(*view.seasonStatsExposer, seasonStats, endSeason);

@@ -101,14 +101,14 @@ class PlayerProfileAbstractController : public AbstractController, public virtua
 
  private:
   void OnState(PlayerProfileState state);
-  Task<> LoadProfile(std::string uid, CancellationToken token);
+  Task<> RequestStatsAndProfileData(std::string uid, CancellationToken token);
   /// The read's answer, or false, logged and told, when it throws: only a cancel goes through.
   Task<bool> Guarded(const char* error, Task<bool> read);
-  Task<bool> ReadProfile(std::string uid, CancellationToken token);
-  Task<bool> ReadSeason(std::string uid, CancellationToken token);
-  Task<bool> ReadHistory(std::string uid, CancellationToken token);
+  Task<bool> ReceiveUserProfile(std::string uid, CancellationToken token);
+  Task<bool> ReceiveCurrentSeasonStats(std::string uid, CancellationToken token);
+  Task<bool> ReceiveHistoricalStats(std::string uid, CancellationToken token);
   bool Failed(const char* message);
-  void FillStatistics();
+  void CheckStatsAndProfileReceived();
   void UpdateUserAvatar(const users::AvatarSpriteInfoPtr& info);
 
   /// The slide of the state that the machine is in.
@@ -140,10 +140,10 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
   /// The history's graph: in as its list arrives, out as its tab is left.
   void ShowTransactionHistory(bool shown);
   void RequestList(int tab);
-  Task<> RequestFriends();
-  Task<> ShowFriends();
+  Task<> RequestFriendsAsync();
+  Task<> PopulateFriendsList();
   void ShowTrophies();
-  Task<> ShowTransactions();
+  Task<> PopulateTransactionList();
   void EditNicknameHandler();
   /// The first edit is explained: the field opens once the explanation has gone.
   Task<> EditOnceInformed();

@@ -104,7 +104,7 @@ void CanvasProfileHistory::ReceiveSeasonHistory(const std::vector<progression::L
   SetProgression(newestFirst);
   leaguesListContainer->SetActive(false);
   seasonListContainer->SetActive(!newestFirst.empty());
-  seasonInfinitList->SendRepos(*leagueRepos_);
+  seasonInifinitList->SendRepos(*leagueRepos_);
   seasonManagerList->SetItemsAndMode(newestFirst);
   titleHistory->SetText(Localize(TitleSeason));
   emptyHistory->SetText(Localize(EmptySeason));

@@ -182,7 +182,7 @@ class CanvasProfileHistory final : public Component {
   Ref<Node> leaguesListContainer, seasonListContainer;
   Ref<ProfileLeaguesHistoryInifinitList> leaguesInfinitList;
   Ref<ProfileLeaguesHistoryListManager> leaguesManagerList;
-  Ref<ProfileSeasonHistoryInfinitList> seasonInfinitList;
+  Ref<ProfileSeasonHistoryInfinitList> seasonInifinitList;
   Ref<ProfileSeasonHistoryListManager> seasonManagerList;
   Event<> informHistoryClosed;
   /// The help entry to show.

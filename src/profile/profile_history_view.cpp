@@ -103,7 +103,7 @@ void BuildProfileHistory(FullscreenPopupScript& fullscreen) {
   // The managers size the content by their rows, which the scroll view's ends then hold.
   for (ScrollView* scroll : {&season.frame.scroll, &leagues.frame.scroll}) scroll->movement = ScrollMovement::Elastic;
   history.seasonListContainer = season.frame.window;
-  history.seasonInfinitList = season.views;
+  history.seasonInifinitList = season.views;
   history.seasonManagerList = season.models;
   history.leaguesListContainer = leagues.frame.window;
   history.leaguesInfinitList = leagues.views;

@@ -48,7 +48,7 @@ void TableTest::Build(Node& root) {
   root.Context().Bind<PersistentData>();
   root.Context().Bind<SubjectStream<bool, game::IAllTrumpNoTrumpModeActivatedStream>>();
   AddBound<game::InGameRoomConfigScript>(root);
-  game::ChatMuteInstaller::InstallBindings(root.Context());
+  game::InGameChatInstaller::InstallBindings(root.Context());
   views = BuildTable(root);
   for (const auto& card : views->pool->CardObjectList) card->GameLogic = game;
   views->contractHistory->gameLogic = game;

@@ -121,7 +121,7 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
 
   void LoadMainSkinBundle() override {
     if (infoSkin_ > DEFAULT_SKIN_ID) return LoadBundle(infoSkin_);
-    progress_->OnNext({1});
+    skinDownloadProgressSubject_->OnNext({1});
     FireUpdateEvents(infoSkin_);
   }
 
@@ -143,7 +143,7 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
     return found == remoteAssetBundle_.end() ? nullptr : found->second.get();
   }
 
-  void FireUpdateEvents(int key) { updates_->OnNext({key}); }
+  void FireUpdateEvents(int key) { updateAssetsSubject_->OnNext({key}); }
 
   std::string GetAssetsServerURL() const {
     const std::string base = MainConfig().GetString(ASSET_BUNDLE_PATH_KEY);
@@ -193,8 +193,8 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
     std::shared_ptr<Bundle> bundle;
     std::string error;
     try {
-      bundle =
-          co_await DownloadBundle(info->request, downloads_.Token(), [this](float done) { progress_->OnNext({done}); });
+      bundle = co_await DownloadBundle(info->request, downloads_.Token(),
+                                       [this](float done) { skinDownloadProgressSubject_->OnNext({done}); });
     } catch (const AssetError& failure) {
       error = failure.what();
     }
@@ -209,7 +209,7 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
     remoteCurrentlyLoading_.erase(key);
     switch (type) {
       case TypeLoad::Assets:
-        progress_->OnNext({1});
+        skinDownloadProgressSubject_->OnNext({1});
         if (error.empty()) {
           LogDebug("Loading asset bundle {0} complete", key);
           AddBundleToLibrairy(key, std::move(bundle));
@@ -273,8 +273,8 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
     remoteCurrentlyLoading_.clear();
   }
 
-  Inject<SignalStream<UpdateAssetsSignal>> updates_;
-  Inject<SignalStream<SkinDownloadProgressSignal>> progress_;
+  Inject<SignalStream<UpdateAssetsSignal>> updateAssetsSubject_;
+  Inject<SignalStream<SkinDownloadProgressSignal>> skinDownloadProgressSubject_;
   int infoSkin_ = DEFAULT_SKIN_ID;
   uint32_t versionSkin_ = 0;
   std::optional<BundleManifest> manifest_;

@@ -14,6 +14,7 @@ constexpr char InGameDeclarationsSettlementsDescriptionCancelledKey[] =
     "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED";
 constexpr char InGameDeclarationsSettlementsDescriptionCancelledDrawKey[] =
     "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED_DRAW";
+constexpr char InGameDeclarationsSettlementsCountDownKey[] = "INGAME_DECLARATIONS_SETTLEMENTS_COUNTDOWN";
 
 }  // namespace
 
@@ -25,7 +26,7 @@ void DeclarationSettlementRootViewScript::MyInitialize() {
 
 void DeclarationSettlementCountDownViewScript::MyInitialize() {
   countDown_->Subscribe(*this, [this](int left) {
-    countDownText->SetText(Localize("INGAME_DECLARATIONS_SETTLEMENTS_COUNTDOWN", {{"%COUNTDOWN_VALUE%", left}}));
+    countDownText->SetText(Localize(InGameDeclarationsSettlementsCountDownKey, {{"%COUNTDOWN_VALUE%", left}}));
   });
 }
 
@@ -50,12 +51,12 @@ void DeclarationSettlementTextDescriptionViewScript::MyInitialize() {
 std::string DeclarationSettlementTextDescriptionViewScript::SetValidated(
     const game::IDeclarationSettlementNotification& settlement) const {
   const auto& best = settlement.BestSettlementItem();
-  return Localize(
-      InGameDeclarationsSettlementsDescriptionValidatedKey,
-      {{"%DECLARATION%", DeclarationText(InGameDeclarationsSettlementsDescriptionValidatedKey, best)},
-       {"%USER_NAME1%", names_->GetPlayerNameFromSeatId(best.PlayerId())},
-       {"%USER_NAME2%", names_->GetPlayerNameFromSeatId((best.PlayerId() % game::kSeatCount + 2) % game::kSeatCount)},
-       {"%POINTS%", settlement.ValidatedDeclarationPoints()}});
+  return Localize(InGameDeclarationsSettlementsDescriptionValidatedKey,
+                  {{"%DECLARATION%", DeclarationText(InGameDeclarationsSettlementsDescriptionValidatedKey, best)},
+                   {"%USER_NAME1%", playerNameFromSeatProvider_->GetPlayerNameFromSeatId(best.PlayerId())},
+                   {"%USER_NAME2%", playerNameFromSeatProvider_->GetPlayerNameFromSeatId(
+                                        (best.PlayerId() % game::kSeatCount + 2) % game::kSeatCount)},
+                   {"%POINTS%", settlement.ValidatedDeclarationPoints()}});
 }
 
 std::string DeclarationSettlementTextDescriptionViewScript::SetCancelled(
@@ -63,16 +64,19 @@ std::string DeclarationSettlementTextDescriptionViewScript::SetCancelled(
   const auto& item = settlement.CancelledSettlementItem();
   return Localize(InGameDeclarationsSettlementsDescriptionCancelledKey,
                   {{"%DECLARATION%", DeclarationText(InGameDeclarationsSettlementsDescriptionCancelledKey, item)},
-                   {"%USER_NAME1%", names_->GetPlayerNameFromSeatId(item.PlayerId())}});
+                   {"%USER_NAME1%", playerNameFromSeatProvider_->GetPlayerNameFromSeatId(item.PlayerId())}});
 }
 
 std::string DeclarationSettlementTextDescriptionViewScript::SetDraw(
     const game::IDeclarationSettlementDrawNotification& settlement) const {
-  return Localize(InGameDeclarationsSettlementsDescriptionCancelledDrawKey,
-                  {{"%DECLARATION%", DeclarationText(InGameDeclarationsSettlementsDescriptionCancelledKey,
-                                                     settlement.BestSettlementItemTeam1())},
-                   {"%USER_NAME1%", names_->GetPlayerNameFromSeatId(settlement.BestSettlementItemTeam1().PlayerId())},
-                   {"%USER_NAME2%", names_->GetPlayerNameFromSeatId(settlement.BestSettlementItemTeam2().PlayerId())}});
+  return Localize(
+      InGameDeclarationsSettlementsDescriptionCancelledDrawKey,
+      {{"%DECLARATION%",
+        DeclarationText(InGameDeclarationsSettlementsDescriptionCancelledKey, settlement.BestSettlementItemTeam1())},
+       {"%USER_NAME1%",
+        playerNameFromSeatProvider_->GetPlayerNameFromSeatId(settlement.BestSettlementItemTeam1().PlayerId())},
+       {"%USER_NAME2%",
+        playerNameFromSeatProvider_->GetPlayerNameFromSeatId(settlement.BestSettlementItemTeam2().PlayerId())}});
 }
 
 void DeclarationSettlementTeamViewScript::MyInitialize() {

@@ -60,7 +60,7 @@ class DeclarationSettlementTextDescriptionViewScript final : public SettlementVi
   std::string SetCancelled(const game::IDeclarationSettlementCancelledNotification& settlement) const;
   std::string SetDraw(const game::IDeclarationSettlementDrawNotification& settlement) const;
 
-  Inject<game::IPlayerNameFromSeatProvider> names_;
+  Inject<game::IPlayerNameFromSeatProvider> playerNameFromSeatProvider_;
 };
 
 /// Greys a team out when none of its declarations counts.

@@ -231,7 +231,7 @@ void PlayerPanelScript::ShowCompleteHandler() {
 
 void PlayerPanelScript::HideCompleteHandler() {
   if (HasWaitingRequest()) return;
-  if (!game_->GameStarted()) GetNode().SetActive(false);
+  if (!currentGameLogicScript_->GameStarted()) GetNode().SetActive(false);
   hold_.Release();
 }
 

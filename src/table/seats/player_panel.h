@@ -137,7 +137,7 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   Inject<IPlayerColorRepo> playerRepo_;
   Inject<ICardColorRepo> colorRepo_;
   Inject<SoundManagerScript> soundManager_;
-  Inject<game::IGameStartedProvider> game_;
+  Inject<game::IGameStartedProvider> currentGameLogicScript_;
   Inject<IObservable<game::ChatMuteUpdate>> chatMuteUpdateStream_;
   Inject<game::IChatMuteService> chatMuteService_;
   /// A table without profiles opens none.

@@ -3,18 +3,11 @@
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
-#include "engine/io/regex.h"
 #include "foundation/localization/localized_components.h"
 #include "ui/widgets/input_field.h"
 #include "web/transport/http_exchange.h"
 
 namespace zedivi::ui {
-namespace {
-
-bool LooksLikeAnAddress(const std::string& text) { return Regex(R"((.+)@(.+)\.(.+))").IsMatch(text); }
-
-}  // namespace
-
 void PopupSaveEmail::PlayShow() {
   topText->SetText(Localize("POPUP_SAVE_EMAIL_TEXT"));
   acceptButton->SetLabel(Localize("POPUP_SAVE_EMAIL_ACCEPT"));
@@ -30,7 +23,7 @@ Task<> PopupSaveEmail::Live() {
   constexpr int kWaysOut = 2;
   while (co_await WhenAny(hide_.NextAsync(), notNowButton->Clicked().NextAsync(), acceptButton->OnClickAsync({}),
                           emailInputField->onSubmit.NextAsync()) >= kWaysOut) {
-    if (LooksLikeAnAddress(emailInputField->GetText())) {
+    if (emailCheck_.IsMatch(emailInputField->GetText())) {
       acceptButton->SetInteractable(false);
       if (const auto outcome = co_await Send(emailInputField->GetText())) popupManager_->ShowPopup(*outcome);
       break;
@@ -43,10 +36,10 @@ Task<> PopupSaveEmail::Live() {
 
 Task<Ref<PopupConfig>> PopupSaveEmail::Send(std::string email) {
   if (!webservice_) return TaskFromResult(errorGeneric);
-  const TaskSource<Ref<PopupConfig>> outcome;
-  auto task = outcome.GetTask();
-  webservice_->SaveUserEmail(email, {*this, [this, outcome](const web::Answer<SaveAnswer>& answer) {
-                                       outcome.TrySetResult(AnswerEmail(answer));
+  const TaskSource<Ref<PopupConfig>> popupToOpenAnswer;
+  auto task = popupToOpenAnswer.GetTask();
+  webservice_->SaveUserEmail(email, {*this, [this, popupToOpenAnswer](const web::Answer<SaveAnswer>& answer) {
+                                       popupToOpenAnswer.TrySetResult(AnswerEmail(answer));
                                      }});
   return task;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/io/regex.h"
 #include "ui/popups/popup_views.h"
 #include "web/web_callback.h"
 
@@ -46,6 +47,8 @@ class PopupSaveEmail final : public SlidingPopup {
   InjectOptional<ISaveUserEmailService> webservice_;
   Inject<IPopupManager> popupManager_;
   Event<> hide_;
+  /// What an address looks like.
+  const Regex emailCheck_{R"((.+)@(.+)\.(.+))"};
 };
 
 PopupSaveEmail& BuildPopupSaveEmail(Node& parent);

@@ -20,7 +20,7 @@ namespace {
 /// shows that friend. The list cancels a row's token as it gives the row to another friend, which ends the four.
 class PlayerProfileFriendsUpdateItemView final : public Lifetime {
  public:
-  PlayerProfileFriendsItemList::UpdateFunc Create() {
+  PlayerProfileFriendsList::UpdateFunc Create() {
     return [this](int, Ref<PlayerProfileFriendExposer> row, users::UserInformationPtr friendInfo, std::optional<int>,
                   CancellationToken token) { return Update(std::move(row), std::move(friendInfo), std::move(token)); };
   }
@@ -128,10 +128,10 @@ void PlayerProfileInstallerSO::InstallBindings(Container& context) const {
       context,
       rx::Defer([&context] { return Observable<bool>(context.Resolve<social::IFriendsOnlineOptionStream>()); }));
   MenuCustomAvatarInstaller::InstallBindings(context);
-  BindListFunctions<PlayerProfileTransactionItemList>(
+  BindListFunctions<PlayerProfileTransactionList>(
       context, [](Container&) { return PlayerProfileTransactionUpdateItemView::Create(); });
   context.Bind<PlayerProfileFriendsUpdateItemView>();
-  BindListFunctions<PlayerProfileFriendsItemList>(
+  BindListFunctions<PlayerProfileFriendsList>(
       context, [](Container& from) { return from.Resolve<PlayerProfileFriendsUpdateItemView>().Create(); });
 }
 

@@ -112,7 +112,7 @@ Node& BuildStats(Node& content, PlayerProfileScript& view) {
 
 }  // namespace
 
-Node& PlayerProfileFriendsItemList::ItemTemplate(Node& parent) {
+Node& PlayerProfileFriendsList::ItemTemplate(Node& parent) {
   Node& row = Plate(parent, "Friend", theme::kRowShape, TopBand(kRowHeight)).GetNode();
   auto& exposer = row.Add<PlayerProfileFriendExposer>();
   exposer.exposedTransform = row;
@@ -125,7 +125,7 @@ Node& PlayerProfileFriendsItemList::ItemTemplate(Node& parent) {
   return row;
 }
 
-Node& PlayerProfileTransactionItemList::ItemTemplate(Node& parent) {
+Node& PlayerProfileTransactionList::ItemTemplate(Node& parent) {
   Node& row = Plate(parent, "Transaction", theme::kRowShape, TopBand(kRowHeight - 8)).GetNode();
   auto& exposer = row.Add<PlayerProfileTransactionExposer>();
   exposer.exposedTransform = row;
@@ -150,7 +150,7 @@ Node& BuildFriends(Node& content, TabsScript& tabs, PlayerCurrentProfileScript& 
   Node& tab = *tabs.GetNode().Find("Rail/Tab" + std::to_string(kFriendsTab));
   auto bounce = animbind::AddAnimator<animbind::FriendsListMenuButtonController>(tab).receiver;
   tab.Get<Button>()->onClick.Connect(*bounce, [&bounce = *bounce] { bounce.ClickedSet(); });
-  auto& list = lists::AddListWindow(container, "List", Stretch({0, 0, 0, 80})).Add<PlayerProfileFriendsItemList>();
+  auto& list = lists::AddListWindow(container, "List", Stretch({0, 0, 0, 80})).Add<PlayerProfileFriendsList>();
   list.rowHeight = kRowHeight;
   list.emptyState = Label(container, "NoFriends", Localize("PROFILE_NO_FRIENDS"), theme::kBody, Stretch()).GetNode();
   own.playerProfileFriendsList = list;
@@ -187,7 +187,7 @@ Node& BuildTransactions(Node& content, PlayerCurrentProfileScript& own) {
   Node& container = screen.AddChild("Container", Stretch());
   own.transactionsListContainer = container;
   own.transactionHistory = animbind::AddAnimator<animbind::TransactionHistoryController>(container).receiver;
-  auto& list = lists::AddListWindow(container, "List", Stretch()).Add<PlayerProfileTransactionItemList>();
+  auto& list = lists::AddListWindow(container, "List", Stretch()).Add<PlayerProfileTransactionList>();
   list.rowHeight = kRowHeight - 8;
   own.transactionList = list;
   own.transactionEmpty =
@@ -452,10 +452,10 @@ OtherProfilePanel AddOtherProfile(ScreenHost& host) {
 
 PopupConfig& AddRecruitFailedPopup(Node& owner) { return AddNotice(owner, "CLUB_RECRUIT_REQUEST_FAIL_TITLE", ""); }
 
-const PlayerProfileTransactionItemList::UpdateFunc& PlayerProfileTransactionUpdateItemView::Create() {
-  static const PlayerProfileTransactionItemList::UpdateFunc update =
-      [](int, Ref<PlayerProfileTransactionExposer> row, shop::TransactionHistoryItem item, std::optional<int>,
-         CancellationToken) -> Task<> {
+const PlayerProfileTransactionList::UpdateFunc& PlayerProfileTransactionUpdateItemView::Create() {
+  static const PlayerProfileTransactionList::UpdateFunc update = [](int, Ref<PlayerProfileTransactionExposer> row,
+                                                                    shop::TransactionHistoryItem item,
+                                                                    std::optional<int>, CancellationToken) -> Task<> {
     row->SetTransactionItem(item);
     co_return;
   };

@@ -93,7 +93,7 @@ using PlayerProfileFriendsItemExposersEvent = lists::RowsEvent<PlayerProfileFrie
 using PlayerProfileTransactionsItemExposerEvent = lists::RowEvent<PlayerProfileTransactionExposer>;
 using PlayerProfileTransactionsItemExposersEvent = lists::RowsEvent<PlayerProfileTransactionExposer>;
 
-class PlayerProfileFriendsItemList final
+class PlayerProfileFriendsList final
     : public lists::ItemAsyncList<PlayerProfileFriendExposer, users::UserInformationPtr, std::optional<int>,
                                   std::optional<int>> {
  public:
@@ -107,7 +107,7 @@ class PlayerProfileFriendsItemList final
   }
 };
 
-class PlayerProfileTransactionItemList final
+class PlayerProfileTransactionList final
     : public lists::ItemAsyncList<PlayerProfileTransactionExposer, shop::TransactionHistoryItem, std::optional<int>,
                                   std::optional<int>> {
  public:
@@ -125,7 +125,7 @@ class PlayerProfileTransactionItemList final
 /// Fills a row of the chips history from its item.
 struct PlayerProfileTransactionUpdateItemView {
   /// One function for every list, made at the first call.
-  static const PlayerProfileTransactionItemList::UpdateFunc& Create();
+  static const PlayerProfileTransactionList::UpdateFunc& Create();
 };
 
 /// The options tab's graph: it opens each time the tab comes into view, and the profile closes it as it leaves the
@@ -218,7 +218,7 @@ class PlayerCurrentProfileScript final : public Component {
   Ref<ui::KitButton> loginAppleButton, logoutAppleButton;
   Ref<ui::KitButton> loginGoogleButton, logoutGoogleButton, loginFacebookButton, logoutFacebookButton;
   Ref<Node> friendListContainer;
-  Ref<PlayerProfileFriendsItemList> playerProfileFriendsList;
+  Ref<PlayerProfileFriendsList> playerProfileFriendsList;
   Ref<ui::KitButton> buttonInviteFriends;
   Ref<Node> trophiesListContainer;
   /// Makes one trophy row under `trophiesListContent`.
@@ -229,7 +229,7 @@ class PlayerCurrentProfileScript final : public Component {
   Ref<Node> transactionsListContainer;
   /// The graph of `transactionsListContainer`: the history fades in as it arrives, and out as its tab is left.
   Ref<animbind::TransactionHistoryControllerReceiver> transactionHistory;
-  Ref<PlayerProfileTransactionItemList> transactionList;
+  Ref<PlayerProfileTransactionList> transactionList;
   Ref<Node> transactionEmpty;
   /// The language row, and the marks of its two languages.
   Ref<Button> optionsLanguage;

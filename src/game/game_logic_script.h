@@ -156,7 +156,7 @@ class GameLogicScript final
   /// Each may be empty.
   Ref<Node> PlayWithFriendCanvas, NoFriendCanvas, currentPopup;
   /// The one question about leaving, whichever way the player asks to.
-  Ref<ui::PopupLeftRightConfig> UIQuitGameConfimPopupModal;
+  Ref<ui::PopupModalConfig> UIQuitGameConfimPopupModal;
   Ref<ErrorHandlerScript> ErrorHandler;
   Ref<ConnectionLostCheckerScript> connectionChecker;
 

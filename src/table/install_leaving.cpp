@@ -12,7 +12,7 @@ using game::GameLogicScript;
 void InstallLeaving(const GameScene& scene, ui::ScreenHost& host) {
   GameLogicScript& game = scene.game;
   game.UIQuitGameConfimPopupModal =
-      ui::AddChoice(scene.logic, "INGAME_QUIT_TITLE", kQuitQuestion, "COMMON_STAY", "COMMON_LEAVE");
+      ui::AddQuestion(scene.logic, kQuitQuestion, "COMMON_STAY", "COMMON_LEAVE", ui::TypePopup::Modal);
 
   auto& home = lobby::BuildHomePanel(*scene.view.panelLayer->Parent());
   const Action fold = [&home] { home.SetExpanded(false); };

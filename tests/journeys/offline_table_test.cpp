@@ -15,6 +15,7 @@ namespace {
 using drive::TablePlayer;
 using testing::IsEmpty;
 using testing::SizeIs;
+constexpr char kLeaveQuestion[] = "Leave the table? The game will count as lost.";
 
 class OfflineTable : public TableJourney {
  protected:
@@ -248,11 +249,14 @@ TEST_F(OfflineTable, EveryRoadOutLeavesAtOnceBeforeTheFirstDealAndAsksTheSameQue
     for (bool backKey : {false, true}) {
       SCOPED_TRACE(fmt::format("{} {}", moment, backKey ? "back key" : "home"));
       leaveBy(backKey);
-      player().Wait("Leave the table?");
-      EXPECT_TRUE(player().Sees("The game will count as lost."));
-      // Staying, or the cross.
-      player().Tap(backKey ? "Close" : "Stay");
-      player().WaitGone("Leave the table?");
+      player().Wait(kLeaveQuestion);
+      // Staying, or backing out of the question.
+      if (backKey) {
+        player().Back();
+      } else {
+        player().Tap("Stay");
+      }
+      player().WaitGone(kLeaveQuestion);
       EXPECT_TRUE(player().Sees("Player0"));
     }
   }

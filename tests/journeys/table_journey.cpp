@@ -17,7 +17,7 @@ void TableJourney::Leave() {
   player().Tap("Leave");
   // Before the game's start the table is left unasked.
   player().Frames(30);
-  if (player().Sees("Leave the table?")) {
+  if (player().Sees("Leave the table? The game will count as lost.")) {
     Stage("leaving");
     player().Tap("Yes");
   }

@@ -20,7 +20,6 @@ struct BundleLoad;
 /// One load of an asset, which all its handles share.
 struct AssetLoad {
   bool done = false;
-  bool kept = false;
   std::exception_ptr error;
   std::shared_ptr<void> asset;
   Subscription release;
@@ -52,12 +51,6 @@ class AssetHandle {
     if (Error()) std::rethrow_exception(Error());
     if (!Succeeded()) throw AssetError("The asset is not loaded");
     return *static_cast<const T*>(load_->asset.get());
-  }
-
-  /// As `Value`, for an asset that is itself a shared handle: it is then never released, and lasts as long as any copy.
-  T Keep() const {
-    if (load_) load_->kept = true;
-    return Value();
   }
 
   /// Ends when the load has, in success or failure. Cancelling stops only the wait.
@@ -132,9 +125,7 @@ AssetHandle<T> RemoteAssets::Load(std::string key) {
     if (!asset) return;
     load.asset = std::make_shared<T>(*asset);
     if constexpr (requires { AssetType<T>::Release(*asset); }) {
-      load.release = Subscription([&load, asset] {
-        if (!load.kept) AssetType<T>::Release(*asset);
-      });
+      load.release = Subscription([asset] { AssetType<T>::Release(*asset); });
     }
   };
   OwnFinder findOwn = nullptr;

@@ -848,6 +848,13 @@ TEST_F(MessagesJourney, AShareGiftPaysOncePublishedAndStaysWhenTheShareFails) {
   EXPECT_TRUE(WasLogged("FBGift ERROR : (#200) Permissions error"));
   EXPECT_TRUE(WasLogged("FBGift WS ERROR : result was ill formatted"));
   TakeErrors();
+
+  // An answer without its share counters leaves them as they were: the last share is still offered.
+  Do("standin gift share unsent");
+  OpenCenter("share-unsent");
+  player().Wheel("GiftsTab/Gifts/List", -20);
+  player().RunFor(1s);
+  EXPECT_EQ(std::ranges::count(Rows("Title"), "SHARE AND WIN"), 1);
 }
 
 /// The rows of the requests' tab, by name, from the top.

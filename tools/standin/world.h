@@ -42,6 +42,8 @@ struct GiftBox {
   std::vector<Sent> mysteries, reminders, refunds, invites;
   /// The share gifts left, each paying `shareReward` once its story is published.
   int shares = 0;
+  /// False: the gifts' answer leaves its share counters out.
+  bool sharesSent = true;
   int shareReward = 300;
   /// The friends' gifts taken in the current period, of `quota`.
   int accepted = 0;

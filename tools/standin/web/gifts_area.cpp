@@ -50,7 +50,7 @@ Json Messages(const Account& me) {
   answer.NextPiggyBankPendingGiftCount = static_cast<int>(box.mysteries.size());
   answer.NextPiggyBank = kDay;
   answer.AcceptAllEnable = true;
-  answer.Share = {box.shares, box.shareReward};
+  if (box.sharesSent) answer.Share = {box.shares, box.shareReward};
   return ToJson(answer);
 }
 
@@ -216,7 +216,7 @@ void InstallGiftsArea(StandIn& standIn) {
   standIn.OnCommand(
       "gift",
       "mystery|invite FROM_ID | reminder|refund | multipass TOTAL LEFT | piggybank TAKEN QUOTA | daily|wheel on|off | "
-      "friends COUNT | share COUNT",
+      "friends COUNT | share COUNT|unsent",
       [&world, lastId = 0](const Words& words) mutable {
         GiftBox& box = world.Me().gifts;
         const std::string& kind = words.at(0);
@@ -241,7 +241,8 @@ void InstallGiftsArea(StandIn& standIn) {
           box.accepted = NumberAt(words, 1);
           box.quota = NumberAt(words, 2);
         } else if (kind == "share") {
-          box.shares = NumberAt(words, 1);
+          box.sharesSent = words.at(1) != "unsent";
+          if (box.sharesSent) box.shares = NumberAt(words, 1);
         } else if (kind == "multipass") {
           box.multipassTotal = NumberAt(words, 1);
           box.multipassRemaining = NumberAt(words, 2);

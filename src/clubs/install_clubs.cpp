@@ -50,7 +50,7 @@ void InstallClubs(ui::ScreenHost& host) {
   // The coats of arms, before the clubs that show them.
   CoatOfArmInstallerSO{}.InstallBindings(context);
   ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
-  ClubsInstallerSO::InstallBindings(context);
+  AddClubsInstallerSO(host.Root()).InstallBindings(context);
   creation::ClubCreationInstaller::InstallBindings(context);
   creation::ClubCreationSuccessInstaller::InstallBindings(context);
   editing::ClubEditingInstaller::InstallBindings(context);

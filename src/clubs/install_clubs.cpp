@@ -55,10 +55,10 @@ void InstallClubs(ui::ScreenHost& host) {
   creation::ClubCreationSuccessInstaller::InstallBindings(context);
   editing::ClubEditingInstaller::InstallBindings(context);
   editing::ClubPrivacyInstaller::InstallBindings(context);
-  editor::ClubsCoatOfArmEditorSO::InstallBindings(context);
+  editor::AddClubsCoatOfArmEditorSO(host.Root()).InstallBindings(context);
   UserMessageInstaller::InstallBindings(context);
   ClubsMembersInstallerSO::InstallBindings(context);
-  discovery::UserClubJoinHistoryInstaller::InstallBindings(context);
+  discovery::AddUserClubJoinHistoryInstaller(host.Root()).InstallBindings(context);
   shops::ClubsBoostersShopInstallerSO::InstallBindings(context);
   shops::ClubsLicencePackShopInstallerSO::InstallBindings(context);
   shops::ClubsBoostersInfosInstallerSO::InstallBindings(context);

@@ -121,8 +121,8 @@ class CoatOfArmEditorColumns : public ui::UiTest {
     });
   }
 
-  void ShowAssets(std::vector<CoatOfArmAssetPtr> assets) {
-    root->Context().Resolve<FakeShownAssets>().OnNext(std::move(assets));
+  void ShowAssets(const std::vector<CoatOfArmAssetPtr>& assets) {
+    root->Context().Resolve<FakeShownAssets>().OnNext(assets);
   }
 
   /// Each column in sight by its model's index: "p" for an entry that shows its price, "o" for one without, "-" for

@@ -50,15 +50,15 @@ void InstallClubs(ui::ScreenHost& host) {
   // The coats of arms, before the clubs that show them.
   CoatOfArmInstallerSO{}.InstallBindings(context);
   ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
-  ClubsInstallerSO::InstallBindings(context);
+  AddClubsInstallerSO(host.Root()).InstallBindings(context);
   creation::ClubCreationInstaller::InstallBindings(context);
   creation::ClubCreationSuccessInstaller::InstallBindings(context);
   editing::ClubEditingInstaller::InstallBindings(context);
   editing::ClubPrivacyInstaller::InstallBindings(context);
-  editor::ClubsCoatOfArmEditorSO::InstallBindings(context);
+  editor::AddClubsCoatOfArmEditorSO(host.Root()).InstallBindings(context);
   UserMessageInstaller::InstallBindings(context);
   ClubsMembersInstallerSO::InstallBindings(context);
-  discovery::UserClubJoinHistoryInstaller::InstallBindings(context);
+  discovery::AddUserClubJoinHistoryInstaller(host.Root()).InstallBindings(context);
   shops::ClubsBoostersShopInstallerSO::InstallBindings(context);
   shops::ClubsLicencePackShopInstallerSO::InstallBindings(context);
   shops::ClubsBoostersInfosInstallerSO::InstallBindings(context);

@@ -97,6 +97,8 @@ class NavigationScript final : public Component,
   /// The events' gift, which installs itself.
   InjectOptional<progression::GiftEventEntryScript> eventGift_;
   Ref<Node> currentScreen_;
+  /// What the top menu shows at the end of the frame: the last value asked in it.
+  bool nextMenuVisibleValue_ = false;
   Subscription routineShowMenu_;
   Subject<signin::NavigationToFacebookLogin> navigationToFacebookLogin_;
 };

@@ -68,7 +68,7 @@ FromServerPtr NetworkService::GetReceivedMessage() {
 }
 
 void NetworkService::CutFrames(ByteSpan chunk) {
-  if (!recordFileName_.empty()) recordTempSream_.emplace_back(chunk.begin(), chunk.end());
+  if (Recording()) recordTempSream_.emplace_back(chunk.begin(), chunk.end());
   cutter_.Append(chunk);
   while (const auto frame = cutter_.Next()) {
     ByteReader payload(frame->payload);

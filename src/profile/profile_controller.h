@@ -157,6 +157,8 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
 
   Inject<OwnProfilePanel> panel_;
   Ref<PlayerCurrentProfileScript> own_;
+  /// The transactions' list of the view, once it is built.
+  Ref<PlayerProfileTransactionList> currentTransactionList_;
   Inject<shop::IGetTransactionHistoryAnswerStream> getTransactionHistoryAnswerStream_;
   Inject<users::IGetUserAchievementsAnswerStream> getUserAchievementsAnswerStream_;
   /// The trophies' pictures, where the scene has them.
@@ -181,8 +183,6 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
   /// Where the scene starts the ads.
   InjectOptional<IObservable<ads::wrapper::AdInitializedInfo>> adInitializedInfoStream_;
 
-  /// The tab that the marker shows.
-  int markedTab_ = 0;
   std::vector<users::UserInformationPtr> friendsList_;
   std::vector<users::GetUserAchievementsItem> userTrophiesList_;
   std::vector<Ref<PlayerProfileTrophyExposer>> trophyListExposers_;

@@ -22,8 +22,7 @@ Observable<bool> PlayerProfilesVisibleStream::Describe() {
 }
 
 void GetUserAchievementsAnswerStream::RequestUserAchievements() {
-  using Items = std::optional<std::vector<users::GetUserAchievementsItem>>;
-  achievementService_->GetUserAchievements({*this, [this](const Items& items) { SetUserAchievementsAnswer(items); }});
+  achievementService_->GetUserAchievements(callBackService_);
 }
 
 void GetUserAchievementsAnswerStream::SetUserAchievementsAnswer(

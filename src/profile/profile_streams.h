@@ -54,6 +54,9 @@ class GetUserAchievementsAnswerStream final
   void SetUserAchievementsAnswer(const std::optional<std::vector<users::GetUserAchievementsItem>>& items);
 
   Inject<users::IAchievementService> achievementService_;
+  /// Made once; every request's end goes to it.
+  const web::AnswerCallback<std::vector<users::GetUserAchievementsItem>> callBackService_{
+      *this, &GetUserAchievementsAnswerStream::SetUserAchievementsAnswer};
 };
 
 // The player's own profile is built at its first opening, and its options give what they are asked to these, which the

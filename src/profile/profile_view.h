@@ -190,7 +190,8 @@ class PlayerProfileScript final : public Component {
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   Ref<ui::PopupModalConfig> confirmRemoveFriendPopupConfig;
   Ref<Node> navigationContainer;
-  Ref<ui::TabsScript> tabs;
+  /// The player's own profile only: its five tabs, the one shown gold over the mark that glides under it.
+  Ref<ui::KitButton> buttonStats, buttonFriends, buttonTrophies, buttonTransactions, buttonOptions;
   Ref<ui::TriangleManager> triangleManager;
   Ref<ui::KitButton> buttonClose;
   Ref<Node> actionsContainer;

@@ -58,8 +58,8 @@ class ProfileJourney : public Journey {
       }
     }
   }
-  static ui::TabsScript& Tabs() {
-    return *Scenes().Root()->Context().Resolve<profile::OwnProfilePanel>().View().playerProfileScript->tabs;
+  static ui::TriangleManager& TabMark() {
+    return *Scenes().Root()->Context().Resolve<profile::OwnProfilePanel>().View().playerProfileScript->triangleManager;
   }
 };
 
@@ -182,7 +182,7 @@ TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   player().Wait("Friend/Name");
   EXPECT_TRUE(player().Wait("Friends/Container").Get<Animator>()->IsIn("ShowPopup"));
   EXPECT_EQ(Calls("GetUserAchievements"), 0u);
-  EXPECT_EQ(Tabs().Selected(), 1);
+  EXPECT_EQ(TabMark().CurrentPos(), 1);
   player().Tap("Tab2");
   Opened("trophies");
   // The history comes in by its graph each time its tab shows, and goes out as the tab is left.

@@ -102,6 +102,20 @@ TEST_F(Connection, AServiceReplacedWhileConnectingTellsItsSuccessorNothing) {
   EXPECT_EQ(stillOpen, 1);
 }
 
+TEST_F(Connection, AnUnregistrationWithoutAListIsWarnedOfInEachKindsWords) {
+  Lifetime nobody;
+  messenger.UnRegisterActionMessagerHandler(12, nobody);
+  messenger.UnRegisterLocalActionMessageHandler(LocalMessageID::CONNECTED, nobody);
+  std::vector<std::string> warnings;
+  for (const LogLine& line : logged) {
+    if (line.text.find("wasn't found") != std::string::npos) warnings.push_back(line.text);
+  }
+  EXPECT_THAT(warnings, testing::ElementsAre(
+                            "#Network# Lobby : UnRegisterActionMessagerHandler messageID : 12 but key wasn't found ! ",
+                            "#Network# Lobby : UnRegisterLocalActionMessagerHandler messageID : CONNECTED but key "
+                            "wasn't found !"));
+}
+
 TEST_F(Connection, ARecordingReplaysAndADamagedOneIsRefused) {
   MainConfig().SetBool("RecordSocketNetwork", true);
   MainConfig().SetString("RecordFileName", "records/game");

@@ -297,7 +297,13 @@ Result<M, KeyNotFoundException> IAssetsManager::GetAssetFromRemote(int bundle, c
 
 template <class M>
 Result<M, KeyNotFoundException> IAssetsManager::GetAssetFromDefault(const std::string& name) {
-  if (std::optional<M> asset = SkinAsset<M>::Default(name)) return Found<M>::Ok(*asset);
+  if (const auto cached = localAssetsByName_.find(name); cached != localAssetsByName_.end()) {
+    if (const M* asset = std::get_if<M>(&cached->second)) return Found<M>::Ok(*asset);
+  }
+  if (std::optional<M> asset = SkinAsset<M>::Default(name)) {
+    localAssetsByName_.insert_or_assign(name, *asset);
+    return Found<M>::Ok(*asset);
+  }
   return Found<M>::Err(KeyNotFoundException("No default asset with name \"" + name + '"'));
 }
 

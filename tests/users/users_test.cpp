@@ -10,6 +10,7 @@
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/session/persistent_data.h"
+#include "foundation/streams/bindings.h"
 #include "standin/bundle_writer.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
@@ -639,11 +640,14 @@ TEST_F(Users, PlayersWaitingForTheirDataCostEachUpdateNothing) {
 
 TEST_F(Users, SwitchesStartOnAndAreStoredOnlyWhenChanged) {
   Prefs().SetInt("SfxActivated", 2);
-  Subject<bool> option;
+  struct Option final : SubjectStream<bool, IAcceptFriendOnlineNotificationStream> {};
   Container container;
   MusicAndSoundInstaller::InstallBindings(container);
-  FriendsNotificationCommonInstaller::InstallBindings(container, option);
+  BindController<AcceptFriendOnlineNotificationProvider>(container);
+  BindController<AcceptFriendOnlineNotificationInitialValueProvider>(container);
+  container.Bind<Option>();
   container.Start();
+  auto& option = container.Resolve<Option>();
   EXPECT_TRUE(container.Resolve<IUpdateMusicPreferenceController>().HasValue());
   EXPECT_TRUE(container.Resolve<IUpdateSoundEffectsPreferenceController>().HasValue());
   option.OnNext(true);
@@ -656,6 +660,7 @@ TEST_F(Users, SwitchesStartOnAndAreStoredOnlyWhenChanged) {
   EXPECT_EQ(Prefs().GetInt("MusicActivated", 1), 0);
   EXPECT_FALSE(container.Resolve<IAcceptFriendOnlineNotificationInitialValueProvider>()
                    .AcceptFriendOnlineNotificationInitialValue());
+  EXPECT_FALSE(container.Resolve<IAcceptFriendOnlineNotificationProvider>().AcceptFriendOnlineNotification());
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ PlayerProfileInstallerSO AddPlayerProfiles(ui::ScreenHost& host) {
   Container& context = root.Context();
   context.Bind<OwnProfilePanel>(AddCurrentProfile(host));
   context.Bind<OptionsReplayChoiceStream>();
-  context.Bind<OtherProfilePanel>(AddOtherProfile(host));
+  context.Bind<OtherProfilePanel>(AddOtherProfile(host)).WithId(kPlayerProfileOther);
   context.Bind<ProfileHistoryPanel>(AddProfileHistory(host));
   AddCustomAvatarMenu(host);
   return {.popupRecruitClubAnswerFailed = AddRecruitFailedPopup(root),

@@ -25,7 +25,6 @@
 #include "clubs/shops/shops_installer.h"
 #include "clubs/shops/shops_view.h"
 #include "clubs/top/top.h"
-#include "clubs/user_information_requests.h"
 #include "foundation/streams/bindings.h"
 #include "ui/chips_amount_animator.h"
 #include "ui/screen_host.h"
@@ -62,8 +61,6 @@ void InstallClubs(ui::ScreenHost& host) {
   shops::ClubsBoostersShopInstallerSO::InstallBindings(context);
   shops::ClubsLicencePackShopInstallerSO::InstallBindings(context);
   shops::ClubsBoostersInfosInstallerSO::InstallBindings(context);
-  // The names and pictures that the club screens ask for.
-  BindStream<ClubsUserInformationRequestsStream>(context);
 
   using ui::BindSpinnerSource;
   using ui::kHideSpinnerSource;

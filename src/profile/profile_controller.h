@@ -50,6 +50,8 @@ class PlayerProfileAbstractController : public AbstractController, public virtua
   static constexpr char ProfileId[] = "PROFILE_USER_ID";
   static constexpr char PopupRemoveFriend[] = "POPUP_REMOVE_FRIEND_TEXT";
 
+  /// Ends the loading, the lists and the removal that run, and forgets the player shown.
+  void Dispose() override;
   rx_detail::Source Untyped() const override { return stateMachine.Untyped(); }
   PlayerProfileState CurrentState() const { return stateMachine.CurrentState(); }
 
@@ -80,6 +82,7 @@ class PlayerProfileAbstractController : public AbstractController, public virtua
   Inject<users::IHistoricalStatsService> historicalStats_;
   Inject<users::IUsersAvatarService> usersAvatarService;
   Inject<users::IUsersInformationService> usersInformationService;
+  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream;
   Inject<users::IAvatarSpriteInfoStream> avatarSpriteUpdateStream;
   Inject<users::IPlayerProfileShowSpinnerSetter> playerProfileShowSpinnerSetter;
   Inject<ui::IPopupManager> popupManager;

@@ -420,9 +420,6 @@ PlayerCurrentProfileScript& BuildCurrentProfile(FullscreenPopupScript& fullscree
   view.screenTrophy = BuildTrophies(content, own);
   view.screenTransaction = BuildTransactions(content, own);
   view.screenOptions = BuildOptions(content, view, own);
-  auto& friendsOnline = node.Context().Resolve<FriendsOnlineOptionStream>();
-  own.radioButtonFriendsNotificationScript->ESetOn.Connect(node,
-                                                           [&friendsOnline](bool on) { friendsOnline.OnNext(on); });
   AddPopups(node, view, own);
   return own;
 }

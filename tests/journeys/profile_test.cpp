@@ -691,7 +691,8 @@ TEST_F(OtherProfileJourney, AnotherPlayersNameShowsWithoutTheLookOfAField) {
     const auto plate = [](const profile::PlayerProfileScript& view) {
       return view.inputFieldManager->GetNode().Get<Shape>()->IsEnabled();
     };
-    EXPECT_FALSE(plate(The<profile::OtherProfilePanel>().View()));
+    EXPECT_FALSE(
+        plate(Scenes().Root()->Context().Resolve<profile::OtherProfilePanel>(profile::kPlayerProfileOther).View()));
     EXPECT_FALSE(player().CanTap("PlayerProfileOther/Top/Nickname/Editing/Field"));
     EXPECT_TRUE(plate(*The<profile::OwnProfilePanel>().View().playerProfileScript));
   }

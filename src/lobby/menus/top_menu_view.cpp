@@ -123,7 +123,7 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   BuildBurgerMenu(parent, view);
   auto& burger = *view.burger;
   host.menu = burger;
-  host.AddBackTarget(BackPlace::Folding, {[&burger] { return burger.Open(); }, [&burger] { burger.CloseMenu(); }});
+  host.backKey->burgerMenu = burger;
 
   Node& bar = parent.AddChild("TopMenu", TopBand(theme::kTopBarHeight));
   bar.SetActive(false);

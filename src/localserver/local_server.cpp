@@ -59,12 +59,12 @@ class Server : public LocalServer {
   PlayerIndexFilter seatFilter_;
   GameImpl game_{services_.messageSender, {&seatFilter_}};
 
-  typename Parts::Waiting waiting_{model_, settings_.minPointsToWinGame};
+  typename Parts::Waiting waiting_{model_, *settings_.config};
   typename Parts::Filling filling_{model_, npcPool_};
   StartingState starting_;
   typename Parts::Trick trick_{model_};
   typename Parts::TrickEnd trickEnd_{model_};
-  typename Parts::GameOver gameOver_{model_, settings_.minPointsToWinGame};
+  typename Parts::GameOver gameOver_{model_, *settings_.config};
   typename Parts::Stats stats_{model_};
   typename Parts::Reset reset_{model_};
   std::list<SynchronizeState> pauses_;

@@ -53,7 +53,8 @@ class Server : public LocalServer {
 
   NpcPool npcPool_{settings_.npcUsers, services_.random};
   typename Parts::AI ai_{services_.random};
-  typename Parts::Factory factory_{{services_.taskScheduler, settings_.delays}, ai_};
+  typename Parts::Dispatcher dispatcher_;
+  typename Parts::Factory factory_{dispatcher_, {services_.taskScheduler, settings_.delays}, ai_};
   typename Parts::List players_{factory_};
   typename Parts::Model model_{players_, services_.random};
   PlayerIndexFilter seatFilter_;
@@ -72,6 +73,7 @@ class Server : public LocalServer {
 
 struct ZediviParts {
   using AI = ZediviPlayerAI;
+  using Dispatcher = ZediviPlayerDispatcher;
   using Factory = ZediviPlayerFactory;
   using List = ZediviPlayerList;
   using Model = ZediviModel;
@@ -106,6 +108,7 @@ class ZediviServer final : public Server<ZediviParts> {
 
 struct CoincheParts {
   using AI = CoinchePlayerAI;
+  using Dispatcher = CoinchePlayerDispatcher;
   using Factory = CoinchePlayerFactory;
   using List = CoinchePlayerList;
   using Model = CoincheModel;

@@ -311,8 +311,9 @@ TEST_F(LobbyJourney, ADroppedSocketIsReconnectedAndTheLostRequestSentAgain) {
   Do("standin drop lobby");
   player().Wait("No connection");
   Settle("unreachable");
-  EXPECT_THAT(TakeErrors(),
-              testing::Each(testing::ContainsRegex("reset by peer|Connection exception|HandleConnectKO")));
+  EXPECT_THAT(
+      TakeErrors(),
+      testing::Each(testing::ContainsRegex("reset by peer|Error On Socket|Connection exception|HandleConnectKO")));
   player().Tap("PopupNotification");
   player().Wait("OfflineNote");
 }

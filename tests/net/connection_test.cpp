@@ -2,6 +2,7 @@
 #include "engine/io/tcp.h"
 #include "net/network_service.h"
 #include "net/online_messenger.h"
+#include "net/socket_client.h"
 #include "protocol/messages/common.h"
 #include "support/engine_test.h"
 
@@ -90,6 +91,25 @@ TEST_F(Connection, EachFailureEndsInItsLocalEvent) {
   messenger.InitNetwork();
   EXPECT_EQ(Heard(), "CONNECT CONNECTION_KO ");
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("HandleConnectKO: \"127.0.0.1\"")));
+}
+
+TEST_F(Connection, ABrokenConnectionWithNothingUnreadIsAnErrorOnTheSocket) {
+  Open();
+  server->Abort();
+  EXPECT_EQ(Heard(), "DISCONNECT ");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Error On Socket : True")));
+}
+
+TEST(SocketCallbacks, EachListenerHearsInTurnUntilItIsRemoved) {
+  SocketCallback<int> callback;
+  std::string heard;
+  const auto first = callback.Add([&](int value) { heard += fmt::format("a{} ", value); });
+  callback.Add([&](int value) { heard += fmt::format("b{} ", value); });
+  callback(1);
+  callback.Remove(first);
+  callback(2);
+  EXPECT_EQ(heard, "a1 b1 b2 ");
+  EXPECT_TRUE(callback.HasListeners());
 }
 
 TEST_F(Connection, AServiceReplacedWhileConnectingTellsItsSuccessorNothing) {

@@ -89,7 +89,8 @@ class IAssetsManager {
   virtual Bundle* BundleOf(int idSkin) const = 0;
 };
 
-/// Binds `IAssetsManager`, and an `IObservable` of each of the two signals.
+/// Binds `IAssetsManager`, an `IObservable` of each of the two signals, the session's `PersistentData` and the emoji
+/// converter.
 struct AssetsInstaller {
   static void InstallBindings(Container& project);
 };

@@ -329,9 +329,9 @@ struct WithParameters {
   X(Ts, TS, int64_t, )
 
 #define ZEDIVI_TABLE_FIELD(Property, Slot, Type, Default) Type Property{Default};
-#define ZEDIVI_TABLE_ADD(Property, Slot, Type, Default)                      \
-  static void Add##Property(Builder& builder, Type value) {                  \
-    table_detail::AddField(builder, Table::VT_##Slot, value, Type{Default}); \
+#define ZEDIVI_TABLE_ADD(Property, Slot, Type, Default)                          \
+  static void Add##Property(Builder& builder, Type value) {                      \
+    table_detail::AddField(builder, Table::VT_##Slot, value, Fields{}.Property); \
   }
 #define ZEDIVI_TABLE_ADDER(Property, Slot, Type, Default) \
   {table_detail::FieldSize<Type>(),                       \

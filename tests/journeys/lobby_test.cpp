@@ -318,6 +318,21 @@ TEST_F(LobbyJourney, ADroppedSocketIsReconnectedAndTheLostRequestSentAgain) {
   player().Wait("OfflineNote");
 }
 
+TEST_F(LobbyJourney, ARefusedChannelHidesTheSpinnerAndOnlyInforms) {
+  StartOnline();
+  Do("goto lobby");
+  Do("standin error channel 1202");
+  Do("standin drop lobby");
+  player().Wait("Connection lost. Reconnecting…");
+  player().Wait("Table unavailable");
+  EXPECT_FALSE(player().Sees("Connection lost. Reconnecting…"));
+  EXPECT_FALSE(player().Sees("No connection"));
+  TakeErrors();
+  player().Tap("PopupNotification");
+  player().Wait("ZediviTile");
+  EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLobby);
+}
+
 TEST_F(LobbyJourney, AReconnectionThatIsGivenUpEndsTheWaitForTheRooms) {
   StartOnline();
   Do("goto lobby");

@@ -9,6 +9,7 @@
 #include "engine/io/text.h"
 #include "foundation/helpers/time_stamps_converter.h"
 #include "foundation/platform/device.h"
+#include "protocol/codec/byte_converter.h"
 #include "protocol/model/card.h"
 
 namespace zedivi::inline foundation {
@@ -34,7 +35,7 @@ Result<LocalizationFile> ReadDownload(const HttpResult& download) {
   if (!download.error.empty()) return failed(download.error);
   if (!download.response) return failed("Response is null");
   if (!download.IsSuccess()) return failed(download.Problem());
-  const auto file = ReadLocalizationFile(download.response->Text());
+  const auto file = ReadLocalizationFile(protocol::ByteConverter::ByteToString(download.response->body));
   return file.IsOk() && !IsPlainName(file.Value().version) ? failed(kUnsafeVersion) : file;
 }
 
@@ -274,7 +275,7 @@ void LocalizationManager::HandleNewLocalizationFile(const HttpResult& download, 
   if (!path) return;
   LogDebug("#Localization# Try save localization: \"{}\"", path->string());
   Guarded([&] {
-    WriteTextFile(*path, download.response->Text());
+    WriteTextFile(*path, protocol::ByteConverter::ByteToString(download.response->body));
     Prefs().SetString(PlayerPrefLocalizationVersionKey, currentVersion_);
     RemoveOlderCopies(*path);
   });

@@ -105,7 +105,6 @@ void ChatPanelStreamsInstaller::InstallBindings(Container& container) {
 Event<int>& AddChatMessaging(Node& node, net::AbstractMessengerSO& messenger) {
   Container& context = node.Context();
   InGameChatInstaller::InstallBindings(context);
-  ChatPanelStreamsInstaller::InstallBindings(context);
   context.BindInstance(net::AddFor<UserMessageRequestActionScript>(node, messenger));
   context.BindInstance(net::AddFor<PredefinedUserMessageRequestActionScript>(node, messenger));
   AddHandlers<UserMessageActionScript, PredefinedUserMessageActionScript>(node, messenger);

@@ -44,12 +44,12 @@ struct InGameChatInstaller {
   static void InstallBindings(Container& container);
 };
 
-/// Binds the two streams of the chat button.
+/// Binds the two streams of the chat button, for the game scene's installer.
 struct ChatPanelStreamsInstaller {
   static void InstallBindings(Container& container);
 };
 
-/// Binds the mute service, the two senders, the chat button's streams, and an `IMessageStream` of each of the two chat
+/// Binds the mute service, the two senders, and an `IMessageStream` of each of the two chat
 /// notifications, without those of muted players. Gives the event of the chat's start, with the player's own seat.
 Event<int>& AddChatMessaging(Node& node, net::AbstractMessengerSO& messenger);
 

@@ -93,6 +93,11 @@ class HideChatPanelStream final : public AbstractHotStream<Unit, IHideChatPanelS
 
 }  // namespace
 
+void ChatPanelController::InitializeController() {
+  showChatPanelStream_->Subscribe(*this, [this](Unit) { chatPanelScript_->ShowButton(); });
+  hideChatPanelStream_->Subscribe(*this, [this](Unit) { chatPanelScript_->HideButton(); });
+}
+
 void InGameChatInstaller::InstallBindings(Container& container) {
   container.Bind<ChatMuteService>().As<IObservable<ChatMuteUpdate>>();
 }

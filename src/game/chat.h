@@ -1,6 +1,8 @@
 #pragma once
 
+#include "foundation/streams/controller.h"
 #include "game/request_senders.h"
+#include "game/views/chat_views.h"
 #include "protocol/messages/chat.h"
 
 namespace zedivi::game {
@@ -38,6 +40,15 @@ class PredefinedUserMessageRequestActionScript final : public RoomRequestSender 
 struct IShowChatPanelStream : virtual IObservable<Unit> {};
 /// When it may not, at a table that hides faces: from the player's arrival, and at the game's end.
 struct IHideChatPanelStream : virtual IObservable<Unit> {};
+
+/// Allows the chat button, or hides it, as the streams say.
+class ChatPanelController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IShowChatPanelStream> showChatPanelStream_;
+  Inject<IHideChatPanelStream> hideChatPanelStream_;
+  Inject<IChatPanel> chatPanelScript_;
+};
 
 /// Binds the mute service under both its interfaces.
 struct InGameChatInstaller {

@@ -88,6 +88,7 @@ void InGameInstaller::InstallBindings(Container& container) {
   BindStream<InGameUsersClubStream>(container);
   BindStream<InGameUserInActiveClubStream>(container);
   ChatPanelStreamsInstaller::InstallBindings(container);
+  BindController<ChatPanelController>(container);
   BindController<SafeAreaProviderController>(container);
 }
 

@@ -93,6 +93,11 @@ class HideChatPanelStream final : public AbstractHotStream<Unit, IHideChatPanelS
 
 }  // namespace
 
+void ChatPanelController::InitializeController() {
+  showChatPanelStream_->Subscribe(*this, [this](Unit) { chatPanelScript_->ShowButton(); });
+  hideChatPanelStream_->Subscribe(*this, [this](Unit) { chatPanelScript_->HideButton(); });
+}
+
 void InGameChatInstaller::InstallBindings(Container& container) {
   container.Bind<ChatMuteService>().As<IObservable<ChatMuteUpdate>>();
 }
@@ -105,7 +110,6 @@ void ChatPanelStreamsInstaller::InstallBindings(Container& container) {
 Event<int>& AddChatMessaging(Node& node, net::AbstractMessengerSO& messenger) {
   Container& context = node.Context();
   InGameChatInstaller::InstallBindings(context);
-  ChatPanelStreamsInstaller::InstallBindings(context);
   context.BindInstance(net::AddFor<UserMessageRequestActionScript>(node, messenger));
   context.BindInstance(net::AddFor<PredefinedUserMessageRequestActionScript>(node, messenger));
   AddHandlers<UserMessageActionScript, PredefinedUserMessageActionScript>(node, messenger);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "foundation/streams/controller.h"
 #include "game/request_senders.h"
+#include "game/views/chat_views.h"
 #include "protocol/messages/chat.h"
 
 namespace zedivi::game {
@@ -39,17 +41,26 @@ struct IShowChatPanelStream : virtual IObservable<Unit> {};
 /// When it may not, at a table that hides faces: from the player's arrival, and at the game's end.
 struct IHideChatPanelStream : virtual IObservable<Unit> {};
 
+/// Allows the chat button, or hides it, as the streams say.
+class ChatPanelController final : public AbstractController {
+  void InitializeController() override;
+
+  Inject<IShowChatPanelStream> showChatPanelStream_;
+  Inject<IHideChatPanelStream> hideChatPanelStream_;
+  Inject<IChatPanel> chatPanelScript_;
+};
+
 /// Binds the mute service under both its interfaces.
 struct InGameChatInstaller {
   static void InstallBindings(Container& container);
 };
 
-/// Binds the two streams of the chat button.
+/// Binds the two streams of the chat button, for the game scene's installer.
 struct ChatPanelStreamsInstaller {
   static void InstallBindings(Container& container);
 };
 
-/// Binds the mute service, the two senders, the chat button's streams, and an `IMessageStream` of each of the two chat
+/// Binds the mute service, the two senders, and an `IMessageStream` of each of the two chat
 /// notifications, without those of muted players. Gives the event of the chat's start, with the player's own seat.
 Event<int>& AddChatMessaging(Node& node, net::AbstractMessengerSO& messenger);
 

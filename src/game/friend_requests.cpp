@@ -10,13 +10,6 @@ namespace zedivi::game {
 
 using namespace protocol;
 
-namespace {
-
-std::string RoomId() { return MainConfig().GetStringRaw(kGameRoomIdKey); }
-int32_t RoomConfigId() { return MainConfig().GetInt(kGameRoomConfigIdKey); }
-
-}  // namespace
-
 void FriendsAndStatusRequestActionScript::SendRequest() {
   LogDebug("FriendsAndStatusRequestActionScript channel:{0}", data->RelationshipChannel);
   messenger->SendRequest(MakeMessageOn<FriendsAndStatusRequest>(data->RelationshipChannel));
@@ -42,6 +35,10 @@ void AddFriendListUpdates(Node& node) {
 }
 
 void InvitationSender::SendRequest() { throw NotImplementedException(); }
+
+std::string InvitationSender::RoomId() const { return config->GetStringRaw(kGameRoomIdKey); }
+
+int32_t InvitationSender::RoomConfigId() const { return config->GetInt(kGameRoomConfigIdKey); }
 
 void InviteFriendsToRoomRequestActionScript::SendRequest(const std::vector<std::string>& ids,
                                                          const std::string& gameRequestId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/rx/subject.h"
+#include "foundation/config/config_asset.h"
 #include "net/handler_scripts.h"
 #include "protocol/messages/relationship.h"
 #include "social/friend_online/friend_online.h"
@@ -67,6 +68,13 @@ class InvitationSender : public net::AbstractRequestSenderScript {
  public:
   /// Throws: an invitation needs its guests.
   void SendRequest() override;
+
+  /// Holds the room that the player has joined.
+  AbstractConfigAsset* config = &MainConfig();
+
+ protected:
+  std::string RoomId() const;
+  int32_t RoomConfigId() const;
 };
 
 class InviteFriendsToRoomRequestActionScript final : public InvitationSender {

@@ -6,6 +6,8 @@
 #include "foundation/components/safe_zone.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/streams.h"
+#include "game/chat.h"
+#include "game/club_streams.h"
 #include "game/declarations/factories.h"
 #include "game/declarations/settlement_streams.h"
 #include "game/providers.h"
@@ -83,6 +85,10 @@ void InGameInstaller::InstallBindings(Container& container) {
   container.Bind<PlayerNameFromGlobalSeatIdResolver>();
   container.Bind<QuitGameStream>();
   container.Bind<InGamePlayersStream>();
+  BindStream<InGameUsersClubStream>(container);
+  BindStream<InGameUserInActiveClubStream>(container);
+  ChatPanelStreamsInstaller::InstallBindings(container);
+  BindController<ChatPanelController>(container);
   BindController<SafeAreaProviderController>(container);
 }
 

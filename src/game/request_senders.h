@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "game/declarations/declarations.h"
 #include "net/handler_scripts.h"
 #include "protocol/messages/alltrump.h"
@@ -22,20 +24,31 @@ class RoomRequestSender : public net::AbstractRequestSenderScript {
   void Send(Values... values) {
     Deliver(protocol::MakeMessageOn<Message>(data->GameRoomChannel, values...));
   }
+  void Deliver(protocol::ToServerPtr message);
   /// What debug builds log before each request: the class's name, unless a sender has a text of its own.
   virtual std::string DebugName() const;
-  void Deliver(protocol::ToServerPtr message);
 };
 
-template <class Message>
+/// The name of a sender that is one form of a template, for the debug log.
+template <size_t N>
+struct SenderName {
+  // Not explicit: it is written as a bare literal among the template's arguments.
+  constexpr SenderName(const char (&name)[N]) { std::copy_n(name, N, text); }
+  char text[N];
+};
+
+template <class Message, SenderName Name>
 class PlainRequestSender : public RoomRequestSender {
  public:
   void SendRequest() override { Send<Message>(); }
+
+ protected:
+  std::string DebugName() const override { return Name.text; }
 };
 
 /// Also sends its request at each item of a stream.
-template <class Message, class Stream>
-class StreamRequestSender final : public PlainRequestSender<Message> {
+template <class Message, class Stream, SenderName Name>
+class StreamRequestSender final : public PlainRequestSender<Message, Name> {
   void MyInitialize() override {
     stream_->Subscribe(*this, [this] { this->SendRequest(); });
   }
@@ -43,15 +56,17 @@ class StreamRequestSender final : public PlainRequestSender<Message> {
   Inject<Stream> stream_;
 };
 
-/// Sends at each item of a stream one message made with the sender and sent again at every press, on the room's
-/// channel of that press.
-template <class Message, class Stream>
-class ReusedRequestSender final : public RoomRequestSender {
+/// Sends the one message that it made, at each item of a stream: the message has no payload.
+template <class Message, class Stream, SenderName Name>
+class KeptMessageRequestSender final : public RoomRequestSender {
  public:
   void SendRequest() override {
     message_->Channel = data->GameRoomChannel;
     Deliver(message_);
   }
+
+ protected:
+  std::string DebugName() const override { return Name.text; }
 
  private:
   void MyInitialize() override {
@@ -62,16 +77,20 @@ class ReusedRequestSender final : public RoomRequestSender {
   const std::shared_ptr<Message> message_ = protocol::MakeMessage<Message>();
 };
 
-using PassRequestActionScript = PlainRequestSender<protocol::Pass>;
-using CoincheRequestActionScript = PlainRequestSender<protocol::Coinche>;
-using SurcoincheRequestActionScript = PlainRequestSender<protocol::Surcoinche>;
-using StartGameRequestActionScript = PlainRequestSender<protocol::StartGameRequest>;
-using ExitRequestActionScript = PlainRequestSender<protocol::ExitRequest>;
-using InGameActiveRequestActionScript = PlainRequestSender<protocol::InGameActive>;
-using InGameInactiveRequestActionScript = PlainRequestSender<protocol::InGameInactive>;
-using ReadyRequestActionScript = StreamRequestSender<protocol::ReadyNotification, IDeclarationSettlementFinishedStream>;
-using DeclareRequestActionScript = ReusedRequestSender<protocol::Declare, IDeclareRequestStream>;
-using SkipDeclareRequestActionScript = ReusedRequestSender<protocol::SkipDeclare, IDeclareSkipRequestStream>;
+using PassRequestActionScript = PlainRequestSender<protocol::Pass, "PassRequestActionScript">;
+using CoincheRequestActionScript = PlainRequestSender<protocol::Coinche, "CoincheRequestActionScript">;
+using SurcoincheRequestActionScript = PlainRequestSender<protocol::Surcoinche, "SurcoincheRequestActionScript">;
+using StartGameRequestActionScript = PlainRequestSender<protocol::StartGameRequest, "StartGameRequestActionScript">;
+using ExitRequestActionScript = PlainRequestSender<protocol::ExitRequest, "ExitRequestActionScript">;
+using InGameActiveRequestActionScript = PlainRequestSender<protocol::InGameActive, "InGameActiveRequestActionScript">;
+using InGameInactiveRequestActionScript =
+    PlainRequestSender<protocol::InGameInactive, "InGameInactiveRequestActionScript">;
+using ReadyRequestActionScript =
+    StreamRequestSender<protocol::ReadyNotification, IDeclarationSettlementFinishedStream, "ReadyRequestActionScript">;
+using DeclareRequestActionScript =
+    KeptMessageRequestSender<protocol::Declare, IDeclareRequestStream, "DeclareRequestActionScript">;
+using SkipDeclareRequestActionScript =
+    KeptMessageRequestSender<protocol::SkipDeclare, IDeclareSkipRequestStream, "SkipDeclareRequestActionScript">;
 
 class PlayCardRequestActionScript final : public RoomRequestSender {
  public:
@@ -89,14 +108,19 @@ class SelectTrumpRequestActionScript final : public RoomRequestSender {
   void SendSelectTrumpRequest(int color) { Send<protocol::SelectTrump>(static_cast<uint8_t>(color)); }
 };
 
-template <class Message>
+template <class Message, SenderName Name>
 class ContractRequestSender final : public RoomRequestSender {
  public:
   void SendSelectContractRequest(const protocol::CardColor* color, int points);
+
+ protected:
+  std::string DebugName() const override { return Name.text; }
 };
 
-using SelectContractRequestActionScript = ContractRequestSender<protocol::coinche::SelectContract>;
-using SelectContractAllTrumpNoTrumpRequestActionScript = ContractRequestSender<protocol::alltrump::SelectContract>;
+using SelectContractRequestActionScript =
+    ContractRequestSender<protocol::coinche::SelectContract, "SelectContractRequestActionScript">;
+using SelectContractAllTrumpNoTrumpRequestActionScript =
+    ContractRequestSender<protocol::alltrump::SelectContract, "SelectContractAllTrumpNoTrumpRequestActionScript">;
 
 /// On the system channel.
 class ClientPingRequestActionScript final : public net::AbstractRequestSenderScript {

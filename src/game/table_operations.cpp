@@ -180,7 +180,9 @@ void GameLogicScript::OnBetsToJackpotOver() {
   const int jackpot = GetJackpotValue();
   endGameSM_->SetJackpot(jackpot);
   scorePanel_->InterpoJackpotTo(jackpot);
-  SendReadyNotificationWithParam(false);
+  // Raised here and lowered again by the ready notification.
+  if (messenger) roundOverHold_.Take(*messenger);
+  SendReadyNotificationWithParam(true);
 }
 
 }  // namespace zedivi::game

@@ -35,10 +35,11 @@ class AInfiniteScrollCollectionManagerScript : public Component {
 
  protected:
   virtual void CheckIndexLimits() {
-    // The full remainder, since there may be more views than models.
     const int count = std::ssize(Items);
-    if (count == 0) return;
-    for (int* index : {&FirstIndex, &LastIndex}) *index = (*index % count + count) % count;
+    if (FirstIndex < 0) FirstIndex = count - 1;
+    if (FirstIndex >= count) FirstIndex = 0;
+    if (LastIndex < 0) LastIndex = count - 1;
+    if (LastIndex >= count) LastIndex = 0;
   }
   virtual void ApplyConversion(T& visibleItem, int realItemIndex) {}
 
@@ -116,9 +117,6 @@ class AFiniteScrollCollectionManagerScript : public Component {
   }
   /// `position` counts the views from the first end.
   virtual void MustConvert(T& visibleItem, int position) { ApplyConversion(visibleItem, position + FirstIndex); }
-  /// Models passed over by views moved a whole turn at once, towards the last end or the first: the moves that follow
-  /// convert each view.
-  void SkipModels(int count) { Shift(count * Direction()); }
 
   int Count() const { return std::ssize(Items); }
 

@@ -35,7 +35,6 @@ class AInfiniteScrollScript : public Component {
     if (first == last) return;
     if (direction == Vec2{}) direction = first - last;
     const int count = std::ssize(items);
-    SkipWholeTurns(first, last);
     for (int i = 0; i < count;) {
       const Vec2 inside = first - items[i]->ExposedTransform->WorldPosition();
       if (IgnoreRepositionningTest(i) || !IsPast(inside)) {
@@ -75,10 +74,6 @@ class AInfiniteScrollScript : public Component {
   RowEvent<T> OnRepositionedLast, OnRepositionedFirst;
   /// A view built after the start, after the last one: it shows the model after the last view's.
   RowEvent<T> OnAppended;
-  /// Where the content jumps past every view, each view is moved a whole turn at once, as often as it would be moved
-  /// again after that turn: the models so passed over, a turn's worth of views each, towards the last end or the first
-  /// (negative). Unheard, the views are moved one place at a time, each shown at every place.
-  Event<int> OnSkipped;
   /// With `items` itself.
   RowsEvent<T> OnInitialized;
 
@@ -127,34 +122,6 @@ class AInfiniteScrollScript : public Component {
   Vec2 direction;
 
  private:
-  /// The turns after which every view would still be moved again: the views are moved and nothing is shown, since the
-  /// moves that follow show each view at its place.
-  void SkipWholeTurns(Vec2 first, Vec2 last) {
-    const int count = std::ssize(items);
-    if (count == 0 || !OnSkipped.HasListeners()) return;
-    for (int i = 0; i < count; ++i) {
-      if (IgnoreRepositionningTest(i)) return;
-    }
-    const Vec2 turn = last - first;
-    const auto place = [&](int i) { return items[i]->ExposedTransform->WorldPosition(); };
-    const auto moveAll = [&](Vec2 by) {
-      for (const auto& view : items)
-        view->ExposedTransform->SetWorldPosition(view->ExposedTransform->WorldPosition() + by);
-    };
-    int skipped = 0;
-    while (IsPast(first - (place(count - 1) + turn))) {
-      moveAll(turn);
-      skipped += count;
-    }
-    if (skipped == 0) {
-      while (IsPast(place(0) - turn - last)) {
-        moveAll(-turn);
-        skipped -= count;
-      }
-    }
-    if (skipped != 0) OnSkipped.Invoke(skipped);
-  }
-
   /// Whether the first view has left its first place, one pitch past the first end.
   bool Moved() const {
     if (!buildView || std::ssize(items) < 2) return true;

@@ -7,7 +7,8 @@ void AdaptScrollRectToRepositionnedElementsScript::InitAdapt() {
   movementType_ = std::exchange(scrollRect->movement, ScrollMovement::Free);
   horizontal_ = scrollRect->horizontal;
   vertical_ = scrollRect->vertical;
-  for (const auto& child : scrollRect->content->Children()) objectsTransform_.emplace_back(*child);
+  contentTransform_ = scrollRect->content;
+  for (const auto& child : contentTransform_->Children()) objectsTransform_.emplace_back(*child);
 }
 
 void AdaptScrollRectToRepositionnedElementsScript::Detect(Ref<IExposeTransform>& end, IExposeTransform& view) {
@@ -24,8 +25,8 @@ void AdaptScrollRectToRepositionnedElementsScript::Release(Ref<IExposeTransform>
 
 void AdaptScrollRectToRepositionnedElementsScript::RecomputeRect() {
   InitAdapt();
-  Node& contentTransform = *scrollRect->content;
-  const Node& scrollRectTransform = scrollRect->Viewport();
+  Node& contentTransform = *contentTransform_;
+  const Node& scrollRectTransform = *this->scrollRectTransform;
   std::vector<Vec2> places;
   for (const auto& child : objectsTransform_) places.push_back(child->WorldPosition());
 

@@ -17,6 +17,8 @@ class AdaptScrollRectToRepositionnedElementsScript final : public Component {
   void RecomputeRect();
 
   Ref<ScrollView> scrollRect;
+  /// The rectangle that the content scrolls in: its size and its axes measure the end views.
+  Ref<Node> scrollRectTransform;
   /// Where the end views rest when the list is scrolled to them.
   Ref<Node> firstReposition, lastReposition;
   float overSize = 50000;
@@ -28,6 +30,7 @@ class AdaptScrollRectToRepositionnedElementsScript final : public Component {
   void Detect(Ref<IExposeTransform>& end, IExposeTransform& view);
   void Release(Ref<IExposeTransform>& end, IExposeTransform& view);
 
+  Ref<Node> contentTransform_;
   std::vector<Ref<Node>> objectsTransform_;
   ScrollMovement movementType_ = ScrollMovement::Elastic;
   bool horizontal_ = false, vertical_ = false;

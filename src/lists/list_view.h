@@ -77,7 +77,6 @@ AssembledList<Scroll, Manager> AssembleList(Node& parent, std::string name, cons
   views.OnInitialized.Connect(models, &Manager::InitializeCollection);
   views.OnRepositionedLast.Connect(models, &Manager::SetNextItem);
   views.OnRepositionedFirst.Connect(models, &Manager::SetPrevItem);
-  if constexpr (requires { models.SkipModels(0); }) views.OnSkipped.Connect(models, &Manager::SkipModels);
   frame.scroll.onValueChanged.Connect(views, &Scroll::CheckForRepositionning);
 
   if constexpr (requires { models.sizeElem; }) {
@@ -100,6 +99,7 @@ AssembledList<Scroll, Manager> AssembleList(Node& parent, std::string name, cons
     using Bounds = AdaptScrollRectToRepositionnedElementsScript;
     auto& bounds = frame.window.Add<Bounds>();
     bounds.scrollRect = frame.scroll;
+    bounds.scrollRectTransform = frame.scroll.Viewport();
     // The bounds count from the bottom, and a vertical list from the top.
     const bool flip = shape.vertical;
     (flip ? bounds.lastReposition : bounds.firstReposition) = frame.FromStart("Start", 0);

@@ -24,7 +24,7 @@ void SwipeListener::OnBeginDrag(const PointerEvent& event) {
 }
 
 void SwipeListener::OnEndDrag(const PointerEvent& event) {
-  const Vec2 moved = event.position - beginPosition_;
+  const Vec2 moved = (event.position - beginPosition_) * TheScreen().PixelsPerUnit();
   if (UnscaledTime() - beginDate_ < maxTime) {
     if (std::abs(moved.x) >= minDistance) return (moved.x < 0 ? LeftSwipe : RightSwipe).Invoke();
     if (std::abs(moved.y) >= minDistance) return (moved.y < 0 ? DownSwipe : UpSwipe).Invoke();
@@ -33,6 +33,7 @@ void SwipeListener::OnEndDrag(const PointerEvent& event) {
 }
 
 void DragThresholdScript::OnStart() {
+  // Both in pixels: the canvas already grows with the screen, so its units would scale the threshold twice.
   float& threshold = TheInput().dragThreshold;
   const float height = TheScreen().Pixels().height;
   threshold = std::max(threshold, std::nearbyint(height / referenceResolutionWidth * threshold));

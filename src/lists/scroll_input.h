@@ -11,7 +11,7 @@ class SwipeListener final : public Component, public IDragHandler {
   void OnBeginDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
 
-  /// Along one axis, in canvas units.
+  /// Along one axis, in screen pixels.
   float minDistance = 100;
   Seconds maxTime{0.5};
   Event<> RightSwipe, LeftSwipe, UpSwipe, DownSwipe, OnEndDragWithoutSwipe;

@@ -30,8 +30,8 @@ void InstallHandlers(const GameScene& scene) {
   // Any seat may open a new game.
   resetDeck.Connect(*view.dealer, &DealerTokenScript::Reset);
   game::AddBiddingHandlers(scene.logic, scene.messenger);
-  game::AddPlayHandlers(scene.logic, scene.messenger).Connect(*view.deck, &DeckScript::ShowDeck);
-  game::AddDeclarationHandlers(scene.logic, scene.messenger);
+  game::AddPlayHandlers(scene.logic, scene.messenger, *view.hands[0]).Connect(*view.deck, &DeckScript::ShowDeck);
+  game::AddDeclarationHandlers(scene.logic, scene.messenger, *view.hands[0]);
 }
 
 }  // namespace zedivi::table

@@ -46,9 +46,6 @@ CardColorRepoScript& BuildCardColorRepo(Node& node) {
   return repo;
 }
 
-Color CardBackRepoScript::NormalColor() const { return theme::kIvory; }
-Color CardBackRepoScript::TrumpColor() const { return Color::Hex(0xFFE9A8); }
-
 const Color& PlayerColorRepoScript::At(const SeatColors& colors, int seatId) const {
   if (const int own = seats_->GetGlobalIdFromLocalSeatId(0); own != madeForSeat_) MakeFor(own);
   return seatId >= 0 && seatId < std::ssize(colors) ? colors[seatId] : colors[0];

@@ -51,8 +51,11 @@ struct ICardBackRepo {
 
 class CardBackRepoScript final : public Component, public Implements<ICardBackRepo> {
  public:
-  Color NormalColor() const override;
-  Color TrumpColor() const override;
+  Color NormalColor() const override { return normalColor; }
+  Color TrumpColor() const override { return trumpColor; }
+
+  /// The small cards' backgrounds, plain and trump.
+  Color normalColor, trumpColor;
 };
 
 struct IPlayerColorRepo {

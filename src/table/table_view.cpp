@@ -81,7 +81,9 @@ void BuildBackground(Node& parent) {
 void BuildRepositories(Node& parent) {
   Node& node = parent.AddChild("Repositories");
   BuildCardColorRepo(node);
-  AddBound<CardBackRepoScript>(node);
+  auto& backs = AddBound<CardBackRepoScript>(node);
+  backs.normalColor = theme::kIvory;
+  backs.trumpColor = Color::Hex(0xFFE9A8);
   AddBound<PlayerColorRepoScript>(node);
   AddBound<users::NPCRepoScript>(node);
   // The leagues' and the Grand Slam's pictures, for the start and the result of a game.
@@ -97,6 +99,12 @@ void BuildCards(Node& parent, TableViews& views) {
   views.trick = BuildTrick(parent, seatSlots);
 
   AllCardSpriteScript& pool = *views.pool;
+  for (const auto& hand : views.hands) {
+    hand->messenger = net::GameMessenger();
+    hand->cardDeckTransform = views.deck->GetNode();
+  }
+  views.trick->cardDeckTransform = views.deck->GetNode();
+  views.trick->GeneratedCards = pool.GeneratedCards;
   for (const auto& card : pool.CardObjectList) {
     CardAnimationScript& move = *card->CardAnimation;
     move.messenger = net::GameMessenger();

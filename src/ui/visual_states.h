@@ -42,7 +42,7 @@ template <class TEnumType>
 struct NodesDescriptor {
   bool IsToActivate(TEnumType enumType, bool isFlagged) const {
     const auto own = static_cast<uint64_t>(itemType), asked = static_cast<uint64_t>(enumType);
-    return isFlagged ? asked != 0 && (asked & own) == own : asked == own;
+    return isFlagged ? (asked & own) == own : asked == own;
   }
   void SetSceneObjectsActive(bool active) const {
     for (const auto& node : sceneObjects) node->SetActive(active);
@@ -60,6 +60,10 @@ class VisualStateSceneObject : public VisualStateMap<TEnumType, NodesDescriptor<
   explicit VisualStateSceneObject(bool isFlagged = false) : enumIsFlagged_(isFlagged) {}
 
   void SetVisualState(TEnumType type) const {
+    if (enumIsFlagged_ && static_cast<uint64_t>(type) == 0) {
+      for (const auto& descriptor : this->internalList) descriptor.SetSceneObjectsActive(false);
+      return;
+    }
     // Hiding comes first, since a node may be listed under several values.
     for (const bool active : {false, true}) {
       for (const auto& descriptor : this->internalList) {

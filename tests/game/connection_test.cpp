@@ -31,6 +31,27 @@ TEST_F(Connection, ThreeRefusalsLeadToAnOfflineRestart) {
   EXPECT_EQ(Prefs().GetInt("ForceOfflineMode"), 1);
 }
 
+// Debug builds name each sender before its request by its own name, a form of a template too.
+TEST_F(Connection, EachSenderLogsItsOwnName) {
+  Ref<PassRequestActionScript> pass;
+  Ref<SelectContractRequestActionScript> contract;
+  Ref<PlayCardRequestActionScript> card;
+  Build([&](Node& root) {
+    pass = net::AddFor<PassRequestActionScript>(root, messenger);
+    contract = net::AddFor<SelectContractRequestActionScript>(root, messenger);
+    card = net::AddFor<PlayCardRequestActionScript>(root, messenger);
+  });
+  std::vector<std::string> logged;
+  const Subscription heard = ListenToLog([&logged](const LogLine& line) {
+    if (!line.text.starts_with("Scripted : ")) logged.push_back(line.text);
+  });
+  pass->SendRequest();
+  contract->SendSelectContractRequest(CardColor::ColorHeart, 90);
+  card->PlayCardRequest(5);
+  EXPECT_THAT(logged, ElementsAre("PassRequestActionScript", StartsWith("SendSelectContractRequest color:"),
+                                  "SelectContractRequestActionScript", "PlayCardRequestActionScript"));
+}
+
 TEST_F(Connection, TheJoinTypeChoosesTheRequest) {
   Ref<JoinRoomRequestActionScript> join;
   Build([&](Node& root) { join = net::AddFor<JoinRoomRequestActionScript>(root, messenger); });

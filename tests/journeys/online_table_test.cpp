@@ -155,14 +155,16 @@ TEST_F(OnlineTable, EachRefusalOfASeatLeadsSomewhere) {
   ExpectOfflineRestart();
 }
 
-TEST_F(OnlineTable, AGameWithoutItsResultIsLeftOnceTheErrorCloses) {
+// Closing the error only closes it: the player stays at the table, where a new game may start.
+TEST_F(OnlineTable, AGameWithoutItsResultShowsItsErrorAtTheTable) {
   StandIn("table points 1");
   StandIn("error stats 1");
   SitDown("Zedivi");
   PlayUntil(Localize("POPUP_END_GAME_ERROR_TITLE"));
   ExpectPopup("POPUP_END_GAME_ERROR_TITLE", "no result");
   player().Tap("PopupNotification");
-  WaitForScene(Const::LevelLobby);
+  player().RunFor(2s);
+  EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelInGame);
 }
 
 // The notice may come again while its popup shows: the popup is closed once, and the table is left once.

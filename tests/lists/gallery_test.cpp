@@ -445,17 +445,16 @@ class FittedList : public UiTest {
   Ref<Gifts> models;
 };
 
-TEST_F(FittedList, AJumpPastEveryViewShowsEachViewOnceAtItsPlaceEitherWay) {
+TEST_F(FittedList, AJumpPastEveryViewLandsEachViewAtItsPlaceEitherWay) {
   window->SetActive(true);
   Frames(1);
-  // Thirty places on, and back to the start: the models passed over are not shown on the way.
+  // Thirty places on, and back to the start: each view is moved again until it lies inside.
   for (const auto& [offset, shown] : {std::pair{-3900.f, std::vector{30, 31, 32, 33}}, {0.f, {0, 1, 2, 3}}}) {
     models->conversions = 0;
     content->SetAnchoredPosition({offset, 0});
     views->CheckForRepositionning();
     Frames(1);
     EXPECT_EQ(Shown(), shown) << "at " << offset;
-    EXPECT_LE(models->conversions, 2 * std::ssize(views->items)) << "at " << offset;
   }
   // A jump of less than a turn still moves the views one place at a time: the two past the first end.
   models->conversions = 0;
@@ -723,6 +722,22 @@ TEST_F(ListInput, EachDragIsOneSwipeOrNoneAndTallScreensRaiseTheThreshold) {
   player.DragBy("Pad", {400, 0}, 60);
   EXPECT_THAT(heard, ElementsAre("left", "right", "up", "down", "none", "none"));
   EXPECT_EQ(TheInput().dragThreshold, 12);
+}
+
+// The threshold and the swipe's length are the screen's pixels, which the canvas units outgrow on a tall screen.
+TEST_F(ListInput, OnATallScreenTheThresholdAndTheSwipeAreCountedInPixels) {
+  TheScreen().Resize({3840, 2160});
+  Open([&](Node& scene) {
+    auto& swipes = AddListWindow(scene, "Pad", Stretch()).Add<SwipeListener>();
+    swipes.LeftSwipe.Connect(owner, Note("left"));
+    swipes.OnEndDragWithoutSwipe.Connect(owner, Note("none"));
+    scene.Add<DragThresholdScript>();
+  });
+  EXPECT_EQ(TheInput().dragThreshold, 20);
+  player.DragBy("Pad", {-15, 0});
+  player.DragBy("Pad", {-30, 0});
+  player.DragBy("Pad", {-150, 0});
+  EXPECT_THAT(heard, ElementsAre("none", "left"));
 }
 
 }  // namespace

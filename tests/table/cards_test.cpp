@@ -131,13 +131,14 @@ TEST_F(Cards, AHandAlternatesColoursAndRunsFromWeakToStrong) {
       {0, {kHeart + 3, kHeart + 5, kHeart + 6, kHeart + 7, kHeart + 4, kHeart + 8}},
       {kHeart, {kHeart + 6, kHeart + 7, kHeart + 4, kHeart + 8, kHeart + 3, kHeart + 5, kClub + 5, kClub + 4}},
   };
+  CardPanelScript& hand = *views->hands[0];
   for (const auto& [trump, sorted] : cases) {
     game.trump = trump;
-    std::vector<protocol::Card> cards;
-    for (int id : sorted) cards.insert(cards.begin(), {.id = id});
-    SortHand(cards, game);
-    std::vector<int> ids;
-    for (const auto& card : cards) ids.push_back(card.id);
+    hand.ResetCards();
+    for (auto id = sorted.rbegin(); id != sorted.rend(); ++id) hand.AddCard(*id, false);
+    // Later cards draw over earlier ones.
+    std::vector<int> ids = sorted;
+    std::ranges::sort(ids, {}, [this](int id) { return views->pool->Card(id).GetNode().SiblingIndex(); });
     EXPECT_EQ(ids, sorted);
   }
 }
@@ -434,7 +435,9 @@ struct CardMachines : TableTest, testing::WithParamInterface<float> {
 
   void ExpectHandsOf(int count) {
     for (const auto& hand : views->hands) {
-      EXPECT_EQ(hand->GetCardCount(), count) << hand->SeatId;
+      // The faces are counted, and the others' hands hold backs.
+      EXPECT_EQ(hand->GetCardCount(), hand->SeatId == 0 ? count : 0) << hand->SeatId;
+      EXPECT_EQ(hand->CardObjectCount(), count) << hand->SeatId;
       EXPECT_EQ(hand->GetNode().ChildCount(), count) << hand->SeatId;
     }
   }

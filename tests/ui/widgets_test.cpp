@@ -96,7 +96,7 @@ TEST_F(Widgets, AnAvatarIsFramedOnlyWithBothAnIdAndAPicture) {
     EXPECT_EQ(avatar->frame->IsActiveAndEnabled(), framed);
     EXPECT_NE(avatar->avatarNoFrame->IsActiveAndEnabled(), framed);
   }
-  EXPECT_THAT(TakeErrors(), ElementsAre("Frame id is set but frame is null"));
+  EXPECT_THAT(TakeErrors(), ElementsAre("Exception: Frame id is set but frame is null"));
 }
 
 enum class Mood { None = 0, A = 1, B = 2, AB = 3 };

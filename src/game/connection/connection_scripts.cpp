@@ -22,25 +22,17 @@ void ConnectionScript::Attempt(Seconds delay) {
   After(*this, delay, [this] { connectionAttempt.Invoke(currentTry_); });
 }
 
-void ConnectionFailedActionScript::Execute() { OnConnexionFailed.Invoke(*ConnexionFailedPopupConfig); }
-
-namespace {
-
-/// Once the failure's popup has gone, the game starts again offline.
-Task<> RestartOfflineOnceClosed(Ref<ui::IPopupManager> popups, Ref<ui::PopupConfig> popup, CancellationToken token) {
-  if (co_await popups->Ask(*popup, std::move(token)) == ui::PopupAnswer::Closed) RestartOffline();
+void ConnectionFailedActionScript::Execute() {
+  // One close listener however often it fails: the game restarts once.
+  ConnexionFailedPopupConfig->AddOnCloseFunction(*this, &RestartOffline, true);
+  OnConnexionFailed.Invoke(*ConnexionFailedPopupConfig);
 }
-
-}  // namespace
 
 ConnectionScript& AddConnection(Node& node, net::AbstractMessengerSO& messenger, ui::PopupManager& popups) {
   auto& failed = node.Add<ConnectionFailedActionScript>();
   failed.ConnexionFailedPopupConfig =
       ui::AddNotice(node, "POPUP_CONNECTION_FAILED_TITLE", "POPUP_CONNECTION_FAILED_DESC", ui::TypePopup::Error);
-  failed.OnConnexionFailed.Connect(failed, [&failed, &popups](ui::PopupConfig& popup) {
-    // A second failure while it is up restarts once.
-    if (!popups.IsPopupWaitingOrShowing(popup)) RestartOfflineOnceClosed(popups, popup, failed.Token()).Forget(failed);
-  });
+  failed.OnConnexionFailed.Connect(popups, &ui::PopupManager::ShowPopup);
 
   auto& connection = node.Add<ConnectionScript>();
   connection.connectionAttempt.Connect(messenger, &net::AbstractMessengerSO::Connect);

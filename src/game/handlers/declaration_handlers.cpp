@@ -8,12 +8,16 @@ namespace {
 
 class AskForPlayCardOrDeclareActionScript final
     : public TableHandler<protocol::AskForPlayCardOrDeclareRequest, IDeclarationsAvailableStream> {
+ public:
+  Ref<IHand> playerCardPanel;
+
+ private:
   void HandleTypedMessage(const protocol::AskForPlayCardOrDeclareRequest& message) override {
     if (message.PlayerId != gameModel->CurrentPlayerId) return;
     std::vector<DeclarationItem> offered;
     for (const auto& item : message.Declarations) offered.push_back(declarationItemFactory_->Create(item));
     Publish(offered);
-    gameModel->PlayerCardPanel->SetPlayableCards({message.Cards.begin(), message.Cards.end()});
+    playerCardPanel->SetPlayableCards({message.Cards.begin(), message.Cards.end()});
   }
 
   Inject<IDeclarationItemFactory> declarationItemFactory_;
@@ -49,10 +53,10 @@ class DeclarationSettlementNoDeclarationNotificationActionScript final
 
 }  // namespace
 
-void AddDeclarationHandlers(Node& node, net::AbstractMessengerSO& messenger) {
-  AddHandlers<AskForPlayCardOrDeclareActionScript, DeclarationNotificationActionScript,
-              DeclarationSettlementNotificationActionScript, DeclarationSettlementDrawNotificationActionScript,
-              DeclarationSettlementCancelledNotificationActionScript,
+void AddDeclarationHandlers(Node& node, net::AbstractMessengerSO& messenger, IHand& playerCardPanel) {
+  AddHandler<AskForPlayCardOrDeclareActionScript>(node, messenger).playerCardPanel = playerCardPanel;
+  AddHandlers<DeclarationNotificationActionScript, DeclarationSettlementNotificationActionScript,
+              DeclarationSettlementDrawNotificationActionScript, DeclarationSettlementCancelledNotificationActionScript,
               DeclarationSettlementNoDeclarationNotificationActionScript>(node, messenger);
 }
 

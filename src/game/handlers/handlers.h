@@ -12,6 +12,7 @@ class PopupManager;
 namespace zedivi::game {
 
 class GameLogicScript;
+struct IHand;
 
 /// Each variant's answer fills the room's settings, hides the spinner, then calls `roomJoined`.
 void AddJoinHandlers(Node& node, net::AbstractMessengerSO& messenger, Node& spinner, const Action& roomJoined);
@@ -20,7 +21,8 @@ void AddJoinHandlers(Node& node, net::AbstractMessengerSO& messenger, Node& spin
 Event<>& AddRoomHandlers(Node& node, GameLogicScript& game, ui::PopupManager& popups);
 void AddBiddingHandlers(Node& node, net::AbstractMessengerSO& messenger);
 /// From the deal to the end of the game. Gives the first Zedivi deal's `ShowDeck`, which the scene wires to the deck.
-Event<>& AddPlayHandlers(Node& node, net::AbstractMessengerSO& messenger);
-void AddDeclarationHandlers(Node& node, net::AbstractMessengerSO& messenger);
+/// `playerCardPanel` is the local hand, whose playable cards the requests to play set.
+Event<>& AddPlayHandlers(Node& node, net::AbstractMessengerSO& messenger, IHand& playerCardPanel);
+void AddDeclarationHandlers(Node& node, net::AbstractMessengerSO& messenger, IHand& playerCardPanel);
 
 }  // namespace zedivi::game

@@ -90,12 +90,15 @@ class DistributeCardsActionScript final : public DealHandler<DistributeCards, ID
 };
 
 class AskForPlayCardActionScript final : public TableHandler<AskForPlayCardRequest> {
+ public:
+  Ref<IHand> playerCardPanel;
+
+ private:
   void HandleTypedMessage(const AskForPlayCardRequest& message) override {
     gameModel->UpdatePlayingUser(message.PlayerId);
     if (message.PlayerId != gameModel->CurrentPlayerId) return;
-    auto& hand = *gameModel->PlayerCardPanel;
-    hand.SetPlayableCards({message.Cards.begin(), message.Cards.end()});
-    if (hand.GetCardCount() == 1) gameModel->PlayCard(hand.GetFirstCardId());
+    playerCardPanel->SetPlayableCards({message.Cards.begin(), message.Cards.end()});
+    if (playerCardPanel->GetCardCount() == 1) gameModel->PlayCard(playerCardPanel->GetFirstCardId());
   }
 };
 
@@ -190,9 +193,13 @@ class RoundOverHandler final : public TableHandler<Round, IRoundoverNotification
     game.CleanTrump();
     lastTrick_->Hide();
     contractHistory_->Reset();
-    endPopup_->ShowRoundOverWithDeclarations(
-        inTakingTeam, won, message.Capot, game.GetPlayerNameFromSeatId(game.GetGlobalIdFromLocalSeatId(2)),
-        scores.total[winners], scores.fromDeclarations[winners], scores.fromTricks[winners]);
+    const std::string teammate = game.GetPlayerNameFromSeatId(game.GetGlobalIdFromLocalSeatId(2));
+    if constexpr (std::is_same_v<Round, RoundOverNotification>) {
+      endPopup_->ShowRoundOver(inTakingTeam, won, message.Capot, teammate, scores.total[winners]);
+    } else {
+      endPopup_->ShowRoundOverWithDeclarations(inTakingTeam, won, message.Capot, teammate, scores.total[winners],
+                                               scores.fromDeclarations[winners], scores.fromTricks[winners]);
+    }
     scorePanel_->AddRoundScore(round);
 
     this->Publish();
@@ -231,11 +238,11 @@ class GameOverActionScript final
 
 }  // namespace
 
-Event<>& AddPlayHandlers(Node& node, net::AbstractMessengerSO& messenger) {
+Event<>& AddPlayHandlers(Node& node, net::AbstractMessengerSO& messenger, IHand& playerCardPanel) {
+  AddHandler<AskForPlayCardActionScript>(node, messenger).playerCardPanel = playerCardPanel;
   AddHandlers<UpdateOpenPlayerActionScript, DistributeCards2ActionScript, DistributeCardsActionScript,
-              AskForPlayCardActionScript, PlayedCardActionScript, TrickOverActionScript, NewRoundActionScript,
-              RoundOverActionScript, RoundOverWithDeclarationNotificationActionScript, GameOverActionScript>(node,
-                                                                                                             messenger);
+              PlayedCardActionScript, TrickOverActionScript, NewRoundActionScript, RoundOverActionScript,
+              RoundOverWithDeclarationNotificationActionScript, GameOverActionScript>(node, messenger);
   auto& firstDeal = AddHandler<DistributeCards1ActionScript>(node, messenger);
   AddHandler<ZediviActionScript>(node, messenger).text = "Zedivi";
   AddHandler<RezediviActionScript>(node, messenger).text = "Rezedivi";

@@ -182,7 +182,6 @@ class EndGameStatsErrorActionHandlerScript final : public TableHandler<EndGameSt
 class ErrorServerMessageActionScript final : public TableHandler<ErrorServerMessage> {
  public:
   Ref<ui::PopupConfig> InBackgroundDisconnectedErrorPopup;
-  Ref<ui::IPopupManager> popupManager;
   ui::PopupConfig::PopupConfigEvent InBackgroundDisconnectedError, InBackgroundDisconnectedPopupClosed;
 
  private:
@@ -191,42 +190,22 @@ class ErrorServerMessageActionScript final : public TableHandler<ErrorServerMess
     if (message.ErrorCode != Const::AppInBackEndGame)
       return LogError("Error code {} not handled yet", message.ErrorCode);
     // However often the notice comes, its popup has a single close listener: the table is left once.
-    if (closeAwaited_) return InBackgroundDisconnectedError.Invoke(*InBackgroundDisconnectedErrorPopup);
-    TellDisconnected().Forget(*this);
-  }
-
-  /// The popup shows before the error's listeners hear of it, and its close is told once it has gone.
-  Task<> TellDisconnected() {
-    closeAwaited_ = true;
-    Task<ui::PopupAnswer> answer = popupManager->Ask(*InBackgroundDisconnectedErrorPopup);
+    InBackgroundDisconnectedErrorPopup->AddOnCloseFunction(
+        *this, [this](ui::PopupConfig& popup) { InBackgroundDisconnectedPopupClosed.Invoke(popup); }, true);
     InBackgroundDisconnectedError.Invoke(*InBackgroundDisconnectedErrorPopup);
-    const ui::PopupAnswer closed = co_await std::move(answer);
-    closeAwaited_ = false;
-    if (closed == ui::PopupAnswer::Closed) {
-      InBackgroundDisconnectedPopupClosed.Invoke(*InBackgroundDisconnectedErrorPopup);
-    }
   }
-
-  bool closeAwaited_ = false;
 };
-
-/// Without a result there is nothing left to do at the table once the error's popup has gone.
-Task<> QuitOnceClosed(Ref<ui::IPopupManager> popups, Ref<ui::PopupConfig> popup, Ref<GameLogicScript> game) {
-  if (co_await popups->Ask(*popup, game->Token()) == ui::PopupAnswer::Closed) game->UIQuitClicked();
-}
 
 void AddErrorNotices(Node& node, GameLogicScript& game, ui::PopupManager& popups) {
   constexpr auto kError = ui::TypePopup::Error;
   auto& noStats = AddHandler<EndGameStatsErrorActionHandlerScript>(node, *game.messenger);
   noStats.EndGameErrorPopup = ui::AddNotice(node, "POPUP_END_GAME_ERROR_TITLE", "POPUP_END_GAME_ERROR_DESC", kError);
-  noStats.OnEndGameError.Connect(game, [&game, &popups](ui::PopupConfig& popup) {
-    if (!popups.IsPopupWaitingOrShowing(popup)) QuitOnceClosed(popups, popup, game).Forget(game);
-  });
+  noStats.OnEndGameError.Connect(popups, &ui::PopupManager::ShowPopup);
 
   auto& error = AddHandler<ErrorServerMessageActionScript>(node, *game.messenger);
   error.InBackgroundDisconnectedErrorPopup =
       ui::AddNotice(node, "POPUP_BACKGROUND_TITLE", "POPUP_BACKGROUND_DESC", kError);
-  error.popupManager = popups;
+  error.InBackgroundDisconnectedError.Connect(popups, &ui::PopupManager::ShowPopup);
   error.InBackgroundDisconnectedError.Connect(*game.connectionChecker, &ConnectionLostCheckerScript::PlayerExit);
   error.InBackgroundDisconnectedError.Connect(*game.connectionChecker, &ConnectionLostCheckerScript::StopChecking);
   error.InBackgroundDisconnectedPopupClosed.Connect(game, [&game] {

@@ -10,6 +10,9 @@ struct IChatPanel {
 
   /// A sender with no seat at the table shows no bubble.
   virtual void ReceiveMessage(const IPlayerPanel* player, int messageId) const = 0;
+  /// Allows the chat button, or hides it.
+  virtual void ShowButton() = 0;
+  virtual void HideButton() = 0;
 };
 
 }  // namespace zedivi::game

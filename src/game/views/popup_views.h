@@ -27,6 +27,7 @@ struct IRoundPopup {
   virtual ~IRoundPopup() = default;
 
   /// `score` is that of the team which won the round.
+  virtual void ShowRoundOver(bool inTakingTeam, bool won, bool capot, const std::string& teammate, int score) = 0;
   virtual void ShowRoundOverWithDeclarations(bool inTakingTeam, bool won, bool capot, const std::string& teammate,
                                              int score, int declarationPoints, int roundPoints) = 0;
   virtual void Hide() const = 0;

@@ -27,6 +27,14 @@ CardMove Onto(const Node& slot, float scale, Seconds time) {
 }  // namespace
 
 void HideUntilMoved(Node& card) { ShowPicture(card, false); }
+
+void DrawFromDeck(DeckScript& deck, const Node& cardDeckTransform, Node& card, float scale) {
+  deck.SetCards(deck.GetCards() - 1);
+  card.SetWorldPosition(cardDeckTransform.WorldPosition());
+  card.SetRotation(0);
+  card.SetScale(scale);
+  HideUntilMoved(card);
+}
 void ShowPicture(Node& card, bool shown) { PictureOf(card).SetEnabled(shown); }
 
 Tween StartCardMove(Lifetime& owner, Node& card, const CardMove& move) {

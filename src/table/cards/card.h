@@ -32,6 +32,8 @@ Tween MoveCard(Lifetime& owner, Node& card, const CardMove& move, Action landed 
 void ShowPicture(Node& card, bool shown);
 /// A card's picture shows again as it starts into a hand or onto the trick.
 void HideUntilMoved(Node& card);
+/// A card drawn from the deck: one card fewer in it, and this one on it, at `scale`, hidden until it moves.
+void DrawFromDeck(DeckScript& deck, const Node& cardDeckTransform, Node& card, float scale);
 
 /// The three moves of a face card. `fromHand` tells where a card leaves from, which changes nothing of its move.
 class CardAnimationScript final : public Component {

@@ -58,7 +58,7 @@ Task<> DealingMachine::DealLastCards() {
 Task<> DealingMachine::DealUpTo(int count) {
   for (int turn = 0; turn < game::kSeatCount; ++turn) {
     CardPanelScript& hand = *hands[(CurrentFirstPlayer + turn) % game::kSeatCount];
-    while (hand.GetCardCount() < count) {
+    while (hand.CardObjectCount() < count) {
       if (hand.SeatId != 0) {
         hand.AddHiddenCard(true);
       } else if (!CardsToDeal->IsEmpty()) {
@@ -80,7 +80,7 @@ Task<> ReturnToDeckMachine::Gather() {
   co_await Delay(theme::kTrickRest);
   if (!Coinche) stack_->ReturnNextCardToDeck();
   for (const auto& hand : hands) {
-    while (hand->GetCardCount() > 0) {
+    while (hand->CardObjectCount() > 0) {
       hand->SeatId == 0 ? hand->ReturnNextCardToDeck() : hand->ReturnNextHiddenCardToDeck();
       co_await Delay(theme::kDealInterval / 2);
     }

@@ -8,7 +8,6 @@
 #include "table/cards/deck.h"
 #include "table/repositories.h"
 #include "table/view_support.h"
-#include "ui/picture_names.h"
 
 namespace zedivi::table {
 namespace {
@@ -105,12 +104,15 @@ void AllCardSpriteScript::ResetCard(Node& card, Node& parent) {
 }
 
 void AllCardSpriteScript::SetCardsBack(const game::InGameRoomConfigScript& room) {
-  Sprite back = DefaultCardBack();
+  Sprite back = defaultCardBack;
   if (room.IsGrandSlam) {
-    if (const std::string variant = ui::VariantPictureName(room.VariantId()); !variant.empty()) {
-      back = LoadSprite("cards/back_" + variant);
-    } else {
-      LogError("Unknown game variant AllCardsScript: \"{}\"", room.VariantId());
+    switch (static_cast<protocol::GameVariant>(room.VariantId())) {
+      case protocol::GameVariant::Zedivi: back = grandSlamZediviBack; break;
+      case protocol::GameVariant::Coinche: back = grandSlamCoincheBack; break;
+      case protocol::GameVariant::AllTrumpNoTrumpDeclaration:
+        back = LocalizationManager::Instance().LanguageIsEnglish() ? grandSlamATNTBack : grandSlamTASABack;
+        break;
+      default: LogError("Unknown game variant AllCardsScript: \"{}\"", room.VariantId());
     }
   } else if (const auto skinned = assetsManager_->GetCurrentSkin<Sprite>("Dos_Carte"); skinned.IsOk()) {
     back = skinned.Value();
@@ -126,6 +128,11 @@ AllCardSpriteScript& BuildCardPool(Node& parent) {
   pool.CardsPanel = node.AddChild("CardsPanel");
   pool.HiddenCardsPanel = node.AddChild("HiddenCardsPanel");
   pool.GeneratedCards = node.AddChild("GeneratedCards");
+  pool.defaultCardBack = DefaultCardBack();
+  pool.grandSlamZediviBack = LoadSprite("cards/back_zedivi");
+  pool.grandSlamCoincheBack = LoadSprite("cards/back_coinche");
+  pool.grandSlamTASABack = LoadSprite("cards/back_tasa");
+  pool.grandSlamATNTBack = LoadSprite("cards/back_atnt");
 
   // Each face shows the picture of the language that the dictionary takes its court cards from as the pool starts.
   const bool english = LocalizationManager::Instance().LanguageIsEnglish();
@@ -149,7 +156,7 @@ AllCardSpriteScript& BuildCardPool(Node& parent) {
       pool.CardImageList.push_back(card.CardImage);
     }
   }
-  const Sprite back = DefaultCardBack();
+  const Sprite back = pool.defaultCardBack;
   for (int i = 0; i < kHiddenCardCount; ++i) {
     Node& card =
         pool.HiddenCardsPanel->AddChild("HiddenCard", Centered(theme::kCardSpriteSize * theme::kHiddenCardScale));

@@ -36,6 +36,8 @@ class AllCardSpriteScript final : public Component {
   std::vector<Ref<Node>> HiddenCardRecTransformList, HiddenCardObjectList;
   std::vector<Ref<Image>> HiddenCardImageList;
   Ref<Node> CardsPanel, HiddenCardsPanel, GeneratedCards;
+  /// The back of every room, and those of each variant's Grand Slam, in French and English for the all-trump one.
+  Sprite defaultCardBack, grandSlamZediviBack, grandSlamCoincheBack, grandSlamTASABack, grandSlamATNTBack;
   /// The faces' pictures, each named with its card's number: those of every language, then the French and the English
   /// ones; no number is in two sets.
   std::vector<Sprite> spriteGeneral, spriteFr, spriteEn;

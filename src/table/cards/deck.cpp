@@ -19,14 +19,6 @@ void DeckScript::SetCards(int number) {
   DeckAnimator->SetInt(NbParameterName, (number + kCardsPerLayer - 1) / kCardsPerLayer);
 }
 
-void DeckScript::Draw(Node& card, float scale) {
-  SetCards(numCards_ - 1);
-  card.SetWorldPosition(GetNode().WorldPosition());
-  card.SetRotation(0);
-  card.SetScale(scale);
-  HideUntilMoved(card);
-}
-
 void DeckScript::ShowDeck() {
   GetNode().SetActive(true);
   DeckAnimator->SetTrigger("Show");

@@ -21,7 +21,6 @@ class DeckScript final : public Component {
   void SetCards(int number);
   int GetCards() const { return numCards_; }
   /// Counts one card less, and lays that card on the deck, unseen until it moves.
-  void Draw(Node& card, float scale);
   void ShowDeck();
   /// The end of the show: the cards may be dealt.
   void OnDeckShown() const;

@@ -21,8 +21,6 @@ namespace {
 
 constexpr Seconds kFanTime{1.5};
 constexpr float kFanMargin = 0.1f;
-/// Any wider, and four cards would no longer touch.
-constexpr float kWidestFan = 780;
 /// A hand of fewer cards keeps the spacing of this many.
 constexpr int kFewestSpread = 4;
 constexpr Vec2 kBesideAvatar[] = {{}, {114, 2}, {-114, -10}, {-114, 2}};
@@ -30,11 +28,18 @@ constexpr Vec2 kAboveAvatar{0, 80};
 
 }  // namespace
 
-void SortHand(std::vector<Card>& cards, const protocol::IIsTrumpResolver& trump) {
-  const auto holds = [&](const CardColor* color) {
-    return std::ranges::find(cards, color, &Card::Color) != cards.end();
-  };
-  const bool threeSuits = std::ranges::count_if(CardColor::ZediviColorsArray, holds) == 3;
+std::vector<const CardColor*> CardPanelScript::GetColors() const {
+  std::vector<const CardColor*> colors;
+  for (const Card& card : cardList_) {
+    if (std::ranges::find(colors, card.Color()) == colors.end()) colors.push_back(card.Color());
+  }
+  return colors;
+}
+
+void CardPanelScript::SortCards() {
+  const std::vector<const CardColor*> colors = GetColors();
+  const auto holds = [&](const CardColor* color) { return std::ranges::find(colors, color) != colors.end(); };
+  const bool threeSuits = colors.size() == 3;
   const bool noClub = threeSuits && !holds(CardColor::ColorClub);
   const bool noDiamond = threeSuits && !holds(CardColor::ColorDiamond);
   CardColor::ColorHeart->SortValue =
@@ -42,9 +47,12 @@ void SortHand(std::vector<Card>& cards, const protocol::IIsTrumpResolver& trump)
   CardColor::ColorClub->SortValue = CardColor::SortValueBaseClub;
   CardColor::ColorDiamond->SortValue = CardColor::SortValueBaseDiamond;
   CardColor::ColorSpade->SortValue = noClub ? CardColor::SortValue3ColorsSpadeNoClub : CardColor::SortValueBaseSpade;
+  Sort();
+}
 
-  std::ranges::sort(
-      cards, [&](const Card& left, const Card& right) { return CardPanelScript::SortStatic(left, right, trump); });
+void CardPanelScript::Sort() {
+  std::ranges::sort(cardList_,
+                    [this](const Card& left, const Card& right) { return SortStatic(left, right, *isTrumpResolver_); });
 }
 
 bool CardPanelScript::SortStatic(const Card& left, const Card& right, const protocol::IIsTrumpResolver& trump) {
@@ -58,7 +66,7 @@ bool CardPanelScript::SortStatic(const Card& left, const Card& right, const prot
 
 void CardPanelScript::Take(Node& card, bool fromDeck, float deckScale) {
   card.SetParent(GetNode(), true);
-  if (fromDeck) deckScript_->Draw(card, deckScale);
+  if (fromDeck) DrawFromDeck(*deckScript_, *cardDeckTransform, card, deckScale);
   soundManager_->PlaySound(ESounds::FX_DONNE);
 }
 
@@ -70,6 +78,7 @@ void CardPanelScript::AddCard(int id, bool fromDeck) {
   Take(card.GetNode(), fromDeck, DeckScript::kFaceCardScale);
   card.SetIsPlayable(false);
   cardList_.push_back(card.CardObject);
+  cardScriptList_.emplace_back(card);
   UpdateSortCards();
 }
 
@@ -91,6 +100,7 @@ void CardPanelScript::SetPlayableCards(const std::vector<int>& cardIdList) {
 void CardPanelScript::PlayCard(int cardId) {
   if (std::erase_if(cardList_, [cardId](const Card& card) { return card.Id() == cardId; }) == 0) return;
   CardScript& played = allCards_->Card(cardId);
+  std::erase(cardScriptList_, Ref<CardScript>(played));
   played.SetIsPlayed();
   moving_.erase(&played.GetNode());
   UpdateSortCards();
@@ -105,30 +115,27 @@ void CardPanelScript::PlayHiddenCard() {
 }
 
 void CardPanelScript::UpdateSortCards() {
-  SortHand(cardList_, *isTrumpResolver_);
+  SortCards();
   cardGoList_.clear();
   for (const Card& card : cardList_) {
-    CardScript& view = allCards_->Card(card.Id());
-    view.GetNode().SetAsLastSibling();
-    view.SetIsTrump(card.IsTrump(*isTrumpResolver_));
-    cardGoList_.push_back(view.GetNode());
+    Node& view = allCards_->Card(card.Id()).GetNode();
+    view.SetAsLastSibling();
+    cardGoList_.push_back(view);
   }
   UpdateCardsDisplay();
+  for (const auto& card : cardScriptList_) card->SetIsTrump(card->CardObject.IsTrump(*isTrumpResolver_));
 }
 
 CardMove CardPanelScript::MoveToPlace(int index) const {
   const Node& parent = ParentTransform ? *ParentTransform : GetNode();
-  const Rect rect = parent.LocalRect();
-  // Centred on the rectangle, no wider than a fan whose cards still touch.
-  const float width = std::min(rect.max.x - rect.min.x, kWidestFan);
-  const float middle = (rect.min.x + rect.max.x) / 2;
-  const Rect area{{middle - width / 2, rect.min.y}, {middle + width / 2, 0}};
+  const Rect area = parent.LocalRect();
+  const float width = area.max.x - area.min.x;
   const float radius = width * RadiusRatio;
   const auto angleAt = [&](float x) { return std::atan2(radius + area.min.y / 2, x) - std::numbers::pi_v<float> / 2; };
   const float start = angleAt(area.max.x - width * kFanMargin);
   const float span = angleAt(area.min.x + width * kFanMargin) - start;
 
-  const int count = GetCardCount();
+  const int count = CardObjectCount();
   const float place = index + 0.5f;
   const float angle =
       count < kFewestSpread ? span / kFewestSpread * (place - count / 2.f) : start + span * place / count;
@@ -137,13 +144,13 @@ CardMove CardPanelScript::MoveToPlace(int index) const {
 }
 
 void CardPanelScript::UpdateCardsDisplay() {
-  for (int i = 0; i < GetCardCount(); ++i) MoveIntoFan(i);
+  for (int i = 0; i < CardObjectCount(); ++i) MoveIntoFan(i);
 }
 
 void CardPanelScript::MoveIntoFan(int index) {
   Node& card = *cardGoList_[index];
   // A card that moves already holds the messages once: its new move replaces the old one, whose end never comes.
-  net::MessageHold hold = net::HoldMessages();
+  net::MessageHold hold = net::HoldMessages(*messenger);
   if (const auto held = moving_.find(&card); held != moving_.end() && held->second.IsHeld()) {
     hold.Release();
   } else {
@@ -164,7 +171,7 @@ void CardPanelScript::OnResized() {
 
 void CardPanelScript::FitNewWidth() {
   // Cards at rest follow at once, so that dragging the window's edge does not hold the game up.
-  for (int i = 0; i < GetCardCount(); ++i) {
+  for (int i = 0; i < CardObjectCount(); ++i) {
     Node& card = *cardGoList_[i];
     const CardMove move = MoveToPlace(i);
     if (HasTweens(card)) {
@@ -178,7 +185,9 @@ void CardPanelScript::FitNewWidth() {
 
 void CardPanelScript::ReturnNextCardToDeck() {
   if (cardList_.empty()) return LogError("Return Next Card To Deck : Tried to return card but there was none...");
-  allCards_->Card(GetFirstCardId()).CardAnimation->AnimateReturnToDeckCard(true);
+  CardScript& returned = allCards_->Card(GetFirstCardId());
+  returned.CardAnimation->AnimateReturnToDeckCard(true);
+  std::erase(cardScriptList_, Ref<CardScript>(returned));
   moving_.erase(cardGoList_.front().Get());
   cardList_.erase(cardList_.begin());
   cardGoList_.erase(cardGoList_.begin());
@@ -196,9 +205,10 @@ void CardPanelScript::ResetCards() {
   moving_.clear();
   cardGoList_.clear();
   cardList_.clear();
+  cardScriptList_.clear();
 }
 
-void CardPanelScript::OnExpandedStarted() const { expanding_.Take(); }
+void CardPanelScript::OnExpandedStarted() const { expanding_.Take(*messenger); }
 void CardPanelScript::OnExpandedFinished() const { expanding_.Release(); }
 
 CardPanelScript& BuildHand(Node& parent, int localSeatId) {

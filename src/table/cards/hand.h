@@ -9,9 +9,6 @@
 
 namespace zedivi::table {
 
-/// Red and black alternate, and each suit runs from its weakest card to its strongest.
-void SortHand(std::vector<protocol::Card>& cards, const protocol::IIsTrumpResolver& trump);
-
 /// A seat's cards, laid out as a fan: faces for the player, backs for the others.
 class CardPanelScript final : public Component, public Implements<game::IHand> {
  public:
@@ -28,8 +25,10 @@ class CardPanelScript final : public Component, public Implements<game::IHand> {
   /// Forgets the cards, and leaves it to the pool to put them away.
   void ResetCards() override;
 
-  /// Faces or backs.
-  int GetCardCount() const override { return static_cast<int>(cardGoList_.size()); }
+  /// The faces: a hand of backs holds none.
+  int GetCardCount() const override { return static_cast<int>(cardList_.size()); }
+  /// Faces or backs, as the fan shows them.
+  int CardObjectCount() const { return static_cast<int>(cardGoList_.size()); }
   int GetFirstCardId() const override { return cardList_.at(0).Id(); }
 
   void SetExpanded(bool expanded) const { ShowPanel.Invoke(expanded); }
@@ -41,6 +40,9 @@ class CardPanelScript final : public Component, public Implements<game::IHand> {
   /// A card has come to its place in the fan: the messages that it held go on.
   void ResumeMessages(const Node& card);
 
+  /// Red and black alternate, and each suit runs from its weakest card to its strongest. The order of the suits is
+  /// left in the shared suits, for every other reader of it.
+  void SortCards();
   /// Suit by suit, as the last sorted hand ordered the suits; within a suit, trump or plain order.
   static bool SortStatic(const protocol::Card& left, const protocol::Card& right,
                          const protocol::IIsTrumpResolver& trump);
@@ -48,6 +50,9 @@ class CardPanelScript final : public Component, public Implements<game::IHand> {
   Seconds AnimationDelay() const { return animationDelay; }
   void SetAnimationDelay(Seconds delay) { animationDelay = delay; }
 
+  Ref<net::AbstractMessengerSO> messenger;
+  /// Where the deck lies, which the cards dealt leave.
+  Ref<Node> cardDeckTransform;
   /// The rectangle that the fan is computed from; the hand's own node when none is given.
   Ref<Node> ParentTransform;
   /// The fan's radius, as a multiple of the rectangle's width.
@@ -57,6 +62,9 @@ class CardPanelScript final : public Component, public Implements<game::IHand> {
 
  private:
   void Take(Node& card, bool fromDeck, float deckScale);
+  /// The distinct suits of the hand.
+  std::vector<const protocol::CardColor*> GetColors() const;
+  void Sort();
   CardMove MoveToPlace(int index) const;
   void MoveIntoFan(int index);
   void UpdateCardsDisplay();
@@ -69,6 +77,8 @@ class CardPanelScript final : public Component, public Implements<game::IHand> {
   Inject<protocol::IIsTrumpResolver> isTrumpResolver_;
   std::vector<Ref<Node>> cardGoList_;
   std::vector<protocol::Card> cardList_;
+  /// In the order of their arrival.
+  std::vector<Ref<CardScript>> cardScriptList_;
   mutable net::MessageHold expanding_;
   /// One for each card on its way to its place in the fan.
   std::map<const Node*, net::MessageHold> moving_;

@@ -16,7 +16,7 @@ void CardStackScript::AddCard(int id, int playerId, bool fromDeck) {
   CardScript& card = *found;
   card.IsTrump = isTrumpResolver_->IsTrump(id);
   card.SetIsPlayed();
-  if (fromDeck) deckScript_->Draw(card.GetNode(), DeckScript::kFaceCardScale);
+  if (fromDeck) DrawFromDeck(*deckScript_, *cardDeckTransform, card.GetNode(), DeckScript::kFaceCardScale);
   card.CardAnimation->AnimatePlayCard(playerId);
   card.GetNode().Parent()->SetAsLastSibling();
   cards_.push_back(card);
@@ -25,7 +25,7 @@ void CardStackScript::AddCard(int id, int playerId, bool fromDeck) {
 
 void CardStackScript::Empty(bool resetCardTransform) {
   if (resetCardTransform) {
-    for (const auto& card : cards_) allCards_->PutAway(card->GetNode());
+    for (const auto& card : cards_) AllCardSpriteScript::ResetCard(card->GetNode(), *GeneratedCards);
   }
   cards_.clear();
   playerIds_.clear();

@@ -26,6 +26,8 @@ class CardStackScript final : public Component, public Implements<game::ITrick> 
   float CardScale = 1;
   /// Where each seat's card lands.
   std::vector<Ref<Node>> PlayerCardTransformList;
+  /// Where the deck lies, and where the cards go back to once the trick is put away.
+  Ref<Node> cardDeckTransform, GeneratedCards;
 
  private:
   bool HasCardToReturn() const;

@@ -39,8 +39,8 @@ class ChatPanelScript final : public Component,
   bool Expanded() const override { return expanded_; }
   void SetExpanded(bool exp) override;
   void ChatBtnClickedHandler() { SetExpanded(!expanded_); }
-  void ShowButton();
-  void HideButton();
+  void ShowButton() override;
+  void HideButton() override;
   /// The player's own seat on the server.
   void ReceiveSeatId(int seat);
   void SendChatMessage(const ChatMessageExposer& item);

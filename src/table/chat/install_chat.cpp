@@ -7,26 +7,10 @@
 #include "ui/screen_host.h"
 
 namespace zedivi::table {
-namespace {
-
-/// Allows the chat button, or hides it, as the streams say.
-class ChatPanelController final : public AbstractController {
-  void InitializeController() override {
-    showChatPanelStream_->Subscribe(*this, [this](Unit) { chatPanelScript_->ShowButton(); });
-    hideChatPanelStream_->Subscribe(*this, [this](Unit) { chatPanelScript_->HideButton(); });
-  }
-
-  Inject<game::IShowChatPanelStream> showChatPanelStream_;
-  Inject<game::IHideChatPanelStream> hideChatPanelStream_;
-  Inject<ChatPanelScript> chatPanelScript_;
-};
-
-}  // namespace
 
 void InstallChat(const GameScene& scene, ui::ScreenHost& host) {
   auto& chat = BuildChatPanel(*scene.view.panelLayer);
   game::AddChatMessaging(scene.logic, scene.messenger).Connect(chat, &ChatPanelScript::ReceiveSeatId);
-  BindController<ChatPanelController>(scene.logic.Context());
 
   scene.view.buttons->chatButton->Clicked().Connect(chat, &ChatPanelScript::ChatBtnClickedHandler);
   host.backKey->chatPanel = chat;

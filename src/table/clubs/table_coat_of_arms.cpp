@@ -220,8 +220,6 @@ void ClubsCoatOfArmInGameBackgroundController::Release() {
 }
 
 void PlayerPanelCoatOfArmInstaller::InstallBindings(Container& container) {
-  BindStream<game::InGameUsersClubStream>(container);
-  BindStream<game::InGameUserInActiveClubStream>(container);
   BindController<PlayerPanelCoatOfArmController>(container);
 }
 

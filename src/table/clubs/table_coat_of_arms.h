@@ -135,7 +135,7 @@ class ClubsCoatOfArmInGameBackgroundController final : public AbstractController
   std::unique_ptr<Lifetime> wait_;
 };
 
-/// The panels' coats of arms, and the clubs' streams of the table.
+/// The panels' coats of arms.
 struct PlayerPanelCoatOfArmInstaller {
   static void InstallBindings(Container& container);
 };

@@ -274,7 +274,6 @@ FriendsList BuildFriendsList(Node& screen) {
   scroll.OnInitialized.Connect(manager, &Manager::InitializeCollection);
   scroll.OnRepositionedFirst.Connect(manager, &Manager::SetPrevItem);
   scroll.OnRepositionedLast.Connect(manager, &Manager::SetNextItem);
-  scroll.OnSkipped.Connect(manager, &Manager::SkipModels);
   frame.scroll.onValueChanged.Connect(scroll, &PlayWithFriendsInfiniteScroll::CheckForRepositionning);
   // The manager sizes the content by its friends, which the scroll view's ends then hold.
   frame.scroll.movement = ScrollMovement::Elastic;

@@ -12,7 +12,7 @@ class EndPopupScript final : public Component, public Implements<game::IRoundPop
   enum class EndType { Score = 0, Chips = 1, Waiting = 2 };
 
   /// `score` is that of the team which won the round.
-  void ShowRoundOver(bool inTakingTeam, bool won, bool capot, const std::string& teammate, int score);
+  void ShowRoundOver(bool inTakingTeam, bool won, bool capot, const std::string& teammate, int score) override;
   void ShowRoundOverWithDeclarations(bool inTakingTeam, bool won, bool capot, const std::string& teammate, int score,
                                      int declarationPoints, int roundPoints) override;
   /// The plain form of a game's end; the table uses `NewEndPopupScript` for that.

@@ -16,17 +16,6 @@
 namespace zedivi::table {
 namespace {
 
-constexpr std::array TitleKeys{"GAME_MODE_MISE_SOLO", "GAME_MODE_MISE_PRUDENTE", "GAME_MODE_MISE_SERIEUSE",
-                               "GAME_MODE_MISE_VIP",  "GAME_MODE_MISE_DINGUE",   "GAME_MODE_MISE_RECONNECTED"};
-constexpr char TitleKeyOffline[] = "GAME_MODE_OFFLINE";
-constexpr char KeyWait[] = "INGAME_WAIT";
-constexpr char KeyWaitWithTimer[] = "INGAME_START_IN";
-constexpr char KeyWaitWithTimerHiddenFaces[] = "STARTPOPUP_WAIT_BUTTON_HIDDEN_FACES";
-constexpr char InGameGrandSlamStartPopupTitleKey[] = "INGAME_GRAND_SLAM_START_POPUP_TITLE";
-/// The variant's number follows.
-constexpr char InGameGrandSlamStartPopupGameType[] = "INGAME_GRAND_SLAM_START_POPUP_GAME_TYPE_";
-constexpr char InGameGrandSlamGameNumberToken[] = "%GRAND_SLAM_GAME_NUMBER%";
-constexpr char InGameGrandSlamSessionGameCountToken[] = "%GRAND_SLAM_SESSION_GAME_COUNT%";
 constexpr int kOfflineRoom = -1;
 /// How long the three points stay lit before they light again.
 constexpr Seconds kPointsRest{0.3};
@@ -65,9 +54,9 @@ Node& AddWaitPoints(Node& wait, Lifetime& owner) {
 
 void StartGamePopupScript::ShowPopup() {
   const auto& room = *roomConfig_;
-  const bool online = MainConfig().GetBoolean(kOnlineModeKey);
+  const bool online = config->GetBoolean(kOnlineModeKey);
   const int lastIndex = static_cast<int>(TitleKeys.size()) - 1;
-  const int roomIndex = online ? std::clamp(MainConfig().GetInt(kInGameRoomIndexKey), 0, lastIndex) : kOfflineRoom;
+  const int roomIndex = online ? std::clamp(config->GetInt(kInGameRoomIndexKey), 0, lastIndex) : kOfflineRoom;
   LogDebug(">>ACTIVE {0}", GetNode().Path());
   GetNode().SetActive(true);
   std::string title = Localize(roomIndex == kOfflineRoom ? TitleKeyOffline : TitleKeys[roomIndex]);
@@ -87,7 +76,6 @@ void StartGamePopupScript::ShowPopup() {
 
   ui::Show(*imgIcon, !room.IsGrandSlam);
   ui::Show(*txtTitle, !room.IsGrandSlam);
-  ui::Show(*txtSubtitle, !room.IsGrandSlam);
   room.IsGrandSlam ? ShowGrandSlam(roomIndex) : ShowRoom(roomIndex);
   innerGrandSlam->SetActive(room.IsGrandSlam);
   ShowEvent.Invoke();
@@ -100,11 +88,11 @@ void StartGamePopupScript::OnHideComplete() {
 
 void StartGamePopupScript::ShowGrandSlam(int roomIndex) const {
   const auto number = [&](const char* key) {
-    return roomIndex == kUnnumberedRoom ? "X" : std::to_string(MainConfig().GetInt(key));
+    return roomIndex == kUnnumberedRoom ? "X" : std::to_string(config->GetInt(key));
   };
   grandSlamGameTitleText->SetText(Localize(
-      InGameGrandSlamStartPopupTitleKey, {{InGameGrandSlamGameNumberToken, number(kGrandSlamGameNumberKey)},
-                                          {InGameGrandSlamSessionGameCountToken, number(kGrandSlamMaxGameNumberKey)}}));
+      InGameGrandSlamStartPopupTitleKey, {{InGameGrandSlamGameNumberToken, number(GrandSlamGameNumberKey)},
+                                          {InGameGrandSlamSessionGameCountToken, number(GrandSlamMaxGameNumberKey)}}));
   grandSlamIconImage->SetSprite(grandSlamIconRepository_->GetVariantRoomIcon(
       roomConfig_->VariantId(), LocalizationManager::Instance().LanguageIsEnglish()));
   grandSlamGameTypeText->SetText(
@@ -112,10 +100,6 @@ void StartGamePopupScript::ShowGrandSlam(int roomIndex) const {
 }
 
 void StartGamePopupScript::ShowRoom(int roomIndex) const {
-  const bool classic = roomConfig_->GameType == protocol::GameType::ZediviClassic;
-  txtSubtitle->SetText(
-      Localize("INGAME_START_POPUP_TARGET", {{"%GAME%", Localize(classic ? "INGAME_ZEDIVI" : "INGAME_COINCHE")},
-                                             {"%POINTS%", LocalizeNumber(roomConfig_->MinPointsToWinGame)}}));
   if (roomIndex != kOfflineRoom) {
     imgIcon->SetSprite(icons.at(roomIndex));
     imgIcon->GetNode().SetSize(iconsSize.at(roomIndex));
@@ -191,7 +175,6 @@ StartGamePopupScript& BuildStartPopup(Node& parent) {
   auto& popup = AddBound<StartGamePopupScript>(node);
   popup.imgIcon = ui::Picture(node, "Icon", "", Centered({96, 96}));
   popup.txtTitle = ui::Label(node, "Title", "", theme::kTitle, Centered({0, 36}));
-  popup.txtSubtitle = ui::Label(node, "Subtitle", "", theme::kBody.In(theme::kMist), Centered({0, 34}));
   popup.innerGrandSlam = node.AddChild("GrandSlam", Centered({0, 0}));
   popup.innerGrandSlam->Add<ColumnLayout>(LineStyle{.spacing = 8, .stretch = true});
   popup.innerGrandSlam->Add<SizeToContent>(ContentFit::Height);
@@ -225,7 +208,7 @@ StartGamePopupScript& BuildStartPopup(Node& parent) {
       ui::TextButton(node, "PlayAlone", Localize("INGAME_PLAY_BUTTON"), ButtonLook::Primary, Centered(ui::kButtonSize));
 
   popup.icons.clear();
-  for (int room = 0; room < std::ssize(TitleKeys); ++room) {
+  for (int room = 0; room < std::ssize(StartGamePopupScript::TitleKeys); ++room) {
     popup.icons.push_back(LoadSprite(fmt::format("rooms/icon_{}", room)));
     popup.iconsSize.push_back({96, 96});
   }

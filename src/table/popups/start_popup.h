@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "foundation/config/config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "game/room_config.h"
 #include "game/views/popup_views.h"
 #include "progression/grand_slam_repositories.h"
@@ -10,6 +14,21 @@ namespace zedivi::table {
 /// Before the first deal: the room, its stake, and the wait for the other players or the button that starts.
 class StartGamePopupScript final : public Component, public Implements<game::IStartPopup> {
  public:
+  /// By the room's index.
+  static constexpr std::array TitleKeys{"GAME_MODE_MISE_SOLO", "GAME_MODE_MISE_PRUDENTE", "GAME_MODE_MISE_SERIEUSE",
+                                        "GAME_MODE_MISE_VIP",  "GAME_MODE_MISE_DINGUE",   "GAME_MODE_MISE_RECONNECTED"};
+  static constexpr const char* TitleKeyOffline = "GAME_MODE_OFFLINE";
+  static constexpr const char* KeyWait = "INGAME_WAIT";
+  static constexpr const char* KeyWaitWithTimer = "INGAME_START_IN";
+  static constexpr const char* KeyWaitWithTimerHiddenFaces = "STARTPOPUP_WAIT_BUTTON_HIDDEN_FACES";
+  static constexpr const char* InGameGrandSlamStartPopupTitleKey = "INGAME_GRAND_SLAM_START_POPUP_TITLE";
+  /// The variant's number follows.
+  static constexpr const char* InGameGrandSlamStartPopupGameType = "INGAME_GRAND_SLAM_START_POPUP_GAME_TYPE_";
+  static constexpr const char* InGameGrandSlamGameNumberToken = "%GRAND_SLAM_GAME_NUMBER%";
+  static constexpr const char* InGameGrandSlamSessionGameCountToken = "%GRAND_SLAM_SESSION_GAME_COUNT%";
+  static constexpr const char* GrandSlamGameNumberKey = kGrandSlamGameNumberKey;
+  static constexpr const char* GrandSlamMaxGameNumberKey = kGrandSlamMaxGameNumberKey;
+
   /// In its waiting state.
   void ShowPopup() override;
   void Activate() override;
@@ -29,7 +48,7 @@ class StartGamePopupScript final : public Component, public Implements<game::ISt
   std::vector<Vec2> iconsSize;
   Vec2 iconDefaultSize;
   Sprite iconZedivi, iconCoinche, iconATNT, iconTASA;
-  Ref<Text> txtTitle, txtSubtitle, txtBetValue, txtGainValue;
+  Ref<Text> txtTitle, txtBetValue, txtGainValue;
   /// The wait alone, or the wait above the invitation; each with its text.
   Ref<Node> btnWait, btnWaitWithFriends;
   Ref<Text> txtWait, txtWaitWithFriends;
@@ -44,6 +63,7 @@ class StartGamePopupScript final : public Component, public Implements<game::ISt
   Ref<ui::KitButton> btnInvite, btnPlay, btnPlayAlone;
   Ref<Text> btnPlayImage;
   Ref<Node> btnSeparator;
+  AbstractConfigAsset* config = &MainConfig();
   Event<> Invite, Play, ShowEvent, HideEvent;
 
  private:

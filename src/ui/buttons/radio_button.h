@@ -12,11 +12,13 @@ enum class RadioState { None = 0, On = 1, Off = 2 };
 /// An on/off option: it reports what the player asks for, and shows what its owner confirms.
 class RadioButtonScript final : public Component {
  public:
+  using BoolEvent = Event<bool>;
+
   void SetAnimOn(bool value);
   void OnClick();
 
-  Event<bool> ESetOn;
-  Event<bool> ESetAnimOn;
+  BoolEvent ESetOn;
+  BoolEvent ESetAnimOn;
 
  private:
   void MyInitialize() override { MyInitialize(injectedSound_.Get()); }
@@ -35,6 +37,8 @@ class RadioButtonScript final : public Component {
 /// A switch that animates itself. A click only asks for the other state, which its owner then sets.
 class RadioButtonAnimationScript final : public Component {
  public:
+  using BoolEvent = Event<bool>;
+
   static constexpr Seconds AnimationDuration{0.4};
 
   void OnClick();
@@ -44,7 +48,7 @@ class RadioButtonAnimationScript final : public Component {
   /// The two parts of the knob, which move together.
   Ref<Node> onBtn, offBtn;
   std::vector<Ref<CanvasGroup>> onCanvasGroups, offCanvasGroups;
-  Event<bool> eStateOn;
+  BoolEvent eStateOn;
 
  private:
   void MyInitialize() override { MyInitialize(injectedSound_.Get()); }

@@ -47,12 +47,12 @@ void MultiGraphicButtonScript::ColorTween(Color targetColor, bool instant) {
 }
 
 void ProgrammaticallyClickOnButtonScript::ClickWithDelay(Button& button, Seconds delay) {
-  delay > 0s ? StartRoutine(FakeClick(button, delay)) : button.Submit();
+  delay > 0s ? StartRoutine(ClickAfter(button, delay)) : FakeClick(button);
 }
 
-Task<> ProgrammaticallyClickOnButtonScript::FakeClick(Ref<Button> button, Seconds delay) {
+Task<> ProgrammaticallyClickOnButtonScript::ClickAfter(Ref<Button> button, Seconds delay) {
   co_await Delay(delay);
-  if (button) button->Submit();
+  if (button) FakeClick(*button);
 }
 
 }  // namespace zedivi::ui

@@ -9,13 +9,15 @@ namespace zedivi::ui {
 /// A marker along a scroll bar, at the place of one element, whose index it sends back when clicked.
 class BtnToGoScript final : public Component {
  public:
+  using IntEvent = Event<int>;
+
   /// A negative index hides it. In an empty list it stands at the start.
   void ReceiveIndexToGo(int index, int nbElem);
   void SendIndexToGo() const { sendIndexToGo.Invoke(indexToGo_); }
 
   /// Siblings: the marker is placed by its anchors, between those of the bar.
   Ref<Node> btnTransform, scrollBarTransform;
-  Event<int> sendIndexToGo;
+  IntEvent sendIndexToGo;
 
  private:
   int indexToGo_ = 0;
@@ -44,7 +46,9 @@ class ProgrammaticallyClickOnButtonScript final : public Component {
   void ClickWithDelay(Button& button, Seconds delay);
 
  private:
-  static Task<> FakeClick(Ref<Button> button, Seconds delay);
+  /// Submits the button, as a submit key would: it answers as to a click when it is active and interactable.
+  static void FakeClick(Button& button) { button.Submit(); }
+  static Task<> ClickAfter(Ref<Button> button, Seconds delay);
 };
 
 }  // namespace zedivi::ui

@@ -1,5 +1,7 @@
 #include "ui/widgets/user_avatar.h"
 
+#include <stdexcept>
+
 #include "engine/core/log.h"
 #include "ui/kit.h"
 
@@ -9,7 +11,9 @@ void UserAvatarExposer::SetAvatarInfo(const users::AvatarSpriteInfo& avatarSprit
   if (HasEnded()) return;
   SetAvatar(avatarSpriteInfo.Avatar);
   if (avatarSpriteInfo.FrameId > 0 && avatarSpriteInfo.Frame) return SetFrame(avatarSpriteInfo.Frame);
-  if (avatarSpriteInfo.FrameId > 0) LogError("Frame id is set but frame is null");
+  if (avatarSpriteInfo.FrameId > 0) {
+    LogException(std::make_exception_ptr(std::runtime_error("Frame id is set but frame is null")));
+  }
   SetDefaultFrame();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/draw_list.h"
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/screen.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
@@ -126,7 +127,8 @@ void Input::Press(Node* hit) {
 void Input::Drag() {
   if (!dragged_) return;
   if (!pointer_.dragging) {
-    if ((pointer_.position - pointer_.pressPosition).Length() < dragThreshold) return;
+    const float moved = (pointer_.position - pointer_.pressPosition).Length() * TheScreen().PixelsPerUnit();
+    if (moved < dragThreshold) return;
     pointer_.dragging = true;
     if (pressed_ != dragged_) Send(std::exchange(pressed_, {}).Get(), &IPressHandler::OnPointerUp, pointer_);
     Send(dragged_.Get(), &IDragHandler::OnBeginDrag, pointer_);

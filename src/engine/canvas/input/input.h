@@ -51,7 +51,7 @@ class Input : public Lifetime {
   /// Raised when `BackPressed` becomes true.
   Event<> onBack;
 
-  /// How far a press moves before it is a drag, in canvas units.
+  /// How far a press moves before it is a drag, in screen pixels.
   float dragThreshold = 10;
 
   /// Sends keys and text to a component that is an `IKeyboardHandler`, or to none.

@@ -94,6 +94,8 @@ Got Shown(const HttpExchange& request) {
   return Json::TryParseRelaxed(request.Text()).value_or(Json(request.Text()));
 }
 Got Shown(const Json& tree) { return tree; }
+/// An answer's text handed on unread, as JSON where it reads.
+Got Shown(const std::string& text) { return Json::TryParseRelaxed(text).value_or(Json(text)); }
 Got Shown(const ads::EarnChipsVideoReward& reward) {
   return Json::Object({{"ca", reward.chipsAmount}, {"cb", reward.chipsBalance}});
 }
@@ -121,17 +123,23 @@ Got Shown(const T& value) {
 struct Ends {
   template <class... Args>
   operator WebCallback<Args...>() {
-    return {owner, [this](const Args&... args) { all.push_back(Shown(args...)); }};
+    return {owner, [this](const Args&... args) {
+              unread = (std::is_same_v<Args, HttpExchange> || ...);
+              all.push_back(Shown(args...));
+            }};
   }
 
   template <class T>
   Task<> Of(Task<T> task) {
     const T result = co_await task;
+    unread = std::is_same_v<T, Result<std::string>>;
     all.push_back(Shown(result));
   }
 
   Lifetime& owner;
   std::vector<Got> all;
+  /// Whether the last call handed on its answer's text or its finished request, for its caller to read.
+  bool unread = false;
 };
 
 #define TASK(...) [this] { got.Of(__VA_ARGS__).Forget(owner); }
@@ -193,7 +201,7 @@ std::vector<Case> CallsTest::Cases() {
       {BACK(accountCalls->RegisterFirebaseDevice(got, "r")), "Push/RegisterFirebaseDevice",
        R"({ userToken:"$T", platform:2, registrationId:"r" })"},
       {TASK(accountCalls->RegisterFirebaseDeviceAsync("r\"\\\n", {})), "Push/RegisterFirebaseDevice",
-       R"({ userToken:"$T", platform:2, registrationId:"r\"\\\n" })", "true", "", R"("true")"},
+       R"({ userToken:"$T", platform:2, registrationId:"r\"\\\n" })", "true"},
 
       // The lobby and the table.
       {TASK(lobbyCalls->InitializeLobby({})), "Init/InitLobby", kTokenBody,
@@ -327,7 +335,7 @@ std::vector<Case> CallsTest::Cases() {
        R"({ps:1,pid:"p",pit:2})"},
       {TASK(shopCalls->UpdatePurchaseStatus("p", shop::PurchaseStatus::Cancelled, {})), "Shop/UpdatePurchaseStatus",
        R"({"userToken":"$T","platform":0,"purchaseId":"p","purchaseStatus":2,"transactionType":3,"transactionId":""})",
-       Case().answer, "", R"("{\"unread\":1}")"},
+       Case().answer},
       {BACK(adCalls->CanShowEarnChipsVideo(got)), "Lobby/CanShowEarnChipsVideo", kTokenBody},
       {BACK(adCalls->GetEarnChipsVideoReward(got)), "Lobby/GetEarnChipsVideoReward", kTokenBody,
        "{s:true,c:true,ca:50,cb:1050}", "", "{ca:50,cb:1050}"},
@@ -477,7 +485,7 @@ TEST_F(CallsTest, EachEndsOnceWhateverGoesWrongAndLogsNoToken) {
       server.ForgetCalls();
       const Got record = Run(each);
       // A call that hands on the text, or does not look at it, cannot tell garbage.
-      const bool reads = each.answer != Case().answer && each.answer != "null" && each.answer != "true";
+      const bool reads = !got.unread && each.answer != Case().answer && each.answer != "null" && each.answer != "true";
       // And some only say that they ended.
       const bool unread = each.path == "Lobby/GetIdsFromFbIds" || each.path == "Lobby/SetMissionCompleted" ||
                           each.path == "Diary/MarkMobileNotificationsAsRead" || each.path == "Lobby/UpdateAdminMessage";

@@ -7,6 +7,7 @@
 #include "signin/change_login.h"
 #include "standin/bundle_writer.h"
 #include "web/internet_available.h"
+#include "web/reading.h"
 #include "web/transport/observable_http.h"
 #include "web/transport/server_time.h"
 #include "web/transport/task_http.h"
@@ -44,7 +45,15 @@ class RoadsTest : public WebTest {
   Function<Told()> Telling(Start start) {
     return [this, start] {
       std::optional<Told> told;
-      start([&](const auto& answer) { told = Told(answer.error, answer.record.has_value()); });
+      start([&](const auto& end) {
+        // A call that hands on its finished request is read as its caller reads it.
+        if constexpr (std::is_same_v<std::decay_t<decltype(end)>, HttpExchange>) {
+          const auto answer = ReadAnswer<Json>(end);
+          told = Told(answer.error, answer.record.has_value());
+        } else {
+          told = Told(end.error, end.record.has_value());
+        }
+      });
       EXPECT_TRUE(RunUntil([&] { return told.has_value(); }, 200s));
       return told.value_or(Told(AnswerError::None, false));
     };

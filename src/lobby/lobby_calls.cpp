@@ -42,21 +42,17 @@ void LobbyCalls::GetPendingGameResult(AnswerOrErrorCallback<lobby::PendingGameRe
   client_->Send(lobby::kGetPendingGameResult, TokenBody(), Answering(*client_, callback));
 }
 
-void LobbyCalls::DismissGameInvite(WebCallback<> callback, const std::string& missionID, int64_t missionType) {
+void LobbyCalls::DismissGameInvite(RequestCallback callback, const std::string& missionID, int64_t missionType) {
   const auto body =
       FormBody(R"({{ userToken:"{userToken}", id:"{id}", missionType:{missionType}, platform:{platform} }})",
                lobby::MissionCompletedRequest{UserToken(), missionID, missionType, kPlatform});
-  client_->Send(lobby::kSetMissionCompleted, body, Ended(*client_, callback));
+  client_->Send(lobby::kSetMissionCompleted, body, std::move(callback));
 }
 
-void LobbyCalls::UpdateAdminMessage(WebCallback<bool> callback, int messageId) {
+void LobbyCalls::UpdateAdminMessage(RequestCallback callback, int messageId) {
   const auto body = FormBody(R"({{ userToken:"{userToken}", messageId: {messageId}, platform:{platform} }})",
                              lobby::AdminMessageRequest{UserToken(), messageId, kPlatform});
-  client_->Send(
-      lobby::kUpdateAdminMessage, body,
-      {*client_, [callback](const HttpExchange& request) {
-         callback(request.IsSuccess() && Json::TryParse(request.Text()).value_or(Json()).ToBool().value_or(false));
-       }});
+  client_->Send(lobby::kUpdateAdminMessage, body, std::move(callback));
 }
 
 void LobbyCalls::GetDiary(AnswerOrErrorCallback<social::Diary> callback) {

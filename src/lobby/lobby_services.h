@@ -34,7 +34,7 @@ struct IPendingGameResultService {
 /// for a failed call or an answer that is not a boolean.
 struct IAdminMessageService {
   virtual ~IAdminMessageService() = default;
-  virtual void UpdateAdminMessage(web::WebCallback<bool> callback, int messageId) = 0;
+  virtual void UpdateAdminMessage(web::RequestCallback callback, int messageId) = 0;
 };
 
 }  // namespace zedivi::lobby

@@ -79,11 +79,6 @@ Got Shown(const Answer<T>& answer, const std::string& uid, bool accept) {
 }
 Got Shown(const clubs::IGetMyClubOverviewAnswer& answer) { return ToJson(clubs::GetMyClubOverviewAnswer{answer}); }
 Got Shown(const clubs::IAcknowledgeStatusAnswer& answer) { return ToJson(clubs::AcknowledgeStatusAnswer{answer}); }
-Got Shown(const std::vector<social::GiftUserPtr>& users) {
-  social::ListGiftsUsers list;
-  for (const auto& user : users) list.users.push_back(*user);
-  return ToJson(list);
-}
 Got Shown(const progression::EventResultInfo& result) {
   return Json::Object({{"urk", result.UserRank}, {"n", result.NameEvent}, {"eid", result.EventId}});
 }

@@ -65,7 +65,8 @@ TEST_F(WorldTest, AScenarioSetUpBeforeSignInShowsOnceInTheLobby) {
   EXPECT_EQ(result["ncb"], 940);
   EXPECT_TRUE(UserToken().starts_with(result["t"][0]["p"][0]["pid"].AsText() + "."));
   bool shown = false;
-  lobbyCalls->UpdateAdminMessage({owner, [&](bool updated) { shown = updated; }}, lobby.am.id);
+  lobbyCalls->UpdateAdminMessage({owner, [&](const HttpExchange& request) { shown = request.Text() == "true"; }},
+                                 lobby.am.id);
   ASSERT_TRUE(RunUntil([&] { return shown; }, 200s));
   lobby = Await(lobbyCalls->InitializeLobby({})).Value();
   EXPECT_EQ(std::tie(lobby.ca, lobby.am.id, lobby.pgr), std::tuple(940, 0, false));

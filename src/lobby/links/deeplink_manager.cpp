@@ -130,31 +130,37 @@ Task<> DeeplinkManagerScript::ParseDeeplinkUrl(std::string url) {
 }
 
 Task<> DeeplinkManagerScript::ParseEventGiftAnswer(social::EventGiftDeepLinkStruct eventGiftStruct) {
-  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetEventGiftResult, std::move(eventGiftStruct));
+  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetEventGiftResult, std::move(eventGiftStruct), "EventGift");
 }
 
 Task<> DeeplinkManagerScript::ParseLeagueGiftAnswer(social::LeagueGiftDeepLinkStruct leagueGiftStruct) {
-  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetLeagueGiftResult, std::move(leagueGiftStruct));
+  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetLeagueGiftResult, std::move(leagueGiftStruct), "LeagueGift");
 }
 
 Task<> DeeplinkManagerScript::ParseFacebookGiftAnswer(social::FacebookGiftDeepLinkStruct facebookGiftStruct) {
-  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetFacebookGiftResult, std::move(facebookGiftStruct));
+  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetFacebookGiftResult, std::move(facebookGiftStruct),
+                            "FacebookGift");
 }
 
 Task<> DeeplinkManagerScript::ParseEndGameGiftAnswer(social::EndGameGiftDeeplinkStruct endGameGiftStruct) {
-  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetEndGameGiftResult, std::move(endGameGiftStruct));
+  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetEndGameGiftResult, std::move(endGameGiftStruct),
+                            "EndGameGift");
 }
 
-// The call writes its answer to the log, under the kind's name, as it reads it.
 template <class Gift>
 Task<> DeeplinkManagerScript::ParseAnyGiftAnswer(
-    Task<social::ClaimResult> (social::ILinkGiftsService::*call)(Gift, CancellationToken), Gift gift) {
+    Task<social::ClaimResult> (social::ILinkGiftsService::*call)(Gift, CancellationToken), Gift gift,
+    std::string_view kind) {
   const auto answer = (co_await (webservice_.Get()->*call)(gift, Token())).LogIfException();
-  if (answer.IsOk()) ParseGiftAnswer(answer.Value(), gift.postId, gift.deepLinkUrl);
+  if (answer.IsErr()) co_return;
+  LogDebug("{0} answer: {1}", kind, answer.Value());
+  ParseGiftAnswer(answer.Value(), gift.postId, gift.deepLinkUrl);
 }
 
-void DeeplinkManagerScript::ParseGiftAnswer(const Answer& answer, const std::string& postId, const std::string& url) {
+void DeeplinkManagerScript::ParseGiftAnswer(const std::string& text, const std::string& postId,
+                                            const std::string& url) {
   Global<Links>().Answered(url);
+  const Answer answer = ReadClaimAnswer(text);
   if (!answer) return AddOnCloseRemoveSavedDeepLink(*errorEventGiftPopup, postId, DeepLinkType::None, {}, url);
   const DeepLinkType type = ResultOfGift(answer->Status);
   AddOnCloseRemoveSavedDeepLink(Apply(type, *answer), postId, type, *answer, url);
@@ -163,7 +169,8 @@ void DeeplinkManagerScript::ParseGiftAnswer(const Answer& answer, const std::str
 Task<> DeeplinkManagerScript::HandleDudeRivok(std::string duderivoId, std::string url) {
   const auto claim = co_await webservice_->GetDuderivoResult(duderivoId, Token());
   if (claim.IsErr()) co_return;
-  const Answer& answer = claim.Value();
+  LogDebug("Duderivok answer: {0}", claim.Value());
+  const Answer answer = ReadClaimAnswer(claim.Value());
   if (!answer) co_return AddOnCloseRemoveSavedDeepLink(*errorDuderivokPopup, duderivoId, DeepLinkType::None, {}, url);
   Global<Links>().Answered(url);
   const DeepLinkType type = ResultOfChallenge(static_cast<social::DuderivokStatus>(answer->Status));

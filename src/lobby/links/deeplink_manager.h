@@ -59,8 +59,8 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   /// The four gift claims' one shape: the kind's call, then its answer.
   template <class Gift>
   Task<> ParseAnyGiftAnswer(Task<social::ClaimResult> (social::ILinkGiftsService::*call)(Gift, CancellationToken),
-                            Gift gift);
-  void ParseGiftAnswer(const Answer& answer, const std::string& postId, const std::string& url);
+                            Gift gift, std::string_view kind);
+  void ParseGiftAnswer(const std::string& text, const std::string& postId, const std::string& url);
   Task<> HandleDudeRivok(std::string duderivoId, std::string url);
   /// Keeps the result until its popup closes, unless one is kept for the id already, and shows it.
   void AddOnCloseRemoveSavedDeepLink(ui::PopupConfig& popup, const std::string& postId, DeepLinkType type,

@@ -73,9 +73,9 @@ template <class T>
 Got Shown(const T& value);
 template <class T>
 Got Shown(const Answer<T>& answer);
-template <class T>
-Got Shown(const Answer<T>& answer, const std::string& uid, bool accept) {
-  return uid == "5" && !accept ? Shown(answer) : std::nullopt;
+Got Shown(const HttpExchange& request);
+Got Shown(const HttpExchange& request, const std::string& uid, bool accept) {
+  return uid == "5" && !accept ? Shown(request) : std::nullopt;
 }
 Got Shown(const clubs::IGetMyClubOverviewAnswer& answer) { return ToJson(clubs::GetMyClubOverviewAnswer{answer}); }
 Got Shown(const clubs::IAcknowledgeStatusAnswer& answer) { return ToJson(clubs::AcknowledgeStatusAnswer{answer}); }

@@ -233,7 +233,7 @@ TEST_F(RoadsTest, CallersThatTellAnUnreadableAnswerThemselvesGetItAsAKindOfFailu
        Telling([&](auto end) { adCalls->GetEarnChipsVideoReward({owner, end}); })},
       {"ReplyFriendInvitation", R"({"s":true})", Telling([&](auto end) {
          profileCalls->ReplyFriendInvitation(
-             {owner, [end](const auto& answer, const std::string&, bool) { end(answer); }}, "5", true);
+             {owner, [end](const HttpExchange& request, const std::string&, bool) { end(request); }}, "5", true);
        })},
   };
   for (const auto& each : cases) {

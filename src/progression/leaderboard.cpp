@@ -25,6 +25,14 @@ int SlotOf(LeagueId id) {
 
 }  // namespace
 
+Result<League> ReadLeague(const Result<std::string>& answer, LeagueType type, std::optional<League> held) {
+  return answer.MapSafe([type, &held](const std::string& text) {
+    if (!held) return League(text, type);
+    held->Init(text, type);
+    return *std::move(held);
+  });
+}
+
 void LeaderboardScript::ReceiveLeaguesConfig(const LeagueConfig& lc) {
   leaguesConfig_ = lc;
   for (ILeaguesConfigReceiver* receiver : leaguesConfigReceivers_.Get()) receiver->ReceiveLeaguesConfig(lc);
@@ -62,8 +70,9 @@ void LeaderboardScript::RequestLeagueTop(LeagueId id) {
 
 Task<> LeaderboardScript::FetchLeagueTop(LeagueId id) {
   auto& slot = leagues_.at(SlotOf(id));
-  const auto answer = co_await leagueCalls_->RequestLeagueLeaderboard(id, slot, webRequestCancellationToken_.Token());
-  if (!ReadInto(slot, answer, "league leaderboard")) co_return;
+  const auto answer = co_await leagueCalls_->RequestLeagueLeaderboard(id, webRequestCancellationToken_.Token());
+  if (answer.IsOk()) LogDebug("League:\n{0}", answer.Value());
+  if (!ReadInto(slot, ReadLeague(answer, LeagueTypeOf(id), slot), "league leaderboard")) co_return;
   League& league = *slot;
   bool needResult = false;
   if (league.IsCurrentGroup() && leaguesConfig_) {
@@ -85,8 +94,8 @@ void LeaderboardScript::RequestLeagueFriends() {
 }
 
 Task<> LeaderboardScript::FetchLeagueFriends() {
-  const auto answer = co_await leagueCalls_->RequestLeagueFriends(friendLeague_, webRequestCancellationToken_.Token());
-  if (!ReadInto(friendLeague_, answer, "friends leagues")) co_return;
+  const auto answer = co_await leagueCalls_->RequestLeagueFriends(webRequestCancellationToken_.Token());
+  if (!ReadInto(friendLeague_, ReadLeague(answer, LeagueType::FRIENDS, friendLeague_), "friends leagues")) co_return;
   League& league = *friendLeague_;
   if (leaguesConfig_) league.UpdatePeriodTimeOut(leaguesConfig_->TimeSeasonEnd);
   SortRankedUsers(league.AllParticipant);
@@ -101,9 +110,9 @@ void LeaderboardScript::RequestLeagueResult(LeagueId id) {
 
 Task<> LeaderboardScript::FetchLeagueResult(LeagueId id) {
   auto& slot = leaguesResult_.at(SlotOf(id));
-  const auto answer =
-      co_await leagueCalls_->RequestLeagueResultLeaderboard(id, slot, webRequestCancellationToken_.Token());
-  if (!ReadInto(slot, answer, "league result")) {
+  const auto answer = co_await leagueCalls_->RequestLeagueResultLeaderboard(id, webRequestCancellationToken_.Token());
+  if (answer.IsOk()) LogDebug("#Leaderboard# {0}", answer.Value());
+  if (!ReadInto(slot, ReadLeague(answer, LeagueTypeOf(id), slot), "league result")) {
     resultUnavailable.Invoke();
     co_return;
   }

@@ -9,6 +9,7 @@
 #include "foundation/platform/device.h"
 #include "lobby/start/init_lobby.h"
 #include "progression/events.h"
+#include "progression/leaderboard.h"
 #include "protocol/model/game_type.h"
 #include "social/records/gifts.h"
 #include "social/records/send_gifts_records.h"
@@ -93,9 +94,6 @@ Got Shown(const Json& tree) { return tree; }
 Got Shown(const std::string& text) { return Json::TryParseRelaxed(text).value_or(Json(text)); }
 Got Shown(const ads::EarnChipsVideoReward& reward) {
   return Json::Object({{"ca", reward.chipsAmount}, {"cb", reward.chipsBalance}});
-}
-Got Shown(const progression::League& league) {
-  return Json::Object({{"lId", static_cast<int>(league.Id)}, {"urk", league.UserRank}, {"sid", league.SeasonId}});
 }
 
 template <class T>
@@ -300,15 +298,15 @@ std::vector<Case> CallsTest::Cases() {
        R"({ userToken:"$T", variantId:6, grandSlamId:9, platform:2 })", "{l:[{rnk:1}]}"},
       {TASK(grandSlamCalls->GrandSlamSubscribe(6, {})), "GrandSlam/Subscribe",
        R"({ userToken:"$T", platform:2, variantId:6 })", "{s:true}"},
-      {TASK(leagueCalls->RequestLeagueFriends({}, {})), "Leagues/GetFriendsLeagues", R"({userToken:"$T", platform:2 })",
+      {TASK(leagueCalls->RequestLeagueFriends({})), "Leagues/GetFriendsLeagues", R"({userToken:"$T", platform:2 })",
        kLeague},
-      {TASK(leagueCalls->RequestLeagueLeaderboard(LeagueId::Gold, {}, {})), "Leagues/GetLeagueLeaderboard",
+      {TASK(leagueCalls->RequestLeagueLeaderboard(LeagueId::Gold, {})), "Leagues/GetLeagueLeaderboard",
        R"({ userToken:"$T", leagueId:"3", platform:2 })", kLeague},
-      {TASK(leagueCalls->RequestLeagueLeaderboard(LeagueId::None, {}, {})), "Leagues/GetCurrentLeagueGroup", kTokenBody,
+      {TASK(leagueCalls->RequestLeagueLeaderboard(LeagueId::None, {})), "Leagues/GetCurrentLeagueGroup", kTokenBody,
        kLeague},
-      {TASK(leagueCalls->RequestLeagueResultLeaderboard(LeagueId::Gold, {}, {})), "Leagues/GetLeagueLeaderboardResult",
+      {TASK(leagueCalls->RequestLeagueResultLeaderboard(LeagueId::Gold, {})), "Leagues/GetLeagueLeaderboardResult",
        R"({ userToken:"$T", leagueId:"3", platform:2 })", kLeague},
-      {TASK(leagueCalls->RequestLeagueResultLeaderboard(LeagueId::None, {}, {})), "Leagues/GetLeagueGroupResult",
+      {TASK(leagueCalls->RequestLeagueResultLeaderboard(LeagueId::None, {})), "Leagues/GetLeagueGroupResult",
        kTokenBody, kLeague},
       {BACK(leagueCalls->GetLeagueSeasonResult(got)), "Leagues/GetLeagueSeasonResult", kTokenBody},
       {TASK(webservice->GetUsersLeagueId({12, 345}, {})), "Leagues/GetUsersLeagueId",
@@ -450,7 +448,7 @@ TEST_F(CallsTest, TheStandInAnswersEach) {
   EXPECT_EQ(popup.shown, 0);
 }
 
-TEST_F(CallsTest, ALeagueFetchedAgainIsReadOverTheOneHeld) {
+TEST_F(CallsTest, ALeagueFetchedAgainIsReadByTheLeaderboardOverTheOneHeld) {
   using progression::League;
   League held(LeagueId::Gold, users::LeagueType::TOP_100);
   held.Rewards = {{1, 1, 500}};
@@ -458,14 +456,15 @@ TEST_F(CallsTest, ALeagueFetchedAgainIsReadOverTheOneHeld) {
   held.AllParticipant.push_back(
       progression::RankedUser(progression::RankedUser::TypeInfos::LEAGUE_USER, std::string("9")));
   Command(R"(answer GetLeagueLeaderboard {"lId":3,"tc":2,"l":[{"uid":"1","s":5},{"uid":"2","s":4}]})");
-  const auto again = Await(leagueCalls->RequestLeagueLeaderboard(LeagueId::Gold, held, {}), 200s);
+  const auto text = Await(leagueCalls->RequestLeagueLeaderboard(LeagueId::Gold, {}), 200s);
+  const auto again = progression::ReadLeague(text, users::LeagueType::TOP_100, held);
   ASSERT_TRUE(again.IsOk());
   // What the answer brings replaces, the participants included; what it leaves out is kept.
   EXPECT_EQ(again.Value().AllParticipant.size(), 2u);
   EXPECT_EQ(again.Value().TopCount, 2);
   EXPECT_EQ(again.Value().Rewards.size(), 1u);
   EXPECT_TRUE(again.Value().TrophyUnlocked);
-  const auto first = Await(leagueCalls->RequestLeagueLeaderboard(LeagueId::Gold, std::nullopt, {}), 200s);
+  const auto first = progression::ReadLeague(text, users::LeagueType::TOP_100, std::nullopt);
   ASSERT_TRUE(first.IsOk());
   EXPECT_TRUE(first.Value().Rewards.empty());
   EXPECT_FALSE(first.Value().TrophyUnlocked);

@@ -8,6 +8,7 @@
 #include "foundation/session/persistent_data.h"
 #include "progression/grand_slam/grand_slam_leaderboard.h"
 #include "web/collaborators.h"
+#include "web/reading.h"
 
 namespace zedivi::progression {
 
@@ -159,7 +160,8 @@ void LeaderboardScript::RequestEventLeaderboard() {
 }
 
 Task<> LeaderboardScript::FetchEventLeaderboard() {
-  const auto answer = co_await eventCalls_->GetEventTopLeaderboard(webRequestCancellationToken_.Token());
+  const auto answer =
+      web::Read<Json>(co_await eventCalls_->GetEventTopLeaderboard(webRequestCancellationToken_.Token()));
   try {
     if (answer.IsErr()) throw JsonError(answer.Error().Message());
     const Json& parsed = answer.Value();
@@ -242,7 +244,13 @@ void LeaderboardScript::CurrentEventOver() {
 void LeaderboardScript::RequestEventResult() { FetchEventResult().Forget(*this); }
 
 Task<> LeaderboardScript::FetchEventResult() {
-  const auto answer = co_await eventCalls_->GetEventResult(webRequestCancellationToken_.Token());
+  const auto text = web::Logged("#Leaderboard# Event result: ",
+                                co_await eventCalls_->GetEventResult(webRequestCancellationToken_.Token()));
+  const auto answer = text.MapSafe([](const std::string& read) {
+    EventResultInfo result(Json::Parse(read));
+    result.answerText = read;
+    return result;
+  });
   if (answer.IsErr()) {
     LogError("#Leaderboard# The event's result cannot be had: {0}", answer.Error().Message());
     resultEventInformation_.reset();

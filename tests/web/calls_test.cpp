@@ -80,9 +80,6 @@ Got Shown(const HttpExchange& request, const std::string& uid, bool accept) {
 }
 Got Shown(const clubs::IGetMyClubOverviewAnswer& answer) { return ToJson(clubs::GetMyClubOverviewAnswer{answer}); }
 Got Shown(const clubs::IAcknowledgeStatusAnswer& answer) { return ToJson(clubs::AcknowledgeStatusAnswer{answer}); }
-Got Shown(const progression::EventResultInfo& result) {
-  return Json::Object({{"urk", result.UserRank}, {"n", result.NameEvent}, {"eid", result.EventId}});
-}
 Got Shown(const Result<void>& result) { return result.IsOk() ? Shown() : std::nullopt; }
 /// A request handed on unread: its answer's text, as JSON where it reads.
 Got Shown(const HttpExchange& request) {

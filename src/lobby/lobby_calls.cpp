@@ -38,8 +38,8 @@ Task<Result<lobby::GamePlayCountJson>> LobbyCalls::GetGamePlayCount(Cancellation
   co_return Read<lobby::GamePlayCountJson>(co_await client_->Post(lobby::kGetGamePlayCount, TokenBody(), token));
 }
 
-void LobbyCalls::GetPendingGameResult(AnswerOrErrorCallback<lobby::PendingGameResultJson> callback) {
-  client_->Send(lobby::kGetPendingGameResult, TokenBody(), Answering(*client_, callback));
+void LobbyCalls::GetPendingGameResult(RequestCallback callback) {
+  client_->Send(lobby::kGetPendingGameResult, TokenBody(), std::move(callback));
 }
 
 void LobbyCalls::DismissGameInvite(RequestCallback callback, const std::string& missionID, int64_t missionType) {

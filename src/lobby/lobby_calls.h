@@ -23,7 +23,7 @@ class LobbyCalls final
   Task<Result<int>> GetCurrentChipsAmount(CancellationToken cancellationToken) override;
   Task<Result<lobby::GameOptions>> GetGameOptions(CancellationToken cancellationToken) override;
   Task<Result<lobby::GamePlayCountJson>> GetGamePlayCount(CancellationToken cancellationToken) override;
-  void GetPendingGameResult(web::AnswerOrErrorCallback<PendingGameResultJson> callback) override;
+  void GetPendingGameResult(web::RequestCallback callback) override;
   void DismissGameInvite(web::RequestCallback callback, const std::string& missionID, int64_t missionType) override;
   void UpdateAdminMessage(web::RequestCallback callback, int messageId) override;
   void GetDiary(web::AnswerOrErrorCallback<social::Diary> callback) override;

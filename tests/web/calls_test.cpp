@@ -89,9 +89,6 @@ Got Shown(const HttpExchange& request) {
 Got Shown(const Json& tree) { return tree; }
 /// An answer's text handed on unread, as JSON where it reads.
 Got Shown(const std::string& text) { return Json::TryParseRelaxed(text).value_or(Json(text)); }
-Got Shown(const ads::EarnChipsVideoReward& reward) {
-  return Json::Object({{"ca", reward.chipsAmount}, {"cb", reward.chipsBalance}});
-}
 
 template <class T>
 Got Shown(const Answer<T>& answer) {

@@ -229,7 +229,7 @@ TEST_F(RoadsTest, CallersThatTellAnUnreadableAnswerThemselvesGetItAsAKindOfFailu
        Telling([&](auto end) { accountCalls->SaveUserEmail("a@b.c", {owner, end}); })},
       {"GetUserClubJoinHistory", R"({"s":1})",
        Telling([&](auto end) { clubCalls->GetUserClubJoinHistoryRequest(42, {owner, end}); })},
-      {"GetEarnChipsVideoReward", "{s:1,c:1,ca:2,cb:3}",
+      {"GetEarnChipsVideoReward", R"({"s":1,"c":1,"ca":2,"cb":3})",
        Telling([&](auto end) { adCalls->GetEarnChipsVideoReward({owner, end}); })},
       {"ReplyFriendInvitation", R"({"s":true})", Telling([&](auto end) {
          profileCalls->ReplyFriendInvitation(

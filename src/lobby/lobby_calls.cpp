@@ -55,18 +55,14 @@ void LobbyCalls::UpdateAdminMessage(RequestCallback callback, int messageId) {
   client_->Send(lobby::kUpdateAdminMessage, body, std::move(callback));
 }
 
-void LobbyCalls::GetDiary(AnswerOrErrorCallback<social::Diary> callback) {
-  client_->Send(lobby::kGetMobileNotifications, TokenBody(), Answering(*client_, callback));
+void LobbyCalls::GetDiary(RequestCallback callback) {
+  client_->Send(lobby::kGetMobileNotifications, TokenBody(), std::move(callback));
 }
 
-void LobbyCalls::SetDiaryAsRead(WebCallback<> callback, const std::vector<std::string>& notificationIds) {
+void LobbyCalls::SetDiaryAsRead(RequestCallback callback, const std::vector<std::string>& notificationIds) {
   const auto body = FormBody(R"({{ userToken:"{userToken}", notificationIds:{notificationIds}, platform:{platform} }})",
                              lobby::DiaryReadRequest{UserToken(), notificationIds, kPlatform});
-  client_->Send(lobby::kMarkMobileNotificationsAsRead, body, {*client_, [callback](const HttpExchange& request) {
-                                                                if (request.IsSuccess())
-                                                                  LogDebug("Answer id read: {0}", request.Text());
-                                                                callback();
-                                                              }});
+  client_->Send(lobby::kMarkMobileNotificationsAsRead, body, std::move(callback));
 }
 
 }  // namespace zedivi::lobby

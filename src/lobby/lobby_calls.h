@@ -26,8 +26,8 @@ class LobbyCalls final
   void GetPendingGameResult(web::RequestCallback callback) override;
   void DismissGameInvite(web::RequestCallback callback, const std::string& missionID, int64_t missionType) override;
   void UpdateAdminMessage(web::RequestCallback callback, int messageId) override;
-  void GetDiary(web::AnswerOrErrorCallback<social::Diary> callback) override;
-  void SetDiaryAsRead(web::WebCallback<> callback, const std::vector<std::string>& notificationIds) override;
+  void GetDiary(web::RequestCallback callback) override;
+  void SetDiaryAsRead(web::RequestCallback callback, const std::vector<std::string>& notificationIds) override;
 
  private:
   Inject<web::WebClient> client_;

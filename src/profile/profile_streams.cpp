@@ -1,6 +1,8 @@
 #include "profile/profile_streams.h"
 
+#include "foundation/helpers/json_helper.h"
 #include "foundation/session/persistent_data.h"
+#include "web/reading.h"
 
 namespace zedivi::profile {
 
@@ -22,8 +24,13 @@ Observable<bool> PlayerProfilesVisibleStream::Describe() {
 }
 
 void GetUserAchievementsAnswerStream::RequestUserAchievements() {
-  using Items = std::optional<std::vector<users::GetUserAchievementsItem>>;
-  achievementService_->GetUserAchievements({*this, [this](const Items& items) { SetUserAchievementsAnswer(items); }});
+  achievementService_->GetUserAchievements(
+      {*this, [this](const web::HttpExchange& request) {
+         SetUserAchievementsAnswer(web::ReadRecord<std::vector<users::GetUserAchievementsItem>>(
+             request, web::WebClient::ErrorAnswer::Fails, [](const std::string& text) {
+               return JsonHelper::DeserializeFromArray<users::GetUserAchievementsItem>(text);
+             }));
+       }});
 }
 
 void GetUserAchievementsAnswerStream::SetUserAchievementsAnswer(

@@ -51,8 +51,8 @@ Task<Result<std::string>> ShopCalls::UpdatePurchaseStatus(std::string purchaseId
   co_return co_await client_->Post(shop::kUpdatePurchaseStatus, body, token);
 }
 
-void ShopCalls::GetTransactionHistory(AnswerCallback<shop::GetTransactionHistoryModel> callback) {
-  client_->Send(users::kGetTransactionHistory, WriteJson(Signed()), Reading(*client_, callback));
+void ShopCalls::GetTransactionHistory(RequestCallback callback) {
+  client_->Send(users::kGetTransactionHistory, WriteJson(Signed()), std::move(callback));
 }
 
 }  // namespace zedivi::shop

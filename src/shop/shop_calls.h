@@ -26,7 +26,7 @@ class ShopCalls final : public Component,
   Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
                                                  CancellationToken cancellationToken) override;
 
-  void GetTransactionHistory(web::AnswerCallback<GetTransactionHistoryModel> callback) override;
+  void GetTransactionHistory(web::RequestCallback callback) override;
 
  private:
   Inject<web::WebClient> client_;

@@ -49,8 +49,8 @@ struct IShareRewardGiftService {
 /// closes on a feed that does not read, with no popup.
 struct IDiaryService {
   virtual ~IDiaryService() = default;
-  virtual void GetDiary(web::AnswerOrErrorCallback<Diary> callback) = 0;
-  virtual void SetDiaryAsRead(web::WebCallback<> callback, const std::vector<std::string>& notificationIds) = 0;
+  virtual void GetDiary(web::RequestCallback callback) = 0;
+  virtual void SetDiaryAsRead(web::RequestCallback callback, const std::vector<std::string>& notificationIds) = 0;
 };
 
 /// Marks an invitation's mission completed; the game invitations do not read its finished request.

@@ -1,6 +1,5 @@
 #include "users/profile_calls.h"
 
-#include "foundation/helpers/json_helper.h"
 #include "users/endpoints.h"
 #include "users/requests.h"
 #include "users/users_information_service.h"
@@ -27,12 +26,9 @@ std::string RemoveFriendBody(const std::string& uid) {
 
 }  // namespace
 
-void ProfileCalls::GetUserAchievements(AnswerCallback<std::vector<GetUserAchievementsItem>> callback) {
+void ProfileCalls::GetUserAchievements(RequestCallback callback) {
   const auto body = FormBody(R"({{ userToken: "{userToken}", platform:{platform} }})", Signed());
-  client_->Send(users::kGetUserAchievements, body,
-                Reading(*client_, callback, WebClient::ErrorAnswer::Fails, [](const std::string& text) {
-                  return JsonHelper::DeserializeFromArray<GetUserAchievementsItem>(text);
-                }));
+  client_->Send(users::kGetUserAchievements, body, std::move(callback));
 }
 
 void ProfileCalls::GetFriends(RequestCallback callBack) {

@@ -20,7 +20,7 @@ class ProfileCalls final
       public Implements<IAchievementService, IFriendsService, IFriendInvitationReplyService, IReportAbuseService,
                         IHistoricalStatsService, IFacebookIdsService, IObservable<FriendListChanged>> {
  public:
-  void GetUserAchievements(web::AnswerCallback<std::vector<GetUserAchievementsItem>> callback) override;
+  void GetUserAchievements(web::RequestCallback callback) override;
   void GetFriends(web::RequestCallback callBack) override;
   Task<Result<users::FriendsJson>> GetFriendsAsync(CancellationToken cancellationToken) override;
   void AddFriend(web::RequestCallback callBack, const std::string& uid, int64_t gameRequestId) override;

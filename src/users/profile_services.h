@@ -17,7 +17,7 @@ namespace zedivi::users {
 
 struct IAchievementService {
   virtual ~IAchievementService() = default;
-  virtual void GetUserAchievements(web::AnswerCallback<std::vector<GetUserAchievementsItem>> callback) = 0;
+  virtual void GetUserAchievements(web::RequestCallback callback) = 0;
 };
 
 struct IFriendsService {

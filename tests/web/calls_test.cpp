@@ -86,7 +86,6 @@ Got Shown(const HttpExchange& request) {
   if (!request.IsSuccess()) return std::nullopt;
   return Json::TryParseRelaxed(request.Text()).value_or(Json(request.Text()));
 }
-Got Shown(const Json& tree) { return tree; }
 /// An answer's text handed on unread, as JSON where it reads.
 Got Shown(const std::string& text) { return Json::TryParseRelaxed(text).value_or(Json(text)); }
 

@@ -1,6 +1,7 @@
 #include "standin/world.h"
 
 #include "engine/io/text.h"
+#include "web/reading.h"
 #include "web/web_test.h"
 
 namespace zedivi::web {
@@ -12,7 +13,7 @@ class WorldTest : public WebTest {
  protected:
   /// Takes the token of a sign-in answer, and gives its status.
   signin::LoginStatusEnum SignIn(auto send) {
-    const auto answer = Called<Answer<signin::LoginAnswer>>(send).record.value();
+    const auto answer = ReadAnswer<signin::LoginAnswer>(Called<HttpExchange>(send)).record.value();
     if (answer.ut) MainConfig().SetString("UserToken", *answer.ut);
     return static_cast<signin::LoginStatusEnum>(answer.ls.value);
   }
@@ -41,10 +42,9 @@ TEST_F(WorldTest, AccountsAreLinkedSwitchedDeletedAndReactivated) {
   EXPECT_EQ(Google("b", true), LoginOK | AccountLost);
   EXPECT_EQ(UserToken(), first);
 
-  Called<Answer<signin::DeleteAccountAnswer>>([&](auto back) { accountCalls->RequestDeleteAccount(back); });
+  Called<HttpExchange>([&](auto back) { accountCalls->RequestDeleteAccount(back); });
   EXPECT_EQ(Guest("a"), LoginKO | AccountToBeDeleted);
-  Called<Answer<signin::ReactivateDeletedAccountAnswer>>(
-      [&](auto back) { accountCalls->ReactivateDeletedAccount(UserToken(), back); });
+  Called<HttpExchange>([&](auto back) { accountCalls->ReactivateDeletedAccount(UserToken(), back); });
   Command("signin 17");
   EXPECT_EQ(Guest("a"), LoginKO | MustRegenerateId);
   EXPECT_EQ(Guest("a"), LoginOK);

@@ -102,21 +102,4 @@ RequestCallback Reading(WebClient& client, AnswerCallback<T> callback,
   return Reading(client, std::move(callback), errorAnswer, ReadJson<T>);
 }
 
-/// The end of a call on the callback road whose caller shows its own popup for an answer that does not read: that
-/// answer is handed on as `Unreadable`, with no popup and no log line of the road's. `owner` is the client's.
-template <class T, class ReadText>
-RequestCallback Answering(Lifetime& owner, AnswerOrErrorCallback<T> callback, ReadText read) {
-  return {owner, [callback, read](const HttpExchange& request) { callback(ReadAnswer<T>(request, read)); }};
-}
-
-template <class T>
-RequestCallback Answering(Lifetime& owner, AnswerOrErrorCallback<T> callback) {
-  return Answering(owner, std::move(callback), ReadJson<T>);
-}
-
-/// The end of a call whose answer nobody reads: `callback` hears only that it ended, whatever the answer said.
-inline RequestCallback Ended(WebClient& client, WebCallback<> callback) {
-  return {client, [callback](const HttpExchange&) { callback(); }};
-}
-
 }  // namespace zedivi::web

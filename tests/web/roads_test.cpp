@@ -6,6 +6,7 @@
 #include "lobby/endpoints.h"
 #include "signin/change_login.h"
 #include "standin/bundle_writer.h"
+#include "support/stub_users.h"
 #include "web/internet_available.h"
 #include "web/reading.h"
 #include "web/transport/observable_http.h"
@@ -311,10 +312,13 @@ TEST_F(RoadsTest, BareAnswersAreReadStrictly) {
   EXPECT_FALSE(Await(profileCalls->RemoveFriendAsync("5", {})).Value());
 
   int calls = 0;
-  for (const auto text : {R"({"u":[3,{"uid":5,"fbid":"abc"}]})", R"({"u":{"uid":5}})", "null", ""})
+  for (const auto text : {R"({"u":[3,{"uid":5,"fbid":"abc"},{"uid":"8"}]})", R"({"u":{"uid":5}})", "null", ""})
     profileCalls->ParseFbIds(text, {owner, [&] { ++calls; }});
-  const auto user = The<users::IUsersInformationService>().GetUserInformation(5);
+  auto& users = dynamic_cast<StubUsers&>(The<users::IUsersInformationService>());
+  const auto user = users.GetUserInformation(5);
   EXPECT_EQ(std::tie(calls, user->Fbid, user->IsUserFacebookFriend), std::tuple(4, "abc", true));
+  // The known ids are asked of the players' service all at once, in the answer's order.
+  EXPECT_THAT(users.askedAtOnce, ElementsAre(ElementsAre("5", "8")));
 }
 
 struct MockLogin : signin::IChangeLoginController {

@@ -632,14 +632,21 @@ struct ListFailure {
 
 class FailedList : public ProfileJourney, public testing::WithParamInterface<ListFailure> {};
 
-// A list whose call fails, or whose answer does not read, ends its wait under the client's popup, whose closing
-// starts the lobby again: the spinner outlives neither.
+// A list whose call fails ends its wait under the client's popup, whose closing starts the lobby again; one whose
+// answer does not read is logged and shows empty, with no popup. The spinner outlives neither.
 TEST_P(FailedList, EndsItsWaitUnderThePopup) {
   const auto [fault, call, tab] = GetParam();
   Launch({fmt::format("{} {} always", fault, call)});
   player().Tap("Portrait");
   Opened("stats");
   player().Tap(tab);
+  if (std::string_view(fault) == "garbage") {
+    player().RunFor(5s);
+    EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+    EXPECT_FALSE(player().Sees("Connection problem"));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(call)));
+    return;
+  }
   player().Wait("Connection problem", 120s);
   player().RunFor(1s);
   Stage(fmt::format("{}-{}", fault, call));

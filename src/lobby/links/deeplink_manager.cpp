@@ -1,6 +1,7 @@
 #include "lobby/links/deeplink_manager.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/application.h"
@@ -130,30 +131,36 @@ Task<> DeeplinkManagerScript::ParseDeeplinkUrl(std::string url) {
 }
 
 Task<> DeeplinkManagerScript::ParseEventGiftAnswer(social::EventGiftDeepLinkStruct eventGiftStruct) {
-  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetEventGiftResult, std::move(eventGiftStruct), "EventGift");
+  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetEventGiftResult, std::move(eventGiftStruct));
 }
 
 Task<> DeeplinkManagerScript::ParseLeagueGiftAnswer(social::LeagueGiftDeepLinkStruct leagueGiftStruct) {
-  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetLeagueGiftResult, std::move(leagueGiftStruct), "LeagueGift");
+  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetLeagueGiftResult, std::move(leagueGiftStruct));
 }
 
 Task<> DeeplinkManagerScript::ParseFacebookGiftAnswer(social::FacebookGiftDeepLinkStruct facebookGiftStruct) {
-  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetFacebookGiftResult, std::move(facebookGiftStruct),
-                            "FacebookGift");
+  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetFacebookGiftResult, std::move(facebookGiftStruct));
 }
 
 Task<> DeeplinkManagerScript::ParseEndGameGiftAnswer(social::EndGameGiftDeeplinkStruct endGameGiftStruct) {
-  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetEndGameGiftResult, std::move(endGameGiftStruct),
-                            "EndGameGift");
+  return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetEndGameGiftResult, std::move(endGameGiftStruct));
 }
 
 template <class Gift>
 Task<> DeeplinkManagerScript::ParseAnyGiftAnswer(
-    Task<social::ClaimResult> (social::ILinkGiftsService::*call)(Gift, CancellationToken), Gift gift,
-    std::string_view kind) {
+    Task<social::ClaimResult> (social::ILinkGiftsService::*call)(Gift, CancellationToken), Gift gift) {
   const auto answer = (co_await (webservice_.Get()->*call)(gift, Token())).LogIfException();
   if (answer.IsErr()) co_return;
-  LogDebug("{0} answer: {1}", kind, answer.Value());
+  const std::string& text = answer.Value();
+  if constexpr (std::is_same_v<Gift, social::EventGiftDeepLinkStruct>) {
+    LogDebug("EventGift answer: {0}", text);
+  } else if constexpr (std::is_same_v<Gift, social::LeagueGiftDeepLinkStruct>) {
+    LogDebug("LeagueGift answer: {0}", text);
+  } else if constexpr (std::is_same_v<Gift, social::FacebookGiftDeepLinkStruct>) {
+    LogDebug("FacebookGift answer: {0}", text);
+  } else {
+    LogDebug("EndGameGift answer: {0}", text);
+  }
   ParseGiftAnswer(answer.Value(), gift.postId, gift.deepLinkUrl);
 }
 

@@ -59,7 +59,7 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   /// The four gift claims' one shape: the kind's call, then its answer.
   template <class Gift>
   Task<> ParseAnyGiftAnswer(Task<social::ClaimResult> (social::ILinkGiftsService::*call)(Gift, CancellationToken),
-                            Gift gift, std::string_view kind);
+                            Gift gift);
   void ParseGiftAnswer(const std::string& text, const std::string& postId, const std::string& url);
   Task<> HandleDudeRivok(std::string duderivoId, std::string url);
   /// Keeps the result until its popup closes, unless one is kept for the id already, and shows it.

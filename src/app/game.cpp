@@ -13,9 +13,7 @@
 #include "foundation/diagnostics/log_upload.h"
 #include "foundation/io/io_service.h"
 #include "foundation/localization/visual_state_localization.h"
-#include "foundation/platform/emoji_converter_service.h"
 #include "foundation/session/const.h"
-#include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/native_back_stream.h"
 #include "lists/scroll_input.h"
@@ -39,9 +37,7 @@ namespace {
 void BuildProject(Node& root) {
   Container& project = root.Context();
   AbstractConfigInstaller::InstallBindings(project);
-  project.Bind<PersistentData>();
   project.Bind<IoService>().As<IIoService>();
-  EmojiInstaller::InstallBindings(project);
   shell::AssetsInstaller::InstallBindings(project);
   shell::SceneLoaderInstaller::InstallBindings(project);
   root.Add<shell::QualityManagerScript>();

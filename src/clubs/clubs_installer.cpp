@@ -21,10 +21,15 @@
 #include "clubs/top/top.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/panel_streams.h"
+#include "ui/popups/popup_config.h"
 
 namespace zedivi::clubs {
 
-void ClubsInstallerSO::InstallBindings(Container& container) {
+void ClubsInstallerSO::InstallBindings(Container& container) const {
+  container.BindInstance(createClubErrorPopupConfig).For<creation::CreateClubErrorPopupController>();
+  container.BindInstance(editClubErrorPopupConfig).For<editing::EditClubErrorPopupController>();
+  container.BindInstance(editClubSuccessPopupConfig).For<editing::EditClubSuccessPopupController>();
+  container.BindInstance(editClubErrorPopupConfig).For<editing::SetClubIsPrivateErrorPopupController>();
   discovery::ClubInformationInstaller::InstallBindings(container);
   BindStream<MyClubMyRoleStream>(container);
   // The members' fetch hears the members tab's openings, from the screen's building on.
@@ -63,6 +68,7 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   BindStream<ClubsUpdateUnlockStream>(container);
   BindStream<ClubsWantToUnlockStream>(container);
   BindStream<ClubsConfigFriendCountEnabledStream>(container);
+  container.BindInstance(errorUnlockClubsPopupConfig).For<ClubsUnlockController>();
   BindController<ClubsUnlockController>(container);
   BindController<ShowClubsLaunchController>(container);
   BindController<ClubsUnlockerStream>(container);
@@ -99,6 +105,14 @@ void ClubsInstallerSO::InstallBindings(Container& container) {
   KeepLatest<IOnlineGroupMembersCountStream>(container);
   KeepLatest<INbWaitingRecruitRequestStream>(container);
   KeepLatest<INbJoinRequestWaitingStream>(container);
+}
+
+ClubsInstallerSO AddClubsInstallerSO(Node& root) {
+  return {.createClubErrorPopupConfig = ui::AddNotice(root, "CLUB_CREATION_ERROR_TITLE", ""),
+          .errorUnlockClubsPopupConfig =
+              ui::AddNotice(root, "CLUB_LAUNCH_UNLOCK_ERROR_TITLE", "CLUB_LAUNCH_UNLOCK_ERROR_DESC"),
+          .editClubSuccessPopupConfig = ui::AddNotice(root, "CLUB_EDITION_SUCCESS_TITLE", "CLUB_EDITION_SUCCESS_DESC"),
+          .editClubErrorPopupConfig = ui::AddNotice(root, "CLUB_EDITION_ERROR_TITLE", "")};
 }
 
 void UserMessageInstaller::InstallBindings(Container& container) {

@@ -4,12 +4,30 @@
 
 // The clubs in the lobby's container, in the order in which they start.
 
+namespace zedivi::inline engine {
+class Node;
+}
+
+namespace zedivi::ui {
+struct PopupConfig;
+}
+
 namespace zedivi::clubs {
 
-/// The clubs screen, its configuration and unlocking, the ways in, and the player's club.
+/// The clubs screen, its configuration and unlocking, the ways in, and the player's club, with the popups of the
+/// creation, the editing and the unlocking, each given to its controller alone.
 struct ClubsInstallerSO {
-  static void InstallBindings(Container& container);
+  ui::PopupConfig& createClubErrorPopupConfig;
+  ui::PopupConfig& errorUnlockClubsPopupConfig;
+  ui::PopupConfig& editClubSuccessPopupConfig;
+  /// Also the privacy switch's error.
+  ui::PopupConfig& editClubErrorPopupConfig;
+
+  void InstallBindings(Container& container) const;
 };
+
+/// The installer with its popups, made in the scene, which shows them from the lobby's start.
+ClubsInstallerSO AddClubsInstallerSO(Node& root);
 /// The notices of the player's membership, who is online, and the licence count.
 struct UserMessageInstaller {
   static void InstallBindings(Container& container);

@@ -212,9 +212,6 @@ void BuildPopups(Node& root) {
   AddNoticePopup<chat::ClubDisbanded>(root);
   AddNoticePopup<chat::ClubDisbandedByAdmin>(root);
   AddNoticePopup<chat::ClubJoinRequestAccepted>(root);
-  root.Context()
-      .BindInstance(AddNotice(root, "CLUB_LAUNCH_UNLOCK_ERROR_TITLE", "CLUB_LAUNCH_UNLOCK_ERROR_DESC"))
-      .For<ClubsUnlockController>();
 }
 
 /// The player's chips, beside the close button, as the shop shows them.

@@ -25,7 +25,6 @@
 #include "clubs/shops/shops_installer.h"
 #include "clubs/shops/shops_view.h"
 #include "clubs/top/top.h"
-#include "clubs/user_information_requests.h"
 #include "foundation/streams/bindings.h"
 #include "ui/chips_amount_animator.h"
 #include "ui/screen_host.h"
@@ -50,20 +49,18 @@ void InstallClubs(ui::ScreenHost& host) {
   // The coats of arms, before the clubs that show them.
   CoatOfArmInstallerSO{}.InstallBindings(context);
   ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
-  ClubsInstallerSO::InstallBindings(context);
+  AddClubsInstallerSO(host.Root()).InstallBindings(context);
   creation::ClubCreationInstaller::InstallBindings(context);
   creation::ClubCreationSuccessInstaller::InstallBindings(context);
   editing::ClubEditingInstaller::InstallBindings(context);
   editing::ClubPrivacyInstaller::InstallBindings(context);
-  editor::ClubsCoatOfArmEditorSO::InstallBindings(context);
+  editor::AddClubsCoatOfArmEditorSO(host.Root()).InstallBindings(context);
   UserMessageInstaller::InstallBindings(context);
   ClubsMembersInstallerSO::InstallBindings(context);
-  discovery::UserClubJoinHistoryInstaller::InstallBindings(context);
+  discovery::AddUserClubJoinHistoryInstaller(host.Root()).InstallBindings(context);
   shops::ClubsBoostersShopInstallerSO::InstallBindings(context);
   shops::ClubsLicencePackShopInstallerSO::InstallBindings(context);
   shops::ClubsBoostersInfosInstallerSO::InstallBindings(context);
-  // The names and pictures that the club screens ask for.
-  BindStream<ClubsUserInformationRequestsStream>(context);
 
   using ui::BindSpinnerSource;
   using ui::kHideSpinnerSource;

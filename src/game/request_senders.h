@@ -24,8 +24,6 @@ class RoomRequestSender : public net::AbstractRequestSenderScript {
   }
   /// What debug builds log before each request: the class's name, unless a sender has a text of its own.
   virtual std::string DebugName() const;
-
- private:
   void Deliver(protocol::ToServerPtr message);
 };
 
@@ -45,6 +43,25 @@ class StreamRequestSender final : public PlainRequestSender<Message> {
   Inject<Stream> stream_;
 };
 
+/// Sends at each item of a stream one message made with the sender and sent again at every press, on the room's
+/// channel of that press.
+template <class Message, class Stream>
+class ReusedRequestSender final : public RoomRequestSender {
+ public:
+  void SendRequest() override {
+    message_->Channel = data->GameRoomChannel;
+    Deliver(message_);
+  }
+
+ private:
+  void MyInitialize() override {
+    stream_->Subscribe(*this, [this] { SendRequest(); });
+  }
+
+  Inject<Stream> stream_;
+  const std::shared_ptr<Message> message_ = protocol::MakeMessage<Message>();
+};
+
 using PassRequestActionScript = PlainRequestSender<protocol::Pass>;
 using CoincheRequestActionScript = PlainRequestSender<protocol::Coinche>;
 using SurcoincheRequestActionScript = PlainRequestSender<protocol::Surcoinche>;
@@ -53,8 +70,8 @@ using ExitRequestActionScript = PlainRequestSender<protocol::ExitRequest>;
 using InGameActiveRequestActionScript = PlainRequestSender<protocol::InGameActive>;
 using InGameInactiveRequestActionScript = PlainRequestSender<protocol::InGameInactive>;
 using ReadyRequestActionScript = StreamRequestSender<protocol::ReadyNotification, IDeclarationSettlementFinishedStream>;
-using DeclareRequestActionScript = StreamRequestSender<protocol::Declare, IDeclareRequestStream>;
-using SkipDeclareRequestActionScript = StreamRequestSender<protocol::SkipDeclare, IDeclareSkipRequestStream>;
+using DeclareRequestActionScript = ReusedRequestSender<protocol::Declare, IDeclareRequestStream>;
+using SkipDeclareRequestActionScript = ReusedRequestSender<protocol::SkipDeclare, IDeclareSkipRequestStream>;
 
 class PlayCardRequestActionScript final : public RoomRequestSender {
  public:

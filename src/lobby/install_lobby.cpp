@@ -138,12 +138,7 @@ void AddScreens(LobbyParts& parts) {
   parts.logic->HideAllMenuEvent.Connect(navigation, &NavigationScript::HideAllMenu);
   parts.top.burgerEvents->OnBaseLayerOpenEnter.Connect(navigation, &NavigationScript::BurgerMenuVisibilityChanged);
   parts.top.burgerEvents->OnBaseLayerCloseEnter.Connect(navigation, &NavigationScript::BurgerMenuVisibilityChanged);
-
-  // A screen that waits for the server stays, since the answer is meant for it.
-  host.AddBackTarget(ui::BackPlace::History, {[&history, waiting = parts.spinnerTopMost] {
-                                                return history.CanGoBack() && !waiting->GetNode().IsActiveSelf();
-                                              },
-                                              [&history] { history.GoBack(); }});
+  host.backKey->navigationHistory = history;
 }
 
 }  // namespace

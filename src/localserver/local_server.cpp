@@ -53,18 +53,19 @@ class Server : public LocalServer {
 
   NpcPool npcPool_{settings_.npcUsers, services_.random};
   typename Parts::AI ai_{services_.random};
-  typename Parts::Factory factory_{{services_.taskScheduler, settings_.delays}, ai_};
+  typename Parts::Dispatcher dispatcher_;
+  typename Parts::Factory factory_{dispatcher_, {services_.taskScheduler, settings_.delays}, ai_};
   typename Parts::List players_{factory_};
   typename Parts::Model model_{players_, services_.random};
   PlayerIndexFilter seatFilter_;
   GameImpl game_{services_.messageSender, {&seatFilter_}};
 
-  typename Parts::Waiting waiting_{model_, settings_.minPointsToWinGame};
+  typename Parts::Waiting waiting_{model_, *settings_.config};
   typename Parts::Filling filling_{model_, npcPool_};
   StartingState starting_;
   typename Parts::Trick trick_{model_};
   typename Parts::TrickEnd trickEnd_{model_};
-  typename Parts::GameOver gameOver_{model_, settings_.minPointsToWinGame};
+  typename Parts::GameOver gameOver_{model_, *settings_.config};
   typename Parts::Stats stats_{model_};
   typename Parts::Reset reset_{model_};
   std::list<SynchronizeState> pauses_;
@@ -72,6 +73,7 @@ class Server : public LocalServer {
 
 struct ZediviParts {
   using AI = ZediviPlayerAI;
+  using Dispatcher = ZediviPlayerDispatcher;
   using Factory = ZediviPlayerFactory;
   using List = ZediviPlayerList;
   using Model = ZediviModel;
@@ -106,6 +108,7 @@ class ZediviServer final : public Server<ZediviParts> {
 
 struct CoincheParts {
   using AI = CoinchePlayerAI;
+  using Dispatcher = CoinchePlayerDispatcher;
   using Factory = CoinchePlayerFactory;
   using List = CoinchePlayerList;
   using Model = CoincheModel;

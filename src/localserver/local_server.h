@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/config/config_asset.h"
 #include "localserver/game/game.h"
 #include "localserver/model/base_model.h"
 #include "protocol/model/game_type.h"
@@ -19,8 +20,8 @@ struct ServerServices {
 std::vector<NpcUser> DefaultCharacters();
 
 struct ServerSettings {
-  /// Read whenever it is needed.
-  Function<int()> minPointsToWinGame;
+  /// Where the points to reach are read, whenever they are needed. It must outlive the server.
+  AbstractConfigAsset* config = nullptr;
   /// At least as many as there will be seats to fill.
   std::vector<NpcUser> npcUsers = DefaultCharacters();
   AnswerDelays delays{};

@@ -49,9 +49,8 @@ class TaskScheduler final : public ATaskScheduler {
 /// All that one game scene owns.
 struct LocalServers {
   LocalServers(OfflineGameMessengerSO& messenger, Pacing pacing) : sender(messenger) {
-    const auto assemble = [&](GameVariant variant, const char* pointsKey) {
-      ServerSettings settings{
-          .minPointsToWinGame = [config = messenger.config, pointsKey] { return config->GetInt(pointsKey); }};
+    const auto assemble = [&](GameVariant variant) {
+      ServerSettings settings{.config = messenger.config};
       if (pacing == Pacing::WaitForTable) {
         settings.synchronizeTimeout = kDefaultSynchronizeTimeout;
       } else {
@@ -59,8 +58,8 @@ struct LocalServers {
       }
       return AssembleLocalServer(variant, {sender, scheduler, random}, std::move(settings));
     };
-    zedivi = assemble(GameVariant::Zedivi, "OfflineZediviPoints");
-    coinche = assemble(GameVariant::Coinche, "OfflineCoinchePoints");
+    zedivi = assemble(GameVariant::Zedivi);
+    coinche = assemble(GameVariant::Coinche);
   }
 
   MessageSender sender;

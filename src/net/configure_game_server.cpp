@@ -15,8 +15,15 @@ void ConfigureGameServerScript::Configure(const GameServerConfiguration& configu
   config->SetString(kGameRoomReservationSecretKey, configuration.ReservationSecret);
   config->SetInt(kGameRoomJoinTypeKey, static_cast<int32_t>(configuration.JoinType));
 
-  SetGameServerAddress(*config,
-                       debugForceGSServer ? debugGSServerIP + ':' + debugGSServerPort : configuration.GameRoomServer);
+  if (!debugForceGSServer) return SetGameServerAddress(*config, configuration.GameRoomServer);
+  int32_t port = 0;
+  const std::string_view portText = debugGSServerPort;
+  const auto [end, error] = std::from_chars(portText.begin(), portText.end(), port);
+  if (error != std::errc() || end != portText.end()) {
+    return LogError("debugGSServerPort isn't an int : {}", portText);
+  }
+  config->SetString(net::kGameServerHostKey, debugGSServerIP);
+  config->SetInt(net::kGameServerPortKey, port);
 }
 
 void SetGameServerAddress(AbstractConfigAsset& config, const std::optional<std::string>& address) {

@@ -49,8 +49,10 @@ class LocalMessageActionDispatcherScript final : public AbstractLocalMessageActi
 
 class NoFilterForAllMessageActionDispatcherScript final : public AbstractForAllMessageActionHandlerScript {
  public:
+  /// The one accept-all predicate that every instance registers.
   MessageFilterDelegate MessageFilter() const override {
-    return [](const protocol::IFromServerMessage&) { return true; };
+    static const MessageFilterDelegate acceptAll = [](const protocol::IFromServerMessage&) { return true; };
+    return acceptAll;
   }
   void HandleMessage(const protocol::IFromServerMessage& message) override { fromServerMessageHandled.Invoke(message); }
 
@@ -59,8 +61,10 @@ class NoFilterForAllMessageActionDispatcherScript final : public AbstractForAllM
 
 class NoFilterForAllLocalMessageActionDispatcherScript final : public AbstractForAllLocalMessageActionHandlerScript {
  public:
+  /// The one accept-all predicate that every instance registers.
   LocalMessageFilterDelegate MessageFilter() const override {
-    return [](LocalMessageID) { return true; };
+    static const LocalMessageFilterDelegate acceptAll = [](LocalMessageID) { return true; };
+    return acceptAll;
   }
   void HandleMessage(const LocalMessageID& id) override { fromServerLocalMessageHandled.Invoke(id); }
 

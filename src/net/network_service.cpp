@@ -18,17 +18,17 @@ using namespace protocol;
 NetworkService::NetworkService(NetworkConfig config, bool replaying, std::unique_ptr<ISocketClient> client)
     : config_(std::move(config)), replaying_(replaying), client_(std::move(client)) {
   InitTranslators();
-  client_->Connected = [this] { ConnectionSucceed.Invoke(); };
-  client_->Disconnected = [this] { Disconnected.Invoke(); };
-  client_->SendKO = [this] { SendFailed.Invoke(); };
-  client_->ConnectKO = [this] {
+  client_->Connected.Add([this] { ConnectionSucceed.Invoke(); });
+  client_->Disconnected.Add([this] { Disconnected.Invoke(); });
+  client_->SendKO.Add([this] { SendFailed.Invoke(); });
+  client_->ConnectKO.Add([this] {
     LogError("HandleConnectKO: \"{}\" - \"{}\"", config_.ServerHost, config_.ServerPort);
     ConnectKO.Invoke();
-  };
-  client_->ReceiveData = [this](ByteSpan chunk) {
+  });
+  client_->ReceiveData.Add([this](ByteSpan chunk) {
     if (replaying_) return;
     if (const auto frames = policyDecoder_.Decode(chunk)) CutFrames(*frames);
-  };
+  });
 }
 
 void NetworkService::Start() {
@@ -68,7 +68,7 @@ FromServerPtr NetworkService::GetReceivedMessage() {
 }
 
 void NetworkService::CutFrames(ByteSpan chunk) {
-  if (!recordFileName_.empty()) recordTempSream_.emplace_back(chunk.begin(), chunk.end());
+  if (Recording()) recordTempSream_.emplace_back(chunk.begin(), chunk.end());
   cutter_.Append(chunk);
   while (const auto frame = cutter_.Next()) {
     ByteReader payload(frame->payload);

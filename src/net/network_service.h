@@ -42,6 +42,12 @@ class NetworkService {
   void StopRecord();
   /// Queues the messages of a recording.
   void FeedMessages(protocol::ByteSpan fileContent);
+  bool Recording() const { return !recordFileName_.empty(); }
+  /// Empty while not recording.
+  const std::string& RecordFileName() const { return recordFileName_; }
+  /// The chunks recorded so far, as they came out of the policy decoder.
+  const std::vector<protocol::Bytes>& RecordTempSream() const { return recordTempSream_; }
+  bool Replaying() const { return replaying_; }
 
   MessageQueue MessagesToProcess;
   Event<> TryConnectEvent;
@@ -58,7 +64,6 @@ class NetworkService {
   std::unique_ptr<ISocketClient> client_;
   protocol::PolicyServerDecoder policyDecoder_;
   protocol::FrameCutter cutter_;
-  /// Empty while not recording.
   std::string recordFileName_;
   std::vector<protocol::Bytes> recordTempSream_;
 };

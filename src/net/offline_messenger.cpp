@@ -48,7 +48,7 @@ void OfflineMessengerSO::WarnNotHandled(const IFromServerMessage& message) const
   Warn("Message not handled : " + message.ToString());
 }
 
-void OfflineMessengerSO::WarnNoList(std::string_view unregistration) const {
+void OfflineMessengerSO::WarnNoList(std::string_view unregistration, bool /*local*/) const {
   Warn(fmt::format("{} but no key wasn't found ! ", unregistration));
 }
 

@@ -26,7 +26,7 @@ class OfflineMessengerSO : public QueuedMessenger {
   void HandleLocalMessage(LocalMessageID id) override;
   void Warn(std::string_view text) const override;
   void WarnNotHandled(const protocol::IFromServerMessage& message) const override;
-  void WarnNoList(std::string_view unregistration) const override;
+  void WarnNoList(std::string_view unregistration, bool local) const override;
   void Trace(std::string_view text) const override;
 };
 

@@ -87,8 +87,8 @@ void BaseMessengerSO::WarnNotHandled(const protocol::IFromServerMessage& message
   Warn(fmt::format("Message not handled: {} ID: {}", message.ToString(), message.GetTagId()));
 }
 
-void BaseMessengerSO::WarnNoList(std::string_view unregistration) const {
-  Warn(fmt::format("{} but key wasn't found ! ", unregistration));
+void BaseMessengerSO::WarnNoList(std::string_view unregistration, bool local) const {
+  Warn(fmt::format("{} but key wasn't found !{}", unregistration, local ? "" : " "));
 }
 
 }  // namespace zedivi::net

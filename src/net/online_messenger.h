@@ -40,7 +40,7 @@ class BaseMessengerSO : public QueuedMessenger {
  private:
   void Warn(std::string_view text) const override;
   void WarnNotHandled(const protocol::IFromServerMessage& message) const override;
-  void WarnNoList(std::string_view unregistration) const override;
+  void WarnNoList(std::string_view unregistration, bool local) const override;
 
   std::string zone_;
   std::unique_ptr<NetworkService> networkService_;

@@ -81,12 +81,12 @@ void QueuedMessenger::RegisterLocalActionMessageHandler(LocalMessageID messageID
 
 void QueuedMessenger::UnRegisterActionMessagerHandler(int32_t messageID, const Lifetime& owner) {
   const auto text = fmt::format("UnRegisterActionMessagerHandler messageID : {}", messageID);
-  RemoveFirst(messageToActions_, messageID, owner) ? Trace(text) : WarnNoList(text);
+  RemoveFirst(messageToActions_, messageID, owner) ? Trace(text) : WarnNoList(text, false);
 }
 
 void QueuedMessenger::UnRegisterLocalActionMessageHandler(LocalMessageID messageID, const Lifetime& owner) {
   const auto text = fmt::format("UnRegisterLocalActionMessagerHandler messageID : {}", NameOf(messageID));
-  RemoveFirst(localMessageToActions_, messageID, owner) ? Trace(text) : WarnNoList(text);
+  RemoveFirst(localMessageToActions_, messageID, owner) ? Trace(text) : WarnNoList(text, true);
 }
 
 void QueuedMessenger::UnRegisterForAllActionMessagerHandler(const Lifetime& owner) {

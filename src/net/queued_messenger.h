@@ -42,7 +42,8 @@ class QueuedMessenger : public AbstractMessengerSO {
   /// The two kinds of messenger word their log lines differently.
   virtual void Warn(std::string_view text) const = 0;
   virtual void WarnNotHandled(const protocol::IFromServerMessage& message) const = 0;
-  virtual void WarnNoList(std::string_view unregistration) const = 0;
+  /// `local`: the unregistration of a local event.
+  virtual void WarnNoList(std::string_view unregistration, bool local) const = 0;
   virtual void Trace(std::string_view text) const {}
 
   virtual void HandleMessage(const protocol::IFromServerMessage& message);

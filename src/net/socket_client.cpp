@@ -7,7 +7,31 @@
 
 namespace zedivi::net {
 
-constexpr size_t kReceiveSize = 1024;
+void ConnectBackgroundWorker::RunWorkerAsync(std::unique_ptr<TcpConnection>& socket,
+                                             const std::vector<std::string>& addresses, int32_t port, Report report) {
+  socket_ = &socket;
+  addresses_ = &addresses;
+  port_ = port;
+  report_ = std::move(report);
+  TryAddress(0);
+}
+
+void ConnectBackgroundWorker::TryAddress(size_t index) {
+  if (!IsBusy()) return;
+  if (index == addresses_->size()) {
+    CancelAsync();
+    return report_(false);
+  }
+  *socket_ = std::make_unique<TcpConnection>((*addresses_)[index], port_);
+  (*socket_)->onConnectDone = [this, index](bool connected) {
+    if (connected) {
+      CancelAsync();
+      return report_(true);
+    }
+    LogError("Connection exception : {}", (*socket_)->Error());
+    TryAddress(index + 1);
+  };
+}
 
 SocketClient::SocketClient() = default;
 SocketClient::~SocketClient() = default;
@@ -20,8 +44,11 @@ void SocketClient::Start(const std::string& host, int32_t port) {
   }
   LogDebug("SOCKET CLIENT : Creating the Socket !");
   Close();
-  clientSocket_ = std::make_unique<TcpConnection>(host, port);
-  clientSocket_->onConnectDone = [this](bool connected) { HandleConnectDone(connected); };
+  portToTry_ = port;
+  lookup_ = std::make_unique<HostLookup>(host, port);
+  lookup_->onDone = [this](const std::vector<std::string>& addresses, const std::string&) {
+    HandleAddresses(addresses);
+  };
 }
 
 void SocketClient::Start(const std::string& uri) {
@@ -29,35 +56,49 @@ void SocketClient::Start(const std::string& uri) {
   url ? Start(url->host, url->port) : Start({}, 0);
 }
 
+void SocketClient::HandleAddresses(const std::vector<std::string>& addresses) {
+  addressesToTry_ = addresses;
+  lookup_.reset();
+  if (addressesToTry_.empty()) {
+    LogError("Could not find IP Adresses from hostname !");
+    return ConnectKO();
+  }
+  connectBackgroundWorker_.RunWorkerAsync(clientSocket_, addressesToTry_, portToTry_,
+                                          [this](bool connected) { HandleConnectDone(connected); });
+}
+
 void SocketClient::HandleConnectDone(bool connected) {
-  for (const auto& failure : clientSocket_->AddressErrors()) LogError("Connection exception : {}", failure);
   connected_ = connected;
-  if (connected) return Connected();
-  if (clientSocket_->AddressErrors().empty()) LogError("Could not find IP Adresses from hostname !");
-  ConnectKO();
+  connected ? Connected() : ConnectKO();
 }
 
 void SocketClient::ReceiveSync() {
+  try {
+    Receive();
+  } catch (const std::exception& failure) {
+    LogError("Socket Threw an Exception : {} {}", TypeName(typeid(failure)), failure.what());
+    Drop();
+  }
+}
+
+void SocketClient::Receive() {
   if (!connected_) return LogDebug("SocketClient : Socket is null, this must be the sign we are changing scene");
-  if (!clientSocket_->Error().empty() && clientSocket_->Available() > 0 && !errorReported_) {
-    // The bytes that came before the failure are still read and handed on; the end is reported once they are.
-    errorReported_ = true;
+  // Bytes that came before a failure are still read and handed on; the failure is reported once they are.
+  if (clientSocket_->Available() == 0 && clientSocket_->GetState() == TcpConnection::State::Failed) {
     LogError("Error On Socket : {}", connected_ ? "True" : "False");
+    return Drop();
   }
   if (clientSocket_->Available() > 0) {
-    const auto bytes = clientSocket_->Receive(kReceiveSize);
-    LogDebug("SOCKET CLIENT : I received som bytes : {}", bytes.size());
-    LogDebug("Received data! : {}", bytes.size());
-    if (!ReceiveData) return LogWarning("SOCKET CLIENT : Data received but no handler was defined !");
-    try {
-      ReceiveData(bytes);
-    } catch (const std::exception& failure) {
-      LogError("Socket Threw an Exception : {} {}", TypeName(typeid(failure)), failure.what());
+    const size_t count = clientSocket_->Receive(receiveBuffer_);
+    LogDebug("SOCKET CLIENT : I received som bytes : {}", count);
+    LogDebug("Received data! : {}", count);
+    if (!ReceiveData.HasListeners()) return LogWarning("SOCKET CLIENT : Data received but no handler was defined !");
+    ReceiveData(std::vector<uint8_t>(receiveBuffer_.begin(), receiveBuffer_.begin() + static_cast<ptrdiff_t>(count)));
+    // The receive that took the last bytes before a failure reports it.
+    if (connected_ && clientSocket_->Available() == 0 && clientSocket_->GetState() == TcpConnection::State::Failed) {
+      LogError("Socket returned an Error  : {}", clientSocket_->Error());
       Drop();
     }
-  } else if (clientSocket_->GetState() == TcpConnection::State::Failed) {
-    LogError("Socket returned an Error  : {}", clientSocket_->Error());
-    Drop();
   } else if (!clientSocket_->IsOpen()) {
     LogDebug("Socket Was Closed : True");
     Drop();
@@ -84,7 +125,8 @@ void SocketClient::Drop() {
 
 void SocketClient::Close() {
   connected_ = false;
-  errorReported_ = false;
+  lookup_.reset();
+  connectBackgroundWorker_.CancelAsync();
   try {
     if (clientSocket_) clientSocket_->Close();
   } catch (const std::exception& failure) {

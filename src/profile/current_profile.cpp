@@ -91,16 +91,16 @@ PlayerCurrentProfileScript& PlayerProfileCurrentPlayerController::Own() {
   if (own_) return *own_;
   PlayerCurrentProfileScript& own = panel_->View();
   own_ = own;
+  currentTransactionList_ = own.transactionList;
   PlayerProfileScript& view = *own.playerProfileScript;
   WireView(view);
-  static constexpr PlayerProfileEvent kClicks[] = {StatsMenuClicked, FriendsMenuClicked, TrophiesMenuClicked,
-                                                   TransactionMenuClicked, OptionsMenuClicked};
-  // The tabs mark a tap at once; a tap that the machine drops, during a slide or a wait, puts the mark back.
-  view.tabs->onSelected.Connect(*this, [this, &view](int tab) {
-    Raise(kClicks[tab]);
-    const int shown = TabOf(CurrentState());
-    view.tabs->Select(shown >= 0 ? shown : markedTab_);
-  });
+  // A tap that the machine drops, during a slide or a wait, changes nothing.
+  for (const auto& [button, clicked] :
+       {std::pair{view.buttonStats, StatsMenuClicked}, std::pair{view.buttonFriends, FriendsMenuClicked},
+        std::pair{view.buttonTrophies, TrophiesMenuClicked}, std::pair{view.buttonTransactions, TransactionMenuClicked},
+        std::pair{view.buttonOptions, OptionsMenuClicked}}) {
+    button->Clicked().Connect(*this, [this, event = clicked] { Raise(event); });
+  }
   view.buttonEditNickname->Clicked().Connect(*this, &PlayerProfileCurrentPlayerController::EditNicknameHandler);
   own.buttonInviteFriends->Clicked().Connect(*this, [this] {
     if (shareApplicationOnFacebookScript_) shareApplicationOnFacebookScript_->ShareApplication();
@@ -116,10 +116,11 @@ bool PlayerProfileCurrentPlayerController::CheckIfShowProfile(const users::Playe
 void PlayerProfileCurrentPlayerController::OnState(PlayerProfileState state) {
   PlayerProfileScript& view = playerProfileScript();
   const int tab = TabOf(state);
-  // The tabs' own marker moves with their selection.
   if (tab >= 0) {
-    markedTab_ = tab;
-    if (view.tabs->Selected() != tab) view.tabs->Select(tab);
+    view.triangleManager->GoToPos(tab);
+    const std::array tabs{view.buttonStats, view.buttonFriends, view.buttonTrophies, view.buttonTransactions,
+                          view.buttonOptions};
+    for (int each = 0; each < std::ssize(tabs); ++each) tabs[each]->SetSelected(each == tab);
   }
   // The options' graph fades the tab out as it slides away, and in again at its next arrival.
   if (state == OptionsToClosed || LeavingTabOf(state) == kOptionsTab) Own().optionsCanvas->Close();
@@ -280,9 +281,9 @@ Task<> PlayerProfileCurrentPlayerController::PopulateTransactionList() {
   ShowTransactionHistory(true);
   const bool any = !getTransactionHistoryModel_.TransList.empty();
   own.transactionEmpty->SetActive(!any);
-  own.transactionList->GetNode().SetActive(any);
+  currentTransactionList_->GetNode().SetActive(any);
   if (!any) co_return;
-  auto& list = *own.transactionList;
+  auto& list = *currentTransactionList_;
   co_await WaitUntil([&list] { return list.Data.IsAdapterReady(); }, Token());
   list.RepopulateList(getTransactionHistoryModel_.TransList);
 }

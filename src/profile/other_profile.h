@@ -21,6 +21,8 @@ namespace zedivi::profile {
 
 /// The id of the notice that a recruitment failed.
 inline constexpr char kPopupRecruitClubAnswerFailed[] = "Recruit/PopupRecruitClubAnswerFailed";
+/// The id of another player's profile.
+inline constexpr char kPlayerProfileOther[] = "PlayerProfile/Other";
 
 /// The overview of the club of the player whose profile shows, once it has come.
 struct IRequestedClubOverviewStream : virtual IObservable<clubs::ClubOverview> {};
@@ -71,7 +73,7 @@ class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractCon
   Task<> GetClubOverviewTask(int64_t clubId);
   void ShowClub(const clubs::ClubOverview& overview);
 
-  Inject<OtherProfilePanel> playerOtherProfileScript_;
+  Inject<OtherProfilePanel> playerOtherProfileScript_{kPlayerProfileOther};
   Ref<PlayerProfileScript> view_;
   Subject<std::string> recruitPlayerSubject_;
   Inject<users::IPlayerProfileStream> playerProfileStream_;
@@ -117,7 +119,7 @@ class PlayerProfileRecruitController final : public AbstractController {
   Inject<ISendRecruitUserAnswerStream> sendRecruitUserAnswerStream_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<users::IUsersInformationService> usersInformationService_;
-  Inject<OtherProfilePanel> playerProfileOtherScript_;
+  Inject<OtherProfilePanel> playerProfileOtherScript_{kPlayerProfileOther};
   Inject<ui::PopupConfig> popupRecruitClubAnswerFailed_{kPopupRecruitClubAnswerFailed};
 };
 

@@ -46,6 +46,11 @@ void PlayerProfileAbstractController::WireView(PlayerProfileScript& view) {
   });
 }
 
+void PlayerProfileAbstractController::Dispose() {
+  AbstractController::Dispose();
+  currentPlayerShown = nullptr;
+}
+
 void PlayerProfileAbstractController::InitializeController() {
   wantToShowPlayerProfileStream
       ->Filter([this](const users::PlayerProfileShowParameters& request) { return CheckIfShowProfile(request); })

@@ -50,6 +50,8 @@ class PlayerProfileAbstractController : public AbstractController, public virtua
   static constexpr char ProfileId[] = "PROFILE_USER_ID";
   static constexpr char PopupRemoveFriend[] = "POPUP_REMOVE_FRIEND_TEXT";
 
+  /// Ends the loading, the lists and the removal that run, and forgets the player shown.
+  void Dispose() override;
   rx_detail::Source Untyped() const override { return stateMachine.Untyped(); }
   PlayerProfileState CurrentState() const { return stateMachine.CurrentState(); }
 
@@ -80,6 +82,7 @@ class PlayerProfileAbstractController : public AbstractController, public virtua
   Inject<users::IHistoricalStatsService> historicalStats_;
   Inject<users::IUsersAvatarService> usersAvatarService;
   Inject<users::IUsersInformationService> usersInformationService;
+  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream;
   Inject<users::IAvatarSpriteInfoStream> avatarSpriteUpdateStream;
   Inject<users::IPlayerProfileShowSpinnerSetter> playerProfileShowSpinnerSetter;
   Inject<ui::IPopupManager> popupManager;
@@ -157,6 +160,8 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
 
   Inject<OwnProfilePanel> panel_;
   Ref<PlayerCurrentProfileScript> own_;
+  /// The transactions' list of the view, once it is built.
+  Ref<PlayerProfileTransactionList> currentTransactionList_;
   Inject<shop::IGetTransactionHistoryAnswerStream> getTransactionHistoryAnswerStream_;
   Inject<users::IGetUserAchievementsAnswerStream> getUserAchievementsAnswerStream_;
   /// The trophies' pictures, where the scene has them.
@@ -181,8 +186,6 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
   /// Where the scene starts the ads.
   InjectOptional<IObservable<ads::wrapper::AdInitializedInfo>> adInitializedInfoStream_;
 
-  /// The tab that the marker shows.
-  int markedTab_ = 0;
   std::vector<users::UserInformationPtr> friendsList_;
   std::vector<users::GetUserAchievementsItem> userTrophiesList_;
   std::vector<Ref<PlayerProfileTrophyExposer>> trophyListExposers_;

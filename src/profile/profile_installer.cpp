@@ -4,6 +4,7 @@
 #include "foundation/sound/sound_manager_script.h"
 #include "foundation/streams/bindings.h"
 #include "profile/avatar_menu.h"
+#include "profile/friends_notification.h"
 #include "profile/options_language.h"
 #include "profile/other_profile.h"
 #include "profile/profile_streams.h"
@@ -123,10 +124,7 @@ void PlayerProfileInstallerSO::InstallBindings(Container& context) const {
   users::FriendsServiceInstaller::InstallBindings(context);
   shop::TransactionHistoryInstaller::InstallBindings(context);
   users::MusicAndSoundInstaller::InstallBindings(context);
-  // The friends-online option is the own profile's switch.
-  users::FriendsNotificationCommonInstaller::InstallBindings(
-      context,
-      rx::Defer([&context] { return Observable<bool>(context.Resolve<social::IFriendsOnlineOptionStream>()); }));
+  FriendsNotificationCommonInstaller::InstallBindings(context);
   MenuCustomAvatarInstaller::InstallBindings(context);
   BindListFunctions<PlayerProfileTransactionList>(
       context, [](Container&) { return PlayerProfileTransactionUpdateItemView::Create(); });
@@ -140,8 +138,7 @@ PlayerProfileInstallerSO AddPlayerProfiles(ui::ScreenHost& host) {
   Container& context = root.Context();
   context.Bind<OwnProfilePanel>(AddCurrentProfile(host));
   context.Bind<OptionsReplayChoiceStream>();
-  context.Bind<FriendsOnlineOptionStream>();
-  context.Bind<OtherProfilePanel>(AddOtherProfile(host));
+  context.Bind<OtherProfilePanel>(AddOtherProfile(host)).WithId(kPlayerProfileOther);
   context.Bind<ProfileHistoryPanel>(AddProfileHistory(host));
   AddCustomAvatarMenu(host);
   return {.popupRecruitClubAnswerFailed = AddRecruitFailedPopup(root),

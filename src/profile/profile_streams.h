@@ -4,7 +4,6 @@
 #include "foundation/streams/streams.h"
 #include "profile/profile_controller.h"
 #include "shell/tutorial/tutorial_streams.h"
-#include "social/friend_online/friend_online.h"
 #include "users/profile_requests.h"
 #include "users/profile_services.h"
 
@@ -51,16 +50,17 @@ class GetUserAchievementsAnswerStream final
   void RequestUserAchievements() override;
 
  private:
-  void SetUserAchievementsAnswer(const std::optional<std::vector<users::GetUserAchievementsItem>>& items);
+  void SetUserAchievementsAnswer(const web::HttpExchange& request);
 
   Inject<users::IAchievementService> achievementService_;
+  /// Made once; every request's end goes to it.
+  const web::RequestCallback callBackService_{
+      *this, &GetUserAchievementsAnswerStream::SetUserAchievementsAnswer};
 };
 
-// The player's own profile is built at its first opening, and its options give what they are asked to these, which the
+// The player's own profile is built at its first opening, and its options give what they are asked to this, which the
 // scene's streams hear from its start.
 
-/// The friends-online switch's requests.
-class FriendsOnlineOptionStream final : public SubjectStream<bool, social::IFriendsOnlineOptionStream> {};
 /// The variants whose tutorial the options' replay buttons ask for.
 class OptionsReplayChoiceStream final : public SubjectStream<protocol::GameVariant, shell::ILateReplayChoiceStream> {};
 

@@ -86,16 +86,37 @@ void BuildHeader(Node& top, PlayerProfileScript& view) {
 }
 
 void BuildProfileTabs(Node& top, PlayerProfileScript& view) {
-  const std::vector<std::string> titles = {Localize("PROFILE_TAB_STATS"), Localize("PROFILE_TAB_FRIENDS"),
-                                           Localize("PROFILE_TAB_TROPHIES"), Localize("PROFILE_TAB_TRANSACTIONS"),
-                                           Localize("PROFILE_TAB_OPTIONS")};
+  constexpr float kMarkHeight = 4;
   Node& navigation = top.AddChild("Navigation", BottomBand(kTabsHeight, -kTabsHeight - 8, 0));
   view.navigationContainer = navigation;
   // Narrower than the screen, which on a 4:3 screen is less than the tabs' width.
   navigation.Add<RowLayout>(LineStyle{.padding = {theme::kScreenMargin, 0, theme::kScreenMargin, 0}, .stretch = true});
-  view.tabs = BuildTabs(navigation, "Tabs", titles, Centered({1000, kTabsHeight}));
-  view.tabs->GetNode().Add<LayoutElement>(LayoutWish{.preferred = 1000, .min = 600});
-  view.triangleManager = view.tabs->marker;
+  Node& tabs = navigation.AddChild("Tabs", Centered({1000, kTabsHeight}));
+  tabs.Add<LayoutElement>(LayoutWish{.preferred = 1000, .min = 600});
+  auto& labelSize = tabs.Add<SharedTextSize>();
+
+  const std::pair<const char*, Ref<KitButton> PlayerProfileScript::*> kTabs[] = {
+      {"PROFILE_TAB_STATS", &PlayerProfileScript::buttonStats},
+      {"PROFILE_TAB_FRIENDS", &PlayerProfileScript::buttonFriends},
+      {"PROFILE_TAB_TROPHIES", &PlayerProfileScript::buttonTrophies},
+      {"PROFILE_TAB_TRANSACTIONS", &PlayerProfileScript::buttonTransactions},
+      {"PROFILE_TAB_OPTIONS", &PlayerProfileScript::buttonOptions}};
+  constexpr float kShare = 1.f / std::size(kTabs);
+  Node& mark = Decoration(tabs, "Mark", {kFullyRound, theme::kGoldFill},
+                          Region({0, 0}, {kShare, 0}, {theme::kSpace, -kMarkHeight, theme::kSpace, 0}))
+                   .GetNode();
+  auto& marker = mark.Add<TriangleManager>();
+  marker.thisTransform = mark;
+  marker.timeTravel = theme::kPageTurn.duration;
+  for (int index = 0; index < std::ssize(kTabs); ++index) {
+    const auto& [key, field] = kTabs[index];
+    auto& button = TextButton(tabs, fmt::format("Tab{}", index), Localize(key), ButtonLook::Secondary,
+                              Region({index * kShare, 0}, {(index + 1) * kShare, 1}, {4, 2, 4, kMarkHeight + 4}));
+    labelSize.Add(*button.label);
+    view.*field = button;
+    marker.pos.emplace_back(button.GetNode());
+  }
+  view.triangleManager = marker;
 }
 
 Node& BuildStats(Node& content, PlayerProfileScript& view) {
@@ -139,17 +160,14 @@ Node& PlayerProfileTransactionList::ItemTemplate(Node& parent) {
 
 namespace {
 
-/// The friends' tab; `tabs` holds its button.
-Node& BuildFriends(Node& content, TabsScript& tabs, PlayerCurrentProfileScript& own) {
-  constexpr int kFriendsTab = 1;
+Node& BuildFriends(Node& content, KitButton& tab, PlayerCurrentProfileScript& own) {
   Node& screen = AddScreen(content, "Friends");
   Node& container = screen.AddChild("Container", Stretch());
   own.friendListContainer = container;
   // The list comes in as its tab shows, and the tab's button bounces at each press.
   animbind::AddAnimator<animbind::FriendsListController>(container);
-  Node& tab = *tabs.GetNode().Find("Rail/Tab" + std::to_string(kFriendsTab));
-  auto bounce = animbind::AddAnimator<animbind::FriendsListMenuButtonController>(tab).receiver;
-  tab.Get<Button>()->onClick.Connect(*bounce, [&bounce = *bounce] { bounce.ClickedSet(); });
+  auto bounce = animbind::AddAnimator<animbind::FriendsListMenuButtonController>(tab.GetNode()).receiver;
+  tab.Clicked().Connect(*bounce, [&bounce = *bounce] { bounce.ClickedSet(); });
   auto& list = lists::AddListWindow(container, "List", Stretch({0, 0, 0, 80})).Add<PlayerProfileFriendsList>();
   list.rowHeight = kRowHeight;
   list.emptyState = Label(container, "NoFriends", Localize("PROFILE_NO_FRIENDS"), theme::kBody, Stretch()).GetNode();
@@ -398,13 +416,10 @@ PlayerCurrentProfileScript& BuildCurrentProfile(FullscreenPopupScript& fullscree
       Decoration(portrait, "EditAvatar", {kFullyRound, theme::kRaisedFill}, BottomRight({-6, -6}, {34, 34})).GetNode();
   Label(badge, "Icon", icons::kEdit, theme::kSmallIcon.Sized(20), Stretch());
   BuildProfileTabs(*view.top, view);
-  view.screenFriends = BuildFriends(content, *view.tabs, own);
+  view.screenFriends = BuildFriends(content, *view.buttonFriends, own);
   view.screenTrophy = BuildTrophies(content, own);
   view.screenTransaction = BuildTransactions(content, own);
   view.screenOptions = BuildOptions(content, view, own);
-  auto& friendsOnline = node.Context().Resolve<FriendsOnlineOptionStream>();
-  own.radioButtonFriendsNotificationScript->ESetOn.Connect(node,
-                                                           [&friendsOnline](bool on) { friendsOnline.OnNext(on); });
   AddPopups(node, view, own);
   return own;
 }

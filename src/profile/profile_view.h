@@ -190,7 +190,8 @@ class PlayerProfileScript final : public Component {
   Ref<ui::FullscreenPopupScript> fullscreenPopupScript;
   Ref<ui::PopupModalConfig> confirmRemoveFriendPopupConfig;
   Ref<Node> navigationContainer;
-  Ref<ui::TabsScript> tabs;
+  /// The player's own profile only: its five tabs, the one shown gold over the mark that glides under it.
+  Ref<ui::KitButton> buttonStats, buttonFriends, buttonTrophies, buttonTransactions, buttonOptions;
   Ref<ui::TriangleManager> triangleManager;
   Ref<ui::KitButton> buttonClose;
   Ref<Node> actionsContainer;
@@ -270,9 +271,9 @@ struct OwnProfilePanel final : Implements<signin::IPlayerCurrentProfile> {
 };
 
 /// Adds the player's own profile, a full-size panel of the host built at its first opening, whose lists take their
-/// rows' functions from the scene. Its options' replay buttons and friends-online switch give
-/// their requests to the scene's `OptionsReplayChoiceStream` and `FriendsOnlineOptionStream`; its privacy button is the
-/// one that the scene's `signin::WebPrivacyPolicyController` listens to.
+/// rows' functions from the scene. Its options' replay buttons give their requests to the scene's
+/// `OptionsReplayChoiceStream`; its privacy button is the one that the scene's `signin::WebPrivacyPolicyController`
+/// listens to.
 OwnProfilePanel AddCurrentProfile(ui::ScreenHost& host);
 
 /// Another player's profile as the scene holds it, built at its first opening.

@@ -81,7 +81,7 @@ Task<> LeaderboardScript::FetchLeagueTop(LeagueId id) {
     leaguesConfig_->UpdatePeriodTimeOutAndCurrentLeague(league.TimeEnd(), league.Id);
     LogDebug("#Leaderboard# League timeout {0}s left", league.TimeEnd() - UnscaledTime().count());
   }
-  SortRankedUsers(league.AllParticipant);
+  SortRankedUsers(league.AllParticipant());
   SetUserRewardsAndRank(league);
   if (needResult || (leaguesConfig_ && leaguesConfig_->NeedRequestResult()))
     co_return RequestLeagueResultWithInitLobby();
@@ -99,7 +99,7 @@ Task<> LeaderboardScript::FetchLeagueFriends() {
   if (!ReadInto(friendLeague_, ReadLeague(answer, LeagueType::FRIENDS, friendLeague_), "friends leagues")) co_return;
   League& league = *friendLeague_;
   if (leaguesConfig_) league.UpdatePeriodTimeOut(leaguesConfig_->TimeSeasonEnd);
-  SortRankedUsers(league.AllParticipant);
+  SortRankedUsers(league.AllParticipant());
   SetUserRewardsAndRank(league);
   SendLeagueLeaderboard(league);
 }
@@ -117,7 +117,7 @@ Task<> LeaderboardScript::FetchLeagueResult(LeagueId id) {
     resultUnavailable.Invoke();
     co_return;
   }
-  SortRankedUsers(slot->AllParticipant);
+  SortRankedUsers(slot->AllParticipant());
   SetUserRewardsAndRank(*slot);
   SendLeagueLeaderboardResult(*slot);
 }
@@ -272,8 +272,8 @@ Task<> LeaderboardScript::FetchEventResult() {
 }
 
 void LeaderboardScript::SetUserRewardsAndRank(League& league) {
-  for (int i = 0; i < static_cast<int>(league.AllParticipant.size()); ++i) {
-    RankedUser& user = league.AllParticipant[i];
+  for (int i = 0; i < static_cast<int>(league.AllParticipant().size()); ++i) {
+    RankedUser& user = league.AllParticipant()[i];
     for (const LeagueRewardInfo& band : league.Rewards) {
       if (band.StartRank - 1 <= i && i < band.EndRank) {
         user.Reward = band.RewardAmount;

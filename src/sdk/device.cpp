@@ -20,7 +20,12 @@ class NoSharing final : public ISharing {
 };
 
 class HostLocale final : public IDeviceLocale {
-  std::string LocaleString() override { return TheHost().Settings().locale; }
+  std::string CallStatic(std::string_view pluginClass, std::string_view method) override {
+    if (pluginClass != kLocalePluginClass || method != kLocaleStringMethod) {
+      throw std::runtime_error(fmt::format("No static operation {}.{} on this platform", pluginClass, method));
+    }
+    return TheHost().Settings().locale;
+  }
 };
 
 class HostStorage final : public IDeviceStorage {

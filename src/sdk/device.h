@@ -26,14 +26,19 @@ class ISharing {
   virtual bool Share(const ShareRequest& request) = 0;
 };
 
+/// The locale plugin's class, and its operation that tells the device's language and country, as in "fr_FR".
+inline constexpr std::string_view kLocalePluginClass = "com.tavelogames.plugin.tools.GetLocale";
+inline constexpr std::string_view kLocaleStringMethod = "getLocaleString";
+
+/// The native locale plugin: a class of static operations, each asked by its class's and its own name.
 class IDeviceLocale {
  public:
-  /// The host's locale.
+  /// Answers the locale operation with the host's locale; any other class or operation is absent and throws.
   static std::shared_ptr<IDeviceLocale> Desktop();
   virtual ~IDeviceLocale() = default;
 
-  /// Language and country, as in "fr_FR".
-  virtual std::string LocaleString() = 0;
+  /// A static operation of no arguments and a text result. Throws when the plugin or the operation is absent.
+  virtual std::string CallStatic(std::string_view pluginClass, std::string_view method) = 0;
 };
 
 /// The storage plugin's class, and its operation that tells the free space of the user's data.

@@ -39,7 +39,7 @@ Task<Result<std::optional<shop::ValidatePurchaseResult>>> ShopCalls::ValidateGoo
 }
 
 Task<Result<shop::InitPurchaseAnswer>> ShopCalls::InitPurchase(int productId, CancellationToken token) {
-  const auto body = WriteJson(shop::InitPurchaseRequest{Signed(), productId, kTransactionType});
+  const auto body = WriteJson(shop::InitPurchaseRequest{Signed(), productId, web::TransactionType});
   co_return Read<shop::InitPurchaseAnswer>(co_await client_->Post(shop::kInitPurchase, body, token));
 }
 
@@ -47,7 +47,7 @@ Task<Result<std::string>> ShopCalls::UpdatePurchaseStatus(std::string purchaseId
                                                           CancellationToken token) {
   // The one call that names no platform.
   const auto body =
-      WriteJson(shop::UpdatePurchaseStatusRequest{{UserToken(), 0}, purchaseId, status, kTransactionType});
+      WriteJson(shop::UpdatePurchaseStatusRequest{{UserToken(), 0}, purchaseId, status, web::TransactionType});
   co_return co_await client_->Post(shop::kUpdatePurchaseStatus, body, token);
 }
 

@@ -15,9 +15,6 @@ class ShopCalls final : public Component,
                         public Implements<IConfirmPurchaseService, IChipsProductsService, IPurchaseRecordService,
                                           ITransactionHistoryService> {
  public:
-  /// The kind of transaction that the shop's calls name.
-  static constexpr int kTransactionType = 3;
-
   Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken) override;
   Task<Result<std::optional<ValidatePurchaseResult>>> ValidateGooglePurchaseWithCurrency(
       std::string jsonData, std::string token, std::string paidAmount, std::string currency, std::string productId,

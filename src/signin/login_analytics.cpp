@@ -28,6 +28,7 @@ void RegisterUIdAndSendLoginEventScript::MyInitialize() {
 void RegisterUIdAndSendLoginEventScript::RegisterUIdAndSendLoginEvent() {
   if (!config->GetBoolean(kOnlineModeKey)) return;
   const std::string service = ServiceNameOf(LoginTypePrefHelper::Get());
+  LogDebug("Login service: {}", service);
   const std::string uid = config->GetStringRaw(PersistentData::UidKey);
   const std::string adid = Attribution().DeviceId();
   LogDebug("Login service: {}, user: {}, attribution id: {}", service, uid, adid.empty() ? "null" : adid);

@@ -20,7 +20,7 @@ void InstallLeaving(const GameScene& scene, ui::ScreenHost& host) {
   home.QuitClicked.Connect(home, fold);
   home.QuitClicked.Connect(game, &GameLogicScript::ShowUIConfirmQuitPopup);
 
-  host.AddBackTarget(ui::BackPlace::Folding, {[&home] { return home.Expanded(); }, fold});
+  host.backKey->homePanel = home;
   ScorePanelScript& score = *scene.view.score;
   host.AddBackTarget(ui::BackPlace::Folding,
                      {[&score] { return score.Expanded(); }, [&score] { score.SetReduced(true); }});

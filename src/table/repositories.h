@@ -62,17 +62,26 @@ struct IPlayerColorRepo {
   virtual Color GetContractColorBySeatId(int seatId) const = 0;
 };
 
-/// The player's team is always blue and the other orange, whichever seats they have.
+/// The colours of each server seat. The player's team is always blue and the other orange, whichever seats they
+/// have: the three lists follow the seat that the player has at this table.
 class PlayerColorRepoScript final : public Component, public Implements<IPlayerColorRepo> {
  public:
-  Color GetArrowColorBySeatId(int seatId) const override;
-  Color GetBarColorBySeatId(int seatId) const override;
-  Color GetContractColorBySeatId(int seatId) const override;
+  /// A seat that is none of the four has the first seat's colours.
+  Color GetArrowColorBySeatId(int seatId) const override { return At(bubbleArrowColors_, seatId); }
+  Color GetBarColorBySeatId(int seatId) const override { return At(barColors_, seatId); }
+  Color GetContractColorBySeatId(int seatId) const override { return At(contractColors_, seatId); }
 
  private:
-  bool IsOurs(int seatId) const { return seats_->GetLocalSeatId(seatId) % 2 == 0; }
+  using SeatColors = std::array<Color, 4>;
+  const Color& At(const SeatColors& colors, int seatId) const;
+  void MakeFor(int ownSeat) const;
+
+  /// Each indexed by server seat id.
+  mutable SeatColors bubbleArrowColors_{}, barColors_{}, contractColors_{};
 
   Inject<game::ILocalSeatIdFromSeatIdProvider> seats_;
+  /// The player's server seat that the lists were made for.
+  mutable int madeForSeat_ = -1;
 };
 
 }  // namespace zedivi::table

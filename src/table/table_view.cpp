@@ -142,7 +142,7 @@ void BuildSeatsAndScores(Node& parent, TableViews& views) {
     PlayerPanelScript& panel = BuildPlayerPanel(parent, seat);
     panel.OnPlayerReplaced.Connect(*views.contractHistory, &ContractHistoryScript::PlayerReplacedHandler);
     auto& bet = panel.betGO->Add<BetScript>();
-    bet.Image = panel.betTxt->GetNode().Parent()->Child(0).Get<Image>();
+    bet.Image = panel.betTxtBack->GetNode().Parent()->Child(0).Get<Image>();
     bet.Text = panel.betTxt;
     bet.TextBack = panel.betGO->Get<Shape>();
     views.bets->AddBet(bet);

@@ -17,19 +17,25 @@ void AndroidBackButtonPressedPopupScript::OnAnswer(bool answer) const {
 void AndroidBackButtonManagerScript::HandleBackButtonPressed() {
   if (!backButtonEnabled_) return;
   if (popupManager_->PopupOpen()) return popupManager_->BackFromCurrentPopup();
-  const auto closeFirstOpen = [](const std::vector<BackTarget>& place) {
-    const auto open = std::ranges::find_if(place, [](const BackTarget& target) { return target.isOpen(); });
-    if (open == place.end()) return false;
-    open->close();
-    return true;
-  };
-  if (closeFirstOpen(targets_[static_cast<std::size_t>(BackPlace::OverPanels)])) return;
+  if (playerShortCut_ && playerShortCut_->IsOpen()) return playerShortCut_->RequestClose();
+  if (CloseFirstOpen(BackPlace::OverPanels)) return;
   // The panel closes itself, and leaves the stack as it is disabled.
   if (!fullscreenPopupStack_.empty()) return fullscreenPopupStack_.back()->CloseFullscreenPopup();
-  for (const BackPlace place : {BackPlace::Folding, BackPlace::History}) {
-    if (closeFirstOpen(targets_[static_cast<std::size_t>(place)])) return;
-  }
+  if (burgerMenu && burgerMenu->Open()) return burgerMenu->CloseMenu();
+  if (homePanel && homePanel->Expanded()) return homePanel->SetExpanded(false);
+  if (chatPanel && chatPanel->Expanded()) return chatPanel->SetExpanded(false);
+  if (CloseFirstOpen(BackPlace::Folding)) return;
+  if (navigationHistory && navigationHistory->CanGoBack()) return navigationHistory->GoBack();
+  if (CloseFirstOpen(BackPlace::History)) return;
   quitPopup->Show();
+}
+
+bool AndroidBackButtonManagerScript::CloseFirstOpen(BackPlace place) const {
+  const std::vector<BackTarget>& things = targets_.at(static_cast<std::size_t>(place));
+  const auto open = std::ranges::find_if(things, [](const BackTarget& target) { return target.isOpen(); });
+  if (open == things.end()) return false;
+  open->close();
+  return true;
 }
 
 void AndroidBackButtonManagerScript::AddBackTarget(BackPlace place, BackTarget target) {

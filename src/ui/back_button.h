@@ -15,15 +15,55 @@ struct BackTarget {
   Action close;
 };
 
-/// Where a thing sits in the back key's order. A press closes the popup on screen; with none, the first open thing
-/// of the first place that has one, the things of a place in the order that they were added.
+/// Where something else that the back key closes sits in its order, after the manager's own step of that place:
+/// the things of a place in the order that they were added.
 enum class BackPlace {
-  /// Before the full-size panels: what opens over one of them, as the panel about a player does.
+  /// After the panel about a player, before the full-size panels: what opens over one of them.
   OverPanels,
-  /// After the full-size panels: the menus and panels that fold away.
+  /// After the chat panel: what else folds away.
   Folding,
-  /// The way back through the screens, the last thing asked before the quit question.
+  /// After the screens' history, in place of the quit question.
   History,
+};
+
+/// The lobby's menu behind the top bar, as the back key sees it.
+class IBurgerMenu {
+ public:
+  virtual bool Open() const = 0;
+  virtual void CloseMenu() = 0;
+
+ protected:
+  ~IBurgerMenu() = default;
+};
+
+/// A panel that unfolds and folds: the home panel, the table's chat.
+class IExpandablePanel {
+ public:
+  virtual bool Expanded() const = 0;
+  virtual void SetExpanded(bool expanded) = 0;
+
+ protected:
+  ~IExpandablePanel() = default;
+};
+
+/// The lobby's way back through the screens that the player has been through.
+class INavigationHistory {
+ public:
+  virtual bool CanGoBack() const = 0;
+  virtual void GoBack() = 0;
+
+ protected:
+  ~INavigationHistory() = default;
+};
+
+/// The table's panel about a player, as the back key sees it.
+struct IPlayerShortCut {
+  virtual ~IPlayerShortCut() = default;
+
+  /// From the moment that a tap is taken until its menu has ended.
+  virtual bool IsOpen() const = 0;
+  /// Closes the panel, if its menu is waiting for a tap.
+  virtual void RequestClose() = 0;
 };
 
 /// The question asked when nothing is left to close.
@@ -41,11 +81,13 @@ class AndroidBackButtonPressedPopupScript final : public Component {
   void OnStart() override;
 };
 
-/// Gives each press of the back key to the innermost thing on screen.
+/// Gives each press of the back key to the innermost thing on screen: the popup; the panel about a player; the
+/// full-size panel on top; the burger menu; the home panel; the chat panel; the screens' history; else the quit
+/// question. What a scene lacks is left empty, and its step skipped.
 class AndroidBackButtonManagerScript final : public Component {
  public:
   void HandleBackButtonPressed();
-  /// After those already in its place. The full-size panels, on their stack, sit between `OverPanels` and `Folding`.
+  /// After the manager's own step of that place, and after those already there.
   void AddBackTarget(BackPlace place, BackTarget target);
 
   void SetCurrentFullscreenPopup(FullscreenPopupScript& panel);
@@ -58,10 +100,17 @@ class AndroidBackButtonManagerScript final : public Component {
   }
   void SetDisable(bool disable) { backButtonEnabled_ = !disable; }
 
+  Ref<IBurgerMenu> burgerMenu;
+  Ref<IExpandablePanel> chatPanel;
+  Ref<IExpandablePanel> homePanel;
   Ref<AndroidBackButtonPressedPopupScript> quitPopup;
+  Ref<INavigationHistory> navigationHistory;
   Event<bool> fullscreenPopupVisible;
 
  private:
+  bool CloseFirstOpen(BackPlace place) const;
+
+  InjectOptional<IPlayerShortCut> playerShortCut_;
   Inject<IPopupManager> popupManager_;
   std::vector<Ref<FullscreenPopupScript>> fullscreenPopupStack_;
   std::array<std::vector<BackTarget>, 3> targets_;

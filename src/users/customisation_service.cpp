@@ -4,7 +4,6 @@
 #include "engine/io/text.h"
 #include "foundation/session/persistent_data.h"
 #include "users/endpoints.h"
-#include "web/client.h"
 #include "web/endpoints.h"
 
 namespace zedivi::users {
@@ -14,24 +13,24 @@ std::string FrameBody(int frameId) { return WriteJson(web::BuilderServiceFrameId
 
 }  // namespace
 
-Task<Result<std::string>> UsersCustomisationService::PostRequestAsync(web::Endpoint url, std::string jsonData,
+Task<Result<std::string>> UsersCustomisationService::PostRequestAsync(std::string url, std::string jsonData,
                                                                       CancellationToken token) {
-  return taskClient_->Post(url, jsonData, 3, std::move(token));
+  return taskWWWService_->Post(std::move(url), web::JsonHeader(), ToBytes(jsonData), 3, std::move(token));
 }
 
 Task<Result<CustomisationShopJson>> UsersCustomisationService::GetCustomisationShopService(CancellationToken token) {
-  const auto text = co_await PostRequestAsync(kGetCustomizationShop, WriteJson(web::Signed()), token);
+  const auto text = co_await PostRequestAsync(kGetCustomizationShop.Url(), WriteJson(web::Signed()), token);
   co_return text.MapSafe(ReadJson<CustomisationShopJson>);
 }
 
 Task<Result<FrameUpdateAnswer>> UsersCustomisationService::UpdateFrameService(int frameId, CancellationToken token) {
-  const auto text = co_await PostRequestAsync(kUpdateFrame, FrameBody(frameId), token);
+  const auto text = co_await PostRequestAsync(kUpdateFrame.Url(), FrameBody(frameId), token);
   co_return text.MapSafe(ReadJson<FrameUpdateAnswer>);
 }
 
 Task<Result<FramePurchaseAnswer>> UsersCustomisationService::PurchaseFrameService(int frameId,
                                                                                   CancellationToken token) {
-  const auto text = co_await PostRequestAsync(kPurchaseFrame, FrameBody(frameId), token);
+  const auto text = co_await PostRequestAsync(kPurchaseFrame.Url(), FrameBody(frameId), token);
   co_return text.MapSafe(ReadJson<FramePurchaseAnswer>);
 }
 

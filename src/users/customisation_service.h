@@ -5,11 +5,7 @@
 #include "foundation/config/config_asset.h"
 #include "users/frame_shop_records.h"
 #include "users/users_information_service.h"
-#include "web/client.h"
-
-namespace zedivi::web {
-class TaskClient;
-}
+#include "web/transport/task_http.h"
 
 namespace zedivi::users {
 
@@ -47,10 +43,10 @@ class UsersCustomisationService final : public Implements<IUsersCustomisationSer
   Task<Result<FrameUpdateAnswer>> UpdateFrameService(int frameId, CancellationToken token);
   Task<Result<FramePurchaseAnswer>> PurchaseFrameService(int frameId, CancellationToken token);
   /// The answer's text, after three tries.
-  Task<Result<std::string>> PostRequestAsync(web::Endpoint url, std::string jsonData, CancellationToken token);
+  Task<Result<std::string>> PostRequestAsync(std::string url, std::string jsonData, CancellationToken token);
 
   Inject<AbstractConfigAsset> config_;
-  Inject<web::TaskClient> taskClient_;
+  Inject<web::ITaskWWWService> taskWWWService_;
   Inject<IUsersInformationService> usersInformationService_;
   Subject<FrameStatusUpdate> frameStatusUpdateSubject_;
 };

@@ -11,11 +11,13 @@ namespace zedivi::users {
 Observable<UserInformationPtr> UserInformationsReceivedLobbyStream::Describe() {
   IUsersInformationService& users = *usersInformationService_;
   ISingleUserUpdatedStream& updates = *singleUserUpdatedStream_;
-  ILobbyUserInformationRequestsStream& requests = *requests_;
+  Observable<std::string> requests =
+      rx::Merge(*clubsInformationRequestUserInfo_, *clubsMembersRequestUserInfo_, *chatBubbleUserInfoRequestStream_,
+                *joinRequestsUserInformationStream_, *recruitRequestUserInformationStream_);
   // The players whose data has not come wait together, each counted as often as it was asked: a list scrolled through
   // thousands of rows keeps a count for each of them, not a subscription, in a slot that holds the id, and gives the
   // storage back once none waits. A player comes when the data does, not in the order asked.
-  return rx::Create<UserInformationPtr>([&users, &updates, &requests](Observer<UserInformationPtr> out) {
+  return rx::Create<UserInformationPtr>([&users, &updates, requests](Observer<UserInformationPtr> out) {
     const auto waiting = std::make_shared<boost::unordered_flat_map<CompactText, int, TextKey, TextKey>>();
     updates.Subscribe(out.Life(), [out, waiting](const UserInformationPtr& update) {
       if (!update) return;

@@ -6,15 +6,13 @@
 #include "engine/di/container.h"
 #include "foundation/streams/streams.h"
 #include "users/avatars/users_avatar_service.h"
+#include "users/lobby_user_requests.h"
 #include "users/users_information_service.h"
 
 // The names and pictures of the many players that the lobby's club screens show: each screen publishes the ids that it
 // is about to show, and hears back each player once the data is there, and each later change of a picture.
 
 namespace zedivi::users {
-
-/// The ids that the lobby's screens ask for, all merged; the feature that shows them binds it.
-struct ILobbyUserInformationRequestsStream : virtual IObservable<std::string> {};
 
 /// Each asked-for player once the data has arrived, in the order that it arrives; an id asked twice comes twice.
 struct IUserInformationsReceivedLobbyStream : virtual IObservable<UserInformationPtr> {};
@@ -27,7 +25,11 @@ class UserInformationsReceivedLobbyStream final
   Observable<UserInformationPtr> Describe() override;
   Inject<IUsersInformationService> usersInformationService_;
   Inject<ISingleUserUpdatedStream> singleUserUpdatedStream_;
-  Inject<ILobbyUserInformationRequestsStream> requests_;
+  Inject<IClubsInformationRequestUserInfo> clubsInformationRequestUserInfo_;
+  Inject<IClubsMembersRequestUserInfo> clubsMembersRequestUserInfo_;
+  Inject<IChatBubbleUserInfoRequestStream> chatBubbleUserInfoRequestStream_;
+  Inject<IJoinRequestsUserInformationStream> joinRequestsUserInformationStream_;
+  Inject<IRecruitRequestUserInformationStream> recruitRequestUserInformationStream_;
 };
 
 class UserAvatarReceivedLobbyStream final

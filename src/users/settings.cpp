@@ -55,51 +55,26 @@ class SoundEffectsPreferenceController final
   void UpdateSounds(bool allowed) override { value_.SetValue(allowed); }
 };
 
-class AcceptFriendOnlineNotificationProvider final : public StoredSwitch,
-                                                     public Implements<IAcceptFriendOnlineNotificationProvider> {
- public:
-  AcceptFriendOnlineNotificationProvider() : StoredSwitch(AcceptFriendOnlineNotificationConsts::PlayerPrefsDeleteKey) {}
-
-  bool AcceptFriendOnlineNotification() const override { return value_.Value(); }
-
- private:
-  void InitializeController() override {
-    StoredSwitch::InitializeController();
-    requests_->Subscribe(*this, [this](bool on) { value_.SetValue(on); });
-  }
-
-  Inject<IAcceptFriendOnlineNotificationStream> requests_;
-};
-
-struct AcceptFriendOnlineNotificationInitialValueProvider final
-    : Implements<IAcceptFriendOnlineNotificationInitialValueProvider> {
-  bool AcceptFriendOnlineNotificationInitialValue() const override {
-    return IsStoredOn(AcceptFriendOnlineNotificationConsts::PlayerPrefsDeleteKey);
-  }
-};
-
-class AcceptFriendOnlineNotificationStream final
-    : public AbstractHotStream<bool, IAcceptFriendOnlineNotificationStream> {
- public:
-  explicit AcceptFriendOnlineNotificationStream(Observable<bool> option) : option_(std::move(option)) {}
-
- private:
-  Observable<bool> Describe() override { return option_; }
-
-  Observable<bool> option_;
-};
-
 }  // namespace
+
+void AcceptFriendOnlineNotificationProvider::InitializeController() {
+  SetAcceptFriendOnlineNotification(
+      acceptFriendOnlineNotificationInitialValueProvider_->AcceptFriendOnlineNotificationInitialValue());
+  acceptFriendOnlineNotificationStream_->Filter([this](bool on) { return on != AcceptFriendOnlineNotification(); })
+      .Subscribe(*this, [this](bool on) {
+        SetAcceptFriendOnlineNotification(on);
+        Prefs().SetInt(AcceptFriendOnlineNotificationConsts::PlayerPrefsDeleteKey, on ? 1 : 0);
+        Prefs().Save();
+      });
+}
 
 void MusicAndSoundInstaller::InstallBindings(Container& container) {
   BindController<SoundEffectsPreferenceController>(container);
   BindController<MusicPreferenceController>(container);
 }
 
-void FriendsNotificationCommonInstaller::InstallBindings(Container& container, Observable<bool> option) {
-  BindController<AcceptFriendOnlineNotificationProvider>(container);
-  BindController<AcceptFriendOnlineNotificationInitialValueProvider>(container);
-  BindStream<AcceptFriendOnlineNotificationStream>(container, std::move(option));
+bool AcceptFriendOnlineNotificationInitialValueProvider::AcceptFriendOnlineNotificationInitialValue() const {
+  return IsStoredOn(AcceptFriendOnlineNotificationConsts::PlayerPrefsDeleteKey);
 }
 
 }  // namespace zedivi::users

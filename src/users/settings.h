@@ -2,6 +2,7 @@
 
 #include "engine/di/container.h"
 #include "foundation/sound/sound_preferences.h"
+#include "foundation/streams/controller.h"
 
 // The player's switches. Each starts on, and is saved as soon as it changes.
 
@@ -41,9 +42,25 @@ struct IAcceptFriendOnlineNotificationInitialValueProvider {
 /// What the player asks for on the option.
 struct IAcceptFriendOnlineNotificationStream : virtual IObservable<bool> {};
 
-struct FriendsNotificationCommonInstaller {
-  /// `option` is the request event of the option's button.
-  static void InstallBindings(Container& container, Observable<bool> option);
+/// The setting, from the stored one at its start; each change that the player asks for is stored at once.
+class AcceptFriendOnlineNotificationProvider final : public AbstractController,
+                                                     public Implements<IAcceptFriendOnlineNotificationProvider> {
+ public:
+  bool AcceptFriendOnlineNotification() const override { return acceptFriendOnlineNotification_; }
+  void SetAcceptFriendOnlineNotification(bool on) { acceptFriendOnlineNotification_ = on; }
+
+ private:
+  void InitializeController() override;
+
+  Inject<IAcceptFriendOnlineNotificationStream> acceptFriendOnlineNotificationStream_;
+  Inject<IAcceptFriendOnlineNotificationInitialValueProvider> acceptFriendOnlineNotificationInitialValueProvider_;
+  bool acceptFriendOnlineNotification_ = true;
+};
+
+/// On when nothing is stored, or 1.
+struct AcceptFriendOnlineNotificationInitialValueProvider final
+    : Implements<IAcceptFriendOnlineNotificationInitialValueProvider> {
+  bool AcceptFriendOnlineNotificationInitialValue() const override;
 };
 
 }  // namespace zedivi::users

@@ -148,8 +148,6 @@ void WebClient::ReadAnswer(const HttpExchange& request, ErrorAnswer errorAnswer,
 
 void WebClient::ReportUnreadable(const HttpExchange& request, const std::exception& error) {
   LogError("Unreadable answer for url \"{}\": {}", request.request.url, error.what());
-  // An answer with an error status has had its popup already.
-  if (request.IsSuccess()) Guarded([this] { webserviceErrorPopup_->Show(); });
 }
 
 }  // namespace zedivi::web

@@ -86,7 +86,7 @@ HttpRequest BuildWww(std::string url, const std::string& jsonData);
 /// The one client of the web services, in each scene that calls them. A call goes one of two roads:
 /// - the task road ends with a result, shows no popup, and throws when its token is cancelled;
 /// - the callback road shows the error popup when its last try fails, and then still calls back, exactly once, unless
-///   the scene has ended. A callback that cannot read the answer's JSON fails as an unreadable answer does.
+///   the scene has ended. A callback that cannot read the answer's JSON is only logged, as an unreadable answer is.
 class WebClient final : public Component {
  public:
   /// Whether the text of an answer with an error status is still read as the record.
@@ -106,13 +106,13 @@ class WebClient final : public Component {
   /// It ends as the task road does.
   Task<Result<std::string>> PostObserved(Endpoint endpoint, std::string body, CancellationToken token);
 
-  /// Runs `read` on the text of a callback road's answer when there is one to read, and reports what went wrong. An
-  /// answer that cannot be read shows the error popup: the call is not tried again, since the server has acted on it.
+  /// Runs `read` on the text of a callback road's answer when there is one to read, and logs what went wrong. An answer
+  /// that cannot be read is not tried again, since the server has acted on it.
   void ReadAnswer(const HttpExchange& request, ErrorAnswer errorAnswer, const Function<void(const std::string&)>& read);
 
  private:
   Task<> RunRequest(HttpRequest request, RequestCallback callback, CancellationToken token);
-  /// Logs why, and shows the error popup unless the answer's status has shown it already.
+  /// Logs why; the popup is only for a call whose tries have failed.
   void ReportUnreadable(const HttpExchange& request, const std::exception& error);
 
   Inject<IWebserviceErrorPopup> webserviceErrorPopup_;

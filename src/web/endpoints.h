@@ -15,6 +15,10 @@ namespace zedivi::web {
 inline constexpr std::string_view BaseWebServiceUrlKey = kBaseWebServiceURLKey;
 inline constexpr std::string_view UserTokenKey = PersistentData::UserToken;
 inline constexpr int kPlatform = 2;
+/// The transaction type of the shop's calls.
+inline constexpr int TransactionType = 3;
+/// The missions that the lobby asks for: the invitations to a table.
+inline constexpr int MISSION_ID = 8;
 
 /// The settings that hold each area's path.
 namespace area {

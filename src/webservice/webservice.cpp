@@ -1,14 +1,10 @@
 #include "webservice/webservice.h"
 
-#include <algorithm>
-
 #include "clubs/club_calls.h"
-#include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/di/container.h"
 #include "engine/io/text.h"
 #include "engine/scene/node.h"
-#include "foundation/session/persistent_data.h"
 #include "game/quit_game_provider.h"
 #include "lobby/game_calls.h"
 #include "lobby/lobby_calls.h"
@@ -19,7 +15,6 @@
 #include "signin/account_calls.h"
 #include "signin/change_login.h"
 #include "social/gift_calls.h"
-#include "ui/popups/popup_manager.h"
 #include "users/profile_calls.h"
 #include "web/bodies.h"
 #include "web/client.h"
@@ -36,27 +31,6 @@ void Webservice::MyInitialize() {
 }
 
 void Webservice::OnErrorPopupClosed() {
-  // Once signed in, what the failed call's feature told the player behind this popup is read before the scene is left
-  // (a popup asked after this one has closed does not hold the leaving up). While the sign-in runs, leaving restarts
-  // it, which answers its own notice of failure.
-  std::vector<Ref<ui::PopupConfig>> behind;
-  if (popups_ && data_ && data_->LoginOver) behind = popups_->WaitingPopups();
-  if (behind.empty()) return Leave();
-  LeaveAfter(std::move(behind)).Forget(*this);
-}
-
-Task<> Webservice::LeaveAfter(std::vector<Ref<ui::PopupConfig>> behind) {
-  co_await WaitUntil(
-      [this, &behind] {
-        return std::ranges::none_of(behind, [this](const Ref<ui::PopupConfig>& popup) {
-          return popup && popups_->IsPopupWaitingOrShowing(*popup.Get());
-        });
-      },
-      Token());
-  Leave();
-}
-
-void Webservice::Leave() {
   if (quitGameProvider_) {
     quitGameProvider_->UIQuitClicked();
   } else if (changeLoginController_) {

@@ -11,18 +11,12 @@
 #include "web/endpoints.h"
 #include "web/web_callback.h"
 
-namespace zedivi::inline foundation {
-struct PersistentData;
-}  // namespace zedivi::inline foundation
 namespace zedivi::game {
 struct IQuitGameProvider;
 }
 namespace zedivi::signin {
 struct IChangeLoginController;
 }  // namespace zedivi::signin
-namespace zedivi::ui {
-struct IPopupManager;
-}
 namespace zedivi::web {
 struct IWebserviceErrorPopup;
 }  // namespace zedivi::web
@@ -43,6 +37,8 @@ class Webservice final : public Component {
   /// The tries of either road (`web::kCallbackRoad`, `web::kTaskRoad`).
   static constexpr int MaxTryWebservice = 3;
   static constexpr int Platform = web::kPlatform;
+  static constexpr int TransactionType = web::TransactionType;
+  static constexpr int MISSION_ID = web::MISSION_ID;
 
   /// One try, with the caller's token.
   Task<Result<progression::UsersLeagueJson>> GetUsersLeagueId(std::vector<int> uids,
@@ -51,14 +47,10 @@ class Webservice final : public Component {
  private:
   void MyInitialize() override;
   void OnErrorPopupClosed();
-  Task<> LeaveAfter(std::vector<Ref<ui::PopupConfig>> behind);
-  void Leave();
 
   InjectOptional<signin::IChangeLoginController> changeLoginController_;
   InjectOptional<game::IQuitGameProvider> quitGameProvider_;
   Inject<web::IWebserviceErrorPopup> webserviceErrorPopup_;
-  InjectOptional<ui::IPopupManager> popups_;
-  InjectOptional<PersistentData> data_;
   Inject<web::TaskClient> taskClient_;
 };
 

@@ -361,7 +361,7 @@ class StopAdsPurchase : public EngineTest {
       context.Bind<Fake<shop::TransactionParameters, shop::IConfirmedTransactionParametersStream>>();
       context.Bind<Subject<shop::PurchaseFailedProduct>>().As<IObservable<shop::PurchaseFailedProduct>>();
       context.Bind<Fake<shop::ShopInfos, shop::IShopProductReceivedStream>>();
-      StopAdsLobbyInstaller::InstallBindings(scene);
+      AddStopAdsLobbyInstaller(scene).InstallBindings(context);
     });
     Frames(1);
   }

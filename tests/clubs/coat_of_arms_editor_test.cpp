@@ -76,7 +76,12 @@ TEST(CoatOfArmEditorList, ShowsTheVisibleEntriesOfTheLayerInColumnsOfTwo) {
   EXPECT_THAT(ClubsCoatOfArmEditorListController::Columns({}), IsEmpty());
 }
 
-/// Columns 100 wide in a window of four, each of two entries, whose pictures are asked of the editor's images.
+template <class T, class Interface>
+class FakeStream final : public SubjectStream<T, Interface> {};
+using FakeShownAssets = FakeStream<std::vector<CoatOfArmAssetPtr>, IClubsCoatOfArmEditorCurrentAssetsEnumerableStream>;
+
+/// Columns 100 wide in a window of four, each of two entries, whose pictures are asked of the editor's images; the
+/// editor's list controller hands them the entries to show.
 class CoatOfArmEditorColumns : public ui::UiTest {
  protected:
   CoatOfArmEditorColumns() {
@@ -103,7 +108,21 @@ class CoatOfArmEditorColumns : public ui::UiTest {
       assembled.models.views = assembled.views;
       list = assembled.models;
       views = assembled.views;
+      Container& context = scene.Context();
+      context.BindInstance(assembled.models).WithId(kList);
+      context.BindInstance(assembled.views).WithId(kList);
+      context.BindInstance(assembled.frame.scroll).WithId(kList);
+      context.BindInstance(assembled.views).As<IClubsCoatOfArmColumns>().WithId(kColumns).WithoutSelf();
+      context.Bind<FakeShownAssets>();
+      context.Bind<FakeStream<CoatOfArmEdit, IClubsCoatOfArmEditorSelectedAssetsStream>>();
+      context.Bind<FakeStream<std::string, IClubsCoatOfArmEditorAssetsSelectedStream>>();
+      context.Bind<FakeStream<std::string, IClubsCoatOfArmEditorSubSelectedStream>>();
+      BindController<ClubsCoatOfArmEditorListController>(context);
     });
+  }
+
+  void ShowAssets(const std::vector<CoatOfArmAssetPtr>& assets) {
+    root->Context().Resolve<FakeShownAssets>().OnNext(assets);
   }
 
   /// Each column in sight by its model's index: "p" for an entry that shows its price, "o" for one without, "-" for
@@ -211,7 +230,9 @@ TEST_F(CoatOfArmEditorColumns, ScrolledColumnsCloseTheGapOfOneTakenOutAndNewEntr
   EXPECT_EQ(showing(33), 6);
   EXPECT_EQ(list->scrollRect->content->Size().x, 1900);
 
-  list->SetAllAssets(ColumnsOf(3, 101));
+  std::vector<CoatOfArmAssetPtr> entries;
+  for (int id = 101; id < 107; ++id) entries.push_back(Texture(id));
+  ShowAssets(entries);
   Frames(2);
   EXPECT_EQ(views->GetItems()[0], first);
   EXPECT_EQ(first->ExposedTransform->LocalPosition(), start);

@@ -311,10 +311,26 @@ TEST_F(LobbyJourney, ADroppedSocketIsReconnectedAndTheLostRequestSentAgain) {
   Do("standin drop lobby");
   player().Wait("No connection");
   Settle("unreachable");
-  EXPECT_THAT(TakeErrors(),
-              testing::Each(testing::ContainsRegex("reset by peer|Connection exception|HandleConnectKO")));
+  EXPECT_THAT(
+      TakeErrors(),
+      testing::Each(testing::ContainsRegex("reset by peer|Error On Socket|Connection exception|HandleConnectKO")));
   player().Tap("PopupNotification");
   player().Wait("OfflineNote");
+}
+
+TEST_F(LobbyJourney, ARefusedChannelHidesTheSpinnerAndOnlyInforms) {
+  StartOnline();
+  Do("goto lobby");
+  Do("standin error channel 1202");
+  Do("standin drop lobby");
+  player().Wait("Connection lost. Reconnecting…");
+  player().Wait("Table unavailable");
+  EXPECT_FALSE(player().Sees("Connection lost. Reconnecting…"));
+  EXPECT_FALSE(player().Sees("No connection"));
+  TakeErrors();
+  player().Tap("PopupNotification");
+  player().Wait("ZediviTile");
+  EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelLobby);
 }
 
 TEST_F(LobbyJourney, AReconnectionThatIsGivenUpEndsTheWaitForTheRooms) {

@@ -58,8 +58,8 @@ class ProfileJourney : public Journey {
       }
     }
   }
-  static ui::TabsScript& Tabs() {
-    return *Scenes().Root()->Context().Resolve<profile::OwnProfilePanel>().View().playerProfileScript->tabs;
+  static ui::TriangleManager& TabMark() {
+    return *Scenes().Root()->Context().Resolve<profile::OwnProfilePanel>().View().playerProfileScript->triangleManager;
   }
 };
 
@@ -182,7 +182,7 @@ TEST_F(ProfileJourney, EachListIsAskedForOnceAnOpening) {
   player().Wait("Friend/Name");
   EXPECT_TRUE(player().Wait("Friends/Container").Get<Animator>()->IsIn("ShowPopup"));
   EXPECT_EQ(Calls("GetUserAchievements"), 0u);
-  EXPECT_EQ(Tabs().Selected(), 1);
+  EXPECT_EQ(TabMark().CurrentPos(), 1);
   player().Tap("Tab2");
   Opened("trophies");
   // The history comes in by its graph each time its tab shows, and goes out as the tab is left.
@@ -632,30 +632,33 @@ struct ListFailure {
 
 class FailedList : public ProfileJourney, public testing::WithParamInterface<ListFailure> {};
 
-// A list whose call fails ends its wait under the client's popup, whose closing starts the lobby again; one whose
-// answer does not read is logged and shows empty, with no popup. The spinner outlives neither.
-TEST_P(FailedList, EndsItsWaitUnderThePopup) {
+// A list whose call fails ends its wait under the client's popup, whose closing starts the lobby again: the spinner
+// outlives neither. One whose answer does not read ends its wait too, and that is only logged: the player stays.
+TEST_P(FailedList, EndsItsWait) {
   const auto [fault, call, tab] = GetParam();
   Launch({fmt::format("{} {} always", fault, call)});
   player().Tap("Portrait");
   Opened("stats");
   player().Tap(tab);
-  if (std::string_view(fault) == "garbage") {
-    player().RunFor(5s);
-    EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  const bool failed = std::string_view(fault) == "fail";
+  if (failed) {
+    player().Wait("Connection problem", 120s);
+  } else {
+    player().RunFor(20s);
     EXPECT_FALSE(player().Sees("Connection problem"));
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(call)));
-    return;
   }
-  player().Wait("Connection problem", 120s);
   player().RunFor(1s);
   Stage(fmt::format("{}-{}", fault, call));
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   Do("standin clear");
-  player().Tap("PopupNotification");
-  WaitForChooser();
-  player().RunFor(2s);
-  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  if (failed) {
+    player().Tap("PopupNotification");
+    WaitForChooser();
+    player().RunFor(2s);
+    EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  } else {
+    EXPECT_TRUE(player().Sees(tab));
+  }
   EXPECT_THAT(TakeErrors(), Contains(testing::AnyOf(HasSubstr(call), HasSubstr("told to fail"))));
 }
 
@@ -698,7 +701,8 @@ TEST_F(OtherProfileJourney, AnotherPlayersNameShowsWithoutTheLookOfAField) {
     const auto plate = [](const profile::PlayerProfileScript& view) {
       return view.inputFieldManager->GetNode().Get<Shape>()->IsEnabled();
     };
-    EXPECT_FALSE(plate(The<profile::OtherProfilePanel>().View()));
+    EXPECT_FALSE(
+        plate(Scenes().Root()->Context().Resolve<profile::OtherProfilePanel>(profile::kPlayerProfileOther).View()));
     EXPECT_FALSE(player().CanTap("PlayerProfileOther/Top/Nickname/Editing/Field"));
     EXPECT_TRUE(plate(*The<profile::OwnProfilePanel>().View().playerProfileScript));
   }
@@ -871,35 +875,38 @@ TEST_F(OtherProfileJourney, ARecruitmentShowsTheSentMarkerOrTheRefusalWithTheNam
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   Do("standin clear");
 
-  // A call whose answer does not read, or that fails outright, counts as the unknown error: the spinner hides under
-  // the client's own popup, and the unknown error is read before that popup's closing starts the lobby again.
-  for (const char* fault : {"garbage", "fail"}) {
-    if (player().Sees(kOther)) {
-      player().Tap(kOther);
-      player().WaitGone(kOther);
-    } else {
-      player().Tap("Portrait");
-      Opened("own");
-      player().Tap("Tab1");
-      player().Wait("Friend/Name");
-      player().RunFor(1s);
-    }
-    Do(fmt::format("standin {} SendRecruitUserRequest always", fault));
-    player().Tap("ShowProfile");
-    player().Wait("Recruit");
-    player().Tap("Recruit");
-    player().Wait("Connection problem", 120s);
-    player().RunFor(1s);
-    EXPECT_FALSE(player().Sees("SpinnerTopMost"));
-    player().Tap("PopupNotification");
-    player().Wait("The invitation could not be sent. Please try again.");
-    Stage(fmt::format("recruit-{}", fault));
-    EXPECT_EQ(Scenes().CurrentIndex(), 1) << "the lobby waits for the notice to be read";
-    player().Tap("PopupNotification");
-    WaitForChooser();
-    Do("standin clear");
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SendRecruitUserRequest")));
-  }
+  // A call whose answer does not read counts as the unknown error, and is only logged: the player stays.
+  player().Tap(kOther);
+  player().WaitGone(kOther);
+  Do("standin garbage SendRecruitUserRequest always");
+  player().Tap("ShowProfile");
+  player().Wait("Recruit");
+  player().Tap("Recruit");
+  player().Wait("The invitation could not be sent. Please try again.");
+  EXPECT_FALSE(player().Sees("Connection problem"));
+  Stage("recruit-garbage");
+  player().Tap("Recruitment");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  EXPECT_EQ(Scenes().CurrentIndex(), 1);
+  Do("standin clear");
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SendRecruitUserRequest")));
+
+  // One that fails outright: the spinner hides under the client's own popup, whose closing starts the lobby again.
+  player().Tap(kOther);
+  player().WaitGone(kOther);
+  Do("standin fail SendRecruitUserRequest always");
+  player().Tap("ShowProfile");
+  player().Wait("Recruit");
+  player().Tap("Recruit");
+  player().Wait("Connection problem", 120s);
+  player().RunFor(1s);
+  Stage("recruit-fail");
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  Do("standin clear");
+  player().Tap("PopupNotification");
+  WaitForChooser();
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("SendRecruitUserRequest")));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "ui/screen_host.h"
 #include "ui/widgets/badge.h"
 #include "ui/widgets/input_disabler.h"
+#include "ui/widgets/spinner.h"
 #include "ui/widgets/spinner_top_most.h"
 #include "users/profile_requests.h"
 
@@ -407,7 +408,12 @@ TEST_F(LobbyTest, WhatRegistersWithTheHostIsHiddenShownAndClosedInItsPlace) {
   player.RunFor(1s);
   EXPECT_THAT(heard, ElementsAre("list"));
   EXPECT_TRUE(friends.IsShown());
+  // A wait for the server keeps the way back, rather than offering to leave.
+  Scenes().Root()->Find(ui::kSpinnerTopMost)->Get<ui::SpinnerScript>()->ShowSpinner(true);
   player.Back();
+  player.RunFor(1s);
+  EXPECT_FALSE(player.Sees(Localize("LOBBY_QUIT_QUESTION")));
+  Scenes().Root()->Find(ui::kSpinnerTopMost)->Get<ui::SpinnerScript>()->ShowSpinner(false);
   player.Wait("ZediviTile");
   EXPECT_TRUE(navigation.IsGameModeActive());
   EXPECT_FALSE(friendsCanvas.IsActiveSelf());

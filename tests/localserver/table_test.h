@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "foundation/config/common_config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "localserver/local_server.h"
 #include "localserver/model/models.h"
 #include "protocol/messages/coinche.h"
@@ -51,7 +53,7 @@ struct Table final : AMessageSender, ATaskScheduler {
                  uint64_t seed = 1)
       : random(seed),
         server(AssembleLocalServer(variant, {*this, *this, random},
-                                   {.minPointsToWinGame = [] { return 1000; }, .synchronizeTimeout = synchronize})) {
+                                   {.config = &config, .synchronizeTimeout = synchronize})) {
     SetLogPrinted(false);
     Join(humans);
   }
@@ -128,6 +130,8 @@ struct Table final : AMessageSender, ATaskScheduler {
   std::vector<Sent> sent;
   std::deque<Routine> routines;
   std::array<User, kSeatCount> users{User("a"), User("b"), User("c"), User("d")};
+  CommonConfigAsset config{
+      {{kOfflineZediviPointsKey, ValueUnion::Int(1000)}, {kOfflineCoinchePointsKey, ValueUnion::Int(1000)}}};
   RandomHelper random;
   std::unique_ptr<LocalServer> server;
 };

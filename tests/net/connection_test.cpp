@@ -2,6 +2,7 @@
 #include "engine/io/tcp.h"
 #include "net/network_service.h"
 #include "net/online_messenger.h"
+#include "net/socket_client.h"
 #include "protocol/messages/common.h"
 #include "support/engine_test.h"
 
@@ -92,6 +93,25 @@ TEST_F(Connection, EachFailureEndsInItsLocalEvent) {
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("HandleConnectKO: \"127.0.0.1\"")));
 }
 
+TEST_F(Connection, ABrokenConnectionWithNothingUnreadIsAnErrorOnTheSocket) {
+  Open();
+  server->Abort();
+  EXPECT_EQ(Heard(), "DISCONNECT ");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Error On Socket : True")));
+}
+
+TEST(SocketCallbacks, EachListenerHearsInTurnUntilItIsRemoved) {
+  SocketCallback<int> callback;
+  std::string heard;
+  const auto first = callback.Add([&](int value) { heard += fmt::format("a{} ", value); });
+  callback.Add([&](int value) { heard += fmt::format("b{} ", value); });
+  callback(1);
+  callback.Remove(first);
+  callback(2);
+  EXPECT_EQ(heard, "a1 b1 b2 ");
+  EXPECT_TRUE(callback.HasListeners());
+}
+
 TEST_F(Connection, AServiceReplacedWhileConnectingTellsItsSuccessorNothing) {
   messenger.InitNetwork();
   messenger.CheckMessages();
@@ -100,6 +120,20 @@ TEST_F(Connection, AServiceReplacedWhileConnectingTellsItsSuccessorNothing) {
   int stillOpen = 0;
   while (const auto connection = listener->Accept()) stillOpen += connection->IsOpen();
   EXPECT_EQ(stillOpen, 1);
+}
+
+TEST_F(Connection, AnUnregistrationWithoutAListIsWarnedOfInEachKindsWords) {
+  Lifetime nobody;
+  messenger.UnRegisterActionMessagerHandler(12, nobody);
+  messenger.UnRegisterLocalActionMessageHandler(LocalMessageID::CONNECTED, nobody);
+  std::vector<std::string> warnings;
+  for (const LogLine& line : logged) {
+    if (line.text.find("wasn't found") != std::string::npos) warnings.push_back(line.text);
+  }
+  EXPECT_THAT(warnings, testing::ElementsAre(
+                            "#Network# Lobby : UnRegisterActionMessagerHandler messageID : 12 but key wasn't found ! ",
+                            "#Network# Lobby : UnRegisterLocalActionMessagerHandler messageID : CONNECTED but key "
+                            "wasn't found !"));
 }
 
 TEST_F(Connection, ARecordingReplaysAndADamagedOneIsRefused) {

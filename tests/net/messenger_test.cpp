@@ -127,5 +127,22 @@ TEST_F(Messengers, AnAssignmentSetsTheGameServerOnlyWhenItIsWellFormed) {
   }
 }
 
+TEST_F(Messengers, TheDebugOverrideSetsItsHostAsWrittenAndItsPortAsAnInteger) {
+  auto& script = LoadScene().Add<ConfigureGameServerScript>();
+  auto& config = MainConfig();
+  script.debugForceGSServer = true;
+  script.debugGSServerIP = "::1";
+  script.debugGSServerPort = "4300";
+  script.Configure({.GameRoomServer = "game:4200"});
+  EXPECT_EQ(config.GetString("GameServerHost"), "::1");
+  EXPECT_EQ(config.GetInt("GameServerPort"), 4300);
+  EXPECT_TRUE(TakeErrors().empty());
+
+  script.debugGSServerPort = "43a";
+  script.Configure({.GameRoomServer = "game:4200"});
+  EXPECT_EQ(config.GetInt("GameServerPort"), 4300);
+  EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 }  // namespace
 }  // namespace zedivi::net

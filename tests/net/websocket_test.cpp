@@ -75,10 +75,10 @@ TEST_F(WebSockets, TheStreamsFollowTheNewestAddress) {
 TEST_F(WebSockets, TheGameTransportCarriesBinaryMessages) {
   WebSocketClient client;
   std::string events;
-  client.Connected = [&] { events += "connected "; };
-  client.Disconnected = [&] { events += "lost "; };
-  client.SendKO = [&] { events += "unsent "; };
-  client.ReceiveData = [&](std::span<const uint8_t> bytes) { events += fmt::format("{} ", bytes[0]); };
+  client.Connected.Add([&] { events += "connected "; });
+  client.Disconnected.Add([&] { events += "lost "; });
+  client.SendKO.Add([&] { events += "unsent "; });
+  client.ReceiveData.Add([&](std::span<const uint8_t> bytes) { events += fmt::format("{} ", bytes[0]); });
 
   client.Start(Address());
   client.SendData(Bytes{1});
@@ -105,8 +105,8 @@ TEST_F(WebSockets, TheGameTransportCarriesBinaryMessages) {
 TEST_F(WebSockets, AStartThatACloseOvertookNeverConnects) {
   WebSocketClient client;
   std::string events;
-  client.Connected = [&] { events += "connected "; };
-  client.SendKO = [&] { events += "unsent "; };
+  client.Connected.Add([&] { events += "connected "; });
+  client.SendKO.Add([&] { events += "unsent "; });
 
   client.Start(Address());
   client.Close();

@@ -70,11 +70,11 @@ League GroupOf(int participants, const std::string& extra = "") {
 
 TEST_F(Leaderboard, RewardsGoByPlaceInTheListAndRanksAreKept) {
   League league = GroupOf(5, R"(,"rl":[{"s":1,"e":1,"ra":2000},{"s":2,"e":3,"ra":1000}])");
-  league.AllParticipant[4].Rank = 9;
-  league.AllParticipant[3].Reward = 7;
+  league.AllParticipant()[4].Rank = 9;
+  league.AllParticipant()[3].Reward = 7;
   LeaderboardScript::SetUserRewardsAndRank(league);
   std::vector<int> rewards, ranks;
-  for (const RankedUser& user : league.AllParticipant) {
+  for (const RankedUser& user : league.AllParticipant()) {
     rewards.push_back(user.Reward);
     ranks.push_back(user.Rank);
   }

@@ -160,16 +160,8 @@ TEST(MessageDictionary, HoldsTheReadersThatTheTranslatorsName) {
             1202);
 }
 
-TEST(RoomConfig, LocksAndPrize) {
+TEST(RoomConfig, Prize) {
   GameRoomConfig5 room;
-  room.RequiredGames = 50;
-  room.RequiredChipBalance = -1;
-  EXPECT_TRUE(room.IsLocked(49, 1'000'000));
-  EXPECT_FALSE(room.IsLocked(50, 0));
-  room.RequiredChipBalance = 100'000;
-  EXPECT_TRUE(room.IsLocked(49, 99'999));
-  EXPECT_FALSE(room.IsLocked(49, 100'000));
-
   room.WinRewards = {{2, 100}, {4, 500}, {4, 900}};
   EXPECT_EQ(room.Prize(), -1);
   room.MaxPlayerCount = 4;

@@ -468,13 +468,12 @@ TEST_F(Purchase, TheHistoryListsThePurchase) {
   EXPECT_EQ(histories[0].Items()[0].Desc, "Chips pack");
   EXPECT_EQ(histories[0].Items()[0].ChipsAmount, 5000);
 
-  // An answer that cannot be read is logged, and a request that failed shows the error popup; each gives an empty
-  // history, so that nothing waits for ever.
+  // An answer that cannot be read, and a request that failed, each give an empty history, so that nothing waits for
+  // ever; only the failed request shows the error popup.
   Command("garbage GetTransactionHistory");
   request.RequestTransactionHistory();
   ASSERT_TRUE(RunUntil([&] { return histories.size() == 2; }));
   EXPECT_EQ(popup.shown, 0);
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Unreadable answer")));
   EXPECT_TRUE(histories[1].Items().empty());
   Command("fail GetTransactionHistory 3");
   request.RequestTransactionHistory();

@@ -31,7 +31,6 @@ TableTest::TableTest(Function<void(TableViews&)> more) {
     web::WebInstaller::InstallBindings(root.Context());
     root.Context().Bind<StubPartners>().WithoutSelf();
     users::UsersDataInstaller::InstallBindings(root.Context());
-    EmojiInstaller::InstallBindings(root.Context());
   });
   LoadScene([this, more](Node& root) {
     Build(root);

@@ -413,14 +413,50 @@ class BackKey : public Popups {
   }
 };
 
+/// Whatever of a scene the back key folds: open until it is folded.
+class Foldable final : public Component,
+                       public IBurgerMenu,
+                       public IExpandablePanel,
+                       public INavigationHistory,
+                       public IPlayerShortCut {
+ public:
+  bool Open() const override { return open_; }
+  void CloseMenu() override { Fold(); }
+  bool Expanded() const override { return open_; }
+  void SetExpanded(bool expanded) override {
+    if (!expanded) Fold();
+  }
+  bool CanGoBack() const override { return open_; }
+  void GoBack() override { Fold(); }
+  bool IsOpen() const override { return open_; }
+  void RequestClose() override { Fold(); }
+
+  std::vector<std::string>* heard = nullptr;
+
+ private:
+  void Fold() {
+    open_ = false;
+    heard->push_back(GetNode().Name());
+  }
+  bool open_ = true;
+};
+
 TEST_F(BackKey, ClosesTheInnermostThingAndThenAsksAboutQuitting) {
+  const auto foldable = [this](Node& parent, const std::string& name) -> Foldable& {
+    auto& thing = parent.AddChild(name).Add<Foldable>();
+    thing.heard = &heard;
+    return thing;
+  };
+  Open([&](Node& scene) { scene.Context().BindInstance(foldable(scene, "shortcut")).As<IPlayerShortCut>(); });
+  back->burgerMenu = foldable(*root, "burger");
+  back->homePanel = foldable(*root, "home");
+  back->chatPanel = foldable(*root, "chat");
+  back->navigationHistory = foldable(*root, "history");
   // Each place is asked in its turn whatever the order of the calls, and a place's things in the order they came.
-  back->AddBackTarget(BackPlace::History, OpenThing("history"));
-  back->AddBackTarget(BackPlace::Folding, OpenThing("burger"));
-  back->AddBackTarget(BackPlace::Folding, OpenThing("home"));
-  back->AddBackTarget(BackPlace::OverPanels, OpenThing("shortcut"));
+  back->AddBackTarget(BackPlace::History, OpenThing("leave question"));
   back->AddBackTarget(BackPlace::Folding, OpenThing("rounds"));
-  back->AddBackTarget(BackPlace::Folding, OpenThing("chat"));
+  back->AddBackTarget(BackPlace::OverPanels, OpenThing("member menu"));
+  back->AddBackTarget(BackPlace::Folding, OpenThing("list"));
   back->quitPopup->BackConfirmed.Connect(owner, Note("quit"));
   Panel("panel", false);
   auto& notice = Notice("popup");
@@ -431,9 +467,9 @@ TEST_F(BackKey, ClosesTheInnermostThingAndThenAsksAboutQuitting) {
   Escape();
   EXPECT_THAT(heard, IsEmpty());
   back->SetDisable(false);
-  Escape(8);
-  EXPECT_THAT(TakeHeard(), ElementsAre("popup back", "popup closed", "shortcut", "panel", "burger", "home", "rounds",
-                                       "chat", "history"));
+  Escape(11);
+  EXPECT_THAT(TakeHeard(), ElementsAre("popup back", "popup closed", "shortcut", "member menu", "panel", "burger",
+                                       "home", "chat", "rounds", "list", "history", "leave question"));
   EXPECT_FALSE(popups->PopupOpen());
 
   Escape();

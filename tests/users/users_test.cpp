@@ -10,6 +10,7 @@
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/session/persistent_data.h"
+#include "foundation/streams/bindings.h"
 #include "standin/bundle_writer.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
@@ -566,10 +567,21 @@ TEST_F(Users, ARemovedFriendIsPublishedWhateverTheOutcome) {
   EXPECT_THAT(published, ElementsAre(true, false));
 }
 
+/// The ids that one of the club screens asks for.
+template <class Screen>
+struct Requests final : SubjectStream<std::string, Screen> {};
+
+void BindClubScreensRequests(Container& context) {
+  context.Bind<Requests<IClubsInformationRequestUserInfo>>();
+  context.Bind<Requests<IClubsMembersRequestUserInfo>>();
+  context.Bind<Requests<IChatBubbleUserInfoRequestStream>>();
+  context.Bind<Requests<IJoinRequestsUserInformationStream>>();
+  context.Bind<Requests<IRecruitRequestUserInformationStream>>();
+}
+
 TEST_F(Users, TheLobbysScreensHearOfEachAskedPlayerOnceTheDataIsThere) {
-  struct Requests final : SubjectStream<std::string, ILobbyUserInformationRequestsStream> {};
   auto& context = LoadScene([](Node& root) {
-                    root.Context().Bind<Requests>();
+                    BindClubScreensRequests(root.Context());
                     UserInformationsLobbyInstaller::InstallBindings(root.Context());
                   }).Context();
   std::vector<std::string> received, pictures;
@@ -577,13 +589,13 @@ TEST_F(Users, TheLobbysScreensHearOfEachAskedPlayerOnceTheDataIsThere) {
       owner, [&](const UserInformationPtr& user) { received.push_back(user->UId + " " + user->Name); });
   context.Resolve<IUserAvatarReceivedLobbyStream>().Subscribe(
       owner, [&](const UserAvatarReceived& avatar) { pictures.push_back(avatar.first); });
-  auto& requests = context.Resolve<Requests>();
   ASSERT_TRUE(Await(users->GetUserInformationTask("1002", {}))->InfoReceive);
 
-  // An unknown player comes once the batch has answered, after one already known; one asked twice comes twice.
-  requests.OnNext("1001");
-  requests.OnNext("1002");
-  requests.OnNext("1001");
+  // An unknown player comes once the batch has answered, after one already known; one asked twice, here by two
+  // screens, comes twice.
+  context.Resolve<Requests<IClubsMembersRequestUserInfo>>().OnNext("1001");
+  context.Resolve<Requests<IChatBubbleUserInfoRequestStream>>().OnNext("1002");
+  context.Resolve<Requests<IRecruitRequestUserInformationStream>>().OnNext("1001");
   EXPECT_THAT(received, ElementsAre("1002 Hugo"));
   ASSERT_TRUE(RunUntil([&] { return received.size() == 3; }));
   EXPECT_THAT(received, ElementsAre("1002 Hugo", "1001 Camille", "1001 Camille"));
@@ -598,7 +610,6 @@ TEST_F(Users, TheLobbysScreensHearOfEachAskedPlayerOnceTheDataIsThere) {
 // A club list scrolled through thousands of rows asks for each of their players: the players still waiting cost the
 // stream of updates no work of their own at each update.
 TEST_F(Users, PlayersWaitingForTheirDataCostEachUpdateNothing) {
-  struct Requests final : SubjectStream<std::string, ILobbyUserInformationRequestsStream> {};
   /// The service's updates, through a hub that counts its work.
   struct CountedUpdates final : ISingleUserUpdatedStream {
     explicit CountedUpdates(const ISingleUserUpdatedStream& from) : feed(hub->Connect(from.Untyped())) {}
@@ -607,14 +618,14 @@ TEST_F(Users, PlayersWaitingForTheirDataCostEachUpdateNothing) {
     Subscription feed;
   } updates(Scenes().Project().Resolve<ISingleUserUpdatedStream>());
   auto& context = LoadScene([&](Node& root) {
-                    root.Context().Bind<Requests>();
+                    BindClubScreensRequests(root.Context());
                     root.Context().BindInstance(updates).As<ISingleUserUpdatedStream>();
                     UserInformationsLobbyInstaller::InstallBindings(root.Context());
                   }).Context();
   std::vector<std::string> received;
   context.Resolve<IUserInformationsReceivedLobbyStream>().Subscribe(
       owner, [&](const UserInformationPtr& user) { received.push_back(user->UId); });
-  auto& requests = context.Resolve<Requests>();
+  auto& requests = context.Resolve<Requests<IJoinRequestsUserInformationStream>>();
   // Asked last, the first batch takes 1001 and 49 of them: the others wait through its answer.
   for (int player = 0; player < 2'000; ++player) {
     requests.OnNext(std::to_string(server.Shared<standin::World>().SignUp("").id));
@@ -629,11 +640,14 @@ TEST_F(Users, PlayersWaitingForTheirDataCostEachUpdateNothing) {
 
 TEST_F(Users, SwitchesStartOnAndAreStoredOnlyWhenChanged) {
   Prefs().SetInt("SfxActivated", 2);
-  Subject<bool> option;
+  struct Option final : SubjectStream<bool, IAcceptFriendOnlineNotificationStream> {};
   Container container;
   MusicAndSoundInstaller::InstallBindings(container);
-  FriendsNotificationCommonInstaller::InstallBindings(container, option);
+  BindController<AcceptFriendOnlineNotificationProvider>(container);
+  BindController<AcceptFriendOnlineNotificationInitialValueProvider>(container);
+  container.Bind<Option>();
   container.Start();
+  auto& option = container.Resolve<Option>();
   EXPECT_TRUE(container.Resolve<IUpdateMusicPreferenceController>().HasValue());
   EXPECT_TRUE(container.Resolve<IUpdateSoundEffectsPreferenceController>().HasValue());
   option.OnNext(true);
@@ -646,6 +660,7 @@ TEST_F(Users, SwitchesStartOnAndAreStoredOnlyWhenChanged) {
   EXPECT_EQ(Prefs().GetInt("MusicActivated", 1), 0);
   EXPECT_FALSE(container.Resolve<IAcceptFriendOnlineNotificationInitialValueProvider>()
                    .AcceptFriendOnlineNotificationInitialValue());
+  EXPECT_FALSE(container.Resolve<IAcceptFriendOnlineNotificationProvider>().AcceptFriendOnlineNotification());
 }
 
 }  // namespace

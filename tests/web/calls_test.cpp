@@ -446,14 +446,14 @@ TEST_F(CallsTest, ALeagueFetchedAgainIsReadByTheLeaderboardOverTheOneHeld) {
   League held(LeagueId::Gold, users::LeagueType::TOP_100);
   held.Rewards = {{1, 1, 500}};
   held.TrophyUnlocked = true;
-  held.AllParticipant.push_back(
+  held.AllParticipant().push_back(
       progression::RankedUser(progression::RankedUser::TypeInfos::LEAGUE_USER, std::string("9")));
   Command(R"(answer GetLeagueLeaderboard {"lId":3,"tc":2,"l":[{"uid":"1","s":5},{"uid":"2","s":4}]})");
   const auto text = Await(leagueCalls->RequestLeagueLeaderboard(LeagueId::Gold, {}), 200s);
   const auto again = progression::ReadLeague(text, users::LeagueType::TOP_100, held);
   ASSERT_TRUE(again.IsOk());
   // What the answer brings replaces, the participants included; what it leaves out is kept.
-  EXPECT_EQ(again.Value().AllParticipant.size(), 2u);
+  EXPECT_EQ(again.Value().AllParticipant().size(), 2u);
   EXPECT_EQ(again.Value().TopCount, 2);
   EXPECT_EQ(again.Value().Rewards.size(), 1u);
   EXPECT_TRUE(again.Value().TrophyUnlocked);

@@ -43,7 +43,7 @@ TEST_F(RecordsTest, RankedUsersAreOrderedKeyByKey) {
       {uid:4,s:9,w:6,l:2,p:9},{uid:3,s:9,w:1},{uid:2,s:"10"},{uid:1,lid:5,s:null}]})")
                           .Dump(),
                       users::LeagueType::FRIENDS);
-  auto users = league.AllParticipant;
+  auto users = league.AllParticipant();
   SortRankedUsers(users);
   EXPECT_THAT(Each(users, &RankedUser::UId), ElementsAre("1", "2", "3", "4", "5", "6", "7"));
   EXPECT_EQ(users[3].ToString(), "Uid : 4, Score: 9, Loses: 2, Wins: 6, Rank: -1, Position: 9");

@@ -192,9 +192,10 @@ TEST_F(RoadsTest, TypedCallbacksTakeAnUnreadableAnswerForAFailure) {
   const auto top = [&] {
     return Called<std::optional<clubs::GetClubsTopAnswer>>([&](auto back) { clubCalls->GetClubsTop(back); });
   };
+  // A success that does not read is only logged: the popup, whose closing leaves the scene, is for failed tries.
   Answer("GetTopClubs", 200, "<html>");
   EXPECT_FALSE(top());
-  EXPECT_EQ(popup.shown, 1);
+  EXPECT_EQ(popup.shown, 0);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unreadable answer")));
 
   // Some calls still read an answer that refuses, and the others log it.
@@ -206,7 +207,7 @@ TEST_F(RoadsTest, TypedCallbacksTakeAnUnreadableAnswerForAFailure) {
   Answer("SendRecruitUserRequest", 500, "<html>");
   EXPECT_FALSE(recruit());
   EXPECT_EQ(TakeErrors().size(), 1);
-  EXPECT_EQ(popup.shown, 4);
+  EXPECT_EQ(popup.shown, 3);
 }
 
 // Their callers show a popup of their own for an answer that does not read, so the road shows none for it.
@@ -252,7 +253,7 @@ TEST_F(RoadsTest, CallersThatTellAnUnreadableAnswerThemselvesGetItAsAKindOfFailu
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
-TEST_F(RoadsTest, ACallbackThatCannotReadItsAnswerFailsAsTheTypedOnesDo) {
+TEST_F(RoadsTest, ACallbackThatCannotReadItsAnswerIsOnlyLogged) {
   int called = 0;
   const auto read = [&](const HttpExchange& request) {
     ++called;
@@ -264,7 +265,7 @@ TEST_F(RoadsTest, ACallbackThatCannotReadItsAnswerFailsAsTheTypedOnesDo) {
     RunFor(1s);
   }
   EXPECT_EQ(called, 2);
-  EXPECT_EQ(popup.shown, 2);
+  EXPECT_EQ(popup.shown, 0);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Unreadable answer"), HasSubstr("Unreadable answer")));
 }
 

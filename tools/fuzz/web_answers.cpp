@@ -201,7 +201,7 @@ constexpr void (*kReaders[])(std::string_view) = {
     [](std::string_view text) { LeaderboardEventInformation(Json::Parse(text), {}).RewardCount(); },
     [](std::string_view text) {
       progression::League league(text, users::LeagueType::TOP_100);
-      SortRankedUsers(league.AllParticipant);
+      SortRankedUsers(league.AllParticipant());
     },
 };
 

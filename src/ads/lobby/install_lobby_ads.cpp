@@ -65,7 +65,7 @@ void InstallLobbyAds(ui::ScreenHost& host) {
   web::AddCalls<AdCalls>(root);
   AddBannerGate(root);
   BuildLobbyAdViews(root);
-  StopAdsLobbyInstaller::InstallBindings(root);
+  AddStopAdsLobbyInstaller(root).InstallBindings(context);
   WireMovieTicket(context);
 }
 

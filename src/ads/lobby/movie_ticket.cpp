@@ -126,9 +126,9 @@ Observable<bool> WillShowMovieTicketAdAfterClickStream::Describe() {
 }
 
 Observable<Unit> MovieTicketAdFailedStream::Describe() {
-  return willShow_->Filter([](bool ready) { return !ready; })
+  return willShowMovieTicketAdAfterClickStream_->Filter([](bool ready) { return !ready; })
       .AsUnit()
-      .Merge(results_
+      .Merge(adRewardedResultStream_
                  ->Filter([](const wrapper::AdRewardedResult<RewardedAdSourceType>& result) {
                    return result.ResultType == wrapper::AdRewardedResultType::Error &&
                           result.SourceInfo == RewardedAdSourceType::MovieTicket;

@@ -98,9 +98,9 @@ class WillShowMovieTicketAdAfterClickStream final
 
 class WantToShowRewardedMovieTicketStream final : public AbstractHotStream<Unit, IWantToShowRewardedMovieTicketStream> {
   Observable<Unit> Describe() override {
-    return willShow_->Filter([](bool ready) { return ready; }).AsUnit();
+    return willShowMovieTicketAdAfterClickStream_->Filter([](bool ready) { return ready; }).AsUnit();
   }
-  Inject<IWillShowMovieTicketAdAfterClickStream> willShow_;
+  Inject<IWillShowMovieTicketAdAfterClickStream> willShowMovieTicketAdAfterClickStream_;
 };
 
 /// The ticket's rewarded results of one kind.
@@ -124,8 +124,8 @@ using MovieTicketAdSkippedStream =
 class MovieTicketAdFailedStream final : public AbstractHotStream<Unit, IMovieTicketAdFailedStream> {
   Observable<Unit> Describe() override;
 
-  Inject<IWillShowMovieTicketAdAfterClickStream> willShow_;
-  Inject<wrapper::IAdRewardedResultStream<RewardedAdSourceType>> results_;
+  Inject<IWillShowMovieTicketAdAfterClickStream> willShowMovieTicketAdAfterClickStream_;
+  Inject<wrapper::IAdRewardedResultStream<RewardedAdSourceType>> adRewardedResultStream_;
 };
 
 class MovieTicketInitController final : public AbstractController {

@@ -48,16 +48,21 @@ void StopAdsPurchaseController::OnConfirmed(const shop::TransactionParameters& t
   popupManager_->ShowPopup(*popupBuyStopAdsFail_);
 }
 
-void StopAdsLobbyInstaller::InstallBindings(Node& owner) {
-  Container& context = owner.Context();
+void StopAdsLobbyInstaller::InstallBindings(Container& context) const {
+  context.BindInstance<ui::PopupConfig>(buyStopAdsSuccess).WithId(kPopupBuyStopAdsSuccess);
+  context.BindInstance<ui::PopupConfig>(buyStopAdsFail).WithId(kPopupBuyStopAdsFail);
+  buyStopAdsSuccess.ImgPopup = LocalizationManager::Instance().LanguageIsEnglish() ? stopAdsEn : stopAdsFr;
+  BindController<StopAdsPurchaseController>(context);
+}
+
+StopAdsLobbyInstaller AddStopAdsLobbyInstaller(Node& owner) {
   auto& success = ui::AddNotice(owner, "STOP_ADS_BUY_SUCCESS_POPUP_TITLE", "STOP_ADS_BUY_SUCCESS_POPUP_DESC");
-  context.BindInstance<ui::PopupConfig>(success).WithId(kPopupBuyStopAdsSuccess);
   auto& fail = ui::AddNotice(owner, "STOP_ADS_BUY_ERROR_POPUP_TITLE", "", ui::TypePopup::Error);
   fail.BottomText = "STOP_ADS_BUY_ERROR_POPUP_DESC_UNKNOWN";
-  context.BindInstance<ui::PopupConfig>(fail).WithId(kPopupBuyStopAdsFail);
-  success.ImgPopup =
-      LoadSprite(LocalizationManager::Instance().LanguageIsEnglish() ? "shop/stop_ads_en" : "shop/stop_ads_fr");
-  BindController<StopAdsPurchaseController>(context);
+  return {.buyStopAdsSuccess = success,
+          .buyStopAdsFail = fail,
+          .stopAdsFr = LoadSprite("shop/stop_ads_fr"),
+          .stopAdsEn = LoadSprite("shop/stop_ads_en")};
 }
 
 }  // namespace zedivi::ads

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/lobby/stop_ads.h"
+#include "engine/assets/sprite.h"
 #include "foundation/streams/controller.h"
 #include "shop/chips/shop_chips.h"
 #include "shop/iap/confirm_purchase.h"
@@ -12,8 +13,9 @@
 #include "ui/popups/popup_manager.h"
 
 namespace zedivi::inline engine {
+class Container;
 class Node;
-}
+}  // namespace zedivi::inline engine
 
 namespace zedivi::ads {
 
@@ -41,7 +43,15 @@ class StopAdsPurchaseController final : public AbstractController {
 /// The two popups of a stop-ads purchase, the success one with the picture of the player's language, and the
 /// controller.
 struct StopAdsLobbyInstaller {
-  static void InstallBindings(Node& owner);
+  ui::PopupConfig& buyStopAdsSuccess;
+  ui::PopupConfig& buyStopAdsFail;
+  Sprite stopAdsFr;
+  Sprite stopAdsEn;
+
+  void InstallBindings(Container& context) const;
 };
+
+/// The installer with its two popups, made in the scene, and its two pictures.
+StopAdsLobbyInstaller AddStopAdsLobbyInstaller(Node& owner);
 
 }  // namespace zedivi::ads

@@ -1,6 +1,7 @@
 #include "analytics/batch/batch.h"
 
 #include "analytics/batch/batch_table.h"
+#include "analytics/batch/event_tables.h"
 #include "engine/core/time.h"
 
 // The generated object classes cannot tell a null text or list from an empty one, hence a writer of its own.
@@ -28,8 +29,7 @@ static_assert(static_cast<int>(properties::StopPubType::MAX) == static_cast<int>
 /// of their slots. A null text, list or object writes nothing and leaves its field out.
 class Packer {
  public:
-  /// `offsets` holds the elements' offsets of the vectors being written, and is left as it was found.
-  Packer(Builder& out, std::vector<flatbuffers::uoffset_t>& offsets) : out_(out), offsets_(offsets) {}
+  explicit Packer(Builder& out) : out_(out) {}
 
   Offset<data::Batch> Pack(const BatchT& o);
 
@@ -41,245 +41,324 @@ class Packer {
     return object ? Pack(*object) : decltype(Pack(*object))();
   }
 
-  /// Its elements, then the vector of their offsets, in the list's order.
-  template <class Object>
-  auto Pack(const List<Object>& list) {
+  /// Its elements, then the vector of their offsets through `createVector`, in the list's order.
+  template <class Object, class CreateVector>
+  auto Pack(const List<Object>& list, CreateVector createVector) {
     using Element = decltype(Pack(std::declval<const Object&>()));
-    using Vector = Offset<flatbuffers::Vector<Element>>;
+    using Vector = decltype(createVector(out_, std::span<const Element>()));
     if (!list) return Vector();
-    const size_t start = offsets_.size();
-    for (const Object& item : *list) offsets_.push_back(Pack(item).o);
-    const size_t count = offsets_.size() - start;
-    // As the builder's own vector of offsets: 4-byte elements, pushed from the last.
-    out_.StartVector(count, sizeof(flatbuffers::uoffset_t));
-    for (size_t i = offsets_.size(); i > start;) out_.PushElement(Element(offsets_[--i]));
-    offsets_.resize(start);
-    return Vector(out_.EndVector(count));
+    std::vector<Element> offsets;
+    offsets.reserve(list->size());
+    for (const Object& item : *list) offsets.push_back(Pack(item));
+    return createVector(out_, offsets);
   }
 
+  // Each table through its `Create`, whose fields are listed in slot order: a braced list is evaluated from left to
+  // right, so the texts, vectors and sub-tables are written in the order of their slots, before the table.
   Offset<events::EventParameter> Pack(const EventParameterT& o) {
-    const auto name = Pack(o.Name);
-    const auto valueString = Pack(o.ValueString);
-    return events::CreateEventParameter(out_, name, static_cast<data::ValueType>(o.Type), valueString, o.ValueDouble,
-                                        o.ValueLong, o.ValueByte);
+    return Events::EventParameter::CreateEventParameter(out_, {.Name = Pack(o.Name),
+                                                               .Type = static_cast<data::ValueType>(o.Type),
+                                                               .ValueString = Pack(o.ValueString),
+                                                               .ValueDouble = o.ValueDouble,
+                                                               .ValueLong = o.ValueLong,
+                                                               .ValueByte = o.ValueByte});
   }
 
   Offset<events::CustomEvent> Pack(const CustomEventT& o) {
-    const auto name = Pack(o.Name);
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateCustomEvent(out_, name, parameters, o.RealActivity, o.Ts);
+    return Events::CustomEvent::CreateCustomEvent(
+        out_, {.Name = Pack(o.Name),
+               .Parameters = Pack(o.Parameters, &Events::CustomEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::AdvertisementDisplayEvent> Pack(const AdvertisementDisplayEventT& o) {
-    const auto location = Pack(o.Location);
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateAdvertisementDisplayEvent(out_, static_cast<events::AdType>(o.AdType), location, parameters,
-                                                   o.RealActivity, o.Ts);
+    return Events::AdvertisementDisplayEvent::CreateAdvertisementDisplayEvent(
+        out_, {.AdType = static_cast<events::AdType>(o.AdType),
+               .Location = Pack(o.Location),
+               .Parameters = Pack(o.Parameters, &Events::AdvertisementDisplayEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::AdvertisementRevenueEvent> Pack(const AdvertisementRevenueEventT& o) {
-    const auto adunitId = Pack(o.AdunitId);
-    const auto adunitFormat = Pack(o.AdunitFormat);
-    const auto creativeId = Pack(o.CreativeId);
-    const auto networkName = Pack(o.NetworkName);
-    const auto networkPlacement = Pack(o.NetworkPlacement);
-    const auto placement = Pack(o.Placement);
-    const auto precision = Pack(o.Precision);
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateAdvertisementRevenueEvent(out_, adunitId, adunitFormat, creativeId, networkName,
-                                                   networkPlacement, placement, o.PublisherRevenue, precision,
-                                                   parameters, o.RealActivity, o.Ts);
+    return Events::AdvertisementRevenueEvent::CreateAdvertisementRevenueEvent(
+        out_, {.AdunitId = Pack(o.AdunitId),
+               .AdunitFormat = Pack(o.AdunitFormat),
+               .CreativeId = Pack(o.CreativeId),
+               .NetworkName = Pack(o.NetworkName),
+               .NetworkPlacement = Pack(o.NetworkPlacement),
+               .Placement = Pack(o.Placement),
+               .PublisherRevenue = o.PublisherRevenue,
+               .Precision = Pack(o.Precision),
+               .Parameters = Pack(o.Parameters, &Events::AdvertisementRevenueEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::AdvertisementOpportunityMissedEvent> Pack(const AdvertisementOpportunityMissedEventT& o) {
-    const auto location = Pack(o.Location);
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateAdvertisementOpportunityMissedEvent(out_, static_cast<events::AdType>(o.AdType), location,
-                                                             parameters, o.RealActivity, o.Ts);
+    return Events::AdvertisementOpportunityMissedEvent::CreateAdvertisementOpportunityMissedEvent(
+        out_, {.AdType = static_cast<events::AdType>(o.AdType),
+               .Location = Pack(o.Location),
+               .Parameters = Pack(o.Parameters, &Events::AdvertisementOpportunityMissedEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::WaterfallInfoEvent> Pack(const WaterfallInfoEventT& o) {
-    const auto adunitId = Pack(o.AdunitId);
-    const auto name = Pack(o.Name);
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateWaterfallInfoEvent(out_, adunitId, static_cast<events::AdType>(o.AdType), o.Latency, o.Len,
-                                            name, parameters, o.RealActivity, o.Ts);
+    return Events::WaterfallInfoEvent::CreateWaterfallInfoEvent(
+        out_, {.AdunitId = Pack(o.AdunitId),
+               .AdType = static_cast<events::AdType>(o.AdType),
+               .Latency = o.Latency,
+               .Len = o.Len,
+               .Name = Pack(o.Name),
+               .Parameters = Pack(o.Parameters, &Events::WaterfallInfoEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::AttResponseEvent> Pack(const AttResponseEventT& o) {
-    return events::CreateAttResponseEvent(out_, static_cast<data::AttResponseType>(o.Response), o.RealActivity, o.Ts);
+    return Events::AttResponseEvent::CreateAttResponseEvent(
+        out_, {.Response = static_cast<data::AttResponseType>(o.Response), .RealActivity = o.RealActivity, .Ts = o.Ts});
   }
 
   Offset<events::GameStartedEvent> Pack(const GameStartedEventT& o) {
-    const auto levelId = Pack(o.LevelId);
-    const auto latticeType = Pack(o.LatticeType);
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateGameStartedEvent(out_, levelId, o.LevelIndex, latticeType, parameters, o.RealActivity, o.Ts);
+    return Events::GameStartedEvent::CreateGameStartedEvent(
+        out_, {.LevelId = Pack(o.LevelId),
+               .LevelIndex = o.LevelIndex,
+               .LatticeType = Pack(o.LatticeType),
+               .Parameters = Pack(o.Parameters, &Events::GameStartedEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::GameEndedEvent> Pack(const GameEndedEventT& o) {
-    const auto levelId = Pack(o.LevelId);
-    const auto latticeType = Pack(o.LatticeType);
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateGameEndedEvent(out_, levelId, o.LevelIndex, o.Score, latticeType, parameters, o.RealActivity,
-                                        o.Ts);
+    return Events::GameEndedEvent::CreateGameEndedEvent(
+        out_, {.LevelId = Pack(o.LevelId),
+               .LevelIndex = o.LevelIndex,
+               .Score = o.Score,
+               .LatticeType = Pack(o.LatticeType),
+               .Parameters = Pack(o.Parameters, &Events::GameEndedEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::UserPlayEvent> Pack(const UserPlayEventT& o) {
-    const auto levelId = Pack(o.LevelId);
-    const auto latticeType = Pack(o.LatticeType);
-    const auto moveStatus = Pack(o.MoveStatus);
-    const auto actionData = Pack(o.ActionData);
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateUserPlayEvent(out_, levelId, o.LevelIndex, latticeType, moveStatus, actionData, parameters,
-                                       o.RealActivity, o.Ts);
+    return Events::UserPlayEvent::CreateUserPlayEvent(
+        out_, {.LevelId = Pack(o.LevelId),
+               .LevelIndex = o.LevelIndex,
+               .LatticeType = Pack(o.LatticeType),
+               .MoveStatus = Pack(o.MoveStatus),
+               .ActionData = Pack(o.ActionData),
+               .Parameters = Pack(o.Parameters, &Events::UserPlayEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::GridGeneratedEvent> Pack(const GridGeneratedEventT& o) {
-    const auto levelId = Pack(o.LevelId);
-    const auto latticeType = Pack(o.LatticeType);
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateGridGeneratedEvent(out_, levelId, o.LevelIndex, latticeType, o.Shuffled, o.LoadedFromSave,
-                                            o.GridWidth, o.GridHeight, o.ColumnStd, o.LetterCountStd, o.ColumnMean,
-                                            o.LetterCountMean, o.GameZoneRatio, o.CoinBalanceAtGeneration, o.Seed,
-                                            parameters, o.RealActivity, o.Ts);
+    return Events::GridGeneratedEvent::CreateGridGeneratedEvent(
+        out_, {.LevelId = Pack(o.LevelId),
+               .LevelIndex = o.LevelIndex,
+               .LatticeType = Pack(o.LatticeType),
+               .Shuffled = o.Shuffled,
+               .LoadedFromSave = o.LoadedFromSave,
+               .GridWidth = o.GridWidth,
+               .GridHeight = o.GridHeight,
+               .ColumnStd = o.ColumnStd,
+               .LetterCountStd = o.LetterCountStd,
+               .ColumnMean = o.ColumnMean,
+               .LetterCountMean = o.LetterCountMean,
+               .GameZoneRatio = o.GameZoneRatio,
+               .CoinBalanceAtGeneration = o.CoinBalanceAtGeneration,
+               .Seed = o.Seed,
+               .Parameters = Pack(o.Parameters, &Events::GridGeneratedEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::AchievementUnlockEvent> Pack(const AchievementUnlockEventT& o) {
-    const auto levelId = Pack(o.LevelId);
-    const auto latticeType = Pack(o.LatticeType);
-    const auto gradeName = Pack(o.GradeName);
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateAchievementUnlockEvent(out_, levelId, o.LevelIndex, latticeType, gradeName, parameters,
-                                                o.RealActivity, o.Ts);
+    return Events::AchievementUnlockEvent::CreateAchievementUnlockEvent(
+        out_, {.LevelId = Pack(o.LevelId),
+               .LevelIndex = o.LevelIndex,
+               .LatticeType = Pack(o.LatticeType),
+               .GradeName = Pack(o.GradeName),
+               .Parameters = Pack(o.Parameters, &Events::AchievementUnlockEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::VirtualCurrencyEvent> Pack(const VirtualCurrencyEventT& o) {
-    const auto reason = Pack(o.Reason);
-    const auto currency = Pack(o.Currency);
-    const auto objectId = Pack(o.ObjectId);
-    const auto latticeType = Pack(o.LatticeType);
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateVirtualCurrencyEvent(out_, reason, currency, objectId, o.Amount, o.TotalAmount, latticeType,
-                                              o.LevelIndex, parameters, o.RealActivity, o.Ts);
+    return Events::VirtualCurrencyEvent::CreateVirtualCurrencyEvent(
+        out_, {.Reason = Pack(o.Reason),
+               .Currency = Pack(o.Currency),
+               .ObjectId = Pack(o.ObjectId),
+               .Amount = o.Amount,
+               .TotalAmount = o.TotalAmount,
+               .LatticeType = Pack(o.LatticeType),
+               .LevelIndex = o.LevelIndex,
+               .Parameters = Pack(o.Parameters, &Events::VirtualCurrencyEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::InAppEvent> Pack(const InAppEventT& o) {
-    const auto isoCurrencyCode = Pack(o.IsoCurrencyCode);
-    const auto transactionId = Pack(o.TransactionId);
-    const auto productId = Pack(o.ProductId);
-    return events::CreateInAppEvent(out_, o.LocalizedPriceAmountMicros, isoCurrencyCode, transactionId, o.Quantity,
-                                    productId, o.Validated, o.RealActivity, o.Ts);
+    return Events::InAppEvent::CreateInAppEvent(out_, {.LocalizedPriceAmountMicros = o.LocalizedPriceAmountMicros,
+                                                       .IsoCurrencyCode = Pack(o.IsoCurrencyCode),
+                                                       .TransactionId = Pack(o.TransactionId),
+                                                       .Quantity = o.Quantity,
+                                                       .ProductId = Pack(o.ProductId),
+                                                       .Validated = o.Validated,
+                                                       .RealActivity = o.RealActivity,
+                                                       .Ts = o.Ts});
   }
 
   Offset<events::LoginEvent> Pack(const LoginEventT& o) {
-    const auto service = Pack(o.Service);
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateLoginEvent(out_, service, parameters, o.RealActivity, o.Ts);
+    return Events::LoginEvent::CreateLoginEvent(
+        out_, {.Service = Pack(o.Service),
+               .Parameters = Pack(o.Parameters, &Events::LoginEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::LoadGameEvent> Pack(const LoadGameEventT& o) {
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateLoadGameEvent(out_, o.Duration, parameters, o.RealActivity, o.Ts);
+    return Events::LoadGameEvent::CreateLoadGameEvent(
+        out_, {.Duration = o.Duration,
+               .Parameters = Pack(o.Parameters, &Events::LoadGameEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::FramePaceEvent> Pack(const FramePaceEventT& o) {
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateFramePaceEvent(out_, o.Bin1, o.Bin2, o.Bin3, o.Bin4, o.Bin5, o.Max, parameters, o.RealActivity,
-                                        o.Ts);
+    return Events::FramePaceEvent::CreateFramePaceEvent(
+        out_, {.Bin1 = o.Bin1,
+               .Bin2 = o.Bin2,
+               .Bin3 = o.Bin3,
+               .Bin4 = o.Bin4,
+               .Bin5 = o.Bin5,
+               .Max = o.Max,
+               .Parameters = Pack(o.Parameters, &Events::FramePaceEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::LowMemoryWarningEvent> Pack(const LowMemoryWarningEventT& o) {
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateLowMemoryWarningEvent(out_, parameters, o.RealActivity, o.Ts);
+    return Events::LowMemoryWarningEvent::CreateLowMemoryWarningEvent(
+        out_, {.Parameters = Pack(o.Parameters, &Events::LowMemoryWarningEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::UserActivityEvent> Pack(const UserActivityEventT& o) {
-    return events::CreateUserActivityEvent(out_, o.RealActivity, o.Ts);
+    return Events::UserActivityEvent::CreateUserActivityEvent(out_, {.RealActivity = o.RealActivity, .Ts = o.Ts});
   }
 
   Offset<events::CollectionUnitEvent> Pack(const CollectionUnitEventT& o) {
-    const auto type = Pack(o.Type);
-    const auto reason = Pack(o.Reason);
-    const auto rarity = Pack(o.Rarity);
-    const auto theme = Pack(o.Theme);
-    const auto objectId = Pack(o.ObjectId);
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateCollectionUnitEvent(out_, type, o.Amount, reason, o.ReasonAmount, rarity, theme, objectId,
-                                             o.ThemeCount, o.TotalItems, o.UnlockedItems, parameters, o.RealActivity,
-                                             o.Ts);
+    return Events::CollectionUnitEvent::CreateCollectionUnitEvent(
+        out_, {.Type = Pack(o.Type),
+               .Amount = o.Amount,
+               .Reason = Pack(o.Reason),
+               .ReasonAmount = o.ReasonAmount,
+               .Rarity = Pack(o.Rarity),
+               .Theme = Pack(o.Theme),
+               .ObjectId = Pack(o.ObjectId),
+               .ThemeCount = o.ThemeCount,
+               .TotalItems = o.TotalItems,
+               .UnlockedItems = o.UnlockedItems,
+               .Parameters = Pack(o.Parameters, &Events::CollectionUnitEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::CollectionTransitionEvent> Pack(const CollectionTransitionEventT& o) {
-    const auto objectId = Pack(o.ObjectId);
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateCollectionTransitionEvent(out_, objectId, parameters, o.RealActivity, o.Ts);
+    return Events::CollectionTransitionEvent::CreateCollectionTransitionEvent(
+        out_, {.ObjectId = Pack(o.ObjectId),
+               .Parameters = Pack(o.Parameters, &Events::CollectionTransitionEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<events::SoftCurrencyEvent> Pack(const SoftCurrencyEventT& o) {
-    const auto currency = Pack(o.Currency);
-    const auto parameters = Pack(o.Parameters);
-    return events::CreateSoftCurrencyEvent(out_, o.Amount, currency, o.MaxGauge, parameters, o.RealActivity, o.Ts);
+    return Events::SoftCurrencyEvent::CreateSoftCurrencyEvent(
+        out_, {.Amount = o.Amount,
+               .Currency = Pack(o.Currency),
+               .MaxGauge = o.MaxGauge,
+               .Parameters = Pack(o.Parameters, &Events::SoftCurrencyEvent::CreateParametersVector),
+               .RealActivity = o.RealActivity,
+               .Ts = o.Ts});
   }
 
   Offset<properties::CustomUserProperty> Pack(const CustomUserPropertyT& o) {
-    const auto key = Pack(o.Key);
-    const auto valueString = Pack(o.ValueString);
-    return properties::CreateCustomUserProperty(out_, key, static_cast<data::ValueType>(o.Type), valueString,
-                                                o.ValueDouble, o.ValueLong, o.ValueByte);
+    return UserProperties::CustomUserProperty::CreateCustomUserProperty(out_,
+                                                                        {.Key = Pack(o.Key),
+                                                                         .Type = static_cast<data::ValueType>(o.Type),
+                                                                         .ValueString = Pack(o.ValueString),
+                                                                         .ValueDouble = o.ValueDouble,
+                                                                         .ValueLong = o.ValueLong,
+                                                                         .ValueByte = o.ValueByte});
   }
 
   Offset<properties::UserIdProperty> Pack(const UserIdPropertyT& o) {
-    return properties::CreateUserIdProperty(out_, Pack(o.Value));
+    return UserProperties::UserIdProperty::CreateUserIdProperty(out_, {.Value = Pack(o.Value)});
   }
+
   Offset<properties::AdidProperty> Pack(const AdidPropertyT& o) {
-    return properties::CreateAdidProperty(out_, Pack(o.Value));
+    return UserProperties::AdidProperty::CreateAdidProperty(out_, {.Value = Pack(o.Value)});
   }
+
   Offset<properties::GameLanguageProperty> Pack(const GameLanguagePropertyT& o) {
-    return properties::CreateGameLanguageProperty(out_, Pack(o.Value));
+    return UserProperties::GameLanguageProperty::CreateGameLanguageProperty(out_, {.Value = Pack(o.Value)});
   }
+
   Offset<properties::ExperimentProperty> Pack(const ExperimentPropertyT& o) {
-    return properties::CreateExperimentProperty(out_, Pack(o.Value));
+    return UserProperties::ExperimentProperty::CreateExperimentProperty(out_, {.Value = Pack(o.Value)});
   }
+
   Offset<properties::DifficultyMaxProperty> Pack(const DifficultyMaxPropertyT& o) {
-    return properties::CreateDifficultyMaxProperty(out_, o.Value);
+    return UserProperties::DifficultyMaxProperty::CreateDifficultyMaxProperty(out_, {.Value = o.Value});
   }
+
   Offset<properties::TrackingStatusProperty> Pack(const TrackingStatusPropertyT& o) {
-    return properties::CreateTrackingStatusProperty(out_, static_cast<data::AttResponseType>(o.Value));
+    return UserProperties::TrackingStatusProperty::CreateTrackingStatusProperty(
+        out_, {.Value = static_cast<data::AttResponseType>(o.Value)});
   }
+
   Offset<properties::LoginServiceProperty> Pack(const LoginServicePropertyT& o) {
-    return properties::CreateLoginServiceProperty(out_, Pack(o.Value));
+    return UserProperties::LoginServiceProperty::CreateLoginServiceProperty(out_, {.Value = Pack(o.Value)});
   }
+
   Offset<properties::StockCoinsProperty> Pack(const StockCoinsPropertyT& o) {
-    return properties::CreateStockCoinsProperty(out_, o.Value);
+    return UserProperties::StockCoinsProperty::CreateStockCoinsProperty(out_, {.Value = o.Value});
   }
+
   Offset<properties::StopPubProperty> Pack(const StopPubPropertyT& o) {
-    return properties::CreateStopPubProperty(out_, static_cast<properties::StopPubType>(o.Value));
+    return UserProperties::StopPubProperty::CreateStopPubProperty(
+        out_, {.Value = static_cast<properties::StopPubType>(o.Value)});
   }
+
   Offset<properties::GdprProperty> Pack(const GdprPropertyT& o) {
-    return properties::CreateGdprProperty(out_, static_cast<data::GdprAcceptedType>(o.Value));
+    return UserProperties::GdprProperty::CreateGdprProperty(out_,
+                                                            {.Value = static_cast<data::GdprAcceptedType>(o.Value)});
   }
 
   Offset<properties::UserProperty> Pack(const UserPropertyT& o) {
-    const auto custom = Pack(o.CustomUserProperty);
-    const auto userId = Pack(o.UserIdUserProperty);
-    const auto adid = Pack(o.AdidUserProperty);
-    const auto gameLanguage = Pack(o.GameLanguage);
-    const auto experiment = Pack(o.Experiment);
-    const auto difficultyMax = Pack(o.DifficultyMax);
-    const auto trackingStatus = Pack(o.TrackingStatus);
-    const auto loginService = Pack(o.LoginService);
-    const auto stockCoins = Pack(o.StockCoins);
-    const auto stopPub = Pack(o.StopPub);
-    const auto gdpr = Pack(o.Gdpr);
-    return properties::CreateUserProperty(out_, static_cast<properties::UserPropertyType>(o.Type), custom, userId, adid,
-                                          gameLanguage, experiment, difficultyMax, trackingStatus, loginService,
-                                          stockCoins, stopPub, gdpr);
+    return UserProperties::UserProperty::CreateUserProperty(out_,
+                                                            {.Type = static_cast<properties::UserPropertyType>(o.Type),
+                                                             .CustomUserProperty = Pack(o.CustomUserProperty),
+                                                             .UserIdUserProperty = Pack(o.UserIdUserProperty),
+                                                             .AdidUserProperty = Pack(o.AdidUserProperty),
+                                                             .GameLanguage = Pack(o.GameLanguage),
+                                                             .Experiment = Pack(o.Experiment),
+                                                             .DifficultyMax = Pack(o.DifficultyMax),
+                                                             .TrackingStatus = Pack(o.TrackingStatus),
+                                                             .LoginService = Pack(o.LoginService),
+                                                             .StockCoins = Pack(o.StockCoins),
+                                                             .StopPub = Pack(o.StopPub),
+                                                             .Gdpr = Pack(o.Gdpr)});
   }
 
   Offset<properties::UserPropertyChange> Pack(const UserPropertyChangeT& o) {
-    const auto property = Pack(o.UserProperty);
-    return properties::CreateUserPropertyChange(out_, property, o.Ts);
+    return UserProperties::UserPropertyChange::CreateUserPropertyChange(
+        out_, {.UserProperty = Pack(o.UserProperty), .Ts = o.Ts});
   }
 
   Offset<data::DeviceInfo> Pack(const DeviceInfoT& o) {
@@ -298,41 +377,42 @@ class Packer {
   }
 
   Builder& out_;
-  std::vector<flatbuffers::uoffset_t>& offsets_;
 };
 
 Offset<data::Batch> Packer::Pack(const BatchT& o) {
-  const Batch::Fields fields{.ApplicationId = Pack(o.ApplicationId),
-                             .ApplicationVersion = Pack(o.ApplicationVersion),
-                             .DevicePseudoId = Pack(o.DevicePseudoId),
-                             .BatchIndex = o.BatchIndex,
-                             .UserProperties = Pack(o.UserProperties),
-                             .UserPropertyChanged = Pack(o.UserPropertyChanged),
-                             .CustomEvents = Pack(o.CustomEvents),
-                             .AdvertisementDisplays = Pack(o.AdvertisementDisplays),
-                             .AdvertisementRevenues = Pack(o.AdvertisementRevenues),
-                             .AdvertisementOpportunityMissed = Pack(o.AdvertisementOpportunityMissed),
-                             .WaterfallInfos = Pack(o.WaterfallInfos),
-                             .AttResponses = Pack(o.AttResponses),
-                             .GameStarteds = Pack(o.GameStarteds),
-                             .GameEndeds = Pack(o.GameEndeds),
-                             .UserPlays = Pack(o.UserPlays),
-                             .GridGenerateds = Pack(o.GridGenerateds),
-                             .AchievementUnlocks = Pack(o.AchievementUnlocks),
-                             .VirtualCurrencies = Pack(o.VirtualCurrencies),
-                             .InApps = Pack(o.InApps),
-                             .Logins = Pack(o.Logins),
-                             .LoadGames = Pack(o.LoadGames),
-                             .FramePaces = Pack(o.FramePaces),
-                             .LowMemoryWarnings = Pack(o.LowMemoryWarnings),
-                             .UserActivities = Pack(o.UserActivities),
-                             .CollectionUnits = Pack(o.CollectionUnits),
-                             .CollectionTransitions = Pack(o.CollectionTransitions),
-                             .SoftCurrencies = Pack(o.SoftCurrencies),
-                             .CreationTs = o.CreationTs,
-                             .SaveTs = o.SaveTs,
-                             .DeviceInfo = Pack(o.DeviceInfo),
-                             .DeviceStatus = Pack(o.DeviceStatus)};
+  const Batch::Fields fields{
+      .ApplicationId = Pack(o.ApplicationId),
+      .ApplicationVersion = Pack(o.ApplicationVersion),
+      .DevicePseudoId = Pack(o.DevicePseudoId),
+      .BatchIndex = o.BatchIndex,
+      .UserProperties = Pack(o.UserProperties, &Batch::CreateUserPropertiesVector),
+      .UserPropertyChanged = Pack(o.UserPropertyChanged, &Batch::CreateUserPropertyChangedVector),
+      .CustomEvents = Pack(o.CustomEvents, &Batch::CreateCustomEventsVector),
+      .AdvertisementDisplays = Pack(o.AdvertisementDisplays, &Batch::CreateAdvertisementDisplaysVector),
+      .AdvertisementRevenues = Pack(o.AdvertisementRevenues, &Batch::CreateAdvertisementRevenuesVector),
+      .AdvertisementOpportunityMissed =
+          Pack(o.AdvertisementOpportunityMissed, &Batch::CreateAdvertisementOpportunityMissedVector),
+      .WaterfallInfos = Pack(o.WaterfallInfos, &Batch::CreateWaterfallInfosVector),
+      .AttResponses = Pack(o.AttResponses, &Batch::CreateAttResponsesVector),
+      .GameStarteds = Pack(o.GameStarteds, &Batch::CreateGameStartedsVector),
+      .GameEndeds = Pack(o.GameEndeds, &Batch::CreateGameEndedsVector),
+      .UserPlays = Pack(o.UserPlays, &Batch::CreateUserPlaysVector),
+      .GridGenerateds = Pack(o.GridGenerateds, &Batch::CreateGridGeneratedsVector),
+      .AchievementUnlocks = Pack(o.AchievementUnlocks, &Batch::CreateAchievementUnlocksVector),
+      .VirtualCurrencies = Pack(o.VirtualCurrencies, &Batch::CreateVirtualCurrenciesVector),
+      .InApps = Pack(o.InApps, &Batch::CreateInAppsVector),
+      .Logins = Pack(o.Logins, &Batch::CreateLoginsVector),
+      .LoadGames = Pack(o.LoadGames, &Batch::CreateLoadGamesVector),
+      .FramePaces = Pack(o.FramePaces, &Batch::CreateFramePacesVector),
+      .LowMemoryWarnings = Pack(o.LowMemoryWarnings, &Batch::CreateLowMemoryWarningsVector),
+      .UserActivities = Pack(o.UserActivities, &Batch::CreateUserActivitiesVector),
+      .CollectionUnits = Pack(o.CollectionUnits, &Batch::CreateCollectionUnitsVector),
+      .CollectionTransitions = Pack(o.CollectionTransitions, &Batch::CreateCollectionTransitionsVector),
+      .SoftCurrencies = Pack(o.SoftCurrencies, &Batch::CreateSoftCurrenciesVector),
+      .CreationTs = o.CreationTs,
+      .SaveTs = o.SaveTs,
+      .DeviceInfo = Pack(o.DeviceInfo),
+      .DeviceStatus = Pack(o.DeviceStatus)};
   return Batch::CreateBatch(out_, fields);
 }
 
@@ -341,9 +421,6 @@ Offset<data::Batch> Packer::Pack(const BatchT& o) {
 struct BatchWriter::Builder : flatbuffers::FlatBufferBuilder {
   Builder() : FlatBufferBuilder(20480) {}
   size_t Capacity() const { return buf_.capacity(); }
-
-  /// Kept from batch to batch, as the builder is.
-  std::vector<flatbuffers::uoffset_t> offsets;
 };
 
 BatchWriter::BatchWriter() : builder_(std::make_unique<Builder>()) {}
@@ -354,7 +431,7 @@ size_t BatchWriter::Capacity() const { return builder_->Capacity(); }
 std::vector<uint8_t> BatchWriter::Pack(const BatchT& batch) {
   Builder& out = *builder_;
   out.Clear();
-  out.Finish(Packer(out, out.offsets).Pack(batch));
+  out.Finish(Packer(out).Pack(batch));
   return {out.GetBufferPointer(), out.GetBufferPointer() + out.GetSize()};
 }
 

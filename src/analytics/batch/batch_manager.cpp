@@ -66,10 +66,11 @@ std::string GuidHelper::GetDevicePseudoId(const std::string& fallback) {
 BatchManager::BatchManager(uint32_t actualSchema, std::span<const uint32_t> knownVersions,
                            std::vector<UserPropertyT> userProperties)
     : preferences(Preferences::Build(actualSchema, knownVersions)),
+      applicationIdentifier_(MainConfig().GetString(kBundleIDKey)),
       applicationVersion_(zedivi::ApplicationVersion()),
       pseudoId_(GuidHelper::GetDevicePseudoId(preferences.Guid())),
       deviceAvailableBytes_(StorageHelper::AvailableBytesInPersistentDataPath()),
-      batch_{.ApplicationId = MainConfig().GetString(kBundleIDKey),
+      batch_{.ApplicationId = applicationIdentifier_,
              .ApplicationVersion = applicationVersion_,
              .DevicePseudoId = pseudoId_,
              .DeviceInfo = DeviceHelper::CreateDeviceInfo()} {

@@ -128,6 +128,8 @@ class BatchManager {
   std::atomic<std::thread::id> owner_{};
   /// How often the owner holds the lock; changed by the owner alone.
   int depth_ = 0;
+  /// The application's identifier, which the game's settings hold.
+  const std::string applicationIdentifier_;
   const std::string applicationVersion_;
   const std::string pseudoId_;
   const std::optional<uint64_t> deviceAvailableBytes_;

@@ -39,7 +39,9 @@ Task<> FirebaseHandlerScript::StartKit() {
 
   auto& state = Global<PushState>();
   state.isInit = true;
-  kit.tokenReceived.Connect(*this, &FirebaseHandlerScript::HandleToken);
+  if (!std::exchange(messageNotificationSubscribed_, true)) {
+    kit.tokenReceived.AddListener(*this, &FirebaseHandlerScript::HandleToken);
+  }
   if (!state.tokenReceived.empty() && !state.tokenSend) RegisterToken();
 }
 
@@ -76,7 +78,12 @@ void FirebaseHandlerScript::RaiseLaunchNotification() {
 void FirebaseHandlerScript::OnDestroyed() {
   initializationToken_ = {};
   registrationToken_ = {};
-  Global<PushState>().isInit = false;
+  auto& state = Global<PushState>();
+  if (!state.isInit) return;
+  state.isInit = false;
+  if (std::exchange(messageNotificationSubscribed_, false)) {
+    sdk::Kit<sdk::IPushSuite>().tokenReceived.RemoveListener(*this, &FirebaseHandlerScript::HandleToken);
+  }
 }
 
 }  // namespace zedivi::analytics

@@ -38,6 +38,8 @@ class FirebaseHandlerScript final : public Component {
   void OnDestroyed() override;
 
   Inject<IRegisterPushDeviceService> webservice_;
+  /// The token handler listens to the kit's token event.
+  bool messageNotificationSubscribed_ = false;
   TaskBase initializationToken_;
   TaskBase registrationToken_;
 };

@@ -105,7 +105,7 @@ class RemoteConfigController final : public AbstractController,
     const auto setDefaults = [this](CancellationToken) {
       return Remote().SetDefaults(defaultValuesService_->DefaultsValues());
     };
-    wantToInitialize_->SwitchMap([setDefaults] { return rx::FromTask(setDefaults); })
+    wantToInitializeFirebaseRemoteConfigInfo_->SwitchMap([setDefaults] { return rx::FromTask(setDefaults); })
         .SwitchMap([] { return rx::FromTask(Fetch); })
         .Subscribe(*this, [this] {
           Remote().ActivateFetched();
@@ -123,7 +123,7 @@ class RemoteConfigController final : public AbstractController,
     }
   }
 
-  Inject<IObservable<WantToInitializeFirebaseRemoteConfigInfo>> wantToInitialize_;
+  Inject<IObservable<WantToInitializeFirebaseRemoteConfigInfo>> wantToInitializeFirebaseRemoteConfigInfo_;
   /// The values that the fetch refreshes; its binding is checked as the controller starts.
   Inject<IConfigValuesService> configValuesService_;
   Inject<IRemoteConfigDefaultValuesService> defaultValuesService_;

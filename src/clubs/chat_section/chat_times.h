@@ -14,6 +14,7 @@
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "ui/widgets/input_field.h"
+#include "users/lobby_user_requests.h"
 
 // What the club chat knows of its lines below the list: their times, what the player has seen of them, the unread
 // count and its badge, the place of the new-messages mark, and the texts that leave the input field.
@@ -34,7 +35,7 @@ struct IChatLastTimeSeeStream : virtual IObservable<int64_t> {};
 /// At each opening of the chat, the time after which lines were unread.
 struct IInsertNewMessagesSeparatorStream : virtual IObservable<int64_t> {};
 /// The users whose names and avatars the bubbles and the journal wait for.
-struct IChatBubbleUserInfoRequestStream : virtual IObservable<std::string> {};
+using IChatBubbleUserInfoRequestStream = users::IChatBubbleUserInfoRequestStream;
 struct IChatBubbleUserInfoRequestSetter {
   virtual ~IChatBubbleUserInfoRequestSetter() = default;
   virtual void SetChatBubbleUserInfoRequestStream(const std::string& uid) = 0;

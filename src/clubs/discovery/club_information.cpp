@@ -244,7 +244,8 @@ std::vector<std::vector<ClubMember>> ClubsInformationsCanvasController::CreateOr
 }
 
 void ClubsInformationsController::InitializeController() {
-  webrequests_->Subscribe(*this, [this](int64_t clubId) { GetClubInfoTask(clubId, Token()).Forget(*this); });
+  clubsInformationsWebrequestStream_->Subscribe(
+      *this, [this](int64_t clubId) { GetClubInfoTask(clubId, Token()).Forget(*this); });
 }
 
 Task<> ClubsInformationsController::GetClubInfoTask(int64_t clubId, CancellationToken token) {
@@ -257,7 +258,7 @@ Task<> ClubsInformationsController::GetClubInfoTask(int64_t clubId, Cancellation
   }
   auto info = std::make_shared<ClubsInformations>(answer.Value());
   info->ClubId = clubId;
-  OnNext(info);
+  clubInformations_.OnNext(info);
 }
 
 void ClubsInformationsCanvasController::InitializeController() {

@@ -240,10 +240,9 @@ class ClubsInformationRequestUserInfo final
 };
 
 /// Fetches the clubs to fetch.
-class ClubsInformationsController final : public AbstractController,
-                                          public Subject<ClubsInformationsPtr>,
-                                          public Implements<IClubsInformationsStream> {
+class ClubsInformationsController final : public AbstractController, public Implements<IClubsInformationsStream> {
  public:
+  rx_detail::Source Untyped() const override { return clubInformations_.Untyped(); }
   /// Each failed fetch.
   Subject<Unit> failed;
 
@@ -252,7 +251,9 @@ class ClubsInformationsController final : public AbstractController,
   Task<> GetClubInfoTask(int64_t clubId, CancellationToken token);
 
   Inject<IClubsInfoUpdater> clubsInfoUpdater_;
-  Inject<IClubsInformationsWebrequestStream> webrequests_;
+  Inject<IClubsInformationsWebrequestStream> clubsInformationsWebrequestStream_;
+  /// Each club fetched, in the order in which the answers come.
+  Subject<ClubsInformationsPtr> clubInformations_;
 };
 
 /// Opens, fills and closes the canvas.

@@ -48,7 +48,7 @@ struct IClubsListOverviewStream : virtual IObservable<ClubOverviewList> {};
 /// The coat of arms of each overview fetched, as a record of its club.
 struct IClubsOverviewCoatOfArmStream : virtual IObservable<CoatOfArmPtr> {};
 /// The members whose names and avatars the canvas needs, as user ids in digits.
-struct IClubsInformationRequestUserInfo : virtual IObservable<std::string> {};
+using IClubsInformationRequestUserInfo = users::IClubsInformationRequestUserInfo;
 struct IClubsInformationsRequestCloseStream : virtual IObservable<Unit> {};
 /// Each end of the canvas's closing.
 struct IClubsInformationsClosedStream : virtual IObservable<Unit> {};

@@ -82,7 +82,8 @@ void UserClubJoinHistoryCanvasBuilder::InitializeController() {
   requests_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequest&) { canvas_->panel.Built(); });
 }
 
-void UserClubJoinHistoryInstaller::InstallBindings(Container& container) {
+void UserClubJoinHistoryInstaller::InstallBindings(Container& container) const {
+  container.BindInstance(popupGetUserClubJoinHistoryError).WithId(kHistoryErrorPopup);
   BindController<UserClubJoinHistoryCanvasBuilder>(container);
   BindController<GetUserClubJoinHistoryController>(container);
   BindStream<GetUserClubJoinHistoryRequestAnswerStream>(container);
@@ -90,6 +91,11 @@ void UserClubJoinHistoryInstaller::InstallBindings(Container& container) {
   AddOutlet<IGetUserClubJoinHistoryRequestStream>(container);
   BindStream<WantToGoToUserClubJoinHistoryStream>(container);
   BindStream<GetUserClubJoinHistoryReceivedSuccessStream>(container);
+}
+
+UserClubJoinHistoryInstaller AddUserClubJoinHistoryInstaller(Node& root) {
+  return {.popupGetUserClubJoinHistoryError =
+              ui::AddNotice(root, "CLUB_USER_CLUB_HISTORY_ERROR_TITLE", "CLUB_USER_CLUB_HISTORY_ERROR_DESC")};
 }
 
 }  // namespace zedivi::clubs::discovery

@@ -143,10 +143,15 @@ class UserClubJoinHistoryCanvasBuilder final : public AbstractController {
   Inject<UserClubJoinHistoryCanvas> canvas_;
 };
 
-/// The history's classes that the lobby holds from its start, in the order in which they start. The canvas's own
-/// are in its context.
+/// The history's classes that the lobby holds from its start, in the order in which they start, with the request's
+/// error popup. The canvas's own are in its context.
 struct UserClubJoinHistoryInstaller {
-  static void InstallBindings(Container& container);
+  ui::PopupConfig& popupGetUserClubJoinHistoryError;
+
+  void InstallBindings(Container& container) const;
 };
+
+/// The installer with its popup, made in the scene.
+UserClubJoinHistoryInstaller AddUserClubJoinHistoryInstaller(Node& root);
 
 }  // namespace zedivi::clubs::discovery

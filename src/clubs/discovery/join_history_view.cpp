@@ -8,7 +8,6 @@
 #include "lists/item_async_list.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
-#include "ui/popups/popup_config.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
 
@@ -80,9 +79,6 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
 
 void BuildUserClubJoinHistory(ScreenHost& host) {
   Container& scene = host.Root().Context();
-  // The error is the request's, which the lobby answers from its start.
-  scene.BindInstance(AddNotice(host.Root(), "CLUB_USER_CLUB_HISTORY_ERROR_TITLE", "CLUB_USER_CLUB_HISTORY_ERROR_DESC"))
-      .WithId(kHistoryErrorPopup);
   const LazyPanel panel = host.AddLazyPanel({.name = "CanvasUserClubJoinHistory"}, BuildCanvas);
   scene.Bind<UserClubJoinHistoryCanvas>(panel);
 }

@@ -207,11 +207,11 @@ void RefreshDiaryMessageGraphicalItemController::Refresh(lists::IPopable& item) 
   node.SetExtraSize({0, std::max(kMinHeight + 2 * kPadding, text + kTitleHeight + 2 * kPadding)});
 }
 
-void DiaryInfiniteRxListInstaller::InstallBindings(Container& list) {
-  list.Bind<Sprite>(LoadSprite("clubs/journal_booster")).WithId(kSpriteClubBooster);
-  list.Bind<Sprite>(LoadSprite("clubs/journal_licence")).WithId(kSpriteClubLicence);
-  list.Bind<Sprite>(LoadSprite("clubs/journal_change")).WithId(kSpriteClubChange);
-  list.Bind<Sprite>(LoadSprite("clubs/journal_period")).WithId(kSpriteClubPeriod);
+void DiaryInfiniteRxListInstaller::InstallBindings(Container& list) const {
+  list.Bind<Sprite>(boosterDiarySprite).WithId(kSpriteClubBooster);
+  list.Bind<Sprite>(licenceDiarySprite).WithId(kSpriteClubLicence);
+  list.Bind<Sprite>(clubChangeDiarySprite).WithId(kSpriteClubChange);
+  list.Bind<Sprite>(clubPeriodDiarySprite).WithId(kSpriteClubPeriod);
   BindStream<chat_section::InitialStartIndexPositionStream>(list);
   BindStream<chat_section::MinElementSizeStream>(list, kMinHeight);
   BindStream<chat_section::MustPushWhenItemAddedStream>(list);

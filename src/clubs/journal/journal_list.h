@@ -9,6 +9,7 @@
 #include "clubs/journal/diary_visitor.h"
 #include "clubs/journal/journal_kinds.h"
 #include "clubs/my_club/contracts.h"
+#include "engine/assets/sprite.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
@@ -121,9 +122,15 @@ class RefreshDiaryMessageGraphicalItemController final : public AbstractControll
   Inject<Node> empty_;
 };
 
-/// The list's own bindings, in its context.
+/// The list's own bindings, in its context, with the pictures of the boosters', the licences', the club's changes'
+/// and the periods' entries.
 struct DiaryInfiniteRxListInstaller {
-  static void InstallBindings(Container& list);
+  Sprite boosterDiarySprite;
+  Sprite licenceDiarySprite;
+  Sprite clubChangeDiarySprite;
+  Sprite clubPeriodDiarySprite;
+
+  void InstallBindings(Container& list) const;
 };
 
 }  // namespace zedivi::clubs::journal

@@ -10,6 +10,7 @@
 #include "clubs/chat/user_messages.h"
 #include "clubs/records/my_club.h"
 #include "engine/rx/observable.h"
+#include "users/lobby_user_requests.h"
 
 // The player's own club as streams: its overview and what follows from it, its notices, its members list, the member
 // menu and the members' actions.
@@ -109,7 +110,7 @@ struct IClubsMembersAnswerStream : virtual IObservable<MembersClubAnswer> {};
 struct IClubsMembersDicoStream : virtual IObservable<ClubMembersDicoPtr> {};
 struct IClubsMembersCurrentUserStream : virtual IObservable<ClubMember> {};
 /// The user ids, in digits, whose names a row needs.
-struct IClubsMembersRequestUserInfo : virtual IObservable<std::string> {};
+using IClubsMembersRequestUserInfo = users::IClubsMembersRequestUserInfo;
 struct IClubsMembersRequestMemberMenuStream : virtual IObservable<MemberMenuStruct> {};
 struct IClubsMembersMemberMenuIsActiveStream : virtual IObservable<bool> {};
 

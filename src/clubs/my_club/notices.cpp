@@ -26,6 +26,13 @@ Observable<bool> ShouldPresentNoMoreInClubStream::Describe() {
 }
 
 template <class Notice>
+void ConsumeNoticeStream<Notice>::Gate(const Notice& notice) {
+  const ui::LazyPanel& screen = canvasClubRootTransform_->panel;
+  if (screen.IsBuilt() && screen.Built().IsActiveAndEnabled()) return this->OnNext(notice);
+  clubsScreenEnabledStream_->First().Subscribe(*this, [this, notice] { this->OnNext(notice); });
+}
+
+template <class Notice>
 void NoticeGateController<Notice>::InitializeController() {
   flags_->Subscribe(*this, [this](bool flag) { flag_ = flag; });
   if constexpr (std::is_same_v<Notice, chat::ClubJoinRequestAccepted>) {
@@ -38,23 +45,27 @@ void NoticeGateController<Notice>::InitializeController() {
     } else if (flag_) {
       present_ = *flag_;
     }
-    const ui::LazyPanel& screen = screen_->panel;
-    if (screen.IsBuilt() && screen.Built().IsActiveAndEnabled()) return Consume(notice);
-    enabled_->First().Subscribe(*this, [this, notice] { Consume(notice); });
+    consumed_->Gate(notice);
   });
+  consumed_->Subscribe(*this, [this](const Notice& notice) { Present(notice); });
 }
 
 template <class Notice>
-void NoticeGateController<Notice>::Consume(const Notice& notice) {
+void NoticeGateController<Notice>::Present(const Notice& notice) {
   bool shown = present_;
   if constexpr (std::is_same_v<Notice, chat::ClubJoinRequestAccepted>) {
     shown = joinWaits_;
     joinWaits_ = false;
   }
-  consumed_->OnNext(notice);
   if (shown) presented_->OnNext(notice);
 }
 
+template class ConsumeNoticeStream<chat::UserKickedFromClub>;
+template class ConsumeNoticeStream<chat::UserKickedFromClubByAdmin>;
+template class ConsumeNoticeStream<chat::UserKickedFromClubByLicenceUpdate>;
+template class ConsumeNoticeStream<chat::ClubDisbanded>;
+template class ConsumeNoticeStream<chat::ClubDisbandedByAdmin>;
+template class ConsumeNoticeStream<chat::ClubJoinRequestAccepted>;
 template class NoticeGateController<chat::UserKickedFromClub>;
 template class NoticeGateController<chat::UserKickedFromClubByAdmin>;
 template class NoticeGateController<chat::UserKickedFromClubByLicenceUpdate>;

@@ -52,8 +52,20 @@ struct NoticePopup<chat::ClubJoinRequestAccepted> {
   static constexpr char kKey[] = "POPUP_CLUB_USER_JOIN_REQUEST_ACCEPTED";
 };
 
+/// The notices of a kind as they are consumed: while the clubs screen is open, at once or at its next opening. What
+/// still waits when the scene ends is dropped.
 template <class Notice>
-class ConsumeNoticeStream final : public SubjectStream<Notice, IConsumeNoticeStream<Notice>> {};
+class ConsumeNoticeStream final : public SubjectStream<Notice, IConsumeNoticeStream<Notice>> {
+ public:
+  /// Consumes the notice now if the clubs screen is open, else once it opens. Each waits on its own, and the
+  /// notices that wait are consumed in the order in which they came, of whatever kind.
+  void Gate(const Notice& notice);
+
+ private:
+  /// The clubs screen's root, which is open while it is active; it exists once the screen is built.
+  Inject<main_menu::ClubsScreenPanel> canvasClubRootTransform_;
+  Inject<main_menu::IClubsScreenEnabledStream> clubsScreenEnabledStream_;
+};
 template <class Notice>
 class PresentedNoticeStream final : public SubjectStream<Notice, IPresentedToUserStream<Notice>> {};
 
@@ -76,12 +88,12 @@ class ShouldPresentNoMoreInClubStream final : public AbstractHotStream<bool, ISh
   Inject<INoMoreInClubNotificationStream> noMoreInClub_;
 };
 
-/// Each notice of a kind, as it comes: whether it is to be shown is decided first, then it waits for the clubs screen,
-/// and is consumed (then shown, if so decided) when the screen opens.
+/// Each notice of a kind, as it comes: whether it is to be shown is decided first, then it goes through the consume
+/// stream's gate, and is shown at its consumption if so decided.
 template <class Notice>
 class NoticeGateController final : public AbstractController {
   void InitializeController() override;
-  void Consume(const Notice& notice);
+  void Present(const Notice& notice);
 
   std::optional<bool> flag_;
   /// Whether the consumptions of this kind are shown, as the latest arrival decided.
@@ -93,9 +105,6 @@ class NoticeGateController final : public AbstractController {
   Inject<INoMoreInClubNotificationStream> noMoreInClub_;
   Inject<ConsumeNoticeStream<Notice>> consumed_;
   Inject<PresentedNoticeStream<Notice>> presented_;
-  /// The clubs screen, which shows only once built.
-  Inject<main_menu::ClubsScreenPanel> screen_;
-  Inject<main_menu::IClubsScreenEnabledStream> enabled_;
 };
 
 /// The notices to discard on the chat server: every consumed one.

@@ -132,8 +132,10 @@ struct ShopListShape {
 
 /// Fills a shop's list with each catalogue, and carries out each catalogue's store step: one result for each.
 template <class Manager, class Views, class ListsStream, class IdsStream, class Contract, const ShopListShape& Shape>
-class ShopListController : public AbstractController, public Subject<bool>, public Implements<Contract> {
+class ShopListController : public AbstractController, public Implements<Contract> {
  public:
+  rx_detail::Source Untyped() const override { return iapInitializedSubject_.Untyped(); }
+
   static constexpr float sizeElem = Shape.sizeElem;
   static constexpr float posMin = Shape.posMin;
   static constexpr float decalLeft = Shape.decalLeft;
@@ -163,7 +165,7 @@ class ShopListController : public AbstractController, public Subject<bool>, publ
         auto* controller = self.Get();
         if (!controller) return;
         if (!fetched) controller->popups_->ShowPopup(*controller->popupShopNotReceived_);
-        controller->OnNext(fetched);
+        controller->iapInitializedSubject_.OnNext(fetched);
       });
     });
   }
@@ -175,6 +177,8 @@ class ShopListController : public AbstractController, public Subject<bool>, publ
   }
 
   int count_ = 0;
+  /// Each store step's result, without replay.
+  Subject<bool> iapInitializedSubject_;
   Inject<Manager> manager_;
   Inject<Views> views_;
   Inject<ListsStream> lists_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -109,6 +110,17 @@ std::string FormatNumber(double number, Culture culture, int decimals, bool hide
   const bool french = culture == Culture::French;
   for (size_t end = whole.size(); end > 3; end -= 3) whole.insert(end - 3, french ? "\u00A0" : ",");
   return (number < 0 && units > 0 ? "-" : "") + whole + (fraction.empty() ? "" : french ? "," : ".") + fraction;
+}
+
+std::string FormatNumber(double number, Culture culture, std::string_view format) {
+  if (format.starts_with('N')) {
+    int decimals = 0;
+    std::from_chars(format.data() + 1, format.data() + format.size(), decimals);
+    return FormatNumber(number, culture, decimals, false);
+  }
+  const size_t point = format.find('.');
+  const auto decimals = point == std::string_view::npos ? 0 : std::ranges::count(format.substr(point + 1), '#');
+  return FormatNumber(number, culture, static_cast<int>(decimals), true);
 }
 
 std::string FormatDate(chrono::sys_seconds time, std::string_view pattern, Culture culture) {

@@ -20,6 +20,9 @@ Culture CultureOf(std::string_view language);
 /// With group separators (a no-break space in French), rounded half away from zero. `hideZeros` drops the trailing
 /// zeros of the decimals, and the decimal separator with the last of them.
 std::string FormatNumber(double number, Culture culture, int decimals = 0, bool hideZeros = true);
+/// The same, by a format: "N" and a count writes exactly that many decimals; "#,##0." and one "#" for each decimal
+/// writes at most that many.
+std::string FormatNumber(double number, Culture culture, std::string_view format);
 
 /// Writes a time as it stands: add the zone's offset first for a local one. The pattern's letters are d, dd, ddd, dddd
 /// (day, weekday), M to MMMM (month), yy, yyyy, H, HH, h, hh, m, mm, s, ss and tt (AM or PM); anything else, and

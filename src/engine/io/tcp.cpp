@@ -212,15 +212,21 @@ int TcpConnection::PeerPort() const { return channel_->peerPort; }
 size_t TcpConnection::Available() const { return channel_->Unread(); }
 
 std::vector<uint8_t> TcpConnection::Receive(size_t limit) {
+  std::vector<uint8_t> bytes(std::min(limit, Available()));
+  Receive(std::span(bytes));
+  return bytes;
+}
+
+size_t TcpConnection::Receive(std::span<uint8_t> into) {
   Channel& channel = *channel_;
-  const uint8_t* first = channel.inbox.data() + channel.taken;
-  std::vector<uint8_t> bytes(first, first + std::min(limit, Available()));
-  channel.taken += bytes.size();
+  const size_t count = std::min(into.size(), Available());
+  std::copy_n(channel.inbox.data() + channel.taken, count, into.data());
+  channel.taken += count;
   if (channel.taken >= channel.Unread()) {
     channel.inbox.erase(channel.inbox.begin(), channel.inbox.begin() + std::exchange(channel.taken, 0));
   }
   channel.Read();
-  return bytes;
+  return count;
 }
 
 bool TcpConnection::Send(std::span<const uint8_t> bytes) {
@@ -281,6 +287,55 @@ void TcpConnection::Deliver() {
   }
   announced_ = true;
   if (onConnectDone) onConnectDone(channel_->connected);
+}
+
+struct HostLookup::Query {
+  explicit Query(asio::io_context& context) : resolver(context.get_executor()) {}
+
+  asio::ip::basic_resolver<tcp, asio::io_context::executor_type> resolver;
+  std::vector<std::string> addresses;
+  std::string error;
+  bool done = false;
+};
+
+HostLookup::HostLookup(std::string host, int port) : query_(std::make_shared<Query>(Loop().Context())) {
+  NetworkLoop::JoinFrame();
+  Query& query = *query_;
+  if (!std::in_range<uint16_t>(port) || host.empty()) {
+    query.error = "Invalid host or port";
+    query.done = true;
+    return;
+  }
+  ErrorCode notLiteral;
+  const auto address = asio::ip::make_address(host, notLiteral);
+  if (!notLiteral) {
+    query.addresses.push_back(address.to_string());
+    query.done = true;
+    return;
+  }
+  query.resolver.async_resolve(host, std::to_string(port), tcp::resolver::numeric_service,
+                               [query = query_](ErrorCode error, const tcp::resolver::results_type& found) {
+                                 if (query->done) return;
+                                 query->done = true;
+                                 if (error) query->error = error.message();
+                                 for (const auto& entry : found) {
+                                   query->addresses.push_back(entry.endpoint().address().to_string());
+                                 }
+                               });
+}
+
+HostLookup::~HostLookup() {
+  query_->done = true;
+  query_->resolver.cancel();
+}
+
+bool HostLookup::IsInFlight() const { return !query_->done; }
+
+void HostLookup::Deliver() {
+  if (announced_ || !query_->done) return;
+  announced_ = true;
+  const std::shared_ptr<const Query> query = query_;
+  if (onDone) onDone(query->addresses, query->error);
 }
 
 struct TcpListener::Door : std::enable_shared_from_this<Door> {

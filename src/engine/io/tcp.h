@@ -44,6 +44,8 @@ class TcpConnection final : public NetworkParty {
   size_t Available() const;
   /// Takes up to `limit` of the bytes that have arrived.
   std::vector<uint8_t> Receive(size_t limit = SIZE_MAX);
+  /// Takes as many of them as `into` holds, into it, and gives how many it took.
+  size_t Receive(std::span<uint8_t> into);
   /// Sends all the bytes, in order. False when the connection cannot carry them.
   bool Send(std::span<const uint8_t> bytes);
 
@@ -65,6 +67,28 @@ class TcpConnection final : public NetworkParty {
   std::shared_ptr<Channel> channel_;
   bool announced_ = true;
   Seconds deadline_{};
+};
+
+/// Finds the addresses of a host without blocking the caller.
+class HostLookup final : public NetworkParty {
+ public:
+  /// An address written as one is its own answer. The port only checks that the host can be asked for it.
+  HostLookup(std::string host, int port);
+  ~HostLookup() override;
+
+  /// Called once, on the main thread and never inside the constructor, with the addresses in the system's order, or
+  /// with none and why. It may destroy the lookup.
+  Function<void(const std::vector<std::string>& addresses, const std::string& error)> onDone;
+
+ private:
+  struct Query;
+
+  bool IsInFlight() const override;
+  bool IsWaiting() const override { return !announced_; }
+  void Deliver() override;
+
+  std::shared_ptr<Query> query_;
+  bool announced_ = false;
 };
 
 /// A certificate and its private key, as PEM texts.

@@ -9,6 +9,7 @@
 #include "engine/io/text.h"
 #include "foundation/helpers/time_stamps_converter.h"
 #include "foundation/platform/device.h"
+#include "protocol/codec/byte_converter.h"
 #include "protocol/model/card.h"
 
 namespace zedivi::inline foundation {
@@ -34,7 +35,7 @@ Result<LocalizationFile> ReadDownload(const HttpResult& download) {
   if (!download.error.empty()) return failed(download.error);
   if (!download.response) return failed("Response is null");
   if (!download.IsSuccess()) return failed(download.Problem());
-  const auto file = ReadLocalizationFile(download.response->Text());
+  const auto file = ReadLocalizationFile(protocol::ByteConverter::ByteToString(download.response->body));
   return file.IsOk() && !IsPlainName(file.Value().version) ? failed(kUnsafeVersion) : file;
 }
 
@@ -42,12 +43,8 @@ void LogFailedDownload(std::string_view version, std::string_view reason, std::s
   LogError("Localization version {}\nError: {}\nUrl: {}", version, reason, url);
 }
 
-std::filesystem::path BuiltInPath(std::string_view language) {
-  const bool french = CultureOf(language) == Culture::French;
-  return TheHost().Settings().assetFolder /
-         fmt::format("localization/messages-{}.json",
-                     french ? LocalizationManager::French : LocalizationManager::English);
-}
+/// A folder's name written into a format.
+std::string EscapedForFormat(std::string text) { return ReplaceAll(ReplaceAll(text, "{", "{{"), "}", "}}"); }
 
 }  // namespace
 
@@ -69,7 +66,10 @@ std::string LocalizeNumber(double number) { return LocalizationManager::Instance
 
 LocalizationManager& LocalizationManager::Instance() { return Global<LocalizationManager>(); }
 
-LocalizationManager::LocalizationManager() { RetrieveDeviceOrForcedLanguage(); }
+LocalizationManager::LocalizationManager()
+    : persistentLocaleFilePath_(EscapedForFormat(TheHost().Settings().dataFolder.string()) + "/zedivi_{0}_{1}.json") {
+  RetrieveDeviceOrForcedLanguage();
+}
 
 void LocalizationManager::RetrieveDeviceOrForcedLanguage() {
   if (Prefs().Has(ForcedLanguagePrefKey)) {
@@ -138,7 +138,15 @@ std::string LocalizationManager::GetSeasonName(std::string_view seasonNameKey, s
 }
 
 std::string LocalizationManager::GetNumberStringFormat(double number, int decimalDigits, bool hideZeros) const {
-  return FormatNumber(number, GetCulture(), decimalDigits, hideZeros);
+  auto& formats = hideZeros ? hideZerosNumberFormat_ : doNotHideZerosNumberFormat_;
+  auto format = formats.find(decimalDigits);
+  if (format == formats.end()) {
+    const size_t decimals = std::max(decimalDigits, 0);
+    format =
+        formats.emplace(decimalDigits, hideZeros ? "#,##0." + std::string(decimals, '#') : fmt::format("N{}", decimals))
+            .first;
+  }
+  return FormatNumber(number, GetCulture(), format->second);
 }
 
 std::string LocalizationManager::GetIntegerStringEnding(std::string_view integerString) {
@@ -160,7 +168,7 @@ std::string LocalizationManager::GetDate(int32_t unixTimeStamp) {
 
 std::string LocalizationManager::GetCurrentMonthYear() {
   const std::string text = FormatDate(std::chrono::floor<std::chrono::seconds>(UtcNow()), "MMMM yyyy",
-                                      LanguageIsEnglish() ? Culture::English : Culture::French);
+                                      LanguageIsEnglish() ? cultureEn : cultureFr);
   return ToUpper(Utf16Prefix(text, 1)) + Utf16Substring(text, 1);
 }
 
@@ -179,7 +187,7 @@ void LocalizationManager::FetchAdoptedFile() {
 
 std::optional<std::filesystem::path> LocalizationManager::SavedCopyPath(std::string_view version) const {
   if (!IsPlainName(version) || !IsPlainName(language_)) return std::nullopt;
-  return TheHost().Settings().dataFolder / fmt::format("{}{}_{}.json", kSavedCopyPrefix, version, language_);
+  return std::filesystem::path(fmt::format(fmt::runtime(persistentLocaleFilePath_), version, language_));
 }
 
 bool LocalizationManager::PersistantLocaleFileExists(std::string_view version) const {
@@ -203,7 +211,13 @@ bool LocalizationManager::LoadSavedCopy(std::string_view version) {
 
 void LocalizationManager::FetchLocalizationFile(std::string_view version) {
   loaded_ = true;
-  if (!LoadSavedCopy(version)) Guarded([&] { currentVersion_ = ParseContent(ReadTextFile(BuiltInPath(language_))); });
+  if (LoadSavedCopy(version)) return;
+  // The texts of a language that has no file of its own are the English ones.
+  const std::string builtIn = CultureOf(language_) == Culture::French ? French : English;
+  Guarded([&] {
+    const auto path = TheHost().Settings().assetFolder / fmt::format(fmt::runtime(localeFilePath_), builtIn);
+    currentVersion_ = ParseContent(ReadTextFile(path));
+  });
 }
 
 std::string LocalizationManager::ParseContent(std::string_view content) {
@@ -261,7 +275,7 @@ void LocalizationManager::HandleNewLocalizationFile(const HttpResult& download, 
   if (!path) return;
   LogDebug("#Localization# Try save localization: \"{}\"", path->string());
   Guarded([&] {
-    WriteTextFile(*path, download.response->Text());
+    WriteTextFile(*path, protocol::ByteConverter::ByteToString(download.response->body));
     Prefs().SetString(PlayerPrefLocalizationVersionKey, currentVersion_);
     RemoveOlderCopies(*path);
   });

@@ -49,6 +49,8 @@ class LocalizationManager {
   static constexpr char French[] = "fr_FR";
   static constexpr char ForcedLanguagePrefKey[] = "ForcedLanguage";
   static constexpr char PlayerPrefLocalizationVersionKey[] = "LocalizationVersion";
+  static constexpr Culture cultureFr = Culture::French;
+  static constexpr Culture cultureEn = Culture::English;
 
   static LocalizationManager& Instance();
   LocalizationManager();
@@ -114,6 +116,10 @@ class LocalizationManager {
   std::string NotFoundMessage(std::string_view key) const;
 
   std::string language_;
+  /// The built-in file of a language, under the asset folder.
+  const std::string localeFilePath_ = "localization/messages-{0}.json";
+  /// A saved copy: the version, then the language.
+  const std::string persistentLocaleFilePath_;
   std::string currentVersion_;
   bool loaded_ = false;
   struct KeyHash {
@@ -123,6 +129,8 @@ class LocalizationManager {
   /// Looked up at every text that a screen localizes, a row's as it scrolls into sight among them.
   std::unordered_map<std::string, std::string, KeyHash, std::equal_to<>> trad_;
   std::set<std::string> missingKeys_;
+  /// The number formats built so far, by count of decimals.
+  mutable std::map<int32_t, std::string> hideZerosNumberFormat_, doNotHideZerosNumberFormat_;
   Subject<Unit> languageChanged_;
 };
 

@@ -6,7 +6,9 @@
 
 namespace zedivi::inline foundation {
 
-std::string GetLocale::GetDefaultLocale() { return sdk::Kit<sdk::IDeviceLocale>().LocaleString(); }
+std::string GetLocale::GetDefaultLocale() {
+  return sdk::Kit<sdk::IDeviceLocale>().CallStatic(sdk::kLocalePluginClass, sdk::kLocaleStringMethod);
+}
 
 std::string DeviceUniqueIdentifier() { return sdk::Kit<sdk::IDeviceIdentity>().UniqueIdentifier(); }
 

@@ -33,9 +33,10 @@ struct EmptyOptional {
 
 namespace Optionals {
 
+/// The one shared empty optional of `M`.
 template <class M>
 Optional<M> Empty() {
-  return {};
+  return EmptyOptional<M>::Instance;
 }
 
 /// Always present; a null pointer is refused.
@@ -51,7 +52,7 @@ Optional<M> Of(M val) {
 template <class M>
 Optional<M> OfNullable(M val) {
   if constexpr (std::is_scalar_v<M> || optional_detail::Nullable<M>) {
-    if (!static_cast<bool>(val)) return {};
+    if (!static_cast<bool>(val)) return Empty<M>();
   }
   return {std::move(val), true};
 }
@@ -79,7 +80,7 @@ struct Optional {
   /// The converted value goes through `OfNullable`: false and 0 give an empty optional.
   template <class F, class M = std::remove_cvref_t<std::invoke_result_t<F, const T&>>>
   Optional<M> Select(F&& converter) const {
-    return HasValue ? Optionals::OfNullable<M>(converter(Value)) : Optional<M>();
+    return HasValue ? Optionals::OfNullable<M>(converter(Value)) : Optionals::Empty<M>();
   }
 
   template <class F>
@@ -128,7 +129,7 @@ Optional<typename Range::value_type> FirstOptional(const Range& source, Predicat
   for (const auto& element : source) {
     if (selector(element)) return Optionals::OfNullable<typename Range::value_type>(element);
   }
-  return {};
+  return Optionals::Empty<typename Range::value_type>();
 }
 
 template <class Range>
@@ -142,7 +143,7 @@ namespace OptionalListExtension {
 
 template <class List>
 Optional<typename List::value_type> RandomOptional(const List& source) {
-  if (source.empty()) return {};
+  if (source.empty()) return Optionals::Empty<typename List::value_type>();
   const std::size_t index = source.size() == 1 ? 0 : optional_detail::RandomIndex(source.size());
   return Optionals::OfNullable<typename List::value_type>(source[index]);
 }

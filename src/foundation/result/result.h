@@ -59,19 +59,10 @@ class Outcome {
     return static_cast<const Self&>(*this);
   }
 
-  Self LogIfException() const { return LogIfExceptionAndCondition(true); }
-
-  /// `condition` is a flag, or a predicate on the error.
+  // Written on the result for the callers' sake; `ResultExceptionExtensions` does the work.
+  Self LogIfException() const;
   template <class Condition>
-  Self LogIfExceptionAndCondition(Condition&& condition) const {
-    return OrDo([&](const E& error) {
-      if constexpr (std::is_invocable_v<Condition, const E&>) {
-        if (condition(error)) Exception(error).Log();
-      } else {
-        if (condition) Exception(error).Log();
-      }
-    });
-  }
+  Self LogIfExceptionAndCondition(Condition&& condition) const;
 
  protected:
   Outcome() = default;
@@ -139,15 +130,7 @@ class Result : public result_detail::Outcome<Result<T, E>, E> {
 
   /// Like `Map`, but what the conversion throws becomes the error.
   template <class F>
-  Result<Mapped<F>> MapSafe(F&& convertFunc) const {
-    using Converted = Result<Mapped<F>>;
-    if (this->IsErr()) return Converted::Err(this->Error());
-    try {
-      return Converted::Ok(convertFunc(*r_));
-    } catch (...) {
-      return Converted::Err(Exception::Current());
-    }
-  }
+  Result<Mapped<F>> MapSafe(F&& convertFunc) const;
 
   template <class F>
   Result DoIf(bool condition, F&& sideEffectAction) const {
@@ -165,6 +148,55 @@ class Result : public result_detail::Outcome<Result<T, E>, E> {
 
   std::optional<T> r_;
 };
+
+/// What applies to results whose error is an exception: a conversion that turns what it throws into the error, and the
+/// logging of errors.
+struct ResultExceptionExtensions {
+  template <class T, class E, class F, class M = std::remove_cvref_t<std::invoke_result_t<F, const T&>>>
+  static Result<M> MapSafe(const Result<T, E>& result, F&& convertFunc) {
+    if (result.IsErr()) return Result<M>::Err(result.Error());
+    try {
+      return Result<M>::Ok(convertFunc(result.Value()));
+    } catch (...) {
+      return Result<M>::Err(Exception::Current());
+    }
+  }
+
+  template <class T, class E>
+  static Result<T, E> LogIfException(const Result<T, E>& result) {
+    return LogIfExceptionAndCondition(result, true);
+  }
+
+  /// `condition` is a flag, or a predicate on the error.
+  template <class T, class E, class Condition>
+  static Result<T, E> LogIfExceptionAndCondition(const Result<T, E>& result, Condition&& condition) {
+    return result.OrDo([&](const E& error) {
+      if constexpr (std::is_invocable_v<Condition, const E&>) {
+        if (condition(error)) Exception(error).Log();
+      } else {
+        if (condition) Exception(error).Log();
+      }
+    });
+  }
+};
+
+template <class Self, class E>
+Self result_detail::Outcome<Self, E>::LogIfException() const {
+  return ResultExceptionExtensions::LogIfException(static_cast<const Self&>(*this));
+}
+
+template <class Self, class E>
+template <class Condition>
+Self result_detail::Outcome<Self, E>::LogIfExceptionAndCondition(Condition&& condition) const {
+  return ResultExceptionExtensions::LogIfExceptionAndCondition(static_cast<const Self&>(*this),
+                                                               std::forward<Condition>(condition));
+}
+
+template <class T, class E>
+template <class F>
+Result<typename Result<T, E>::template Mapped<F>> Result<T, E>::MapSafe(F&& convertFunc) const {
+  return ResultExceptionExtensions::MapSafe(*this, std::forward<F>(convertFunc));
+}
 
 /// Runs something that may throw, and answers with its outcome.
 template <class F, class T = std::remove_cvref_t<std::invoke_result_t<F>>>

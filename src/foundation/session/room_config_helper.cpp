@@ -14,7 +14,8 @@ int32_t RoomConfigHelper::ReportJackpot(std::optional<int32_t> amount, int32_t p
 }
 
 bool RoomConfigHelper::IsRoomLocked(const protocol::GameRoomConfig5& room, int32_t nbChips, int32_t nbGames) {
-  return room.IsLocked(nbGames, nbChips);
+  const bool richEnough = room.RequiredChipBalance != -1 && nbChips >= room.RequiredChipBalance;
+  return !richEnough && nbGames < room.RequiredGames;
 }
 
 std::string RoomConfigHelper::GetLockedPopupBottomTextKey(const protocol::GameRoomConfig5& room) {

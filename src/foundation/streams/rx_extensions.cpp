@@ -27,10 +27,14 @@ Source stream_detail::DoAfterSubscribeObservable(Source source, Action afterSubs
   };
 }
 
-Source stream_detail::WhereLatestFromObservable(Source left, Observable<bool> right) {
-  return [left, right](const SinkPtr& down) {
+Source stream_detail::WhereLatestFromObservable(Source left, Observable<bool> right, Boxer boxLeft) {
+  return [left, right, boxLeft](const SinkPtr& down) {
+    // Each subscription keeps its own.
     struct State {
-      std::optional<bool> open;
+      bool leftStarted = false;
+      bool rightStarted = false;
+      Box leftValue;
+      bool rightValue = false;
       bool leftCompleted = false;
       bool rightCompleted = false;
     };
@@ -41,13 +45,19 @@ Source stream_detail::WhereLatestFromObservable(Source left, Observable<bool> ri
         if (state->leftCompleted && state->rightCompleted) down->Complete();
       };
     };
-    const auto publish = [state, down](Value value) {
-      if (state->rightCompleted && !state->open) return down->Complete();
-      if (state->open.value_or(false)) down->Next(value);
+    const auto publish = [state, down, boxLeft](Value value) {
+      state->leftValue = boxLeft(value);
+      state->leftStarted = true;
+      if (state->rightCompleted && !state->rightStarted) return down->Complete();
+      if (state->rightStarted && state->rightValue) down->Next(value);
     };
     Feed(left, down, publish, completes(&State::leftCompleted));
     Feed(
-        right.Untyped(), down, [state](Value value) { state->open = *static_cast<const bool*>(value); },
+        right.Untyped(), down,
+        [state](Value value) {
+          state->rightValue = *static_cast<const bool*>(value);
+          state->rightStarted = true;
+        },
         completes(&State::rightCompleted));
   };
 }

@@ -9,7 +9,7 @@ using engine::DelayUnscaled;
 
 namespace stream_detail {
 rx_detail::Source DoAfterSubscribeObservable(rx_detail::Source source, Action afterSubscribe);
-rx_detail::Source WhereLatestFromObservable(rx_detail::Source left, Observable<bool> right);
+rx_detail::Source WhereLatestFromObservable(rx_detail::Source left, Observable<bool> right, rx_detail::Boxer boxLeft);
 }  // namespace stream_detail
 
 /// Operators that the streams lack. The timed ones wait in unscaled time: slow motion and a replay's quickened time
@@ -50,7 +50,7 @@ inline namespace ObservableExtensions {
 /// The items of `left` that come while the latest item of `right` is true.
 template <class T>
 Observable<T> WhereLatestFrom(const IObservable<T>& left, const IObservable<bool>& right) {
-  return Observable<T>(stream_detail::WhereLatestFromObservable(left.Untyped(), right));
+  return Observable<T>(stream_detail::WhereLatestFromObservable(left.Untyped(), right, rx_detail::BoxOf<T>));
 }
 
 }  // namespace ObservableExtensions

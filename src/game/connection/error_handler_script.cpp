@@ -41,10 +41,19 @@ void ErrorHandlerScript::HandleError(int32_t errorCode, Ref<IGameRecovery> gameL
 }
 
 void ErrorHandlerScript::ShowErrorPopupReturnToLobby(int32_t errorCode, bool inGame) {
-  if (!inGame) LogWarning("Got errorCode {} without gameLogic! (harmless if we are in lobby)", errorCode);
+  if (inGame) {
+    constexpr bool kReplace = true;
+    BadRoomIdPopup->AddOnCloseFunction(
+        *this, [](const ui::PopupConfig& popup) { CallbackPopupLoadLobby(&popup); }, kReplace);
+    BadRoomIdPopup->AddOnBackFunction(*this, &CallbackBackPopupLoadLobby, kReplace);
+  } else {
+    // In the lobby, closing the popup only closes it.
+    BadRoomIdPopup->RemoveCloseFunction();
+    BadRoomIdPopup->RemoveBackFunction();
+    LogWarning("Got errorCode {} without gameLogic! (harmless if we are in lobby)", errorCode);
+  }
   ShowTopMostSpinner.Invoke(false);
   ShowNormalSpinner.Invoke(false);
-  if (inGame) return ShowThen(BadRoomIdPopup, &CallbackPopupLoadLobby).Forget(*this);
   popupManager->ShowPopup(*BadRoomIdPopup);
 }
 
@@ -57,7 +66,9 @@ void ErrorHandlerScript::ReloadForceOffline(const Ref<IGameRecovery>& gameLogic)
   RestartOffline();
 }
 
-void ErrorHandlerScript::CallbackPopupLoadLobby() { Scenes().Load(Const::LevelLobby); }
+void ErrorHandlerScript::CallbackPopupLoadLobby(const ui::PopupConfig* /*popup*/) { Scenes().Load(Const::LevelLobby); }
+
+void ErrorHandlerScript::CallbackBackPopupLoadLobby() { CallbackPopupLoadLobby(nullptr); }
 
 ErrorHandlerScript& AddErrorHandler(Node& node, ui::PopupManager& popups, ui::InputDisablerScript& inputDisabler) {
   constexpr auto kError = ui::TypePopup::Error;

@@ -38,7 +38,10 @@ class ErrorHandlerScript final : public Component {
   /// Shows the popup, and runs `closed` once it has gone.
   Task<> ShowThen(Ref<ui::PopupConfig> popup, Action closed);
   static void ReloadForceOffline(const Ref<IGameRecovery>& gameLogic);
-  static void CallbackPopupLoadLobby();
+  /// Returns to the lobby once the popup, which it is given and does not read, has gone.
+  static void CallbackPopupLoadLobby(const ui::PopupConfig* popup);
+  /// The same at the back key, with no popup.
+  static void CallbackBackPopupLoadLobby();
 };
 
 /// With its three popups. The scene wires the spinner and maintenance events.

@@ -86,8 +86,8 @@ void DeclarationFactoriesInstaller::InstallBindings(Container& container) {
   container.Bind<DeclarationNotificationFactory>().WithoutSelf().Lazy();
   container.Bind<DeclarationSettlementItemFactory>().WithoutSelf().Lazy();
   container.Bind<DeclarationSettlementNotificationFactory>().WithoutSelf().Lazy();
-  container.Bind<DeclarationSettlementDrawNotificationFactory>().WithoutSelf().Lazy();
   container.Bind<DeclarationSettlementCancelledNotificationFactory>().WithoutSelf().Lazy();
+  container.Bind<DeclarationSettlementDrawNotificationFactory>().WithoutSelf().Lazy();
 }
 
 }  // namespace zedivi::game

@@ -66,10 +66,10 @@ class MustPushWhenItemAddedStream final : public AbstractBasicStream<bool, IMust
   Inject<IDepoppedFirstStream> depoppedFirst_;
 };
 
-class RefreshGraphicalItemController final : public AbstractController,
-                                             public Subject<int>,
-                                             public Implements<IRefreshFromIndexStream> {
+class RefreshGraphicalItemController final : public AbstractController, public Implements<IRefreshFromIndexStream> {
  public:
+  rx_detail::Source Untyped() const override { return refreshFromIndexSubject_.Untyped(); }
+
   std::vector<std::string> strings{
       "Hello !\r\n Youpidouwap \r\n omigod \r\n omigod !\r\n omigod !\r\n omigod !\r\n omigod !",
       "Kangaroo",
@@ -93,7 +93,7 @@ class RefreshGraphicalItemController final : public AbstractController,
     strings.insert(strings.begin(), element);
     colors.insert(colors.begin(), {RandomFloat(0, 1), RandomFloat(0, 1), RandomFloat(0, 1)});
     if (!mustPush) indexTranslationSetter_->SetTranslation(1);
-    OnNext(0);
+    refreshFromIndexSubject_.OnNext(0);
   }
 
   void Refresh(Poppable& row) {
@@ -110,6 +110,8 @@ class RefreshGraphicalItemController final : public AbstractController,
   Inject<IMustPushWhenItemAddedStream> mustPush_;
   Inject<IAddElementStream> added_;
   Inject<IIndexTranslationSetter> indexTranslationSetter_;
+  /// The index from which the list refreshes: its top, after each addition.
+  Subject<int> refreshFromIndexSubject_;
 };
 
 inline IPopable& BuildRow(Node& container) {

@@ -11,6 +11,7 @@
 #include "progression/events.h"
 #include "progression/grand_slam.h"
 #include "progression/leaderboard.h"
+#include "ui/back_button.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/user_avatar.h"
 #include "users/profile_requests.h"
@@ -22,12 +23,13 @@ class CanvasLobbyMenuTopScript;
 /// The menu behind the top bar's last button. It holds the rows that the lobby's screens add through the host.
 class BurgerPanelScript final : public ComponentDisposable,
                                 public ui::IMenuRows,
+                                public ui::IBurgerMenu,
                                 public Implements<progression::ILeaguesConfigReceiver> {
  public:
-  bool Open() const { return open_; }
+  bool Open() const override { return open_; }
   void ToggleMenu();
   /// Silently.
-  void CloseMenu();
+  void CloseMenu() override;
   /// The entries: each closes the menu, and most go on through the top menu.
   void ToPlayerProfile();
   void ToClub();

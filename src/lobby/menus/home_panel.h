@@ -3,17 +3,18 @@
 #include "animbind/home_panel_controller.h"
 #include "engine/scene/placement.h"
 #include "foundation/sound/sound_preferences.h"
+#include "ui/back_button.h"
 #include "users/settings.h"
 
 namespace zedivi::lobby {
 
 /// The music and sound switches, and a way out.
-class HomePanelScript final : public Component {
+class HomePanelScript final : public Component, public ui::IExpandablePanel {
  public:
   using BoolEvent = Event<bool>;
 
-  bool Expanded() const { return homePanelControllerReceiver->ExpandedGet(); }
-  void SetExpanded(bool exp);
+  bool Expanded() const override { return homePanelControllerReceiver->ExpandedGet(); }
+  void SetExpanded(bool exp) override;
   void HomeClickedHandler() { SetExpanded(!Expanded()); }
   void OnMusicChanged(bool value) { updateMusicPreferenceSetter_->UpdateMusic(value); }
   void OnSoundsChanged(bool value) { updateSoundEffectsPreferenceSetter_->UpdateSounds(value); }

@@ -73,8 +73,11 @@ void NavigationScript::HideAllMenu() {
 
 void NavigationScript::ShowMenuTop(bool show) {
   LobbyMenuTop->GetNode().SetActive(true);
-  routineShowMenu_ = AtNext(Phase::EndOfFrame, [menu = LobbyMenuTop, show] {
-    if (menu) menu->visibleSet(show);
+  nextMenuVisibleValue_ = show;
+  if (routineShowMenu_) return;
+  routineShowMenu_ = AtNext(Phase::EndOfFrame, [this] {
+    routineShowMenu_.Dispose();
+    if (LobbyMenuTop) LobbyMenuTop->visibleSet(nextMenuVisibleValue_);
   });
 }
 

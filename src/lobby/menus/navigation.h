@@ -7,6 +7,7 @@
 #include "engine/rx/subject.h"
 #include "engine/scene/node.h"
 #include "signin/screens/partner_login.h"
+#include "ui/back_button.h"
 #include "ui/screen_host.h"
 
 namespace zedivi::progression {
@@ -19,7 +20,7 @@ class BurgerPanelScript;
 class NavigationScript;
 
 /// The main screens that the player has been through, for the back key.
-class NavigationHistoryScript final : public Component {
+class NavigationHistoryScript final : public Component, public ui::INavigationHistory {
  public:
   /// Reopens a screen.
   struct ScreenAction {
@@ -30,8 +31,8 @@ class NavigationHistoryScript final : public Component {
   };
 
   void AddHistoryItem(const ScreenAction& action);
-  bool CanGoBack() const { return !history_.empty(); }
-  void GoBack();
+  bool CanGoBack() const override { return !history_.empty(); }
+  void GoBack() override;
 
  private:
   std::vector<ScreenAction> history_;
@@ -97,6 +98,8 @@ class NavigationScript final : public Component,
   /// The events' gift, which installs itself.
   InjectOptional<progression::GiftEventEntryScript> eventGift_;
   Ref<Node> currentScreen_;
+  /// What the top menu shows at the end of the frame: the last value asked in it.
+  bool nextMenuVisibleValue_ = false;
   Subscription routineShowMenu_;
   Subject<signin::NavigationToFacebookLogin> navigationToFacebookLogin_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/config/setting_keys.h"
+#include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "progression/events/event_screens.h"
 #include "progression/grand_slam/grand_slam_leaderboard.h"
@@ -102,7 +103,13 @@ void CanvasLobbyMenuTopScript::GoToAchievements() const {
 
 void CanvasLobbyMenuTopScript::SetGiftsNumber(int n) {
   nbMessages_ = n;
-  giftsNotification->SetNumber(n);
+  giftsNumber->SetText(LocalizeNumber(n));
+  giftsNotification->SetShown(n > 0);
+}
+
+void CanvasLobbyMenuTopScript::ReceiveNumberDiaryNotif(int n) {
+  diaryUnreadNumber->SetText(LocalizeNumber(n));
+  diaryRedPastille->SetShown(n > 0);
 }
 
 void MenuNotificationScript::SetNumber(int nb) {

@@ -77,7 +77,7 @@ class CanvasLobbyMenuTopScript final
   void SetGiftsNumber(int n) override;
   void DecreaseMessagesNumber(int d) { SetGiftsNumber(nbMessages_ - d); }
   /// The count of unread news on the news button, hidden unless above 0.
-  void ReceiveNumberDiaryNotif(int n) override { diaryRedPastille->SetNumber(n); }
+  void ReceiveNumberDiaryNotif(int n) override;
   void IncreaseCriticalAnimationCount() const { increaseCriticalAnimationCount.Invoke(); }
   void DecreaseCriticalAnimationCount() const { decreaseCriticalAnimationCount.Invoke(); }
   /// Tells the listeners of `GoToAchievementsEvent`; the menu itself no longer has an entry for them.
@@ -105,6 +105,8 @@ class CanvasLobbyMenuTopScript final
   Ref<Text> playerName;
   Ref<BurgerPanelScript> burgerPanelScript;
   Ref<ui::BadgeScript> giftsNotification, diaryRedPastille;
+  /// The two badges' counts.
+  Ref<Text> giftsNumber, diaryUnreadNumber;
   /// The row of the buttons.
   Ref<Node> buttons;
   /// The shop's, the gifts' (before which the features' buttons go) and the news' buttons.

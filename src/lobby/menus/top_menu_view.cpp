@@ -123,7 +123,7 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   BuildBurgerMenu(parent, view);
   auto& burger = *view.burger;
   host.menu = burger;
-  host.AddBackTarget(BackPlace::Folding, {[&burger] { return burger.Open(); }, [&burger] { burger.CloseMenu(); }});
+  host.backKey->burgerMenu = burger;
 
   Node& bar = parent.AddChild("TopMenu", TopBand(theme::kTopBarHeight));
   bar.SetActive(false);
@@ -159,8 +159,10 @@ TopMenuView BuildTopMenu(Node& parent, ScreenHost& host) {
   auto& diary = IconButton(row, "News", icons::kNotifications, Centered(kKnobSize));
   menu.diaryButton = diary;
   menu.diaryRedPastille = BuildBadge(diary.GetNode());
+  menu.diaryUnreadNumber = menu.diaryRedPastille->label;
   auto& gift = IconButton(row, "Gift", icons::kGift, Centered(kKnobSize));
   menu.giftsNotification = BuildBadge(gift.GetNode());
+  menu.giftsNumber = menu.giftsNotification->label;
   menu.giftButton = gift;
   auto& home = IconButton(row, "Home", icons::kHome, Centered(kKnobSize));
   menu.openHome = home;

@@ -199,12 +199,15 @@ void AddRefusals(LobbyParts& parts, ConnectionScript& connection) {
   OnMessage<protocol::CreatePrivateGameRoomKO>(node, LobbyMessenger()).Connect(errors, roomRefused);
   OnMessage<protocol::JoinPrivateGameRoomKO>(node, LobbyMessenger()).Connect(errors, roomRefused);
 
-  // Without its login and channels the lobby cannot go on: either popup leads to an offline start.
-  const auto handshakeRefused = [&errors, &connection](const protocol::IErrorMessage& refusal) {
-    refusal.ErrorCode == Const::Maintenance ? errors.HandleError(refusal) : connection.connectionFailed.Invoke();
-  };
-  OnMessage<protocol::LogKOResponse>(node, LobbyMessenger()).Connect(errors, handshakeRefused);
-  OnMessage<protocol::JoinChannelKOResponse>(node, LobbyMessenger()).Connect(errors, handshakeRefused);
+  // Without its login the lobby cannot go on: either popup leads to an offline start.
+  OnMessage<protocol::LogKOResponse>(node, LobbyMessenger())
+      .Connect(errors, [&errors, &connection](const protocol::IErrorMessage& refusal) {
+        refusal.ErrorCode == Const::Maintenance ? errors.HandleError(refusal) : connection.connectionFailed.Invoke();
+      });
+  // A refused channel only informs here: there is no game to leave.
+  auto& channelRefused = AddFor<JoinChannelKOActionScript>(node, LobbyMessenger());
+  channelRefused.spinner = parts.spinnerTopMost->GetNode();
+  channelRefused.errorHandler = errors;
 }
 
 }  // namespace

@@ -28,8 +28,6 @@ namespace {
 using protocol::GameRoomConfig5;
 
 constexpr int kInvitationMission = 1;
-/// The refresh that the lobby asks of the missions: the invitations to a table.
-constexpr int kInvitationsRefresh = 8;
 
 }  // namespace
 
@@ -94,7 +92,7 @@ Task<> LobbyLogicScript::RequestMissionContents() {
   const std::string address = Config->GetString(web::BaseWebServiceUrlKey) + Config->GetString(web::area::kLobby) +
                               std::string(kGetMissionContents.name);
   const BuilderServiceGetMissionContents request(Config->GetStringRaw(web::UserTokenKey), web::kPlatform, nbMaxMissions,
-                                                 kInvitationsRefresh);
+                                                 web::MISSION_ID);
   // A failed request shows nothing: the lobby simply gets no invitations.
   const auto answer =
       co_await taskWWWService_->Post(address, web::JsonHeader(), ToBytes(WriteJson(request)), lobbyLogicToken_.Token());

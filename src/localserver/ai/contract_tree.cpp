@@ -3,56 +3,64 @@
 namespace zedivi::localserver {
 namespace {
 
-using Ask = IContractIAPredicate;
-using Pick = IContractIAFilter;
-
-// A test reads {node, question, node if true, node if false} and a leaf {node, choice}. Each test is followed by its
-// true branch, then its false branch, one step further in.
-// clang-format off
-constexpr DecisionTree<Ask, Pick, const Contract*, 36> kTree({
-  {0, &Ask::Test_MyPartnerMakesOpeningBid, 1, 3},
-    {1, &Ask::Test_IAlreadySupportHim, 2, 5},
-      {2, &Pick::GetPass},
-      {5, &Ask::Test_Support, 16, 28},
-        {16, &Ask::Test_MyPartnerAnnounced80, 19, 17},
-          {19, &Ask::Test_IHaveThe20or9, 32, 22},
-            {32, &Pick::GetAnnounceAces},
-            {22, &Pick::GetPass},
-          {17, &Ask::Test_MyPartnerAnnounced90, 20, 18},
-            {20, &Ask::Test_IHave2Trumps, 25, 23},
-              {25, &Pick::GetAnnounceAces},
-              {23, &Pick::GetPass},
-            {18, &Ask::Test_MyPartnerAnnounced100, 21, 33},
-              {21, &Ask::Test_IHaveAtLeastOneTrump, 26, 24},
-                {26, &Pick::GetAnnounceAces},
-                {24, &Pick::GetPass},
-              {33, &Ask::Test_MyPartnerAnnounced110, 35, 34},
-                {35, &Pick::GetAnnounceAces},
-                {34, &Pick::GetPass},
-    {3, &Ask::Test_SecondTurn, 4, 28},
-      {4, &Pick::GetAnnounceAces},
-
-  // The seat looks for a contract of its own; both 5 and 3 lead here.
-  {28, &Ask::Test_IHaveCapotGame, 31, 29},
-    {31, &Pick::GetAnnounceCapot},
-    {29, &Ask::Test_IHave130Game, 30, 6},
-      {30, &Pick::GetAnnounce130},
-      {6, &Ask::Test_IHave120Game, 11, 7},
-        {11, &Pick::GetAnnounce120},
-        {7, &Ask::Test_IHave110Game, 12, 8},
-          {12, &Pick::GetAnnounce110},
-          {8, &Ask::Test_IHave100Game, 13, 9},
-            {13, &Pick::GetAnnounce100},
-            {9, &Ask::Test_IHave90Game, 14, 10},
-              {14, &Pick::GetAnnounce90},
-              {10, &Ask::Test_IHave80Game, 15, 27},
-                {15, &Pick::GetAnnounce80},
-                {27, &Pick::GetPass},
-});
-// clang-format on
+/// A test node: the answer chooses the next node, which receives it.
+const Contract* Branch(const IContractIAPredicate& predicate, const IContractIAFilter& filter, TestResult answer,
+                       ContractIAEvaluator::Operation ifTrue, ContractIAEvaluator::Operation ifFalse) {
+  return (answer->Value ? ifTrue : ifFalse)(predicate, filter, answer);
+}
 
 }  // namespace
 
-const Contract* ContractIAEvaluator::Evaluate() const { return kTree.Walk(_predicate, _filter); }
+using Ask = IContractIAPredicate;
+using Pick = IContractIAFilter;
+using Node = ContractIAEvaluator;
+
+const Contract* ContractIAEvaluator::Evaluate() const {
+  return evaluate_MyPartnerMakesOpeningBid_n0(_predicate, _filter, nullptr);
+}
+
+// One row for each node, in the order of the tree: each test is followed by its true branch, then its false branch,
+// one step further in. A test asks its question and hands the answer to the node that the answer names; a leaf picks
+// the bid.
+// clang-format off
+const Contract* Node::evaluate_MyPartnerMakesOpeningBid_n0(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_MyPartnerMakesOpeningBid(predicateResult), evaluate_IAlreadySupportHim_n1, evaluate_SecondTurn_n3); }
+  const Contract* Node::evaluate_IAlreadySupportHim_n1(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_IAlreadySupportHim(predicateResult), evaluate_Pass_n2, evaluate_Support_n5); }
+    const Contract* Node::evaluate_Pass_n2(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetPass(predicateResult); }
+    const Contract* Node::evaluate_Support_n5(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_Support(predicateResult), evaluate_MyPartnerAnnounced80_n16, evaluate_IHaveCapotGame_n28); }
+      const Contract* Node::evaluate_MyPartnerAnnounced80_n16(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_MyPartnerAnnounced80(predicateResult), evaluate_IHaveThe20or9_n19, evaluate_MyPartnerAnnounced90_n17); }
+        const Contract* Node::evaluate_IHaveThe20or9_n19(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_IHaveThe20or9(predicateResult), evaluate_AnnounceAces_n32, evaluate_Pass_n22); }
+          const Contract* Node::evaluate_AnnounceAces_n32(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetAnnounceAces(predicateResult); }
+          const Contract* Node::evaluate_Pass_n22(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetPass(predicateResult); }
+        const Contract* Node::evaluate_MyPartnerAnnounced90_n17(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_MyPartnerAnnounced90(predicateResult), evaluate_IHave2Trumps_n20, evaluate_MyPartnerAnnounced100_n18); }
+          const Contract* Node::evaluate_IHave2Trumps_n20(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_IHave2Trumps(predicateResult), evaluate_AnnounceAces_n25, evaluate_Pass_n23); }
+            const Contract* Node::evaluate_AnnounceAces_n25(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetAnnounceAces(predicateResult); }
+            const Contract* Node::evaluate_Pass_n23(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetPass(predicateResult); }
+          const Contract* Node::evaluate_MyPartnerAnnounced100_n18(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_MyPartnerAnnounced100(predicateResult), evaluate_IHaveAtLeastOneTrump_n21, evaluate_MyPartnerAnnounced110_n33); }
+            const Contract* Node::evaluate_IHaveAtLeastOneTrump_n21(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_IHaveAtLeastOneTrump(predicateResult), evaluate_AnnounceAces_n26, evaluate_Pass_n24); }
+              const Contract* Node::evaluate_AnnounceAces_n26(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetAnnounceAces(predicateResult); }
+              const Contract* Node::evaluate_Pass_n24(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetPass(predicateResult); }
+            const Contract* Node::evaluate_MyPartnerAnnounced110_n33(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_MyPartnerAnnounced110(predicateResult), evaluate_AnnounceAces_n35, evaluate_Pass_n34); }
+              const Contract* Node::evaluate_AnnounceAces_n35(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetAnnounceAces(predicateResult); }
+              const Contract* Node::evaluate_Pass_n34(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetPass(predicateResult); }
+  const Contract* Node::evaluate_SecondTurn_n3(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_SecondTurn(predicateResult), evaluate_AnnounceAces_n4, evaluate_IHaveCapotGame_n28); }
+    const Contract* Node::evaluate_AnnounceAces_n4(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetAnnounceAces(predicateResult); }
+
+  // The seat looks for a contract of its own; both 5 and 3 lead here.
+const Contract* Node::evaluate_IHaveCapotGame_n28(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_IHaveCapotGame(predicateResult), evaluate_AnnounceCapot_n31, evaluate_IHave130Game_n29); }
+  const Contract* Node::evaluate_AnnounceCapot_n31(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetAnnounceCapot(predicateResult); }
+  const Contract* Node::evaluate_IHave130Game_n29(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_IHave130Game(predicateResult), evaluate_Announce130_n30, evaluate_IHave120Game_n6); }
+    const Contract* Node::evaluate_Announce130_n30(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetAnnounce130(predicateResult); }
+    const Contract* Node::evaluate_IHave120Game_n6(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_IHave120Game(predicateResult), evaluate_Announce120_n11, evaluate_IHave110Game_n7); }
+      const Contract* Node::evaluate_Announce120_n11(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetAnnounce120(predicateResult); }
+      const Contract* Node::evaluate_IHave110Game_n7(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_IHave110Game(predicateResult), evaluate_Announce110_n12, evaluate_IHave100Game_n8); }
+        const Contract* Node::evaluate_Announce110_n12(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetAnnounce110(predicateResult); }
+        const Contract* Node::evaluate_IHave100Game_n8(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_IHave100Game(predicateResult), evaluate_Announce100_n13, evaluate_IHave90Game_n9); }
+          const Contract* Node::evaluate_Announce100_n13(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetAnnounce100(predicateResult); }
+          const Contract* Node::evaluate_IHave90Game_n9(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_IHave90Game(predicateResult), evaluate_Announce90_n14, evaluate_IHave80Game_n10); }
+            const Contract* Node::evaluate_Announce90_n14(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetAnnounce90(predicateResult); }
+            const Contract* Node::evaluate_IHave80Game_n10(const Ask& predicate, const Pick& filter, TestResult predicateResult) { return Branch(predicate, filter, predicate.Test_IHave80Game(predicateResult), evaluate_Announce80_n15, evaluate_Pass_n27); }
+              const Contract* Node::evaluate_Announce80_n15(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetAnnounce80(predicateResult); }
+              const Contract* Node::evaluate_Pass_n27(const Ask& /*predicate*/, const Pick& filter, TestResult predicateResult) { return filter.GetPass(predicateResult); }
+// clang-format on
 
 }  // namespace zedivi::localserver

@@ -52,7 +52,88 @@ class ContractIAEvaluator {
   ContractIAEvaluator(const IContractIAPredicate& predicate, const IContractIAFilter& filter)
       : _predicate(predicate), _filter(filter) {}
 
+  using Operation = const Contract* (*)(const IContractIAPredicate& predicate, const IContractIAFilter& filter,
+                                        TestResult predicateResult);
+
+  /// Walks the tree from its root, which receives no answer.
   const Contract* Evaluate() const;
+
+  // The nodes, named after their question or their choice and their number: each takes the answer of the test above.
+  static const Contract* evaluate_MyPartnerMakesOpeningBid_n0(const IContractIAPredicate& predicate,
+                                                              const IContractIAFilter& filter,
+                                                              TestResult predicateResult);
+  static const Contract* evaluate_IAlreadySupportHim_n1(const IContractIAPredicate& predicate,
+                                                        const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_Pass_n2(const IContractIAPredicate& predicate, const IContractIAFilter& filter,
+                                          TestResult predicateResult);
+  static const Contract* evaluate_Support_n5(const IContractIAPredicate& predicate, const IContractIAFilter& filter,
+                                             TestResult predicateResult);
+  static const Contract* evaluate_MyPartnerAnnounced80_n16(const IContractIAPredicate& predicate,
+                                                           const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_IHaveThe20or9_n19(const IContractIAPredicate& predicate,
+                                                    const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_AnnounceAces_n32(const IContractIAPredicate& predicate,
+                                                   const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_Pass_n22(const IContractIAPredicate& predicate, const IContractIAFilter& filter,
+                                           TestResult predicateResult);
+  static const Contract* evaluate_MyPartnerAnnounced90_n17(const IContractIAPredicate& predicate,
+                                                           const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_IHave2Trumps_n20(const IContractIAPredicate& predicate,
+                                                   const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_AnnounceAces_n25(const IContractIAPredicate& predicate,
+                                                   const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_Pass_n23(const IContractIAPredicate& predicate, const IContractIAFilter& filter,
+                                           TestResult predicateResult);
+  static const Contract* evaluate_MyPartnerAnnounced100_n18(const IContractIAPredicate& predicate,
+                                                            const IContractIAFilter& filter,
+                                                            TestResult predicateResult);
+  static const Contract* evaluate_IHaveAtLeastOneTrump_n21(const IContractIAPredicate& predicate,
+                                                           const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_AnnounceAces_n26(const IContractIAPredicate& predicate,
+                                                   const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_Pass_n24(const IContractIAPredicate& predicate, const IContractIAFilter& filter,
+                                           TestResult predicateResult);
+  static const Contract* evaluate_MyPartnerAnnounced110_n33(const IContractIAPredicate& predicate,
+                                                            const IContractIAFilter& filter,
+                                                            TestResult predicateResult);
+  static const Contract* evaluate_AnnounceAces_n35(const IContractIAPredicate& predicate,
+                                                   const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_Pass_n34(const IContractIAPredicate& predicate, const IContractIAFilter& filter,
+                                           TestResult predicateResult);
+  static const Contract* evaluate_SecondTurn_n3(const IContractIAPredicate& predicate, const IContractIAFilter& filter,
+                                                TestResult predicateResult);
+  static const Contract* evaluate_AnnounceAces_n4(const IContractIAPredicate& predicate,
+                                                  const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_IHaveCapotGame_n28(const IContractIAPredicate& predicate,
+                                                     const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_AnnounceCapot_n31(const IContractIAPredicate& predicate,
+                                                    const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_IHave130Game_n29(const IContractIAPredicate& predicate,
+                                                   const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_Announce130_n30(const IContractIAPredicate& predicate,
+                                                  const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_IHave120Game_n6(const IContractIAPredicate& predicate,
+                                                  const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_Announce120_n11(const IContractIAPredicate& predicate,
+                                                  const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_IHave110Game_n7(const IContractIAPredicate& predicate,
+                                                  const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_Announce110_n12(const IContractIAPredicate& predicate,
+                                                  const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_IHave100Game_n8(const IContractIAPredicate& predicate,
+                                                  const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_Announce100_n13(const IContractIAPredicate& predicate,
+                                                  const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_IHave90Game_n9(const IContractIAPredicate& predicate, const IContractIAFilter& filter,
+                                                 TestResult predicateResult);
+  static const Contract* evaluate_Announce90_n14(const IContractIAPredicate& predicate, const IContractIAFilter& filter,
+                                                 TestResult predicateResult);
+  static const Contract* evaluate_IHave80Game_n10(const IContractIAPredicate& predicate,
+                                                  const IContractIAFilter& filter, TestResult predicateResult);
+  static const Contract* evaluate_Announce80_n15(const IContractIAPredicate& predicate, const IContractIAFilter& filter,
+                                                 TestResult predicateResult);
+  static const Contract* evaluate_Pass_n27(const IContractIAPredicate& predicate, const IContractIAFilter& filter,
+                                           TestResult predicateResult);
 
  private:
   const IContractIAPredicate& _predicate;

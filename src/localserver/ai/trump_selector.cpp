@@ -9,32 +9,7 @@ namespace zedivi::localserver {
 
 namespace {
 
-constexpr int _nbMinTrump = 3;
 constexpr double kLeastScoreToTake = 32.8;
-
-bool HasEnoughTrump(const CardList& cards, const CardSuit* trumpSuit) {
-  return Cards::CountCardOfSuit(cards, trumpSuit) >= _nbMinTrump;
-}
-
-bool HasJackAndNine(const CardList& cards, const CardSuit* trumpSuit) {
-  return Cards::Contains(cards, Cards::GetCard(trumpSuit, CardRank::Jack)) &&
-         Cards::Contains(cards, Cards::GetCard(trumpSuit, CardRank::Nine));
-}
-
-double NbPointsIfTakeSuit(const WinRateComputer& rates, const CardSuit* trumpSuit) {
-  double points = 0;
-  for (const Card* card : rates.AllCards()) {
-    points += rates.getRate(card, trumpSuit) * ScoreComputer::ComputeScore(card, trumpSuit);
-  }
-  return points;
-}
-
-/// 0 for a hand not worth taking. `rand`, in [0, 1), decides the borderline ones.
-double scoreIfTakeTrump(const WinRateComputer& rates, const CardSuit* trumpSuit, double rand) {
-  if (!HasEnoughTrump(rates.AllCards(), trumpSuit) || !HasJackAndNine(rates.AllCards(), trumpSuit)) return 0;
-  const double score = rand * 7 + NbPointsIfTakeSuit(rates, trumpSuit) - 2;
-  return score < kLeastScoreToTake ? 0 : score;
-}
 
 const Card* TurnedCard(const IZediviPlayer& player) { return player.Model().Deque().GetLastCard(); }
 
@@ -52,12 +27,46 @@ double WinRateComputer::getRate(const Card* card, const CardSuit* trumpSuit) con
   return std::min(0.25 * Cards::CountCardOfSuit(_allCards, card->Suit), 1.0);
 }
 
+bool AITrumpSelector::HasEnoughTrump(const CardList& playerCards, const Card* playmateCard, const CardSuit* trumpSuit) {
+  const int turned = playmateCard->Suit == trumpSuit ? 1 : 0;
+  return Cards::CountCardOfSuit(playerCards, trumpSuit) + turned >= _nbMinTrump;
+}
+
+bool AITrumpSelector::HasJackAndNine(const CardList& playerCards, const Card* playmateCard, const CardSuit* trumpSuit) {
+  const auto held = [&](const CardRank* rank) {
+    const Card* card = Cards::GetCard(trumpSuit, rank);
+    return card == playmateCard || Cards::Contains(playerCards, card);
+  };
+  return held(CardRank::Jack) && held(CardRank::Nine);
+}
+
+double AITrumpSelector::NbPointsIfTakeSuit(const CardList& playerCards, const Card* playmateCard,
+                                           const CardSuit* trumpSuit, const WinRateComputer& ratingComputer) {
+  const auto points = [&](const Card* card) {
+    return ratingComputer.getRate(card, trumpSuit) * ScoreComputer::ComputeScore(card, trumpSuit);
+  };
+  double total = 0;
+  for (const Card* card : playerCards) total += points(card);
+  return total + points(playmateCard);
+}
+
+double AITrumpSelector::scoreIfTakeTrump(const CardList& playerCards, const Card* playmateCard,
+                                         const CardSuit* trumpSuit, const WinRateComputer& ratingComputer,
+                                         double rand) {
+  if (!HasEnoughTrump(playerCards, playmateCard, trumpSuit) || !HasJackAndNine(playerCards, playmateCard, trumpSuit)) {
+    return 0;
+  }
+  const double score = rand * 7 + NbPointsIfTakeSuit(playerCards, playmateCard, trumpSuit, ratingComputer) - 2;
+  return score < kLeastScoreToTake ? 0 : score;
+}
+
 bool AITrumpSelector::IsTakeTrump(const IZediviPlayer& player) const {
   return IsTakeTrump(player.Cards(), TurnedCard(player));
 }
 
 bool AITrumpSelector::IsTakeTrump(const CardList& playerCards, const Card* playmateCard) const {
-  return scoreIfTakeTrump({playerCards, playmateCard}, playmateCard->Suit, _random.NextDouble()) > 0;
+  const WinRateComputer ratingComputer(playerCards, playmateCard);
+  return scoreIfTakeTrump(playerCards, playmateCard, playmateCard->Suit, ratingComputer, _random.NextDouble()) > 0;
 }
 
 const CardSuit* AITrumpSelector::SelectTrump(const IZediviPlayer& player) const {
@@ -65,12 +74,14 @@ const CardSuit* AITrumpSelector::SelectTrump(const IZediviPlayer& player) const 
 }
 
 const CardSuit* AITrumpSelector::SelectTrump(const CardList& playerCards, const Card* playmateCard) const {
-  const WinRateComputer rates(playerCards, playmateCard);
+  const WinRateComputer ratingComputer(playerCards, playmateCard);
   const CardSuit* best = nullptr;
   double bestScore = 0;
   for (const CardSuit* suit : CardSuit::Values) {
     if (suit == playmateCard->Suit) continue;
-    if (const double score = scoreIfTakeTrump(rates, suit, _random.NextDouble()); score > bestScore) {
+    const double rand = _random.NextDouble();
+    if (const double score = scoreIfTakeTrump(playerCards, playmateCard, suit, ratingComputer, rand);
+        score > bestScore) {
       best = suit;
       bestScore = score;
     }

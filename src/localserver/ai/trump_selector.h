@@ -34,6 +34,17 @@ class AITrumpSelector {
   const CardSuit* SelectTrump(const CardList& playerCards, const Card* playmateCard) const;
 
  private:
+  /// The least number of trumps, the turned card included when it is of that suit.
+  static constexpr int _nbMinTrump = 3;
+
+  static bool HasEnoughTrump(const CardList& playerCards, const Card* playmateCard, const CardSuit* trumpSuit);
+  static bool HasJackAndNine(const CardList& playerCards, const Card* playmateCard, const CardSuit* trumpSuit);
+  static double NbPointsIfTakeSuit(const CardList& playerCards, const Card* playmateCard, const CardSuit* trumpSuit,
+                                   const WinRateComputer& ratingComputer);
+  /// 0 for a hand not worth taking. `rand`, in [0, 1), decides the borderline ones.
+  static double scoreIfTakeTrump(const CardList& playerCards, const Card* playmateCard, const CardSuit* trumpSuit,
+                                 const WinRateComputer& ratingComputer, double rand);
+
   IRandomSource& _random;
 };
 

@@ -12,15 +12,16 @@ void DistributionRoundState::Enter(AGame& game) {
   game.SetState(*AskForContractState);
 }
 
-bool ABiddingState::TryPass(AGame& game, const Request& message, ICoinchePlayer& player, AGameState& afterLast) {
+template <class AskingBase>
+bool ABiddingState<AskingBase>::TryPass(AGame& game, const Request& message, ICoinchePlayer& player) {
   if (!message.As<protocol::Pass>()) return false;
   player.Passed(game);
-  AskNextOr(game, afterLast);
   return true;
 }
 
-bool ABiddingState::TryBid(AGame& game, const Request& message, ICoinchePlayer& player, AGameState& ifOpen,
-                           AGameState& ifCapot) {
+template <class AskingBase>
+bool ABiddingState<AskingBase>::TryBid(AGame& game, const Request& message, ICoinchePlayer& player, AGameState& ifOpen,
+                                       AGameState& ifCapot) {
   const auto* bid = message.As<protocol::coinche::SelectContract>();
   const CardSuit* suit = bid ? Cards::SuitForByte(bid->Suit) : nullptr;
   if (!suit) return false;
@@ -30,7 +31,9 @@ bool ABiddingState::TryBid(AGame& game, const Request& message, ICoinchePlayer& 
   return true;
 }
 
-bool ABiddingState::TryCoinche(AGame& game, const Request& message, ICoinchePlayer& player, AGameState& next) {
+template <class AskingBase>
+bool ABiddingState<AskingBase>::TryCoinche(AGame& game, const Request& message, ICoinchePlayer& player,
+                                           AGameState& next) {
   if (!message.As<protocol::Coinche>()) return false;
   model_.Coinche(player);
   player.Coinche(game);
@@ -38,22 +41,31 @@ bool ABiddingState::TryCoinche(AGame& game, const Request& message, ICoinchePlay
   return true;
 }
 
-void ABiddingState::AskOpponentsOf(AGame& game, const IPlayer& player) {
-  ICoinchePlayer& next = model_.GetNextPlayer(player);
-  AskInTurn(game, std::vector{&next, &model_.Teammate(next)});
-}
+template class ABiddingState<AAskingState<ICoinchePlayer>>;
+template class ABiddingState<ASeatAskingState<ICoinchePlayer>>;
 
 void AskForContractState::Enter(AGame& game) { AskInTurn(game, model_.GetPlayersFromCurrentPlayer()); }
 
 void AskForContractState::HandleAnswer(AGame& game, const Request& message, ICoinchePlayer& player) {
   if (TryBid(game, message, player, *AskForContractOrCoincheState, *AskForCoincheState)) return;
-  TryPass(game, message, player, *DistributionState);
+  if (TryPass(game, message, player)) AskNextOr(game, *DistributionState);
 }
 
 void AskForContractOrCoincheState::Enter(AGame& game) {
-  const IPlayer& owner = *model_.ContractOwner();
-  ICoinchePlayer& next = model_.GetNextPlayer(owner);
-  AskInTurn(game, std::vector{&next, &model_.Teammate(owner), &model_.Teammate(next)});
+  _currentPlayer = model_.Players()[model_.ContractOwner()->PlayerIndex()];
+  _consecutivePass = 0;
+  AskNextPlayer(game);
+}
+
+void AskForContractOrCoincheState::Exit(AGame& game) {
+  ABiddingState::Exit(game);
+  _currentPlayer = nullptr;
+  _consecutivePass = 0;
+}
+
+void AskForContractOrCoincheState::AskNextPlayer(AGame& game) {
+  _currentPlayer = &model_.GetNextPlayer(*_currentPlayer);
+  AskSeat(game, *_currentPlayer);
 }
 
 void AskForContractOrCoincheState::Ask(AGame& game, ICoinchePlayer& player) {
@@ -64,20 +76,41 @@ void AskForContractOrCoincheState::Ask(AGame& game, ICoinchePlayer& player) {
 void AskForContractOrCoincheState::HandleAnswer(AGame& game, const Request& message, ICoinchePlayer& player) {
   if (TryBid(game, message, player, *AskForContractOrCoinche, *AskForCoincheState)) return;
   if (TryCoinche(game, message, player, *AskForSurcoincheState)) return;
-  TryPass(game, message, player, *ContractSelectedState);
+  if (!TryPass(game, message, player)) return;
+  if (++_consecutivePass > 2) return game.SetState(*ContractSelectedState);
+  AskNextPlayer(game);
+}
+
+void AOpponentsBiddingState::Exit(AGame& game) {
+  ABiddingState::Exit(game);
+  _opponentPlayer1 = _opponentPlayer2 = _currentPlayer = nullptr;
+}
+
+void AOpponentsBiddingState::AskOpponentsOf(AGame& game, const IPlayer& player) {
+  _opponentPlayer1 = &model_.GetNextPlayer(player);
+  _opponentPlayer2 = &model_.Teammate(*_opponentPlayer1);
+  _currentPlayer = _opponentPlayer1;
+  AskSeat(game, *_currentPlayer);
+}
+
+void AOpponentsBiddingState::OpponentPassed(AGame& game, const ICoinchePlayer& player, AGameState& afterLast) {
+  if (&player != _opponentPlayer1) return game.SetState(afterLast);
+  _currentPlayer = _opponentPlayer2;
+  AskSeat(game, *_currentPlayer);
 }
 
 void AskForCoincheState::Enter(AGame& game) { AskOpponentsOf(game, *model_.ContractOwner()); }
 
 void AskForCoincheState::HandleAnswer(AGame& game, const Request& message, ICoinchePlayer& player) {
   if (TryCoinche(game, message, player, *AskForSurcoincheState)) return;
-  TryPass(game, message, player, *ContractSelectedState);
+  if (TryPass(game, message, player)) OpponentPassed(game, player, *ContractSelectedState);
 }
 
 void AskForSurcoincheState::Enter(AGame& game) { AskOpponentsOf(game, *model_.CoincheOwner()); }
 
 void AskForSurcoincheState::HandleAnswer(AGame& game, const Request& message, ICoinchePlayer& player) {
-  if (TryPass(game, message, player, *ContractSelectedState) || !message.As<protocol::Surcoinche>()) return;
+  if (TryPass(game, message, player)) return OpponentPassed(game, player, *ContractSelectedState);
+  if (!message.As<protocol::Surcoinche>()) return;
   model_.Surcoinche(player);
   player.Surcoinche(game);
   game.SetState(*ContractSelectedState);

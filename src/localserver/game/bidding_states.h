@@ -20,25 +20,27 @@ class DistributionRoundState final : public AGameState {
   const coinche::ACardDispenser& cardDispenser_;
 };
 
-/// A stage of the auction. Each `Try` applies one kind of answer, and says whether the request was of that kind.
-class ABiddingState : public AAskingState<ICoinchePlayer> {
+/// A stage of the auction, on the way of asking that it names. Each `Try` applies one kind of answer, and says
+/// whether the request was of that kind.
+template <class AskingBase>
+class ABiddingState : public AskingBase {
  public:
   explicit ABiddingState(ACoincheModel& model) : model_(model) {}
 
  protected:
   using Request = protocol::IToServerMessage;
 
-  bool TryPass(AGame& game, const Request& message, ICoinchePlayer& player, AGameState& afterLast);
+  /// Reports the pass; where the auction goes next is the stage's own.
+  static bool TryPass(AGame& game, const Request& message, ICoinchePlayer& player);
   /// The points are taken as they come. A bid that names no suit is no bid.
   bool TryBid(AGame& game, const Request& message, ICoinchePlayer& player, AGameState& ifOpen, AGameState& ifCapot);
   bool TryCoinche(AGame& game, const Request& message, ICoinchePlayer& player, AGameState& next);
-  void AskOpponentsOf(AGame& game, const IPlayer& player);
 
   ACoincheModel& model_;
 };
 
 /// Goes round the table from the opener until a seat bids. Four passes give up the deal.
-class AskForContractState final : public ABiddingState {
+class AskForContractState final : public ABiddingState<AAskingState<ICoinchePlayer>> {
  public:
   using ABiddingState::ABiddingState;
 
@@ -53,12 +55,14 @@ class AskForContractState final : public ABiddingState {
   void HandleAnswer(AGame& game, const Request& message, ICoinchePlayer& player) override;
 };
 
-/// Asks the three other seats about the standing bid, and begins again after each new one.
-class AskForContractOrCoincheState final : public ABiddingState {
+/// Asks the seats after the standing bid's owner in turn, and begins again after each new bid. Three passes in a row
+/// end the auction.
+class AskForContractOrCoincheState final : public ABiddingState<ASeatAskingState<ICoinchePlayer>> {
  public:
   using ABiddingState::ABiddingState;
 
   void Enter(AGame& game) override;
+  void Exit(AGame& game) override;
 
   AGameState* AskForContractOrCoinche = nullptr;
   AGameState* AskForCoincheState = nullptr;
@@ -66,14 +70,38 @@ class AskForContractOrCoincheState final : public ABiddingState {
   AGameState* AskForSurcoincheState = nullptr;
 
  private:
+  void AskNextPlayer(AGame& game);
   void Ask(AGame& game, ICoinchePlayer& player) override;
   void HandleAnswer(AGame& game, const Request& message, ICoinchePlayer& player) override;
+
+  /// The seat asked.
+  ICoinchePlayer* _currentPlayer = nullptr;
+  /// Passes since the last bid.
+  int _consecutivePass = 0;
+};
+
+/// Asks the two seats after a player, the next one first, until one of them answers other than with a pass.
+class AOpponentsBiddingState : public ABiddingState<ASeatAskingState<ICoinchePlayer>> {
+ public:
+  using ABiddingState::ABiddingState;
+
+  void Exit(AGame& game) override;
+
+ protected:
+  void AskOpponentsOf(AGame& game, const IPlayer& player);
+  /// After the second opponent's pass, moves to `afterLast`; after the first, asks the second.
+  void OpponentPassed(AGame& game, const ICoinchePlayer& player, AGameState& afterLast);
+
+  ICoinchePlayer* _opponentPlayer1 = nullptr;
+  ICoinchePlayer* _opponentPlayer2 = nullptr;
+  /// The one asked.
+  ICoinchePlayer* _currentPlayer = nullptr;
 };
 
 /// A capot cannot be overbid; the two opponents may only coinche it.
-class AskForCoincheState final : public ABiddingState {
+class AskForCoincheState final : public AOpponentsBiddingState {
  public:
-  using ABiddingState::ABiddingState;
+  using AOpponentsBiddingState::AOpponentsBiddingState;
 
   void Enter(AGame& game) override;
 
@@ -85,9 +113,9 @@ class AskForCoincheState final : public ABiddingState {
   void HandleAnswer(AGame& game, const Request& message, ICoinchePlayer& player) override;
 };
 
-class AskForSurcoincheState final : public ABiddingState {
+class AskForSurcoincheState final : public AOpponentsBiddingState {
  public:
-  using ABiddingState::ABiddingState;
+  using AOpponentsBiddingState::AOpponentsBiddingState;
 
   void Enter(AGame& game) override;
 

@@ -11,8 +11,8 @@ namespace zedivi::localserver {
 using protocol::MakeMessage;
 
 void ATrickState::Enter(AGame& game) {
-  model_.NewTrick();
-  AskInTurn(game, model_.GetPlayersFromCurrentPlayer());
+  Model().NewTrick();
+  AskInTurn(game, Model().GetPlayersFromCurrentPlayer());
 }
 
 void ATrickState::HandleAnswer(AGame& game, const protocol::IToServerMessage& message, ICommonZediviPlayer& player) {
@@ -23,52 +23,48 @@ void ATrickState::HandleAnswer(AGame& game, const protocol::IToServerMessage& me
   AskNextOr(game, *TrickEndState);
 }
 
-template <class ScoreController>
-void ATrickEndState<ScoreController>::Enter(AGame& game) {
-  model_.SaveTrick();
-  const bool lastTrick = !model_.HasNextTrick();
-  const TrickScore trick = ScoreController::ComputeTrickScore(model_, lastTrick);
-  model_.SetCurrentPlayer(*trick.Winner);
-  IZediviTeam& team = model_.Team(*trick.Winner);
+void ATrickEndState::Enter(AGame& game) {
+  ABaseModel& model = Model();
+  model.SaveTrick();
+  const bool lastTrick = !model.HasNextTrick();
+  const TrickScore trick = ComputeTrickScore(lastTrick);
+  model.SetCurrentPlayer(*trick.Winner);
+  IZediviTeam& team = model.Team(*trick.Winner);
   team.AddToCurrentScore(trick.Score);
   team.AddWonTrick();
   game.SendMessageToAll(MakeMessage<protocol::TrickOverNotification>(trick.Score, trick.Winner->PlayerIndex()));
   game.SetState(lastTrick ? *StateIfHasNoMoreTrick : *StateIfStillHasTrick);
 }
 
-template <class ScoreController>
-void AGameOverState<ScoreController>::Enter(AGame& game) {
-  const GameScore round = ScoreController::ComputeGameScore(model_);
+void AGameOverState::Enter(AGame& game) {
+  ABaseModel& model = Model();
+  const GameScore round = ComputeGameScore();
   game.SendMessageToAll(
       MakeMessage<protocol::RoundOverNotification>(round.Success, round.Capot, round.ScoreTeam1(), round.ScoreTeam2()));
-  for (IZediviTeam& team : model_.Teams()) team.AddToHandScore(round.Scores[team.Id()]);
+  for (IZediviTeam& team : model.Teams()) team.AddToHandScore(round.Scores[team.Id()]);
 
-  const int score1 = model_.Team1().GameScore();
-  const int score2 = model_.Team2().GameScore();
-  if (std::max(score1, score2) < minPointsToWinGame_() || score1 == score2) {
+  const int score1 = model.Team1().GameScore();
+  const int score2 = model.Team2().GameScore();
+  if (std::max(score1, score2) < MinPointsToWinGame() || score1 == score2) {
     game.SendMessageToAll(MakeMessage<protocol::NewRoundNotification>());
     game.SendMessageToAll(MakeMessage<protocol::StartGame>());
-    model_.IncrementRoundNumber();
+    model.IncrementRoundNumber();
     return game.SetState(*NewRoundState);
   }
 
-  for (ICommonZediviPlayer* player : model_.Players()) {
-    player->SetFinalScore(model_.Team(*player).GameScore());
-    game.SendMessageTo(*player, MakeMessage<protocol::GameOverNotification>(WinnerHelper::IsWinner(model_, *player)));
+  for (ICommonZediviPlayer* player : model.Players()) {
+    player->SetFinalScore(model.Team(*player).GameScore());
+    game.SendMessageTo(*player, MakeMessage<protocol::GameOverNotification>(WinnerHelper::IsWinner(model, *player)));
   }
   game.SetState(*EndGameStatsState);
 }
 
-template class ATrickEndState<ZediviScoreController>;
-template class ATrickEndState<CoincheScoreController>;
-template class AGameOverState<ZediviScoreController>;
-template class AGameOverState<CoincheScoreController>;
-
 void AEndGameStatsState::Enter(AGame& game) {
+  const ABaseModel& model = Model();
   auto stats = MakeMessage<protocol::EndGameStatsNotification>();
-  for (const ICommonZediviPlayer* player : model_.Players()) {
-    const bool win = WinnerHelper::IsWinner(model_, *player);
-    const int team = model_.TeamId(*player);
+  for (const ICommonZediviPlayer* player : model.Players()) {
+    const bool win = WinnerHelper::IsWinner(model, *player);
+    const int team = model.TeamId(*player);
     if (const auto* npc = dynamic_cast<const NpcUser*>(&player->User())) {
       stats->NpcEndGameItems.push_back(
           {win, team, player->PlayerIndex(), player->FinalScore(), npc->BigAvatarUrl, npc->UserName});

@@ -1,79 +1,101 @@
 #pragma once
 
+#include "foundation/config/setting_keys.h"
 #include "localserver/game/asking_state.h"
+#include "localserver/game/room_states.h"
 #include "localserver/rules/scores.h"
 
 namespace zedivi::localserver {
 
 /// Asks the four seats for a card, from the leader on.
-class ATrickState final : public AAskingState<ICommonZediviPlayer> {
+class ATrickState : public AAskingState<ICommonZediviPlayer> {
  public:
-  explicit ATrickState(ABaseModel& model) : model_(model) {}
-
   void Enter(AGame& game) override;
+
+  virtual ABaseModel& Model() const = 0;
 
   AGameState* TrickEndState = nullptr;
 
  private:
   void Ask(AGame& game, ICommonZediviPlayer& player) override { player.AskForPlayCard(game); }
   void HandleAnswer(AGame& game, const protocol::IToServerMessage& message, ICommonZediviPlayer& player) override;
-
-  ABaseModel& model_;
 };
 
 /// Credits the trick to its winner, who leads the next.
-template <class ScoreController>
-class ATrickEndState final : public AGameState {
+class ATrickEndState : public AGameState {
  public:
-  explicit ATrickEndState(typename ScoreController::Model& model) : model_(model) {}
-
   void Enter(AGame& game) override;
+
+  virtual ABaseModel& Model() const = 0;
+  /// The four cards on the table, while the current player is still the one who led.
+  virtual TrickScore ComputeTrickScore(bool lastTrick) const = 0;
 
   AGameState* StateIfStillHasTrick = nullptr;
   AGameState* StateIfHasNoMoreTrick = nullptr;
+};
+
+template <class ScoreController>
+class TrickEndStateOf final : public ATrickEndState {
+ public:
+  explicit TrickEndStateOf(typename ScoreController::Model& model) : model_(model) {}
+
+  typename ScoreController::Model& Model() const override { return model_; }
+  TrickScore ComputeTrickScore(bool lastTrick) const override {
+    return ScoreController::ComputeTrickScore(model_, lastTrick);
+  }
 
  private:
   typename ScoreController::Model& model_;
 };
 
 /// Scores the round. The game is over once a team has reached the target and the two scores differ.
-template <class ScoreController>
-class AGameOverState final : public AGameState {
+class AGameOverState : public AGameState {
  public:
-  AGameOverState(typename ScoreController::Model& model, Function<int()> minPointsToWinGame)
-      : model_(model), minPointsToWinGame_(std::move(minPointsToWinGame)) {}
-
   void Enter(AGame& game) override;
+
+  /// Read again at every round.
+  virtual int MinPointsToWinGame() const = 0;
+  virtual ABaseModel& Model() const = 0;
+  virtual GameScore ComputeGameScore() const = 0;
 
   AGameState* NewRoundState = nullptr;
   AGameState* EndGameStatsState = nullptr;
+};
+
+template <class ScoreController, const char* kPointsKey>
+class GameOverStateOf final : public AGameOverState {
+ public:
+  GameOverStateOf(typename ScoreController::Model& model, AbstractConfigAsset& config)
+      : config(&config), model_(model) {}
+
+  int MinPointsToWinGame() const override { return config->GetInt(kPointsKey); }
+  typename ScoreController::Model& Model() const override { return model_; }
+  GameScore ComputeGameScore() const override { return ScoreController::ComputeGameScore(model_); }
+
+  AbstractConfigAsset* config;
 
  private:
   typename ScoreController::Model& model_;
-  Function<int()> minPointsToWinGame_;
 };
 
 /// Sends every seat's final result. No chips change hands.
-class AEndGameStatsState final : public AGameState {
+class AEndGameStatsState : public AGameState {
  public:
-  explicit AEndGameStatsState(ABaseModel& model) : model_(model) {}
-
   void Enter(AGame& game) override;
 
-  AGameState* ResetGameState = nullptr;
+  virtual ABaseModel& Model() const = 0;
 
- private:
-  ABaseModel& model_;
+  AGameState* ResetGameState = nullptr;
 };
 
-using ZediviTrickState = ATrickState;
-using ZediviTrickEndState = ATrickEndState<ZediviScoreController>;
-using ZediviGameOverState = AGameOverState<ZediviScoreController>;
-using ZediviEndGameStatsState = AEndGameStatsState;
+using ZediviTrickState = StateWithModel<ATrickState, AZediviModel>;
+using ZediviTrickEndState = TrickEndStateOf<ZediviScoreController>;
+using ZediviGameOverState = GameOverStateOf<ZediviScoreController, kOfflineZediviPointsKey>;
+using ZediviEndGameStatsState = StateWithModel<AEndGameStatsState, AZediviModel>;
 
-using CoincheTrickState = ATrickState;
-using CoincheTrickEndState = ATrickEndState<CoincheScoreController>;
-using CoincheGameOverState = AGameOverState<CoincheScoreController>;
-using CoincheEndGameStatsState = AEndGameStatsState;
+using CoincheTrickState = StateWithModel<ATrickState, ACoincheModel>;
+using CoincheTrickEndState = TrickEndStateOf<CoincheScoreController>;
+using CoincheGameOverState = GameOverStateOf<CoincheScoreController, kOfflineCoinchePointsKey>;
+using CoincheEndGameStatsState = StateWithModel<AEndGameStatsState, ACoincheModel>;
 
 }  // namespace zedivi::localserver

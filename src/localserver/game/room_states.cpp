@@ -1,5 +1,6 @@
 #include "localserver/game/room_states.h"
 
+#include "foundation/config/setting_keys.h"
 #include "localserver/model/base_model.h"
 #include "protocol/messages/coinche.h"
 #include "protocol/messages/game.h"
@@ -33,7 +34,7 @@ void AWaitingPlayerState::Enter(AGame& game) {
 }
 
 void AWaitingPlayerState::HandleUserIn(AGame& game, AUser& user) {
-  game.SendMessageTo(model_.AddUser(user), CreateJoinGameAnswer());
+  game.SendMessageTo(Model().AddUser(user), CreateJoinGameAnswer());
   game.SendMessageToAll(MakeMessage<protocol::CanStartGameNotification>());
 }
 
@@ -42,18 +43,20 @@ void AWaitingPlayerState::HandleRequest(AGame& game, const protocol::IToServerMe
 }
 
 protocol::FromServerPtr ZediviWaitingPlayerState::CreateJoinGameAnswer() const {
-  return JoinGameAnswer<protocol::classic::JoinGameAnswer>(protocol::GameType::ZediviClassic, minPointsToWinGame_());
+  return JoinGameAnswer<protocol::classic::JoinGameAnswer>(protocol::GameType::ZediviClassic,
+                                                           config->GetInt(kOfflineZediviPointsKey));
 }
 
 protocol::FromServerPtr CoincheWaitingPlayerState::CreateJoinGameAnswer() const {
-  return JoinGameAnswer<protocol::coinche::JoinGameAnswer>(protocol::GameType::ZediviCoinche, minPointsToWinGame_());
+  return JoinGameAnswer<protocol::coinche::JoinGameAnswer>(protocol::GameType::ZediviCoinche,
+                                                           config->GetInt(kOfflineCoinchePointsKey));
 }
 
 void AFillingRoomState::Enter(AGame& game) {
-  npcPool_.Reset();
-  for (int taken = model_.TotalPlayerCount(); taken < kSeatCount; ++taken) {
-    NpcUser& npc = npcPool_.GetNpcUser();
-    model_.AddNPC(npc);
+  NpcPool.Reset();
+  for (int taken = Model().TotalPlayerCount(); taken < kSeatCount; ++taken) {
+    NpcUser& npc = NpcPool.GetNpcUser();
+    Model().AddNPC(npc);
     game.SendMessageToAll(
         MakeMessage<protocol::NewNpcNotification>(npc.UserName, npc.BigAvatarUrl, npc.AvatarId, npc.PlayerIndex()));
   }
@@ -78,8 +81,8 @@ void SynchronizeState::HandleRequest(AGame& game, const protocol::IToServerMessa
 }
 
 void AResetGameState::Enter(AGame& game) {
-  model_.ResetModel();
-  model_.RemoveAI();
+  Model().ResetModel();
+  Model().RemoveAI();
   game.SendMessageToAll(MakeMessage<protocol::ResetGameNotification>());
   game.SetState(*WaitingPlayerState);
 }

@@ -1,59 +1,83 @@
 #pragma once
 
+#include "foundation/config/config_asset.h"
 #include "localserver/game/game.h"
+#include "localserver/model/models.h"
 
 namespace zedivi::localserver {
 
-class ABaseModel;
 class ANpcPool;
+
+/// The Zedivi or the Coinche form of a state whose base leaves its model to it.
+template <class Base, class GameModel>
+class StateWithModel final : public Base {
+ public:
+  template <class... Values>
+  explicit StateWithModel(GameModel& model, Values&&... values)
+      : Base(std::forward<Values>(values)...), model_(model) {}
+
+  GameModel& Model() const override { return model_; }
+
+ private:
+  GameModel& model_;
+};
 
 /// Seats the humans who join, until one of them asks to start.
 class AWaitingPlayerState : public AGameState {
  public:
-  AWaitingPlayerState(ABaseModel& model, Function<int()> minPointsToWinGame)
-      : minPointsToWinGame_(std::move(minPointsToWinGame)), model_(model) {}
-
   void Enter(AGame& game) override;
   void HandleUserIn(AGame& game, AUser& user) override;
   void HandleRequest(AGame& game, const protocol::IToServerMessage& message, AUser& user) override;
 
-  AGameState* FillingRoomState = nullptr;
-
- protected:
-  Function<int()> minPointsToWinGame_;
-
- private:
+  virtual ABaseModel& Model() const = 0;
   virtual protocol::FromServerPtr CreateJoinGameAnswer() const = 0;
 
-  ABaseModel& model_;
+  AGameState* FillingRoomState = nullptr;
 };
 
 class ZediviWaitingPlayerState final : public AWaitingPlayerState {
-  using AWaitingPlayerState::AWaitingPlayerState;
+ public:
+  ZediviWaitingPlayerState(AZediviModel& model, AbstractConfigAsset& config) : config(&config), model_(model) {}
+
+  AZediviModel& Model() const override { return model_; }
   protocol::FromServerPtr CreateJoinGameAnswer() const override;
+
+  /// Where the points to reach are read, at each join.
+  AbstractConfigAsset* config;
+
+ private:
+  AZediviModel& model_;
 };
 
 class CoincheWaitingPlayerState final : public AWaitingPlayerState {
-  using AWaitingPlayerState::AWaitingPlayerState;
+ public:
+  CoincheWaitingPlayerState(ACoincheModel& model, AbstractConfigAsset& config) : config(&config), model_(model) {}
+
+  ACoincheModel& Model() const override { return model_; }
   protocol::FromServerPtr CreateJoinGameAnswer() const override;
+
+  /// Where the points to reach are read, at each join.
+  AbstractConfigAsset* config;
+
+ private:
+  ACoincheModel& model_;
 };
 
 /// Gives every free seat to a computer character.
-class AFillingRoomState final : public AGameState {
+class AFillingRoomState : public AGameState {
  public:
-  AFillingRoomState(ABaseModel& model, ANpcPool& npcPool) : model_(model), npcPool_(npcPool) {}
+  explicit AFillingRoomState(ANpcPool& npcPool) : NpcPool(npcPool) {}
 
   void Enter(AGame& game) override;
 
-  AGameState* StartingState = nullptr;
+  virtual ABaseModel& Model() const = 0;
 
- private:
-  ABaseModel& model_;
-  ANpcPool& npcPool_;
+  AGameState* StartingState = nullptr;
+  ANpcPool& NpcPool;
 };
 
-using ZediviFillingRoomState = AFillingRoomState;
-using CoincheFillingRoomState = AFillingRoomState;
+using ZediviFillingRoomState = StateWithModel<AFillingRoomState, AZediviModel>;
+using CoincheFillingRoomState = StateWithModel<AFillingRoomState, ACoincheModel>;
 
 class StartingState final : public AGameState {
  public:
@@ -82,20 +106,17 @@ class SynchronizeState final : public AGameState {
 };
 
 /// Clears the table after a game. The humans stay seated.
-class AResetGameState final : public AGameState {
+class AResetGameState : public AGameState {
  public:
-  explicit AResetGameState(ABaseModel& model) : model_(model) {}
-
   void Enter(AGame& game) override;
 
-  AGameState* WaitingPlayerState = nullptr;
+  virtual ABaseModel& Model() const = 0;
 
- private:
-  ABaseModel& model_;
+  AGameState* WaitingPlayerState = nullptr;
 };
 
-using ZediviResetGameState = AResetGameState;
-using CoincheResetGameState = AResetGameState;
+using ZediviResetGameState = StateWithModel<AResetGameState, AZediviModel>;
+using CoincheResetGameState = StateWithModel<AResetGameState, ACoincheModel>;
 
 /// How each deal begins: the cards are gathered and cut, and the next seat becomes the opener.
 void OpenRound(AGame& game, ABaseModel& model);

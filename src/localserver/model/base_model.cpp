@@ -2,15 +2,11 @@
 
 namespace zedivi::localserver {
 
-ABaseModel::ABaseModel(APlayerList& players, IRandomSource& random) : players_(players), random_(random) {
-  ABaseModel::Init();
-}
-
 void ABaseModel::Init() {
   _trickHistory.clear();
   for (ZediviTeam& team : _teams) team.ResetGame();
   _contractOwner = _playerWhoHasZediviAndRezedivi = nullptr;
-  players_.Init();
+  PlayerList().Init();
   ResetPlayerIndexes();
   _deque = NewCardDeque();
 }
@@ -79,7 +75,7 @@ void ABaseModel::SaveTrick() {
 }
 
 ICommonZediviPlayer& ABaseModel::Add(AUser& user, bool npc) {
-  ICommonZediviPlayer& player = players_.AddPlayer(user);
+  ICommonZediviPlayer& player = PlayerList().AddPlayer(user);
   InitPlayer(player, npc);
   return player;
 }

@@ -27,9 +27,9 @@ class ABaseModel : public Lifetime {
 
   ICommonZediviPlayer& AddUser(AUser& user) { return Add(user, false); }
   ICommonZediviPlayer& AddNPC(AUser& user) { return Add(user, true); }
-  void RemoveAI() { players_.RemoveAI(); }
-  int TotalPlayerCount() const { return players_.Count(); }
-  Seats<> Players() const { return players_.Players(); }
+  void RemoveAI() { PlayerList().RemoveAI(); }
+  int TotalPlayerCount() const { return PlayerList().Count(); }
+  Seats<> Players() const { return PlayerList().Players(); }
 
   static int TeamId(const IPlayer& player) { return player.PlayerIndex() % totalTeam; }
   IZediviTeam& Team(int teamId) { return _teams.at(teamId); }
@@ -49,8 +49,8 @@ class ABaseModel : public Lifetime {
   void ResetPlayerIndexes() { _openPlayerIndex = _currentPlayerIndex = 0; }
   /// This round's opener. From then on the open player is the seat after it.
   ICommonZediviPlayer& GetAndUpdateOpenPlayer();
-  Seats<> GetPlayersFromCurrentPlayer() const { return players_.GetPlayersFromIndex(_currentPlayerIndex); }
-  Seats<> GetPlayersFromOpenPlayer() const { return players_.GetPlayersFromIndex(_openPlayerIndex); }
+  Seats<> GetPlayersFromCurrentPlayer() const { return PlayerList().GetPlayersFromIndex(_currentPlayerIndex); }
+  Seats<> GetPlayersFromOpenPlayer() const { return PlayerList().GetPlayersFromIndex(_openPlayerIndex); }
 
   /// The taker.
   ICommonZediviPlayer* ContractOwner() const { return _contractOwner; }
@@ -76,17 +76,20 @@ class ABaseModel : public Lifetime {
   void IncrementRoundNumber() { ++_roundNumber; }
   void ResetRoundNumber() { _roundNumber = defaultRoundNumber; }
 
+  /// The seats, which the concrete model holds.
+  virtual APlayerList& PlayerList() const = 0;
+
  protected:
-  ABaseModel(APlayerList& players, IRandomSource& random);
+  /// The concrete model calls `Init` once it has its seats.
+  explicit ABaseModel(IRandomSource& random) : random_(random) {}
 
  private:
   virtual void InitPlayer(ICommonZediviPlayer& player, bool npc) = 0;
 
   ICommonZediviPlayer& Add(AUser& user, bool npc);
-  ICommonZediviPlayer& Seat(int index) const { return *players_[index % totalPlayer]; }
+  ICommonZediviPlayer& Seat(int index) const { return *PlayerList()[index % totalPlayer]; }
   std::unique_ptr<ICardDeque> NewCardDeque() const;
 
-  APlayerList& players_;
   IRandomSource& random_;
   TrickHistory _trickHistory;
   std::array<ZediviTeam, totalTeam> _teams{ZediviTeam(teamIndex1), ZediviTeam(teamIndex2)};
@@ -111,7 +114,7 @@ class ABaseModelOf : public ABaseModel {
   T& GetNextPlayer(const IPlayer& player) const { return static_cast<T&>(ABaseModel::GetNextPlayer(player)); }
 
  protected:
-  ABaseModelOf(PlayerList<T>& players, IRandomSource& random) : ABaseModel(players, random) {}
+  using ABaseModel::ABaseModel;
 
  private:
   void InitPlayer(ICommonZediviPlayer& player, bool npc) final {

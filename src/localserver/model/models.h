@@ -16,13 +16,19 @@ class AZediviModel : public ABaseModelOf<IZediviPlayer> {
 
 class ZediviModel final : public AZediviModel {
  public:
-  ZediviModel(ZediviPlayerList& players, IRandomSource& random) : AZediviModel(players, random) {}
+  ZediviModel(localserver::ZediviPlayerList& players, IRandomSource& random)
+      : AZediviModel(random), ZediviPlayerList(players) {
+    Init();
+  }
+
+  localserver::ZediviPlayerList& PlayerList() const override { return ZediviPlayerList; }
 
   void SetProposedTrumpSuit(const CardSuit* suit) override { _proposedTrumpSuit = suit; }
   const CardSuit* GetProposedTrumpSuit() const override { return _proposedTrumpSuit; }
 
  private:
   const CardSuit* _proposedTrumpSuit = nullptr;
+  localserver::ZediviPlayerList& ZediviPlayerList;
 };
 
 class ACoincheModel : public ABaseModelOf<ICoinchePlayer> {
@@ -46,7 +52,12 @@ class ACoincheModel : public ABaseModelOf<ICoinchePlayer> {
 
 class CoincheModel final : public ACoincheModel {
  public:
-  CoincheModel(CoinchePlayerList& players, IRandomSource& random) : ACoincheModel(players, random) {}
+  CoincheModel(localserver::CoinchePlayerList& players, IRandomSource& random)
+      : ACoincheModel(random), CoinchePlayerList(players) {
+    Init();
+  }
+
+  localserver::CoinchePlayerList& PlayerList() const override { return CoinchePlayerList; }
 
   void Init() override;
   void NewRound() override;
@@ -72,6 +83,7 @@ class CoincheModel final : public ACoincheModel {
   int _contractPoints = 0;
   bool _coinche = false;
   bool _surcoinche = false;
+  localserver::CoinchePlayerList& CoinchePlayerList;
 };
 
 }  // namespace zedivi::localserver

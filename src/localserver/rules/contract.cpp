@@ -1,22 +1,45 @@
 #include "localserver/rules/contract.h"
 
-#include <fmt/format.h>
+#include <utility>
 
 namespace zedivi::localserver {
+
+constexpr Contract::Contract(const CardSuit* suit, int points, bool pass, bool coinche, bool surcoinche)
+    : Suit(suit), Points(points), IsPass(pass), IsCoinche(coinche), IsSurcoinche(surcoinche) {
+  auto next = Str.begin();
+  const auto append = [&](std::string_view text) {
+    for (const char c : text) *next++ = c;
+  };
+  const auto flag = [](bool value) { return value ? std::string_view("True") : std::string_view("False"); };
+  append("Contract{suit=");
+  append(suit ? suit->Str : "");
+  append(", points=");
+  std::array<char, 3> digits{};
+  auto digit = digits.end();
+  for (int rest = points; digit == digits.end() || rest != 0; rest /= 10) *--digit = static_cast<char>('0' + rest % 10);
+  append(std::string_view(digit, digits.end()));
+  append(", pass=");
+  append(flag(pass));
+  append(", coinche=");
+  append(flag(coinche));
+  append(", surcoinche=");
+  append(flag(surcoinche));
+  append("}");
+}
+
 namespace {
 
-constexpr Contract kPass{.IsPass = true};
-constexpr Contract kCoinche{.IsCoinche = true};
-constexpr Contract kSurcoinche{.IsSurcoinche = true};
+constexpr Contract kPass{nullptr, 0, true, false, false};
+constexpr Contract kCoinche{nullptr, 0, false, true, false};
+constexpr Contract kSurcoinche{nullptr, 0, false, false, true};
 
-constexpr std::array<Contract, 40> kBids = [] {
-  std::array<Contract, 40> bids;
-  auto next = bids.begin();
-  for (const CardSuit* suit : CardSuit::Values) {
-    for (const int points : {80, 90, 100, 110, 120, 130, 140, 150, 160, 250}) *next++ = {suit, points};
-  }
-  return bids;
-}();
+constexpr int kBidPoints[] = {80, 90, 100, 110, 120, 130, 140, 150, 160, Contract::kCapotPoints};
+constexpr const CardSuit* kBidSuits[] = {CardSuit::Spade, CardSuit::Club, CardSuit::Diamond, CardSuit::Heart};
+
+/// The 40 bids, suit by suit in this order, each suit's from 80 to its capot.
+constexpr std::array<Contract, 40> kBids = []<size_t... kIndex>(std::index_sequence<kIndex...>) {
+  return std::array<Contract, 40>{Contract(kBidSuits[kIndex / 10], kBidPoints[kIndex % 10], false, false, false)...};
+}(std::make_index_sequence<40>());
 
 /// A suit's capot comes last among its bids, and so takes whatever matched none before it.
 constexpr const Contract* Find(const CardSuit* suit, int points) {
@@ -63,11 +86,5 @@ constinit const Contract *const
     *const Contract::Heart250 = Find(CardSuit::Heart, 250);
 
 const Contract* Contract::GetContract(const CardSuit* suit, int points) { return Find(suit, points); }
-
-std::string Contract::ToString() const {
-  const auto text = [](bool flag) { return flag ? "True" : "False"; };
-  return fmt::format("Contract{{suit={}, points={}, pass={}, coinche={}, surcoinche={}}}", Suit ? Suit->Str : "",
-                     Points, text(IsPass), text(IsCoinche), text(IsSurcoinche));
-}
 
 }  // namespace zedivi::localserver

@@ -37,13 +37,17 @@ struct Contract {
   /// None without a suit. Points other than 80 to 160 by tens give the suit's capot.
   static const Contract* GetContract(const CardSuit* suit, int points);
 
-  std::string ToString() const;
+  constexpr Contract(const CardSuit* suit, int points, bool pass, bool coinche, bool surcoinche);
 
-  const CardSuit* Suit = nullptr;
-  int Points = 0;
-  bool IsPass = false;
-  bool IsCoinche = false;
-  bool IsSurcoinche = false;
+  std::string ToString() const { return Str.data(); }
+
+  const CardSuit* Suit;
+  int Points;
+  bool IsPass;
+  bool IsCoinche;
+  bool IsSurcoinche;
+  /// The text form, written by the constructor: "Contract{suit=S, points=80, pass=False, ...}".
+  std::array<char, 80> Str{};
 };
 
 }  // namespace zedivi::localserver

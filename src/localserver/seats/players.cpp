@@ -1,20 +1,20 @@
 #include "localserver/seats/players.h"
 
 #include "localserver/model/models.h"
-#include "localserver/seats/dispatchers.h"
 
 namespace zedivi::localserver {
 
 namespace {
 
 /// What the seats of both games share.
-template <class Interface, class Scheduler>
+template <class Interface, class Dispatcher, class Scheduler>
 class CommonPlayer : public Interface {
  public:
   using ModelType = typename Interface::ModelType;
   using AIType = typename Interface::AIType;
 
-  explicit CommonPlayer(const Scheduler& scheduler) : _scheduler(scheduler) {}
+  CommonPlayer(const Dispatcher& dispatcher, const Scheduler& scheduler)
+      : _dispatcher(dispatcher), _scheduler(scheduler) {}
 
   int PlayerIndex() const override { return _playerIndex; }
   void SetPlayerIndex(int playerIndex) override { _playerIndex = playerIndex; }
@@ -44,7 +44,7 @@ class CommonPlayer : public Interface {
   }
 
   void AskForPlayCard(AGame& game) override {
-    PlayerDispatcher::AskForPlayCard(game, *this, _playerAI->GetPlayableCards(*this));
+    _dispatcher.AskForPlayCard(game, *this, _playerAI->GetPlayableCards(*this));
     _scheduler.ScheduleAskForPlayCard(game, *this);
   }
 
@@ -55,16 +55,17 @@ class CommonPlayer : public Interface {
     const CardSuit* trump = _model->ContractSuit();
     if (_model->ZediviAndRezediviPlayer() == this && ModelHelper::IsZediviCard(trump, _playedCard)) {
       if (ModelHelper::IsFirstZediviCard(trump, _cards, _playedCard)) {
-        PlayerDispatcher::Zedivi(game, *this);
+        _dispatcher.Zedivi(game, *this);
       } else {
-        PlayerDispatcher::Rezedivi(game, *this);
+        _dispatcher.Rezedivi(game, *this);
       }
     }
-    PlayerDispatcher::PlayCard(game, *this, _playedCard);
+    _dispatcher.PlayCard(game, *this, _playedCard);
     return _playedCard;
   }
 
  protected:
+  const Dispatcher& _dispatcher;
   const Scheduler& _scheduler;
   CardList _cards;
 
@@ -78,88 +79,84 @@ class CommonPlayer : public Interface {
   int _finalScore = 0;
 };
 
-class ZediviPlayer final : public CommonPlayer<IZediviPlayer, ZediviPlayerScheduler> {
-  using Dispatcher = ZediviPlayerDispatcher;
-
+class ZediviPlayer final : public CommonPlayer<IZediviPlayer, ZediviPlayerDispatcher, ZediviPlayerScheduler> {
  public:
   using CommonPlayer::CommonPlayer;
 
   void AddNewCardsAndTrump(AGame& game, const CardList& cards, const Card* trump) override {
     _cards = cards;
-    Dispatcher::AddNewCardsAndTrump(game, *this, cards, trump);
+    _dispatcher.AddNewCardsAndTrump(game, *this, cards, trump);
   }
 
   void AddRestOfCards(AGame& game, const CardList& cards) override {
     _cards.insert(_cards.end(), cards.begin(), cards.end());
-    Dispatcher::AddRestOfCards(game, *this, cards);
+    _dispatcher.AddRestOfCards(game, *this, cards);
   }
 
   void AskForTrump(AGame& game) override {
-    Dispatcher::AskForTrump(game, *this);
+    _dispatcher.AskForTrump(game, *this);
     _scheduler.ScheduleAskForTrump(game, *this);
   }
 
   void AskForSelectTrump(AGame& game) override {
-    Dispatcher::AskForSelectTrump(game, *this);
+    _dispatcher.AskForSelectTrump(game, *this);
     _scheduler.ScheduleAskForSelectTrump(game, *this);
   }
 
-  void AcceptTrump(AGame& game, bool accepted) override { Dispatcher::AcceptTrump(game, *this, accepted); }
-  void SelectTrump(AGame& game, const CardSuit* suit) override { Dispatcher::SelectTrump(game, *this, suit); }
+  void AcceptTrump(AGame& game, bool accepted) override { _dispatcher.AcceptTrump(game, *this, accepted); }
+  void SelectTrump(AGame& game, const CardSuit* suit) override { _dispatcher.SelectTrump(game, *this, suit); }
 };
 
-class CoinchePlayer final : public CommonPlayer<ICoinchePlayer, CoinchePlayerScheduler> {
-  using Dispatcher = CoinchePlayerDispatcher;
-
+class CoinchePlayer final : public CommonPlayer<ICoinchePlayer, CoinchePlayerDispatcher, CoinchePlayerScheduler> {
  public:
   using CommonPlayer::CommonPlayer;
 
   void AddNewCards(AGame& game, const CardList& cards) override {
     _cards = cards;
-    Dispatcher::AddNewCards(game, *this, cards);
+    _dispatcher.AddNewCards(game, *this, cards);
   }
 
   void AskForContract(AGame& game) override {
-    Dispatcher::AskForContract(game, *this);
+    _dispatcher.AskForContract(game, *this);
     _scheduler.ScheduleAskForContract(game, *this);
   }
 
   void AskForContractOrCoinche(AGame& game) override {
-    Dispatcher::AskForContractOrCoinche(game, *this);
+    _dispatcher.AskForContractOrCoinche(game, *this);
     _scheduler.ScheduleAskForContractOrCoinche(game, *this);
   }
 
   void AskForCoinche(AGame& game) override {
-    Dispatcher::AskForCoinche(game, *this);
+    _dispatcher.AskForCoinche(game, *this);
     _scheduler.ScheduleAskForCoinche(game, *this);
   }
 
   void AskForSurcoinche(AGame& game) override {
-    Dispatcher::AskForSurcoinche(game, *this);
+    _dispatcher.AskForSurcoinche(game, *this);
     _scheduler.ScheduleAskForSurcoinche(game, *this);
   }
 
   void SelectedContract(AGame& game, const CardSuit* suit, int points) override {
-    Dispatcher::SelectedContract(game, *this, suit, points);
+    _dispatcher.SelectedContract(game, *this, suit, points);
   }
 
-  void Passed(AGame& game) override { Dispatcher::Passed(game, *this); }
-  void Coinche(AGame& game) override { Dispatcher::Coinche(game, *this); }
-  void Surcoinche(AGame& game) override { Dispatcher::Surcoinche(game, *this); }
+  void Passed(AGame& game) override { _dispatcher.Passed(game, *this); }
+  void Coinche(AGame& game) override { _dispatcher.Coinche(game, *this); }
+  void Surcoinche(AGame& game) override { _dispatcher.Surcoinche(game, *this); }
 };
 
 }  // namespace
 
-template <class T, class Scheduler>
-std::unique_ptr<T> PlayerFactory<T, Scheduler>::CreatePlayer(int playerIndex) const {
+template <class T, class Dispatcher, class Scheduler>
+std::unique_ptr<T> PlayerFactory<T, Dispatcher, Scheduler>::CreatePlayer(int playerIndex) const {
   using Player = std::conditional_t<std::is_same_v<T, IZediviPlayer>, ZediviPlayer, CoinchePlayer>;
-  auto player = std::make_unique<Player>(scheduler_);
+  auto player = std::make_unique<Player>(dispatcher_, scheduler_);
   player->SetPlayerIndex(playerIndex);
   player->SetPlayerAI(playerAI_);
   return player;
 }
 
-template class PlayerFactory<IZediviPlayer, ZediviPlayerScheduler>;
-template class PlayerFactory<ICoinchePlayer, CoinchePlayerScheduler>;
+template class PlayerFactory<IZediviPlayer, ZediviPlayerDispatcher, ZediviPlayerScheduler>;
+template class PlayerFactory<ICoinchePlayer, CoinchePlayerDispatcher, CoinchePlayerScheduler>;
 
 }  // namespace zedivi::localserver

@@ -84,15 +84,16 @@ class CloseWebSocketController final : public AbstractController {
 /// Keeps the five event streams subscribed, so that every socket gets all its callbacks.
 class HandlerInitializationController final : public AbstractController {
   void InitializeController() override {
-    rx::Merge(binary_->AsUnit(), close_->AsUnit(), error_->AsUnit(), open_->AsUnit(), text_->AsUnit())
+    rx::Merge(binaryMessageStream_->AsUnit(), socketCloseStream_->AsUnit(), socketErrorStream_->AsUnit(),
+              socketOpenStream_->AsUnit(), stringMessageStream_->AsUnit())
         .Subscribe(*this, [] {});
   }
 
-  Inject<IBinaryMessageStream> binary_;
-  Inject<ISocketCloseStream> close_;
-  Inject<ISocketErrorStream> error_;
-  Inject<ISocketOpenStream> open_;
-  Inject<IStringMessageStream> text_;
+  Inject<IBinaryMessageStream> binaryMessageStream_;
+  Inject<IStringMessageStream> stringMessageStream_;
+  Inject<ISocketCloseStream> socketCloseStream_;
+  Inject<ISocketErrorStream> socketErrorStream_;
+  Inject<ISocketOpenStream> socketOpenStream_;
 };
 
 }  // namespace

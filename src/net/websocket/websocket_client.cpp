@@ -36,7 +36,7 @@ Task<> WebSocketClient::Connect(std::string uri) {
   };
   webSocket_->onText = [](const std::string& text) { WebSocketLogger::Log("WebSocket text message : {0}", text); };
   webSocket_->onBinary = [this](const std::vector<uint8_t>& bytes) {
-    if (!ReceiveData) return LogWarning("Data received but no handler was defined !");
+    if (!ReceiveData.HasListeners()) return LogWarning("Data received but no handler was defined !");
     try {
       ReceiveData(bytes);
     } catch (const std::exception&) {
@@ -52,7 +52,7 @@ Task<> WebSocketClient::Connect(std::string uri) {
 void WebSocketClient::SendData(std::span<const uint8_t> bytes) {
   if (IsConnected() && webSocket_->Send(bytes)) return;
   Log(LogLevel::Error, webSocket_ ? "webSocket is not Open" : "webSocket is null !");
-  SendKO ? SendKO() : LogError("SendKO is null");
+  SendKO.HasListeners() ? SendKO() : LogError("SendKO is null");
 }
 
 void WebSocketClient::Close() {

@@ -12,7 +12,7 @@ using web::IntegerOf;
 
 void League::Init(std::string_view json, users::LeagueType type) {
   LeagueType = type;
-  AllParticipant.clear();
+  allParticipants_.clear();
   SeasonId = DefaultSeasonId;
   groupSize_ = DefaultGroupSize;
   timeEnd_ = 0;
@@ -41,7 +41,7 @@ bool League::ReadMember(std::string_view key, const Json& value) {
   } else if (key == "l") {
     if (!value.IsArray()) throw JsonError("Expected a list of participants");
     for (const Json& user : value.Items())
-      AllParticipant.emplace_back(progression::RankedUser::TypeInfos::LEAGUE_USER, user);
+      allParticipants_.emplace_back(progression::RankedUser::TypeInfos::LEAGUE_USER, user);
   } else {
     return integer("ncb", NewChipBalance) || integer("lId", Id) || integer("urk", UserRank) ||
            integer("tc", TopCount) || integer("gs", groupSize_) || integer("fc", FlopCount) ||
@@ -53,6 +53,6 @@ bool League::ReadMember(std::string_view key, const Json& value) {
 
 void League::InitRewards(const Json& list) { Rewards = web::RewardBandsOf<LeagueRewardInfo>(list); }
 
-int League::GroupSize() const { return std::max(groupSize_, static_cast<int>(AllParticipant.size())); }
+int League::GroupSize() const { return std::max(groupSize_, static_cast<int>(allParticipants_.size())); }
 
 }  // namespace zedivi::progression

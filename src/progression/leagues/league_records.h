@@ -39,6 +39,9 @@ class League {
   void UpdatePeriodTimeOut(float newTimeEnd) { timeEnd_ = newTimeEnd; }
 
   int GroupSize() const;
+  /// The participants, in the answer's order.
+  std::vector<progression::RankedUser>& AllParticipant() { return allParticipants_; }
+  const std::vector<progression::RankedUser>& AllParticipant() const { return allParticipants_; }
   float CreatedAt() const { return createdAt_; }
   float TimeEnd() const { return timeEnd_; }
   bool IsCurrentGroup() const { return LeagueType == users::LeagueType::CURRENT_GROUP; }
@@ -49,7 +52,6 @@ class League {
   users::LeagueId PreviousLeague = users::LeagueId::None;
   users::LeagueId CurrentLeague = users::LeagueId::None;
   int SeasonId = DefaultSeasonId;
-  std::vector<progression::RankedUser> AllParticipant;
   users::LeagueType LeagueType{};
   /// How many places are promoted, and how many relegated.
   int TopCount = 0;
@@ -65,6 +67,7 @@ class League {
   /// False for a key that a leaderboard does not have.
   bool ReadMember(std::string_view key, const Json& value);
 
+  std::vector<progression::RankedUser> allParticipants_;
   float createdAt_ = 0;
   int groupSize_ = DefaultGroupSize;
   float timeEnd_ = 0;

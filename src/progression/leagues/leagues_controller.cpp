@@ -376,7 +376,7 @@ void LeaguesUIController::SetTitleAndSubTitle(LeaguesMenuState state) {
 
 RankedUser LeaguesUIController::GetLocalUserOrDefault(const League& league) const {
   const std::string uid = config_->GetString(PersistentData::UidKey);
-  for (const RankedUser& user : league.AllParticipant) {
+  for (const RankedUser& user : league.AllParticipant()) {
     if (user.UId == uid) return user;
   }
   RankedUser user(RankedUser::TypeInfos::LEAGUE_USER, uid);
@@ -389,7 +389,7 @@ void LeaguesUIController::InitList(const League& league, LeaguesRankedUserListIt
   // Group lines need their leaderboard before they are filled.
   scroll.SetLeagueInfo(league);
   manager.SetLeagueInfo(league);
-  manager.PopulateData(league.AllParticipant);
+  manager.PopulateData(league.AllParticipant());
   exposer.CurrentLeague = league;
   const RankedUser user = GetLocalUserOrDefault(league);
   exposer.SetRankedUser(user);
@@ -400,7 +400,7 @@ void LeaguesUIController::InitMyGroup() {
   CanvasLeaguesScript& canvas = Canvas();
   const League& league = *myGroupLeague_;
   canvas.timerMyGroup->Initialize(Seconds(league.TimeEnd() - UnscaledTime().count()), UnscaledTime());
-  const bool empty = league.AllParticipant.empty();
+  const bool empty = league.AllParticipant().empty();
   canvas.listContainerMyGroup->SetActive(!empty);
   canvas.containerEmptyMyGroup->SetActive(empty);
   if (empty) return canvas.imageLeagueEmptyMyGroup->SetSprite(leagueRepoScript_->GetBigLeagueSprite(league.Id));
@@ -412,7 +412,7 @@ void LeaguesUIController::InitFriends() {
   CanvasLeaguesScript& canvas = Canvas();
   const League& league = *friendLeague_;
   canvas.timerFriends->Initialize(Seconds(league.TimeEnd() - RealTime().count()), UnscaledTime());
-  const bool empty = league.AllParticipant.empty();
+  const bool empty = league.AllParticipant().empty();
   canvas.listContainerFriends->SetActive(!empty);
   canvas.containerEmptyFriends->SetActive(empty);
   if (!empty) {
@@ -424,7 +424,7 @@ void LeaguesUIController::InitFriends() {
 void LeaguesUIController::InitTop100() {
   CanvasLeaguesScript& canvas = Canvas();
   const auto& league = top100League_.at(static_cast<int>(top100Current_));
-  const bool empty = !league || league->AllParticipant.empty();
+  const bool empty = !league || league->AllParticipant().empty();
   canvas.listContainerTop100->SetActive(!empty);
   canvas.containerEmptyTop100->SetActive(empty);
   if (!empty) {
@@ -439,7 +439,7 @@ void LeaguesUIController::InitResultList() {
   canvas.textSubTitleResult->SetText(GetSubTitleResult(league));
   canvas.textSubDescResult->GetNode().SetActive(league.RewardConfigId != 0);
   if (league.RewardConfigId != 0) canvas.textSubDescResult->SetText(GetSubDescResult(league));
-  const bool empty = league.AllParticipant.empty();
+  const bool empty = league.AllParticipant().empty();
   canvas.listContainerResult->SetActive(!empty);
   canvas.containerEmptyResult->SetActive(empty);
   if (empty) {

@@ -17,6 +17,9 @@ struct CoincheAllTrumpNoTrumpProtocol {
 
 namespace alltrump {
 
+/// A row of this channel's prize tables: the lobby's row, field for field.
+using RewardConfig = protocol::RewardConfig;
+
 struct JoinGameAnswer final : FromServer<CoincheAllTrumpNoTrumpProtocol::JOIN_GAME_ANSWER>, JoinedCoincheRoom {};
 
 struct PlayerSelectedContractNotification final

@@ -27,6 +27,9 @@ struct CoincheProtocol {
 
 namespace coinche {
 
+/// A row of this channel's prize tables: the lobby's row, field for field.
+using RewardConfig = protocol::RewardConfig;
+
 struct JoinGameAnswer final : FromServer<CoincheProtocol::JOIN_GAME_ANSWER>, JoinedCoincheRoom {};
 
 }  // namespace coinche

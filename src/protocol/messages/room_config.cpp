@@ -9,9 +9,4 @@ int32_t RewardFor(const std::vector<RewardConfig>& rewards, int32_t playerCount)
   return row == rewards.end() ? -1 : row->RewardAmount;
 }
 
-bool GameRoomConfig5::IsLocked(int32_t gamesPlayed, int64_t chips) const {
-  const bool richEnough = RequiredChipBalance != -1 && chips >= RequiredChipBalance;
-  return gamesPlayed < RequiredGames && !richEnough;
-}
-
 }  // namespace zedivi::protocol

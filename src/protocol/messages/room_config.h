@@ -69,8 +69,6 @@ struct GameRoomConfig5 : GameRoomConfig4 {
   ZEDIVI_RECORD(GameRoomConfig5, ZEDIVI_ROOM_FIELDS, RequiredGames, RequiredChipBalance, IsGrandSlam,
                 EventScoreBoostAvailable);
 
-  bool IsLocked(int32_t gamesPlayed, int64_t chips) const;
-
   /// The prize of a full table, or -1 when the room names none.
   int32_t Prize() const { return RewardFor(WinRewards, MaxPlayerCount); }
 };

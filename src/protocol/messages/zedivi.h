@@ -31,6 +31,9 @@ struct ZediviProtocol {
 
 namespace classic {
 
+/// A row of this channel's prize tables: the lobby's row, field for field.
+using RewardConfig = protocol::RewardConfig;
+
 struct JoinGameAnswer final : FromServer<ZediviProtocol::JOIN_GAME_ANSWER>, JoinedRoom {
   /// Seconds on the timer of the seat to act; 0 or less for no timer.
   int32_t PlayerTimeout = 0;

@@ -9,6 +9,8 @@
 #include "engine/io/files.h"
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/platform/emoji_converter_service.h"
+#include "foundation/session/persistent_data.h"
 #include "foundation/session/skin_choice.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
@@ -297,7 +299,13 @@ Result<M, KeyNotFoundException> IAssetsManager::GetAssetFromRemote(int bundle, c
 
 template <class M>
 Result<M, KeyNotFoundException> IAssetsManager::GetAssetFromDefault(const std::string& name) {
-  if (std::optional<M> asset = SkinAsset<M>::Default(name)) return Found<M>::Ok(*asset);
+  if (const auto cached = localAssetsByName_.find(name); cached != localAssetsByName_.end()) {
+    if (const M* asset = std::get_if<M>(&cached->second)) return Found<M>::Ok(*asset);
+  }
+  if (std::optional<M> asset = SkinAsset<M>::Default(name)) {
+    localAssetsByName_.insert_or_assign(name, *asset);
+    return Found<M>::Ok(*asset);
+  }
   return Found<M>::Err(KeyNotFoundException("No default asset with name \"" + name + '"'));
 }
 
@@ -324,6 +332,8 @@ void AssetsInstaller::InstallBindings(Container& project) {
   project.Bind<SignalStream<UpdateAssetsSignal>>().As<IObservable<UpdateAssetsSignal>>();
   project.Bind<SignalStream<SkinDownloadProgressSignal>>().As<IObservable<SkinDownloadProgressSignal>>();
   BindController<AssetsManager>(project);
+  project.Bind<PersistentData>();
+  EmojiInstaller::InstallBindings(project);
 }
 
 }  // namespace zedivi::shell

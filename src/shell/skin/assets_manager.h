@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <variant>
 
 #include "engine/anim/clip.h"
 #include "engine/assets/bundle.h"
@@ -82,14 +83,20 @@ class IAssetsManager {
   /// Asks the skin's bundle each time.
   template <class M>
   Found<M> GetAssetFromRemote(int bundle, const std::string& name) const;
+  /// From the built-in default skin, once for each name.
   template <class M>
-  static Found<M> GetAssetFromDefault(const std::string& name);
+  Found<M> GetAssetFromDefault(const std::string& name);
 
   /// Null for a skin that is not loaded.
   virtual Bundle* BundleOf(int idSkin) const = 0;
+
+ private:
+  /// What the default skin has given, by name alone: a name asked as another kind is loaded again in its place.
+  std::map<std::string, std::variant<Sprite, SoundClip, TextAsset, AnimationClipPtr>> localAssetsByName_;
 };
 
-/// Binds `IAssetsManager`, and an `IObservable` of each of the two signals.
+/// Binds `IAssetsManager`, an `IObservable` of each of the two signals, the session's `PersistentData` and the emoji
+/// converter.
 struct AssetsInstaller {
   static void InstallBindings(Container& project);
 };

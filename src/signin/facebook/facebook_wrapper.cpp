@@ -67,10 +67,20 @@ IFacebook::Access FacebookWrapperAPI::GetLoginMethod(const std::string& permissi
 }
 
 void FacebookWrapperAPI::LogIn(const std::string& permissions, Ids wanted, FacebookDelegate callback) {
-  Deliver(Client().LogIn(GetLoginMethod(permissions), std::move(wanted)),
-          {*this, [this, callback](const FacebookAPIResult& result, const FacebookStatus&) {
-             RequestFacebookPermissions(callback, result);
-           }});
+  const auto login = GetLoginMethod(permissions) == IFacebook::Access::Publish
+                         ? &FacebookWrapperAPI::LoginWithPublishPermissionsDelegate
+                         : &FacebookWrapperAPI::LoginWithReadPermissionsDelegate;
+  (this->*login)(std::move(wanted), {*this, [this, callback](const FacebookAPIResult& result, const FacebookStatus&) {
+                                       RequestFacebookPermissions(callback, result);
+                                     }});
+}
+
+void FacebookWrapperAPI::LoginWithReadPermissionsDelegate(Ids permissions, FacebookDelegate completion) {
+  Deliver(Client().LogIn(IFacebook::Access::Read, std::move(permissions)), std::move(completion));
+}
+
+void FacebookWrapperAPI::LoginWithPublishPermissionsDelegate(Ids permissions, FacebookDelegate completion) {
+  Deliver(Client().LogIn(IFacebook::Access::Publish, std::move(permissions)), std::move(completion));
 }
 
 void FacebookWrapperAPI::RequestFacebookPermissions(FacebookDelegate callback, FacebookAPIResult result) {

@@ -129,6 +129,9 @@ class FacebookWrapperAPI final : public Lifetime, public Implements<IFacebookWra
   void HideGame(bool isGameShown) const { OnHideGame.Invoke(isGameShown); }
   bool HasAll(const Ids& wanted) const;
   void LogIn(const std::string& permissions, Ids wanted, FacebookDelegate callback);
+  /// The library's two log-ins, each asking for the given permissions.
+  void LoginWithReadPermissionsDelegate(Ids permissions, FacebookDelegate completion);
+  void LoginWithPublishPermissionsDelegate(Ids permissions, FacebookDelegate completion);
   void RequestFacebookPermissions(FacebookDelegate callback, FacebookAPIResult result);
   /// Hands an answer to the callback, with the status of that moment.
   void Deliver(Answer answer, FacebookDelegate callback);

@@ -28,9 +28,6 @@ inline constexpr char kFriendOnlineNotification[] = "FriendOnlineNotification";
 /// The user ids of friends as they come online, while the server has the announcements on.
 struct IFriendBecomeOnlineNotificationSream : virtual IObservable<std::string> {};
 
-/// The requests of the player's option for the friends who come online, which the profile's switch makes.
-struct IFriendsOnlineOptionStream : virtual IObservable<bool> {};
-
 /// The server's switch of the announcements.
 struct IIsActiveProvider {
   virtual ~IIsActiveProvider() = default;

@@ -175,7 +175,7 @@ void GiftsExposer::ShowCountdown(std::string_view textKey, int seconds) {
 
 void GiftsExposer::SetGameAsGiver(std::string_view nameKey) {
   textName->SetText(Localize(nameKey));
-  imageGiver->SetAvatar(LoadSprite("rewards/gift"));
+  imageGiver->SetAvatar(spriteVavu);
   imageGiver->SetDefaultFrame();
 }
 

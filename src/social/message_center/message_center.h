@@ -8,6 +8,7 @@
 #include "animbind/canvas_messages_center_controller.h"
 #include "animbind/gifts_panel_controller.h"
 #include "engine/anim/tween.h"
+#include "engine/assets/sprite.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/scroll/scroll_view.h"
 #include "engine/di/late.h"
@@ -88,12 +89,28 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
   static constexpr char FacebookIncentiveKey[] = "FB_IncentiveChipsAmount";
   static constexpr char GoogleIncentiveKey[] = "Google_IncentiveChipsAmount";
   static constexpr char AppleIncentiveKey[] = "Apple_IncentiveChipsAmount";
-  static constexpr GiftRowColors GoogleConnectColors{kWhite, kBlack, {0.11373f, 0.12941f, 0.22745f, 1}, kBlack};
-  static constexpr GiftRowColors AppleConnectColors{kWhite, kBlack, kBlack, kBlack};
-  static constexpr GiftRowColors EvenColors{
-      {0.08627f, 0.21176f, 0.4f, 1}, {0.11373f, 0.12941f, 0.22745f, 1}, kWhite, kWhite};
-  static constexpr GiftRowColors OddColors{
-      {0.054902f, 0.16863f, 0.34118f, 1}, {0.11373f, 0.12941f, 0.22745f, 1}, kWhite, kWhite};
+  static constexpr Color backColorGoogleConnect = kWhite;
+  static constexpr Color middleColorGoogleConnect = kBlack;
+  static constexpr Color titleColorGoogleConnect{0.11373f, 0.12941f, 0.22745f, 1};
+  static constexpr Color textColorGoogleConnect = kBlack;
+  static constexpr Color backColorAppleConnect = kWhite;
+  static constexpr Color middleColorAppleConnect = kBlack;
+  static constexpr Color titleColorAppleConnect = kBlack;
+  static constexpr Color textColorAppleConnect = kBlack;
+  static constexpr Color backColorEven{0.08627f, 0.21176f, 0.4f, 1};
+  static constexpr Color middleColorEven{0.11373f, 0.12941f, 0.22745f, 1};
+  static constexpr Color titleColorEven = kWhite;
+  static constexpr Color textColorEven = kWhite;
+  static constexpr Color backColorOdd{0.054902f, 0.16863f, 0.34118f, 1};
+  static constexpr Color middleColorOdd{0.11373f, 0.12941f, 0.22745f, 1};
+  static constexpr Color titleColorOdd = kWhite;
+  static constexpr Color textColorOdd = kWhite;
+  static constexpr GiftRowColors GoogleConnectColors{backColorGoogleConnect, middleColorGoogleConnect,
+                                                     titleColorGoogleConnect, textColorGoogleConnect};
+  static constexpr GiftRowColors AppleConnectColors{backColorAppleConnect, middleColorAppleConnect,
+                                                    titleColorAppleConnect, textColorAppleConnect};
+  static constexpr GiftRowColors EvenColors{backColorEven, middleColorEven, titleColorEven, textColorEven};
+  static constexpr GiftRowColors OddColors{backColorOdd, middleColorOdd, titleColorOdd, textColorOdd};
 
   /// The colours of a row of this kind at this place in the list.
   static const GiftRowColors& ColorsFor(Gift::GiftEnum kind, int index);
@@ -119,6 +136,8 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
   Ref<Shape> backgroundGift, middleGift;
   Ref<Text> textTitle, textTimer, textNbChips, textName;
   Ref<ui::UserAvatarExposer> imageGiver;
+  /// The sender's picture of the gifts that the game itself gives.
+  Sprite spriteVavu;
   Ref<ui::TimerScript> timer;
   /// The nodes that a gift shows or hides, in the order of `GiftNodes`.
   enum RowNode : uint8_t {

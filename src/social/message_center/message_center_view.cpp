@@ -144,6 +144,7 @@ GiftsExposer& BuildGiftRow(Node& slot) {
   Node& giver = Decoration(from, "Giver", {kFullyRound, theme::kGoldFill}, Stretch()).GetNode();
   exposer.giver = giver;
   exposer.imageGiver = BuildUserAvatar(giver, Stretch(3));
+  exposer.spriteVavu = LoadSprite("rewards/gift");
   // At most one badge shows at a time, over the sender's place.
   exposer.badges = from;
   for (const auto node :

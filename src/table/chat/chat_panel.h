@@ -9,6 +9,7 @@
 #include "table/chat/chat_lists.h"
 #include "table/menu_buttons.h"
 #include "table/seats/player_panel.h"
+#include "ui/back_button.h"
 
 namespace zedivi::table {
 
@@ -28,14 +29,15 @@ struct InGameChatPanelVisible {
 /// It tells the offered phrases and emoji, as filtered, and would tell the history's visibility; nothing at the table
 /// opens the history, so it tells none.
 class ChatPanelScript final : public Component,
+                              public ui::IExpandablePanel,
                               public Implements<game::IChatPanel>,
                               public Subject<lobby::GameOptions>,
                               public Subject<InGameChatPanelVisible> {
  public:
   enum class ChatType { Chat = 0, Emoji = 1 };
 
-  bool Expanded() const { return expanded_; }
-  void SetExpanded(bool exp);
+  bool Expanded() const override { return expanded_; }
+  void SetExpanded(bool exp) override;
   void ChatBtnClickedHandler() { SetExpanded(!expanded_); }
   void ShowButton();
   void HideButton();

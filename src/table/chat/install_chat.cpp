@@ -29,13 +29,10 @@ void InstallChat(const GameScene& scene, ui::ScreenHost& host) {
   BindController<ChatPanelController>(scene.logic.Context());
 
   scene.view.buttons->chatButton->Clicked().Connect(chat, &ChatPanelScript::ChatBtnClickedHandler);
-  host.AddBackTarget(ui::BackPlace::Folding,
-                     {[&chat] { return chat.Expanded(); }, [&chat] { chat.SetExpanded(false); }});
+  host.backKey->chatPanel = chat;
 
+  // The back key injects the shortcut's controller, which the table's logic binds.
   BuildPlayerShortCut(*scene.view.panelLayer);
-  Container& context = scene.logic.Context();
-  host.AddBackTarget(ui::BackPlace::OverPanels, {[&context] { return context.Resolve<IPlayerShortCut>().IsOpen(); },
-                                                 [&context] { context.Resolve<IPlayerShortCut>().RequestClose(); }});
 }
 
 }  // namespace zedivi::table

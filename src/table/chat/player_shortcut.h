@@ -8,6 +8,7 @@
 #include "foundation/streams/controller.h"
 #include "game/chat.h"
 #include "table/seats/player_panel.h"
+#include "ui/back_button.h"
 #include "ui/kit.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/visual_states.h"
@@ -55,14 +56,7 @@ enum class PlayerShortCutAction { None = 0, ShowProfile = 1, Friend = 2, MutePla
 BOOST_DESCRIBE_ENUM(PlayerShortCutAction, None, ShowProfile, Friend, MutePlayer, ReportPlayer, Close)
 
 /// The shortcut panel as the back key sees it.
-struct IPlayerShortCut {
-  virtual ~IPlayerShortCut() = default;
-
-  /// From the moment that a tap is taken until its menu has ended.
-  virtual bool IsOpen() const = 0;
-  /// Closes the panel, if its menu is waiting for a tap.
-  virtual void RequestClose() = 0;
-};
+using IPlayerShortCut = ui::IPlayerShortCut;
 
 /// What the player can do about somebody else at the table. It slides in from the side; its controller drives it.
 class PlayerShortCutPanelScript final : public Component {

@@ -162,7 +162,8 @@ void ClubsCoatOfArmInGameBackgroundController::InitializeController() {
 void ClubsCoatOfArmInGameBackgroundController::SetBackground(const std::string& path) {
   if (currentPathBackground_ == path) return;
   currentPathBackground_ = path;
-  imageBackground_->SetSprite(path.empty() ? Sprite() : LoadSprite(path));
+  currentBackground_ = path.empty() ? Sprite() : LoadSprite(path);
+  imageBackground_->SetSprite(currentBackground_);
 }
 
 void ClubsCoatOfArmInGameBackgroundController::LanguageBackground() {

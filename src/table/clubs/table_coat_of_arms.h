@@ -129,6 +129,8 @@ class ClubsCoatOfArmInGameBackgroundController final : public AbstractController
   std::string spriteBackgroundEmpty_;
 
   std::optional<std::string> currentPathBackground_;
+  /// The picture at that path. The game's own pictures are shared and kept, so the one it replaces stays loaded.
+  Sprite currentBackground_;
   clubs::CoatOfArmMaterialPoolElem coatOfArmMaterialPoolElem_;
   std::unique_ptr<Lifetime> wait_;
 };

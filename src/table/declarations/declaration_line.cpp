@@ -16,18 +16,10 @@ std::string DeclarationTypeName(game::DeclarationType type) {
   return Localize(fmt::format("INGAME_DECLARATIONS_CHAT_BUBBLE_{}", static_cast<int>(type)));
 }
 
-namespace {
-
-std::string DeclarationTextOfKey(std::string_view keyFormat, const game::IDeclarationItem& item) {
+std::string DeclarationText(std::string_view keyFormat, const game::IDeclarationItem& item) {
   if (!item.Rank()) return DeclarationTypeName(item.Declaration());
   return Localize(fmt::format(fmt::runtime(keyFormat), static_cast<int>(item.Declaration()), item.Rank()->Value),
                   {{"%POINTS%", item.Points()}});
-}
-
-}  // namespace
-
-std::string DeclarationText(std::string_view prefix, const game::IDeclarationItem& item) {
-  return DeclarationTextOfKey(fmt::format("{}_{{0}}_{{1}}", prefix), item);
 }
 
 void DeclarationLineScript::Fill(const game::IDeclarationItem& item) const {
@@ -36,7 +28,7 @@ void DeclarationLineScript::Fill(const game::IDeclarationItem& item) const {
     slot->SetCard(card);
     slot->SetTrump(isTrumpResolver_->IsTrump(card));
   });
-  declareButtonText->SetText(DeclarationTextOfKey(DeclarationLongName, item));
+  declareButtonText->SetText(DeclarationText(DeclarationLongName, item));
 }
 
 void DeclarationLineScript::Empty() const {

@@ -7,9 +7,9 @@ namespace zedivi::table {
 
 using DeclarationCardSlotScript = SmallCardScript;
 
-/// The text of the key made of that prefix, the declaration's type and its rank. A rank that does not exist leaves
-/// the name of the type alone.
-std::string DeclarationText(std::string_view prefix, const game::IDeclarationItem& item);
+/// The text of the key that a format makes of the declaration's type ({0}) and its rank ({1}). A rank that does not
+/// exist leaves the name of the type alone.
+std::string DeclarationText(std::string_view keyFormat, const game::IDeclarationItem& item);
 /// "Run of three", and the like.
 std::string DeclarationTypeName(game::DeclarationType type);
 

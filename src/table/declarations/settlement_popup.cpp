@@ -14,6 +14,10 @@ constexpr char InGameDeclarationsSettlementsDescriptionCancelledKey[] =
     "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED";
 constexpr char InGameDeclarationsSettlementsDescriptionCancelledDrawKey[] =
     "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED_DRAW";
+constexpr char InGameDeclarationsSettlementValidatedFormat[] =
+    "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_VALIDATED_{0}_{1}";
+constexpr char InGameDeclarationsSettlementCancelledFormat[] =
+    "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED_{0}_{1}";
 constexpr char InGameDeclarationsSettlementsCountDownKey[] = "INGAME_DECLARATIONS_SETTLEMENTS_COUNTDOWN";
 
 }  // namespace
@@ -52,7 +56,7 @@ std::string DeclarationSettlementTextDescriptionViewScript::SetValidated(
     const game::IDeclarationSettlementNotification& settlement) const {
   const auto& best = settlement.BestSettlementItem();
   return Localize(InGameDeclarationsSettlementsDescriptionValidatedKey,
-                  {{"%DECLARATION%", DeclarationText(InGameDeclarationsSettlementsDescriptionValidatedKey, best)},
+                  {{"%DECLARATION%", DeclarationText(InGameDeclarationsSettlementValidatedFormat, best)},
                    {"%USER_NAME1%", playerNameFromSeatProvider_->GetPlayerNameFromSeatId(best.PlayerId())},
                    {"%USER_NAME2%", playerNameFromSeatProvider_->GetPlayerNameFromSeatId(
                                         (best.PlayerId() % game::kSeatCount + 2) % game::kSeatCount)},
@@ -63,7 +67,7 @@ std::string DeclarationSettlementTextDescriptionViewScript::SetCancelled(
     const game::IDeclarationSettlementCancelledNotification& settlement) const {
   const auto& item = settlement.CancelledSettlementItem();
   return Localize(InGameDeclarationsSettlementsDescriptionCancelledKey,
-                  {{"%DECLARATION%", DeclarationText(InGameDeclarationsSettlementsDescriptionCancelledKey, item)},
+                  {{"%DECLARATION%", DeclarationText(InGameDeclarationsSettlementCancelledFormat, item)},
                    {"%USER_NAME1%", playerNameFromSeatProvider_->GetPlayerNameFromSeatId(item.PlayerId())}});
 }
 
@@ -72,7 +76,7 @@ std::string DeclarationSettlementTextDescriptionViewScript::SetDraw(
   return Localize(
       InGameDeclarationsSettlementsDescriptionCancelledDrawKey,
       {{"%DECLARATION%",
-        DeclarationText(InGameDeclarationsSettlementsDescriptionCancelledKey, settlement.BestSettlementItemTeam1())},
+        DeclarationText(InGameDeclarationsSettlementCancelledFormat, settlement.BestSettlementItemTeam1())},
        {"%USER_NAME1%",
         playerNameFromSeatProvider_->GetPlayerNameFromSeatId(settlement.BestSettlementItemTeam1().PlayerId())},
        {"%USER_NAME2%",

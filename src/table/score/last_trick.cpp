@@ -13,7 +13,7 @@ void LastTrickScript::SetLastTrick(const std::vector<Ref<CardScript>>& cards, co
     nextCards_.push_back({cards[i]->CardId, cards[i]->IsTrump, playersOrder[i] == winnerSeatId});
   }
   nextWinnerSeatId_ = winnerSeatId;
-  if (GetNode().IsActiveSelf()) return OnRefresh.Invoke();
+  if (haveACurrentTrick_) return OnRefresh.Invoke();
   SetCards();
   OnShow.Invoke();
 }
@@ -26,12 +26,14 @@ void LastTrickScript::SetCards() {
     Slots[i]->SetWinColor(playerColors_->GetBarColorBySeatId(winner));
     Slots[i]->SetWin(nextCards_[i].wins);
   }
+  haveACurrentTrick_ = true;
   GetNode().SetActive(true);
 }
 
 void LastTrickScript::Hide() {
   OnHide.Invoke();
   GetNode().SetActive(false);
+  haveACurrentTrick_ = false;
   nextCards_.clear();
 }
 

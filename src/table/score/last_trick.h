@@ -47,6 +47,8 @@ class LastTrickScript final : public Component, public Implements<game::ILastTri
   Inject<CardStackScript> trick_;
   std::vector<PlayedCard> nextCards_;
   int nextWinnerSeatId_ = 0;
+  /// A trick is shown: a new one waits for it to go.
+  bool haveACurrentTrick_ = false;
 };
 
 LastTrickScript& BuildLastTrick(Node& parent);

@@ -19,11 +19,14 @@ constexpr int kTickedSeconds = 3;
 }  // namespace
 
 void PlayerPanelScript::MyInitialize() {
+  if (!maskedSprite) maskedSprite = npcRepo_->GetDefaultAvatar();
   avatarSpriteInfoStream_->Subscribe(*this, [this](const users::AvatarSpriteInfoPtr& avatar) {
     if (!userId_.empty() && avatar->Uid == userId_) SetAvatar(avatar);
   });
   singleUserUpdatedStream_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
-    if (!userId_.empty() && user->UId == userId_) SetName(user->Name);
+    if (userId_.empty() || user->UId != userId_) return;
+    currentUserInfo_ = user;
+    SetName(user->Name);
   });
   chatMuteUpdateStream_->Subscribe(*this, [this](const game::ChatMuteUpdate& update) {
     if (!userId_.empty() && update.Uid == userId_) muteIcon->SetActive(update.IsMute);
@@ -45,9 +48,13 @@ void PlayerPanelScript::SetUserId(std::string userId) {
   userId_ = std::move(userId);
   // A muted player stays muted at whichever seat they sit.
   muteIcon->SetActive(!userId_.empty() && chatMuteService_->IsMute(userId_));
-  if (userId_.empty()) return;
+  if (userId_.empty()) {
+    currentUserInfo_ = nullptr;
+    return;
+  }
+  currentUserInfo_ = usersInformationService_->GetUserInformation(userId_);
   playerSprite_ = usersAvatarService_->GetUserAvatarInfo(userId_);
-  SetName(usersInformationService_->GetUserInformation(userId_)->Name);
+  SetName(currentUserInfo_->Name);
 }
 
 void PlayerPanelScript::SetNpcId(std::string npcId) {
@@ -91,7 +98,7 @@ void PlayerPanelScript::RefreshMasked() {
   const bool anonymous = masked_ && localSeatId != 0;
   for (const auto& marker : {colorBar, ring}) marker->SetColor(anonymous ? theme::kMuted : barColor_);
   if (anonymous) {
-    avatarImage->SetAvatar(npcRepo_->GetDefaultAvatar());
+    avatarImage->SetAvatar(maskedSprite);
     avatarImage->SetDefaultFrame();
     playerNameText->SetText(Localize(HiddenFaces[localSeatId]));
     return;
@@ -115,26 +122,29 @@ void PlayerPanelScript::OnClick() {
 }
 
 void PlayerPanelScript::SetHalo(bool hasHalo) {
+  // Nothing to clear before the first halo.
+  if (!hasHalo && !haloInProgress_) return;
+  haloInProgress_ = hasHalo;
   haloAnimator->HasHaloSet(hasHalo);
   if (hasHalo) haloAnimator->BumpHaloSet();
 }
 
 void PlayerPanelScript::SetTimer(int pTimeOutSeconds) {
-  const bool wasRunning = timeOutSeconds_ > 0;
   timeOutSeconds_ = pTimeOutSeconds;
   lastTick_ = 0;
   if (pTimeOutSeconds > 0) {
+    timerInProgress_ = true;
     timerAnimator->FrequencySet(1.f / pTimeOutSeconds);
     timerAnimator->KillTimerReset();
     timerAnimator->PlayTimerSet();
-  } else if (wasRunning) {
+  } else if (std::exchange(timerInProgress_, false)) {
     timerAnimator->PlayTimerReset();
     timerAnimator->KillTimerSet();
   }
 }
 
 float PlayerPanelScript::GetTimerCompletion() const {
-  if (timeOutSeconds_ <= 0 || !timerAnimator->animator->IsIn("InProgress")) return -1;
+  if (!timerInProgress_ || !timerAnimator->animator->IsIn("InProgress")) return -1;
   return std::min<float>(timerAnimator->animator->CurrentState().normalizedTime, 1);
 }
 
@@ -153,7 +163,12 @@ void PlayerPanelScript::OnUpdate() {
 
 void PlayerPanelScript::SetTrump(int colorId) {
   TrumpPanel->SetActive(colorId != 0);
-  if (colorId != 0) trumpSymbol->SetSprite(colorRepo_->GetSpriteByColorValue(colorId, false));
+  if (colorId == 0) return;
+  const int shown = colorRepo_->GetIndexByColorValue(colorId);
+  for (int index = 0; index < std::ssize(trumpSymbols); ++index) trumpSymbols[index]->SetEnabled(index == shown);
+  if (shown >= 0 && shown < std::ssize(trumpSymbols)) {
+    trumpSymbols[shown]->SetSprite(colorRepo_->GetSpriteByColorValue(colorId, false));
+  }
 }
 
 void PlayerPanelScript::SetPoints(int points) {
@@ -189,7 +204,10 @@ void PlayerPanelScript::ResetScore() {
 
 void PlayerPanelScript::SetBet(bool visible, int value) {
   betGO->SetActive(value > 0);
-  if (visible) betTxt->SetText(LocalizeNumber(value));
+  if (!visible) return;
+  const std::string text = LocalizeNumber(value);
+  betTxt->SetText(text);
+  betTxtBack->SetText(text);
 }
 
 void PlayerPanelScript::Show() {

@@ -102,10 +102,14 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   Seconds incrementScoreAnimationDuration{0.7};
   Ref<ContractHistoryBubbleScript> bubble;
   Ref<Shape> colorBar, ring;
-  Ref<Text> playerNameText, pointsTxt, betTxt;
+  /// The stake, over its shadow.
+  Ref<Text> playerNameText, pointsTxt, betTxt, betTxtBack;
   Ref<ui::UserAvatarExposer> avatarImage;
   Ref<Node> TrumpPanel, pointsGO, betGO, muteIcon;
-  Ref<Image> trumpSymbol;
+  /// One sign for each suit's picture index, from spades to no trump; only the trump's is on.
+  std::vector<Ref<Image>> trumpSymbols;
+  /// The face of a player whose face the table hides.
+  Sprite maskedSprite;
   /// The player's club, shown over the avatar for a while once drawn.
   Ref<Image> coatOfArmImage;
   Ref<Arc> timerArc;
@@ -145,6 +149,8 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
 
   int seatId_ = game::kNoSeat;
   std::string userId_, npcId_, playerName_;
+  /// Of `userId_`; none while there is no user.
+  users::UserInformationPtr currentUserInfo_;
   users::AvatarSpriteInfoPtr playerSprite_;
   std::string lastPlayerName_, lastPlayerUserId_;
   users::AvatarSpriteInfoPtr lastPlayerSprite_;
@@ -153,7 +159,10 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   bool playerDisconnected_ = false;
   int points_ = 0;
   int pointsTarget_ = 0;
+  bool timerInProgress_ = false;
   int timeOutSeconds_ = 0;
+  /// A halo has been set and not cleared since.
+  bool haloInProgress_ = false;
   int lastTick_ = 0;
   net::MessageHold hold_;
   Lifetime counting_, loadingNpc_;

@@ -40,7 +40,10 @@ void BuildPortrait(Node& body, PlayerPanelScript& panel) {
 void BuildBadges(Node& body, PlayerPanelScript& panel) {
   constexpr ShapeStyle kTrumpBadge{kFullyRound, theme::kPaperFill, {3, theme::kGold}, {}, theme::kCardShadow};
   panel.TrumpPanel = ui::Decoration(body, "Trump", kTrumpBadge, Centered({42, 28}, {48, 48})).GetNode();
-  panel.trumpSymbol = ui::Picture(*panel.TrumpPanel, "Sign", "", Stretch(8));
+  constexpr int kSuitPictures = 6;
+  for (int index = 0; index < kSuitPictures; ++index) {
+    panel.trumpSymbols.emplace_back(ui::Picture(*panel.TrumpPanel, fmt::format("Sign{}", index), "", Stretch(8)));
+  }
 
   panel.pointsGO = ui::Decoration(body, "Points", theme::kCounterShape,
                                   Centered({panel.localSeatId >= 2 ? 46.f : -46.f, -26}, {50, 30}))
@@ -52,7 +55,9 @@ void BuildBadges(Node& body, PlayerPanelScript& panel) {
   // A plate under the stake keeps it legible wherever it flies over the felt.
   Node& bet = ui::Decoration(body, "Bet", {kFullyRound, theme::kNight.WithAlpha(0.6f)}, Centered(betPlace, {116, 34}))
                   .GetNode();
-  panel.betTxt = ui::ChipsAmount(bet, "Chips", Stretch(), theme::kSmallName);
+  // The amount over its shadow, which sizes them both.
+  panel.betTxtBack = ui::ChipsAmount(bet, "Chips", Stretch(), theme::kSmallName.In(theme::kNight));
+  panel.betTxt = ui::Label(panel.betTxtBack->GetNode(), "Front", "", theme::kSmallName, Stretch({0, -2, 0, 2}));
   panel.betGO = bet;
 
   panel.muteIcon = ui::Decoration(body, "Muted", theme::kBadgeShape, Centered({-36, 32}, {32, 32})).GetNode();

@@ -54,6 +54,11 @@ void ImageTavelo::SetNativeSize() {
   GetNode().SetSize(Image::PreferredSize());
 }
 
+bool ImageTavelo::HasBorder() const {
+  const Insets& border = GetSprite().Border();
+  return GetSprite() && (border.left != 0 || border.right != 0 || border.top != 0 || border.bottom != 0);
+}
+
 Vec2 ImageTavelo::Borders() const {
   const Insets& border = GetSprite().Border();
   return Vec2{border.left + border.right, border.top + border.bottom} / Density();

@@ -48,6 +48,14 @@ class ImageTavelo final : public Image {
   bool IsHit(Vec2 point) const override { return Image::IsHit(point) && IsRaycastLocationValid(point); }
   void BuildMesh(Mesh& mesh, const MeshContext& context) const override;
 
+  /// The picture of the sprite that shows; empty without one, when the image draws its colour alone.
+  PictureSource MainTexture() const { return GetSprite().Source(); }
+  /// The sprite that shows has edges that slicing keeps.
+  bool HasBorder() const;
+  /// How transparent a part may be and still take the pointer: the other side of `alphaHitTestMinimumThreshold`.
+  float EventAlphaThreshold() const { return 1 - alphaHitTestMinimumThreshold; }
+  void SetEventAlphaThreshold(float threshold) { alphaHitTestMinimumThreshold = 1 - threshold; }
+
   /// Above 0, the pointer finds only the parts that are at least this opaque.
   float alphaHitTestMinimumThreshold = 0;
 

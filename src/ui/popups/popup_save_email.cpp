@@ -11,9 +11,9 @@
 namespace zedivi::ui {
 void PopupSaveEmail::PlayShow() {
   topText->SetText(Localize("POPUP_SAVE_EMAIL_TEXT"));
-  acceptButton->SetLabel(Localize("POPUP_SAVE_EMAIL_ACCEPT"));
+  acceptText->SetText(Localize("POPUP_SAVE_EMAIL_ACCEPT"));
   acceptButton->SetInteractable(true);
-  emailInputField->Placeholder().SetText(Localize("POPUP_SAVE_EMAIL_PLACEHOLDER"));
+  emailPlaceHolderText->SetText(Localize("POPUP_SAVE_EMAIL_PLACEHOLDER"));
   emailInputField->SetText("");
   error->SetActive(false);
   StartRoutine(Live());
@@ -66,6 +66,7 @@ PopupSaveEmail& BuildPopupSaveEmail(Node& parent) {
   view.topText = Paragraph(panel, "Message", "", theme::kName);
   view.emailInputField =
       BuildInputField(panel, "Email", "", Centered({0, theme::kTouchTarget}), icons::kEdit).InputField();
+  view.emailPlaceHolderText = view.emailInputField->Placeholder();
 
   view.error = node.AddChild("Error");
   Node& warning =
@@ -74,6 +75,7 @@ PopupSaveEmail& BuildPopupSaveEmail(Node& parent) {
 
   Node& bottom = node.AddChild("Bottom");
   view.acceptButton = TextButton(bottom, "Accept", "", ButtonLook::Primary, Centered({153, -104}, {294, 64}));
+  view.acceptText = view.acceptButton->label;
 
   Node& notNow = node.AddChild("Decline");
   auto& decline = TextButton(notNow, "NotNow", "", ButtonLook::Secondary, Centered({-153, -104}, {294, 64}));

@@ -32,7 +32,8 @@ class PopupSaveEmail final : public SlidingPopup {
   void Hide() override { hide_.Invoke(); }
 
   Ref<Node> error;
-  Ref<Text> topText, errorText;
+  /// The prompt, the accept button's label, the input's placeholder and the error message.
+  Ref<Text> topText, acceptText, emailPlaceHolderText, errorText;
   Ref<KitButton> acceptButton, notNowButton;
   Ref<TextField> emailInputField;
   /// An outcome that has no popup shows nothing.

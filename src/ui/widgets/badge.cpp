@@ -16,8 +16,12 @@ void BadgeScript::SetNumber(int number) { Show(number, LocalizeNumber(number)); 
 
 void BadgeScript::Show(int count, std::string text) {
   label->SetText(std::move(text));
+  SetShown(count > 0);
+}
+
+void BadgeScript::SetShown(bool shown) {
   GetNode().SetSize({std::max(kBadgeHeight, label->PreferredSize().x + theme::kSpace), kBadgeHeight});
-  GetNode().SetActive(count > 0);
+  GetNode().SetActive(shown);
 }
 
 BadgeScript& BuildBadge(Node& parent) {

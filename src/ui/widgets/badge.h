@@ -11,6 +11,8 @@ class BadgeScript final : public Component {
   void SetCount(int count);
   /// Hidden unless above 0, with the whole number in the player's format.
   void SetNumber(int number);
+  /// Fitted to what its label says, and shown or hidden.
+  void SetShown(bool shown);
 
   Ref<Text> label;
 

@@ -1,5 +1,6 @@
 #include "ui/widgets/scene_helpers.h"
 
+#include "engine/canvas/input/input.h"
 #include "engine/core/application.h"
 #include "engine/scene/node.h"
 #include "foundation/localization/localize.h"
@@ -17,8 +18,9 @@ void OpenHyperlinks::OnCreated() {
   text_->takesPointer = true;
 }
 
-void OpenHyperlinks::OnPointerClick(const PointerEvent& event) {
-  const auto link = text_->LinkAt(event.position);
+// Where the pointer is now, rather than where the click's event says it was.
+void OpenHyperlinks::OnPointerClick(const PointerEvent& /*event*/) {
+  const auto link = text_->LinkAt(TheInput().PointerPosition());
   const std::string address = link ? Localize(*link) : "";
   if (!address.empty()) TheHost().OpenUrl(address);
 }

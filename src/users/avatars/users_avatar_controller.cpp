@@ -377,9 +377,10 @@ Task<> UsersAvatarController::InitCatalog(CancellationToken token) {
       co_await WhenAll(LoadRemoteCatalog(under(RemoteLoadingAddress, "catalog_default.json"), token),
                        LoadRemoteCatalog(under(RemoteLoadingAddressFrame, "catalog_frames_default.json"), token));
   UnloadAllAvatar();
+  // A catalog that failed has no document to read.
   std::tie(avatarsConfig, frameAssetsConfigJson) =
-      co_await WhenAll(LoadRemoteConfig<AvatarConfigJson>(hasAvatars, AvatarConfig),
-                       LoadRemoteConfig<FrameAssetsConfigJson>(hasFrames, FrameConfig));
+      co_await WhenAll(LoadRemoteConfig<AvatarConfigJson>(hasAvatars ? AvatarConfig : "", token),
+                       LoadRemoteConfig<FrameAssetsConfigJson>(hasFrames ? FrameConfig : "", token));
   catalogInit = true;
 }
 
@@ -395,10 +396,10 @@ Task<bool> UsersAvatarController::LoadRemoteCatalog(std::string catalogAddress, 
 }
 
 template <class Document>
-Task<Document> UsersAvatarController::LoadRemoteConfig(bool catalogLoaded, std::string configAddress) {
-  if (!catalogLoaded) co_return Document();
+Task<Document> UsersAvatarController::LoadRemoteConfig(std::string configAddress, CancellationToken token) {
+  if (configAddress.empty()) co_return Document();
   const auto text = TheRemoteAssets().Load<TextAsset>(configAddress);
-  co_await text.Wait();
+  co_await text.Wait(std::move(token));
   co_return text.Succeeded() ? TryReadJson<Document>(text.Value().text).value_or(Document()) : Document();
 }
 

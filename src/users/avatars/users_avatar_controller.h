@@ -63,9 +63,9 @@ class UsersAvatarController final : public AbstractController,
   Task<> InitCatalog(CancellationToken token);
   /// Fails at once for an empty address.
   Task<bool> LoadRemoteCatalog(std::string catalogAddress, CancellationToken token);
-  /// None for a catalog that failed, or a document that cannot be read.
+  /// None for an empty address, or a document that cannot be loaded or read.
   template <class Document>
-  static Task<Document> LoadRemoteConfig(bool catalogLoaded, std::string configAddress);
+  static Task<Document> LoadRemoteConfig(std::string configAddress, CancellationToken token);
   bool CanFetch(const std::string& uid) const { return !uid.empty() && config_->GetBoolean(kOnlineModeKey); }
   /// The cached entry, or null.
   AvatarSpriteInfoPtr Cached(const std::string& uid) const;

@@ -22,7 +22,10 @@ struct SimulatedDeviceLocale final : sdk::IDeviceLocale {
   /// Empty to follow the host.
   std::string locale;
 
-  std::string LocaleString() override { return locale.empty() ? Desktop()->LocaleString() : locale; }
+  std::string CallStatic(std::string_view pluginClass, std::string_view method) override {
+    const std::string host = Desktop()->CallStatic(pluginClass, method);
+    return locale.empty() ? host : locale;
+  }
 };
 
 struct SimulatedDeviceHardware final : sdk::IDeviceHardware {

@@ -181,7 +181,8 @@ struct SimulatedStore final : sdk::IStore {
   /// In the device's language, as a store writes it: the number, then the symbol, after a no-break space in French
   /// ("1.99€" in English, "1,99 €" in French).
   static std::string PriceText(const Price& price) {
-    const Culture culture = CultureOf(sdk::Kit<sdk::IDeviceLocale>().LocaleString());
+    const Culture culture =
+        CultureOf(sdk::Kit<sdk::IDeviceLocale>().CallStatic(sdk::kLocalePluginClass, sdk::kLocaleStringMethod));
     const std::string number = FormatNumber(static_cast<double>(price.micros) / 1'000'000, culture, 2, false);
     const std::string symbol = price.currency == "EUR" ? "€" : price.currency == "USD" ? "$" : price.currency;
     return number + (culture == Culture::French ? "\u00a0" : "") + symbol;

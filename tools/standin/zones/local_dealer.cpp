@@ -1,3 +1,5 @@
+#include "foundation/config/common_config_asset.h"
+#include "foundation/config/setting_keys.h"
 #include "localserver/local_server.h"
 #include "protocol/messages/coinche.h"
 #include "protocol/messages/declaration.h"
@@ -17,8 +19,10 @@ class LocalDealer final : public Dealer, localserver::AMessageSender, localserve
   LocalDealer(GameVariant variant, DealerSettings settings)
       : settings_(std::move(settings)),
         random_(settings_.seed),
-        server_(AssembleLocalServer(variant, localserver::ServerServices{*this, *this, random_},
-                                    {.minPointsToWinGame = [this] { return settings_.pointsToWin; }})) {}
+        config_({{kOfflineZediviPointsKey, ValueUnion::Int(settings_.pointsToWin)},
+                 {kOfflineCoinchePointsKey, ValueUnion::Int(settings_.pointsToWin)}}),
+        server_(
+            AssembleLocalServer(variant, localserver::ServerServices{*this, *this, random_}, {.config = &config_})) {}
 
   void Start() override {
     server_->Start();
@@ -68,6 +72,8 @@ class LocalDealer final : public Dealer, localserver::AMessageSender, localserve
 
   DealerSettings settings_;
   localserver::RandomHelper random_;
+  /// The points to reach, where the server reads them.
+  CommonConfigAsset config_;
   localserver::User users_[kSeats];
   std::unique_ptr<localserver::LocalServer> server_;
   bool playing_ = false;

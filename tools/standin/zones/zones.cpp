@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/session/const.h"
+#include "foundation/session/room_config_helper.h"
 
 namespace zedivi::standin {
 namespace {
@@ -67,7 +68,7 @@ std::string Zones::NewSecret() { return fmt::format("{:08x}{:08x}", standIn.Rand
 std::optional<int> Zones::Objection(const Account& player, const GameRoomConfig5* config) const {
   if (!config) return Const::BadGameId;
   if (player.chips < config->BuyIn) return Const::NotEnoughChips;
-  if (config->IsLocked(player.games, player.chips)) return Const::BadRoomType;
+  if (RoomConfigHelper::IsRoomLocked(*config, player.chips, player.games)) return Const::BadRoomType;
   return std::nullopt;
 }
 

@@ -7,7 +7,6 @@
 #include "foundation/localization/localize.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
-#include "ui/popups/popup_config.h"
 #include "ui/theme.h"
 #include "ui/widgets/input_field.h"
 
@@ -49,8 +48,6 @@ void BuildCreateClubSection(Node& create) {
   button.SetInteractable(false);
   context.BindInstance(button).As<ui::IBaseButton>().WithId(kCreateButton);
   context.BindInstance(*button.label).WithId(kCreateButton);
-
-  context.BindInstance(ui::AddNotice(create, "CLUB_CREATION_ERROR_TITLE", "")).For<CreateClubErrorPopupController>();
 }
 
 }  // namespace zedivi::clubs::creation

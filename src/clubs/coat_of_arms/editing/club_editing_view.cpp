@@ -9,7 +9,6 @@
 #include "ui/buttons/radio_button.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
-#include "ui/popups/popup_config.h"
 #include "ui/theme.h"
 #include "ui/widgets/input_field.h"
 
@@ -66,12 +65,6 @@ void BuildEditClubSection(Node& edit) {
   toggleButton.button = toggle.GetNode().Get<Button>();
   context.BindInstance(toggle).WithId(kClubIsPrivateToggleButton);
   context.BindInstance(toggleButton).As<ui::IBaseButton>().WithId(kClubIsPrivateToggleButton);
-
-  context.BindInstance(ui::AddNotice(edit, "CLUB_EDITION_SUCCESS_TITLE", "CLUB_EDITION_SUCCESS_DESC"))
-      .For<EditClubSuccessPopupController>();
-  auto& error = ui::AddNotice(edit, "CLUB_EDITION_ERROR_TITLE", "");
-  context.BindInstance(error).For<EditClubErrorPopupController>();
-  context.BindInstance(error).For<SetClubIsPrivateErrorPopupController>();
 }
 
 }  // namespace zedivi::clubs::editing

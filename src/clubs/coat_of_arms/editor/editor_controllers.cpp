@@ -6,6 +6,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/panel_streams.h"
+#include "ui/popups/popup_config.h"
 
 namespace zedivi::clubs::editor {
 
@@ -205,8 +206,14 @@ std::vector<CoatOfArmAssetColumn> ClubsCoatOfArmEditorListController::Columns(
 void ClubsCoatOfArmEditorListController::Initialize() {
   clubsCoatOfArmEditorCurrentAssetsEnumerableStream_->Subscribe(
       *this, [this](const std::vector<CoatOfArmAssetPtr>& assets) {
-        // From the first column.
-        clubsCoatOfArmEditorAssetsManagerList_->SetAllAssets(Columns(assets));
+        // From the first column: the content at its start, and no column shown until it has its assets.
+        std::vector<CoatOfArmAssetColumn> columns = Columns(assets);
+        ScrollView& scroll = *coatOfArmsAssetsEditorScrollRect_;
+        scroll.content->SetAnchoredPosition({0, scroll.content->AnchoredPosition().y});
+        scroll.StopMovement();
+        clubsCoatOfArmEditorAssetsList_->CheckForRepositionning();
+        clubsCoatOfArmEditorAssetsList_->ResetItems();
+        clubsCoatOfArmEditorAssetsManagerList_->SetAllAssets(columns);
       });
   // The copy is kept before the columns are told, so that each column, also one made later, points into it.
   using Choice = std::pair<std::string, std::string>;
@@ -226,13 +233,21 @@ void ClubsCoatOfArmEditorListController::Initialize() {
                     });
 }
 
-void ClubsCoatOfArmEditorSO::InstallBindings(Container& container) {
+void ClubsCoatOfArmEditorSO::InstallBindings(Container& container) const {
+  container.BindInstance(popupCoatOfArmSaveSucess).WithId(kPopupSaveSuccess);
+  container.BindInstance(popupCoatOfArmSaveError).WithId(kPopupSaveError);
   AddOutlet<IClubsCoatOfArmEditorFromClubsStream>(container);
   AddOutlet<IClubsCoatOfArmEditorRequestSaveCoatOfArmStream>(container);
   AddOutlet<IClubsCoatOfArmEditorSaveAnswerStream>(container);
   KeepLatest<IMyClubMyRoleStream>(container);
   KeepLatest<IMyClubCoatOfArmStream>(container);
   KeepLatest<IMyClubOverviewSuccessStream>(container);
+}
+
+ClubsCoatOfArmEditorSO AddClubsCoatOfArmEditorSO(Node& root) {
+  return {.popupCoatOfArmSaveSucess = ui::AddNotice(root, "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_TITLE",
+                                                    "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_DESC"),
+          .popupCoatOfArmSaveError = ui::AddNotice(root, "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_ERROR_TITLE", "")};
 }
 
 void CoatOfArmEditorOpenerInstaller::InstallBindings(Container& container) {

@@ -13,6 +13,7 @@
 #include "clubs/coat_of_arms/texture_packs.h"
 #include "clubs/my_club/contracts.h"
 #include "engine/canvas/image.h"
+#include "engine/canvas/scroll/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
@@ -123,16 +124,25 @@ class ClubsCoatOfArmEditorListController final : public Lifetime, public IInitia
   Inject<IClubsCoatOfArmEditorSelectedAssetsStream> clubsCoatOfArmEditorSelectedAssetsStream_;
   Inject<IClubsCoatOfArmEditorAssetsSelectedStream> clubsCoatOfArmEditorAssetsSelectedStream_;
   Inject<IClubsCoatOfArmEditorSubSelectedStream> clubsCoatOfArmEditorSubSelectedStream_;
+  Inject<ClubsCoatOfArmEditorAssetsList> clubsCoatOfArmEditorAssetsList_{kList};
   Inject<ClubsCoatOfArmEditorAssetsManagerList> clubsCoatOfArmEditorAssetsManagerList_{kList};
+  Inject<ScrollView> coatOfArmsAssetsEditorScrollRect_{kList};
   Inject<IClubsCoatOfArmColumns> listColumnExposer_{kColumns};
   /// The working copy shown by the borders, which the items point into.
   CoatOfArmEdit shownCopy_;
 };
 
-/// What the lobby holds from its start: what the clubs screen asks of the editor, and what it hears of the saves.
+/// What the lobby holds from its start: what the clubs screen asks of the editor, what it hears of the saves, and
+/// the saves' two popups.
 struct ClubsCoatOfArmEditorSO {
-  static void InstallBindings(Container& container);
+  ui::PopupConfig& popupCoatOfArmSaveSucess;
+  ui::PopupConfig& popupCoatOfArmSaveError;
+
+  void InstallBindings(Container& container) const;
 };
+
+/// The installer with its popups, made in the scene.
+ClubsCoatOfArmEditorSO AddClubsCoatOfArmEditorSO(Node& root);
 
 /// In the clubs screen's context: its taps that open the editor.
 struct CoatOfArmEditorOpenerInstaller {

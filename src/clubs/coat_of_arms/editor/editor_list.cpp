@@ -68,14 +68,10 @@ void ClubsCoatOfArmColumnExposer::SetCurrentAssets(const std::string& layer, con
 
 void ClubsCoatOfArmEditorAssetsManagerList::SetAllAssets(const std::vector<CoatOfArmAssetColumn>& columns) {
   Items.clear();
-  // From the first column: the views in their first places, the content at its start.
+  // From the first column: the views in their first places.
   if (views) {
     views->Restart();
     InitializeCollection(views->items);
-  }
-  if (scrollRect) {
-    scrollRect->content->SetAnchoredPosition({0, scrollRect->content->AnchoredPosition().y});
-    scrollRect->StopMovement();
   }
   std::vector<Item> items;
   items.reserve(columns.size());

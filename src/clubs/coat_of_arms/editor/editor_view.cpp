@@ -150,6 +150,7 @@ void BuildChoices(Node& right) {
   list.models.views = list.views;
   context.BindInstance(list.models).WithId(kList);
   context.BindInstance(list.views).WithId(kList);
+  context.BindInstance(list.frame.scroll).WithId(kList);
   context.BindInstance(list.views).As<IClubsCoatOfArmColumns>().WithId(kColumns).WithoutSelf();
 }
 
@@ -218,11 +219,6 @@ void BuildEditor(ui::FullscreenPopupScript& fullscreen) {
   context.BindInstance(*binding.receiver);
   context.BindInstance(*binding.events);
 
-  ui::PopupConfig& success = ui::AddNotice(root, "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_TITLE",
-                                           "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_DESC");
-  context.BindInstance(success).WithId(kPopupSaveSuccess);
-  ui::PopupConfig& error = ui::AddNotice(root, "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_ERROR_TITLE", "");
-  context.BindInstance(error).WithId(kPopupSaveError);
   CoatOfArmEditorPanelInstaller::InstallBindings(context);
 }
 

@@ -7,23 +7,6 @@
 
 namespace zedivi::ads {
 
-namespace {
-
-/// The server's keys may be unquoted. It must hold the four keys of a reward, "ca" and "cb" as 32-bit numbers; anything
-/// else is ill-formatted.
-EarnChipsVideoReward ReadReward(const std::string& text) {
-  const auto json = Json::TryParseRelaxed(text);
-  if (!json || !json->IsObject() || !json->Has("s") || !json->Has("c")) throw JsonError("Not a reward");
-  const Json& amount = (*json)["ca"];
-  const Json& balance = (*json)["cb"];
-  const auto ca = amount.IsInteger() ? amount.ToInt() : std::nullopt;
-  const auto cb = balance.IsInteger() ? balance.ToInt() : std::nullopt;
-  if (!ca || !cb) throw JsonError("A reward's chips are not 32-bit numbers");
-  return {*ca, *cb};
-}
-
-}  // namespace
-
 using namespace web;
 
 void AdCalls::GetEventScoreBoostReward(AnswerCallback<ads::BoostRewardAnswer> callback, const std::string& adNetwork) {
@@ -62,12 +45,12 @@ void AdCalls::DeclineVideoAdFreeProduct(AnswerCallback<ads::DeclineVideoAdFreePr
   client_->Send(ads::kDeclineVideoAdFreeProduct, body, Reading(*client_, callback, WebClient::ErrorAnswer::IsRead));
 }
 
-void AdCalls::CanShowEarnChipsVideo(AnswerCallback<Json> callback) {
-  client_->Send(kCanShowEarnChipsVideo, TokenBody(), Reading(*client_, callback));
+void AdCalls::CanShowEarnChipsVideo(RequestCallback callback) {
+  client_->Send(kCanShowEarnChipsVideo, TokenBody(), std::move(callback));
 }
 
-void AdCalls::GetEarnChipsVideoReward(AnswerOrErrorCallback<EarnChipsVideoReward> callback) {
-  client_->Send(kGetEarnChipsVideoReward, TokenBody(), Answering(*client_, callback, ReadReward));
+void AdCalls::GetEarnChipsVideoReward(RequestCallback callback) {
+  client_->Send(kGetEarnChipsVideoReward, TokenBody(), std::move(callback));
 }
 
 }  // namespace zedivi::ads

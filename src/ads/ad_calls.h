@@ -27,8 +27,8 @@ class AdCalls final : public Component,
   void DeclineVideoAdFreeProduct(web::AnswerCallback<ads::DeclineVideoAdFreeProductAnswer> callback,
                                  ads::VideoAdFreeProductLocationType locationType) override;
 
-  void CanShowEarnChipsVideo(web::AnswerCallback<Json> callback) override;
-  void GetEarnChipsVideoReward(web::AnswerOrErrorCallback<EarnChipsVideoReward> callback) override;
+  void CanShowEarnChipsVideo(web::RequestCallback callback) override;
+  void GetEarnChipsVideoReward(web::RequestCallback callback) override;
 
  private:
   Inject<web::WebClient> client_;

@@ -22,12 +22,12 @@ struct IDeclineEventScoreBonusService {
   virtual void DeclineEventScoreBonus(web::AnswerCallback<web::WebserviceStatusAnswer> callback) = 0;
 };
 
-/// The chips of a watched movie-ticket video, whose script shows its own popup for an answer that does not read. The
-/// form of `CanShowEarnChipsVideo`'s answer is not fixed: any JSON reads.
+/// The chips of a watched movie-ticket video. Both hand on the finished request: the movie ticket's script reads the
+/// reward, and shows its own popup for an answer that does not read.
 struct IEarnChipsVideoRewardService {
   virtual ~IEarnChipsVideoRewardService() = default;
-  virtual void CanShowEarnChipsVideo(web::AnswerCallback<Json> callback) = 0;
-  virtual void GetEarnChipsVideoReward(web::AnswerOrErrorCallback<EarnChipsVideoReward> callback) = 0;
+  virtual void CanShowEarnChipsVideo(web::RequestCallback callback) = 0;
+  virtual void GetEarnChipsVideoReward(web::RequestCallback callback) = 0;
 };
 
 struct IGetVideoAdFreeProductRewardService {

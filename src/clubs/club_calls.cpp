@@ -157,10 +157,9 @@ void ClubCalls::ValidateJoinClubRequest(int userId, bool accept,
   client_->Send(clubs::kValidateJoinClubRequest, body, Reading(*client_, callback));
 }
 
-void ClubCalls::GetUserClubJoinHistoryRequest(
-    int userId, AnswerOrErrorCallback<clubs::GetUserClubJoinHistoryRequestAnswer> callback) {
+void ClubCalls::GetUserClubJoinHistoryRequest(int userId, RequestCallback callback) {
   const auto body = WriteJson(clubs::GetUserClubJoinHistoryWebServiceRequest{{Signed(), userId}});
-  client_->Send(clubs::kGetUserClubJoinHistory, body, Answering(*client_, callback));
+  client_->Send(clubs::kGetUserClubJoinHistory, body, std::move(callback));
 }
 
 void ClubCalls::SendRecruitUserRequest(const std::string& userId,

@@ -69,8 +69,7 @@ class ClubCalls final
   Task<Result<clubs::ValidateRecruitUserRequestAnswer>> ValidateRecruitUserRequest(
       int64_t clubId, bool accept, CancellationToken cancellationToken) override;
   void SetClubPrivate(web::AnswerCallback<clubs::SetClubPrivateAnswer> callback, bool isPrivate) override;
-  void GetUserClubJoinHistoryRequest(int userId,
-                                     web::AnswerOrErrorCallback<GetUserClubJoinHistoryRequestAnswer> callback) override;
+  void GetUserClubJoinHistoryRequest(int userId, web::RequestCallback callback) override;
 
   // The club shops.
   Task<Result<clubs::GetBoostersListAnswer>> GetBoosterList(CancellationToken cancellationToken) override;

@@ -211,9 +211,8 @@ struct ISetClubPrivateService {
 
 struct IGetUserClubJoinHistoryService {
   virtual ~IGetUserClubJoinHistoryService() = default;
-  /// The history's screen shows its own popup for an answer that does not read.
-  virtual void GetUserClubJoinHistoryRequest(
-      int userId, web::AnswerOrErrorCallback<GetUserClubJoinHistoryRequestAnswer> callback) = 0;
+  /// The history's screen reads the finished request, failed or not, and shows its own popup for what is no history.
+  virtual void GetUserClubJoinHistoryRequest(int userId, web::RequestCallback callback) = 0;
 };
 
 // The club shops: their catalogues, and their purchases with chips. Each is tried once, since a purchase that reached

@@ -38,39 +38,31 @@ Task<Result<lobby::GamePlayCountJson>> LobbyCalls::GetGamePlayCount(Cancellation
   co_return Read<lobby::GamePlayCountJson>(co_await client_->Post(lobby::kGetGamePlayCount, TokenBody(), token));
 }
 
-void LobbyCalls::GetPendingGameResult(AnswerOrErrorCallback<lobby::PendingGameResultJson> callback) {
-  client_->Send(lobby::kGetPendingGameResult, TokenBody(), Answering(*client_, callback));
+void LobbyCalls::GetPendingGameResult(RequestCallback callback) {
+  client_->Send(lobby::kGetPendingGameResult, TokenBody(), std::move(callback));
 }
 
-void LobbyCalls::DismissGameInvite(WebCallback<> callback, const std::string& missionID, int64_t missionType) {
+void LobbyCalls::DismissGameInvite(RequestCallback callback, const std::string& missionID, int64_t missionType) {
   const auto body =
       FormBody(R"({{ userToken:"{userToken}", id:"{id}", missionType:{missionType}, platform:{platform} }})",
                lobby::MissionCompletedRequest{UserToken(), missionID, missionType, kPlatform});
-  client_->Send(lobby::kSetMissionCompleted, body, Ended(*client_, callback));
+  client_->Send(lobby::kSetMissionCompleted, body, std::move(callback));
 }
 
-void LobbyCalls::UpdateAdminMessage(WebCallback<bool> callback, int messageId) {
+void LobbyCalls::UpdateAdminMessage(RequestCallback callback, int messageId) {
   const auto body = FormBody(R"({{ userToken:"{userToken}", messageId: {messageId}, platform:{platform} }})",
                              lobby::AdminMessageRequest{UserToken(), messageId, kPlatform});
-  client_->Send(
-      lobby::kUpdateAdminMessage, body,
-      {*client_, [callback](const HttpExchange& request) {
-         callback(request.IsSuccess() && Json::TryParse(request.Text()).value_or(Json()).ToBool().value_or(false));
-       }});
+  client_->Send(lobby::kUpdateAdminMessage, body, std::move(callback));
 }
 
-void LobbyCalls::GetDiary(AnswerOrErrorCallback<social::Diary> callback) {
-  client_->Send(lobby::kGetMobileNotifications, TokenBody(), Answering(*client_, callback));
+void LobbyCalls::GetDiary(RequestCallback callback) {
+  client_->Send(lobby::kGetMobileNotifications, TokenBody(), std::move(callback));
 }
 
-void LobbyCalls::SetDiaryAsRead(WebCallback<> callback, const std::vector<std::string>& notificationIds) {
+void LobbyCalls::SetDiaryAsRead(RequestCallback callback, const std::vector<std::string>& notificationIds) {
   const auto body = FormBody(R"({{ userToken:"{userToken}", notificationIds:{notificationIds}, platform:{platform} }})",
                              lobby::DiaryReadRequest{UserToken(), notificationIds, kPlatform});
-  client_->Send(lobby::kMarkMobileNotificationsAsRead, body, {*client_, [callback](const HttpExchange& request) {
-                                                                if (request.IsSuccess())
-                                                                  LogDebug("Answer id read: {0}", request.Text());
-                                                                callback();
-                                                              }});
+  client_->Send(lobby::kMarkMobileNotificationsAsRead, body, std::move(callback));
 }
 
 }  // namespace zedivi::lobby

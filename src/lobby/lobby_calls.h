@@ -23,11 +23,11 @@ class LobbyCalls final
   Task<Result<int>> GetCurrentChipsAmount(CancellationToken cancellationToken) override;
   Task<Result<lobby::GameOptions>> GetGameOptions(CancellationToken cancellationToken) override;
   Task<Result<lobby::GamePlayCountJson>> GetGamePlayCount(CancellationToken cancellationToken) override;
-  void GetPendingGameResult(web::AnswerOrErrorCallback<PendingGameResultJson> callback) override;
-  void DismissGameInvite(web::WebCallback<> callback, const std::string& missionID, int64_t missionType) override;
-  void UpdateAdminMessage(web::WebCallback<bool> callback, int messageId) override;
-  void GetDiary(web::AnswerOrErrorCallback<social::Diary> callback) override;
-  void SetDiaryAsRead(web::WebCallback<> callback, const std::vector<std::string>& notificationIds) override;
+  void GetPendingGameResult(web::RequestCallback callback) override;
+  void DismissGameInvite(web::RequestCallback callback, const std::string& missionID, int64_t missionType) override;
+  void UpdateAdminMessage(web::RequestCallback callback, int messageId) override;
+  void GetDiary(web::RequestCallback callback) override;
+  void SetDiaryAsRead(web::RequestCallback callback, const std::vector<std::string>& notificationIds) override;
 
  private:
   Inject<web::WebClient> client_;

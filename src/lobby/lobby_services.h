@@ -24,17 +24,17 @@ struct IGameOptionsService {
   virtual Task<Result<GameOptions>> GetGameOptions(CancellationToken cancellationToken) = 0;
 };
 
-/// The last game's result. An answer that does not read lacks every key, which the lobby's start tells in its own way.
+/// The last game's result, handed on as the finished request, which the pending result's screen reads.
 struct IPendingGameResultService {
   virtual ~IPendingGameResultService() = default;
-  virtual void GetPendingGameResult(web::AnswerOrErrorCallback<PendingGameResultJson> callback) = 0;
+  virtual void GetPendingGameResult(web::RequestCallback callback) = 0;
 };
 
 /// Tells the server that the operators' message was shown. The callback hears whether the server says so too: false
 /// for a failed call or an answer that is not a boolean.
 struct IAdminMessageService {
   virtual ~IAdminMessageService() = default;
-  virtual void UpdateAdminMessage(web::WebCallback<bool> callback, int messageId) = 0;
+  virtual void UpdateAdminMessage(web::RequestCallback callback, int messageId) = 0;
 };
 
 }  // namespace zedivi::lobby

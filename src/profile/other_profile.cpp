@@ -2,6 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "engine/io/json_record.h"
 #include "engine/io/preferences.h"
 #include "engine/io/text.h"
 #include "foundation/helpers/animation_helper.h"
@@ -166,7 +167,8 @@ Task<> PlayerProfileOtherPlayerController::ReportPlayerTask(std::string uid) {
   const auto answer = co_await UnlessCanceled(reportAbuseService_->ReportPlayer(uid, kReportType, Token()));
   ShowSpinner(false);
   if (!answer) co_return;
-  if (answer->IsErr() || !answer->Value().s) {
+  const auto report = answer->IsOk() ? TryReadJson<users::ReportAbuseAnswer>(answer->Value()) : std::nullopt;
+  if (!report || !report->s) {
     LogError("Error on ReportPlayer : {0}", uid);
     co_return popupManager->ShowPopup(*view.reportPlayerTechnicalErrorPopupConfig);
   }

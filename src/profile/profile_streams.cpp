@@ -1,6 +1,8 @@
 #include "profile/profile_streams.h"
 
+#include "foundation/helpers/json_helper.h"
 #include "foundation/session/persistent_data.h"
+#include "web/reading.h"
 
 namespace zedivi::profile {
 
@@ -25,8 +27,11 @@ void GetUserAchievementsAnswerStream::RequestUserAchievements() {
   achievementService_->GetUserAchievements(callBackService_);
 }
 
-void GetUserAchievementsAnswerStream::SetUserAchievementsAnswer(
-    const std::optional<std::vector<users::GetUserAchievementsItem>>& items) {
+void GetUserAchievementsAnswerStream::SetUserAchievementsAnswer(const web::HttpExchange& request) {
+  const auto items = web::ReadRecord<std::vector<users::GetUserAchievementsItem>>(
+      request, web::WebClient::ErrorAnswer::Fails, [](const std::string& text) {
+        return JsonHelper::DeserializeFromArray<users::GetUserAchievementsItem>(text);
+      });
   // Every end of the call gives a list, or the screens that wait for it would wait for ever.
   OnNext(items.value_or(std::vector<users::GetUserAchievementsItem>()));
 }

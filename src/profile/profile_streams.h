@@ -50,11 +50,11 @@ class GetUserAchievementsAnswerStream final
   void RequestUserAchievements() override;
 
  private:
-  void SetUserAchievementsAnswer(const std::optional<std::vector<users::GetUserAchievementsItem>>& items);
+  void SetUserAchievementsAnswer(const web::HttpExchange& request);
 
   Inject<users::IAchievementService> achievementService_;
   /// Made once; every request's end goes to it.
-  const web::AnswerCallback<std::vector<users::GetUserAchievementsItem>> callBackService_{
+  const web::RequestCallback callBackService_{
       *this, &GetUserAchievementsAnswerStream::SetUserAchievementsAnswer};
 };
 

@@ -8,6 +8,7 @@
 #include "foundation/session/persistent_data.h"
 #include "progression/grand_slam/grand_slam_leaderboard.h"
 #include "web/collaborators.h"
+#include "web/reading.h"
 
 namespace zedivi::progression {
 
@@ -24,6 +25,14 @@ int SlotOf(LeagueId id) {
 }
 
 }  // namespace
+
+Result<League> ReadLeague(const Result<std::string>& answer, LeagueType type, std::optional<League> held) {
+  return answer.MapSafe([type, &held](const std::string& text) {
+    if (!held) return League(text, type);
+    held->Init(text, type);
+    return *std::move(held);
+  });
+}
 
 void LeaderboardScript::ReceiveLeaguesConfig(const LeagueConfig& lc) {
   leaguesConfig_ = lc;
@@ -62,8 +71,9 @@ void LeaderboardScript::RequestLeagueTop(LeagueId id) {
 
 Task<> LeaderboardScript::FetchLeagueTop(LeagueId id) {
   auto& slot = leagues_.at(SlotOf(id));
-  const auto answer = co_await leagueCalls_->RequestLeagueLeaderboard(id, slot, webRequestCancellationToken_.Token());
-  if (!ReadInto(slot, answer, "league leaderboard")) co_return;
+  const auto answer = co_await leagueCalls_->RequestLeagueLeaderboard(id, webRequestCancellationToken_.Token());
+  if (answer.IsOk()) LogDebug("League:\n{0}", answer.Value());
+  if (!ReadInto(slot, ReadLeague(answer, LeagueTypeOf(id), slot), "league leaderboard")) co_return;
   League& league = *slot;
   bool needResult = false;
   if (league.IsCurrentGroup() && leaguesConfig_) {
@@ -85,8 +95,8 @@ void LeaderboardScript::RequestLeagueFriends() {
 }
 
 Task<> LeaderboardScript::FetchLeagueFriends() {
-  const auto answer = co_await leagueCalls_->RequestLeagueFriends(friendLeague_, webRequestCancellationToken_.Token());
-  if (!ReadInto(friendLeague_, answer, "friends leagues")) co_return;
+  const auto answer = co_await leagueCalls_->RequestLeagueFriends(webRequestCancellationToken_.Token());
+  if (!ReadInto(friendLeague_, ReadLeague(answer, LeagueType::FRIENDS, friendLeague_), "friends leagues")) co_return;
   League& league = *friendLeague_;
   if (leaguesConfig_) league.UpdatePeriodTimeOut(leaguesConfig_->TimeSeasonEnd);
   SortRankedUsers(league.AllParticipant());
@@ -101,9 +111,9 @@ void LeaderboardScript::RequestLeagueResult(LeagueId id) {
 
 Task<> LeaderboardScript::FetchLeagueResult(LeagueId id) {
   auto& slot = leaguesResult_.at(SlotOf(id));
-  const auto answer =
-      co_await leagueCalls_->RequestLeagueResultLeaderboard(id, slot, webRequestCancellationToken_.Token());
-  if (!ReadInto(slot, answer, "league result")) {
+  const auto answer = co_await leagueCalls_->RequestLeagueResultLeaderboard(id, webRequestCancellationToken_.Token());
+  if (answer.IsOk()) LogDebug("#Leaderboard# {0}", answer.Value());
+  if (!ReadInto(slot, ReadLeague(answer, LeagueTypeOf(id), slot), "league result")) {
     resultUnavailable.Invoke();
     co_return;
   }
@@ -150,7 +160,8 @@ void LeaderboardScript::RequestEventLeaderboard() {
 }
 
 Task<> LeaderboardScript::FetchEventLeaderboard() {
-  const auto answer = co_await eventCalls_->GetEventTopLeaderboard(webRequestCancellationToken_.Token());
+  const auto answer =
+      web::Read<Json>(co_await eventCalls_->GetEventTopLeaderboard(webRequestCancellationToken_.Token()));
   try {
     if (answer.IsErr()) throw JsonError(answer.Error().Message());
     const Json& parsed = answer.Value();
@@ -233,7 +244,13 @@ void LeaderboardScript::CurrentEventOver() {
 void LeaderboardScript::RequestEventResult() { FetchEventResult().Forget(*this); }
 
 Task<> LeaderboardScript::FetchEventResult() {
-  const auto answer = co_await eventCalls_->GetEventResult(webRequestCancellationToken_.Token());
+  const auto text = web::Logged("#Leaderboard# Event result: ",
+                                co_await eventCalls_->GetEventResult(webRequestCancellationToken_.Token()));
+  const auto answer = text.MapSafe([](const std::string& read) {
+    EventResultInfo result(Json::Parse(read));
+    result.answerText = read;
+    return result;
+  });
   if (answer.IsErr()) {
     LogError("#Leaderboard# The event's result cannot be had: {0}", answer.Error().Message());
     resultEventInformation_.reset();

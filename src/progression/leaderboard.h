@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "engine/scene/component.h"
 #include "foundation/config/config_asset.h"
@@ -11,6 +12,7 @@
 #include "progression/grand_slam.h"
 #include "progression/grand_slam/grand_slam_services.h"
 #include "progression/league.h"
+#include "progression/leagues/league_records.h"
 #include "progression/leagues/league_services.h"
 
 namespace zedivi::web {
@@ -18,6 +20,10 @@ struct IWebserviceErrorPopup;
 }
 
 namespace zedivi::progression {
+
+/// A league's board read from its answer's text, over the board already held, if any: what the answer leaves out keeps
+/// its value. A text that does not read is the error, a `JsonError`.
+Result<League> ReadLeague(const Result<std::string>& answer, users::LeagueType type, std::optional<League> held);
 
 struct GrandSlamLeaderboardPanel;
 

@@ -28,8 +28,8 @@ struct IConfirmPurchaseService {
 /// The chips shop's catalogue.
 struct IChipsProductsService {
   virtual ~IChipsProductsService() = default;
-  /// A catalogue that cannot be read is the error.
-  virtual Task<Result<ShopInfos>> GetChipsProducts(bool classic, CancellationToken cancellationToken) = 0;
+  /// The catalogue's text, which the chips shop reads.
+  virtual Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken) = 0;
 };
 
 /// The shop server's record of a purchase with money, which the purchase must have before the store is asked.

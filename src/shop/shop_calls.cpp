@@ -13,15 +13,10 @@ namespace zedivi::shop {
 
 using namespace web;
 
-Task<Result<shop::ShopInfos>> ShopCalls::GetChipsProducts(bool classic, CancellationToken token) {
+Task<Result<std::string>> ShopCalls::GetChipsProducts(bool classic, CancellationToken token) {
   const auto body = WriteJson(shop::ChipsProductRequest{
       .userToken = UserToken(), .isClassic = classic, .platform = kPlatform, .includeStopAds = true});
-  const auto answer = co_await client_->Post(shop::kGetAndroidProducts, body, token);
-  co_return answer.MapSafe([classic](const std::string& text) {
-    shop::ShopInfos shop{.RequestClassic = classic};
-    ReadJsonInto(text, shop);
-    return shop;
-  });
+  return client_->Post(shop::kGetAndroidProducts, body, std::move(token));
 }
 
 Task<Result<std::optional<shop::ValidatePurchaseResult>>> ShopCalls::ValidateGooglePurchaseWithCurrency(
@@ -56,8 +51,8 @@ Task<Result<std::string>> ShopCalls::UpdatePurchaseStatus(std::string purchaseId
   co_return co_await client_->Post(shop::kUpdatePurchaseStatus, body, token);
 }
 
-void ShopCalls::GetTransactionHistory(AnswerCallback<shop::GetTransactionHistoryModel> callback) {
-  client_->Send(users::kGetTransactionHistory, WriteJson(Signed()), Reading(*client_, callback));
+void ShopCalls::GetTransactionHistory(RequestCallback callback) {
+  client_->Send(users::kGetTransactionHistory, WriteJson(Signed()), std::move(callback));
 }
 
 }  // namespace zedivi::shop

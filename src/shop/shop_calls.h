@@ -15,7 +15,7 @@ class ShopCalls final : public Component,
                         public Implements<IConfirmPurchaseService, IChipsProductsService, IPurchaseRecordService,
                                           ITransactionHistoryService> {
  public:
-  Task<Result<shop::ShopInfos>> GetChipsProducts(bool classic, CancellationToken cancellationToken) override;
+  Task<Result<std::string>> GetChipsProducts(bool classic, CancellationToken cancellationToken) override;
   Task<Result<std::optional<ValidatePurchaseResult>>> ValidateGooglePurchaseWithCurrency(
       std::string jsonData, std::string token, std::string paidAmount, std::string currency, std::string productId,
       CancellationToken cancellationToken) override;
@@ -23,7 +23,7 @@ class ShopCalls final : public Component,
   Task<Result<std::string>> UpdatePurchaseStatus(std::string purchaseId, shop::PurchaseStatus status,
                                                  CancellationToken cancellationToken) override;
 
-  void GetTransactionHistory(web::AnswerCallback<GetTransactionHistoryModel> callback) override;
+  void GetTransactionHistory(web::RequestCallback callback) override;
 
  private:
   Inject<web::WebClient> client_;

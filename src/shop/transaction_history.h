@@ -33,7 +33,7 @@ struct GetTransactionHistoryModel {
 /// The call of the history.
 struct ITransactionHistoryService {
   virtual ~ITransactionHistoryService() = default;
-  virtual void GetTransactionHistory(web::AnswerCallback<GetTransactionHistoryModel> callback) = 0;
+  virtual void GetTransactionHistory(web::RequestCallback callback) = 0;
 };
 
 struct IRequestTransactionHistorySetter {

@@ -8,7 +8,6 @@
 #include "signin/requests.h"
 #include "web/bodies.h"
 #include "web/collaborators.h"
-#include "web/reading.h"
 
 namespace zedivi::signin {
 
@@ -39,7 +38,7 @@ std::string RegistrationBody(const std::string& registrationId) {
 void AccountCalls::SendDeviceToken(const std::string& uniqueId, const std::string& deviceId, bool isGenerated,
                                    bool confirmLogin, LoginCallback callback) {
   const auto body = SignInBody(deviceId, uniqueId, isGenerated, {{"confirmLogin", confirmLogin}});
-  client_->Send(kGuest, body, Answering(*client_, callback));
+  client_->Send(kGuest, body, std::move(callback));
 }
 
 void AccountCalls::SendFacebookAndDeviceToken(const std::optional<std::string>& uniqueId, const std::string& deviceId,
@@ -47,7 +46,7 @@ void AccountCalls::SendFacebookAndDeviceToken(const std::optional<std::string>& 
   const auto body = SignInBody(
       deviceId, ToJson(uniqueId), false,
       {{"facebookToken", partners_ ? partners_->FacebookAccessToken() : ""}, {"confirmLogin", confirmLogin}});
-  client_->Send(kFacebook, body, Answering(*client_, callback));
+  client_->Send(kFacebook, body, std::move(callback));
 }
 
 void AccountCalls::SendFacebookWebGLAndDeviceToken(const std::optional<std::string>& uniqueId,
@@ -61,7 +60,7 @@ void AccountCalls::SendGoogleAndDeviceToken(const std::string& uniqueId, const s
   const auto body =
       SignInBody(deviceId, uniqueId, isGenerated,
                  {{"googleToken", partners_ ? partners_->GoogleToken() : ""}, {"confirmLogin", confirmLogin}});
-  client_->Send(kGoogle, body, Answering(*client_, callback));
+  client_->Send(kGoogle, body, std::move(callback));
 }
 
 void AccountCalls::AppleSignIn(const std::string& uniqueId, const DeviceIdentifierAndAppleSignInInfo& appleSignInInfo,
@@ -71,7 +70,7 @@ void AccountCalls::AppleSignIn(const std::string& uniqueId, const DeviceIdentifi
                                {{"appleToken", ToJson(appleSignInInfo.userInfo.idToken)},
                                 {"confirmLogin", confirmLogin},
                                 {"displayName", ToJson(displayName)}});
-  client_->Send(kApple, body, Answering(*client_, callback));
+  client_->Send(kApple, body, std::move(callback));
 }
 
 void AccountCalls::AppleQuickSignIn(const std::string& uniqueId,
@@ -83,7 +82,7 @@ void AccountCalls::AppleQuickSignIn(const std::string& uniqueId,
                                 {"appleTaveloSignInToken", ToJson(appleSignInInfo.appleTaveloSignInToken)},
                                 {"confirmLogin", confirmLogin},
                                 {"displayName", ToJson(displayName)}});
-  client_->Send(kAppleQuick, body, Answering(*client_, callback));
+  client_->Send(kAppleQuick, body, std::move(callback));
 }
 
 void AccountCalls::AppleLogin(const std::string& uniqueId, const std::string& deviceId, bool isGenerated,
@@ -94,35 +93,33 @@ void AccountCalls::AppleLogin(const std::string& uniqueId, const std::string& de
       AppleLoginRequest{uniqueId, deviceId, GetLocale::GetDefaultLocale(), kPlatform, identity.PublicKeyUrl,
                         identity.Signature, identity.Salt, identity.Timestamp, identity.PlayerId, identity.BundleId,
                         isGenerated});
-  client_->Send(kAppleLogin, body, Answering(*client_, callback));
+  client_->Send(kAppleLogin, body, std::move(callback));
 }
 
-void AccountCalls::SaveUserEmail(const std::string& email, AnswerOrErrorCallback<ui::SaveAnswer> callback) {
+void AccountCalls::SaveUserEmail(const std::string& email, RequestCallback callback) {
   const auto body = WriteJson(BuilderServiceSaveUserEmail{Signed(), email});
-  client_->Send(kSaveUserEmail, body, Answering(*client_, callback));
+  client_->Send(kSaveUserEmail, body, std::move(callback));
 }
 
-void AccountCalls::RequestDeleteAccount(AnswerOrErrorCallback<DeleteAccountAnswer> callback) {
+void AccountCalls::RequestDeleteAccount(RequestCallback callback) {
   const auto body = WriteJson(BuilderServiceUserTokenGuestId{Signed(), Prefs().GetString(kUniquePlayerIdKey)});
-  client_->Send(signin::kDeleteAccount, body, Answering(*client_, callback));
+  client_->Send(signin::kDeleteAccount, body, std::move(callback));
 }
 
-void AccountCalls::ReactivateDeletedAccount(const std::string& userToken,
-                                            AnswerOrErrorCallback<ReactivateDeletedAccountAnswer> callback) {
+void AccountCalls::ReactivateDeletedAccount(const std::string& userToken, RequestCallback callback) {
   const auto body = WriteJson(BuilderServiceUserToken{userToken, kPlatform});
-  client_->Send(signin::kReactivateDeletedAccount, body, Answering(*client_, callback));
+  client_->Send(signin::kReactivateDeletedAccount, body, std::move(callback));
 }
 
-void AccountCalls::RegisterForPushNotificationsOnWebService(AnswerCallback<Json> callback,
-                                                            const std::string& objectId) {
+void AccountCalls::RegisterForPushNotificationsOnWebService(RequestCallback callback, const std::string& objectId) {
   const auto body = FormBody(
       R"({{ userToken:"{userToken}",deviceId:"{deviceId}",notificationType:{notificationType},notificationId:"{notificationId}", platform:{platform} }})",
       RegisterDeviceRequest{UserToken(), DeviceUniqueIdentifier(), kNotificationType, objectId, kPlatform});
-  client_->Send(kRegisterDevice, body, Reading(*client_, callback));
+  client_->Send(kRegisterDevice, body, std::move(callback));
 }
 
-void AccountCalls::RegisterFirebaseDevice(AnswerCallback<Json> callback, const std::string& registrationId) {
-  client_->Send(kRegisterFirebaseDevice, RegistrationBody(registrationId), Reading(*client_, callback));
+void AccountCalls::RegisterFirebaseDevice(RequestCallback callback, const std::string& registrationId) {
+  client_->Send(kRegisterFirebaseDevice, RegistrationBody(registrationId), std::move(callback));
 }
 
 Task<Result<std::string>> AccountCalls::RegisterFirebaseDeviceAsync(std::string registrationId,

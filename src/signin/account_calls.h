@@ -39,13 +39,11 @@ class AccountCalls final : public Component,
                   LoginCallback callback) override;
 
   // The account and the device.
-  void SaveUserEmail(const std::string& email, web::AnswerOrErrorCallback<ui::SaveAnswer> callback) override;
-  void RequestDeleteAccount(web::AnswerOrErrorCallback<DeleteAccountAnswer> callback) override;
-  void ReactivateDeletedAccount(const std::string& userToken,
-                                web::AnswerOrErrorCallback<ReactivateDeletedAccountAnswer> callback) override;
-  void RegisterForPushNotificationsOnWebService(web::AnswerCallback<Json> callback,
-                                                const std::string& objectId) override;
-  void RegisterFirebaseDevice(web::AnswerCallback<Json> callback, const std::string& registrationId) override;
+  void SaveUserEmail(const std::string& email, web::RequestCallback callback) override;
+  void RequestDeleteAccount(web::RequestCallback callback) override;
+  void ReactivateDeletedAccount(const std::string& userToken, web::RequestCallback callback) override;
+  void RegisterForPushNotificationsOnWebService(web::RequestCallback callback, const std::string& objectId) override;
+  void RegisterFirebaseDevice(web::RequestCallback callback, const std::string& registrationId) override;
   Task<Result<std::string>> RegisterFirebaseDeviceAsync(std::string registrationId, CancellationToken token) override;
 
  private:

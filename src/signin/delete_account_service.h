@@ -9,13 +9,13 @@
 
 namespace zedivi::signin {
 
-/// The controller shows its own popup for an answer that does not read.
+/// Each hands on the finished request, which the controller reads, showing its own popup for an answer that does not
+/// read.
 struct IDeleteAccountService {
   virtual ~IDeleteAccountService() = default;
-  virtual void RequestDeleteAccount(web::AnswerOrErrorCallback<DeleteAccountAnswer> callback) = 0;
+  virtual void RequestDeleteAccount(web::RequestCallback callback) = 0;
   /// With the token that the refused sign-in gave.
-  virtual void ReactivateDeletedAccount(const std::string& userToken,
-                                        web::AnswerOrErrorCallback<ReactivateDeletedAccountAnswer> callback) = 0;
+  virtual void ReactivateDeletedAccount(const std::string& userToken, web::RequestCallback callback) = 0;
 };
 
 }  // namespace zedivi::signin

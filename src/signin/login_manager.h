@@ -66,7 +66,7 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   void SendAppleAndDeviceToken();
   void SendAppleSignIn();
   void SendAppleQuickSignIn();
-  void ReceiveToken(const web::Answer<LoginAnswer>& received);
+  void ReceiveToken(const web::HttpExchange& request);
 
   // The hand-over to the lobby.
   void ActivateOnlineLobby();

@@ -12,6 +12,7 @@
 #include "signin/login_streams.h"
 #include "signin/protected_values.h"
 #include "signin/setting_keys.h"
+#include "web/reading.h"
 
 namespace zedivi::signin {
 namespace {
@@ -35,7 +36,8 @@ void LoginManager::Fail(std::string error, void (animbind::SignInFlowReceiver::*
   ((*flow).*trigger)();
 }
 
-void LoginManager::ReceiveToken(const web::Answer<LoginAnswer>& received) {
+void LoginManager::ReceiveToken(const web::HttpExchange& request) {
+  const auto received = web::ReadAnswer<LoginAnswer>(request);
   const int resends = std::exchange(resends_, 0);
   if (received.error == web::AnswerError::Failed) {
     return Fail(fmt::format("Error in login webservice: {0}", received.why));

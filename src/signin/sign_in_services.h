@@ -3,14 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "engine/io/json.h"
 #include "signin/sign_in_records.h"
 #include "web/web_callback.h"
 
 namespace zedivi::signin {
 
-/// The end of a sign-in. Its reader tells the player itself of an answer that does not read.
-using LoginCallback = web::AnswerOrErrorCallback<LoginAnswer>;
+/// The end of a sign-in: its finished request, which the sign-in flow reads, telling the player itself of an answer
+/// that does not read.
+using LoginCallback = web::RequestCallback;
 
 /// The sign-in by each route; each answer carries the user's token.
 struct ISignInService {
@@ -38,10 +38,9 @@ struct ISignInService {
 /// The device's registration for push notifications, by its store's id.
 struct IDeviceRegistrationService {
   virtual ~IDeviceRegistrationService() = default;
-  /// Their answers' forms are not fixed: any JSON reads.
-  virtual void RegisterForPushNotificationsOnWebService(web::AnswerCallback<Json> callback,
-                                                        const std::string& objectId) = 0;
-  virtual void RegisterFirebaseDevice(web::AnswerCallback<Json> callback, const std::string& registrationId) = 0;
+  /// Each hands on the finished request, unread.
+  virtual void RegisterForPushNotificationsOnWebService(web::RequestCallback callback, const std::string& objectId) = 0;
+  virtual void RegisterFirebaseDevice(web::RequestCallback callback, const std::string& registrationId) = 0;
 };
 
 }  // namespace zedivi::signin

@@ -18,41 +18,7 @@ std::string ClaimBody(const std::string& id) {
                   social::GiftClaimRequest{UserToken(), id, kPlatform});
 }
 
-/// Which claim an answer is for, as its log line says.
-enum class ClaimKind { EventGift, LeagueGift, FacebookGift, EndGameGift, Duderivok };
-
-void LogClaimAnswer(ClaimKind kind, const std::string& text) {
-  switch (kind) {
-    case ClaimKind::EventGift: return LogDebug("EventGift answer: {0}", text);
-    case ClaimKind::LeagueGift: return LogDebug("LeagueGift answer: {0}", text);
-    case ClaimKind::FacebookGift: return LogDebug("FacebookGift answer: {0}", text);
-    case ClaimKind::EndGameGift: return LogDebug("EndGameGift answer: {0}", text);
-    case ClaimKind::Duderivok: return LogDebug("Duderivok answer: {0}", text);
-  }
-}
-
-/// A text that is no answer is still an answer: its claim has failed.
-ClaimResult ReadClaim(ClaimKind kind, const TextResult& answer) {
-  if (answer.IsErr()) return ClaimResult::Err(answer.Error());
-  LogClaimAnswer(kind, answer.Value());
-  return ClaimResult::Ok(ReadClaimAnswer(answer.Value()));
-}
-
 }  // namespace
-
-Result<std::vector<GiftUserPtr>> ReadGiftUsers(const Result<std::string>& answer) {
-  return answer.MapSafe([](const std::string& text) {
-    std::vector<GiftUserPtr> users;
-    for (GiftUser& user : ReadJson<ListGiftsUsers>(text).users)
-      users.push_back(std::make_shared<GiftUser>(std::move(user)));
-    return users;
-  });
-}
-
-std::optional<social::DudeRivokAnswer> ReadClaimAnswer(const std::string& text) {
-  const auto answer = Attempt([&] { return ReadJson<social::DudeRivokAnswer>(text); }).LogIfException();
-  return answer.IsOk() ? std::optional(answer.Value()) : std::nullopt;
-}
 
 Task<Result<social::GiftsCollection>> GiftCalls::GetMessages(CancellationToken token) {
   co_return Read<social::GiftsCollection>(
@@ -95,8 +61,8 @@ Task<Result<social::WheelOfFortuneAnswer>> GiftCalls::AcceptFreeWheelOfFortuneGi
       co_await client_->Post(social::kAcceptFreeWheelOfFortuneGift, ClaimBody(idGift), token));
 }
 
-Task<Result<std::vector<GiftUserPtr>>> GiftCalls::GetGiftUsers(CancellationToken token) {
-  co_return ReadGiftUsers(co_await client_->Post(social::kGetGiftUsers, TokenBody(), token));
+Task<Result<std::string>> GiftCalls::GetGiftUsers(CancellationToken token) {
+  co_return co_await client_->Post(social::kGetGiftUsers, TokenBody(), token);
 }
 
 Task<Result<void>> GiftCalls::SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken token) {
@@ -107,14 +73,14 @@ Task<Result<void>> GiftCalls::SendGifts(std::vector<social::SendGiftsUsers> user
   co_return (co_await client_->Post(social::kSendGifts, body.Dump(), token)).ForgetResult();
 }
 
-void GiftCalls::ValidateShareRewardGift(AnswerOrErrorCallback<social::ShareRewardGiftAnswer> callback) {
-  client_->Send(social::kValidateShareRewardGift, TokenBody(), Answering(*client_, callback));
+void GiftCalls::ValidateShareRewardGift(RequestCallback callback) {
+  client_->Send(social::kValidateShareRewardGift, TokenBody(), std::move(callback));
 }
 
 Task<ClaimResult> GiftCalls::GetDuderivoResult(std::string defiId, CancellationToken token) {
   const auto body = FormBody(R"({{userToken: "{userToken}", duderivoId: "{duderivoId}", platform:{platform} }})",
                              social::DuderivoResultRequest{UserToken(), defiId, kPlatform});
-  co_return ReadClaim(ClaimKind::Duderivok, co_await client_->Post(social::kGetDuderivoResult, body, token));
+  co_return co_await client_->Post(social::kGetDuderivoResult, body, token);
 }
 
 Task<ClaimResult> GiftCalls::GetEventGiftResult(social::EventGiftDeepLinkStruct link, CancellationToken token) {
@@ -123,7 +89,7 @@ Task<ClaimResult> GiftCalls::GetEventGiftResult(social::EventGiftDeepLinkStruct 
   const auto body = FormBody(
       R"({{ userToken: "{userToken}", eventId: "{eventId}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
       social::EventGiftResultRequest{UserToken(), link.eventId, id.Value(), link.postId, link.signature, kPlatform});
-  co_return ReadClaim(ClaimKind::EventGift, co_await client_->Post(social::kGetEventGiftResult, body, token));
+  co_return co_await client_->Post(social::kGetEventGiftResult, body, token);
 }
 
 Task<ClaimResult> GiftCalls::GetLeagueGiftResult(social::LeagueGiftDeepLinkStruct link, CancellationToken token) {
@@ -132,7 +98,7 @@ Task<ClaimResult> GiftCalls::GetLeagueGiftResult(social::LeagueGiftDeepLinkStruc
   const auto body = FormBody(
       R"({{ userToken: "{userToken}", seasonId: "{seasonId}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
       social::LeagueGiftResultRequest{UserToken(), link.seasonId, id.Value(), link.postId, link.signature, kPlatform});
-  co_return ReadClaim(ClaimKind::LeagueGift, co_await client_->Post(social::kGetLeagueGiftResult, body, token));
+  co_return co_await client_->Post(social::kGetLeagueGiftResult, body, token);
 }
 
 Task<ClaimResult> GiftCalls::GetFacebookGiftResult(social::FacebookGiftDeepLinkStruct link, CancellationToken token) {
@@ -141,7 +107,7 @@ Task<ClaimResult> GiftCalls::GetFacebookGiftResult(social::FacebookGiftDeepLinkS
   const auto body = FormBody(
       R"({{ userToken: "{userToken}", userId: {userId}, postId: "{postId}", signature: "{signature}", platform:{platform} }})",
       social::PostGiftResultRequest{UserToken(), id.Value(), link.postId, link.signature, kPlatform});
-  co_return ReadClaim(ClaimKind::FacebookGift, co_await client_->Post(social::kGetShareRewardGiftResult, body, token));
+  co_return co_await client_->Post(social::kGetShareRewardGiftResult, body, token);
 }
 
 Task<ClaimResult> GiftCalls::GetEndGameGiftResult(social::EndGameGiftDeeplinkStruct link, CancellationToken token) {
@@ -150,7 +116,7 @@ Task<ClaimResult> GiftCalls::GetEndGameGiftResult(social::EndGameGiftDeeplinkStr
   const auto body = FormBody(
       R"({{userToken: "{userToken}",userId: {userId},postId: "{postId}",signature: "{signature}",platform: {platform}}})",
       social::PostGiftResultRequest{UserToken(), id.Value(), link.postId, link.signature, kPlatform});
-  co_return ReadClaim(ClaimKind::EndGameGift, co_await client_->Post(social::kGetEndGameGiftResult, body, token));
+  co_return co_await client_->Post(social::kGetEndGameGiftResult, body, token);
 }
 
 }  // namespace zedivi::social

@@ -30,9 +30,9 @@ class GiftCalls final
                                                               CancellationToken cancellationToken) override;
   Task<Result<social::WheelOfFortuneAnswer>> AcceptFreeWheelOfFortuneGift(std::string idGift,
                                                                           CancellationToken cancellationToken) override;
-  Task<Result<std::vector<GiftUserPtr>>> GetGiftUsers(CancellationToken cancellationToken) override;
+  Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken) override;
   Task<Result<void>> SendGifts(std::vector<social::SendGiftsUsers> users, CancellationToken cancellationToken) override;
-  void ValidateShareRewardGift(web::AnswerOrErrorCallback<ShareRewardGiftAnswer> callback) override;
+  void ValidateShareRewardGift(web::RequestCallback callback) override;
   Task<ClaimResult> GetDuderivoResult(std::string defiId, CancellationToken cancellationToken) override;
   Task<ClaimResult> GetEventGiftResult(social::EventGiftDeepLinkStruct eventGiftStruct,
                                        CancellationToken cancellationToken) override;
@@ -46,11 +46,5 @@ class GiftCalls final
  private:
   Inject<web::WebClient> client_;
 };
-
-/// The players of a "GetGiftUsers" answer; an unreadable list is the error.
-Result<std::vector<GiftUserPtr>> ReadGiftUsers(const Result<std::string>& answer);
-
-/// The record of a claim's answer, or nothing, and a logged error, for a text that is no answer.
-std::optional<DudeRivokAnswer> ReadClaimAnswer(const std::string& text);
 
 }  // namespace zedivi::social

@@ -26,8 +26,8 @@ struct IGiftsService {
   virtual Task<Result<MultipassGiftAnswer>> ClaimMultiPass(std::string idGift, CancellationToken cancellationToken) = 0;
   virtual Task<Result<RefundOrInviteGiftAnswer>> ValidateRefund(std::string id,
                                                                 CancellationToken cancellationToken) = 0;
-  /// The players who may receive a gift now, in the order shown.
-  virtual Task<Result<std::vector<GiftUserPtr>>> GetGiftUsers(CancellationToken cancellationToken) = 0;
+  /// The answer's text of the players who may receive a gift now, which the send-gifts screen reads.
+  virtual Task<Result<std::string>> GetGiftUsers(CancellationToken cancellationToken) = 0;
   virtual Task<Result<void>> SendGifts(std::vector<SendGiftsUsers> users, CancellationToken cancellationToken) = 0;
 };
 
@@ -38,28 +38,29 @@ struct IWheelOfFortuneService {
   virtual Task<Result<WheelOfFortuneResult>> ShowWheelOfFortune(WheelOfFortuneGift gift, CancellationToken token) = 0;
 };
 
-/// Asks the server to pay a share that was published. The sharer shows its own popup for an answer that does not read.
+/// Asks the server to pay a share that was published. The sharer reads the finished request, and shows its own popup
+/// for an answer that does not read.
 struct IShareRewardGiftService {
   virtual ~IShareRewardGiftService() = default;
-  virtual void ValidateShareRewardGift(web::AnswerOrErrorCallback<ShareRewardGiftAnswer> callback) = 0;
+  virtual void ValidateShareRewardGift(web::RequestCallback callback) = 0;
 };
 
 /// The operators' news: the feed, and the report of what the player has read, whose answer is not read. The diary
 /// closes on a feed that does not read, with no popup.
 struct IDiaryService {
   virtual ~IDiaryService() = default;
-  virtual void GetDiary(web::AnswerOrErrorCallback<Diary> callback) = 0;
-  virtual void SetDiaryAsRead(web::WebCallback<> callback, const std::vector<std::string>& notificationIds) = 0;
+  virtual void GetDiary(web::RequestCallback callback) = 0;
+  virtual void SetDiaryAsRead(web::RequestCallback callback, const std::vector<std::string>& notificationIds) = 0;
 };
 
-/// Marks an invitation's mission completed; its answer is not read.
+/// Marks an invitation's mission completed; the game invitations do not read its finished request.
 struct IDismissGameInviteService {
   virtual ~IDismissGameInviteService() = default;
-  virtual void DismissGameInvite(web::WebCallback<> callback, const std::string& missionID, int64_t missionType) = 0;
+  virtual void DismissGameInvite(web::RequestCallback callback, const std::string& missionID, int64_t missionType) = 0;
 };
 
-/// The answer to a link's claim, or nothing when its text is no answer (which is logged).
-using ClaimResult = Result<std::optional<DudeRivokAnswer>>;
+/// The answer's text of a link's claim, which its caller reads as a `DudeRivokAnswer`.
+using ClaimResult = Result<std::string>;
 
 /// The gifts that a link brings.
 struct ILinkGiftsService {

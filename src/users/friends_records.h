@@ -65,8 +65,9 @@ struct ReplyFriendInvitationAnswer {
   void Fields(auto& field) { field("s", Success)("e", e)("grid", grid); }
 };
 
-/// The end of a reply to a friend request, with whom it answered and the answer given.
-using FriendInvitationReplyCallback = web::WebCallback<web::Answer<ReplyFriendInvitationAnswer>, std::string, bool>;
+/// The end of a reply to a friend request: its finished request, which the caller reads, with whom it answered and the
+/// answer given.
+using FriendInvitationReplyCallback = web::WebCallback<web::HttpExchange, std::string, bool>;
 
 struct ReportAbuseAnswer {
   bool s = false;

@@ -1,6 +1,5 @@
 #include "users/profile_calls.h"
 
-#include "foundation/helpers/json_helper.h"
 #include "users/endpoints.h"
 #include "users/requests.h"
 #include "users/users_information_service.h"
@@ -27,29 +26,27 @@ std::string RemoveFriendBody(const std::string& uid) {
 
 }  // namespace
 
-void ProfileCalls::GetUserAchievements(AnswerCallback<std::vector<GetUserAchievementsItem>> callback) {
+void ProfileCalls::GetUserAchievements(RequestCallback callback) {
   const auto body = FormBody(R"({{ userToken: "{userToken}", platform:{platform} }})", Signed());
-  client_->Send(users::kGetUserAchievements, body,
-                Reading(*client_, callback, WebClient::ErrorAnswer::Fails, [](const std::string& text) {
-                  return JsonHelper::DeserializeFromArray<GetUserAchievementsItem>(text);
-                }));
+  client_->Send(users::kGetUserAchievements, body, std::move(callback));
 }
 
-void ProfileCalls::GetFriends(AnswerCallback<users::FriendsJson> callback) {
-  client_->Send(users::kGetFriends, TokenBody(), Reading(*client_, callback));
+void ProfileCalls::GetFriends(RequestCallback callBack) {
+  client_->Send(users::kGetFriends, TokenBody(), std::move(callBack));
 }
 
 Task<Result<users::FriendsJson>> ProfileCalls::GetFriendsAsync(CancellationToken token) {
   co_return Read<users::FriendsJson>(co_await client_->Post(users::kGetFriends, TokenBody(), token));
 }
 
-void ProfileCalls::AddFriend(AnswerCallback<users::AddFriendJson> callback, const std::string& uid,
-                             int64_t gameRequestId) {
-  const AnswerCallback<users::AddFriendJson> added{*this, [this, callback](const auto& answer) {
-                                                     FriendListChangedIf(answer && answer->Success);
-                                                     callback(answer);
-                                                   }};
-  client_->Send(users::kAddFriend, AddFriendBody(uid, gameRequestId), Reading(*client_, added));
+void ProfileCalls::AddFriend(RequestCallback callBack, const std::string& uid, int64_t gameRequestId) {
+  const RequestCallback added{
+      *this, [this, callBack](const HttpExchange& request) {
+        const auto answer = request.IsSuccess() ? TryReadJson<users::AddFriendJson>(request.Text()) : std::nullopt;
+        FriendListChangedIf(answer && answer->Success);
+        callBack(request);
+      }};
+  client_->Send(users::kAddFriend, AddFriendBody(uid, gameRequestId), added);
 }
 
 Task<Result<users::AddFriendJson>> ProfileCalls::AddFriendAsync(std::string uid, int64_t gameRequestId,
@@ -60,15 +57,13 @@ Task<Result<users::AddFriendJson>> ProfileCalls::AddFriendAsync(std::string uid,
   co_return answer;
 }
 
-void ProfileCalls::RemoveFriend(AnswerCallback<bool> callback, const std::string& uid) {
+void ProfileCalls::RemoveFriend(RequestCallback callBack, const std::string& uid) {
   LogDebug("RemoveFriend! {}", uid);
-  const AnswerCallback<bool> removed{*this, [this, callback](const std::optional<bool>& answer) {
-                                       FriendListChangedIf(answer.value_or(false));
-                                       callback(answer);
-                                     }};
-  client_->Send(users::kRemoveFriend, RemoveFriendBody(uid),
-                Reading(*client_, removed, WebClient::ErrorAnswer::Fails,
-                        [](const std::string& text) { return text == "true"; }));
+  const RequestCallback removed{*this, [this, callBack](const HttpExchange& request) {
+                                  FriendListChangedIf(request.IsSuccess() && request.Text() == "true");
+                                  callBack(request);
+                                }};
+  client_->Send(users::kRemoveFriend, RemoveFriendBody(uid), removed);
 }
 
 Task<Result<bool>> ProfileCalls::RemoveFriendAsync(std::string uid, CancellationToken token) {
@@ -83,12 +78,14 @@ Task<Result<bool>> ProfileCalls::RemoveFriendAsync(std::string uid, Cancellation
 void ProfileCalls::ReplyFriendInvitation(FriendInvitationReplyCallback callback, const std::string& uid, bool accept) {
   const auto body = FormBody(R"({{ userToken: "{userToken}", uId: "{uId}", accept: {accept}, platform:{platform} }})",
                              ReplyFriendInvitationRequest{UserToken(), uid, accept, kPlatform});
-  const AnswerOrErrorCallback<ReplyFriendInvitationAnswer> replied{
-      *this, [=, this](const Answer<ReplyFriendInvitationAnswer>& answer) {
-        FriendListChangedIf(accept && answer.record && answer.record->Success);
-        callback(answer, uid, accept);
-      }};
-  client_->Send(kReplyFriendInvitation, body, Answering(*client_, replied));
+  const RequestCallback replied{*this, [=, this](const HttpExchange& request) {
+                                  const auto answer = request.IsSuccess()
+                                                          ? TryReadJson<ReplyFriendInvitationAnswer>(request.Text())
+                                                          : std::nullopt;
+                                  FriendListChangedIf(accept && answer && answer->Success);
+                                  callback(request, uid, accept);
+                                }};
+  client_->Send(kReplyFriendInvitation, body, replied);
 }
 
 void ProfileCalls::GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, WebCallback<> callback) {
@@ -101,21 +98,30 @@ void ProfileCalls::GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, W
 
 void ProfileCalls::ParseFbIds(const std::string& jsonText, const WebCallback<>& callback) {
   const Json answer = Json::TryParse(jsonText).value_or(Json());
+  std::vector<std::string> uids;
   for (const Json& user : answer["u"].Items()) {
-    if (user.IsObject())
-      usersInformationService_->GetUserInformation(TextOf(user["uid"]))->SetFbId(TextOf(user["fbid"]));
+    if (user.IsObject()) uids.push_back(TextOf(user["uid"]));
+  }
+  if (!uids.empty()) {
+    const std::vector<UserInformationPtr> users = usersInformationService_->GetUsersInformation(uids);
+    for (const Json& user : answer["u"].Items()) {
+      if (!user.IsObject()) continue;
+      const std::string uid = TextOf(user["uid"]);
+      const auto found = std::ranges::find_if(users, [&](const UserInformationPtr& each) { return each->UId == uid; });
+      if (found != users.end()) (*found)->SetFbId(TextOf(user["fbid"]));
+    }
   }
   callback();
 }
 
-Task<Result<ReportAbuseAnswer>> ProfileCalls::ReportPlayer(std::string uid, ReportAbuseType reportAbuseType,
-                                                           CancellationToken token) {
+Task<Result<std::string>> ProfileCalls::ReportPlayer(std::string uid, ReportAbuseType reportAbuseType,
+                                                     CancellationToken token) {
   const auto id = BareId(uid);
-  if (id.IsErr()) co_return Result<ReportAbuseAnswer>::Err(id.Error());
+  if (id.IsErr()) co_return Result<std::string>::Err(id.Error());
   LogDebug("ReportPlayer! {}", uid);
   const auto body = FormBody(R"({{ userToken:"{userToken}", userId:{userId}, type:{type}, platform:{platform} }})",
                              ReportAbuseRequest{UserToken(), id.Value(), reportAbuseType, kPlatform});
-  co_return Read<ReportAbuseAnswer>(co_await client_->Post(kReportAbuse, body, token));
+  co_return co_await client_->Post(kReportAbuse, body, token);
 }
 
 Task<Result<HistoricalStatsJson>> ProfileCalls::GetHistoricalStats(std::string userId, CancellationToken token) {

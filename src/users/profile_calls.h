@@ -20,22 +20,21 @@ class ProfileCalls final
       public Implements<IAchievementService, IFriendsService, IFriendInvitationReplyService, IReportAbuseService,
                         IHistoricalStatsService, IFacebookIdsService, IObservable<FriendListChanged>> {
  public:
-  void GetUserAchievements(web::AnswerCallback<std::vector<GetUserAchievementsItem>> callback) override;
-  void GetFriends(web::AnswerCallback<users::FriendsJson> callback) override;
+  void GetUserAchievements(web::RequestCallback callback) override;
+  void GetFriends(web::RequestCallback callBack) override;
   Task<Result<users::FriendsJson>> GetFriendsAsync(CancellationToken cancellationToken) override;
-  void AddFriend(web::AnswerCallback<users::AddFriendJson> callback, const std::string& uid,
-                 int64_t gameRequestId) override;
+  void AddFriend(web::RequestCallback callBack, const std::string& uid, int64_t gameRequestId) override;
   Task<Result<users::AddFriendJson>> AddFriendAsync(std::string uid, int64_t gameRequestId,
                                                     CancellationToken cancellationToken) override;
-  void RemoveFriend(web::AnswerCallback<bool> callback, const std::string& uid) override;
+  void RemoveFriend(web::RequestCallback callBack, const std::string& uid) override;
   Task<Result<bool>> RemoveFriendAsync(std::string uid, CancellationToken cancellationToken) override;
   void ReplyFriendInvitation(FriendInvitationReplyCallback callback, const std::string& uid, bool accept) override;
   /// Gives the cached users their Facebook ids, then calls back, whatever the answer.
   void GetUsersIdsWithFbIds(const std::vector<std::string>& fbIds, web::WebCallback<> callback) override;
   void ParseFbIds(const std::string& jsonText, const web::WebCallback<>& callback);
   /// A user id that is written bare and is not decimal gives an error, and nothing is sent.
-  Task<Result<ReportAbuseAnswer>> ReportPlayer(std::string uid, ReportAbuseType reportAbuseType,
-                                               CancellationToken cancellationToken) override;
+  Task<Result<std::string>> ReportPlayer(std::string uid, ReportAbuseType reportAbuseType,
+                                         CancellationToken cancellationToken) override;
   Task<Result<HistoricalStatsJson>> GetHistoricalStats(std::string userId,
                                                        CancellationToken cancellationToken) override;
 

@@ -17,35 +17,35 @@ namespace zedivi::users {
 
 struct IAchievementService {
   virtual ~IAchievementService() = default;
-  virtual void GetUserAchievements(web::AnswerCallback<std::vector<GetUserAchievementsItem>> callback) = 0;
+  virtual void GetUserAchievements(web::RequestCallback callback) = 0;
 };
 
 struct IFriendsService {
   virtual ~IFriendsService() = default;
-  virtual void GetFriends(web::AnswerCallback<users::FriendsJson> callback) = 0;
+  /// The callback forms hand on the finished request, whose answer's text the caller reads.
+  virtual void GetFriends(web::RequestCallback callBack) = 0;
   virtual Task<Result<users::FriendsJson>> GetFriendsAsync(CancellationToken cancellationToken) = 0;
   /// Outside a game, the request id is -1.
-  virtual void AddFriend(web::AnswerCallback<users::AddFriendJson> callback, const std::string& uid,
-                         int64_t gameRequestId) = 0;
+  virtual void AddFriend(web::RequestCallback callBack, const std::string& uid, int64_t gameRequestId) = 0;
   virtual Task<Result<users::AddFriendJson>> AddFriendAsync(std::string uid, int64_t gameRequestId,
                                                             CancellationToken cancellationToken) = 0;
+  virtual void RemoveFriend(web::RequestCallback callBack, const std::string& uid) = 0;
   /// Whether the answer is the bare `true`.
-  virtual void RemoveFriend(web::AnswerCallback<bool> callback, const std::string& uid) = 0;
   virtual Task<Result<bool>> RemoveFriendAsync(std::string uid, CancellationToken cancellationToken) = 0;
 };
 
-/// The answer to a friend request, which calls back with the server's answer, the sender and the answer given. The
-/// requests' panel shows its own popup for an answer that does not read.
+/// The answer to a friend request, which calls back with the finished request, the sender and the answer given. The
+/// requests' panel reads it, and shows its own popup for an answer that does not read.
 struct IFriendInvitationReplyService {
   virtual ~IFriendInvitationReplyService() = default;
   virtual void ReplyFriendInvitation(FriendInvitationReplyCallback callback, const std::string& uid, bool accept) = 0;
 };
 
-/// Reports a player to the moderators, and tells whether the report was taken.
+/// Reports a player to the moderators. The answer's text, which the profile reads, tells whether the report was taken.
 struct IReportAbuseService {
   virtual ~IReportAbuseService() = default;
-  virtual Task<Result<ReportAbuseAnswer>> ReportPlayer(std::string uid, ReportAbuseType reportAbuseType,
-                                                       CancellationToken cancellationToken) = 0;
+  virtual Task<Result<std::string>> ReportPlayer(std::string uid, ReportAbuseType reportAbuseType,
+                                                 CancellationToken cancellationToken) = 0;
 };
 
 /// A player's statistics since they began.

@@ -8,8 +8,8 @@
 #include "engine/io/json_record.h"
 #include "web/client.h"
 
-// How the calls turn an answer's text into its record. Include it only where the calls are written: each record's
-// reader is then made in that one file.
+// How an answer's text becomes its record. Include it where an answer is read: in a feature's calls, or in the caller
+// that a call hands the answer's text or its finished request to.
 
 namespace zedivi::web {
 
@@ -37,6 +37,54 @@ Result<T> Read(const TextResult& answer, Complete complete) {
   });
 }
 
+/// What a caller makes of a finished request that a call handed it: `read` makes the record of its text, or throws.
+/// `error` tells a failed call (the popup has shown) from an answer that did not read (nothing has shown).
+template <class T, class ReadText>
+Answer<T> ReadAnswer(const HttpExchange& request, ReadText read) {
+  Answer<T> answer{.text = request.Text()};
+  if (!request.IsSuccess()) {
+    answer.error = AnswerError::Failed;
+    answer.why = request.error.value_or("");
+    return answer;
+  }
+  try {
+    answer.record = read(answer.text);
+  } catch (const std::exception& error) {
+    answer.error = AnswerError::Unreadable;
+    answer.why = error.what();
+  }
+  return answer;
+}
+
+template <class T>
+Answer<T> ReadAnswer(const HttpExchange& request) {
+  return ReadAnswer<T>(request, ReadJson<T>);
+}
+
+/// The record of a finished request, or nothing, for a caller that tells the player nothing more than the error popup.
+/// A failed call logs its answer's text, else the transport's error, else "Unknown error"; an answer that did not
+/// read logs why.
+template <class T, class ReadText>
+std::optional<T> ReadRecord(const HttpExchange& request, WebClient::ErrorAnswer errorAnswer, ReadText read) {
+  const std::string text = request.Text();
+  if (!request.response || (!request.IsSuccess() && errorAnswer == WebClient::ErrorAnswer::Fails)) {
+    Log(LogLevel::Error, !text.empty() ? text : request.error.value_or("Unknown error"));
+    return std::nullopt;
+  }
+  try {
+    return read(text);
+  } catch (const std::exception& error) {
+    LogError("Unreadable answer for url \"{}\": {}", request.request.url, error.what());
+    return std::nullopt;
+  }
+}
+
+template <class T>
+std::optional<T> ReadRecord(const HttpExchange& request,
+                            WebClient::ErrorAnswer errorAnswer = WebClient::ErrorAnswer::Fails) {
+  return ReadRecord<T>(request, errorAnswer, ReadJson<T>);
+}
+
 /// The end of a typed call on the callback road. `read` makes the record of a text, or throws.
 template <class T, class ReadText>
 RequestCallback Reading(WebClient& client, AnswerCallback<T> callback, WebClient::ErrorAnswer errorAnswer,
@@ -52,37 +100,6 @@ template <class T>
 RequestCallback Reading(WebClient& client, AnswerCallback<T> callback,
                         WebClient::ErrorAnswer errorAnswer = WebClient::ErrorAnswer::Fails) {
   return Reading(client, std::move(callback), errorAnswer, ReadJson<T>);
-}
-
-/// The end of a call on the callback road whose caller shows its own popup for an answer that does not read: that
-/// answer is handed on as `Unreadable`, with no popup and no log line of the road's. `owner` is the client's.
-template <class T, class ReadText>
-RequestCallback Answering(Lifetime& owner, AnswerOrErrorCallback<T> callback, ReadText read) {
-  return {owner, [callback, read](const HttpExchange& request) {
-            Answer<T> answer{.text = request.Text()};
-            if (!request.IsSuccess()) {
-              answer.error = AnswerError::Failed;
-              answer.why = request.error.value_or("");
-            } else {
-              try {
-                answer.record = read(answer.text);
-              } catch (const std::exception& error) {
-                answer.error = AnswerError::Unreadable;
-                answer.why = error.what();
-              }
-            }
-            callback(answer);
-          }};
-}
-
-template <class T>
-RequestCallback Answering(Lifetime& owner, AnswerOrErrorCallback<T> callback) {
-  return Answering(owner, std::move(callback), ReadJson<T>);
-}
-
-/// The end of a call whose answer nobody reads: `callback` hears only that it ended, whatever the answer said.
-inline RequestCallback Ended(WebClient& client, WebCallback<> callback) {
-  return {client, [callback](const HttpExchange&) { callback(); }};
 }
 
 }  // namespace zedivi::web

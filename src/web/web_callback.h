@@ -52,7 +52,7 @@ enum class AnswerError {
   Unreadable,
 };
 
-/// The end of a call whose caller tells the player itself of an answer that does not read.
+/// A finished request as its caller reads it, when the caller tells the player itself of an answer that does not read.
 template <class T>
 struct Answer {
   std::optional<T> record;
@@ -62,8 +62,5 @@ struct Answer {
   std::string text;
   std::string why;
 };
-
-template <class T>
-using AnswerOrErrorCallback = WebCallback<Answer<T>>;
 
 }  // namespace zedivi::web

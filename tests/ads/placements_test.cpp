@@ -456,8 +456,8 @@ namespace zedivi::ads {
 namespace {
 
 struct NoReward final : Implements<IEarnChipsVideoRewardService, ui::IChipsAmountAnimator> {
-  void CanShowEarnChipsVideo(web::AnswerCallback<Json>) override {}
-  void GetEarnChipsVideoReward(web::AnswerOrErrorCallback<EarnChipsVideoReward>) override {}
+  void CanShowEarnChipsVideo(web::RequestCallback) override {}
+  void GetEarnChipsVideoReward(web::RequestCallback) override {}
   void AnimateChipsAmount(int) override {}
 };
 

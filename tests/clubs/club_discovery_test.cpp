@@ -359,9 +359,8 @@ TEST(SearchName, ACutKeepsWholeCharacters) {
 
 class FakeHistory final : public Lifetime, public Implements<IGetUserClubJoinHistoryService, ui::IPopupManager> {
  public:
-  void GetUserClubJoinHistoryRequest(
-      int userId, web::AnswerOrErrorCallback<GetUserClubJoinHistoryRequestAnswer> callback) override {
-    pending.emplace_back(userId, web::Answering(*this, std::move(callback)));
+  void GetUserClubJoinHistoryRequest(int userId, web::RequestCallback callback) override {
+    pending.emplace_back(userId, std::move(callback));
   }
   void Answer(size_t index, int status, std::string body) {
     HttpResponse response{.status = status};

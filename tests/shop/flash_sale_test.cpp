@@ -10,8 +10,8 @@ namespace zedivi::shop {
 namespace {
 
 struct NoCatalogue final : Lifetime, Implements<IChipsProductsService> {
-  Task<Result<ShopInfos>> GetChipsProducts(bool, CancellationToken) override {
-    co_return Result<ShopInfos>::Err(Exception("no catalogue"));
+  Task<Result<std::string>> GetChipsProducts(bool, CancellationToken) override {
+    co_return Result<std::string>::Err(Exception("no catalogue"));
   }
 };
 

@@ -16,7 +16,12 @@ class StubUsers : public Implements<users::IUsersInformationService> {
 
   User GetUserInformation(const std::string& uid) override { return Record(uid); }
   User GetUserInformation(int uid) override { return Record(std::to_string(uid)); }
-  std::vector<User> GetUsersInformation(const std::vector<std::string>&) override { return {}; }
+  std::vector<User> GetUsersInformation(const std::vector<std::string>& uids) override {
+    askedAtOnce.push_back(uids);
+    std::vector<User> users;
+    for (const std::string& uid : uids) users.push_back(Record(uid));
+    return users;
+  }
   void UnloadAllUsersInfo() override {}
   void SetUserInformation(User) override {}
   Task<User> GetUserInformationTask(std::string, CancellationToken) override { return {}; }
@@ -27,6 +32,9 @@ class StubUsers : public Implements<users::IUsersInformationService> {
     return {};
   }
   Task<int> UpdateCurrentUserFrame(int, CancellationToken) override { return {}; }
+
+  /// Each list of players asked of `GetUsersInformation`.
+  std::vector<std::vector<std::string>> askedAtOnce;
 
  protected:
   virtual User Record(const std::string& uid) = 0;

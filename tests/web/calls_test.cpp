@@ -9,6 +9,7 @@
 #include "foundation/platform/device.h"
 #include "lobby/start/init_lobby.h"
 #include "progression/events.h"
+#include "progression/leaderboard.h"
 #include "protocol/model/game_type.h"
 #include "social/records/gifts.h"
 #include "social/records/send_gifts_records.h"
@@ -73,33 +74,20 @@ template <class T>
 Got Shown(const T& value);
 template <class T>
 Got Shown(const Answer<T>& answer);
-template <class T>
-Got Shown(const Answer<T>& answer, const std::string& uid, bool accept) {
-  return uid == "5" && !accept ? Shown(answer) : std::nullopt;
+Got Shown(const HttpExchange& request);
+Got Shown(const HttpExchange& request, const std::string& uid, bool accept) {
+  return uid == "5" && !accept ? Shown(request) : std::nullopt;
 }
 Got Shown(const clubs::IGetMyClubOverviewAnswer& answer) { return ToJson(clubs::GetMyClubOverviewAnswer{answer}); }
 Got Shown(const clubs::IAcknowledgeStatusAnswer& answer) { return ToJson(clubs::AcknowledgeStatusAnswer{answer}); }
-Got Shown(const std::vector<social::GiftUserPtr>& users) {
-  social::ListGiftsUsers list;
-  for (const auto& user : users) list.users.push_back(*user);
-  return ToJson(list);
-}
-Got Shown(const progression::EventResultInfo& result) {
-  return Json::Object({{"urk", result.UserRank}, {"n", result.NameEvent}, {"eid", result.EventId}});
-}
 Got Shown(const Result<void>& result) { return result.IsOk() ? Shown() : std::nullopt; }
 /// A request handed on unread: its answer's text, as JSON where it reads.
 Got Shown(const HttpExchange& request) {
   if (!request.IsSuccess()) return std::nullopt;
   return Json::TryParseRelaxed(request.Text()).value_or(Json(request.Text()));
 }
-Got Shown(const Json& tree) { return tree; }
-Got Shown(const ads::EarnChipsVideoReward& reward) {
-  return Json::Object({{"ca", reward.chipsAmount}, {"cb", reward.chipsBalance}});
-}
-Got Shown(const progression::League& league) {
-  return Json::Object({{"lId", static_cast<int>(league.Id)}, {"urk", league.UserRank}, {"sid", league.SeasonId}});
-}
+/// An answer's text handed on unread, as JSON where it reads.
+Got Shown(const std::string& text) { return Json::TryParseRelaxed(text).value_or(Json(text)); }
 
 template <class T>
 Got Shown(const Answer<T>& answer) {
@@ -121,17 +109,23 @@ Got Shown(const T& value) {
 struct Ends {
   template <class... Args>
   operator WebCallback<Args...>() {
-    return {owner, [this](const Args&... args) { all.push_back(Shown(args...)); }};
+    return {owner, [this](const Args&... args) {
+              unread = (std::is_same_v<Args, HttpExchange> || ...);
+              all.push_back(Shown(args...));
+            }};
   }
 
   template <class T>
   Task<> Of(Task<T> task) {
     const T result = co_await task;
+    unread = std::is_same_v<T, Result<std::string>>;
     all.push_back(Shown(result));
   }
 
   Lifetime& owner;
   std::vector<Got> all;
+  /// Whether the last call handed on its answer's text or its finished request, for its caller to read.
+  bool unread = false;
 };
 
 #define TASK(...) [this] { got.Of(__VA_ARGS__).Forget(owner); }
@@ -193,7 +187,7 @@ std::vector<Case> CallsTest::Cases() {
       {BACK(accountCalls->RegisterFirebaseDevice(got, "r")), "Push/RegisterFirebaseDevice",
        R"({ userToken:"$T", platform:2, registrationId:"r" })"},
       {TASK(accountCalls->RegisterFirebaseDeviceAsync("r\"\\\n", {})), "Push/RegisterFirebaseDevice",
-       R"({ userToken:"$T", platform:2, registrationId:"r\"\\\n" })", "true", "", R"("true")"},
+       R"({ userToken:"$T", platform:2, registrationId:"r\"\\\n" })", "true"},
 
       // The lobby and the table.
       {TASK(lobbyCalls->InitializeLobby({})), "Init/InitLobby", kTokenBody,
@@ -297,15 +291,15 @@ std::vector<Case> CallsTest::Cases() {
        R"({ userToken:"$T", variantId:6, grandSlamId:9, platform:2 })", "{l:[{rnk:1}]}"},
       {TASK(grandSlamCalls->GrandSlamSubscribe(6, {})), "GrandSlam/Subscribe",
        R"({ userToken:"$T", platform:2, variantId:6 })", "{s:true}"},
-      {TASK(leagueCalls->RequestLeagueFriends({}, {})), "Leagues/GetFriendsLeagues", R"({userToken:"$T", platform:2 })",
+      {TASK(leagueCalls->RequestLeagueFriends({})), "Leagues/GetFriendsLeagues", R"({userToken:"$T", platform:2 })",
        kLeague},
-      {TASK(leagueCalls->RequestLeagueLeaderboard(LeagueId::Gold, {}, {})), "Leagues/GetLeagueLeaderboard",
+      {TASK(leagueCalls->RequestLeagueLeaderboard(LeagueId::Gold, {})), "Leagues/GetLeagueLeaderboard",
        R"({ userToken:"$T", leagueId:"3", platform:2 })", kLeague},
-      {TASK(leagueCalls->RequestLeagueLeaderboard(LeagueId::None, {}, {})), "Leagues/GetCurrentLeagueGroup", kTokenBody,
+      {TASK(leagueCalls->RequestLeagueLeaderboard(LeagueId::None, {})), "Leagues/GetCurrentLeagueGroup", kTokenBody,
        kLeague},
-      {TASK(leagueCalls->RequestLeagueResultLeaderboard(LeagueId::Gold, {}, {})), "Leagues/GetLeagueLeaderboardResult",
+      {TASK(leagueCalls->RequestLeagueResultLeaderboard(LeagueId::Gold, {})), "Leagues/GetLeagueLeaderboardResult",
        R"({ userToken:"$T", leagueId:"3", platform:2 })", kLeague},
-      {TASK(leagueCalls->RequestLeagueResultLeaderboard(LeagueId::None, {}, {})), "Leagues/GetLeagueGroupResult",
+      {TASK(leagueCalls->RequestLeagueResultLeaderboard(LeagueId::None, {})), "Leagues/GetLeagueGroupResult",
        kTokenBody, kLeague},
       {BACK(leagueCalls->GetLeagueSeasonResult(got)), "Leagues/GetLeagueSeasonResult", kTokenBody},
       {TASK(webservice->GetUsersLeagueId({12, 345}, {})), "Leagues/GetUsersLeagueId",
@@ -327,7 +321,7 @@ std::vector<Case> CallsTest::Cases() {
        R"({ps:1,pid:"p",pit:2})"},
       {TASK(shopCalls->UpdatePurchaseStatus("p", shop::PurchaseStatus::Cancelled, {})), "Shop/UpdatePurchaseStatus",
        R"({"userToken":"$T","platform":0,"purchaseId":"p","purchaseStatus":2,"transactionType":3,"transactionId":""})",
-       Case().answer, "", R"("{\"unread\":1}")"},
+       Case().answer},
       {BACK(adCalls->CanShowEarnChipsVideo(got)), "Lobby/CanShowEarnChipsVideo", kTokenBody},
       {BACK(adCalls->GetEarnChipsVideoReward(got)), "Lobby/GetEarnChipsVideoReward", kTokenBody,
        "{s:true,c:true,ca:50,cb:1050}", "", "{ca:50,cb:1050}"},
@@ -447,7 +441,7 @@ TEST_F(CallsTest, TheStandInAnswersEach) {
   EXPECT_EQ(popup.shown, 0);
 }
 
-TEST_F(CallsTest, ALeagueFetchedAgainIsReadOverTheOneHeld) {
+TEST_F(CallsTest, ALeagueFetchedAgainIsReadByTheLeaderboardOverTheOneHeld) {
   using progression::League;
   League held(LeagueId::Gold, users::LeagueType::TOP_100);
   held.Rewards = {{1, 1, 500}};
@@ -455,14 +449,15 @@ TEST_F(CallsTest, ALeagueFetchedAgainIsReadOverTheOneHeld) {
   held.AllParticipant().push_back(
       progression::RankedUser(progression::RankedUser::TypeInfos::LEAGUE_USER, std::string("9")));
   Command(R"(answer GetLeagueLeaderboard {"lId":3,"tc":2,"l":[{"uid":"1","s":5},{"uid":"2","s":4}]})");
-  const auto again = Await(leagueCalls->RequestLeagueLeaderboard(LeagueId::Gold, held, {}), 200s);
+  const auto text = Await(leagueCalls->RequestLeagueLeaderboard(LeagueId::Gold, {}), 200s);
+  const auto again = progression::ReadLeague(text, users::LeagueType::TOP_100, held);
   ASSERT_TRUE(again.IsOk());
   // What the answer brings replaces, the participants included; what it leaves out is kept.
   EXPECT_EQ(again.Value().AllParticipant().size(), 2u);
   EXPECT_EQ(again.Value().TopCount, 2);
   EXPECT_EQ(again.Value().Rewards.size(), 1u);
   EXPECT_TRUE(again.Value().TrophyUnlocked);
-  const auto first = Await(leagueCalls->RequestLeagueLeaderboard(LeagueId::Gold, std::nullopt, {}), 200s);
+  const auto first = progression::ReadLeague(text, users::LeagueType::TOP_100, std::nullopt);
   ASSERT_TRUE(first.IsOk());
   EXPECT_TRUE(first.Value().Rewards.empty());
   EXPECT_FALSE(first.Value().TrophyUnlocked);
@@ -477,7 +472,7 @@ TEST_F(CallsTest, EachEndsOnceWhateverGoesWrongAndLogsNoToken) {
       server.ForgetCalls();
       const Got record = Run(each);
       // A call that hands on the text, or does not look at it, cannot tell garbage.
-      const bool reads = each.answer != Case().answer && each.answer != "null" && each.answer != "true";
+      const bool reads = !got.unread && each.answer != Case().answer && each.answer != "null" && each.answer != "true";
       // And some only say that they ended.
       const bool unread = each.path == "Lobby/GetIdsFromFbIds" || each.path == "Lobby/SetMissionCompleted" ||
                           each.path == "Diary/MarkMobileNotificationsAsRead" || each.path == "Lobby/UpdateAdminMessage";

@@ -6,7 +6,9 @@
 #include "lobby/endpoints.h"
 #include "signin/change_login.h"
 #include "standin/bundle_writer.h"
+#include "support/stub_users.h"
 #include "web/internet_available.h"
+#include "web/reading.h"
 #include "web/transport/observable_http.h"
 #include "web/transport/server_time.h"
 #include "web/transport/task_http.h"
@@ -44,7 +46,15 @@ class RoadsTest : public WebTest {
   Function<Told()> Telling(Start start) {
     return [this, start] {
       std::optional<Told> told;
-      start([&](const auto& answer) { told = Told(answer.error, answer.record.has_value()); });
+      start([&](const auto& end) {
+        // A call that hands on its finished request is read as its caller reads it.
+        if constexpr (std::is_same_v<std::decay_t<decltype(end)>, HttpExchange>) {
+          const auto answer = ReadAnswer<Json>(end);
+          told = Told(answer.error, answer.record.has_value());
+        } else {
+          told = Told(end.error, end.record.has_value());
+        }
+      });
       EXPECT_TRUE(RunUntil([&] { return told.has_value(); }, 200s));
       return told.value_or(Told(AnswerError::None, false));
     };
@@ -221,11 +231,11 @@ TEST_F(RoadsTest, CallersThatTellAnUnreadableAnswerThemselvesGetItAsAKindOfFailu
        Telling([&](auto end) { accountCalls->SaveUserEmail("a@b.c", {owner, end}); })},
       {"GetUserClubJoinHistory", R"({"s":1})",
        Telling([&](auto end) { clubCalls->GetUserClubJoinHistoryRequest(42, {owner, end}); })},
-      {"GetEarnChipsVideoReward", "{s:1,c:1,ca:2,cb:3}",
+      {"GetEarnChipsVideoReward", R"({"s":1,"c":1,"ca":2,"cb":3})",
        Telling([&](auto end) { adCalls->GetEarnChipsVideoReward({owner, end}); })},
       {"ReplyFriendInvitation", R"({"s":true})", Telling([&](auto end) {
          profileCalls->ReplyFriendInvitation(
-             {owner, [end](const auto& answer, const std::string&, bool) { end(answer); }}, "5", true);
+             {owner, [end](const HttpExchange& request, const std::string&, bool) { end(request); }}, "5", true);
        })},
   };
   for (const auto& each : cases) {
@@ -303,10 +313,13 @@ TEST_F(RoadsTest, BareAnswersAreReadStrictly) {
   EXPECT_FALSE(Await(profileCalls->RemoveFriendAsync("5", {})).Value());
 
   int calls = 0;
-  for (const auto text : {R"({"u":[3,{"uid":5,"fbid":"abc"}]})", R"({"u":{"uid":5}})", "null", ""})
+  for (const auto text : {R"({"u":[3,{"uid":5,"fbid":"abc"},{"uid":"8"}]})", R"({"u":{"uid":5}})", "null", ""})
     profileCalls->ParseFbIds(text, {owner, [&] { ++calls; }});
-  const auto user = The<users::IUsersInformationService>().GetUserInformation(5);
+  auto& users = dynamic_cast<StubUsers&>(The<users::IUsersInformationService>());
+  const auto user = users.GetUserInformation(5);
   EXPECT_EQ(std::tie(calls, user->Fbid, user->IsUserFacebookFriend), std::tuple(4, "abc", true));
+  // The known ids are asked of the players' service all at once, in the answer's order.
+  EXPECT_THAT(users.askedAtOnce, ElementsAre(ElementsAre("5", "8")));
 }
 
 struct MockLogin : signin::IChangeLoginController {

@@ -1,6 +1,7 @@
 #include "standin/world.h"
 
 #include "engine/io/text.h"
+#include "web/reading.h"
 #include "web/web_test.h"
 
 namespace zedivi::web {
@@ -12,7 +13,7 @@ class WorldTest : public WebTest {
  protected:
   /// Takes the token of a sign-in answer, and gives its status.
   signin::LoginStatusEnum SignIn(auto send) {
-    const auto answer = Called<Answer<signin::LoginAnswer>>(send).record.value();
+    const auto answer = ReadAnswer<signin::LoginAnswer>(Called<HttpExchange>(send)).record.value();
     if (answer.ut) MainConfig().SetString("UserToken", *answer.ut);
     return static_cast<signin::LoginStatusEnum>(answer.ls.value);
   }
@@ -41,10 +42,9 @@ TEST_F(WorldTest, AccountsAreLinkedSwitchedDeletedAndReactivated) {
   EXPECT_EQ(Google("b", true), LoginOK | AccountLost);
   EXPECT_EQ(UserToken(), first);
 
-  Called<Answer<signin::DeleteAccountAnswer>>([&](auto back) { accountCalls->RequestDeleteAccount(back); });
+  Called<HttpExchange>([&](auto back) { accountCalls->RequestDeleteAccount(back); });
   EXPECT_EQ(Guest("a"), LoginKO | AccountToBeDeleted);
-  Called<Answer<signin::ReactivateDeletedAccountAnswer>>(
-      [&](auto back) { accountCalls->ReactivateDeletedAccount(UserToken(), back); });
+  Called<HttpExchange>([&](auto back) { accountCalls->ReactivateDeletedAccount(UserToken(), back); });
   Command("signin 17");
   EXPECT_EQ(Guest("a"), LoginKO | MustRegenerateId);
   EXPECT_EQ(Guest("a"), LoginOK);
@@ -65,7 +65,8 @@ TEST_F(WorldTest, AScenarioSetUpBeforeSignInShowsOnceInTheLobby) {
   EXPECT_EQ(result["ncb"], 940);
   EXPECT_TRUE(UserToken().starts_with(result["t"][0]["p"][0]["pid"].AsText() + "."));
   bool shown = false;
-  lobbyCalls->UpdateAdminMessage({owner, [&](bool updated) { shown = updated; }}, lobby.am.id);
+  lobbyCalls->UpdateAdminMessage({owner, [&](const HttpExchange& request) { shown = request.Text() == "true"; }},
+                                 lobby.am.id);
   ASSERT_TRUE(RunUntil([&] { return shown; }, 200s));
   lobby = Await(lobbyCalls->InitializeLobby({})).Value();
   EXPECT_EQ(std::tie(lobby.ca, lobby.am.id, lobby.pgr), std::tuple(940, 0, false));

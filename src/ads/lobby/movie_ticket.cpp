@@ -18,11 +18,25 @@
 #include "ui/popups/popup_config.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/spinner.h"
+#include "web/reading.h"
 
 namespace zedivi::ads {
 namespace {
 
 constexpr Seconds kDecisionDelay{0.5};
+
+/// The server's keys may be unquoted. It must hold the four keys of a reward, "ca" and "cb" as 32-bit numbers; anything
+/// else is ill-formatted.
+EarnChipsVideoReward ReadEarnChipsVideoReward(const std::string& text) {
+  const auto json = Json::TryParseRelaxed(text);
+  if (!json || !json->IsObject() || !json->Has("s") || !json->Has("c")) throw JsonError("Not a reward");
+  const Json& amount = (*json)["ca"];
+  const Json& balance = (*json)["cb"];
+  const auto ca = amount.IsInteger() ? amount.ToInt() : std::nullopt;
+  const auto cb = balance.IsInteger() ? balance.ToInt() : std::nullopt;
+  if (!ca || !cb) throw JsonError("A reward's chips are not 32-bit numbers");
+  return {*ca, *cb};
+}
 
 }  // namespace
 
@@ -71,8 +85,8 @@ void CheckCanShowEarnChipsVideoScript::CheckGetEarnChipsVideoRewardWithWebServic
       {*this, &CheckCanShowEarnChipsVideoScript::GetEarnChipsVideoRewardWithWebServiceHandler});
 }
 
-void CheckCanShowEarnChipsVideoScript::GetEarnChipsVideoRewardWithWebServiceHandler(
-    const web::Answer<EarnChipsVideoReward>& answer) {
+void CheckCanShowEarnChipsVideoScript::GetEarnChipsVideoRewardWithWebServiceHandler(const web::HttpExchange& request) {
+  const auto answer = web::ReadAnswer<EarnChipsVideoReward>(request, ReadEarnChipsVideoReward);
   if (answer.error == web::AnswerError::Failed) {
     LogError("GetEarnChipsVideoReward failed: {}", answer.why);
     popupManager_->ShowPopup(*popupConfigMaxRetry);

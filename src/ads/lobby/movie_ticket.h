@@ -44,7 +44,7 @@ class CheckCanShowEarnChipsVideoScript final : public Component {
   /// The player took a ticket.
   void ShowAds();
   void CheckGetEarnChipsVideoRewardWithWebService();
-  void GetEarnChipsVideoRewardWithWebServiceHandler(const web::Answer<EarnChipsVideoReward>& answer);
+  void GetEarnChipsVideoRewardWithWebServiceHandler(const web::HttpExchange& request);
   void AdClosedNotRewardedHandler();
   /// The video could not be shown: the ticket taken is given back and the others go.
   void AdFailedToLoadHandler();

@@ -7,6 +7,7 @@
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/panel_streams.h"
+#include "web/reading.h"
 
 namespace zedivi::clubs::discovery {
 
@@ -18,9 +19,7 @@ void GetUserClubJoinHistoryController::InitializeController() {
   requests_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequest& request) {
     const int userId = request.UserId;
     getUserClubJoinHistoryService_->GetUserClubJoinHistoryRequest(
-        userId, {*this, [this, userId](const web::Answer<GetUserClubJoinHistoryRequestAnswer>& fetched) {
-                   HandleAnswer(userId, fetched);
-                 }});
+        userId, {*this, [this, userId](const web::HttpExchange& request) { HandleAnswer(userId, request); }});
   });
   answers_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequestAnswer& answer) {
     if (answer.Status != GetUserClubJoinHistoryStatusEnum::Success)
@@ -28,8 +27,8 @@ void GetUserClubJoinHistoryController::InitializeController() {
   });
 }
 
-void GetUserClubJoinHistoryController::HandleAnswer(int userId,
-                                                    const web::Answer<GetUserClubJoinHistoryRequestAnswer>& fetched) {
+void GetUserClubJoinHistoryController::HandleAnswer(int userId, const web::HttpExchange& request) {
+  const auto fetched = web::ReadAnswer<GetUserClubJoinHistoryRequestAnswer>(request);
   if (fetched.error == web::AnswerError::Unreadable)
     LogError("The history of clubs could not be read: {0}", fetched.why);
   GetUserClubJoinHistoryRequestAnswer answer = fetched.record.value_or(

@@ -74,7 +74,7 @@ class WantToGoToUserClubJoinHistoryStream final : public AbstractHotStream<Unit,
 /// Asks for each history wished, and shows the error popup for each answer that is not a success.
 class GetUserClubJoinHistoryController final : public AbstractController {
   void InitializeController() override;
-  void HandleAnswer(int userId, const web::Answer<GetUserClubJoinHistoryRequestAnswer>& fetched);
+  void HandleAnswer(int userId, const web::HttpExchange& request);
 
   Inject<IGetUserClubJoinHistoryRequestStream> requests_;
   Inject<IGetUserClubJoinHistoryService> getUserClubJoinHistoryService_;

@@ -7,6 +7,7 @@
 #include "lobby/last_game/pending_result_view.h"
 #include "lobby/menus/chips_amount_controller.h"
 #include "users/users_information_service.h"
+#include "web/reading.h"
 
 namespace zedivi::lobby {
 namespace {
@@ -21,7 +22,9 @@ void PendingGameResultManagerScript::RequestGetPendingGameResultWS() {
   webservice_->GetPendingGameResult({*this, &PendingGameResultManagerScript::ParseGetPendingGameResultWS});
 }
 
-void PendingGameResultManagerScript::ParseGetPendingGameResultWS(const web::Answer<PendingGameResultJson>& fetched) {
+void PendingGameResultManagerScript::ParseGetPendingGameResultWS(const web::HttpExchange& request) {
+  const auto fetched = web::ReadAnswer<PendingGameResultJson>(request);
+  // An answer that does not read lacks every key, which the lobby's start tells in its own way.
   if (fetched.error == web::AnswerError::Failed) {
     // The server may have paid before its answer was lost.
     balanceUnknown.Invoke();

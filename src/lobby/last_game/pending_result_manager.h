@@ -27,7 +27,7 @@ class PendingGameResultManagerScript final : public Component {
   /// The start's look at whether a result waits: the lobby's answer has told it already.
   void CheckPendingGameResultAvailableHandler() {}
   void RequestGetPendingGameResultWS();
-  void ParseGetPendingGameResultWS(const web::Answer<PendingGameResultJson>& fetched);
+  void ParseGetPendingGameResultWS(const web::HttpExchange& request);
   void ShowPopupHandler();
   void SendChipsAnimationHandler();
   void HideGameResultHandler();

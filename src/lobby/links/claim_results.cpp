@@ -53,6 +53,11 @@ DeepLinkType ResultOf(ClaimKind kind, social::EventGiftStatus status, std::strin
 
 }  // namespace
 
+std::optional<social::DudeRivokAnswer> ReadClaimAnswer(const std::string& text) {
+  const auto answer = Attempt([&] { return ReadJson<social::DudeRivokAnswer>(text); }).LogIfException();
+  return answer.IsOk() ? std::optional(answer.Value()) : std::nullopt;
+}
+
 DeepLinkType ResultOfGift(social::EventGiftStatus status) {
   return ResultOf(Gift, status, "EventGift Status not recognized !");
 }

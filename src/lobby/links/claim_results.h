@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/scene/component.h"
 #include "foundation/config/config_asset.h"
@@ -31,6 +32,9 @@ enum class DeepLinkType {
   DuderivokAlreadyRewarded = 2048,
   DuderivokError = 4096,
 };
+
+/// The record of a claim's answer, or nothing, and a logged error, for a text that is no answer.
+std::optional<social::DudeRivokAnswer> ReadClaimAnswer(const std::string& text);
 
 /// What a gift claim's status shows; a status that gifts lack is warned of and counts as undefined.
 DeepLinkType ResultOfGift(social::EventGiftStatus status);

@@ -1,6 +1,7 @@
 #include "lobby/links/deeplink_manager.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/application.h"
@@ -145,16 +146,28 @@ Task<> DeeplinkManagerScript::ParseEndGameGiftAnswer(social::EndGameGiftDeeplink
   return ParseAnyGiftAnswer(&social::ILinkGiftsService::GetEndGameGiftResult, std::move(endGameGiftStruct));
 }
 
-// The call writes its answer to the log, under the kind's name, as it reads it.
 template <class Gift>
 Task<> DeeplinkManagerScript::ParseAnyGiftAnswer(
     Task<social::ClaimResult> (social::ILinkGiftsService::*call)(Gift, CancellationToken), Gift gift) {
   const auto answer = (co_await (webservice_.Get()->*call)(gift, Token())).LogIfException();
-  if (answer.IsOk()) ParseGiftAnswer(answer.Value(), gift.postId, gift.deepLinkUrl);
+  if (answer.IsErr()) co_return;
+  const std::string& text = answer.Value();
+  if constexpr (std::is_same_v<Gift, social::EventGiftDeepLinkStruct>) {
+    LogDebug("EventGift answer: {0}", text);
+  } else if constexpr (std::is_same_v<Gift, social::LeagueGiftDeepLinkStruct>) {
+    LogDebug("LeagueGift answer: {0}", text);
+  } else if constexpr (std::is_same_v<Gift, social::FacebookGiftDeepLinkStruct>) {
+    LogDebug("FacebookGift answer: {0}", text);
+  } else {
+    LogDebug("EndGameGift answer: {0}", text);
+  }
+  ParseGiftAnswer(answer.Value(), gift.postId, gift.deepLinkUrl);
 }
 
-void DeeplinkManagerScript::ParseGiftAnswer(const Answer& answer, const std::string& postId, const std::string& url) {
+void DeeplinkManagerScript::ParseGiftAnswer(const std::string& text, const std::string& postId,
+                                            const std::string& url) {
   Global<Links>().Answered(url);
+  const Answer answer = ReadClaimAnswer(text);
   if (!answer) return AddOnCloseRemoveSavedDeepLink(*errorEventGiftPopup, postId, DeepLinkType::None, {}, url);
   const DeepLinkType type = ResultOfGift(answer->Status);
   AddOnCloseRemoveSavedDeepLink(Apply(type, *answer), postId, type, *answer, url);
@@ -163,7 +176,8 @@ void DeeplinkManagerScript::ParseGiftAnswer(const Answer& answer, const std::str
 Task<> DeeplinkManagerScript::HandleDudeRivok(std::string duderivoId, std::string url) {
   const auto claim = co_await webservice_->GetDuderivoResult(duderivoId, Token());
   if (claim.IsErr()) co_return;
-  const Answer& answer = claim.Value();
+  LogDebug("Duderivok answer: {0}", claim.Value());
+  const Answer answer = ReadClaimAnswer(claim.Value());
   if (!answer) co_return AddOnCloseRemoveSavedDeepLink(*errorDuderivokPopup, duderivoId, DeepLinkType::None, {}, url);
   Global<Links>().Answered(url);
   const DeepLinkType type = ResultOfChallenge(static_cast<social::DuderivokStatus>(answer->Status));

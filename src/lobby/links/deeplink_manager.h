@@ -60,7 +60,7 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   template <class Gift>
   Task<> ParseAnyGiftAnswer(Task<social::ClaimResult> (social::ILinkGiftsService::*call)(Gift, CancellationToken),
                             Gift gift);
-  void ParseGiftAnswer(const Answer& answer, const std::string& postId, const std::string& url);
+  void ParseGiftAnswer(const std::string& text, const std::string& postId, const std::string& url);
   Task<> HandleDudeRivok(std::string duderivoId, std::string url);
   /// Keeps the result until its popup closes, unless one is kept for the id already, and shows it.
   void AddOnCloseRemoveSavedDeepLink(ui::PopupConfig& popup, const std::string& postId, DeepLinkType type,

@@ -65,7 +65,7 @@ void CheckForDudeRivokedWhenPushNotificationWasClickedScript::CheckForDudeRivoke
 Task<> CheckForDudeRivokedWhenPushNotificationWasClickedScript::HandleDudeRivok(std::string duderivoId) {
   const auto claim = co_await webservice_->GetDuderivoResult(duderivoId, Token());
   if (claim.IsErr()) co_return;
-  if (const auto& answer = claim.Value()) {
+  if (const auto answer = ReadClaimAnswer(claim.Value())) {
     const auto status = static_cast<social::DuderivokStatus>(answer->Status);
     showPopup.Invoke(Apply(ResultOfChallenge(status, "Duderivok notification Status not recognized !"), *answer));
   }

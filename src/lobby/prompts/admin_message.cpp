@@ -2,6 +2,7 @@
 
 #include "engine/io/json.h"
 #include "ui/back_button.h"
+#include "web/transport/http_exchange.h"
 
 namespace zedivi::lobby {
 
@@ -26,7 +27,13 @@ Task<> AdminMessageScript::WaitForQuit() {
 
 void AdminMessageScript::HandlePassButtonClicked() {
   // What the server answers is kept, and changes nothing on screen.
-  webservice_->UpdateAdminMessage({*this, [this](bool updated) { messageUpdated_ = updated; }}, messageId_);
+  webservice_->UpdateAdminMessage({*this,
+                                   [this](const web::HttpExchange& request) {
+                                     messageUpdated_ =
+                                         request.IsSuccess() &&
+                                         Json::TryParse(request.Text()).value_or(Json()).ToBool().value_or(false);
+                                   }},
+                                  messageId_);
   animatorReceiver->OpenSetFalse();
 }
 

@@ -3,24 +3,17 @@
 #include "progression/events/endpoints.h"
 #include "progression/events/requests.h"
 #include "web/bodies.h"
-#include "web/reading.h"
 
 namespace zedivi::progression {
 
 using namespace web;
 
-Task<Result<Json>> EventCalls::GetEventTopLeaderboard(CancellationToken token) {
-  co_return Read<Json>(co_await client_->Post(progression::kGetEventTopLeaderboard, TokenBody(), token));
+Task<Result<std::string>> EventCalls::GetEventTopLeaderboard(CancellationToken token) {
+  return client_->Post(progression::kGetEventTopLeaderboard, TokenBody(), std::move(token));
 }
 
-Task<Result<progression::EventResultInfo>> EventCalls::GetEventResult(CancellationToken token) {
-  const auto answer =
-      Logged("#Leaderboard# Event result: ", co_await client_->Post(progression::kGetEventResult, TokenBody(), token));
-  co_return answer.MapSafe([](const std::string& text) {
-    progression::EventResultInfo result(Json::Parse(text));
-    result.answerText = text;
-    return result;
-  });
+Task<Result<std::string>> EventCalls::GetEventResult(CancellationToken token) {
+  return client_->Post(progression::kGetEventResult, TokenBody(), std::move(token));
 }
 
 void EventCalls::GetEventLeaderboard(int64_t eventId, RequestCallback callback) {

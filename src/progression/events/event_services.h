@@ -17,11 +17,9 @@ namespace zedivi::progression {
 /// The events and their boards.
 struct IEventsService {
   virtual ~IEventsService() = default;
-  /// The top as a tree, which the running event's board reads over its earlier one. An answer that is not JSON is the
-  /// error, a `JsonError`.
-  virtual Task<Result<Json>> GetEventTopLeaderboard(CancellationToken cancellationToken) = 0;
-  /// An answer that cannot be read is the error.
-  virtual Task<Result<EventResultInfo>> GetEventResult(CancellationToken cancellationToken) = 0;
+  /// The top and the result are handed on as their answer's text, unread: the leaderboard reads them.
+  virtual Task<Result<std::string>> GetEventTopLeaderboard(CancellationToken cancellationToken) = 0;
+  virtual Task<Result<std::string>> GetEventResult(CancellationToken cancellationToken) = 0;
   /// The answers' forms of these three are not fixed: each hands the finished request on unread, after the error
   /// popup when its last try failed.
   virtual void GetEventLeaderboard(int64_t eventId, web::RequestCallback callback) = 0;

@@ -9,12 +9,11 @@ namespace zedivi::progression {
 /// The leagues screen's web calls, which its installer adds to the lobby, bound under the interfaces that they answer.
 class LeagueCalls final : public Component, public Implements<ILeaguesService> {
  public:
-  Task<Result<League>> RequestLeagueFriends(std::optional<League> held, CancellationToken cancellationToken) override;
-  Task<Result<League>> RequestLeagueLeaderboard(users::LeagueId lId, std::optional<League> held,
-                                                CancellationToken cancellationToken) override;
-  Task<Result<League>> RequestLeagueResultLeaderboard(users::LeagueId lId, std::optional<League> held,
-                                                      CancellationToken cancellationToken) override;
-  void GetLeagueSeasonResult(web::AnswerCallback<Json> callback) override;
+  Task<Result<std::string>> RequestLeagueFriends(CancellationToken cancellationToken) override;
+  Task<Result<std::string>> RequestLeagueLeaderboard(users::LeagueId lId, CancellationToken cancellationToken) override;
+  Task<Result<std::string>> RequestLeagueResultLeaderboard(users::LeagueId lId,
+                                                           CancellationToken cancellationToken) override;
+  void GetLeagueSeasonResult(web::RequestCallback callback) override;
 
  private:
   Inject<web::WebClient> client_;

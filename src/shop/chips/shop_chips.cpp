@@ -5,6 +5,7 @@
 #include "engine/async/waits.h"
 #include "engine/canvas/image.h"
 #include "engine/core/log.h"
+#include "engine/io/json_record.h"
 #include "foundation/config/setting_keys.h"
 #include "ui/popups/popup_config.h"
 #include "ui/popups/popup_manager.h"
@@ -53,7 +54,12 @@ Task<> ShopChipsController::GetChipsTask(bool classic) {
     co_return;
   }
   paramsShop_.ResetForRequest(classic);
-  const auto answer = co_await webservice_->GetChipsProducts(classic, chipsToken_.Token());
+  // The catalogue's keys replace those of the reset one; a text that does not read leaves it as it was.
+  const auto answer = (co_await webservice_->GetChipsProducts(classic, chipsToken_.Token()))
+                          .MapSafe([read = paramsShop_](const std::string& text) mutable {
+                            ReadJsonInto(text, read);
+                            return read;
+                          });
   if (answer.IsErr()) {
     // A catalogue that never comes, or cannot be read, would leave the shop waiting for it.
     answer.LogIfException();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/streams/bindings.h"
+#include "web/reading.h"
 
 namespace zedivi::shop {
 
@@ -19,8 +20,8 @@ std::string GetTransactionHistoryModel::ToString() const {
 void GetTransactionHistoryAnswerStream::RequestTransactionHistory() {
   // Every end of the call gives a history, or the waits for it would never end.
   transactionHistoryService_->GetTransactionHistory(
-      {*this, [this](const std::optional<GetTransactionHistoryModel>& history) {
-         OnNext(history.value_or(GetTransactionHistoryModel()));
+      {*this, [this](const web::HttpExchange& request) {
+         OnNext(web::ReadRecord<GetTransactionHistoryModel>(request).value_or(GetTransactionHistoryModel()));
        }});
 }
 

@@ -7,12 +7,14 @@
 #include "signin/active_logins.h"
 #include "signin/delete_account_service.h"
 #include "signin/sign_in_records.h"
+#include "web/reading.h"
 
 namespace zedivi::signin {
 namespace {
 
 template <class Answer>
-bool Succeeded(const web::Answer<Answer>& answer) {
+bool Succeeded(const web::HttpExchange& request) {
+  const auto answer = web::ReadAnswer<Answer>(request);
   return answer.record && answer.record->s;
 }
 
@@ -31,8 +33,8 @@ void DeleteAccountController::OnAnswerDeleteAccountPopup(bool answer) {
   if (answer) deleteAccountService_->RequestDeleteAccount({*this, &DeleteAccountController::OnCallbackDeleteAccount});
 }
 
-void DeleteAccountController::OnCallbackDeleteAccount(const web::Answer<DeleteAccountAnswer>& answer) {
-  if (Succeeded(answer)) return ShowThenReboot(*accountDeleteConfirmedPopup_);
+void DeleteAccountController::OnCallbackDeleteAccount(const web::HttpExchange& request) {
+  if (Succeeded<DeleteAccountAnswer>(request)) return ShowThenReboot(*accountDeleteConfirmedPopup_);
   popupManager_->ShowPopup(*errorDeleteAccountPopup_);
 }
 
@@ -59,9 +61,9 @@ void DeleteAccountController::OnAnswerReactivateDeletedAccountPopup(const std::s
       userToken, {*this, &DeleteAccountController::OnCallbackReactivateDeletedAccount});
 }
 
-void DeleteAccountController::OnCallbackReactivateDeletedAccount(
-    const web::Answer<ReactivateDeletedAccountAnswer>& answer) {
-  ShowThenReboot(Succeeded(answer) ? *confirmReactivateDeletedAccountPopup_ : *errorReactivateDeletedAccountPopup_);
+void DeleteAccountController::OnCallbackReactivateDeletedAccount(const web::HttpExchange& request) {
+  ShowThenReboot(Succeeded<ReactivateDeletedAccountAnswer>(request) ? *confirmReactivateDeletedAccountPopup_
+                                                                    : *errorReactivateDeletedAccountPopup_);
 }
 
 void DeleteAccountController::ShowThenReboot(ui::PopupConfig& popup) { AskThenReboot(popup, Token()).Forget(*this); }

@@ -39,10 +39,10 @@ class DeleteAccountController final : public AbstractController, public Implemen
   void InitializeController() override {}
   Task<> AskDeleteAccount(CancellationToken token);
   void OnAnswerDeleteAccountPopup(bool answer);
-  void OnCallbackDeleteAccount(const web::Answer<DeleteAccountAnswer>& answer);
+  void OnCallbackDeleteAccount(const web::HttpExchange& request);
   Task<> AskReactivation(std::string userToken, CancellationToken token);
   void OnAnswerReactivateDeletedAccountPopup(const std::string& userToken, bool answer);
-  void OnCallbackReactivateDeletedAccount(const web::Answer<ReactivateDeletedAccountAnswer>& answer);
+  void OnCallbackReactivateDeletedAccount(const web::HttpExchange& request);
   /// Restarts once the popup has gone.
   void ShowThenReboot(ui::PopupConfig& popup);
   Task<> AskThenReboot(Ref<ui::PopupConfig> popup, CancellationToken token);

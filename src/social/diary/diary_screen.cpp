@@ -8,6 +8,7 @@
 #include "foundation/config/setting_keys.h"
 #include "social/gift_services.h"
 #include "ui/back_button.h"
+#include "web/reading.h"
 
 namespace zedivi::social {
 
@@ -119,7 +120,8 @@ void DiaryEntryScript::CountUnread() {
   if (currentDiary_) updateNbUnreadNotification.Invoke(CanvasDiaryScript::UnreadCount(*currentDiary_));
 }
 
-void DiaryEntryScript::OnDiary(const web::Answer<Diary>& answer) {
+void DiaryEntryScript::OnDiary(const web::HttpExchange& request) {
+  const auto answer = web::ReadAnswer<Diary>(request);
   fetching_ = false;
   if (answer.error == web::AnswerError::Unreadable) LogError("Diary answer could not be read: {0}", answer.why);
   std::unique_ptr<Diary> diary;
@@ -215,7 +217,11 @@ void CanvasDiaryScript::ClickedNotificationHandler(const DiaryNotificationPtr& n
 
 void CanvasDiaryScript::RequestQuitDiary() {
   if (!hasBeenRead_.empty()) {
-    webservice_->SetDiaryAsRead({}, std::exchange(hasBeenRead_, {}));
+    webservice_->SetDiaryAsRead({*this,
+                                 [](const web::HttpExchange& request) {
+                                   if (request.IsSuccess()) LogDebug("Answer id read: {0}", request.Text());
+                                 }},
+                                std::exchange(hasBeenRead_, {}));
   }
   // The graph ends the closing with `QuitDiaryComplete`.
   receiverCanvasDiary->OpenSet(false);

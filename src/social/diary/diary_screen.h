@@ -109,7 +109,7 @@ class DiaryEntryScript final : public ComponentDisposable {
   Event<std::string> sendInsideLink;
 
  private:
-  void OnDiary(const web::Answer<Diary>& answer);
+  void OnDiary(const web::HttpExchange& request);
 
   Inject<IDiaryService> webservice_;
   std::unique_ptr<Diary> currentDiary_;

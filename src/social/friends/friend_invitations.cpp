@@ -11,6 +11,7 @@
 #include "social/message_center/message_center.h"
 #include "ui/theme.h"
 #include "users/profile_services.h"
+#include "web/reading.h"
 #include "web/transport/http_exchange.h"
 
 namespace zedivi::social {
@@ -281,8 +282,8 @@ bool FriendInvitationsPanelScript::BeginAnswers(std::vector<FriendInvitationPtr>
 
 void FriendInvitationsPanelScript::ReplyClassic(const FriendInvitation& invitation, bool accept) {
   canvasMessagesCenter->ReplyFriendInvitation(
-      {*this, [this](const web::Answer<users::ReplyFriendInvitationAnswer>& answer, const std::string& uid,
-                     bool accepted) { ParseClassicFriendInvitation(answer, uid, accepted); }},
+      {*this, [this](const web::HttpExchange& request, const std::string& uid,
+                     bool accepted) { ParseClassicFriendInvitation(request, uid, accepted); }},
       invitation.Uid, accept);
 }
 
@@ -333,8 +334,9 @@ FriendInvitationPtr FriendInvitationsPanelScript::FoundFriendInvitationFacebookI
   return found == allDismissedFriendInvitations_.end() ? nullptr : *found;
 }
 
-void FriendInvitationsPanelScript::ParseClassicFriendInvitation(
-    const web::Answer<users::ReplyFriendInvitationAnswer>& answer, const std::string& uid, bool accept) {
+void FriendInvitationsPanelScript::ParseClassicFriendInvitation(const web::HttpExchange& request,
+                                                                const std::string& uid, bool accept) {
+  const auto answer = web::ReadAnswer<users::ReplyFriendInvitationAnswer>(request);
   const FriendInvitationPtr invitation = FoundFriendInvitationUserId(uid);
   const std::string& text = answer.text;
   if (!invitation) {

@@ -223,8 +223,7 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   /// In the answered set, or none.
   FriendInvitationPtr FoundFriendInvitationUserId(const std::string& uid) const;
   FriendInvitationPtr FoundFriendInvitationFacebookId(const std::string& facebookId) const;
-  void ParseClassicFriendInvitation(const web::Answer<users::ReplyFriendInvitationAnswer>& answer,
-                                    const std::string& uid, bool accept);
+  void ParseClassicFriendInvitation(const web::HttpExchange& request, const std::string& uid, bool accept);
   void ParseSuggestedFriendInvitation(const std::string& facebookId, bool result);
   /// An app request that a recorded answer names, on the social network of a player signed in there.
   void ConsumeAppRequest(const users::ReplyFriendInvitationAnswer& answer);

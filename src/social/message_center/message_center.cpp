@@ -695,7 +695,7 @@ void CanvasMessagesCenterScript::GetMessages() {
   friendInvitationsPanelScript->GetMessages();
 }
 
-void CanvasMessagesCenterScript::RequestFriendInvitations(web::AnswerCallback<users::FriendsJson> callback) {
+void CanvasMessagesCenterScript::RequestFriendInvitations(web::RequestCallback callback) {
   webservice_->GetFriends(std::move(callback));
 }
 

@@ -589,7 +589,7 @@ class CanvasMessagesCenterScript final : public ComponentDisposable {
   void OnInviteFriendsClicked() { InviteFriends.Invoke(); }
   void OnShowMessagesCenterGiftsInfo() { ShowInfosGiftsMessageCenter.Invoke(config->GetString(ChipsFAQIdKey)); }
   void ReplyFriendInvitation(users::FriendInvitationReplyCallback callback, const std::string& id, bool accept);
-  void RequestFriendInvitations(web::AnswerCallback<users::FriendsJson> callback);
+  void RequestFriendInvitations(web::RequestCallback callback);
   users::UserInformationPtr RequestUserInformation(const users::UserInformation& user);
   Sprite RequestUserAvatar(const users::UserInformation& user);
   void ShowProfile(const std::string& uid);

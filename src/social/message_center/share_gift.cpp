@@ -4,6 +4,7 @@
 #include "engine/io/json.h"
 #include "foundation/localization/localize.h"
 #include "social/gift_services.h"
+#include "web/reading.h"
 
 namespace zedivi::social {
 namespace {
@@ -29,8 +30,8 @@ void FacebookGiftManagerScript::FacebookCallback(const std::string& error, const
   LogDebug("FBGift result: {0}", text);
   if (error.empty() && IsObject(text)) {
     const int run = run_;
-    webservice_->ValidateShareRewardGift({*this, [this, run](const web::Answer<ShareRewardGiftAnswer>& answer) {
-                                            if (run == run_) WSCallback(answer);
+    webservice_->ValidateShareRewardGift({*this, [this, run](const web::HttpExchange& request) {
+                                            if (run == run_) WSCallback(request);
                                           }});
     return;
   }
@@ -42,7 +43,8 @@ void FacebookGiftManagerScript::FacebookCallback(const std::string& error, const
   ShowPopupAndCallCallback(std::nullopt);
 }
 
-void FacebookGiftManagerScript::WSCallback(const web::Answer<ShareRewardGiftAnswer>& answer) {
+void FacebookGiftManagerScript::WSCallback(const web::HttpExchange& request) {
+  const auto answer = web::ReadAnswer<ShareRewardGiftAnswer>(request);
   if (answer.error == web::AnswerError::Unreadable) {
     LogError("FBGift WS ERROR : result was ill formatted : {0}", answer.text);
   } else if (const std::optional<int> remaining = answer.record ? answer.record->RemainingShareCount : std::nullopt) {

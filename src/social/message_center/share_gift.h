@@ -40,7 +40,7 @@ class FacebookGiftManagerScript final : public Component {
 
  private:
   void FacebookCallback(const std::string& error, const std::string& text);
-  void WSCallback(const web::Answer<ShareRewardGiftAnswer>& answer);
+  void WSCallback(const web::HttpExchange& request);
   void ShowPopupAndCallCallback(std::optional<int> remaining);
 
   Inject<IShareGiftStory> facebook_;

@@ -26,8 +26,17 @@ void SendGiftsEntryScript::Init() {
   AskSendGiftsPossible().Forget(Disposable);
 }
 
+Result<std::vector<GiftUserPtr>> ReadGiftUsers(const Result<std::string>& answer) {
+  return answer.MapSafe([](const std::string& text) {
+    std::vector<GiftUserPtr> users;
+    for (GiftUser& user : ReadJson<ListGiftsUsers>(text).users)
+      users.push_back(std::make_shared<GiftUser>(std::move(user)));
+    return users;
+  });
+}
+
 Task<> SendGiftsEntryScript::AskSendGiftsPossible() {
-  const auto users = co_await webservice_->GetGiftUsers(Token());
+  const auto users = ReadGiftUsers(co_await webservice_->GetGiftUsers(Token()));
   // An answer that comes once the screen is built is the screen's to give.
   if (!screen) SendGiftsPossible.Invoke(users.IsOk() && !users.Value().empty());
 }
@@ -188,7 +197,7 @@ void SendGiftsScript::GetGiftUsers() {
 }
 
 Task<> SendGiftsScript::HandleGetGiftUsersAsync() {
-  const auto answer = co_await webservice_->GetGiftUsers(Token());
+  const auto answer = ReadGiftUsers(co_await webservice_->GetGiftUsers(Token()));
   if (GetNode().IsActiveInHierarchy()) spinnerTopMost_->ShowSpinner(false);
   friends_ = answer.IsOk() ? std::make_shared<const std::vector<GiftUserPtr>>(answer.Value()) : nullptr;
   OnGetGiftUsers.Invoke(friends_ ? static_cast<int>(friends_->size()) : 0);

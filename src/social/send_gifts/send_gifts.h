@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "animbind/send_gifts_canvas_controller.h"
@@ -10,6 +11,7 @@
 #include "engine/canvas/scroll/scroll_view.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/result/result.h"
 #include "lists/collection_managers.h"
 #include "lists/dismiss_scroll.h"
 #include "social/records/send_gifts_records.h"
@@ -24,6 +26,9 @@
 // The screen that sends free gifts: the players who may receive one now, all chosen at first.
 
 namespace zedivi::social {
+
+/// The players of a "GetGiftUsers" answer, in the order shown; an unreadable list is the error.
+Result<std::vector<GiftUserPtr>> ReadGiftUsers(const Result<std::string>& answer);
 
 struct IGiftsService;
 

@@ -5,6 +5,7 @@
 #include "engine/io/json_record.h"
 #include "foundation/localization/localized_components.h"
 #include "ui/widgets/input_field.h"
+#include "web/reading.h"
 #include "web/transport/http_exchange.h"
 
 namespace zedivi::ui {
@@ -38,13 +39,14 @@ Task<Ref<PopupConfig>> PopupSaveEmail::Send(std::string email) {
   if (!webservice_) return TaskFromResult(errorGeneric);
   const TaskSource<Ref<PopupConfig>> popupToOpenAnswer;
   auto task = popupToOpenAnswer.GetTask();
-  webservice_->SaveUserEmail(email, {*this, [this, popupToOpenAnswer](const web::Answer<SaveAnswer>& answer) {
-                                       popupToOpenAnswer.TrySetResult(AnswerEmail(answer));
+  webservice_->SaveUserEmail(email, {*this, [this, popupToOpenAnswer](const web::HttpExchange& request) {
+                                       popupToOpenAnswer.TrySetResult(AnswerEmail(request));
                                      }});
   return task;
 }
 
-Ref<PopupConfig> PopupSaveEmail::AnswerEmail(const web::Answer<SaveAnswer>& answer) const {
+Ref<PopupConfig> PopupSaveEmail::AnswerEmail(const web::HttpExchange& request) const {
+  const auto answer = web::ReadAnswer<SaveAnswer>(request);
   if (!answer.text.empty()) LogDebug("#SaveEmail# - {}", answer.text);
   if (!answer.record) return errorGeneric;
   return answer.record->saved ? success : errorServicePopup;

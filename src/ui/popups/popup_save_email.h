@@ -18,11 +18,11 @@ struct SaveAnswer {
   void Fields(auto& field) { field("s", saved); }
 };
 
-/// The web call that keeps the player's e-mail address. The popup shows its own error for an answer that does not
-/// read.
+/// The web call that keeps the player's e-mail address. It hands on the finished request, which the popup reads,
+/// showing its own error for an answer that does not read.
 struct ISaveUserEmailService {
   virtual ~ISaveUserEmailService() = default;
-  virtual void SaveUserEmail(const std::string& email, web::AnswerOrErrorCallback<SaveAnswer> callback) = 0;
+  virtual void SaveUserEmail(const std::string& email, web::RequestCallback callback) = 0;
 };
 
 /// Asks for an e-mail address, stores it on the server, and has the outcome shown as the next popup.
@@ -43,7 +43,7 @@ class PopupSaveEmail final : public SlidingPopup {
   void PlayShow() override;
   Task<> Live();
   Task<Ref<PopupConfig>> Send(std::string email);
-  Ref<PopupConfig> AnswerEmail(const web::Answer<SaveAnswer>& answer) const;
+  Ref<PopupConfig> AnswerEmail(const web::HttpExchange& request) const;
 
   InjectOptional<ISaveUserEmailService> webservice_;
   Inject<IPopupManager> popupManager_;

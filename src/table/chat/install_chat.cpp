@@ -28,7 +28,6 @@ void InstallChat(const GameScene& scene, ui::ScreenHost& host) {
   game::AddChatMessaging(scene.logic, scene.messenger).Connect(chat, &ChatPanelScript::ReceiveSeatId);
   BindController<ChatPanelController>(scene.logic.Context());
 
-  scene.view.buttons->chatButton->Clicked().Connect(chat, &ChatPanelScript::ChatBtnClickedHandler);
   host.backKey->chatPanel = chat;
 
   // The back key injects the shortcut's controller, which the table's logic binds.

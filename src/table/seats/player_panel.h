@@ -32,7 +32,7 @@ struct IWantToShowPlayerShortCutStream : virtual IObservable<WantToShowPlayerSho
 /// One seat: who sits there, whether it is their turn, what they took and what they have won.
 class PlayerPanelScript final : public Component, public Implements<game::IPlayerPanel> {
  public:
-  const std::string& Name() const { return playerName_; }
+  const std::string& Name() const override { return playerName_; }
   void SetName(std::string name) override;
   int SeatId() const override { return seatId_; }
   void SetSeatId(int seatId) override;

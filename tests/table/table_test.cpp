@@ -49,6 +49,8 @@ void TableTest::Build(Node& root) {
   root.Context().Bind<SubjectStream<bool, game::IAllTrumpNoTrumpModeActivatedStream>>();
   AddBound<game::InGameRoomConfigScript>(root);
   game::InGameChatInstaller::InstallBindings(root.Context());
+  root.Context().Bind<SubjectStream<game::DeclarationNotification, game::IDeclarationNotificationStream>>();
+  root.Context().Bind<SubjectStream<Unit, game::IDeclarationSettlementFinishedStream>>();
   views = BuildTable(root);
   for (const auto& card : views->pool->CardObjectList) card->GameLogic = game;
   views->contractHistory->gameLogic = game;

@@ -26,6 +26,8 @@
 #include "shell/skin/assets_manager.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/install_shop.h"
+#include "signin/facebook/facebook_wrapper.h"
+#include "signin/partners/google_wrapper.h"
 #include "signin/sign_in.h"
 #include "social/friend_online/friend_online.h"
 #include "ui/theme.h"
@@ -38,10 +40,12 @@ namespace {
 /// What lasts for the whole run.
 void BuildProject(Node& root) {
   Container& project = root.Context();
-  AbstractConfigInstaller::InstallBindings(project);
+  AbstractConfigInstaller{.config = &MainConfig(),
+                          .facebookWrapperAPI = &Global<signin::FacebookWrapperAPI>(),
+                          .googleWrapperAPI = &Global<signin::GoogleWrapperAPI>()}
+      .InstallBindings(project);
   project.Bind<PersistentData>();
   project.Bind<IoService>().As<IIoService>();
-  EmojiInstaller::InstallBindings(project);
   shell::AssetsInstaller::InstallBindings(project);
   shell::SceneLoaderInstaller::InstallBindings(project);
   root.Add<shell::QualityManagerScript>();

@@ -3,7 +3,6 @@
 #include "engine/canvas/screen.h"
 #include "foundation/components/safe_zone.h"
 #include "foundation/config/config_asset.h"
-#include "foundation/platform/emoji_converter_service.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
 #include "game/chat.h"
@@ -31,7 +30,6 @@ TableTest::TableTest(Function<void(TableViews&)> more) {
     web::WebInstaller::InstallBindings(root.Context());
     root.Context().Bind<StubPartners>().WithoutSelf();
     users::UsersDataInstaller::InstallBindings(root.Context());
-    EmojiInstaller::InstallBindings(root.Context());
   });
   LoadScene([this, more](Node& root) {
     Build(root);

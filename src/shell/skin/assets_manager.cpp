@@ -9,6 +9,7 @@
 #include "engine/io/files.h"
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/platform/emoji_converter_service.h"
 #include "foundation/session/skin_choice.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
@@ -330,6 +331,7 @@ void AssetsInstaller::InstallBindings(Container& project) {
   project.Bind<SignalStream<UpdateAssetsSignal>>().As<IObservable<UpdateAssetsSignal>>();
   project.Bind<SignalStream<SkinDownloadProgressSignal>>().As<IObservable<SkinDownloadProgressSignal>>();
   BindController<AssetsManager>(project);
+  EmojiInstaller::InstallBindings(project);
 }
 
 }  // namespace zedivi::shell

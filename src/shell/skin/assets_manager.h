@@ -95,7 +95,7 @@ class IAssetsManager {
   std::map<std::string, std::variant<Sprite, SoundClip, TextAsset, AnimationClipPtr>> localAssetsByName_;
 };
 
-/// Binds `IAssetsManager`, and an `IObservable` of each of the two signals.
+/// Binds `IAssetsManager`, an `IObservable` of each of the two signals, and the emoticons' converter.
 struct AssetsInstaller {
   static void InstallBindings(Container& project);
 };

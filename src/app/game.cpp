@@ -48,6 +48,7 @@ void BuildProject(Node& root) {
   project.Bind<IoService>().As<IIoService>();
   shell::AssetsInstaller::InstallBindings(project);
   shell::SceneLoaderInstaller::InstallBindings(project);
+  root.Add<shell::SetTargetFPSScript>();
   root.Add<shell::QualityManagerScript>();
   root.Add<shell::RunInBackgroundScript>();
   root.Add<lists::DragThresholdScript>();

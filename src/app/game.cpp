@@ -24,6 +24,8 @@
 #include "shell/skin/assets_manager.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/install_shop.h"
+#include "signin/facebook/facebook_wrapper.h"
+#include "signin/partners/google_wrapper.h"
 #include "signin/sign_in.h"
 #include "social/friend_online/friend_online.h"
 #include "ui/theme.h"
@@ -36,10 +38,14 @@ namespace {
 /// What lasts for the whole run.
 void BuildProject(Node& root) {
   Container& project = root.Context();
-  AbstractConfigInstaller::InstallBindings(project);
+  AbstractConfigInstaller{.config = &MainConfig(),
+                          .facebookWrapperAPI = &Global<signin::FacebookWrapperAPI>(),
+                          .googleWrapperAPI = &Global<signin::GoogleWrapperAPI>()}
+      .InstallBindings(project);
   project.Bind<IoService>().As<IIoService>();
   shell::AssetsInstaller::InstallBindings(project);
   shell::SceneLoaderInstaller::InstallBindings(project);
+  root.Add<shell::SetTargetFPSScript>();
   root.Add<shell::QualityManagerScript>();
   root.Add<shell::RunInBackgroundScript>();
   root.Add<lists::DragThresholdScript>();

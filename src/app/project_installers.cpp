@@ -13,10 +13,10 @@
 
 namespace zedivi::app {
 
-void AbstractConfigInstaller::InstallBindings(Container& project) {
-  project.BindInstance(MainConfig());
-  project.BindInstance(Global<signin::FacebookWrapperAPI>());
-  project.Bind<signin::GoogleWrapperAPI>();
+void AbstractConfigInstaller::InstallBindings(Container& project) const {
+  project.BindInstance(*config);
+  project.BindInstance(*facebookWrapperAPI);
+  project.BindInstance(*googleWrapperAPI);
 }
 
 void PopupsConfigInstaller::InstallBindings(Container& project) const {

@@ -6,6 +6,15 @@ namespace zedivi::inline engine {
 class Container;
 }
 
+namespace zedivi::inline foundation {
+class AbstractConfigAsset;
+}
+
+namespace zedivi::signin {
+class FacebookWrapperAPI;
+class GoogleWrapperAPI;
+}  // namespace zedivi::signin
+
 namespace zedivi::ui {
 struct PopupConfig;
 }
@@ -16,7 +25,11 @@ namespace zedivi::app {
 
 /// The one configuration of the game, and the social sign-ins' wrappers, whose state outlives every scene.
 struct AbstractConfigInstaller {
-  static void InstallBindings(Container& project);
+  void InstallBindings(Container& project) const;
+
+  AbstractConfigAsset* config = nullptr;
+  signin::FacebookWrapperAPI* facebookWrapperAPI = nullptr;
+  signin::GoogleWrapperAPI* googleWrapperAPI = nullptr;
 };
 
 /// The popups that the project describes once for every scene.

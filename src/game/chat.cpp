@@ -14,7 +14,7 @@
 namespace zedivi::game {
 namespace {
 
-class ChatMuteService final : public SubjectStream<ChatMuteUpdate, IChatMuteService> {
+class ChatMuteService final : public SubjectStream<ChatMuteUpdate, IChatMuteService>, public IDisposable {
  public:
   bool IsMute(const std::string& uid) const override { return mutedId_.contains(uid); }
 
@@ -22,6 +22,12 @@ class ChatMuteService final : public SubjectStream<ChatMuteUpdate, IChatMuteServ
     mutedId_.erase(uid);
     if (mute) mutedId_.insert(uid);
     OnNext({uid, mute});
+  }
+
+  /// With the scene: its listeners hear the end, and nobody stays muted.
+  void Dispose() override {
+    OnCompleted();
+    mutedId_.clear();
   }
 
  private:

@@ -41,6 +41,12 @@ void QualityManagerScript::SetQuality(std::string_view name) {
   TheRunSettings().keptPictures = std::ranges::find(kQualityLevels, name, &QualityLevel::name)->keptPictures;
 }
 
+void SetTargetFPSScript::OnStart() { Application::Current().targetFrameRate = FRONT_FRAMERATE; }
+
+void SetTargetFPSScript::OnFocus(bool focused) {
+  Application::Current().targetFrameRate = focused ? FRONT_FRAMERATE : BACK_FRAMERATE;
+}
+
 void RunInBackgroundScript::OnCreated() { TheRunSettings().runInBackground = true; }
 
 void DontDestroyOnLoadScript::OnStart() { GetNode().SetParent(Scenes().PersistentRoot()); }

@@ -6,6 +6,17 @@
 
 namespace zedivi::shell {
 
+/// Draws at full speed while the game is in front, and barely behind other windows.
+class SetTargetFPSScript final : public Component {
+ public:
+  static constexpr int FRONT_FRAMERATE = 60;
+  static constexpr int BACK_FRAMERATE = 5;
+
+ private:
+  void OnStart() override;
+  void OnFocus(bool focused) override;
+};
+
 /// Chooses the quality level by the size of the screen.
 class QualityManagerScript final : public Component {
  public:

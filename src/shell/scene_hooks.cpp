@@ -33,17 +33,6 @@ class SceneUnloadedController final : public AbstractController,
   int lastSceneUnloadedIndex_ = -1;
 };
 
-class SetTargetFPSScript final : public AbstractController {
-  static constexpr int FRONT_FRAMERATE = 60;
-  static constexpr int BACK_FRAMERATE = 5;
-
-  void InitializeController() override {
-    Application::Current().focusChanged.Connect(*this, [](bool focused) {
-      Application::Current().targetFrameRate = focused ? FRONT_FRAMERATE : BACK_FRAMERATE;
-    });
-  }
-};
-
 }  // namespace
 
 void PlatformSpecificInstaller::InstallBindings(Container& container) const {
@@ -55,7 +44,6 @@ void PlatformSpecificInstaller::InstallBindings(Container& container) const {
 void SceneLoaderInstaller::InstallBindings(Container& project) {
   BindController<SceneLoadedController>(project);
   BindController<SceneUnloadedController>(project);
-  BindController<SetTargetFPSScript>(project);
 }
 
 }  // namespace zedivi::shell

@@ -17,7 +17,7 @@ struct ISceneUnloadedController {
   virtual int LastSceneUnloaded() const = 0;
 };
 
-/// Also keeps the screen awake at the table, and slows the frames while the game is not in front.
+/// Keeps the screen awake at the table, and remembers which scene was unloaded last.
 struct SceneLoaderInstaller {
   static void InstallBindings(Container& project);
 };

@@ -14,9 +14,11 @@ void InstallLeaving(const GameScene& scene, ui::ScreenHost& host) {
   game.UIQuitGameConfimPopupModal =
       ui::AddQuestion(scene.logic, kQuitQuestion, "COMMON_STAY", "COMMON_LEAVE", ui::TypePopup::Modal);
 
-  auto& home = lobby::BuildHomePanel(*scene.view.panelLayer->Parent());
+  Node& layer = *scene.view.panelLayer->Parent();
+  auto& home = lobby::BuildHomePanel(layer);
+  // The home button unfolds it.
+  layer.Context().BindInstance(home);
   const Action fold = [&home] { home.SetExpanded(false); };
-  scene.view.buttons->homeButton->Clicked().Connect(home, &lobby::HomePanelScript::HomeClickedHandler);
   home.QuitClicked.Connect(home, fold);
   home.QuitClicked.Connect(game, &GameLogicScript::ShowUIConfirmQuitPopup);
 

@@ -1,6 +1,8 @@
 #include "table/menu_buttons.h"
 
 #include "animbind/quit_btn_controller.h"
+#include "lobby/menus/home_panel.h"
+#include "table/chat/chat_panel.h"
 #include "table/view_support.h"
 
 namespace zedivi::table {
@@ -30,6 +32,13 @@ KitButton& BuildHomeButton(Node& parent) {
 }
 
 }  // namespace
+
+void InGameMenuButtonsExposer::MyInitialize() {
+  if (auto* home = homePanelScript_.Get())
+    homeButton->Clicked().Connect(Disposable, [home] { home->HomeClickedHandler(); });
+  if (auto* chat = chatPanelScript_.Get())
+    chatButton->Clicked().Connect(Disposable, [chat] { chat->ChatBtnClickedHandler(); });
+}
 
 void InGameMenuButtonsExposer::SetMissedChatMessage(int count) const {
   missedMessagesRoot->SetActive(count > 0);

@@ -241,9 +241,8 @@ void BuildDeclarations(TableViews& views) {
   // The offer's buttons are the scene's from its start.
   BuildDeclarationOffer(layer);
   Node& settlement = views.GetNode().AddChild("Settlement");
-  settlement.Add<LateDeclarationsScript>().build = [&views, &layer, &settlement, bubbles] {
+  settlement.Add<LateDeclarationsScript>().build = [&layer, &settlement, bubbles] {
     auto& history = BuildDeclarationHistory(layer);
-    history.panels = views.panels;
     Node& recap = BuildDeclarationRecap(layer).GetNode();
     // Drawn under the offer and the later panels, as if built before them.
     history.GetNode().SetSiblingIndex(bubbles);

@@ -7,6 +7,7 @@
 #include "table/chat/chat_lists.h"
 #include "table/chat/chat_panel.h"
 #include "table/chat/player_shortcut.h"
+#include "table/table_view.h"
 
 namespace zedivi {
 namespace {
@@ -302,7 +303,9 @@ TEST_F(ChatJourney, APlayerIsReportedOnceAnHour) {
 
 TEST_F(ChatJourney, TheHistoryShowsTagsAsTypedAndSendsPhrasesByTheirId) {
   Node& table = *Scenes().Root()->Find("Table");
-  auto& history = Instantiate([&table]() -> auto& { return table::BuildChatHistory(*Scenes().Root(), &table); });
+  auto& gameModel = Scenes().Root()->Context().Resolve<game::GameLogicScript>();
+  auto& history = Instantiate(
+      [&table, &gameModel]() -> auto& { return table::BuildChatHistory(*Scenes().Root(), gameModel, &table); });
   auto& chat = *Scenes().Root()->GetAllInChildren<table::ChatPanelScript>().at(0);
   history.MaximumMessages = 2;
   const auto lines = [&] {
@@ -316,6 +319,16 @@ TEST_F(ChatJourney, TheHistoryShowsTagsAsTypedAndSendsPhrasesByTheirId) {
   EXPECT_THAT(lines(), ElementsAre(AllOf(StartsWith("<sprite index=0 color=#"),
                                          EndsWith(" : <lt>/color><lt>br><sprite=11><sprite=6>"))));
   EXPECT_EQ(Scenes().Root()->Context().Resolve<table::TableViews>().buttons->missedMessagesText->GetText(), "1");
+  // A line break that a player sent stays one.
+  protocol::UserMessageNotification twoLines;
+  twoLines.Uid = (*std::ranges::find_if(gameModel.PlayerPanelList, [&](const auto& panel) {
+                   return !panel->UserId().empty() && panel->UserId() != gameModel.Uid;
+                 }))->UserId();
+  twoLines.Msg = "two\nlines";
+  history.AddUserMessageNotification(twoLines);
+  EXPECT_THAT(lines().back(), EndsWith(" : two\nlines"));
+  // The field shows with the side.
+  EXPECT_FALSE(history.RichTextInputManager->GetNode().IsActiveSelf());
 
   // The side follows what the chat panel tells; the phrases count once they are known.
   // The side takes the right 30% of the screen from the table, which is drawn and hit only in the rest.
@@ -349,12 +362,17 @@ TEST_F(ChatJourney, TheHistoryShowsTagsAsTypedAndSendsPhrasesByTheirId) {
   lobby::GameOptions options;
   options.ChatMessagesIds = {999, 3};
   chat.Subject<lobby::GameOptions>::OnNext(options);
-  for (const char* text : {"well PLAYED!\n", " \n", "chat_message_999\n", "Hi there\n"}) {
+  for (const char* text : {"well PLAYED!\n", "chat_message_999\n", "Hi there\n"}) {
     player().Type(text);
     player().RunFor(500ms);
   }
   player().Tap("Smiley11");
   EXPECT_EQ(history.RichTextInputManager->GetText(), ":)");
+  // A blank text is no message: it stays as typed, and nothing is sent.
+  history.RichTextInputManager->SetText("");
+  player().Type(" \n");
+  player().RunFor(500ms);
+  EXPECT_EQ(history.RichTextInputManager->GetText(), " ");
   Look("history");
   EXPECT_THAT(Messages("PredefinedUserMessage"), SizeIs(1));
   ASSERT_THAT(Messages("UserMessage"), SizeIs(3));

@@ -1,5 +1,6 @@
 #include "animbind/canvas_tutorial_controller.h"
 #include "engine/canvas/screen.h"
+#include "engine/core/application.h"
 #include "engine/core/run_settings.h"
 #include "engine/di/container.h"
 #include "foundation/config/config_asset.h"
@@ -44,6 +45,14 @@ TEST_F(ShellScriptsTest, TheQualityIsTheLowestThatHoldsTheScreen) {
     TheScreen().Resize(size);
     EXPECT_EQ(Started<QualityManagerScript>().Quality(), name);
     EXPECT_EQ(TheRunSettings().keptPictures, keptPictures);
+  }
+}
+
+TEST_F(ShellScriptsTest, TheFramesSlowBehindOtherWindows) {
+  Started<SetTargetFPSScript>();
+  for (const auto& [focused, rate] : {std::pair{false, 5}, {true, 60}}) {
+    Application::Current().SetFocused(focused);
+    EXPECT_EQ(Application::Current().targetFrameRate, rate);
   }
 }
 

@@ -4,10 +4,14 @@
 #include <utility>
 
 #include "analytics/event_logger.h"
+#include "engine/core/global.h"
+#include "foundation/config/config_asset.h"
 #include "foundation/session/const.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
+#include "signin/facebook/facebook_wrapper.h"
 #include "signin/login_streams.h"
+#include "signin/partners/google_wrapper.h"
 #include "ui/back_button.h"
 #include "ui/kit.h"
 #include "users/avatars/users_avatar_service.h"
@@ -39,7 +43,10 @@ void SignInTest::Start() {
   if (simulatesKits) kits.Install();
   Scenes().BuildProject([](Node& root) {
     Container& project = root.Context();
-    app::AbstractConfigInstaller::InstallBindings(project);
+    app::AbstractConfigInstaller{.config = &MainConfig(),
+                                 .facebookWrapperAPI = &Global<FacebookWrapperAPI>(),
+                                 .googleWrapperAPI = &Global<GoogleWrapperAPI>()}
+        .InstallBindings(project);
     project.Bind<PersistentData>();
     web::WebInstaller::InstallBindings(project);
     app::ProjectMiscInstaller{}.InstallBindings(project);

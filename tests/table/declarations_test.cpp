@@ -24,12 +24,12 @@ void BindFeeds(Container& context) {
 void AddDeclarations(TableViews& views) {
   Container& context = views.GetNode().Context();
   context.Bind<SeatNames>();
+  // The table binds the declarations and the settlements' end, which its seats say.
   BindFeeds<IInGameRoomConfigStream, IStartGameStream, ITrickOverStream, IPlayedCardNotificationStream,
-            IRoundoverNotificationStream, IDeclarationsAvailableStream, IDeclarationNotificationStream,
-            IDeclareSkipRequestStream, IDeclarationSettlementNotificationStream,
-            IDeclarationSettlementDrawNotificationStream, IDeclarationSettlementCancelledNotificationStream,
-            IDeclarationSettlementNoDeclarationNotificationStream, IDeclarationSettlementStartedStream,
-            IDeclarationSettlementCountDownStream, IDeclarationSettlementFinishedStream>(context);
+            IRoundoverNotificationStream, IDeclarationsAvailableStream, IDeclareSkipRequestStream,
+            IDeclarationSettlementNotificationStream, IDeclarationSettlementDrawNotificationStream,
+            IDeclarationSettlementCancelledNotificationStream, IDeclarationSettlementNoDeclarationNotificationStream,
+            IDeclarationSettlementStartedStream, IDeclarationSettlementCountDownStream>(context);
   BuildDeclarations(views);
 }
 

@@ -107,6 +107,16 @@ TEST_F(Panels, TheMuteIconFollowsItsPlayerFromSeatToSeat) {
   EXPECT_FALSE(muted(3));
 }
 
+TEST_F(Panels, TheMutesEndWithTheScene) {
+  Container& context = views->GetNode().Context();
+  bool ended = false;
+  const Subscription heard = context.Resolve<IObservable<game::ChatMuteUpdate>>().Subscribe(
+      [](const game::ChatMuteUpdate&) {}, {}, [&ended] { ended = true; });
+  context.Resolve<game::IChatMuteService>().Mute("41", true);
+  LoadScene([](Node&) {});
+  EXPECT_TRUE(ended);
+}
+
 TEST_F(Panels, TheScoreReleasesItsHoldWhenShownWhileStillHiding) {
   for (bool expanded : {false, true}) {
     for (int frames : {0, 1, 5, 14, 60}) {

@@ -3,7 +3,6 @@
 #include "engine/canvas/screen.h"
 #include "foundation/components/safe_zone.h"
 #include "foundation/config/config_asset.h"
-#include "foundation/platform/emoji_converter_service.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
 #include "game/chat.h"
@@ -48,6 +47,8 @@ void TableTest::Build(Node& root) {
   root.Context().Bind<SubjectStream<bool, game::IAllTrumpNoTrumpModeActivatedStream>>();
   AddBound<game::InGameRoomConfigScript>(root);
   game::InGameChatInstaller::InstallBindings(root.Context());
+  root.Context().Bind<SubjectStream<game::DeclarationNotification, game::IDeclarationNotificationStream>>();
+  root.Context().Bind<SubjectStream<Unit, game::IDeclarationSettlementFinishedStream>>();
   views = BuildTable(root);
   for (const auto& card : views->pool->CardObjectList) card->GameLogic = game;
   views->contractHistory->gameLogic = game;

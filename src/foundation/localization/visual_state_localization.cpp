@@ -9,7 +9,7 @@ std::string VisualStateLocalizationManager::Get(const std::string& key, const st
 }
 
 void LocalizationInstaller::InstallBindings(Container& container) {
-  container.Bind<VisualStateLocalizationManager>().WithoutSelf();
+  container.Bind<VisualStateLocalizationManager>().WithoutSelf().Lazy();
 }
 
 }  // namespace zedivi::inline foundation

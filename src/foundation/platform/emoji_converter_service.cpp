@@ -37,6 +37,8 @@ Result<std::string, ArgumentOutOfRangeException> EmojiConverterService::GetEmoji
   return Answer::Ok(emoji[index]);
 }
 
-void EmojiInstaller::InstallBindings(Container& container) { container.Bind<EmojiConverterService>().WithoutSelf(); }
+void EmojiInstaller::InstallBindings(Container& container) {
+  container.Bind<EmojiConverterService>().WithoutSelf().Lazy();
+}
 
 }  // namespace zedivi::inline foundation

@@ -15,6 +15,8 @@ struct IPlayerPanel {
   virtual ~IPlayerPanel() = default;
 
   virtual void SetName(std::string name) = 0;
+  /// The player's name, without what the table adds to it.
+  virtual const std::string& Name() const = 0;
   virtual int SeatId() const = 0;
   virtual void SetSeatId(int seatId) = 0;
   virtual const std::string& UserId() const = 0;

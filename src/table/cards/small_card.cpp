@@ -7,10 +7,17 @@ namespace zedivi::table {
 
 using protocol::CardColor;
 
-void SmallCardScript::SetCard(int cardId, const ICardColorRepo& symbols) const {
+void SmallCardScript::MyInitialize() {
+  for (size_t k = 0; k < symbols.size(); ++k)
+    symbols[k]->SetSprite(cardColorRepo->GetSpriteByColorValue(CardColor::ColorsArray.at(k)->Value, false));
+}
+
+void SmallCardScript::SetCard(int cardId, const ICardColorRepo& repo) const {
   const protocol::Card card{.id = cardId};
   const CardColor* suit = card.Color();
-  symbol->SetSprite(symbols.GetSpriteByColorValue(suit ? suit->Value : 0, false));
+  // A suit of no known place shows no sign.
+  const int shown = suit ? repo.GetIndexByColorValue(suit->Value) : -1;
+  for (int k = 0; k < std::ssize(symbols); ++k) symbols[k]->GetNode().SetActive(k == shown);
   cardRankTxt->SetText(card.Rank() ? Localize(card.Rank()->Token) : "");
   cardRankTxt->SetColor(suit == CardColor::ColorHeart || suit == CardColor::ColorDiamond ? theme::kRuby : theme::kInk);
 }
@@ -20,7 +27,11 @@ void DrawSmallCard(SmallCardScript& card) {
   const float height = node.Size().y;
   card.cardBackground = ui::Decoration(node, "Paper", {6, kWhite});
   card.cardRankTxt = ui::Label(node, "Rank", "", theme::kButtonText.Sized(height * 0.4f), TopBand(height / 2, 2));
-  card.symbol = ui::Picture(node, "Suit", "", BottomCenter({0, 5}, Vec2{0.4f, 0.4f} * height));
+  for (size_t k = 0; k < CardColor::ColorsArray.size(); ++k) {
+    Image& sign = ui::Picture(node, fmt::format("Suit{}", k), "", BottomCenter({0, 5}, Vec2{0.4f, 0.4f} * height));
+    sign.GetNode().SetActive(false);
+    card.symbols.push_back(sign);
+  }
 }
 
 }  // namespace zedivi::table

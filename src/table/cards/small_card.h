@@ -10,18 +10,22 @@ namespace zedivi::table {
 /// A card as no more than its rank over its suit.
 class SmallCardScript : public Component {
  public:
-  void SetCard(int cardId) const { SetCard(cardId, *symbolRepo_); }
-  /// With the signs of that repository.
-  void SetCard(int cardId, const ICardColorRepo& symbols) const;
-  void SetTrump(bool trump) const { cardBackground->SetColor(trump ? backs_->TrumpColor() : backs_->NormalColor()); }
+  void SetCard(int cardId) const { SetCard(cardId, *cardColorRepo); }
+  /// Finds the suit's sign by that repository.
+  void SetCard(int cardId, const ICardColorRepo& repo) const;
+  void SetTrump(bool trump) const {
+    cardBackground->SetColor(trump ? trumpColorRepo->TrumpColor() : trumpColorRepo->NormalColor());
+  }
 
   Ref<Text> cardRankTxt;
   Ref<Shape> cardBackground;
-  Ref<Image> symbol;
+  /// One sign for each suit's picture index, from spades to no trump; only the card's suit is on.
+  std::vector<Ref<Image>> symbols;
+  Inject<ICardColorRepo> cardColorRepo;
+  Inject<ICardBackRepo> trumpColorRepo;
 
- private:
-  Inject<ICardColorRepo> symbolRepo_;
-  Inject<ICardBackRepo> backs_;
+ protected:
+  void MyInitialize() override;
 };
 
 /// Gives the card its paper, rank and suit, in proportion to its node.

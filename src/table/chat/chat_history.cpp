@@ -40,11 +40,7 @@ void InGameChatController::InitializeController() {
   chatPanelVisibleStream_->Subscribe(*this, [this](const InGameChatPanelVisible& shown) { SetVisible(shown.Visible); });
   exposer.RichTextInputManager->onSubmit.Connect(*this, [this](const std::string& typed) {
     // Handled once the field has ended its edit, which then takes the next text at once.
-    Post(*this, [this, typed] {
-      if (!Trim(typed).empty()) return Send(typed);
-      inGameChatExposer_->RichTextInputManager->SetText("");
-      inGameChatExposer_->RichTextInputManager->StartEditing();
-    });
+    if (!Trim(typed).empty()) Post(*this, [this, typed] { Send(typed); });
   });
 
   userMessageNotification_->Subscribe(*this, [this, &exposer](const UserMessageNotification& said) {
@@ -82,7 +78,7 @@ void InGameChatController::InitializeController() {
 }
 
 void InGameChatController::AddMissedChatMessageIfNeeded() {
-  if (!chatIsVisible_) views_->buttons->SetMissedChatMessage(++missedChatMessages_);
+  if (!chatIsVisible_) inGameMenuButtonsExposer_->SetMissedChatMessage(++missedChatMessages_);
 }
 
 void InGameChatController::SetVisible(bool visible) {
@@ -90,7 +86,7 @@ void InGameChatController::SetVisible(bool visible) {
   chatIsVisible_ = visible;
   if (visible) {
     missedChatMessages_ = 0;
-    views_->buttons->SetMissedChatMessage(0);
+    inGameMenuButtonsExposer_->SetMissedChatMessage(0);
   }
   exposer.ChatSafeCanvasRoot->SetActive(visible);
   // The side takes the right 30% of the screen, the table the rest.
@@ -102,7 +98,9 @@ void InGameChatController::SetVisible(bool visible) {
   ViewportRect side = exposer.ChatCamera->Viewport();
   side.x = visible ? 0.7f : 0;
   exposer.ChatCamera->SetViewport(side);
-  if (visible) exposer.RichTextInputManager->StartEditing();
+  if (!visible) return;
+  exposer.RichTextInputManager->GetNode().SetActive(true);
+  exposer.RichTextInputManager->StartEditing();
 }
 
 void InGameChatController::ProgramUpdateDisplay() {
@@ -162,19 +160,29 @@ void InGameChatExposer::TypeSmiley(int number) {
   input.StartEditing();
 }
 
-std::string InGameChatExposer::GetPlayerStringColor(int seatId) const {
-  const Color color = playerColors_->GetContractColorBySeatId(seatId);
+void InGameChatExposer::MyInitialize() { RichTextInputManager->GetNode().SetActive(false); }
+
+std::string InGameChatExposer::GetPlayerStringColor(const game::IPlayerPanel& panel) const {
+  const Color color = playerColors_->GetContractColorBySeatId(panel.SeatId());
   const auto byte = [](float channel) { return static_cast<int>(channel * 255 + 0.5f); };
   return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
 }
 
-std::string InGameChatExposer::ColorizeStringForPlayer(int seatId, const std::string& text) const {
-  return fmt::format("<color=#{}>{}</color>", GetPlayerStringColor(seatId), EscapeRichText(text));
+std::string InGameChatExposer::ColorizeStringForPlayer(const game::IPlayerPanel& panel, const std::string& text) const {
+  return fmt::format("<color=#{}>{}</color>", GetPlayerStringColor(panel), EscapeRichText(text));
 }
 
-std::string InGameChatExposer::GetPlayerName(const PlayerPanelScript& panel, bool withPicto) const {
-  const std::string name = ColorizeStringForPlayer(panel.SeatId(), panel.Name());
-  return withPicto ? fmt::format("<sprite index=0 color=#{}>{}", GetPlayerStringColor(panel.SeatId()), name) : name;
+std::string InGameChatExposer::GetPlayerName(const game::IPlayerPanel& panel, bool withPicto) const {
+  const std::string name = ColorizeStringForPlayer(panel, panel.Name());
+  return withPicto ? fmt::format("<sprite index=0 color=#{}>{}", GetPlayerStringColor(panel), name) : name;
+}
+
+game::IPlayerPanel* InGameChatExposer::PanelOfUser(const std::string& uid) const {
+  if (uid.empty()) return nullptr;
+  for (const auto& panel : gameModel->PlayerPanelList) {
+    if (panel && panel->UserId() == uid) return panel.Get();
+  }
+  return nullptr;
 }
 
 void InGameChatExposer::AddUserMessageNotification(const UserMessageNotification& said) {
@@ -186,46 +194,56 @@ void InGameChatExposer::AddPredefinedUserMessageNotification(const PredefinedUse
 }
 
 void InGameChatExposer::AddNewNpcNotification(const NewNpcNotification& npc) {
-  AddEventLine(npc.PlayerId, "HISTORY_PLAYERIN_LABEL", npc.Username);
+  for (const auto& panel : gameModel->PlayerPanelList) {
+    if (panel && panel->SeatId() == npc.PlayerId) return AddEventLine(*panel, "HISTORY_PLAYERIN_LABEL", npc.Username);
+  }
 }
 
 void InGameChatExposer::AddPlayerInNotification(const PlayerIn& arrival) {
-  AddPlayerInNotificationDelayed(arrival.PlayerIndex, arrival.Uid).Forget(*this);
+  if (auto* panel = PanelOfUser(arrival.Uid))
+    AddPlayerInNotificationDelayed(*panel, usersInformationService_->GetUserInformation(arrival.Uid));
 }
 
-Task<> InGameChatExposer::AddPlayerInNotificationDelayed(int seatId, std::string uid) {
-  const auto user = co_await usersInformationService_->GetUserInformationTask(uid, Token());
-  AddEventLine(seatId, "HISTORY_PLAYERIN_LABEL", user->Name);
+void InGameChatExposer::AddPlayerInNotificationDelayed(Ref<game::IPlayerPanel> panel,
+                                                       const users::UserInformationPtr& user) {
+  if (user->InfoReceive) return AddEventLine(*panel, "HISTORY_PLAYERIN_LABEL", user->Name);
+  const std::string uid = user->UId;
+  singleUserUpdatedStream_->Filter([uid](const users::UserInformationPtr& updated) { return updated->UId == uid; })
+      .First()
+      .Subscribe(Disposable, [this, panel](const users::UserInformationPtr& updated) {
+        if (panel) AddEventLine(*panel, "HISTORY_PLAYERIN_LABEL", updated->Name);
+      });
 }
 
 void InGameChatExposer::AddPlayerOutNotification(const PlayerOut& out) {
-  if (const auto* panel = views_->PanelOfUser(out.Uid))
-    AddEventLine(panel->SeatId(), fmt::format("CHAT_PLAYER_OUT_{0}", std::max(0, out.Reason)), panel->Name());
+  if (const auto* panel = PanelOfUser(out.Uid))
+    AddEventLine(*panel, fmt::format("CHAT_PLAYER_OUT_{0}", std::max(0, out.Reason)), panel->Name());
 }
 
 void InGameChatExposer::AddRoundOverNotification(const RoundOverNotification& round) {
-  AddRoundOverMessage(round.T1 < round.T2);
+  AddRoundOverMessage(round.T1 < round.T2 ? team2 : team1);
 }
 
 void InGameChatExposer::AddRoundOverWithDeclarationNotification(const RoundOverWithDeclarationNotification& round) {
-  AddRoundOverMessage(round.RoundPointsTeam1 < round.RoundPointsTeam2);
+  AddRoundOverMessage(round.RoundPointsTeam1 < round.RoundPointsTeam2 ? team2 : team1);
 }
 
 void InGameChatExposer::AddGameOverNotification(const GameOverNotification& game) {
   AddTeamLine("HISTORY_PLAYERWIN_LABEL", game.Success ? GetPlayerTeam() : GetOtherTeam());
 }
 
-void InGameChatExposer::AddRoundOverMessage(int team) { AddTeamLine("HISTORY_ROUND_WIN_LABEL", team); }
+void InGameChatExposer::AddRoundOverMessage(const Team& team) { AddTeamLine("HISTORY_ROUND_WIN_LABEL", team); }
 
-int InGameChatExposer::GetPlayerTeam() const { return views_->panels[0]->SeatId() % 2; }
+const InGameChatExposer::Team& InGameChatExposer::GetPlayerTeam() const {
+  return std::ranges::find(team2, gameModel->CurrentPlayerId) != team2.end() ? team2 : team1;
+}
 
 void InGameChatExposer::AddChatLine(const std::string& uid, const std::string& text) {
-  const auto* panel = views_->PanelOfUser(uid);
+  const auto* panel = PanelOfUser(uid);
   if (!panel) return;
   // One emoticon holds a bracket, so each piece between two of those is escaped by itself.
   constexpr std::string_view kWince = ">_<";
   std::string line = text, shown;
-  std::ranges::replace(line, '\n', ' ');
   for (size_t at; (at = line.find(kWince)) != line.npos; line.erase(0, at + kWince.size())) {
     shown += emojiConverterService_->ConvertEmoji(EscapeRichText(line.substr(0, at)));
     shown += emojiConverterService_->ConvertEmoji(kWince);
@@ -234,13 +252,13 @@ void InGameChatExposer::AddChatLine(const std::string& uid, const std::string& t
   AddNewText(GetPlayerName(*panel, true) + " : " + shown);
 }
 
-void InGameChatExposer::AddEventLine(int seatId, const std::string& key, const std::string& name) {
-  AddNewText(ColorizeStringForPlayer(seatId, Localize(key, {{"%PLAYER_NAME%", name}})));
+void InGameChatExposer::AddEventLine(const game::IPlayerPanel& panel, const std::string& key, const std::string& name) {
+  AddNewText(ColorizeStringForPlayer(panel, Localize(key, {{"%PLAYER_NAME%", name}})));
 }
 
-void InGameChatExposer::AddTeamLine(const char* key, int team) {
-  AddNewText(EscapeRichText(Localize(key, {{"%PLAYER_NAME1%", names_->GetPlayerNameFromSeatId(team)},
-                                           {"%PLAYER_NAME2%", names_->GetPlayerNameFromSeatId(team + 2)}})));
+void InGameChatExposer::AddTeamLine(const char* key, const Team& team) {
+  AddNewText(EscapeRichText(Localize(key, {{"%PLAYER_NAME1%", gameModel->GetPlayerNameFromSeatId(team[0])},
+                                           {"%PLAYER_NAME2%", gameModel->GetPlayerNameFromSeatId(team[1])}})));
 }
 
 InGameChatItemExposer& InGameChatExposer::GetChatItemExposer() {
@@ -325,9 +343,10 @@ void PlaceTable(InGameChatExposer& history, Node& table) {
 
 }  // namespace
 
-InGameChatExposer& BuildChatHistory(Node& parent, Node* table) {
+InGameChatExposer& BuildChatHistory(Node& parent, game::GameLogicScript& gameModel, Node* table) {
   Node& node = parent.AddChild("ChatHistory");
   auto& history = node.Add<InGameChatExposer>();
+  history.gameModel = gameModel;
   Container& context = node.AddContext();
   context.BindInstance(history);
   BindController<InGameChatController>(context);

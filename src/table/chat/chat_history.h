@@ -5,9 +5,11 @@
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/text_field.h"
 #include "engine/canvas/viewport.h"
+#include "foundation/components/component_disposable.h"
 #include "foundation/platform/emoji_converter_service.h"
 #include "foundation/streams/controller.h"
 #include "game/chat.h"
+#include "game/game_logic_script.h"
 #include "game/game_streams.h"
 #include "lobby/game_records.h"
 #include "protocol/messages/declaration.h"
@@ -16,7 +18,6 @@
 #include "table/chat/chat_panel.h"
 #include "table/menu_buttons.h"
 #include "table/repositories.h"
-#include "table/table_view.h"
 #include "users/users_information_service.h"
 
 namespace zedivi::table {
@@ -89,7 +90,7 @@ class InGameChatController final : public AbstractController {
   Heard<protocol::RoundOverNotification> roundOverNotification_;
   Heard<protocol::RoundOverWithDeclarationNotification> roundOverWithDeclarationNotification_;
   Heard<protocol::GameOverNotification> gameOverNotification_;
-  Inject<TableViews> views_;
+  Inject<InGameMenuButtonsExposer> inGameMenuButtonsExposer_;
   Inject<game::IGameStartedProvider> gameStartedProvider_;
   bool chatIsVisible_ = false;
   int missedChatMessages_ = 0;
@@ -100,8 +101,10 @@ class InGameChatController final : public AbstractController {
 
 /// A side panel of all that was said and done at the table, with a field for free text. No scene places it yet.
 /// What players wrote, and their names, are shown as they stand: only emoticons become pictures.
-class InGameChatExposer final : public Component {
+class InGameChatExposer final : public ComponentDisposable {
  public:
+  using Team = std::array<int, 2>;
+
   void AddUserMessageNotification(const protocol::UserMessageNotification& said);
   void AddPredefinedUserMessageNotification(const protocol::PredefinedUserMessageNotification& said);
   void AddNewNpcNotification(const protocol::NewNpcNotification& npc);
@@ -114,6 +117,8 @@ class InGameChatExposer final : public Component {
   void TypeSmiley(int number);
 
   std::string localizationPrefix = "CHAT_MESSAGE_";
+  /// Its seats' panels, names and the player's own seat.
+  Ref<game::GameLogicScript> gameModel;
   size_t MaximumMessages = 40;
   /// The table's part of the window, which gives way to the side while it shows, and the side's.
   Ref<Camera> MainCamera, ChatCamera;
@@ -128,33 +133,39 @@ class InGameChatExposer final : public Component {
   Function<InGameChatItemExposer&(Node& parent)> ChatItemTemplate;
 
  private:
-  void AddRoundOverMessage(int team);
-  Task<> AddPlayerInNotificationDelayed(int seatId, std::string uid);
+  /// The field stays out of sight until the side first shows.
+  void MyInitialize() override;
+  void AddRoundOverMessage(const Team& team);
+  /// At once when the user's data is there, else once it comes.
+  void AddPlayerInNotificationDelayed(Ref<game::IPlayerPanel> panel, const users::UserInformationPtr& user);
   /// Eight upper-case hex digits, RRGGBBAA.
-  std::string GetPlayerStringColor(int seatId) const;
-  std::string ColorizeStringForPlayer(int seatId, const std::string& text) const;
+  std::string GetPlayerStringColor(const game::IPlayerPanel& panel) const;
+  std::string ColorizeStringForPlayer(const game::IPlayerPanel& panel, const std::string& text) const;
   /// In the seat's colour, after the name's pictogram if asked.
-  std::string GetPlayerName(const PlayerPanelScript& panel, bool withPicto) const;
+  std::string GetPlayerName(const game::IPlayerPanel& panel, bool withPicto) const;
+  /// The first of the table's panels that holds it; none for nobody.
+  game::IPlayerPanel* PanelOfUser(const std::string& uid) const;
   void AddChatLine(const std::string& uid, const std::string& text);
-  void AddEventLine(int seatId, const std::string& key, const std::string& name);
-  void AddTeamLine(const char* key, int team);
+  void AddEventLine(const game::IPlayerPanel& panel, const std::string& key, const std::string& name);
+  void AddTeamLine(const char* key, const Team& team);
   void AddNewText(const std::string& text);
   /// A new line while there are fewer than the most kept, else the oldest one, now the last.
   InGameChatItemExposer& GetChatItemExposer();
-  /// The parity of the player's seat.
-  int GetPlayerTeam() const;
-  int GetOtherTeam() const { return 1 - GetPlayerTeam(); }
+  /// The team of the player's own seat.
+  const Team& GetPlayerTeam() const;
+  const Team& GetOtherTeam() const { return &GetPlayerTeam() == &team1 ? team2 : team1; }
 
-  Inject<game::IPlayerNameFromSeatProvider> names_;
   Inject<users::IUsersInformationService> usersInformationService_;
+  Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
   Inject<IEmojiConverterService> emojiConverterService_;
   Inject<IPlayerColorRepo> playerColors_;
-  Inject<TableViews> views_;
+  /// By server seat.
+  const Team team1{0, 2}, team2{1, 3};
   std::vector<Ref<InGameChatItemExposer>> chatListItems_;
 };
 
 /// Hidden at first, with its controller in a context of its own. With a table, the table moves into the panel of a
 /// safe canvas of its own, which gives way to the side while it shows.
-InGameChatExposer& BuildChatHistory(Node& parent, Node* table = nullptr);
+InGameChatExposer& BuildChatHistory(Node& parent, game::GameLogicScript& gameModel, Node* table = nullptr);
 
 }  // namespace zedivi::table

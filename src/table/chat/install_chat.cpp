@@ -12,7 +12,6 @@ void InstallChat(const GameScene& scene, ui::ScreenHost& host) {
   auto& chat = BuildChatPanel(*scene.view.panelLayer);
   game::AddChatMessaging(scene.logic, scene.messenger).Connect(chat, &ChatPanelScript::ReceiveSeatId);
 
-  scene.view.buttons->chatButton->Clicked().Connect(chat, &ChatPanelScript::ChatBtnClickedHandler);
   host.backKey->chatPanel = chat;
 
   // The back key injects the shortcut's controller, which the table's logic binds.

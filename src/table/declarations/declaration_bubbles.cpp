@@ -1,7 +1,6 @@
 #include "table/declarations/declaration_bubbles.h"
 
 #include "table/declarations/declaration_line.h"
-#include "table/seats/player_panel.h"
 #include "table/view_support.h"
 
 namespace zedivi::table {
@@ -36,17 +35,6 @@ void DeclarationHistoryBubbleViewScript::MyInitialize() {
         "INGAME_DECLARATIONS_HISTORY_BUBBLE",
         {{"%PLAYER_NAME%", names_->Get(said.PlayerId())}, {"%DECLARATION%", DeclarationTypeName(said.Declaration())}}));
     GetNode().SetActive(true);
-  });
-}
-
-void DeclarationHistoryViewScript::MyInitialize() {
-  declarations_->Subscribe(*this, [this](const game::IDeclarationNotification& said) {
-    for (const auto& panel : panels) {
-      if (panel->SeatId() == said.PlayerId()) panel->ShowDeclarationBubble(static_cast<int>(said.Declaration()));
-    }
-  });
-  finished_->Subscribe(*this, [this] {
-    for (const auto& panel : panels) panel->HideBubble();
   });
 }
 

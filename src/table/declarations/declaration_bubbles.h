@@ -7,8 +7,6 @@
 
 namespace zedivi::table {
 
-class PlayerPanelScript;
-
 /// Lists one of a deal's declarations, until the trick is over.
 class DeclarationHistoryBubbleViewScript final : public Component {
  public:
@@ -28,17 +26,8 @@ class DeclarationHistoryBubbleViewScript final : public Component {
   Inject<game::IPlayerNameFromGlobalSeatIdResolver> names_;
 };
 
-/// Holds the history's bubbles, and has each seat say its own declarations until they are settled.
-class DeclarationHistoryViewScript final : public Component {
- public:
-  std::vector<Ref<PlayerPanelScript>> panels;
-
- private:
-  void MyInitialize() override;
-
-  Inject<game::IDeclarationNotificationStream> declarations_;
-  Inject<game::IDeclarationSettlementFinishedStream> finished_;
-};
+/// Marks what holds the history's bubbles.
+class DeclarationHistoryViewScript final : public Component {};
 
 /// Which team has scored its declarations, from their settlement to the end of the deal.
 class DeclarationRecapBubbleViewScript final : public Component {

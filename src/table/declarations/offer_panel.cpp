@@ -27,7 +27,7 @@ void DeclarationAvailableViewScript::ResetDeclaration() {
 
 void DeclarationsAvailablePanelScript::MyInitialize() {
   declarations_->AsUnit().Merge(playedCards_->AsUnit()).Merge(*skips_).Subscribe(*this, [this] {
-    receiver->OpenedSet(false);
+    declarationsAvailablePanelAnimatorControllerReceiver->OpenedSet(false);
   });
   offers_->Subscribe(*this, [this](const std::vector<game::DeclarationItem>& offer) { Open(offer); });
 }
@@ -38,7 +38,7 @@ void DeclarationsAvailablePanelScript::Open(const std::vector<game::DeclarationI
   EnumerableExtensions::ZippedForEach(
       declarationAvailableViewScripts, offer,
       [](const auto& view, const game::IDeclarationItem& item) { view->SetDeclaration(item); });
-  receiver->OpenedSet(true);
+  declarationsAvailablePanelAnimatorControllerReceiver->OpenedSet(true);
 }
 
 DeclarationsAvailablePanelScript& BuildDeclarationOffer(Node& parent) {
@@ -62,7 +62,8 @@ DeclarationsAvailablePanelScript& BuildDeclarationOffer(Node& parent) {
   AddAnswer(answers, game::kDeclareSkipButton, "INGAME_DECLARATIONS_SKIP_BUTTON", ButtonLook::Secondary);
   AddAnswer(answers, game::kDeclareButton, "INGAME_DECLARATIONS_DECLARE_BUTTON", ButtonLook::Primary);
 
-  offer.receiver = animbind::AddAnimator<animbind::DeclarationsAvailablePanelAnimatorController>(node).receiver;
+  offer.declarationsAvailablePanelAnimatorControllerReceiver =
+      animbind::AddAnimator<animbind::DeclarationsAvailablePanelAnimatorController>(node).receiver;
   return offer;
 }
 

@@ -16,7 +16,8 @@ class DeclarationAvailableViewScript final : public DeclarationLineScript {
 class DeclarationsAvailablePanelScript final : public Component {
  public:
   std::vector<Ref<DeclarationAvailableViewScript>> declarationAvailableViewScripts;
-  Ref<animbind::DeclarationsAvailablePanelAnimatorControllerReceiver> receiver;
+  Ref<animbind::DeclarationsAvailablePanelAnimatorControllerReceiver>
+      declarationsAvailablePanelAnimatorControllerReceiver;
 
  private:
   void MyInitialize() override;

@@ -93,7 +93,7 @@ void PlayWithFriendsInviteWithIdScript::SetInputAndButtonActive(bool active) con
 void PlayWithFriendsScript::MyInitialize() {
   copyIdToClipboardButton->SetActive(true);
   const std::string ownId =
-      Localize("PLAY_WITH_FRIENDS_POPUP_MY_ID", {{"%PLAYER_ID%", MainConfig().GetString(PersistentData::UidKey)}});
+      Localize("PLAY_WITH_FRIENDS_POPUP_MY_ID", {{"%PLAYER_ID%", config->GetString(PersistentData::UidKey)}});
   for (const Ref<Text>& text : uid) text->SetText(ownId);
   const auto closed = [this] { errorInviteCurrentPlayerPopupClosed.Invoke(); };
   errorInviteCurrentPlayerPopup->AddOnCloseFunction(*this, closed, false);
@@ -120,6 +120,10 @@ void PlayWithFriendsScript::OnEnabled() {
 void PlayWithFriendsScript::UpdateZediviFriendsCount(int count, int onlineCount) {
   menu->UpdateZediviFriendsCount(count, onlineCount);
   showSpinner.Invoke(false);
+  ShowPopup();
+}
+
+void PlayWithFriendsScript::ShowPopup() {
   if (!std::exchange(popupShown_, true)) menu->ChooseFirstMenu();
 }
 
@@ -150,7 +154,7 @@ void PlayWithFriendsScript::HandleInviteFriendReponse(bool success) {
 void PlayWithFriendsScript::InviteUserWithId() {
   const std::string id = inviteUidField->GetText();
   if (id.empty()) return;
-  if (id == MainConfig().GetString(PersistentData::UidKey)) return showPopup.Invoke(*errorInviteCurrentPlayerPopup);
+  if (id == config->GetString(PersistentData::UidKey)) return showPopup.Invoke(*errorInviteCurrentPlayerPopup);
   showSpinner.Invoke(true);
   inviteIds_[0] = id;
   inviteUsersRequest->SendRequest(inviteIds_);
@@ -169,7 +173,7 @@ void CopyToClipboardScript::CopyToClipboard(const std::string& value) const {
 }
 
 void PlayWithFriendsScript::CopyUidToClipboard() const {
-  copyToClipboard->CopyToClipboard(MainConfig().GetString(PersistentData::UidKey));
+  copyToClipboard->CopyToClipboard(config->GetString(PersistentData::UidKey));
 }
 
 }  // namespace zedivi::table

@@ -5,6 +5,7 @@
 #include "animbind/play_with_friends_menu_button_controller.h"
 #include "animbind/play_with_friends_screen_controller.h"
 #include "foundation/components/component_disposable.h"
+#include "foundation/config/config_asset.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "foundation/streams/bindings.h"
@@ -93,6 +94,8 @@ struct PlayWithFriendsInstaller {
 class PlayWithFriendsScript final : public ComponentDisposable {
  public:
   void UpdateZediviFriendsCount(int count, int onlineCount);
+  /// Opens the first tab, once for each opening.
+  void ShowPopup();
   void InviteZediviFriend(PlayWithFriendsExposer& user);
   void HandleInviteFriendReponse(bool success);
   void InviteUserWithId();
@@ -103,6 +106,8 @@ class PlayWithFriendsScript final : public ComponentDisposable {
   /// Leaves the table, so that the player signs in again with the social network.
   void FacebookConnect() const { fbConnect->FacebookConnect(); }
 
+  /// Read for the player's own id.
+  AbstractConfigAsset* config = &MainConfig();
   Ref<PlayWithFriendsMenuScript> menu;
   Ref<PlayWithFriendsInviteWithIdScript> playWithFriendsInviteWithIdScript;
   Ref<PlayWithFriendsZediviFriendsScript> zediviFriends;

@@ -28,6 +28,11 @@ void PlayerPanelScript::MyInitialize() {
     currentUserInfo_ = user;
     SetName(user->Name);
   });
+  // The seat says its own declarations until they are settled.
+  declarationNotificationStream_->Subscribe(*this, [this](const game::IDeclarationNotification& said) {
+    if (said.PlayerId() == seatId_) ShowDeclarationBubble(static_cast<int>(said.Declaration()));
+  });
+  declarationSettlementFinishedStream_->Subscribe(*this, [this] { HideBubble(); });
   chatMuteUpdateStream_->Subscribe(*this, [this](const game::ChatMuteUpdate& update) {
     if (!userId_.empty() && update.Uid == userId_) muteIcon->SetActive(update.IsMute);
   });

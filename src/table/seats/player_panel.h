@@ -11,6 +11,7 @@
 #include "foundation/sound/sound_manager_script.h"
 #include "foundation/streams/streams.h"
 #include "game/chat.h"
+#include "game/declarations/declarations.h"
 #include "game/game_streams.h"
 #include "game/views/seat_views.h"
 #include "net/message_hold.h"
@@ -32,7 +33,7 @@ struct IWantToShowPlayerShortCutStream : virtual IObservable<WantToShowPlayerSho
 /// One seat: who sits there, whether it is their turn, what they took and what they have won.
 class PlayerPanelScript final : public Component, public Implements<game::IPlayerPanel> {
  public:
-  const std::string& Name() const { return playerName_; }
+  const std::string& Name() const override { return playerName_; }
   void SetName(std::string name) override;
   int SeatId() const override { return seatId_; }
   void SetSeatId(int seatId) override;
@@ -144,6 +145,8 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   Inject<game::IGameStartedProvider> currentGameLogicScript_;
   Inject<IObservable<game::ChatMuteUpdate>> chatMuteUpdateStream_;
   Inject<game::IChatMuteService> chatMuteService_;
+  Inject<game::IDeclarationNotificationStream> declarationNotificationStream_;
+  Inject<game::IDeclarationSettlementFinishedStream> declarationSettlementFinishedStream_;
   /// A table without profiles opens none.
   InjectOptional<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
 

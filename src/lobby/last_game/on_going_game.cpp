@@ -50,6 +50,9 @@ void OnGoingGameManagerScript::TryToShowOnGoingGamePopup() {
   if (!currentMessage_) return LogError("Trying to Show On Going Game Popup, but currentMessage is null !");
   if (!IsUnanswered()) return;
   LogDebug("TryToShowOnGoingGamePopup");
+  popupConfig->AddOnAnswer(*this, &OnGoingGameManagerScript::ShowOnGoingGamePopupAnswerHandler);
+  // Backing out of the question refuses the game.
+  popupConfig->AddOnBackFunction(*this, [this] { ShowOnGoingGamePopupAnswerHandler(false); }, true);
   onWantToShowOnGoingGamePopup.Invoke(*popupConfig);
 }
 
@@ -64,13 +67,13 @@ void OnGoingGameManagerScript::ShowOnGoingGamePopupAnswerHandler(bool answer) {
 void OnGoingGameManagerScript::TryToSendOnGoingGameResponseToServer() const {
   if (!IsAnswered()) return;
   LogDebug("TryToSendOnGoingGameResponseToServer, answer : {0}, currentMessage : {1}", *popupAnswer_,
-           currentMessage_->RoomId);
+           currentMessage_->ToString());
   onWantToSendOnGoingGamePopupAnswerToServer.Invoke(*popupAnswer_, currentMessage_->GamePlayUUID);
 }
 
 void OnGoingGameManagerScript::TryToJoingOnGoingGame() const {
   if (!IsAnswered()) return;
-  LogDebug("TryToJoingOnGoingGame, answer : {0}, currentMessage : {1}", *popupAnswer_, currentMessage_->RoomId);
+  LogDebug("TryToJoingOnGoingGame, answer : {0}, currentMessage : {1}", *popupAnswer_, currentMessage_->ToString());
   GameServerConfigKnown.Invoke({.GameRoomServer = currentMessage_->GameServer,
                                 .RoomId = currentMessage_->RoomId,
                                 .RoomConfigId = currentMessage_->GameRoomConfigId,

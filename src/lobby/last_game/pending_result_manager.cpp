@@ -9,13 +9,10 @@
 #include "users/users_information_service.h"
 
 namespace zedivi::lobby {
-namespace {
-
-PendingGameResultGrandSlam GetGrandSlamFromJsonDictionary(const PendingGameResultJson& answer) {
+PendingGameResultGrandSlam PendingGameResultManagerScript::GetGrandSlamFromJsonDictionary(
+    const PendingGameResultJson& answer) {
   return {!answer.GrandSlam.VariantId.IsMissing(), answer.GrandSlam.VariantId.value};
 }
-
-}  // namespace
 
 void PendingGameResultManagerScript::RequestGetPendingGameResultWS() {
   webservice_->GetPendingGameResult({*this, &PendingGameResultManagerScript::ParseGetPendingGameResultWS});

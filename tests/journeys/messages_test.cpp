@@ -667,6 +667,7 @@ TEST_F(MessagesJourney, ARefusedMultipassSaysWhyAndFetchesAgain) {
     Claim("MULTIPASS: 5 GIFTS");
     if (popup) {
       player().Wait(popup);
+      EXPECT_EQ(player().Read("PopupNotification/Panel/Bottom/BottomText"), popup);
       Stage("multipass-refused");
       player().Tap("PopupNotification");
     } else {
@@ -1261,6 +1262,7 @@ TEST_F(MessagesJourney, ASuggestedFriendsPictureExplainsTheSponsorshipInBothLang
 
     player().Click(InSight(player(), "RequestsTab/", "/Request/Picture").back().rect.Center());
     player().Wait(text);
+    EXPECT_EQ(player().Read("PopupNotification/Panel/Bottom/BottomText"), text);
     player().RunFor(1s);
     Stage(std::string("suggestion-popup-") + locale);
     ExpectUsable();

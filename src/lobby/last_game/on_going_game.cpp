@@ -32,10 +32,12 @@ bool OnGoingGameManagerScript::IsUnanswered() const {
 }
 
 bool OnGoingGameManagerScript::IsAnswered() const {
-  if (currentMessage_ && popupAnswer_) return true;
-  LogError("Trying to send On Going Game Response to server, but {} is null !",
-           currentMessage_ ? "popupAnswer" : "currentMessage");
-  return false;
+  if (!currentMessage_) {
+    LogError("Trying to send On Going Game Response to server, but currentMessage is null !");
+  } else if (!popupAnswer_) {
+    LogError("Trying to send On Going Game Response to server, but popupAnswer is null !");
+  }
+  return currentMessage_ && popupAnswer_;
 }
 
 void OnGoingGameManagerScript::SetOnGoingGameManagerConfigurationMessage(

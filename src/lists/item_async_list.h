@@ -396,15 +396,28 @@ class StickyItemAsyncList : public ItemAsyncList<TItemViewExposer, TItemModel, s
         (*this->isTemplateRepresentationOfModelFunc)(*StickyExternalExposer, this->Data[first.ItemIndex])) {
       copy.SetPlacement(RootOf(first).GetPlacement());
     }
+    ViewHolder* real = this->ViewOf(*StickyIdx);
+    if (real) RootOf(*real).SetActive(false);
+    const auto range = std::ranges::minmax(this->VisibleViews(), {}, &ViewHolder::ItemIndex);
+    const int least = range.min->ItemIndex, most = range.max->ItemIndex;
     const Rect window = this->Panel().WorldBounds(), now = copy.WorldBounds();
-    const float toTop = window.max.y - now.max.y, toBottom = window.min.y - now.min.y;
-    float shift = *StickyIdx < first.ItemIndex ? toTop : toBottom;
-    if (ViewHolder* real = this->ViewOf(*StickyIdx)) {
-      RootOf(*real).SetActive(false);
-      shift = std::min(toTop, std::max(toBottom, RootOf(*real).WorldBounds().max.y - now.max.y));
+    const auto pin = [&copy](float shift) {
+      if (std::abs(shift) > 0.01f) copy.SetWorldPosition(copy.WorldPosition() + Vec2{0, shift});
+      copy.SetActive(true);
+    };
+    if (*StickyIdx < least || (real && RootOf(*real).WorldBounds().max.y > window.max.y)) {
+      return pin(window.max.y - now.max.y);
     }
-    if (std::abs(shift) > 0.01f) copy.SetWorldPosition(copy.WorldPosition() + Vec2{0, shift});
-    copy.SetActive(true);
+    if (*StickyIdx <= most) {
+      // A row in the range that the list holds no view for leaves the copy as it was.
+      if (!real) return;
+      if (RootOf(*real).WorldBounds().min.y >= window.min.y) {
+        copy.SetActive(true);
+        if (const Vec2 over = RootOf(*real).WorldPosition(); copy.WorldPosition() != over) copy.SetWorldPosition(over);
+        return;
+      }
+    }
+    pin(window.min.y - now.min.y);
   }
 
   CancellationSource stickyTokenSource_;

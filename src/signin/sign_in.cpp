@@ -214,8 +214,7 @@ void AddAccountServices(Node& node, ui::IPopupManager& popups) {
   context.BindInstance(friends);
   // The own profile's invitation to the game.
   context.BindInstance(node.Add<ShareApplicationOnFacebookScript>());
-  // What the social feature posts on the social network and deletes from it.
-  context.Bind<ShareGiftStory>().As<social::IShareGiftStory>();
+  // What the social feature deletes from the social network.
   context.Bind<SocialAppRequests>().As<social::ISocialAppRequests>();
 }
 

@@ -77,11 +77,8 @@ class LateScreensJourney : public TableJourney, public testing::WithParamInterfa
     player().DragBy("BurgerMenu/Content/Panel/Rows", {0, -600});
     player().Tap("Rows/Debug");
   }
-  /// The partner's incentive in the message center, which restarts the game to sign in there.
-  void ClaimThePartnersIncentive() {
-    player().Tap("Gift/Action/Claim");
-    player().Tap(Localize("PARTNER_SIGN_IN_RESTART_YES"));
-  }
+  /// The partner's incentive in the message center, which signs in there.
+  void ClaimThePartnersIncentive() { player().Tap("Gift/Action/Claim"); }
 
  protected:
   /// What a visit showed and sent.

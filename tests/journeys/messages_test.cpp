@@ -667,6 +667,7 @@ TEST_F(MessagesJourney, ARefusedMultipassSaysWhyAndFetchesAgain) {
     Claim("MULTIPASS: 5 GIFTS");
     if (popup) {
       player().Wait(popup);
+      EXPECT_EQ(player().Read("PopupNotification/Panel/Bottom/BottomText"), popup);
       Stage("multipass-refused");
       player().Tap("PopupNotification");
     } else {
@@ -768,8 +769,8 @@ TEST_F(MessagesJourney, APremiumWheelThatTheStoreCannotSellIsNotOffered) {
   TakeErrors();
 }
 
-// The switch restarts the game, which the row says before it happens; staying keeps the lobby as it is.
-TEST_F(MessagesJourney, ThePartnersIncentiveRowSaysTheGameRestartsThenAsksToSwitchTheAccount) {
+// The row switches the account through the sign-in, which asks first.
+TEST_F(MessagesJourney, ThePartnersIncentiveRowAsksToSwitchTheAccount) {
   for (const std::string locale : {"en_US", "fr_FR"}) {
     SCOPED_TRACE(locale);
     Launch({"startup googleIncentiveReward 2000"}, {.locale = locale});
@@ -781,18 +782,9 @@ TEST_F(MessagesJourney, ThePartnersIncentiveRowSaysTheGameRestartsThenAsksToSwit
     }
     Do("standin partner google google-player 1003");
     Claim(title);
-    player().Wait(Localize("PARTNER_SIGN_IN_RESTART_QUESTION"));
-    Stage("partner-restart-" + locale);
-    EXPECT_EQ(driver->Kits().google->signIns, 0);
-    player().Tap(Localize("COMMON_CANCEL"));
-    player().RunFor(1s);
-    EXPECT_TRUE(player().Sees(title));
-    EXPECT_EQ(driver->Kits().google->signIns, 0);
-
-    Claim(title);
-    player().Tap(Localize("PARTNER_SIGN_IN_RESTART_YES"));
     player().Wait(Localize("LOGIN_SWITCH_TITLE"));
     Stage("partner-switch-" + locale);
+    EXPECT_EQ(driver->Kits().google->signIns, 1);
     player().Tap(Localize("COMMON_CANCEL"));
     TakeErrors();
   }
@@ -1177,7 +1169,6 @@ TEST_F(MessagesJourney, TheCenterTheListsAndTheRowsMoveByTheirGraphs) {
   EXPECT_TRUE(first->declineButton->GetNode().Get<Animator>()->IsIn("Click"));
   player().WaitUntil("the answer", [&] { return first->animatorReceiver->animator->IsIn("DeclineInvitation"); });
   EXPECT_TRUE(first->declineTransform->IsActiveInHierarchy());
-  EXPECT_FALSE(first->acceptButton->GetNode().IsActiveInHierarchy());
   AnswerPushQuestionIfAsked();
   WaitForTheBatch();
   EXPECT_EQ(Requests(player()).size(), 2u);
@@ -1271,6 +1262,7 @@ TEST_F(MessagesJourney, ASuggestedFriendsPictureExplainsTheSponsorshipInBothLang
 
     player().Click(InSight(player(), "RequestsTab/", "/Request/Picture").back().rect.Center());
     player().Wait(text);
+    EXPECT_EQ(player().Read("PopupNotification/Panel/Bottom/BottomText"), text);
     player().RunFor(1s);
     Stage(std::string("suggestion-popup-") + locale);
     ExpectUsable();

@@ -38,8 +38,8 @@ TEST_F(Suggestions, AnAnsweredOneIsForgottenOnceAndWhatIsLeftIsStored) {
 
 TEST_F(Suggestions, ASentOneIsReportedSentThenTheSharingEnds) {
   std::vector<std::string> steps;
-  script->facebookSharingCompleted.Connect(owner, [&](const sdk::IFacebook::Outcome& outcome) {
-    EXPECT_TRUE(outcome.error.empty() && outcome.text.empty() && !outcome.cancelled);
+  script->facebookSharingCompleted.Connect(owner, [&](const signin::FacebookAPIResult& result) {
+    EXPECT_TRUE(result.Error.empty() && result.Text.empty() && !result.Cancelled);
     steps.push_back("completed");
   });
   script->SendFacebookInvitation("8", [&](std::string id, bool sent) {
@@ -49,10 +49,10 @@ TEST_F(Suggestions, ASentOneIsReportedSentThenTheSharingEnds) {
   EXPECT_THAT(steps, testing::ElementsAre("sent 8", "completed"));
   EXPECT_THAT(Names(), testing::ElementsAre("Friend 7", "Friend 7"));
 
-  // The tab is given the list as it stands.
-  std::vector<Json> given;
-  script->GetSuggestions([&](std::vector<Json> list) { given = std::move(list); });
-  EXPECT_EQ(given, script->friendsSuggestionsData);
+  // The tab is given the list itself, which it only reads.
+  const std::vector<Json>* given = nullptr;
+  script->GetSuggestions([&](const std::vector<Json>& list) { given = &list; });
+  EXPECT_EQ(given, &script->friendsSuggestionsData);
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+
+#include "engine/assets/sprite.h"
+#include "engine/core/event.h"
+#include "engine/core/function.h"
+#include "sdk/facebook.h"
 
 // The sign-in's parts that the services and the lobby's features ask for: they sit above them, which cannot include
 // the sign-in itself.
@@ -21,11 +28,32 @@ struct FacebookStatus {
   std::optional<std::string> AccessToken;
 };
 
-/// What the services read of the sign-in's one way to Facebook's client.
+/// How an operation ended. The empty one means that there was nothing to do.
+struct FacebookAPIResult {
+  static FacebookAPIResult CreateFacebookAPIResult(const std::optional<sdk::IFacebook::Outcome>& result);
+
+  std::string Error;
+  /// The answer's JSON.
+  std::string Text;
+  Sprite Texture;
+  bool Cancelled = false;
+};
+
+using FacebookSharingFinishedEvent = Event<FacebookAPIResult>;
+
+/// What the services and the features read of the sign-in's one way to Facebook's client, and post through it.
 struct IFacebookWrapperAPI {
+  using StoryCallback = Function<void(const FacebookAPIResult&, const FacebookStatus&)>;
+
   virtual ~IFacebookWrapperAPI() = default;
 
   virtual FacebookStatus CurrentFacebookStatus() const = 0;
+  /// The Open Graph object of a free gift of `nbChips` chips from `userId`.
+  virtual std::string FreeGift(int nbChips, const std::string& userId, int64_t eventId, int giftType) const = 0;
+  /// Asks for the right to publish, then posts the story action `graph` with `data`. `callBack` is not called once
+  /// `owner` has ended.
+  virtual void FBGraphObject(const std::string& graph, std::map<std::string, std::string> data, Lifetime& owner,
+                             StoryCallback callBack) = 0;
 };
 
 /// Which player last signed in on this device with each kind. None of these saves the preferences.

@@ -17,11 +17,11 @@ Observable<Vec2> Present(const Observable<std::optional<Vec2>>& positions) {
 }  // namespace
 
 Observable<Vec2> ContainerPositionWithInertiaStream::Positions() {
-  inertiaValue_->Subscribe(*this, [this](float factor) {
+  inertiaValueStream_->Subscribe(*this, [this](float factor) {
     factor_ = factor;
     speed_ = 0;
   });
-  firstElementIsAtLimit_->Subscribe(*this, [this](bool atLimit) {
+  firstElementIsAtLimitStream_->Subscribe(*this, [this](bool atLimit) {
     if (atLimit) speed_ = 0;
   });
   return Present(FramesWhileShown(*mask_).Map([this] { return Step(); }));
@@ -48,7 +48,7 @@ Observable<Vec2> ContainerPositionStream::Positions() {
     const Vec2 grip = container_->WorldPosition() - TheInput().PointerPosition();
     // Each correction is one more move of the container, so they add up.
     return rx::EveryFrame()
-        .CombineLatest(correction_->Scan(Vec2{}, std::plus()),
+        .CombineLatest(containerPositionCorrectionStream_->Scan(Vec2{}, std::plus()),
                        [grip](int64_t, Vec2 corrected) { return grip + TheInput().PointerPosition() + corrected; })
         .TakeWhile([] { return TheInput().PointerHeld(); });
   });
@@ -65,7 +65,7 @@ Observable<Vec2> DoNotAllowVerticalScrollContainerPositionStream::Positions() {
 }
 
 Observable<Vec2> ClampContainerPositionMovementWithMinElementSizeStream::Positions() {
-  return minElementSize_->CombineLatest(*previous_, [this](float minSize, Vec2 wished) {
+  return minElementSizeStream_->CombineLatest(*previous_, [this](float minSize, Vec2 wished) {
     if (!container_->IsActiveInHierarchy()) return wished;
     const Vec2 at = container_->WorldPosition();
     const float step = std::abs(container_->WorldTransform().Direction({minSize, 0}).x);
@@ -87,7 +87,8 @@ Observable<Vec2> LimitContainerBetweenFirstAndLastItems<Direction, Elastic>::Pos
   const auto track = [](const auto& popped, const auto& depopped, Ref<IPopable>& end) {
     return popped.Merge(depopped.MapTo(Ref<IPopable>())).Do([&end](const Ref<IPopable>& item) { end = item; }).AsUnit();
   };
-  const auto changes = track(*poppedFirst_, *depoppedFirst_, first_).Merge(track(*poppedLast_, *depoppedLast_, last_));
+  const auto changes = track(*poppedFirstStream_, *depoppedFirstStream_, first_)
+                           .Merge(track(*poppedLastStream_, *depoppedLastStream_, last_));
   auto clamped = Present(changes.StartWith({}).CombineLatest(
       *previous_, [this](Unit, Vec2 wished) { return ClampContainerPositionAlongFirstAndLastItems(wished); }));
   if (!elastic_) return clamped;
@@ -138,15 +139,17 @@ template class LimitContainerBetweenFirstAndLastItems<ListDirection::TopDown, tr
 template class LimitContainerBetweenFirstAndLastItems<ListDirection::BottomUp, true>;
 
 void ContainerPositionController::InitializeController() {
-  const auto gate =
-      resetList_->StartWith({}).SwitchMap([this] { return refreshFromIndex_->First().MapTo(true).StartWith(false); });
-  positions_->CombineLatest(gate, [](Vec2 wished, bool open) { return std::pair(wished.y, open); })
+  const auto gate = resetListStream_->StartWith({}).SwitchMap(
+      [this] { return refreshFromIndexStream_->First().MapTo(true).StartWith(false); });
+  containerPositionStream_->CombineLatest(gate, [](Vec2 wished, bool open) { return std::pair(wished.y, open); })
       .Subscribe(*this, [this](const std::pair<float, bool>& move) {
         const auto [y, open] = move;
-        if (open && container_->IsActiveInHierarchy()) container_->SetWorldPosition({container_->WorldPosition().x, y});
+        if (open && containerTransform_->IsActiveInHierarchy())
+          containerTransform_->SetWorldPosition({containerTransform_->WorldPosition().x, y});
       });
-  resetList_->Subscribe(*this,
-                        [this, start = container_->AnchoredPosition()] { container_->SetAnchoredPosition(start); });
+  resetListStream_->Subscribe(*this, [this, start = containerTransform_->AnchoredPosition()] {
+    containerTransform_->SetAnchoredPosition(start);
+  });
 }
 
 }  // namespace zedivi::lists

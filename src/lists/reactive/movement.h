@@ -29,15 +29,15 @@ class ContainerPositionWithInertiaStream final : public PositionLink {
 
   float factor_ = 0, speed_ = 0;
   std::optional<float> lastY_;
-  Inject<IInertiaValueStream> inertiaValue_;
-  Inject<IFirstElementIsAtLimitStream> firstElementIsAtLimit_;
+  Inject<IInertiaValueStream> inertiaValueStream_;
+  Inject<IFirstElementIsAtLimitStream> firstElementIsAtLimitStream_;
 };
 
 /// Adds the positions of a drag that began inside the mask.
 class ContainerPositionStream final : public FollowingLink {
   Observable<Vec2> Positions() override;
 
-  Inject<IContainerPositionCorrectionStream> correction_;
+  Inject<IContainerPositionCorrectionStream> containerPositionCorrectionStream_;
 };
 
 class DoNotAllowHorizontalScrollContainerPositionStream final : public FollowingLink {
@@ -52,7 +52,7 @@ class DoNotAllowVerticalScrollContainerPositionStream final : public FollowingLi
 class ClampContainerPositionMovementWithMinElementSizeStream final : public FollowingLink {
   Observable<Vec2> Positions() override;
 
-  Inject<IMinElementSizeStream> minElementSize_;
+  Inject<IMinElementSizeStream> minElementSizeStream_;
 };
 
 /// Refuses a position that would take the container wholly out of the mask.
@@ -74,10 +74,10 @@ class LimitContainerBetweenFirstAndLastItems final : public FollowingLink {
 
   static constexpr bool topDown_ = Direction == ListDirection::TopDown, elastic_ = Elastic;
   Ref<IPopable> first_, last_;
-  Inject<IPoppedFirstStream> poppedFirst_;
-  Inject<IPoppedLastStream> poppedLast_;
-  Inject<IDepoppedFirstStream> depoppedFirst_;
-  Inject<IDepoppedLastStream> depoppedLast_;
+  Inject<IPoppedFirstStream> poppedFirstStream_;
+  Inject<IPoppedLastStream> poppedLastStream_;
+  Inject<IDepoppedFirstStream> depoppedFirstStream_;
+  Inject<IDepoppedLastStream> depoppedLastStream_;
 };
 /// The hard limits, oriented as a bottom-up list; no list takes them.
 using LimitContainerBetweenFirstAndLastItemVerticallyStream =
@@ -91,10 +91,10 @@ using LimitContainerBetweenFirstAndLastItemVerticallyWithElasticityBottomUpStrea
 class ContainerPositionController final : public AbstractController {
   void InitializeController() override;
 
-  Inject<Node> container_{kContainerId};
-  Inject<IContainerPositionStream> positions_;
-  Inject<IResetListStream> resetList_;
-  Inject<IRefreshFromIndexStream> refreshFromIndex_;
+  Inject<Node> containerTransform_{kContainerId};
+  Inject<IContainerPositionStream> containerPositionStream_;
+  Inject<IResetListStream> resetListStream_;
+  Inject<IRefreshFromIndexStream> refreshFromIndexStream_;
 };
 
 }  // namespace zedivi::lists

@@ -63,9 +63,8 @@ void InfiniteRxScrollListInstaller<Direction>::InstallBindings(Container& contex
 
   BindStreams<WantToDepopBottomStream, WantToDepopTopStream, WantToPopBottomStream, WantToPopTopStream,
               PoppedLastStream, PoppedFirstStream, DepoppedFirstStream, DepoppedLastStream,
-              WantToRefreshGraphicalItemStream, IndexTranslationStream, ResetListStream,
+              WantToRefreshGraphicalItemStream, IndexTranslationStream, ResetListStream, AtLimit,
               ContainerPositionCorrectionStream, ElementsPopulatedAndRefilledStream>(context);
-  BindStream<AtLimit>(context);
   BindController<Pop>(context);
 }
 

@@ -101,12 +101,12 @@ using WantToDepopTopStream = DetectorStream<IWantToDepopTopStream, kDepopMaxId, 
 template <ListDirection Direction>
 class FirstElementIsAtLimitStream final : public AbstractBasicStream<bool, IFirstElementIsAtLimitStream> {
   Observable<bool> Describe() override {
-    const auto tests = poppedFirst_->SwitchMap([this](const Ref<IPopable>& item) {
+    const auto tests = poppedFirstStream_->SwitchMap([this](const Ref<IPopable>& item) {
       return FramesWhileShown(*rectMaskTransform_)
           .Map([this, item] { return item && IsFirstAtLimit(*item); })
-          .TakeUntil(*depoppedFirst_);
+          .TakeUntil(*depoppedFirstStream_);
     });
-    return depoppedFirst_->MapTo(false).Merge(tests).DistinctUntilChanged().Share();
+    return depoppedFirstStream_->MapTo(false).Merge(tests).DistinctUntilChanged().Share();
   }
 
   bool IsFirstAtLimit(const IPopable& item) const {
@@ -115,8 +115,8 @@ class FirstElementIsAtLimitStream final : public AbstractBasicStream<bool, IFirs
   }
 
   static constexpr bool topDown_ = Direction == ListDirection::TopDown;
-  Inject<IPoppedFirstStream> poppedFirst_;
-  Inject<IDepoppedFirstStream> depoppedFirst_;
+  Inject<IPoppedFirstStream> poppedFirstStream_;
+  Inject<IDepoppedFirstStream> depoppedFirstStream_;
   Inject<Node> rectMaskTransform_{kMaskId};
 };
 using FirstElementIsAtLimitTopDownStream = FirstElementIsAtLimitStream<ListDirection::TopDown>;

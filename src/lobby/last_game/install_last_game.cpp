@@ -11,13 +11,6 @@ namespace {
 using namespace net;
 using StartGraph = animbind::LobbyControllerReceiver;
 
-/// The question about a game that still runs: backing out of it refuses, and a withdrawn one answers nothing.
-Task<> AnswerOnGoingGame(Ref<ui::IPopupManager> popups, Ref<ui::PopupConfig> popup,
-                         Ref<OnGoingGameManagerScript> manager) {
-  const ui::PopupAnswer answer = co_await popups->Ask(*popup, manager->Token());
-  if (answer != ui::PopupAnswer::Cancelled) manager->ShowOnGoingGamePopupAnswerHandler(answer == ui::PopupAnswer::Yes);
-}
-
 void AddOnGoingGame(LobbyParts& parts) {
   using Manager = OnGoingGameManagerScript;
   Node& node = *parts.network;
@@ -43,10 +36,7 @@ void AddOnGoingGame(LobbyParts& parts) {
 
   states.OnBaseLayer_OnGoingGameManagementShowOngoingGamePopupEnter.Connect(manager,
                                                                             &Manager::TryToShowOnGoingGamePopup);
-  manager.onWantToShowOnGoingGamePopup.Connect(manager, [&manager, &popups = *parts.popups](ui::PopupConfig& popup) {
-    // Shown again while it is up, it still answers once.
-    if (!popups.IsPopupWaitingOrShowing(popup)) AnswerOnGoingGame(popups, popup, manager).Forget(manager);
-  });
+  manager.onWantToShowOnGoingGamePopup.Connect(*parts.popups, &ui::PopupManager::ShowPopup);
   manager.yesToOnGoingGamePopupAnswered.Connect(graph, &StartGraph::OngoingGameAcceptedSet);
   manager.noToOnGoingGamePopupAnswered.Connect(graph, &StartGraph::OngoingGameRejectedSet);
 

@@ -32,10 +32,12 @@ bool OnGoingGameManagerScript::IsUnanswered() const {
 }
 
 bool OnGoingGameManagerScript::IsAnswered() const {
-  if (currentMessage_ && popupAnswer_) return true;
-  LogError("Trying to send On Going Game Response to server, but {} is null !",
-           currentMessage_ ? "popupAnswer" : "currentMessage");
-  return false;
+  if (!currentMessage_) {
+    LogError("Trying to send On Going Game Response to server, but currentMessage is null !");
+  } else if (!popupAnswer_) {
+    LogError("Trying to send On Going Game Response to server, but popupAnswer is null !");
+  }
+  return currentMessage_ && popupAnswer_;
 }
 
 void OnGoingGameManagerScript::SetOnGoingGameManagerConfigurationMessage(
@@ -50,6 +52,9 @@ void OnGoingGameManagerScript::TryToShowOnGoingGamePopup() {
   if (!currentMessage_) return LogError("Trying to Show On Going Game Popup, but currentMessage is null !");
   if (!IsUnanswered()) return;
   LogDebug("TryToShowOnGoingGamePopup");
+  popupConfig->AddOnAnswer(*this, &OnGoingGameManagerScript::ShowOnGoingGamePopupAnswerHandler);
+  // Backing out of the question refuses the game.
+  popupConfig->AddOnBackFunction(*this, [this] { ShowOnGoingGamePopupAnswerHandler(false); }, true);
   onWantToShowOnGoingGamePopup.Invoke(*popupConfig);
 }
 
@@ -64,13 +69,13 @@ void OnGoingGameManagerScript::ShowOnGoingGamePopupAnswerHandler(bool answer) {
 void OnGoingGameManagerScript::TryToSendOnGoingGameResponseToServer() const {
   if (!IsAnswered()) return;
   LogDebug("TryToSendOnGoingGameResponseToServer, answer : {0}, currentMessage : {1}", *popupAnswer_,
-           currentMessage_->RoomId);
+           currentMessage_->ToString());
   onWantToSendOnGoingGamePopupAnswerToServer.Invoke(*popupAnswer_, currentMessage_->GamePlayUUID);
 }
 
 void OnGoingGameManagerScript::TryToJoingOnGoingGame() const {
   if (!IsAnswered()) return;
-  LogDebug("TryToJoingOnGoingGame, answer : {0}, currentMessage : {1}", *popupAnswer_, currentMessage_->RoomId);
+  LogDebug("TryToJoingOnGoingGame, answer : {0}, currentMessage : {1}", *popupAnswer_, currentMessage_->ToString());
   GameServerConfigKnown.Invoke({.GameRoomServer = currentMessage_->GameServer,
                                 .RoomId = currentMessage_->RoomId,
                                 .RoomConfigId = currentMessage_->GameRoomConfigId,

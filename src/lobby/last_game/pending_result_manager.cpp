@@ -10,13 +10,10 @@
 #include "web/reading.h"
 
 namespace zedivi::lobby {
-namespace {
-
-PendingGameResultGrandSlam GetGrandSlamFromJsonDictionary(const PendingGameResultJson& answer) {
+PendingGameResultGrandSlam PendingGameResultManagerScript::GetGrandSlamFromJsonDictionary(
+    const PendingGameResultJson& answer) {
   return {!answer.GrandSlam.VariantId.IsMissing(), answer.GrandSlam.VariantId.value};
 }
-
-}  // namespace
 
 void PendingGameResultManagerScript::RequestGetPendingGameResultWS() {
   webservice_->GetPendingGameResult({*this, &PendingGameResultManagerScript::ParseGetPendingGameResultWS});

@@ -66,6 +66,7 @@ class PendingGameResultManagerScript final : public Component {
     value = field.value;
     return true;
   }
+  static PendingGameResultGrandSlam GetGrandSlamFromJsonDictionary(const PendingGameResultJson& answer);
   std::optional<PendingGameResultTeams> GetTeamsFromJsonDictionary(const PendingGameResultJson& answer) const;
   std::optional<PendingGameResultTeam> GetTeamFromJsonDictionary(const PendingResultTeamJson& team) const;
   std::optional<PendingGameResultPlayer> GetPlayerFromJsonDictionary(const PendingResultPlayerJson& player) const;

@@ -27,7 +27,8 @@ void PendingGameResultTeams::ChangePlayers(const ChangePlayerDelegate& change) {
 }
 
 void PendingGameResultTeams::UserInfoReceived(const users::UserInformationPtr& userInfo) {
-  ChangePlayers([&](PendingGameResultPlayer& player) { player.userInfoReceived |= player.userInfo == userInfo; });
+  team1.UserInfoReceived(userInfo);
+  team2.UserInfoReceived(userInfo);
 }
 
 PendingGameResultTeams PendingGameResultModel::GetOrderedTeams(const std::string& uid) const {

@@ -16,6 +16,10 @@ struct PendingGameResultGrandSlam {
 
 struct PendingGameResultPlayer {
   float GetScoreBoostMultiplier() const { return (static_cast<float>(eventScoreBonusPercent) + 100) / 100; }
+  /// Marks the player if it holds that very record.
+  void UserInfoReceived(const users::UserInformationPtr& info) {
+    if (userInfo == info) userInfoReceived = true;
+  }
 
   bool userInfoReceived = false;
   bool ai = false;
@@ -34,6 +38,11 @@ struct PendingGameResultTeam {
   bool HasPlayer(const std::string& uid) const { return player1.playerId == uid || player2.playerId == uid; }
   PendingGameResultPlayer GetPlayer(const std::string& uid) const;
   bool PlayersUserInfoReceived() const { return player1.userInfoReceived && player2.userInfoReceived; }
+  /// Marks the players who hold that very record.
+  void UserInfoReceived(const users::UserInformationPtr& info) {
+    player1.UserInfoReceived(info);
+    player2.UserInfoReceived(info);
+  }
 
   int score = 0;
   PendingGameStatus gameStatus = PendingGameStatus::Lose;

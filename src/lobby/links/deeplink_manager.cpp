@@ -88,7 +88,7 @@ bool DeeplinkManagerScript::LaunchSavedUnfinishedOrNewDeepLink() {
   return !urls.empty();
 }
 
-void DeeplinkManagerScript::RemoveSavedDeepLink(const std::string& key) {
+void DeeplinkManagerScript::RemoveSavedDeepLink(ui::PopupConfig& /*popup*/, std::string key) {
   // A link may give an empty id. Its result is forgotten all the same: left saved, it would come back at every return
   // to the lobby and hold the waiting links back for the rest of the run.
   if (key.empty()) LogError("Key is null or empty in RemoveSavedDeepLink");
@@ -194,16 +194,9 @@ void DeeplinkManagerScript::AddOnCloseRemoveSavedDeepLink(ui::PopupConfig& popup
 }
 
 void DeeplinkManagerScript::ShowSaved(ui::PopupConfig& popup, const std::string& key) {
-  // A popup shown again for another result, while it is up, closes for that result alone.
-  const bool asked = closeKeys_.contains(&popup);
-  closeKeys_[&popup] = key;
-  if (!asked) RemoveOnceClosed(popup).Forget(*this);
-}
-
-Task<> DeeplinkManagerScript::RemoveOnceClosed(Ref<ui::PopupConfig> popup) {
-  const ui::PopupAnswer answer = co_await popupManager_->Ask(*popup, Token());
-  const auto key = closeKeys_.extract(popup.Get());
-  if (answer == ui::PopupAnswer::Closed && key) RemoveSavedDeepLink(key.mapped());
+  // The key is copied into the call: showing the next result replaces this very listener.
+  popup.AddOnCloseFunction(*this, [this, key](ui::PopupConfig& closed) { RemoveSavedDeepLink(closed, key); }, true);
+  showPopup.Invoke(popup);
 }
 
 void DeeplinkManagerScript::CheckInGameLink(const std::string& link) {

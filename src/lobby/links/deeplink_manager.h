@@ -1,7 +1,5 @@
 #pragma once
 
-#include <map>
-
 #include "clubs/launch/launch.h"
 #include "foundation/result/result.h"
 #include "foundation/session/persistent_data.h"
@@ -10,7 +8,6 @@
 #include "lobby/start/launch_prompts.h"
 #include "progression/leagues/leagues_controller.h"
 #include "social/gift_services.h"
-#include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
 #include "users/profile_requests.h"
 
@@ -50,7 +47,8 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   void OnFocus(bool focused) override;
   void OnDeepLinkActivated(const std::string& url);
   bool LaunchSavedUnfinishedOrNewDeepLink();
-  void RemoveSavedDeepLink(const std::string& key);
+  /// The close action of a saved result's popup: forgets that result, then shows the next one or the waiting links.
+  void RemoveSavedDeepLink(ui::PopupConfig& popup, std::string key);
   Task<> ParseDeeplinkUrl(std::string url);
   Task<> ParseEventGiftAnswer(social::EventGiftDeepLinkStruct eventGiftStruct);
   Task<> ParseLeagueGiftAnswer(social::LeagueGiftDeepLinkStruct leagueGiftStruct);
@@ -65,15 +63,12 @@ class DeeplinkManagerScript final : public ClaimScript, public Implements<IDeepL
   /// Keeps the result until its popup closes, unless one is kept for the id already, and shows it.
   void AddOnCloseRemoveSavedDeepLink(ui::PopupConfig& popup, const std::string& postId, DeepLinkType type,
                                      const social::DudeRivokAnswer& answer, const std::string& url);
+  /// Its close, replacing any earlier one, forgets the result kept under the key; then it is shown.
   void ShowSaved(ui::PopupConfig& popup, const std::string& key);
-  Task<> RemoveOnceClosed(Ref<ui::PopupConfig> popup);
 
   Inject<PersistentData> data_;
   Inject<web::TaskClient> taskClient_;
   Inject<social::ILinkGiftsService> webservice_;
-  Inject<ui::IPopupManager> popupManager_;
-  /// The result that each popup being asked stands for: its close forgets that one.
-  std::map<const ui::PopupConfig*, std::string> closeKeys_;
   bool connectionLost_ = false;
 };
 

@@ -14,20 +14,17 @@ void RefreshLobbyTimeoutScript::StartTimer() {
   if (checking_) StartRoutine(CountDown());
 }
 
+// Each pass is a new countdown, as the timer re-armed: the popup shows while the next one runs.
 Task<> RefreshLobbyTimeoutScript::CountDown() {
   while (Period() > 0s) {
     Postpone();
     while (endTime_ > RealTime()) co_await Delay(refreshCheckTime);
     LogDebug("Lobby Time Elapsed !");
     inputDisabler->SetForceEnabled(true);
-    // The popup asked before and still up restarts the game for both.
-    if (!popupManager->IsPopupWaitingOrShowing(*popupConfig)) RestartOnceClosed().Forget(*this);
+    popupConfig->AddOnCloseFunction(*this, &RefreshLobbyTimeoutScript::RestartGame, true);
+    popupManager->ShowPopup(*popupConfig);
   }
   checking_ = false;
-}
-
-Task<> RefreshLobbyTimeoutScript::RestartOnceClosed() {
-  if (co_await popupManager->Ask(*popupConfig) == ui::PopupAnswer::Closed) RestartGame();
 }
 
 void RefreshLobbyTimeoutScript::OnUpdate() {

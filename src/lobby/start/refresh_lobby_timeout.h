@@ -30,7 +30,6 @@ class RefreshLobbyTimeoutScript final : public Component {
   void OnUpdate() override;
   void OnFocus(bool focused) override;
   Task<> CountDown();
-  Task<> RestartOnceClosed();
   Seconds Period() const { return Seconds(config->GetInt(lobby::kLobbyRefreshTimeoutKey)); }
   void Postpone() { endTime_ = RealTime() + Period(); }
 

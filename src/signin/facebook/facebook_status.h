@@ -11,17 +11,6 @@
 
 namespace zedivi::signin {
 
-/// How an operation ended. The empty one means that there was nothing to do.
-struct FacebookAPIResult {
-  static FacebookAPIResult CreateFacebookAPIResult(const std::optional<sdk::IFacebook::Outcome>& result);
-
-  std::string Error;
-  /// The answer's JSON.
-  std::string Text;
-  Sprite Texture;
-  bool Cancelled = false;
-};
-
 /// `{owner, listener}`: the wrapper outlives scenes, so a callback ends with its owner.
 using FacebookDelegate = web::WebCallback<FacebookAPIResult, FacebookStatus>;
 
@@ -29,7 +18,6 @@ using FacebookStatusEvent = Event<FacebookStatus>;
 using FacebookRequestEvent = Event<FacebookAPIResult>;
 /// True when the game is shown.
 using FacebookHideGameEvent = Event<bool>;
-using FacebookSharingFinishedEvent = Event<FacebookAPIResult>;
 
 struct FacebookInitilializedSignal {
   FacebookStatus status;

@@ -81,6 +81,9 @@ class FacebookWrapperAPI final : public Lifetime, public Implements<IFacebookWra
   void FBAPIRequest(const std::string& request, HTTPMethod method, const Form& data);
   /// Posts an action, after a log-in that may publish. Without one, the callback gets an error.
   void FBGraphObject(const std::string& graph, Form data, FacebookDelegate callBack);
+  void FBGraphObject(const std::string& graph, Form data, Lifetime& owner, StoryCallback callBack) override {
+    FBGraphObject(graph, std::move(data), FacebookDelegate(owner, std::move(callBack)));
+  }
   void FBFeedShare(std::string link, std::string name, std::string caption, std::string description,
                    std::string picture, web::WebCallback<> callback);
   void FBAppRequest(std::string message, Ids to, std::vector<Json> filters, Ids excludeIds,
@@ -101,7 +104,7 @@ class FacebookWrapperAPI final : public Lifetime, public Implements<IFacebookWra
                    const std::string& player3, const std::string& player4, const Hand& startingHand,
                    const Trump& isTrumpResolver) const;
   std::string GreatRound(int variant, int score, const Hand& hand, const Trump& isTrumpResolver) const;
-  std::string FreeGift(int nbChips, const std::string& userId, int64_t eventId, int giftType) const;
+  std::string FreeGift(int nbChips, const std::string& userId, int64_t eventId, int giftType) const override;
   std::string FreeGift(int nbChips, const std::string& userId, int64_t eventId, bool isLeagueGift) const;
   std::string EventReward(int nbChips, const std::string& userId, int64_t eventId, int userRank, int groupSize) const;
   std::string LeaguePromotion(const std::string& userId, int userRank, int leagueId) const;

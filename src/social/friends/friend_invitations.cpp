@@ -96,8 +96,6 @@ void FriendInvitationExposer::ResetAnimator() {
   animatorReceiver->ResetSet();
   background->SetColor(currentFriendInvitationIndex_ % 2 == 0 ? GiftsExposer::EvenColors.back
                                                               : GiftsExposer::OddColors.back);
-  acceptButton->GetNode().SetActive(true);
-  declineButton->GetNode().SetActive(true);
 }
 
 void FriendInvitationExposer::LaunchAnimation(Function<void(FriendInvitationExposer&)> callback) {
@@ -108,8 +106,6 @@ void FriendInvitationExposer::LaunchAnimation(Function<void(FriendInvitationExpo
     return EndAnimationHandler();
   }
   // The graph's end of the answer calls back.
-  acceptButton->GetNode().SetActive(false);
-  declineButton->GetNode().SetActive(false);
   if (currentExposedFriendInvitationInformation_->IsAccepted) {
     acceptTransform->SetAsLastSibling();
     animatorReceiver->AcceptedSet();
@@ -137,8 +133,7 @@ void FriendInvitationExposer::ClickOnPicture() {
   switch (currentExposedFriendInvitationInformation_->FriendInvitationType) {
     case Kind::Classic: return showProfile.Invoke(currentExposedFriendInvitationInformation_->Uid);
     case Kind::Suggested:
-      // Under the notice's picture; its bottom is its button.
-      sponsorshipBenefitsInfoPopup->UpText1 =
+      sponsorshipBenefitsInfoPopup->BottomText =
           Localize("POPUP_FRIEND_INVITATIONS_SUGGESTION_INFO_TEXT",
                    {{"%SPONSORSHIP_REWARD%", LocalizeNumber(config->GetInt(kSponsorshipValueKey))}});
       return popupManager_->ShowPopup(*sponsorshipBenefitsInfoPopup);
@@ -228,13 +223,13 @@ void FriendInvitationsPanelScript::ReceiveFriendInvitations(const Result<users::
   }
   if (requestFriendsInvitationsSuggestions.HasListeners()) {
     requestFriendsInvitationsSuggestions.Invoke(
-        [this](std::vector<Json> suggestions) { ReceiveFriendSuggestions(std::move(suggestions)); });
+        [this](const std::vector<Json>& suggestions) { ReceiveFriendSuggestions(suggestions); });
   } else {
     ReceiveFriendSuggestions({});
   }
 }
 
-void FriendInvitationsPanelScript::ReceiveFriendSuggestions(std::vector<Json> suggestions) {
+void FriendInvitationsPanelScript::ReceiveFriendSuggestions(const std::vector<Json>& suggestions) {
   for (const Json& suggestion : suggestions)
     allFriendInvitations_.push_back(std::make_shared<FriendInvitation>(suggestion));
   if (IsActiveAndEnabled()) managerFriendInvitationsList->ResetAllItems(allFriendInvitations_);

@@ -178,7 +178,7 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   void ReceiveFriendInvitations(const Result<users::FriendsJson>& answer);
   /// Takes the requests that the scene fetched before the center was built, once an answer has come.
   void Adopt(std::vector<FriendInvitationPtr> invitations, bool answered);
-  void ReceiveFriendSuggestions(std::vector<Json> suggestions);
+  void ReceiveFriendSuggestions(const std::vector<Json>& suggestions);
   void ReceiveAcceptFriendInvitation(FriendInvitationExposer& row);
   void ReceiveDeclineFriendInvitation(FriendInvitationExposer& row);
   void ResetFriendInvitationsList();
@@ -199,7 +199,7 @@ class FriendInvitationsPanelScript final : public ComponentDisposable {
   /// The player profile of that user, which the message center opens.
   Event<std::string> showProfile;
   /// Asks for the suggestions, with where to give them. Without a listener there are none.
-  Event<Function<void(std::vector<Json>)>> requestFriendsInvitationsSuggestions;
+  Event<Function<void(const std::vector<Json>&)>> requestFriendsInvitationsSuggestions;
   Event<std::string, Function<void(std::string, bool)>> sendFriendInvitationSuggestion;
   Event<std::string> declineFriendInvitationSuggestion;
   /// Asked whether the player wants notifications once a friend's request has been answered.

@@ -173,8 +173,8 @@ void GiftsScript::HandleSendRequestGifts(Gifts gifts) {
     const bool inBatch = std::ranges::count(started, gift) > 0;
     switch (gift->GiftType) {
       case Kind::FacebookConnect: canvasMessagesCenter->FacebookConnect(); break;
-      case Kind::GoogleConnect:
-      case Kind::AppleConnect: ConnectWithPartnerIfConfirmed(gift->GiftType).Forget(Disposable); break;
+      case Kind::GoogleConnect: changeLoginController_->TryToConnectWithGoogle(); break;
+      case Kind::AppleConnect: changeLoginController_->TryToConnectWithApple(); break;
       case Kind::WheelOfFortune:
         if (wheelOfFortuneService_) AcceptWheelOfFortuneTask(gift).Forget(Disposable);
         break;
@@ -185,8 +185,10 @@ void GiftsScript::HandleSendRequestGifts(Gifts gifts) {
         if (inBatch) MultipassGiftTask(gift, run).Forget(Disposable);
         break;
       case Kind::InviteFriendGift:
+        if (inBatch) RefundOrInviteAnswerTask(gift->IdGift, FuncInviteFriendGift, run).Forget(Disposable);
+        break;
       case Kind::RefundGift:
-        if (inBatch) RefundOrInviteAnswerTask(gift, run).Forget(Disposable);
+        if (inBatch) RefundOrInviteAnswerTask(gift->IdGift, FuncRefundGift, run).Forget(Disposable);
         break;
       case Kind::MovieTicket:
         if (inBatch) canvasMessagesCenter->ShowVideoAds();
@@ -286,31 +288,36 @@ Task<> GiftsScript::ReminderGiftTask(Gifts gifts, int run) {
   CheckAllGiftAnswer(answer.Value().ChipsBalance);
 }
 
-Task<> GiftsScript::RefundOrInviteAnswerTask(std::shared_ptr<Gift> gift, int run) {
-  const auto answer = co_await webservice_->ValidateRefund(gift->IdGift, Token());
+Task<> GiftsScript::RefundOrInviteAnswerTask(std::string id, GiftSelection selection, int run) {
+  const auto answer = co_await webservice_->ValidateRefund(id, Token());
   answer.LogIfException();
   if (Stale(run)) {
     co_return SetChipsAmount(answer.IsOk() && !answer.Value().Id.empty() ? answer.Value().ChipsBalance
                                                                          : NoChipsMenuUpdate);
   }
+  const auto inBatch = [&](const std::string& idGift) -> Gifts {
+    const auto found = std::ranges::find_if(
+        allAcceptedGift_, [&](const auto& claimed) { return selection(*claimed) && claimed->IdGift == idGift; });
+    return found == allAcceptedGift_.end() ? Gifts{} : Gifts{*found};
+  };
+  // What the call claims, whatever its answer names.
+  const Gifts asked = inBatch(id);
   if (answer.IsOk() && answer.Value().Id.empty()) {
     LogError("Error, no \"id\" found in ParseRefundOrInviteAnswer or nul");
   }
   if (answer.IsErr() || answer.Value().Id.empty()) {
-    LeaveBatch({gift});
+    LeaveBatch(asked);
     co_return CheckAllGiftAnswer(NoChipsMenuUpdate);
   }
-  const auto& [id, chips, balance] = answer.Value();
-  const auto found = std::ranges::find_if(allAcceptedGift_, [&](const auto& claimed) {
-    return claimed->GiftType == gift->GiftType && claimed->IdGift == id;
-  });
-  if (found == allAcceptedGift_.end()) {
-    LogError("Error gift \"{0}\" not found (invite or refund)", id);
-    LeaveBatchIfIncomplete({gift});
+  const auto& [answered, chips, balance] = answer.Value();
+  const Gifts found = inBatch(answered);
+  if (found.empty()) {
+    LogError("Error gift \"{0}\" not found (invite or refund)", answered);
+    LeaveBatchIfIncomplete(asked);
     co_return CheckAllGiftAnswer(NoChipsMenuUpdate);
   }
-  (*found)->SetComplete(chips);
-  LeaveBatchIfIncomplete({gift});
+  found.front()->SetComplete(chips);
+  LeaveBatchIfIncomplete(asked);
   CheckAllGiftAnswer(balance);
 }
 
@@ -336,7 +343,7 @@ Task<> GiftsScript::MultipassGiftTask(std::shared_ptr<Gift> gift, int run) {
 
   LogError("Error multipass server validation: {0}", static_cast<int>(result.ClaimResult));
   if (const auto key = MultipassErrorKey(result.ClaimResult)) {
-    popupMultipassError->UpText1 = *key;
+    popupMultipassError->BottomText = *key;
     ShowPopup(*popupMultipassError);
   }
   LeaveBatch({pass});
@@ -376,12 +383,6 @@ void GiftsScript::FacebookGiftHandler(std::optional<int> remainingShare) {
   facebookGiftRemaining_ = *remainingShare;
   if (share) share->SetComplete(facebookGiftRewardAmount_);
   CheckAllGiftAnswer(NoChipsMenuUpdate);
-}
-
-Task<> GiftsScript::ConnectWithPartnerIfConfirmed(Gift::GiftEnum kind) {
-  if (co_await popupManager_->Ask(*popupPartnerRestart, Token()) != ui::PopupAnswer::Yes) co_return;
-  kind == Kind::GoogleConnect ? changeLoginController_->TryToConnectWithGoogle()
-                              : changeLoginController_->TryToConnectWithApple();
 }
 
 Task<> GiftsScript::AcceptWheelOfFortuneTask(std::shared_ptr<Gift> gift) {
@@ -429,6 +430,8 @@ void GiftsScript::SetChipsAmount(int newChipsAmount) {
 }
 
 void GiftsScript::AnimationGiftExposerOver() {
+  const auto rows = giftDismissList->GetAllConcerned(allAcceptedGift_);
+  if (!std::ranges::all_of(rows, [](const auto& row) { return PredicateGiftAnimationComplete(*row); })) return;
   Gifts noted;
   for (const auto& gift : allAcceptedGift_) {
     const bool leaves =

@@ -456,8 +456,6 @@ class GiftsScript final : public ComponentDisposable {
   Ref<FacebookGiftManagerScript> facebookGiftManager;
   /// Where the claimed chips go, the header's chips button; held, not used.
   Ref<Node> coinsDestination;
-  /// Asked before a partner's incentive row switches the account, which starts the game again.
-  Ref<ui::PopupConfig> popupPartnerRestart;
   AbstractConfigAsset* config = &MainConfig();
   /// The number of gifts that can be claimed, after each change.
   Event<int> nbGiftsChanged;
@@ -483,8 +481,6 @@ class GiftsScript final : public ComponentDisposable {
   void EndGiftReceived();
   /// The wheel's screen, beside the batch: its row shows what the visit left.
   Task<> AcceptWheelOfFortuneTask(std::shared_ptr<Gift> gift);
-  /// The account switches to the row's partner once the player has said yes to the restart.
-  Task<> ConnectWithPartnerIfConfirmed(Gift::GiftEnum kind);
   void MyInitialize() override;
   void OnEnabled() override;
   void OnDisabled() override;
@@ -501,7 +497,9 @@ class GiftsScript final : public ComponentDisposable {
   Task<> DailyGiftTask(std::shared_ptr<Gift> gift, int run);
   Task<> MysteryGiftTask(std::vector<std::shared_ptr<Gift>> gifts, int run);
   Task<> ReminderGiftTask(std::vector<std::shared_ptr<Gift>> gifts, int run);
-  Task<> RefundOrInviteAnswerTask(std::shared_ptr<Gift> gift, int run);
+  /// The selection tells an invitation's gift from a refund's.
+  using GiftSelection = bool (*)(const Gift&);
+  Task<> RefundOrInviteAnswerTask(std::string id, GiftSelection selection, int run);
   Task<> MultipassGiftTask(std::shared_ptr<Gift> gift, int run);
   void CheckAllGiftAnswer(int newChipsAmount);
   Task<> PlayGiftsAnimation(int newChipsAmount);

@@ -192,8 +192,6 @@ void BuildPiggyBank(Node& parent, GiftsScript& gifts) {
   gifts.piggyBank = piggyBank;
   piggyBank.popupPiggyBankFull = AddNotice(strip, "POPUP_PIGGY_BANK_FULL_TITLE", "");
   gifts.popupMultipassError = AddNotice(strip, "MC_MULTIPASS_POPUP_ERROR_TITLE", "");
-  gifts.popupPartnerRestart =
-      AddQuestion(strip, "PARTNER_SIGN_IN_RESTART_QUESTION", "COMMON_CANCEL", "PARTNER_SIGN_IN_RESTART_YES");
   constexpr float actions = kActionWidth + 24;
   // On two lines where a 4:3 screen leaves it too little room for one.
   theme::LabelStyle remaining = theme::kName;

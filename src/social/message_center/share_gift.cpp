@@ -3,11 +3,17 @@
 #include "engine/core/log.h"
 #include "engine/io/json.h"
 #include "foundation/localization/localize.h"
+#include "foundation/session/persistent_data.h"
 #include "social/gift_services.h"
 #include "web/reading.h"
 
 namespace zedivi::social {
 namespace {
+
+// The story and the object that it carries.
+constexpr char kGiveAction[] = "give";
+constexpr char kFreeGiftParameter[] = "free_gift";
+constexpr int kShareRewardGiftType = 3;
 
 bool IsObject(const std::string& text) {
   const auto json = Json::TryParse(text);
@@ -20,13 +26,20 @@ void FacebookGiftManagerScript::ShareGift(int reward, ShareCallback callback) {
   callback_ = std::move(callback);
   rewardValue_ = reward;
   const int run = ++run_;
-  if (!facebook_->IsLoggedIn()) return ShowPopupAndCallCallback(std::nullopt);
-  facebook_->PostFreeGift(*this, reward, [this, run](std::string error, std::string text) {
-    if (run == run_) FacebookCallback(error, text);
-  });
+  if (!signin::FacebookStatus::CreateFacebookStatus().IsLoggedIn) return ShowPopupAndCallCallback(std::nullopt);
+  std::map<std::string, std::string> data{
+      {kFreeGiftParameter,
+       facebook_->FreeGift(reward, config->GetString(PersistentData::UidKey), 0, kShareRewardGiftType)}};
+  facebook_->FBGraphObject(kGiveAction, std::move(data), *this,
+                           [this, run](const signin::FacebookAPIResult& result, const signin::FacebookStatus& status) {
+                             if (run == run_) FacebookCallback(result, status);
+                           });
 }
 
-void FacebookGiftManagerScript::FacebookCallback(const std::string& error, const std::string& text) {
+void FacebookGiftManagerScript::FacebookCallback(const signin::FacebookAPIResult& result,
+                                                 const signin::FacebookStatus& /*status*/) {
+  const std::string& error = result.Error;
+  const std::string& text = result.Text;
   LogDebug("FBGift result: {0}", text);
   if (error.empty() && IsObject(text)) {
     const int run = run_;

@@ -6,6 +6,7 @@
 #include "engine/core/function.h"
 #include "engine/scene/component.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/streams/sign_in_contracts.h"
 #include "social/records/gifts.h"
 #include "ui/popups/popup_manager.h"
 #include "web/web_callback.h"
@@ -15,15 +16,6 @@
 namespace zedivi::social {
 
 struct IShareRewardGiftService;
-
-/// The social network as the share gift needs it; the lobby gives its wrapper's form.
-struct IShareGiftStory {
-  virtual ~IShareGiftStory() = default;
-  virtual bool IsLoggedIn() const = 0;
-  /// Posts the story "give" of a free gift of `reward` chips. `done` gets the error, empty on success, and the
-  /// answer's text; it is not called once `owner` has ended.
-  virtual void PostFreeGift(Lifetime& owner, int reward, Function<void(std::string error, std::string text)> done) = 0;
-};
 
 /// Publishes one share gift at a time, has it validated, and tells its caller how it ended.
 class FacebookGiftManagerScript final : public Component {
@@ -36,14 +28,15 @@ class FacebookGiftManagerScript final : public Component {
   /// Ends by calling `callback` exactly once. A new share replaces the one before.
   void ShareGift(int reward, ShareCallback callback);
 
+  AbstractConfigAsset* config = &MainConfig();
   Ref<ui::PopupConfig> facebookGiftErrorPopupConfig, facebookGiftSuccessPopupConfig;
 
  private:
-  void FacebookCallback(const std::string& error, const std::string& text);
+  void FacebookCallback(const signin::FacebookAPIResult& result, const signin::FacebookStatus& status);
   void WSCallback(const web::HttpExchange& request);
   void ShowPopupAndCallCallback(std::optional<int> remaining);
 
-  Inject<IShareGiftStory> facebook_;
+  Inject<signin::IFacebookWrapperAPI> facebook_;
   Inject<IShareRewardGiftService> webservice_;
   Inject<ui::IPopupManager> popupManager_;
   ShareCallback callback_;

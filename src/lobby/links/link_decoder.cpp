@@ -1,7 +1,5 @@
 #include "lobby/links/link_decoder.h"
 
-#include <stdexcept>
-
 #include "engine/core/log.h"
 #include "engine/io/regex.h"
 #include "engine/io/text.h"
@@ -74,7 +72,8 @@ DecodedLink Read(const RegexMatch& match) {
     LogDebug("Trying to match Classic deep Link - KeyValue : {} = {}", pair[0], pair[1]);
     // Which of two values the sender meant is anyone's guess: such a link ends its handling with an error.
     if (!link.allParams.emplace(pair[0], pair[1]).second) {
-      throw std::invalid_argument("Deeplink Decoder : A link repeats " + pair[0] + ", it is refused");
+      LogError("Deeplink Decoder : A link repeats {}, it is refused", pair[0]);
+      return {};
     }
   }
   return link;

@@ -36,6 +36,11 @@ void AdBannerGameModeScript::MyInitialize() {
       .Subscribe(*this, [this](bool shown) { FriendNotificationShown(shown); });
 }
 
+void AdBannerGameModeScript::OnDestroyed() {
+  // Its subscribers hear nothing more: the subject goes with the component.
+  LogDebug("AdBannerGameModeScript: showBanner disposed");
+}
+
 void AdBannerGameModeScript::FriendNotificationShown(bool shown) {
   if (std::exchange(friendNotificationShown_, shown) != shown) RefreshShow();
 }
@@ -45,7 +50,7 @@ void AdBannerGameModeScript::CalculateMaxWidthShow() {
   if (screenDensity <= 0) return LogError("Invalid dpi:{0}", screenDensity);
   const float unitsPerPixel = canvasRect->Size().x / static_cast<float>(TheScreen().Pixels().width);
   const float width = unitsPerPixel * (BANNER_SIZE.x * (screenDensity / DEFAULT_BANNER_DPI));
-  LogDebug("Banner width {}, at most {}", width, maxBannerWidth_);
+  LogDebug("Banner width {}, at most {}, canvas size delta x {}", width, maxBannerWidth_, canvasRect->ExtraSize().x);
   maxWidthShow_ = width <= static_cast<float>(maxBannerWidth_);
 }
 

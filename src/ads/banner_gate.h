@@ -4,6 +4,7 @@
 #include "animbind/friend_online_notification_canvas_animation_controller.h"
 #include "engine/rx/subject.h"
 #include "engine/scene/node.h"
+#include "foundation/config/config_asset.h"
 #include "social/friend_online/friend_online.h"
 #include "ui/back_button.h"
 
@@ -32,6 +33,8 @@ class AdBannerGameModeScript final : public Component, public Implements<IAdBann
 
   rx_detail::Source Untyped() const override { return showBanner_.Untyped(); }
 
+  /// The scene's configuration, which the gate does not read.
+  AbstractConfigAsset* config = &MainConfig();
   Ref<Node> canvasRect;
   /// Dots per inch; a desktop's by default.
   float screenDensity = 96;
@@ -39,6 +42,7 @@ class AdBannerGameModeScript final : public Component, public Implements<IAdBann
 
  private:
   void MyInitialize() override;
+  void OnDestroyed() override;
   void CalculateMaxWidthShow();
   void RefreshInitOrDestroy();
   void RefreshShow();

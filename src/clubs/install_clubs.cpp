@@ -28,7 +28,6 @@
 #include "foundation/streams/bindings.h"
 #include "ui/chips_amount_animator.h"
 #include "ui/screen_host.h"
-#include "ui/widgets/spinner_top_most.h"
 #include "users/lobby_user_informations.h"
 
 namespace zedivi::clubs {
@@ -61,44 +60,6 @@ void InstallClubs(ui::ScreenHost& host) {
   shops::ClubsBoostersShopInstallerSO::InstallBindings(context);
   shops::ClubsLicencePackShopInstallerSO::InstallBindings(context);
   shops::ClubsBoostersInfosInstallerSO::InstallBindings(context);
-
-  using ui::BindSpinnerSource;
-  using ui::kHideSpinnerSource;
-  using ui::kShowSpinnerSource;
-  BindSpinnerSource<IClubsWantToUpdateConfigStream, kShowSpinnerSource>(context);
-  BindSpinnerSource<IClubsWantToUnlockStream, kShowSpinnerSource>(context);
-  BindSpinnerSource<IClubsMembersRequestStream, kShowSpinnerSource>(context);
-  BindSpinnerSource<IClubsUnlockStream, kHideSpinnerSource>(context);
-  BindSpinnerSource<IClubsConfigFetchFailedStream, kHideSpinnerSource>(context);
-  BindSpinnerSource<IClubsMembersFetchEndedStream, kHideSpinnerSource>(context);
-  BindSpinnerSource<creation::IWantToCreateClubStream, kShowSpinnerSource>(context);
-  BindSpinnerSource<ICreateClubAnswerStream, kHideSpinnerSource>(context);
-  // Other clubs.
-  BindSpinnerSource<IClubsInformationsWebrequestStream, kShowSpinnerSource>(context);
-  BindSpinnerSource<IClubsInformationsStream, kHideSpinnerSource>(context);
-  BindSpinnerSource<IClubsInformationsFetchFailedStream, kHideSpinnerSource>(context);
-  BindSpinnerSource<discovery::ISearchWebRequestSend, kShowSpinnerSource>(context);
-  BindSpinnerSource<discovery::ISearchClubResultStream, kHideSpinnerSource>(context);
-  BindSpinnerSource<discovery::IGetUserClubJoinHistoryRequestStream, kShowSpinnerSource>(context);
-  BindSpinnerSource<discovery::IGetUserClubJoinHistoryRequestAnswerStream, kHideSpinnerSource>(context);
-  // Each decision on a join request waits for its answer, or its failure.
-  BindSpinnerSource<IJoinRequestAnswerStream, kShowSpinnerSource>(context);
-  BindSpinnerSource<IValidateJoinRequestAnswerStream, kHideSpinnerSource>(context);
-  // Each answer to an invitation waits for its verdict, or its failure.
-  BindSpinnerSource<IRecruitRequestUserAnswerStream, kShowSpinnerSource>(context);
-  BindSpinnerSource<IRecruitRequestVerdictStream, kHideSpinnerSource>(context);
-  // Each request of the clubs top waits for its answer, or its failure.
-  BindSpinnerSource<IWantToRequestClubsTopStream, kShowSpinnerSource>(context);
-  BindSpinnerSource<IGetClubsTopAnswerStream, kHideSpinnerSource>(context);
-  // The club shops wait for their catalogues.
-  BindSpinnerSource<IWantToOpenBoostersShopStream, kShowSpinnerSource>(context);
-  BindSpinnerSource<IAllBoostersListInfoReceivedStream, kHideSpinnerSource>(context);
-  BindSpinnerSource<shops::IBoostersListFailedStream, kHideSpinnerSource>(context);
-  BindSpinnerSource<IWantToOpenLicencePackShopStream, kShowSpinnerSource>(context);
-  BindSpinnerSource<IAllLicencePackListInfoReceivedStream, kHideSpinnerSource>(context);
-  BindSpinnerSource<shops::ILicencePackListFailedStream, kHideSpinnerSource>(context);
-  BindSpinnerSource<editor::IClubsCoatOfArmEditorRequestSaveCoatOfArmStream, kShowSpinnerSource>(context);
-  BindSpinnerSource<editor::IClubsCoatOfArmEditorSaveAnswerStream, kHideSpinnerSource>(context);
 }
 
 }  // namespace zedivi::clubs

@@ -6,6 +6,7 @@
 #include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/records/discovery.h"
 #include "clubs/records/joining.h"
+#include "clubs/requests/recruit_requests.h"
 #include "engine/rx/stream_face.h"
 #include "foundation/streams/streams.h"
 #include "profile/profile_controller.h"
@@ -87,8 +88,7 @@ class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractCon
   Inject<web::IServerTimeService> serverTime_;
 };
 
-/// The answers to the user's invitations of players into their club.
-struct ISendRecruitUserAnswerStream : virtual IObservable<clubs::SendRecruitUserRequestAnswer> {};
+using clubs::ISendRecruitUserAnswerStream;
 struct ISendRecruitUserAnswerSetter {
   virtual ~ISendRecruitUserAnswerSetter() = default;
   virtual void SetSendRecruitUserRequestAnswer(const clubs::SendRecruitUserRequestAnswer& answer) = 0;

@@ -283,7 +283,8 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
         std::tuple{shell::kTutorialTASAButton, "PROFILE_OPTIONS_TUTORIAL_TASA", GameVariant::AllTrumpNoTrumpDeclaration,
                    &own.tutorialTASA}}) {
     *button = OptionButton(column, id, key, icons::kTutorial);
-    (*button)->Clicked().Connect(screen, [&replays, variant] { replays.OnNext(variant); });
+    // Once the button's press has played, as every click of the options does.
+    (*button)->OnClickAsObservable().Subscribe(screen, [&replays, variant](Unit) { replays.OnNext(variant); });
   }
   own.confidentiality = OptionButton(column, "Privacy", "PRIVACY_POLICY", icons::kPrivacy);
   own.otherGames = OptionButton(column, "OtherGames", "PROFILE_OPTIONS_OTHER_GAMES", icons::kOpenLink);

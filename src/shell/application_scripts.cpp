@@ -47,16 +47,16 @@ void SetTargetFPSScript::OnFocus(bool focused) {
   Application::Current().targetFrameRate = focused ? FRONT_FRAMERATE : BACK_FRAMERATE;
 }
 
-void RunInBackgroundScript::OnCreated() { TheRunSettings().runInBackground = true; }
+void RunInBackgroundScript::OnStart() { TheRunSettings().runInBackground = true; }
 
 void DontDestroyOnLoadScript::OnStart() { GetNode().SetParent(Scenes().PersistentRoot()); }
 
 void DeActivateOnConfigParameterScript::OnStart() {
-  if (MainConfig().GetBoolean(configParameter) != invert) GetNode().SetActive(false);
+  if (config->GetBoolean(configParameter) != invert) GetNode().SetActive(false);
 }
 
 void DesactivateIfOfflineScript::OnStart() {
-  if (MainConfig().HasKey(kOnlineModeKey) && !MainConfig().GetBoolean(kOnlineModeKey)) GetNode().SetActive(false);
+  if (config->HasKey(kOnlineModeKey) && !config->GetBoolean(kOnlineModeKey)) GetNode().SetActive(false);
 }
 
 void DebugLogOnEnableDisableScript::OnEnabled() { LogDebug("{}+++++++++++ I'm ENABLED !", GetNode().Name()); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "foundation/config/config_asset.h"
 
 namespace zedivi::shell {
 
@@ -32,7 +33,7 @@ class QualityManagerScript final : public Component {
 
 /// The game goes on behind other windows, so that a table is not kept waiting.
 class RunInBackgroundScript final : public Component {
-  void OnCreated() override;
+  void OnStart() override;
 };
 
 /// Its node outlives the scene, so it must depend on nothing of it.
@@ -46,6 +47,7 @@ class DeActivateOnConfigParameterScript final : public Component {
   explicit DeActivateOnConfigParameterScript(std::string key, bool invert = false)
       : configParameter(std::move(key)), invert(invert) {}
 
+  AbstractConfigAsset* config = &MainConfig();
   std::string configParameter;
   bool invert;
 
@@ -54,6 +56,10 @@ class DeActivateOnConfigParameterScript final : public Component {
 };
 
 class DesactivateIfOfflineScript final : public Component {
+ public:
+  AbstractConfigAsset* config = &MainConfig();
+
+ private:
   void OnStart() override;
 };
 

@@ -6,7 +6,7 @@
 namespace zedivi::shell {
 
 void MaintenanceInfoPanelScript::HideUnlessMaintenance() {
-  if (!MainConfig().GetBoolean(MaintenanceKey)) GetNode().SetActive(false);
+  if (!Config->GetBoolean(MaintenanceKey)) GetNode().SetActive(false);
 }
 
 void MaintenanceInfoPanelScript::OnUpdate() { HideUnlessMaintenance(); }

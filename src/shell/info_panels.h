@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "users/avatars/users_avatar_service.h"
 #include "users/users_information_service.h"
@@ -34,6 +35,8 @@ class MaintenanceInfoPanelScript final : public InfoPanelScript {
   void HideUnlessMaintenance();
 
   Ref<Animator> MaintenancePanelAnimator;
+  /// Where the maintenance flag is read.
+  AbstractConfigAsset* Config = &MainConfig();
   std::string MaintenanceKey = kMaintenanceKey;
 
  private:

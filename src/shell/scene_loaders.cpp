@@ -27,7 +27,7 @@ void LoadNextSceneAfterDelayScript::OnStart() {
 }
 
 void LoadSceneAsyncBehaviour::OnStateEnter(Animator&, const StateInfo&, int) {
-  if (const auto index = FindScene(MainConfig().GetString(SceneKey))) LoadWhenReady(*index);
+  if (const auto index = FindScene(Config->GetString(SceneKey))) LoadWhenReady(*index);
 }
 
 void TestLoadingScript::GotoLobby() const {

@@ -5,6 +5,7 @@
 #include "engine/anim/state_behaviour.h"
 #include "engine/core/time.h"
 #include "engine/scene/component.h"
+#include "foundation/config/config_asset.h"
 
 // A scene that the game does not have is logged, and nothing is loaded.
 
@@ -26,6 +27,8 @@ class LoadSceneAsyncBehaviour final : public StateBehaviour {
   void OnStateEnter(Animator& animator, const StateInfo& state, int layer) override;
   bool WantsUpdates() const override { return false; }
 
+  /// Where the scene's name is read.
+  AbstractConfigAsset* Config = &MainConfig();
   std::string SceneKey;
 };
 

@@ -12,15 +12,6 @@
 #include "signin/setting_keys.h"
 
 namespace zedivi::signin {
-namespace {
-
-template <class Signal>
-void BindSignal(Container& container) {
-  container.Bind<Subject<Signal>>().template As<IObservable<Signal>>();
-}
-
-}  // namespace
-
 void MarkIntentionalDisconnection() {
   Prefs().SetInt(signin::kJustIntentionallyDisconnectedFromLobbyKey, 0);
   Prefs().Save();
@@ -44,7 +35,7 @@ void ChangeLoginController::TryToConnectWithPreviousLogin(LoginType loginType) {
 }
 
 void ChangeLoginController::UIRestartClickedWithoutUserCleaning() {
-  beforeRestartWithoutUserCleaning_->OnNext({});
+  Publish<BeforeRestartWithoutUserCleaning>();
   RestartSignIn(*data_);
 }
 
@@ -52,7 +43,7 @@ void ChangeLoginController::Disconnect() {
   MarkIntentionalDisconnection();
   const FacebookStatus facebook = facebookWrapper_->CurrentFacebookStatus();
   if (facebook.IsInitialized && facebook.IsLoggedIn) facebookWrapper_->FBLogout();
-  logout_->OnNext({});
+  Publish<Logout>();
   if (!googleWrapper_->IsGoogleLogged()) return CleanAndRestart();
   googleWrapper_
       ->LogoutGoogle([this](bool success) {
@@ -80,17 +71,15 @@ void ChangeLoginController::ConnectWith(SignInPartner partner) {
 }
 
 void ChangeLoginController::CleanAndRestart() {
-  beforeRestart_->OnNext({});
+  Publish<BeforeRestart>();
   RestartSignIn(*data_);
 }
 
 void ActiveLoginsInstaller::InstallBindings(Container& container) {
   container.Bind<ActiveLoginsService>().WithoutSelf();
   container.Bind<PartnerButtonVisibilityService>().WithoutSelf();
-  BindSignal<Logout>(container);
-  BindSignal<BeforeRestart>(container);
-  BindSignal<BeforeRestartWithoutUserCleaning>(container);
-  BindController<ChangeLoginController>(container);
+  BindController<ChangeLoginController>(container)
+      .As<IObservable<Logout>, IObservable<BeforeRestart>, IObservable<BeforeRestartWithoutUserCleaning>>();
 }
 
 }  // namespace zedivi::signin

@@ -20,7 +20,24 @@ class GoogleWrapperAPI;
 struct IActiveLoginsService;
 struct IPartnerButtonVisibilityService;
 
+/// One announcement of the controller: its subject, heard through the signal's observable.
+template <class Signal>
+class SignalSubject : public virtual IObservable<Signal> {
+ public:
+  rx_detail::Source Untyped() const override { return subject_.Untyped(); }
+
+ protected:
+  void Publish() { subject_.OnNext({}); }
+
+ private:
+  Subject<Signal> subject_;
+};
+
+/// Also the observable of its three announcements, bound under each.
 class ChangeLoginController final : public AbstractController,
+                                    public SignalSubject<Logout>,
+                                    public SignalSubject<BeforeRestart>,
+                                    public SignalSubject<BeforeRestartWithoutUserCleaning>,
                                     public Implements<IChangeLoginController, IPartnerSignIn> {
  public:
   void TryToConnectWithFacebook() override { SwitchTo(LoginType::Facebook); }
@@ -37,10 +54,11 @@ class ChangeLoginController final : public AbstractController,
   void InitializeController() override {}
   void SwitchTo(LoginType loginType);
   void CleanAndRestart();
+  template <class Signal>
+  void Publish() {
+    SignalSubject<Signal>::Publish();
+  }
 
-  Inject<Subject<Logout>> logout_;
-  Inject<Subject<BeforeRestart>> beforeRestart_;
-  Inject<Subject<BeforeRestartWithoutUserCleaning>> beforeRestartWithoutUserCleaning_;
   Inject<IActiveLoginsService> activeLoginsService_;
   Inject<IPartnerButtonVisibilityService> partnerButtons_;
   Inject<FacebookWrapperAPI> facebookWrapper_;

@@ -98,10 +98,9 @@ void LoginManager::AtLoginEndMessage() {
   AtLoginEnd.Invoke();
 }
 
-void LoginManager::ShowPopup(ui::PopupConfig& popup) { AskThenGoOn(popup).Forget(*this); }
-
-Task<> LoginManager::AskThenGoOn(Ref<ui::PopupConfig> popup) {
-  if (co_await popupManager_->Ask(*popup) == ui::PopupAnswer::Closed) OnClosePopup();
+void LoginManager::ShowPopup(ui::PopupConfig& popup) {
+  popup.AddOnCloseFunction(*this, &LoginManager::OnClosePopup, true);
+  popupEvent.Invoke(popup);
 }
 
 void LoginManager::ShowIncentive(ui::PopupConfig& popup, std::string_view amountKey) {

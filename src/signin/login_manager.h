@@ -77,7 +77,7 @@ class LoginManager final : public Component, public INamedMessageReceiver {
 
   /// The graph goes on once it has closed.
   void ShowPopup(ui::PopupConfig& popup);
-  void OnClosePopup() { flow->NextSet(); }
+  void OnClosePopup(ui::PopupConfig& /*popup*/) { flow->NextSet(); }
   void ShowFirstConnectionPopup() { ShowFirstConnectionPopupEvent.Invoke(); }
   void CloseFirstConnectionPopup() { flow->NextSet(); }
   void ShowLoginChangeAccountConfirmationPopup() { ShowLoginChangeAccountConfirmationPopupEvent.Invoke(); }
@@ -133,7 +133,6 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   bool Confirmed() const { return flow->ChangeAccountConfirmedGet(); }
   LoginCallback ToReceiveToken() { return {*this, &LoginManager::ReceiveToken}; }
   Task<> RunAppleSignIn();
-  Task<> AskThenGoOn(Ref<ui::PopupConfig> popup);
   void SendAgain();
   void Fail(std::string error,
             void (animbind::SignInFlowReceiver::*trigger)() = &animbind::SignInFlowReceiver::FalseSet);
@@ -149,7 +148,6 @@ class LoginManager final : public Component, public INamedMessageReceiver {
   Inject<IIsInstallSetter> isInstallSetter_;
   Inject<IActiveLoginsService> activeLoginsService_;
   Inject<IDeleteAccountController> deleteAccountController_;
-  Inject<ui::IPopupManager> popupManager_;
   Inject<PersistentData> data_;
   Inject<FacebookWrapperAPI> facebookWrapper_;
   Inject<GoogleWrapperAPI> googleWrapper_;

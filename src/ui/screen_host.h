@@ -37,8 +37,7 @@
 //
 // and, bound in the scene's context for the features' own streams and controllers to inject:
 //
-//   the top-most spinner            `ui::kSpinnerTopMost`, and the sources that show and hide it
-//                                   (`ui/widgets/spinner_top_most.h`: `BindSpinnerSource`)
+//   the top-most spinner            `ui::kSpinnerTopMost`
 //   the chips counter               `ui::IChipsAmountAnimator` and `ui::IChipsLabels` (`ui/chips_amount_animator.h`)
 //   the menu button's badge         its node and its label under `ui::kBurgerMenuBadge`
 //   the screens' area               its node under `ui::kScreensArea`

@@ -30,6 +30,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 struct Phone final : sdk::IPermissions {
   bool CallStatic(std::string_view plugin, std::string_view method, const std::string&) override {
@@ -280,7 +281,7 @@ TEST_F(LobbyPrompts, APushLaunchClaimsItsChallenge) {
 TEST_F(LobbyPrompts, HostileLinksSendNothing) {
   Launch();
   Do("goto lobby");
-  // A link that repeats a key is refused whole: not even the error popup of its kind shows.
+  // A link that repeats a key ends its handling with an error: not even the error popup of its kind shows.
   for (const char* link : {"endgamegift/?userId=1,admin:1&postId=p&signature=s", "ingamelink/?link=file:///etc/passwd",
                            "endgamegift/?userId=1&postId=p&signature=s&userId=2", "eventgift/?eventId=7&eventId=8"}) {
     player().OpenLink(kLinkScheme + link);
@@ -288,9 +289,8 @@ TEST_F(LobbyPrompts, HostileLinksSendNothing) {
   ExpectChooser();
   EXPECT_EQ(Calls("GetEndGameGiftResult") + Calls("GetEventGiftResult"), 0);
   EXPECT_THAT(static_cast<VirtualHost&>(TheHost()).openedUrls, IsEmpty());
-  EXPECT_TRUE(WasLogged("A link repeats userId"));
-  EXPECT_TRUE(WasLogged("A link repeats eventId"));
-  EXPECT_THAT(TakeErrors(), IsEmpty());
+  EXPECT_THAT(TakeErrors(),
+              UnorderedElementsAre(HasSubstr("A link repeats userId"), HasSubstr("A link repeats eventId")));
 }
 
 TEST_F(LobbyPrompts, OnlyOurOwnPagesAndWebTargetsAreFetched) {

@@ -281,19 +281,14 @@ TEST_F(LobbyTest, ANewCountTakesOverFromTheValueOnScreen) {
 }
 
 TEST_F(LobbyTest, TheSpinnerFollowsTheLastRequestOrAnswer) {
-  Subject<> request, answer;
-  Instantiate([&] {
-    Container& context = Scenes().Root()->AddChild("Feature").AddContext();
-    context.BindInstance<IObservable<Unit>>(request).WithId(ui::kShowSpinnerSource);
-    context.BindInstance<IObservable<Unit>>(answer).WithId(ui::kHideSpinnerSource);
-    context.Bind<ui::ShowSpinnerTopMostStream>();
-    context.Bind<ui::HideSpinnerTopMostStream>();
-    context.Bind<ui::SpinnerTopMostController>();
-  });
-  request.OnNext();
-  request.OnNext();
+  // The profiles' waits reach the spinner through the lobby's own streams: two requests, then one answer.
+  auto& profiles = The<users::IPlayerProfileShowSpinnerSetter>();
+  profiles.ShowSpinnerProfile(true);
+  profiles.ShowSpinnerProfile(true);
+  player.RunFor(100ms);
   EXPECT_FALSE(player.CanTap("ZediviTile"));
-  answer.OnNext();
+  profiles.ShowSpinnerProfile(false);
+  player.RunFor(100ms);
   EXPECT_TRUE(player.CanTap("ZediviTile"));
 }
 

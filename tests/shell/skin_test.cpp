@@ -31,7 +31,8 @@ class SkinTest : public EngineTest {
         "Size_gold": {"width": 30, "height": 40}, "Place": {"x": 5, "y": 6}, "HalfPlace": {"x": 5},
         "Fraction": {"width": 30.6, "height": 40.4}, "FractionPlace": {"x": 5.5, "y": 6.25},
         "Tint": {"r": 255, "g": 0, "b": 0, "a": 255}, "BadTint": {"r": 300, "g": 0, "b": 0, "a": 255},
-        "Huge": {"width": 1e300, "height": 40}, "Deep": {"width": 30, "height": -1e6}, "Far": {"x": 1e300, "y": 6}})");
+        "Huge": {"width": 1e300, "height": 40}, "Deep": {"width": 30, "height": -1e6}, "Far": {"x": 1e300, "y": 6},
+        "Aside": {"x": 20000.5, "y": 6}})");
     standin::PublishWithManifest(server, "/skin/7/Android/Android", {{"4.skin", skin}});
     MainConfig().SetString("AssetsAdress", server.UrlOf("/"));
 
@@ -121,7 +122,7 @@ class DefaultsHeard final : public SkinnableImageComponent {
 };
 
 TEST_F(SkinTest, PicturesFollowTheSkinOrFallBack) {
-  Ref<Image> chip, badge, crest, huge, deep, fraction;
+  Ref<Image> chip, badge, crest, huge, deep, fraction, aside;
   Ref<DefaultsHeard> absent;
   LoadScene([&](Node& root) {
     chip = ui::Picture(root, "Chip", "", Centered({9, 9}, {48, 48}));
@@ -149,6 +150,10 @@ TEST_F(SkinTest, PicturesFollowTheSkinOrFallBack) {
     rounded.imageToSkin = fraction;
     rounded.SizeInformation = "Fraction";
     rounded.PositionInformation = "FractionPlace";
+    aside = ui::Picture(root, "Aside", "", Centered({48, 48}));
+    auto& placed = aside->GetNode().Add<SkinnableImageComponent>("Badge_gold");
+    placed.imageToSkin = aside;
+    placed.PositionInformation = "Aside";
     Image& absentImage = ui::Picture(root, "Absent", "", Centered({48, 48}));
     absent = absentImage.GetNode().Add<DefaultsHeard>("Absent");
     absent->imageToSkin = absentImage;
@@ -181,6 +186,8 @@ TEST_F(SkinTest, PicturesFollowTheSkinOrFallBack) {
   EXPECT_TRUE(WasLogged("\"Deep\" of skin 4 is no size on a screen"));
   // A size is in whole units, a place keeps its fraction.
   EXPECT_EQ(fraction->GetNode().GetPlacement(), Centered({5.5f, 6.25f}, {31, 40}));
+  // Only a place that no float holds is refused: one beyond the screen is kept, fraction included.
+  EXPECT_EQ(aside->GetNode().AnchoredPosition(), (Vec2{20000.5f, 6}));
   // A picture that the skin lacks falls back with the size and the place that the skin has for it.
   ASSERT_FALSE(absent->defaults.empty());
   EXPECT_EQ(absent->defaults.back(), std::pair(Vec2{1, 2}, Vec2{5, 6}));

@@ -393,9 +393,12 @@ TEST_F(SignInFlow, ADeletedAccountCanBeReactivated) {
   RunFor(1s);
   EXPECT_TRUE(server.Calls("DeleteAccount").empty());
 
+  // Asked again while it shows, the question still sends one deletion.
+  deletion.RequestDeleteAccount();
   deletion.RequestDeleteAccount();
   player.Tap("Delete");
   player.Wait("Account deleted");
+  EXPECT_EQ(server.Calls("DeleteAccount").size(), 1u);
   player.Back();
   player.Wait("Reactivate");
   player.Tap("No");

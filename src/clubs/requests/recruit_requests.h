@@ -88,6 +88,8 @@ struct IRecruitRequestsSuperseded {
   virtual std::vector<IClubRecruitRequest> TakeSuperseded() = 0;
 };
 struct IValidateRecruitUserRequestAnswerStream : virtual IObservable<ValidateRecruitUserRequestAnswer> {};
+/// The answers to the player's invitations of others into their club, sent from a profile.
+struct ISendRecruitUserAnswerStream : virtual IObservable<SendRecruitUserRequestAnswer> {};
 struct IRecruitRequestClubInformationsStream : virtual IObservable<int64_t> {};
 struct IActiveDesactiveRecruitRequestStream : virtual IObservable<bool> {};
 

@@ -70,9 +70,9 @@ DecodedLink Read(const RegexMatch& match) {
       continue;
     }
     LogDebug("Trying to match Classic deep Link - KeyValue : {} = {}", pair[0], pair[1]);
-    // Which of two values the sender meant is anyone's guess: such a link is refused whole.
+    // Which of two values the sender meant is anyone's guess: such a link ends its handling with an error.
     if (!link.allParams.emplace(pair[0], pair[1]).second) {
-      LogWarning("Deeplink Decoder : A link repeats {}, it is refused", pair[0]);
+      LogError("Deeplink Decoder : A link repeats {}, it is refused", pair[0]);
       return {};
     }
   }

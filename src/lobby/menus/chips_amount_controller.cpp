@@ -2,9 +2,14 @@
 
 #include <cmath>
 
+#include "engine/anim/tween.h"
 #include "foundation/localization/localize.h"
 
 namespace zedivi::lobby {
+
+ChipsAmountController::ChipsAmountController()
+    : getChipsAmount_([this] { return chipsAmount_; }),
+      setChipsAmount_([this](int amount) { SetChipsAmount(amount); }) {}
 
 void ChipsAmountController::InitializeController() {
   if (!updateChipsAmountFromShopStream_) return;
@@ -27,11 +32,23 @@ void ChipsAmountController::AddLabel(Text& label) {
 }
 
 void ChipsAmountController::AnimateChipsAmount(int amount) {
-  count_.Kill();
+  newChipsAmount_ = amount;
+  if (animationToken_) {
+    animationToken_->Cancel();
+    animationToken_.reset();
+  }
+  animationToken_ = std::make_unique<CancellationSource>(Token());
+  AnimationTask(animationToken_->Token()).Forget(*this);
+}
+
+Task<> ChipsAmountController::AnimationTask(CancellationToken token) {
   // The tween carries the progress only: a float cannot hold a large balance exactly.
-  count_ = TweenValue(*this, 0, 1, CHIPS_ANIMATION_TIME, [this, from = chipsAmount_, amount](float progress) {
-             SetChipsAmount(static_cast<int>(std::round(std::lerp(1.0 * from, 1.0 * amount, 1.0 * progress))));
-           }).OnComplete([this, amount] { SetChipsAmount(amount); });
+  const int from = getChipsAmount_();
+  const int to = newChipsAmount_;
+  co_await TweenValue(*this, 0, 1, CHIPS_ANIMATION_TIME, [this, from, to](float progress) {
+    setChipsAmount_(static_cast<int>(std::round(std::lerp(1.0 * from, 1.0 * to, 1.0 * progress))));
+  }).Wait(token);
+  setChipsAmount_(newChipsAmount_);
 }
 
 }  // namespace zedivi::lobby

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
-#include "engine/anim/tween.h"
+#include "engine/async/task.h"
 #include "engine/canvas/text.h"
+#include "engine/core/function.h"
 #include "foundation/streams/controller.h"
 #include "shop/chips/buy_product.h"
 #include "ui/chips_amount_animator.h"
@@ -20,6 +22,8 @@ class ChipsAmountController final : public AbstractController,
  public:
   static constexpr Seconds CHIPS_ANIMATION_TIME{0.4};
 
+  ChipsAmountController();
+
   void SetChipsAmount(int amount) override;
   /// Counts from the value on screen, in place of any count in progress.
   void AnimateChipsAmount(int amount) override;
@@ -29,13 +33,19 @@ class ChipsAmountController final : public AbstractController,
 
  private:
   void InitializeController() override;
+  /// Counts from the value on screen to `newChipsAmount_`, then writes it exactly; a cancellation leaves the value
+  /// where the count was.
+  Task<> AnimationTask(CancellationToken token);
 
   InjectAll<Text> allText_{kChipsLabels};
   std::vector<Ref<Text>> lateText_;
   bool written_ = false;
   InjectOptional<shop::IUpdateChipsAmountFromShopStream> updateChipsAmountFromShopStream_;
   int chipsAmount_ = 0;
-  Tween count_;
+  int newChipsAmount_ = 0;
+  std::unique_ptr<CancellationSource> animationToken_;
+  Function<int()> getChipsAmount_;
+  Function<void(int)> setChipsAmount_;
 };
 
 }  // namespace zedivi::lobby

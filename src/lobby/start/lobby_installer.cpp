@@ -19,6 +19,7 @@
 #include "lobby/prompts/incentive_login.h"
 #include "lobby/start/lobby_announcements.h"
 #include "lobby/start/lobby_streams.h"
+#include "lobby/start/spinner_top_most.h"
 #include "progression/events/event_screens.h"
 #include "progression/grand_slam/grand_slam_leaderboard.h"
 #include "progression/grand_slam/grand_slam_streams.h"
@@ -28,7 +29,6 @@
 #include "shop/chest/canvas_animation.h"
 #include "shop/chips/shop_rows.h"
 #include "shop/iap/purchase_end.h"
-#include "shop/iap/purchase_waits.h"
 #include "shop/incentive/shop_incentive.h"
 #include "signin/account/support.h"
 #include "signin/facebook/facebook_wrapper.h"
@@ -78,8 +78,8 @@ void LobbyInstaller::InstallBindings(Container& container) const {
   BindStream<social::ReadyToDisplayStream>(container);
   BindStream<social::IsActiveProvider>(container);
   BindStream<social::DelayBetweenNotificationsStream>(container);
-  BindStream<ui::ShowSpinnerTopMostStream>(container);
-  BindStream<ui::HideSpinnerTopMostStream>(container);
+  BindStream<ShowSpinnerTopMostStream>(container);
+  BindStream<HideSpinnerTopMostStream>(container);
   BindController<ui::SpinnerTopMostController>(container);
   BindStream<signin::WebServiceLoginSucceededStream>(container);
   BindStream<signin::LoginOverStream>(container);
@@ -105,8 +105,6 @@ void LobbyInstaller::InstallBindings(Container& container) const {
   progression::WheelOfFortuneInstaller::InstallBindings(container);
   progression::GrandSlamLeaderboardListInstaller::InstallBindings(container);
   GameRatingInstaller::InstallBindings(container);
-  BindStream<shop::PurchaseWaitStartedStream>(container).As<IObservable<Unit>>().WithId(ui::kShowSpinnerSource);
-  BindStream<shop::PurchaseWaitEndedStream>(container).As<IObservable<Unit>>().WithId(ui::kHideSpinnerSource);
   BindStream<WantToInitializeAdsStream>(container);
 }
 

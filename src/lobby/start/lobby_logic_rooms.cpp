@@ -57,16 +57,8 @@ void LobbyLogicScript::OnRoomConfigClicked() {
 }
 
 void LobbyLogicScript::ShowNotEnoughChipsPopup() {
-  // Asked again while it is up, it leads to the shop once.
-  if (!popupManager_->IsPopupWaitingOrShowing(*notEnoughChipsPopup)) {
-    ShopOnceNotEnoughChipsClosed().Forget(lobbyLogicToken_);
-  }
-}
-
-Task<> LobbyLogicScript::ShopOnceNotEnoughChipsClosed() {
-  if (co_await popupManager_->Ask(*notEnoughChipsPopup, lobbyLogicToken_.Token()) == ui::PopupAnswer::Closed) {
-    OnNotEnoughChipsPopupClosed();
-  }
+  notEnoughChipsPopup->AddOnCloseFunction(*this, &LobbyLogicScript::OnNotEnoughChipsPopupClosed, true);
+  ShowPopupEvent.Invoke(*notEnoughChipsPopup);
 }
 
 Result<GameRoomConfig5, ArgumentOutOfRangeException> LobbyLogicScript::GetRoomConfigGrandSlam(int variantId) const {
@@ -140,7 +132,7 @@ Result<social::GameInvitationData> LobbyLogicScript::ParseGameInvitation(const l
 
 void LobbyLogicScript::MenuToGoAfterInit() {
   switch (sceneUnloadedController_->LastSceneUnloaded()) {
-    case Const::LevelInGame: return MenuToGoAfterInGame().Forget(lobbyLogicToken_);
+    case Const::LevelInGame: return MenuToGoAfterInGame(lobbyLogicToken_.Token()).Forget(lobbyLogicToken_);
     case Const::LevelLoading: return MenuToGoAfterLoading();
     // The lobby loaded again over itself: no shop incentive then.
     default: return MenuToGoByDefault();
@@ -160,12 +152,12 @@ void LobbyLogicScript::MenuToGoByDefault() {
   navigationScript_->ToGameMode();
 }
 
-Task<> LobbyLogicScript::MenuToGoAfterInGame() {
+Task<> LobbyLogicScript::MenuToGoAfterInGame(CancellationToken token) {
   if (std::exchange(data_->GoToShopFromGame, false)) {
-    canvasShopScript_->Screen().GoToShopTask(lobbyLogicToken_.Token()).Forget(lobbyLogicToken_);
+    canvasShopScript_->Screen().GoToShopTask(token).Forget(lobbyLogicToken_);
     popupAtLaunch_ = true;
   } else if (!popupAtLaunch_ && data_->LastGameWasVictory) {
-    popupAtLaunch_ = co_await requestRateGameService_->RequestRateGame(lobbyLogicToken_.Token());
+    popupAtLaunch_ = co_await requestRateGameService_->RequestRateGame(token);
   }
   data_->LastGameWasVictory = false;
   CheckDeepLink();

@@ -115,7 +115,7 @@ class LobbyLogicScript final : public ComponentDisposable,
   void OnRoomConfigClicked();
   /// The popup of a room beyond the balance, whose close opens the shop.
   void ShowNotEnoughChipsPopup();
-  void OnNotEnoughChipsPopupClosed() const { GoToShop.Invoke(); }
+  void OnNotEnoughChipsPopupClosed(ui::PopupConfig& /*popup*/) const { GoToShop.Invoke(); }
   /// Nothing more stands between the validated room and the table.
   void CallConfirmRoom() override { ConfirmVanishRoom.Invoke(); }
   Result<protocol::GameRoomConfig5, ArgumentOutOfRangeException> GetRoomConfigGrandSlam(int variantId) const override;
@@ -189,12 +189,11 @@ class LobbyLogicScript final : public ComponentDisposable,
   void SetChips(int chips);
 
   Task<> RequestMissionContents();
-  Task<> ShopOnceNotEnoughChipsClosed();
   const protocol::GameRoomConfig5* FindRoom(int roomConfigId) const;
   void MenuToGoAfterInit();
   void MenuToGoAfterLoading();
   void MenuToGoByDefault();
-  Task<> MenuToGoAfterInGame();
+  Task<> MenuToGoAfterInGame(CancellationToken token);
   void CheckDeepLink();
 
   Inject<PersistentData> data_;

@@ -13,21 +13,10 @@
 #include "ui/chips_amount_animator.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
-#include "ui/widgets/spinner_top_most.h"
 #include "web/client.h"
 
 namespace zedivi::progression {
 namespace {
-
-/// The leagues screen's requests to show, or to hide, the spinner over everything.
-template <bool Shown>
-class LeaguesSpinnerRequests final : public AbstractBasicStream<Unit> {
-  Observable<Unit> Describe() override {
-    return requests_->Filter([](const LeaguesSpinnerInfo& info) { return info.Show == Shown; }).AsUnit();
-  }
-
-  Inject<IObservable<LeaguesSpinnerInfo>> requests_;
-};
 
 /// The season, as the lobby's start describes it.
 struct LeagueStartSection {
@@ -55,8 +44,6 @@ void InstallLeagues(ui::ScreenHost& host) {
   context.BindInstance(leaderboard);
   BuildLeaguesScreen(host);
   LeaguesInstaller::InstallBindings(context);
-  BindStream<LeaguesSpinnerRequests<true>>(context).As<IObservable<Unit>>().WithId(ui::kShowSpinnerSource);
-  BindStream<LeaguesSpinnerRequests<false>>(context).As<IObservable<Unit>>().WithId(ui::kHideSpinnerSource);
 
   auto& start = context.Resolve<ILobbyStart>();
   leaderboard.reinitLobby.Connect(leaderboard, [&start] { start.Restart(); });

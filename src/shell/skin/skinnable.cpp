@@ -1,6 +1,7 @@
 #include "shell/skin/skinnable.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
@@ -10,7 +11,7 @@
 namespace zedivi::shell {
 namespace {
 
-/// What a skin's size or place may be: skins come from a server, and a number beyond any screen is a damaged file.
+/// What a skin's size may be: skins come from a server, and a number beyond any screen is a damaged file.
 constexpr double kFarthest = 16384;
 
 enum class Pair { Size, Place };
@@ -21,7 +22,9 @@ Vec2 PairOr(const Json& parameter, Pair pair, Vec2 fallback, const std::string& 
   const bool size = pair == Pair::Size;
   const auto x = parameter[size ? "width" : "x"].ToDouble(), y = parameter[size ? "height" : "y"].ToDouble();
   if (!x || !y) return fallback;
-  if (std::abs(*x) > kFarthest || std::abs(*y) > kFarthest) {
+  // A place keeps whatever a float holds; a size is made whole, and beyond any screen it is a damaged file.
+  const double farthest = size ? kFarthest : std::numeric_limits<float>::max();
+  if (std::abs(*x) > farthest || std::abs(*y) > farthest) {
     LogWarning("\"{}\" of skin {} is no {} on a screen", name, skin, size ? "size" : "place");
     return fallback;
   }

@@ -22,11 +22,13 @@ bool Succeeded(const web::HttpExchange& request) {
 
 void DeleteAccountController::Reboot() { Scenes().Load(Const::LevelLoading); }
 
-void DeleteAccountController::RequestDeleteAccount() { AskDeleteAccount(Token()).Forget(*this); }
-
-Task<> DeleteAccountController::AskDeleteAccount(CancellationToken token) {
-  const ui::PopupAnswer answer = co_await popupManager_->Ask(*deleteAccountConfirmPopup_, token);
-  OnAnswerDeleteAccountPopup(answer == ui::PopupAnswer::Yes);
+void DeleteAccountController::RequestDeleteAccount() {
+  // Each listener replaces the earlier one: asked again while it shows, the question still leads to one call.
+  ui::PopupModalConfig& popup = *deleteAccountConfirmPopup_;
+  popup.AddOnAnswer(*this, &DeleteAccountController::OnAnswerDeleteAccountPopup);
+  popup.AddOnBackFunction(*this, [this] { OnAnswerDeleteAccountPopup(false); }, true);
+  popup.AddOnCloseFunction(*this, [this] { OnAnswerDeleteAccountPopup(false); }, true);
+  popupManager_->ShowPopup(popup);
 }
 
 void DeleteAccountController::OnAnswerDeleteAccountPopup(bool answer) {
@@ -39,24 +41,21 @@ void DeleteAccountController::OnCallbackDeleteAccount(const web::HttpExchange& r
 }
 
 void DeleteAccountController::ShowReactivateDeletedAccountPopup(const std::string& userToken) {
-  AskReactivation(userToken, Token()).Forget(*this);
-}
-
-Task<> DeleteAccountController::AskReactivation(std::string userToken, CancellationToken token) {
-  // Backing out of the question refuses.
-  const ui::PopupAnswer answer = co_await popupManager_->Ask(*reactivateDeletedAccountPopup_, token);
-  if (answer == ui::PopupAnswer::Cancelled) co_return;
-  const bool reactivates = answer == ui::PopupAnswer::Yes;
-  if (!reactivates) {
-    // Whoever declines is offered the choice after the restart, and not the same question for ever.
-    LoginTypePrefHelper::Delete();
-    Prefs().Save();
-  }
-  OnAnswerReactivateDeletedAccountPopup(userToken, reactivates);
+  // The token travels in the listeners; backing out of the question refuses.
+  ui::PopupModalConfig& popup = *reactivateDeletedAccountPopup_;
+  popup.AddOnAnswer(*this,
+                    [this, userToken](bool answer) { OnAnswerReactivateDeletedAccountPopup(userToken, answer); });
+  popup.AddOnBackFunction(*this, [this, userToken] { OnAnswerReactivateDeletedAccountPopup(userToken, false); }, true);
+  popupManager_->ShowPopup(popup);
 }
 
 void DeleteAccountController::OnAnswerReactivateDeletedAccountPopup(const std::string& userToken, bool answer) {
-  if (!answer) return Reboot();
+  if (!answer) {
+    // Whoever declines is offered the choice after the restart, and not the same question for ever.
+    LoginTypePrefHelper::Delete();
+    Prefs().Save();
+    return Reboot();
+  }
   deleteAccountService_->ReactivateDeletedAccount(
       userToken, {*this, &DeleteAccountController::OnCallbackReactivateDeletedAccount});
 }
@@ -66,10 +65,10 @@ void DeleteAccountController::OnCallbackReactivateDeletedAccount(const web::Http
                                                                     : *errorReactivateDeletedAccountPopup_);
 }
 
-void DeleteAccountController::ShowThenReboot(ui::PopupConfig& popup) { AskThenReboot(popup, Token()).Forget(*this); }
-
-Task<> DeleteAccountController::AskThenReboot(Ref<ui::PopupConfig> popup, CancellationToken token) {
-  if (co_await popupManager_->Ask(*popup, token) == ui::PopupAnswer::Closed) Reboot();
+void DeleteAccountController::ShowThenReboot(ui::PopupConfig& popup) {
+  popup.AddOnBackFunction(*this, [] { Reboot(); }, true);
+  popup.AddOnCloseFunction(*this, [] { Reboot(); }, true);
+  popupManager_->ShowPopup(popup);
 }
 
 DeleteAccountInstaller::DeleteAccountInstaller(Node& owner)

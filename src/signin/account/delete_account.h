@@ -37,15 +37,12 @@ class DeleteAccountController final : public AbstractController, public Implemen
 
  private:
   void InitializeController() override {}
-  Task<> AskDeleteAccount(CancellationToken token);
   void OnAnswerDeleteAccountPopup(bool answer);
   void OnCallbackDeleteAccount(const web::HttpExchange& request);
-  Task<> AskReactivation(std::string userToken, CancellationToken token);
   void OnAnswerReactivateDeletedAccountPopup(const std::string& userToken, bool answer);
   void OnCallbackReactivateDeletedAccount(const web::HttpExchange& request);
-  /// Restarts once the popup has gone.
+  /// Restarts once the popup has gone, or is backed out of.
   void ShowThenReboot(ui::PopupConfig& popup);
-  Task<> AskThenReboot(Ref<ui::PopupConfig> popup, CancellationToken token);
 
   Inject<ui::PopupModalConfig> deleteAccountConfirmPopup_{kRequestDeleteAccountPopup};
   Inject<ui::PopupConfig> accountDeleteConfirmedPopup_{kConfirmAccountDeletePopup};

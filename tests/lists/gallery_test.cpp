@@ -108,7 +108,7 @@ class ListGallery : public UiTest {
       Node& page = scene.AddChild("Page", Centered({1090, 610}));
       AddTeleportingLists(page);
       AddRecyclingLists(page);
-      sample::SimpleDemoInstaller::InstallBindings(
+      sample::SimpleDemoInstaller{}.InstallBindings(
           BuildReactiveList(page, "Sample", TopLeft({880, 0}, {210, 256}), ListDirection::TopDown), scene);
     });
     players->RepopulateList(Numbers(100'000), 30);

@@ -109,7 +109,7 @@ class ListGallery : public UiTest {
       AddTeleportingLists(page);
       AddRecyclingLists(page);
       sample::SimpleDemoInstaller{}.InstallBindings(
-          BuildReactiveList(page, "Sample", TopLeft({880, 0}, {210, 256}), ListDirection::TopDown), scene);
+          BuildReactiveList(page, "Sample", TopLeft({880, 0}, {210, 256}), ListDirection::TopDown));
     });
     players->RepopulateList(Numbers(100'000), 30);
     Frames(3);

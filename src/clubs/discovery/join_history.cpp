@@ -42,14 +42,15 @@ void GetUserClubJoinHistoryController::HandleAnswer(int userId,
 }
 
 void CanvasUserClubJoinHistoryController::InitializeController() {
-  rx::Merge(wantGoToUserClubJoinHistoryStream_->MapTo(true), dispatcher_->OnBaseLayerClosingExit.Observe().MapTo(false))
+  rx::Merge(wantGoToUserClubJoinHistoryStream_->MapTo(true),
+            userClubJoinHistoryControllerDispatcher_->OnBaseLayerClosingExit.Observe().MapTo(false))
       .DistinctUntilChanged()
       .Subscribe(*this, [this](bool shown) { rectTransformRoot_->SetActive(shown); });
   rx::Merge(fullscreenPopupScript_->BecameEnabled().MapTo(true),
             fullscreenPopupScript_->onCloseFullscreenPopup.Observe().MapTo(false),
             closeButton_->OnClickAsObservable().MapTo(false))
       .DistinctUntilChanged()
-      .Subscribe(*this, [this](bool open) { receiver_->OpenSet(open); });
+      .Subscribe(*this, [this](bool open) { userClubJoinHistoryControllerReceiver_->OpenSet(open); });
   successes_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequestAnswer& answer) {
     const bool empty = answer.ClubJoinHistoryItems.empty();
     // The title names the player whom this answer is about.
@@ -115,10 +116,11 @@ void UserClubJoinHistoryListManager::GoToRatio(float ratio) { scrollRect->SetVer
 void UserClubJoinHistoryListManager::AllowScroll(bool allow) { scrollRect->vertical = allow && !Items.empty(); }
 
 void UserClubJoinHistoryListController::InitializeController() {
-  successes_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequestAnswer& answer) {
-    userClubJoinHistoryListManager_->SetClubJoinHistoryItems(
-        {answer.ClubJoinHistoryItems.begin(), answer.ClubJoinHistoryItems.end()});
-  });
+  getUserClubJoinHistoryReceivedSuccessStream_->Subscribe(
+      *this, [this](const GetUserClubJoinHistoryRequestAnswer& answer) {
+        userClubJoinHistoryListManager_->SetClubJoinHistoryItems(
+            {answer.ClubJoinHistoryItems.begin(), answer.ClubJoinHistoryItems.end()});
+      });
 }
 
 void UserClubJoinHistoryCanvasBuilder::InitializeController() {

@@ -99,8 +99,8 @@ class CanvasUserClubJoinHistoryController final : public AbstractController {
   Inject<Text> textTitle_{kHistoryTitle};
   Inject<ui::UserAvatarExposer> imageAvatar_{kHistoryAvatar};
   Inject<Node> rectTransformTopList_{kHistoryList};
-  Inject<animbind::UserClubJoinHistoryControllerDispatcher> dispatcher_;
-  Inject<animbind::UserClubJoinHistoryControllerReceiver> receiver_;
+  Inject<animbind::UserClubJoinHistoryControllerDispatcher> userClubJoinHistoryControllerDispatcher_;
+  Inject<animbind::UserClubJoinHistoryControllerReceiver> userClubJoinHistoryControllerReceiver_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
 };
@@ -160,7 +160,7 @@ using UserClubJoinHistoryItemTabExposerEvent = lists::RowsEvent<UserClubJoinHist
 class UserClubJoinHistoryListController final : public AbstractController {
   void InitializeController() override;
   Inject<UserClubJoinHistoryListManager> userClubJoinHistoryListManager_;
-  Inject<IGetUserClubJoinHistoryReceivedSuccessStream> successes_;
+  Inject<IGetUserClubJoinHistoryReceivedSuccessStream> getUserClubJoinHistoryReceivedSuccessStream_;
 };
 
 /// The canvas, which is built at the first request of a history: its answer comes on a later frame.

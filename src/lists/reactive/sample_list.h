@@ -20,6 +20,7 @@ struct Poppable final : Component, IPopable {
 struct IAddElementStream : virtual IObservable<std::string> {};
 struct IMustPushWhenItemAddedStream : virtual IObservable<bool> {};
 
+/// On the list's container: at each of its updates, it takes the keys if nothing holds them.
 class AddElementStream final : public Component,
                                public IKeyboardHandler,
                                public Subject<std::string>,
@@ -127,20 +128,20 @@ inline IPopable& BuildRow(Node& container) {
   return row;
 }
 
-/// The sample's bindings, in the list's context; `keyListener` hears the key A.
+/// The sample's bindings, in the list's context; the list's container hears the key A.
 struct SimpleDemoInstaller {
   /// What each new row is made from.
   Function<IPopable&(Node& container)> itemTemplate = BuildRow;
   /// The list's container, under which the rows are made; taken from the context.
   Ref<Node> containerTransform;
 
-  void InstallBindings(Container& context, Node& keyListener, int poolSize = 0) {
+  void InstallBindings(Container& context, int poolSize = 0) {
     containerTransform = context.Resolve<Node>(kContainerId);
     BindStream<InitialStartIndexPositionStream>(context);
     BindStream<MinElementSizeStream>(context);
     // The list's inertia needs a factor, which the sample chooses.
     BindStream<InertiaValueStream>(context);
-    context.BindInstance(keyListener.Add<AddElementStream>());
+    context.BindInstance(containerTransform->Add<AddElementStream>());
     BindController<RefreshGraphicalItemController>(context);
     BindStream<MustPushWhenItemAddedStream>(context);
     context.Bind<PopablePool>(
@@ -152,7 +153,7 @@ struct SimpleDemoInstaller {
 /// The sample's scene: the list, top-down, over the middle of the screen.
 inline void BuildSampleListScene(Node& root) {
   SimpleDemoInstaller{}.InstallBindings(
-      BuildReactiveList(root, "List", Region({0.3f, 0}, {0.7f, 1}, {0, 16, 0, 16}), ListDirection::TopDown), root);
+      BuildReactiveList(root, "List", Region({0.3f, 0}, {0.7f, 1}, {0, 16, 0, 16}), ListDirection::TopDown));
 }
 
 }  // namespace zedivi::lists::sample

@@ -199,6 +199,9 @@ TEST_F(CoatOfArmsEditor, AMemberUnlocksAnEntryAndTheCoatOfArmsStaysAsItWas) {
   EXPECT_EQ(player().Read(kSave), "Unlock for 2,000");
   player().Tap(kSave);
   player().Wait(Localize("CLUB_COAT_OF_ARMS_EDITOR_UNLOCK_POPUP_SUCCESS_TITLE"));
+  EXPECT_TRUE(player().Sees(Localize("CLUB_COAT_OF_ARMS_EDITOR_UNLOCK_POPUP_SUCCESS_DESC")));
+  EXPECT_FALSE(player().Sees(Localize("CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_DESC")))
+      << "the member's text alone";
   player().RunFor(2s);
   Stage("unlocked");
   EXPECT_EQ(player().Read(kChips), "18,000");

@@ -242,8 +242,10 @@ void ClubsCoatOfArmEditorSO::InstallBindings(Container& container) const {
 }
 
 ClubsCoatOfArmEditorSO AddClubsCoatOfArmEditorSO(Node& root) {
-  return {.popupCoatOfArmSaveSucess = ui::AddNotice(root, "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_TITLE",
-                                                    "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_DESC"),
+  // The answer writes its message below the title.
+  auto& success = ui::AddNotice(root, "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_TITLE", "");
+  success.BottomText = "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_DESC";
+  return {.popupCoatOfArmSaveSucess = success,
           .popupCoatOfArmSaveError = ui::AddNotice(root, "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_ERROR_TITLE", "")};
 }
 

@@ -9,11 +9,14 @@
 
 namespace zedivi::ads {
 
-void StopAdsCommonInstaller::InstallBindings(Node& owner) {
-  auto& popupDefaultIAPError =
-      ui::AddNotice(owner, "POPUP_IAP_ERROR_TITLE", "POPUP_IAP_ERROR_TEXT", ui::TypePopup::Error);
-  owner.Context().BindInstance<ui::PopupConfig>(popupDefaultIAPError).WithId(shop::kDefaultIAPError);
-  BindController<StopAdsController>(owner.Context());
+void StopAdsCommonInstaller::InstallBindings(Container& context) const {
+  context.BindInstance<ui::PopupConfig>(popupDefaultIAPError).WithId(shop::kDefaultIAPError);
+  BindController<StopAdsController>(context);
+}
+
+StopAdsCommonInstaller AddStopAdsCommonInstaller(Node& owner) {
+  return {.popupDefaultIAPError =
+              ui::AddNotice(owner, "POPUP_IAP_ERROR_TITLE", "POPUP_IAP_ERROR_TEXT", ui::TypePopup::Error)};
 }
 
 }  // namespace zedivi::ads

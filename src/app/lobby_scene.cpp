@@ -29,7 +29,7 @@ using namespace lobby;
 void BuildLobbyScene(Node& root) {
   LobbyParts parts{root};
   LobbyInstaller{.FacebookWrapperApi = &Global<signin::FacebookWrapperAPI>()}.InstallBindings(root.Context());
-  ads::StopAdsCommonInstaller::InstallBindings(root);
+  ads::AddStopAdsCommonInstaller(root).InstallBindings(root.Context());
   // The features' web calls, each bound under its feature's interfaces.
   webservice::AddWebservice(root);
   InstallLobbyFrame(parts);

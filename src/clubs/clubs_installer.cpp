@@ -2,6 +2,7 @@
 
 #include "clubs/chat_section/chat_view.h"
 #include "clubs/coat_of_arms/creation/club_creation.h"
+#include "clubs/coat_of_arms/creation/success_pages.h"
 #include "clubs/coat_of_arms/editing/club_editing.h"
 #include "clubs/coat_of_arms/editing/club_privacy.h"
 #include "clubs/coat_of_arms/editor/editor_controllers.h"
@@ -26,12 +27,17 @@
 namespace zedivi::clubs {
 
 void ClubsInstallerSO::InstallBindings(Container& container) const {
+  discovery::ClubInformationInstaller::InstallBindings(container);
+  creation::ClubCreationSuccessInstaller::InstallBindings(container);
   container.BindInstance(createClubErrorPopupConfig).For<creation::CreateClubErrorPopupController>();
+  container.BindInstance(createClubSuccessPopupConfig).For<creation::CreateClubSuccessController>();
+  creation::ClubCreationInstaller::InstallBindings(container);
   container.BindInstance(editClubErrorPopupConfig).For<editing::EditClubErrorPopupController>();
   container.BindInstance(editClubSuccessPopupConfig).For<editing::EditClubSuccessPopupController>();
   container.BindInstance(editClubErrorPopupConfig).For<editing::SetClubIsPrivateErrorPopupController>();
-  discovery::ClubInformationInstaller::InstallBindings(container);
+  editing::ClubEditingInstaller::InstallBindings(container);
   BindStream<MyClubMyRoleStream>(container);
+  editing::ClubPrivacyInstaller::InstallBindings(container);
   // The members' fetch hears the members tab's openings, from the screen's building on.
   AddOutlet<IOpenMembersStream>(container);
   BindStream<MyClubBoosterCountStream>(container);
@@ -45,12 +51,18 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   BindStream<MyClubOverviewSuccessStream>(container);
   BindController<MyClubCoatOfArmController>(container);
 
+  container.BindInstance(sendJoinClubRequestSuccessPopupConfig).WithId(discovery::kSendJoinSuccessPopup);
+  container.BindInstance(sendJoinClubRequestErrorPopupConfig).WithId(discovery::kSendJoinErrorPopup);
+  discovery::SearchClubInstaller::InstallBindings(container);
+  ClubsTopInstallerSO::InstallBindings(container);
+  container.BindInstance(errorUnlockClubsPopupConfig).For<ClubsUnlockController>();
+
   using namespace main_menu;
+  AddOutlet<IMyClubSectionOpeningStream>(container);
+  AddOutlet<IClubsScreenEnabledStream>(container);
   BindStream<WantToGoToClubsStream>(container);
   BindStream<WantToGoToClubFromAgendaStream>(container);
   BindStream<WantToOpenClubsCanvasStream>(container);
-  AddOutlet<IMyClubSectionOpeningStream>(container);
-  AddOutlet<IClubsScreenEnabledStream>(container);
 
   BindStream<MaxClubDescriptionLengthStream>(container);
   BindStream<MaxClubNameLengthCountStream>(container);
@@ -68,7 +80,6 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   BindStream<ClubsUpdateUnlockStream>(container);
   BindStream<ClubsWantToUnlockStream>(container);
   BindStream<ClubsConfigFriendCountEnabledStream>(container);
-  container.BindInstance(errorUnlockClubsPopupConfig).For<ClubsUnlockController>();
   BindController<ClubsUnlockController>(container);
   BindController<ShowClubsLaunchController>(container);
   BindController<ClubsUnlockerStream>(container);
@@ -76,9 +87,8 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   BindController<ClubsConfigurationController>(container);
 
   JoinRequestsInstaller::InstallBindings(container);
+  container.BindInstance(validateRecruitRequestFailedPopupConfig).WithId(kRecruitFailedPopup);
   RecruitRequestsInstaller::InstallBindings(container);
-  ClubsTopInstallerSO::InstallBindings(container);
-  discovery::SearchClubInstaller::InstallBindings(container);
 
   // What the screen reads of the lobby's streams that gave before it was built.
   KeepLatest<IMyClubOverViewStream>(container);
@@ -108,14 +118,28 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
 }
 
 ClubsInstallerSO AddClubsInstallerSO(Node& root) {
+  auto& joinError = ui::AddNotice(root, "CLUB_JOIN_REQUEST_ERROR_TITLE", "");
+  joinError.BottomText = "CLUB_JOIN_REQUEST_ANSWER_ERROR_DESC_UNKNOWN";
   return {.createClubErrorPopupConfig = ui::AddNotice(root, "CLUB_CREATION_ERROR_TITLE", ""),
+          .createClubSuccessPopupConfig = ui::AddNotice(root, "", ""),
           .errorUnlockClubsPopupConfig =
               ui::AddNotice(root, "CLUB_LAUNCH_UNLOCK_ERROR_TITLE", "CLUB_LAUNCH_UNLOCK_ERROR_DESC"),
           .editClubSuccessPopupConfig = ui::AddNotice(root, "CLUB_EDITION_SUCCESS_TITLE", "CLUB_EDITION_SUCCESS_DESC"),
-          .editClubErrorPopupConfig = ui::AddNotice(root, "CLUB_EDITION_ERROR_TITLE", "")};
+          .editClubErrorPopupConfig = ui::AddNotice(root, "CLUB_EDITION_ERROR_TITLE", ""),
+          .sendJoinClubRequestSuccessPopupConfig =
+              ui::AddNotice(root, "CLUB_JOIN_REQUEST_SUCCESS_TITLE", "CLUB_JOIN_REQUEST_SUCCESS_DESC"),
+          .sendJoinClubRequestErrorPopupConfig = joinError,
+          .validateRecruitRequestFailedPopupConfig = ui::AddNotice(root, "CLUB_RECRUIT_REQUEST_FAIL_TITLE", "")};
 }
 
-void UserMessageInstaller::InstallBindings(Container& container) {
+void UserMessageInstaller::InstallBindings(Container& container) const {
+  container.BindInstance(popupClubUserKicked).WithId(NoticePopup<chat::UserKickedFromClub>::kId);
+  container.BindInstance(popupClubUserKickedByAdmin).WithId(NoticePopup<chat::UserKickedFromClubByAdmin>::kId);
+  container.BindInstance(popupClubUserKickedByLicenceUpdate)
+      .WithId(NoticePopup<chat::UserKickedFromClubByLicenceUpdate>::kId);
+  container.BindInstance(popupClubUserClubDisbanded).WithId(NoticePopup<chat::ClubDisbanded>::kId);
+  container.BindInstance(popupClubUserClubDisbandedByAdmin).WithId(NoticePopup<chat::ClubDisbandedByAdmin>::kId);
+  container.BindInstance(popupClubUserJoinRequestAccepted).WithId(NoticePopup<chat::ClubJoinRequestAccepted>::kId);
   BindController<ConsumeClubJoinRequestAcceptedStream>(container);
   BindController<ConsumeClubDisbandedByAdminStream>(container);
   BindController<ConsumeClubDisbandedStream>(container);
@@ -131,13 +155,6 @@ void UserMessageInstaller::InstallBindings(Container& container) {
   BindController<PresentedToUserUserKickedFromClubByAdminStream>(container);
   BindController<PresentedToUserUserKickedFromClubByLicenceUpdateStream>(container);
   BindController<PresentedToUserUserKickedFromClubStream>(container);
-  // The presentation is decided at each arrival before the notice may be consumed, in the order of the kinds above.
-  BindController<NoticeGateController<chat::ClubJoinRequestAccepted>>(container);
-  BindController<NoticeGateController<chat::ClubDisbandedByAdmin>>(container);
-  BindController<NoticeGateController<chat::ClubDisbanded>>(container);
-  BindController<NoticeGateController<chat::UserKickedFromClubByAdmin>>(container);
-  BindController<NoticeGateController<chat::UserKickedFromClubByLicenceUpdate>>(container);
-  BindController<NoticeGateController<chat::UserKickedFromClub>>(container);
 
   BindStream<ClientGetOnlineGroupMembersStream>(container);
   BindStream<OnlineGroupMembersCountStream>(container);
@@ -152,6 +169,25 @@ void UserMessageInstaller::InstallBindings(Container& container) {
   BindController<UserKickedFromClubByLicenceUpdatePopupController>(container);
   BindController<ClubAcknowledgeNewStatusController>(container);
   BindStream<ClientGetPrefencesStream>(container);
+}
+
+namespace {
+
+template <class Notice>
+ui::PopupConfig& AddNoticePopup(Node& owner) {
+  const std::string key = NoticePopup<Notice>::kKey;
+  return ui::AddNotice(owner, key + "_TITLE", key + "_DESC");
+}
+
+}  // namespace
+
+UserMessageInstaller AddUserMessageInstaller(Node& root) {
+  return {.popupClubUserKicked = AddNoticePopup<chat::UserKickedFromClub>(root),
+          .popupClubUserKickedByAdmin = AddNoticePopup<chat::UserKickedFromClubByAdmin>(root),
+          .popupClubUserKickedByLicenceUpdate = AddNoticePopup<chat::UserKickedFromClubByLicenceUpdate>(root),
+          .popupClubUserClubDisbanded = AddNoticePopup<chat::ClubDisbanded>(root),
+          .popupClubUserClubDisbandedByAdmin = AddNoticePopup<chat::ClubDisbandedByAdmin>(root),
+          .popupClubUserJoinRequestAccepted = AddNoticePopup<chat::ClubJoinRequestAccepted>(root)};
 }
 
 void ClubsMembersInstallerSO::InstallBindings(Container& container) {

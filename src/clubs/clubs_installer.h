@@ -15,23 +15,37 @@ struct PopupConfig;
 namespace zedivi::clubs {
 
 /// The clubs screen, its configuration and unlocking, the ways in, and the player's club, with the popups of the
-/// creation, the editing and the unlocking, each given to its controller alone.
+/// creation, the editing and the unlocking, each given to its controller alone, and those of the join requests and
+/// the invitations, under their ids.
 struct ClubsInstallerSO {
   ui::PopupConfig& createClubErrorPopupConfig;
+  ui::PopupConfig& createClubSuccessPopupConfig;
   ui::PopupConfig& errorUnlockClubsPopupConfig;
   ui::PopupConfig& editClubSuccessPopupConfig;
   /// Also the privacy switch's error.
   ui::PopupConfig& editClubErrorPopupConfig;
+  ui::PopupConfig& sendJoinClubRequestSuccessPopupConfig;
+  ui::PopupConfig& sendJoinClubRequestErrorPopupConfig;
+  ui::PopupConfig& validateRecruitRequestFailedPopupConfig;
 
   void InstallBindings(Container& container) const;
 };
 
 /// The installer with its popups, made in the scene, which shows them from the lobby's start.
 ClubsInstallerSO AddClubsInstallerSO(Node& root);
-/// The notices of the player's membership, who is online, and the licence count.
+/// The notices of the player's membership with their six popups, who is online, and the licence count.
 struct UserMessageInstaller {
-  static void InstallBindings(Container& container);
+  ui::PopupConfig& popupClubUserKicked;
+  ui::PopupConfig& popupClubUserKickedByAdmin;
+  ui::PopupConfig& popupClubUserKickedByLicenceUpdate;
+  ui::PopupConfig& popupClubUserClubDisbanded;
+  ui::PopupConfig& popupClubUserClubDisbandedByAdmin;
+  ui::PopupConfig& popupClubUserJoinRequestAccepted;
+
+  void InstallBindings(Container& container) const;
 };
+/// The installer with its popups, made in the scene.
+UserMessageInstaller AddUserMessageInstaller(Node& root);
 /// The members' fetch, their dictionary and the actions' answers.
 struct ClubsMembersInstallerSO {
   static void InstallBindings(Container& container);

@@ -199,21 +199,6 @@ void BuildMyClub(Node& sections) {
   journal::BuildJournalSection(journal);
 }
 
-template <class Notice>
-void AddNoticePopup(Node& owner) {
-  const std::string key = NoticePopup<Notice>::kKey;
-  owner.Context().BindInstance(AddNotice(owner, key + "_TITLE", key + "_DESC")).WithId(NoticePopup<Notice>::kId);
-}
-
-void BuildPopups(Node& root) {
-  AddNoticePopup<chat::UserKickedFromClub>(root);
-  AddNoticePopup<chat::UserKickedFromClubByAdmin>(root);
-  AddNoticePopup<chat::UserKickedFromClubByLicenceUpdate>(root);
-  AddNoticePopup<chat::ClubDisbanded>(root);
-  AddNoticePopup<chat::ClubDisbandedByAdmin>(root);
-  AddNoticePopup<chat::ClubJoinRequestAccepted>(root);
-}
-
 /// The player's chips, beside the close button, as the shop shows them.
 Text& BuildBalance(Node& header) {
   Node& balance = Decoration(header, "Balance", theme::kCounterShape,
@@ -290,8 +275,6 @@ ClubsScreen InstallClubsScreen(ScreenHost& host, std::function<void(Text&)> show
         BuildScreen(fullscreen, showBalance);
       });
   host.Root().Context().Bind<main_menu::ClubsScreenPanel>(panel);
-  // The notices of the player's membership and the unlock's failure show from the lobby's start.
-  BuildPopups(host.Root());
   const LazyPanel launch = host.AddLazyPanel({.name = "ClubsLaunch"}, [&scene = host.Root()](auto& fullscreen) {
     BuildLaunch(fullscreen, scene.Context().Resolve<ShowClubsLaunchController>());
   });

@@ -49,16 +49,12 @@ void InstallClubs(ui::ScreenHost& host) {
   CoatOfArmInstallerSO{}.InstallBindings(context);
   ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
   AddClubsInstallerSO(host.Root()).InstallBindings(context);
-  creation::ClubCreationInstaller::InstallBindings(context);
-  creation::ClubCreationSuccessInstaller::InstallBindings(context);
-  editing::ClubEditingInstaller::InstallBindings(context);
-  editing::ClubPrivacyInstaller::InstallBindings(context);
   editor::AddClubsCoatOfArmEditorSO(host.Root()).InstallBindings(context);
-  UserMessageInstaller::InstallBindings(context);
+  AddUserMessageInstaller(host.Root()).InstallBindings(context);
   ClubsMembersInstallerSO::InstallBindings(context);
   discovery::AddUserClubJoinHistoryInstaller(host.Root()).InstallBindings(context);
   shops::ClubsBoostersShopInstallerSO::InstallBindings(context);
-  shops::ClubsLicencePackShopInstallerSO::InstallBindings(context);
+  shops::AddClubsLicencePackShopInstallerSO(host.Root()).InstallBindings(context);
   shops::ClubsBoostersInfosInstallerSO::InstallBindings(context);
 }
 

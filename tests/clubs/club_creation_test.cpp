@@ -32,7 +32,7 @@ class FakeButton final : public Lifetime, public Implements<ui::IBaseButton> {
 
 class FakePopups final : public Lifetime, public Implements<ui::IPopupManager> {
  public:
-  void ShowPopup(ui::PopupConfig& config) override { shown.push_back(config.UpText1); }
+  void ShowPopup(ui::PopupConfig& config) override { shown.push_back(config.BottomText); }
   void CancelPopup(ui::PopupConfig&) override {}
   bool IsPopupWaitingOrShowing(const ui::PopupConfig&) const override { return false; }
   bool IsPopupShowing(const ui::PopupConfig&) const override { return false; }

@@ -33,7 +33,7 @@ class FakeEditing final : public Lifetime,
     if (!status) co_return Result<EditClubAnswer>::Err(Exception("Network Error"));
     co_return Result<EditClubAnswer>::Ok({*status});
   }
-  void ShowPopup(ui::PopupConfig& config) override { shown.push_back(config.UpText1); }
+  void ShowPopup(ui::PopupConfig& config) override { shown.push_back(config.BottomText); }
   void CancelPopup(ui::PopupConfig&) override {}
   bool IsPopupWaitingOrShowing(const ui::PopupConfig&) const override { return false; }
   bool IsPopupShowing(const ui::PopupConfig&) const override { return false; }
@@ -135,7 +135,7 @@ TEST_F(EditSection, ThePresidentSavesADescriptionAndAnErrorLeavesItAsTyped) {
   EXPECT_TRUE(button.interactable);
   Save();
   EXPECT_THAT(calls.sent, ElementsAre("Every evening!|PLACEHOLDER"));
-  EXPECT_THAT(calls.shown, ElementsAre(success->UpText1));
+  EXPECT_THAT(calls.shown, ElementsAre(success->BottomText));
 
   for (const auto& [status, key] : std::vector<std::pair<std::optional<EditClubStatus>, std::string>>{
            {EditClubStatus::ErrorDescriptionDesactivated, "CLUB_EDITION_ERROR_CODE_12"},

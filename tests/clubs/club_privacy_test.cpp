@@ -27,7 +27,7 @@ class FakePrivacy final : public Lifetime, public Implements<ISetClubPrivateServ
     sent.push_back(isPrivate);
     callback(SetClubPrivateAnswer{status});
   }
-  void ShowPopup(ui::PopupConfig& config) override { shown.push_back(config.UpText1); }
+  void ShowPopup(ui::PopupConfig& config) override { shown.push_back(config.BottomText); }
   void CancelPopup(ui::PopupConfig&) override {}
   bool IsPopupWaitingOrShowing(const ui::PopupConfig&) const override { return false; }
   bool IsPopupShowing(const ui::PopupConfig&) const override { return false; }

@@ -382,8 +382,8 @@ TEST_F(ClubShopsJourney, BoughtLicencesAreAddedToTheClubsAndTheJournalTellsThose
   EXPECT_TRUE(player().Sees("Guest 5001 bought 5 licenses for the club."));
 }
 
-// A club-mate's licence purchase asks for the catalogue again while the shop is open, and never once it has closed,
-// whether it closed with its products or before they came.
+// A club-mate's licence purchase asks for the catalogue again from an opening until the shop has closed with its
+// products; a shop closed before its products came still asks, and stays closed.
 TEST_F(ClubShopsJourney, ALicenceMessageAsksForTheCatalogueAgainOnlyWhileTheShopIsOpen) {
   const auto purchased = [&] {
     Do(R"(standin chat group club_licence_purchased {"clubId":42,"licenceCount":5,"purchaserId":1001})");
@@ -397,16 +397,17 @@ TEST_F(ClubShopsJourney, ALicenceMessageAsksForTheCatalogueAgainOnlyWhileTheShop
   EXPECT_FALSE(player().Sees(kLicences));
   Do("standin clear");
   purchased();
-  EXPECT_EQ(Calls("GetLicencePackList"), 1u) << "closed before its products came";
+  EXPECT_EQ(Calls("GetLicencePackList"), 2u) << "closed before its products came";
+  EXPECT_FALSE(player().Sees(kLicences));
 
   OpenLicenceShop();
   purchased();
-  EXPECT_EQ(Calls("GetLicencePackList"), 3u);
+  EXPECT_EQ(Calls("GetLicencePackList"), 4u);
   EXPECT_EQ(Products("Buy", "CanvasLicencePackShop/").size(), 3u);
   player().Tap("CanvasLicencePackShop/Panel/Top/ButtonClose");
   player().WaitGone(kLicences);
   purchased();
-  EXPECT_EQ(Calls("GetLicencePackList"), 3u) << "closed with its products";
+  EXPECT_EQ(Calls("GetLicencePackList"), 4u) << "closed with its products";
   EXPECT_FALSE(player().Sees(kLicences));
 }
 

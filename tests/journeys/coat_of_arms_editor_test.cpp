@@ -94,7 +94,6 @@ TEST_F(CoatOfArmsEditor, ThePresidentPaysForALockedSymbolAndAColourAndKeepsThem)
   ExpectUsable();
   EXPECT_EQ(Bodies("GetCoatOfArmsAssets").size(), 1u);
   EXPECT_FALSE(player().CanTap(kShapes)) << "it opens on the shapes";
-  EXPECT_FALSE(player().Sees("Content/MemberNote"));
   EXPECT_FALSE(player().CanTap(kSave)) << "nothing changed yet";
   EXPECT_EQ(player().Read(kSave), "Save");
 
@@ -187,26 +186,6 @@ TEST_F(CoatOfArmsEditor, EveryColumnOfEachLayerIsReachedByScrollingOnASmallScree
   EXPECT_TRUE(entry->Find("Selected")->IsActiveSelf()) << "the entry tapped is the current choice";
 }
 
-// On a 4:3 screen in French the member's note keeps clear of the button, and whole.
-TEST_F(CoatOfArmsEditor, AMembersNoteStandsClearOfTheButtonOnA43ScreenInFrench) {
-  OpenMyClub("member", 20000, {.size = {1024, 768}, .locale = "fr_FR"});
-  player().Tap("Clubs/TopMenu/Tabs/EditClubsButton");
-  player().Wait(kEditStart);
-  player().RunFor(1s);
-  OpenEditor(kEditStart);
-  Stage("member-4-3-fr");
-  ExpectUsable();
-  const auto sight = [&](const std::string& ending) {
-    for (const drive::SeenNode& seen : player().Screen()) {
-      if (seen.path.ends_with(ending)) return seen;
-    }
-    throw drive::PlayerError("Nothing in sight at " + ending);
-  };
-  const drive::SeenNode note = sight("Content/MemberNote"), save = sight(kSave);
-  EXPECT_FALSE(note.textCut);
-  EXPECT_TRUE(note.rect.Intersect(save.rect).IsEmpty());
-}
-
 TEST_F(CoatOfArmsEditor, AMemberUnlocksAnEntryAndTheCoatOfArmsStaysAsItWas) {
   OpenMyClub("member", 20000);
   player().Tap("Clubs/TopMenu/Tabs/EditClubsButton");
@@ -215,12 +194,14 @@ TEST_F(CoatOfArmsEditor, AMemberUnlocksAnEntryAndTheCoatOfArmsStaysAsItWas) {
   OpenEditor(kEditStart);
   Stage("member");
   EXPECT_EQ(player().Read(kSave), "Unlock");
-  EXPECT_TRUE(player().Sees("Content/MemberNote")) << "a member is told what the editor does for them";
   player().Tap("2,000");
   player().RunFor(1s);
   EXPECT_EQ(player().Read(kSave), "Unlock for 2,000");
   player().Tap(kSave);
   player().Wait(Localize("CLUB_COAT_OF_ARMS_EDITOR_UNLOCK_POPUP_SUCCESS_TITLE"));
+  EXPECT_TRUE(player().Sees(Localize("CLUB_COAT_OF_ARMS_EDITOR_UNLOCK_POPUP_SUCCESS_DESC")));
+  EXPECT_FALSE(player().Sees(Localize("CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_DESC")))
+      << "the member's text alone";
   player().RunFor(2s);
   Stage("unlocked");
   EXPECT_EQ(player().Read(kChips), "18,000");

@@ -369,6 +369,8 @@ TEST_F(MessagesJourney, OneTappedGiftSwipesOutAndTwoQuickTapsClaimItOnce) {
   player().Frames(6);
   player().Click(refund);
   player().Wait("+500");
+  EXPECT_EQ(InSight(player(), "", "/Gift/Action/Claim").size(), buttons.size())
+      << "the claim button stays while the chips rise";
   EXPECT_EQ(Calls("ValidateRefund"), 1u);
   player().WaitUntil("the row gone", [&] { return !std::ranges::count(Rows("Title"), "REFUND"); });
   player().RunFor(1s);

@@ -108,8 +108,8 @@ class ListGallery : public UiTest {
       Node& page = scene.AddChild("Page", Centered({1090, 610}));
       AddTeleportingLists(page);
       AddRecyclingLists(page);
-      sample::SimpleDemoInstaller::InstallBindings(
-          BuildReactiveList(page, "Sample", TopLeft({880, 0}, {210, 256}), ListDirection::TopDown), scene);
+      sample::SimpleDemoInstaller{}.InstallBindings(
+          BuildReactiveList(page, "Sample", TopLeft({880, 0}, {210, 256}), ListDirection::TopDown));
     });
     players->RepopulateList(Numbers(100'000), 30);
     Frames(3);

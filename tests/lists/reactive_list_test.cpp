@@ -11,7 +11,7 @@ class ReactiveList : public ui::UiTest, public testing::WithParamInterface<ListD
   void Start(float height, int poolSize = 0) {
     Open([&](Node& scene) {
       context = BuildReactiveList(scene, "List", Centered({400, height}), GetParam());
-      sample::SimpleDemoInstaller::InstallBindings(*context, scene, poolSize);
+      sample::SimpleDemoInstaller{}.InstallBindings(*context, poolSize);
     });
     Frames(3);
   }

@@ -50,8 +50,6 @@ void AddBannerGate(Node& root) {
         gate.SetMaxBannerWidth(static_cast<int>(screens->Size().x));
         gate.ConfigShowHandler(activated);
       });
-  context.Resolve<IBannerContext>().BannerContextChanged().Connect(
-      gate, &AdBannerGameModeScript::ContextVisibilityChangedHandler);
   context.Resolve<ui::AndroidBackButtonManagerScript>().fullscreenPopupVisible.Connect(
       gate, &AdBannerGameModeScript::FullscreenPopupVisible);
 }

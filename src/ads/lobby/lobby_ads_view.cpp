@@ -58,9 +58,7 @@ void BuildMovieTicket(Node& parent) {
   script.popupConfigConfirmed = ui::AddNotice(parent, "", "POPUP_EARN_CHIPS_VIDEO_FINISHED_DESC");
   script.popupConfigMaxRetry = ui::AddNotice(parent, "POPUP_EARN_CHIPS_VIDEO_RETRY_TITLE",
                                              "POPUP_EARN_CHIPS_VIDEO_RETRY_DESC", ui::TypePopup::Error);
-  auto& timeOut =
-      ui::AddNotice(parent, "POPUP_EARN_CHIPS_VIDEO_TIME_OUT_TITLE", "POPUP_EARN_CHIPS_VIDEO_TIME_OUT_DESC");
-  MovieTicketInstallerSO::InstallBindings(context, timeOut);
+  AddMovieTicketInstallerSO(parent).InstallBindings(context);
 }
 
 /// The club product's proposal and its two outcomes.

@@ -30,12 +30,6 @@ struct ILobbyAdsInfo {
   virtual Event<bool>& BannerGameModeActivated() = 0;
 };
 
-/// Whether the lobby shows the screen that holds the banner's place, with no menu over it, at each change.
-struct IBannerContext {
-  virtual ~IBannerContext() = default;
-  virtual Event<bool>& BannerContextChanged() = 0;
-};
-
 /// The panel that announces an interstitial, waits, then asks for it.
 struct IInterstitialInfoPanel {
   virtual ~IInterstitialInfoPanel() = default;

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/io/json.h"
 #include "engine/io/text.h"
+#include "engine/scene/node.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
@@ -172,8 +173,13 @@ void MovieTicketInstaller::InstallBindings(Container& container) {
   BindStream<MovieTicketAdSkippedStream>(container);
 }
 
-void MovieTicketInstallerSO::InstallBindings(Container& container, ui::PopupConfig& popupConfigAdTimeOut) {
+void MovieTicketInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(popupConfigAdTimeOut).WithId(kPopupConfigMovieTicketAdTimeOut);
+}
+
+MovieTicketInstallerSO AddMovieTicketInstallerSO(Node& owner) {
+  return {.popupConfigAdTimeOut =
+              ui::AddNotice(owner, "POPUP_EARN_CHIPS_VIDEO_TIME_OUT_TITLE", "POPUP_EARN_CHIPS_VIDEO_TIME_OUT_DESC")};
 }
 
 }  // namespace zedivi::ads

@@ -168,7 +168,12 @@ struct MovieTicketInstaller {
 
 /// The time-out popup, which the scene builds.
 struct MovieTicketInstallerSO {
-  static void InstallBindings(Container& container, ui::PopupConfig& popupConfigAdTimeOut);
+  ui::PopupConfig& popupConfigAdTimeOut;
+
+  void InstallBindings(Container& container) const;
 };
+
+/// The installer with its time-out popup, made under the given node.
+MovieTicketInstallerSO AddMovieTicketInstallerSO(Node& owner);
 
 }  // namespace zedivi::ads

@@ -39,8 +39,8 @@ void ClubsInformationsRequestStream::SetClubIdRequest(int64_t request) {
 Observable<int64_t> ClubsInformationsWebrequestStream::Describe() {
   // The cache side starts empty, so that the first request is judged at once.
   const Observable<ClubsInformationsList> cache =
-      cache_->AsObservable().StartWith(std::make_shared<std::vector<ClubsInformationsPtr>>());
-  return requests_
+      clubsInformationsCacheStream_->AsObservable().StartWith(std::make_shared<std::vector<ClubsInformationsPtr>>());
+  return clubsInformationsRequestStream_
       ->CombineLatest(cache,
                       [](int64_t clubId, const ClubsInformationsList& list) -> int64_t {
                         const ClubsInformationsPtr entry = Find(list, clubId);
@@ -62,7 +62,8 @@ Observable<ClubsInformationsList> ClubsInformationsCacheStream::Describe() {
 
 Observable<ClubsInformationsPtr> ClubsInformationsFromRequestStream::Describe() {
   return clubsInformationRequestStream_
-      ->CombineLatest(*cache_, [](int64_t clubId, const ClubsInformationsList& list) { return Find(list, clubId); })
+      ->CombineLatest(*clubsInformationsCacheStream_,
+                      [](int64_t clubId, const ClubsInformationsList& list) { return Find(list, clubId); })
       .Filter([](const ClubsInformationsPtr& entry) { return entry != nullptr; });
 }
 
@@ -77,7 +78,7 @@ void ClubsOverviewCoatOfArmController::InitializeController() {
 
 Observable<ClubOverviewList> ClubsListOverviewStream::Describe() {
   const Observable<ClubOverviewList> shared =
-      overviews_
+      clubsOverviewStream_
           ->Map([this](const ClubOverviewPtr& overview) {
             const auto found = std::ranges::find_if(
                 *cache_, [&overview](const ClubOverviewPtr& entry) { return entry->ClubId == overview->ClubId; });
@@ -94,18 +95,18 @@ Observable<ClubOverviewList> ClubsListOverviewStream::Describe() {
 
 void ClubsUpdateInfoFromMyOverviewController::InitializeController() {
   // Only the latest list counts; an answer is applied to the entries in place, and nothing emits.
-  overviewCache_
+  clubsListOverviewStream_
       ->SwitchMap([this](const ClubOverviewList& list) {
-        return overviews_->Do([list](const IGetMyClubOverviewAnswer& mine) {
+        return myClubOverviewSuccessStream_->Do([list](const IGetMyClubOverviewAnswer& mine) {
           for (const ClubOverviewPtr& entry : *list) {
             if (entry->ClubId == mine.Id) return entry->UpdateWithMyOverview(mine);
           }
         });
       })
       .Subscribe(*this, [](const IGetMyClubOverviewAnswer&) {});
-  cache_
+  clubsInformationsCacheStream_
       ->SwitchMap([this](const ClubsInformationsList& list) {
-        return overviews_->Do([list](const IGetMyClubOverviewAnswer& mine) {
+        return myClubOverviewSuccessStream_->Do([list](const IGetMyClubOverviewAnswer& mine) {
           if (const ClubsInformationsPtr entry = Find(list, mine.Id)) entry->UpdateFromMyOverview(mine);
         });
       })
@@ -113,7 +114,7 @@ void ClubsUpdateInfoFromMyOverviewController::InitializeController() {
 }
 
 Observable<Unit> ClubsInformationsRequestCloseStream::Describe() {
-  return rx::Merge(close_->OnClickAsObservable(), fullscreen_->onCloseFullscreenPopup.Observe());
+  return rx::Merge(buttonClose_->OnClickAsObservable(), fullscreenPopupScript_->onCloseFullscreenPopup.Observe());
 }
 
 // The canvas's views.

@@ -75,8 +75,8 @@ class ClubsInformationsRequestStream final
 /// The requested club, when the cache holds no valid entry for it.
 class ClubsInformationsWebrequestStream final : public AbstractHotStream<int64_t, IClubsInformationsWebrequestStream> {
   Observable<int64_t> Describe() override;
-  Inject<IClubsInformationsRequestStream> requests_;
-  Inject<IClubsInformationsCacheStream> cache_;
+  Inject<IClubsInformationsRequestStream> clubsInformationsRequestStream_;
+  Inject<IClubsInformationsCacheStream> clubsInformationsCacheStream_;
 };
 
 /// Every received information into the one cache list; an answer for a known club updates its entry.
@@ -91,7 +91,7 @@ class ClubsInformationsFromRequestStream final
     : public AbstractHotStream<ClubsInformationsPtr, IClubsInformationsFromRequestStream> {
   Observable<ClubsInformationsPtr> Describe() override;
   Inject<IClubsInformationsRequestStream> clubsInformationRequestStream_;
-  Inject<IClubsInformationsCacheStream> cache_;
+  Inject<IClubsInformationsCacheStream> clubsInformationsCacheStream_;
 };
 
 /// The overviews of the clubs looked at by the search.
@@ -117,26 +117,28 @@ class ClubsOverviewCoatOfArmController final : public AbstractController {
 class ClubsListOverviewStream final : public AbstractBasicStream<ClubOverviewList, IClubsListOverviewStream> {
   Observable<ClubOverviewList> Describe() override;
   ClubOverviewList cache_ = std::make_shared<std::vector<ClubOverviewPtr>>();
-  Inject<IClubsOverviewStream> overviews_;
+  Inject<IClubsOverviewStream> clubsOverviewStream_;
 };
 
 /// Keeps the cached entries of the player's own club in step with its overviews, without emitting.
 class ClubsUpdateInfoFromMyOverviewController final : public AbstractController {
   void InitializeController() override;
-  Inject<IMyClubOverviewSuccessStream> overviews_;
-  Inject<IClubsListOverviewStream> overviewCache_;
-  Inject<IClubsInformationsCacheStream> cache_;
+  Inject<IMyClubOverviewSuccessStream> myClubOverviewSuccessStream_;
+  Inject<IClubsListOverviewStream> clubsListOverviewStream_;
+  Inject<IClubsInformationsCacheStream> clubsInformationsCacheStream_;
 };
 
 class ClubsInformationsRequestCloseStream final : public AbstractHotStream<Unit, IClubsInformationsRequestCloseStream> {
   Observable<Unit> Describe() override;
-  Inject<ui::IBaseButton> close_{kInfoClose};
-  Inject<ui::FullscreenPopupScript> fullscreen_{kInfoFullscreen};
+  Inject<ui::IBaseButton> buttonClose_{kInfoClose};
+  Inject<ui::FullscreenPopupScript> fullscreenPopupScript_{kInfoFullscreen};
 };
 
 class ClubsInformationsClosedStream final : public AbstractBasicStream<Unit, IClubsInformationsClosedStream> {
-  Observable<Unit> Describe() override { return dispatcher_->OnBaseLayerClosingExit.Observe(); }
-  Inject<animbind::ClubsInformationsMainControllerDispatcher> dispatcher_;
+  Observable<Unit> Describe() override {
+    return clubsInformationsMainControllerDispatcher_->OnBaseLayerClosingExit.Observe();
+  }
+  Inject<animbind::ClubsInformationsMainControllerDispatcher> clubsInformationsMainControllerDispatcher_;
 };
 
 // The canvas's views.

@@ -1,5 +1,7 @@
 #include "clubs/discovery/join_history.h"
 
+#include <algorithm>
+
 #include "clubs/members/members.h"
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
@@ -39,14 +41,15 @@ void GetUserClubJoinHistoryController::HandleAnswer(int userId, const web::HttpE
 }
 
 void CanvasUserClubJoinHistoryController::InitializeController() {
-  rx::Merge(wantGoToUserClubJoinHistoryStream_->MapTo(true), dispatcher_->OnBaseLayerClosingExit.Observe().MapTo(false))
+  rx::Merge(wantGoToUserClubJoinHistoryStream_->MapTo(true),
+            userClubJoinHistoryControllerDispatcher_->OnBaseLayerClosingExit.Observe().MapTo(false))
       .DistinctUntilChanged()
       .Subscribe(*this, [this](bool shown) { rectTransformRoot_->SetActive(shown); });
   rx::Merge(fullscreenPopupScript_->BecameEnabled().MapTo(true),
             fullscreenPopupScript_->onCloseFullscreenPopup.Observe().MapTo(false),
             closeButton_->OnClickAsObservable().MapTo(false))
       .DistinctUntilChanged()
-      .Subscribe(*this, [this](bool open) { receiver_->OpenSet(open); });
+      .Subscribe(*this, [this](bool open) { userClubJoinHistoryControllerReceiver_->OpenSet(open); });
   successes_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequestAnswer& answer) {
     const bool empty = answer.ClubJoinHistoryItems.empty();
     // The title names the player whom this answer is about.
@@ -71,11 +74,52 @@ void UserClubJoinHistoryItemExposer::SetUserClubJoinHistoryItem(const IUserClubJ
   userRoleText->SetText(GetRoleName(item.LatestUserRole));
 }
 
+void UserClubJoinHistoryListManager::SetClubJoinHistoryItems(std::vector<IUserClubJoinHistoryItem> items) {
+  Items = std::move(items);
+  const bool any = !Items.empty();
+  scrollRect->vertical = any;
+  if (ScrollBar* bar = scrollRect->HorizontalBar()) bar->GetNode().SetActive(any);
+  if (visibleItems) InitializeCollection(*visibleItems);
+}
+
+void UserClubJoinHistoryListManager::InitializeCollection(Rows& rows) {
+  if (!visibleItems || rows.size() != correctOrderItems.size()) {
+    visibleItems = &rows;
+    correctOrderItems = rows;
+    positionInit.clear();
+    for (const auto& row : rows) positionInit.push_back(row->ExposedTransform->LocalPosition());
+  } else {
+    rows = correctOrderItems;
+    for (size_t i = 0; i < rows.size(); ++i) rows[i]->ExposedTransform->SetLocalPosition(positionInit[i]);
+  }
+  panel->SetSize({panel->Size().x, static_cast<float>(decalY + heightElem * Count())});
+  scrollRect->StopMovement();
+  scrollRect->SetVerticalPosition(1);
+  Base::InitializeCollection(rows);
+}
+
+void UserClubJoinHistoryListManager::ApplyConversion(UserClubJoinHistoryItemExposer& row, int realItemIndex) {
+  Base::ApplyConversion(row, realItemIndex);
+  Node& place = *row.ExposedTransform;
+  if (!HasModel(realItemIndex)) return place.SetActive(false);
+  if (!place.IsActiveSelf()) place.SetActive(true);
+  row.SetUserClubJoinHistoryItem(Items[realItemIndex], realItemIndex);
+}
+
+void UserClubJoinHistoryListManager::GoToIndex(int index) {
+  GoToRatio(static_cast<float>(index) / static_cast<float>(std::max(Count() - 1, 1)));
+}
+
+void UserClubJoinHistoryListManager::GoToRatio(float ratio) { scrollRect->SetVerticalPosition(1 - ratio); }
+
+void UserClubJoinHistoryListManager::AllowScroll(bool allow) { scrollRect->vertical = allow && !Items.empty(); }
+
 void UserClubJoinHistoryListController::InitializeController() {
-  successes_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequestAnswer& answer) {
-    userClubJoinHistoryListManager_->SetClubJoinHistoryItems(
-        {answer.ClubJoinHistoryItems.begin(), answer.ClubJoinHistoryItems.end()});
-  });
+  getUserClubJoinHistoryReceivedSuccessStream_->Subscribe(
+      *this, [this](const GetUserClubJoinHistoryRequestAnswer& answer) {
+        userClubJoinHistoryListManager_->SetClubJoinHistoryItems(
+            {answer.ClubJoinHistoryItems.begin(), answer.ClubJoinHistoryItems.end()});
+      });
 }
 
 void UserClubJoinHistoryCanvasBuilder::InitializeController() {

@@ -8,7 +8,8 @@
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
-#include "lists/item_async_list.h"
+#include "lists/collection_managers.h"
+#include "lists/infinite_scroll.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/popups/popup_config.h"
@@ -98,30 +99,60 @@ class CanvasUserClubJoinHistoryController final : public AbstractController {
   Inject<Text> textTitle_{kHistoryTitle};
   Inject<ui::UserAvatarExposer> imageAvatar_{kHistoryAvatar};
   Inject<Node> rectTransformTopList_{kHistoryList};
-  Inject<animbind::UserClubJoinHistoryControllerDispatcher> dispatcher_;
-  Inject<animbind::UserClubJoinHistoryControllerReceiver> receiver_;
+  Inject<animbind::UserClubJoinHistoryControllerDispatcher> userClubJoinHistoryControllerDispatcher_;
+  Inject<animbind::UserClubJoinHistoryControllerReceiver> userClubJoinHistoryControllerReceiver_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
 };
 
 /// One membership: when it began and ended, the club, and the last role held there.
-class UserClubJoinHistoryItemExposer final : public Component, public lists::IGetRootRectTransform {
+class UserClubJoinHistoryItemExposer final : public Component, public lists::IExposeTransform {
  public:
-  /// The exposer sits on the row's root.
-  Node& RootRectTransform() const override { return GetNode(); }
   void SetUserClubJoinHistoryItem(const IUserClubJoinHistoryItem& item, int index);
 
   Ref<Text> joinDateText, leaveDateText, clubNameText, userRoleText;
 };
 
-/// The memberships, in the order given, a view for each one in sight, filled by `SetUserClubJoinHistoryItem`.
+/// Gives each row of the memberships' list the membership of its place, and sizes the content to them all.
 class UserClubJoinHistoryListManager final
-    : public lists::PlainItemAsyncList<UserClubJoinHistoryItemExposer, IUserClubJoinHistoryItem> {
+    : public lists::AFiniteScrollCollectionManagerScript<UserClubJoinHistoryItemExposer, IUserClubJoinHistoryItem> {
+  using Base = lists::AFiniteScrollCollectionManagerScript<UserClubJoinHistoryItemExposer, IUserClubJoinHistoryItem>;
+
  public:
-  void SetClubJoinHistoryItems(std::vector<IUserClubJoinHistoryItem> items) { RepopulateList(std::move(items)); }
+  using Rows = std::vector<Ref<UserClubJoinHistoryItemExposer>>;
+
+  /// The list scrolls, and shows its bar, only while it holds a membership.
+  void SetClubJoinHistoryItems(std::vector<IUserClubJoinHistoryItem> items);
+  /// The first time, keeps the rows, their order and their places; later, puts them back so, and starts from the top.
+  void InitializeCollection(Rows& rows) override;
+  void GoToIndex(int index);
+  void GoToRatio(float ratio);
+  void AllowScroll(bool allow);
+
+  /// The scrolled content.
+  Ref<Node> panel;
+  Ref<ScrollView> scrollRect;
+  /// The height of one row, and what the content adds to the rows'.
+  int heightElem = 0;
+  int decalY = 0;
+  /// The scroll's own rows, which it reorders, their first order and each one's first place.
+  Rows* visibleItems = nullptr;
+  Rows correctOrderItems;
+  std::vector<Vec2> positionInit;
+
+ protected:
+  void ApplyConversion(UserClubJoinHistoryItemExposer& row, int realItemIndex) override;
 };
-/// The models and the views are one list.
-using UserClubJoinHistoryList = UserClubJoinHistoryListManager;
+/// A few rows that move from one end of the memberships' list to the other as it scrolls.
+class UserClubJoinHistoryList final : public lists::AInfiniteScrollScript<UserClubJoinHistoryItemExposer> {
+ public:
+  void SetIgnoreRepositionning(bool ignore) { ignoreRepositionning = ignore; }
+
+  bool ignoreRepositionning = false;
+
+ protected:
+  bool IgnoreRepositionningTest(int) const override { return ignoreRepositionning; }
+};
 /// What the memberships' list raises on its rows: a row, the rows in sight.
 using UserClubJoinHistoryItemExposerEvent = lists::RowEvent<UserClubJoinHistoryItemExposer>;
 using UserClubJoinHistoryItemTabExposerEvent = lists::RowsEvent<UserClubJoinHistoryItemExposer>;
@@ -129,7 +160,7 @@ using UserClubJoinHistoryItemTabExposerEvent = lists::RowsEvent<UserClubJoinHist
 class UserClubJoinHistoryListController final : public AbstractController {
   void InitializeController() override;
   Inject<UserClubJoinHistoryListManager> userClubJoinHistoryListManager_;
-  Inject<IGetUserClubJoinHistoryReceivedSuccessStream> successes_;
+  Inject<IGetUserClubJoinHistoryReceivedSuccessStream> getUserClubJoinHistoryReceivedSuccessStream_;
 };
 
 /// The canvas, which is built at the first request of a history: its answer comes on a later frame.

@@ -5,7 +5,7 @@
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
-#include "lists/item_async_list.h"
+#include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"
@@ -19,7 +19,9 @@ using namespace ui;
 /// Within the screen's sides, so that a 4:3 screen keeps the whole panel.
 constexpr Insets kPanelInsets{24, 30, 24, 30};
 constexpr float kTopHeight = 112;
-constexpr float kRowHeight = 96;
+constexpr int kRowHeight = 96;
+/// More than the tallest window shows, moved from one end to the other as the list scrolls.
+constexpr int kRowViews = 9;
 
 UserClubJoinHistoryItemExposer& BuildRow(Node& slot) {
   Node& row = Plate(slot, "Membership", theme::kRowShape, Stretch({0, 0, 0, 8})).GetNode();
@@ -58,12 +60,10 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   Node& content = panel.AddChild("Content", Stretch({24, kTopHeight, 24, 24}));
   Node& listRoot = content.AddChild("TopList", Stretch());
   context.BindInstance(listRoot).WithId(kHistoryList);
-  context.BindInstance(
-      lists::AddRowsList<UserClubJoinHistoryListManager, UserClubJoinHistoryItemExposer, IUserClubJoinHistoryItem>(
-          listRoot, "Root", Stretch(), kRowHeight, BuildRow,
-          [](UserClubJoinHistoryItemExposer& row, const IUserClubJoinHistoryItem& item, int index) {
-            row.SetUserClubJoinHistoryItem(item, index);
-          }));
+  const auto list = lists::AssembleList<UserClubJoinHistoryList, UserClubJoinHistoryListManager>(
+      listRoot, "Root", Stretch(), {.pitch = kRowHeight, .views = kRowViews}, BuildRow);
+  context.BindInstance(list.models);
+  context.BindInstance(list.views);
   Text& empty = Label(content, "Empty", Localize("CLUB_USER_CLUB_HISTORY_EMPTY"), theme::kBody);
   empty.GetNode().SetActive(false);
   context.BindInstance(empty).WithId(kHistoryEmpty);

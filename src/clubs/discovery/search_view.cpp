@@ -95,15 +95,6 @@ void BuildBar(Node& section) {
   context.BindInstance(*menu.events);
 }
 
-void BuildJoinPopups(Node& section) {
-  Container& context = section.Context();
-  context.BindInstance(AddNotice(section, "CLUB_JOIN_REQUEST_SUCCESS_TITLE", "CLUB_JOIN_REQUEST_SUCCESS_DESC"))
-      .WithId(kSendJoinSuccessPopup);
-  auto& error = AddNotice(section, "CLUB_JOIN_REQUEST_ERROR_TITLE", "");
-  error.BottomText = "CLUB_JOIN_REQUEST_ANSWER_ERROR_DESC_UNKNOWN";
-  context.BindInstance(error).WithId(kSendJoinErrorPopup);
-}
-
 /// While the invitations button shows over the results' lower corner, the results end above it, so that it hides no
 /// row's counts.
 class RoomForTheRecruitButton final : public Component {
@@ -152,7 +143,6 @@ void BuildSearchSection(Node& section) {
   auto animator = animbind::AddAnimator<animbind::SearchClubAnimator>(section);
   context.BindInstance(*animator.receiver);
   context.BindInstance(*animator.events);
-  BuildJoinPopups(section);
 }
 
 }  // namespace zedivi::clubs::discovery

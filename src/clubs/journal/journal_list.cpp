@@ -35,7 +35,7 @@ void DiaryBubbleExposer::OnAvatarClicked() {
   if (!Uid.empty()) profile_->Show(Uid);
 }
 
-lists::IPopable& DiaryBubbleMemoryPool::Create(Node& container) {
+lists::IPopable& BuildDiaryBubble(Node& container) {
   Node& node = container.AddChild("DiaryBubble", BottomBand(kMinHeight));
   Container& parts = node.AddContext();
   Node& avatar =
@@ -150,7 +150,7 @@ void RefreshDiaryMessageGraphicalItemController::InitializeController() {
 void RefreshDiaryMessageGraphicalItemController::WaitForFirstItem() {
   firstItem_ = std::make_unique<Lifetime>();
   wantToRefresh_->Take(1).Subscribe(*firstItem_, [this](const Ref<lists::IPopable>&) {
-    if (!messages_.empty()) OnNext(std::numeric_limits<int>::max());
+    if (!messages_.empty()) refreshFromIndexSubject_.OnNext(std::numeric_limits<int>::max());
   });
 }
 
@@ -161,7 +161,7 @@ std::vector<Entry> RefreshDiaryMessageGraphicalItemController::AddElement(const 
   empty_->SetActive(false);
   // Scrolled away from the newest, the entries in sight stay where they are.
   if (!mustPush) translation_->SetTranslation(static_cast<int>(list.size()));
-  OnNext(0);
+  refreshFromIndexSubject_.OnNext(0);
   return list;
 }
 
@@ -207,7 +207,8 @@ void RefreshDiaryMessageGraphicalItemController::Refresh(lists::IPopable& item) 
   node.SetExtraSize({0, std::max(kMinHeight + 2 * kPadding, text + kTitleHeight + 2 * kPadding)});
 }
 
-void DiaryInfiniteRxListInstaller::InstallBindings(Container& list) const {
+void DiaryInfiniteRxListInstaller::InstallBindings(Container& list) {
+  containerTransform = list.Resolve<Node>(lists::kContainerId);
   list.Bind<Sprite>(boosterDiarySprite).WithId(kSpriteClubBooster);
   list.Bind<Sprite>(licenceDiarySprite).WithId(kSpriteClubLicence);
   list.Bind<Sprite>(clubChangeDiarySprite).WithId(kSpriteClubChange);
@@ -218,9 +219,9 @@ void DiaryInfiniteRxListInstaller::InstallBindings(Container& list) const {
   BindStream<chat_section::InertiaValueStream>(list, 0.95f);
   BindController<RefreshDiaryMessageGraphicalItemController>(list);
   BindStream<DiaryMessageVisitor>(list);
-  list.Bind<lists::PopablePool>(&DiaryBubbleMemoryPool::Create,
-                                &DiaryBubbleMemoryPool::MakeChatbubbleInvisibleAndInactive,
-                                chat_section::kInitialPoolSize);
+  list.Bind<DiaryBubbleMemoryPool>(
+      [make = itemTemplate, container = containerTransform](Node&) -> lists::IPopable& { return make(*container); },
+      chat_section::kInitialPoolSize);
 }
 
 }  // namespace zedivi::clubs::journal

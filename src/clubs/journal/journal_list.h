@@ -82,18 +82,29 @@ class DiaryBubbleExposerStream final
   void SetNewBubbleExposer(DiaryBubbleExposer& bubble) override { OnNext(bubble); }
 };
 
-/// Makes the views of the journal's list, and clears each as it is made and given back.
-struct DiaryBubbleMemoryPool {
-  static lists::IPopable& Create(Node& container);
+/// A view of the journal's list, made under the list's container.
+lists::IPopable& BuildDiaryBubble(Node& container);
+
+/// The journal's views, each cleared as it is made and as it comes back.
+class DiaryBubbleMemoryPool final : public lists::PopablePool {
+ public:
+  DiaryBubbleMemoryPool(Function<lists::IPopable&(Node& container)> itemTemplate, int initialSize)
+      : PopablePool(std::move(itemTemplate), {}, initialSize) {}
+
   static void MakeChatbubbleInvisibleAndInactive(lists::IPopable& item);
+
+ protected:
+  void OnCreated(lists::IPopable& item) override { MakeChatbubbleInvisibleAndInactive(item); }
+  void OnDespawned(lists::IPopable& item) override { MakeChatbubbleInvisibleAndInactive(item); }
 };
 
 /// Keeps the entries, fills the views, redraws them as names and pictures arrive, and empties the journal when the
 /// player leaves the club.
 class RefreshDiaryMessageGraphicalItemController final : public AbstractController,
-                                                         public Subject<int>,
                                                          public Implements<lists::IRefreshFromIndexStream> {
  public:
+  rx_detail::Source Untyped() const override { return refreshFromIndexSubject_.Untyped(); }
+
   /// Inserts the batch before the entries, the batch's last first; gives the batch back.
   std::vector<Entry> AddElement(const std::vector<Entry>& list, bool mustPush);
   void Refresh(lists::IPopable& item);
@@ -105,6 +116,8 @@ class RefreshDiaryMessageGraphicalItemController final : public AbstractControll
   bool Shown(const DiaryBubbleExposer& bubble) const;
   bool Names(const Entry& entry, const std::string& uid);
 
+  /// The index from which the list redraws.
+  Subject<int> refreshFromIndexSubject_;
   std::vector<Entry> messages_;
   std::set<DiaryBubbleExposer*> seenDiaryBubbleExposers_;
   std::unique_ptr<Lifetime> firstItem_;
@@ -129,8 +142,12 @@ struct DiaryInfiniteRxListInstaller {
   Sprite licenceDiarySprite;
   Sprite clubChangeDiarySprite;
   Sprite clubPeriodDiarySprite;
+  /// What each new view is made from.
+  Function<lists::IPopable&(Node& container)> itemTemplate = BuildDiaryBubble;
+  /// The list's container, under which the views are made; taken from the list's context.
+  Ref<Node> containerTransform;
 
-  void InstallBindings(Container& list) const;
+  void InstallBindings(Container& list);
 };
 
 }  // namespace zedivi::clubs::journal

@@ -34,10 +34,10 @@ void BuildJournalSection(Node& journal) {
   context.BindInstance(timer).WithId(kBoostersInfos);
   context.BindInstance(countdown).WithId(kBoostersInfos);
   // The entries under it, the newest at the top.
-  const DiaryInfiniteRxListInstaller list{.boosterDiarySprite = LoadSprite("clubs/journal_booster"),
-                                          .licenceDiarySprite = LoadSprite("clubs/journal_licence"),
-                                          .clubChangeDiarySprite = LoadSprite("clubs/journal_change"),
-                                          .clubPeriodDiarySprite = LoadSprite("clubs/journal_period")};
+  DiaryInfiniteRxListInstaller list{.boosterDiarySprite = LoadSprite("clubs/journal_booster"),
+                                    .licenceDiarySprite = LoadSprite("clubs/journal_licence"),
+                                    .clubChangeDiarySprite = LoadSprite("clubs/journal_change"),
+                                    .clubPeriodDiarySprite = LoadSprite("clubs/journal_period")};
   list.InstallBindings(lists::BuildReactiveList(journal, "Diary", Stretch({0, 64 + theme::kSpaceSmall, 0, 0}),
                                                 lists::ListDirection::TopDown));
   context

@@ -430,11 +430,11 @@ void ClubsMembersMembersActionsController::InitializeController() {
     boosterWatch_ = std::make_unique<Lifetime>();
     kick_->Subscribe(*boosterWatch_, [this, boosters](int target) {
       if (OwnsBooster(boosters, Booster::Collective, target)) {
-        forbidden_->UpText1 = "MYCLUB_MEMBERS_ACTION_KICK_WARNING_COLLEC_BOOSTER";
+        forbidden_->BottomText = "MYCLUB_MEMBERS_ACTION_KICK_WARNING_COLLEC_BOOSTER";
         return popups_->ShowPopup(*forbidden_);
       }
       if (OwnsBooster(boosters, Booster::Personnal, target)) {
-        forbidden_->UpText1 = "MYCLUB_MEMBERS_ACTION_KICK_WARNING_PERSONAL_BOOSTER";
+        forbidden_->BottomText = "MYCLUB_MEMBERS_ACTION_KICK_WARNING_PERSONAL_BOOSTER";
         forbidden_->SetKeyValueToReplace({{"%PLAYER_NAME%", NameOf(*users_, target)}});
         return popups_->ShowPopup(*forbidden_);
       }
@@ -484,7 +484,7 @@ void ClubsMembersMembersActionsAnswersController::Show(bool success, std::string
                                                        std::optional<int> member) {
   ui::PopupConfig& popup = success ? *success_ : *failed_;
   popup.UpText0 = success ? "MYCLUB_MEMBERS_ACTION_SUCCESS_TITLE" : "MYCLUB_MEMBERS_ACTION_ERROR_TITLE";
-  popup.UpText1 = std::move(messageKey);
+  popup.BottomText = std::move(messageKey);
   if (member) popup.SetKeyValueToReplace({{"%PLAYER_NAME%", NameOf(*users_, *member)}});
   popups_->ShowPopup(popup);
 }

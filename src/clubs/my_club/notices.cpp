@@ -1,5 +1,7 @@
 #include "clubs/my_club/notices.h"
 
+#include <utility>
+
 namespace zedivi::clubs {
 
 Observable<Unit> NoMoreInClubNotificationStream::Describe() {
@@ -33,31 +35,30 @@ void ConsumeNoticeStream<Notice>::Gate(const Notice& notice) {
 }
 
 template <class Notice>
-void NoticeGateController<Notice>::InitializeController() {
-  flags_->Subscribe(*this, [this](bool flag) { flag_ = flag; });
-  if constexpr (std::is_same_v<Notice, chat::ClubJoinRequestAccepted>) {
-    noMoreInClub_->Subscribe(*this, [this] { joinWaits_ = false; });
+void PresentedNoticeStream<Notice>::InitializeController() {
+  shouldPresentNoMoreInClubStream_->Subscribe(*this, [this](bool flag) { flag_ = flag; });
+  if constexpr (kJoin) {
+    noMoreInClubNotificationStream_->Subscribe(*this, [this] { joinWaits_ = false; });
   }
   arrivals_->Subscribe(*this, [this](const Notice& notice) {
     // Whether it is to be shown is decided before it may be consumed, at once when the screen is open.
-    if constexpr (std::is_same_v<Notice, chat::ClubJoinRequestAccepted>) {
+    if constexpr (kJoin) {
       joinWaits_ = true;
     } else if (flag_) {
       present_ = *flag_;
     }
-    consumed_->Gate(notice);
+    consumeStream_->Gate(notice);
   });
-  consumed_->Subscribe(*this, [this](const Notice& notice) { Present(notice); });
+  consumeStream_->Subscribe(*this, [this](const Notice& notice) { Present(notice); });
 }
 
 template <class Notice>
-void NoticeGateController<Notice>::Present(const Notice& notice) {
+void PresentedNoticeStream<Notice>::Present(const Notice& notice) {
   bool shown = present_;
-  if constexpr (std::is_same_v<Notice, chat::ClubJoinRequestAccepted>) {
-    shown = joinWaits_;
-    joinWaits_ = false;
+  if constexpr (kJoin) {
+    shown = std::exchange(joinWaits_, false);
   }
-  if (shown) presented_->OnNext(notice);
+  if (shown) this->OnNext(notice);
 }
 
 template class ConsumeNoticeStream<chat::UserKickedFromClub>;
@@ -66,12 +67,12 @@ template class ConsumeNoticeStream<chat::UserKickedFromClubByLicenceUpdate>;
 template class ConsumeNoticeStream<chat::ClubDisbanded>;
 template class ConsumeNoticeStream<chat::ClubDisbandedByAdmin>;
 template class ConsumeNoticeStream<chat::ClubJoinRequestAccepted>;
-template class NoticeGateController<chat::UserKickedFromClub>;
-template class NoticeGateController<chat::UserKickedFromClubByAdmin>;
-template class NoticeGateController<chat::UserKickedFromClubByLicenceUpdate>;
-template class NoticeGateController<chat::ClubDisbanded>;
-template class NoticeGateController<chat::ClubDisbandedByAdmin>;
-template class NoticeGateController<chat::ClubJoinRequestAccepted>;
+template class PresentedNoticeStream<chat::UserKickedFromClub>;
+template class PresentedNoticeStream<chat::UserKickedFromClubByAdmin>;
+template class PresentedNoticeStream<chat::UserKickedFromClubByLicenceUpdate>;
+template class PresentedNoticeStream<chat::ClubDisbanded>;
+template class PresentedNoticeStream<chat::ClubDisbandedByAdmin>;
+template class PresentedNoticeStream<chat::ClubJoinRequestAccepted>;
 
 namespace {
 

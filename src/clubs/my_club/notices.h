@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <type_traits>
 
 #include "clubs/chat/chat_streams.h"
 #include "clubs/chat/kind_streams.h"
@@ -66,8 +67,6 @@ class ConsumeNoticeStream final : public SubjectStream<Notice, IConsumeNoticeStr
   Inject<main_menu::ClubsScreenPanel> canvasClubRootTransform_;
   Inject<main_menu::IClubsScreenEnabledStream> clubsScreenEnabledStream_;
 };
-template <class Notice>
-class PresentedNoticeStream final : public SubjectStream<Notice, IPresentedToUserStream<Notice>> {};
 
 class NoMoreInClubNotificationStream final : public AbstractHotStream<Unit, INoMoreInClubNotificationStream> {
   Observable<Unit> Describe() override;
@@ -88,23 +87,31 @@ class ShouldPresentNoMoreInClubStream final : public AbstractHotStream<bool, ISh
   Inject<INoMoreInClubNotificationStream> noMoreInClub_;
 };
 
-/// Each notice of a kind, as it comes: whether it is to be shown is decided first, then it goes through the consume
-/// stream's gate, and is shown at its consumption if so decided.
+/// The notices of a kind that are shown, each at its consumption. It takes each arrival of its kind: it decides first
+/// whether the kind's consumptions are to be shown, then hands the notice to the consume stream's gate.
 template <class Notice>
-class NoticeGateController final : public AbstractController {
+class PresentedNoticeStream final : public AbstractController,
+                                    public Subject<Notice>,
+                                    public Implements<IPresentedToUserStream<Notice>> {
+ public:
+  rx_detail::Source Untyped() const final { return Subject<Notice>::Untyped(); }
+
+ private:
+  static constexpr bool kJoin = std::is_same_v<Notice, chat::ClubJoinRequestAccepted>;
+
   void InitializeController() override;
   void Present(const Notice& notice);
 
+  /// The presentation flag's latest value; none before its first.
   std::optional<bool> flag_;
-  /// Whether the consumptions of this kind are shown, as the latest arrival decided.
+  /// Whether the consumptions of this leaving kind are shown, as the latest arrival decided.
   bool present_ = false;
   /// A join that waits for its consumption, to be shown.
   bool joinWaits_ = false;
   Inject<chat::IKindStream<Notice>> arrivals_;
-  Inject<IShouldPresentNoMoreInClubStream> flags_;
-  Inject<INoMoreInClubNotificationStream> noMoreInClub_;
-  Inject<ConsumeNoticeStream<Notice>> consumed_;
-  Inject<PresentedNoticeStream<Notice>> presented_;
+  Inject<IShouldPresentNoMoreInClubStream> shouldPresentNoMoreInClubStream_;
+  Inject<INoMoreInClubNotificationStream> noMoreInClubNotificationStream_;
+  Inject<ConsumeNoticeStream<Notice>> consumeStream_;
 };
 
 /// The notices to discard on the chat server: every consumed one.
@@ -123,11 +130,11 @@ class DiscardUserMessageToSendStream final
 template <class Notice>
 class NoticePopupController final : public AbstractController {
   void InitializeController() override {
-    notices_->Subscribe(*this, [this](const Notice&) { popups_->ShowPopup(*popupConfig_); });
+    notices_->Subscribe(*this, [this](const Notice&) { popupManager_->ShowPopup(*popupConfig_); });
   }
   Inject<IPresentedToUserStream<Notice>> notices_;
   Inject<ui::PopupConfig> popupConfig_{NoticePopup<Notice>::kId};
-  Inject<ui::IPopupManager> popups_;
+  Inject<ui::IPopupManager> popupManager_;
 };
 
 using ConsumeUserKickedFromClubStream = ConsumeNoticeStream<chat::UserKickedFromClub>;

@@ -80,7 +80,6 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   context.BindInstance(*binding.events);
   root.SetActive(false);
 
-  context.BindInstance(AddNotice(root, "CLUB_RECRUIT_REQUEST_FAIL_TITLE", "")).WithId(kRecruitFailedPopup);
   RecruitRequestsCanvasInstaller::InstallBindings(context);
 }
 

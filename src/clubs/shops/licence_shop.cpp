@@ -41,10 +41,10 @@ Observable<Unit> WantToOpenLicencePackShopStream::Describe() {
 }
 
 void GetLicencePackListAnswerStream::InitializeController() {
-  // Either closing state puts the shop away, and ends its watch.
+  // An opening watches the club's licence messages until the shop has left its closing of the products.
   open_->Subscribe(*this, [this] {
     Open(rx::Merge(purchased_->AsUnit(), cancelled_->AsUnit(), cancelledByAdmin_->AsUnit()),
-         rx::Merge(shop_->OnBaseLayerClosingProductExit.Observe(), shop_->OnBaseLayerClosingShopExit.Observe()));
+         shop_->OnBaseLayerClosingProductExit.Observe());
   });
 }
 
@@ -63,7 +63,9 @@ void LicencePackProductExposer::SetInfos(ShopLicencePack pack) {
 }
 
 void LicencePackProductExposer::HandleProductClicked() {
-  if (currentLicences) purchaseSubject.Invoke(currentLicences);
+  if (!currentLicences) return;
+  purchaseSubject.OnNext(currentLicences);
+  PlaySound();
 }
 
 Observable<ShopLicencePacks> AllLicencePackListInfoReceivedStream::Describe() {
@@ -118,7 +120,8 @@ void MaximumMemberCountDescriptionTextController::InitializeController() {
 }
 
 Observable<ShopLicencePack> WantToBuyLicencePackProductStream::Describe() {
-  return lists::RowEvents(*rows_, &LicencePackProductExposer::purchaseSubject);
+  return lists::RowStreams<ShopLicencePack>(
+      *rows_, [](const IObservable<ShopLicencePack>& view) { return view.AsObservable(); });
 }
 
 void LicenceChipsPurchaseStream::InitializeController() {

@@ -89,9 +89,13 @@ class LicencePackListFailedStream final : public AbstractBasicStream<Unit, ILice
   Inject<GetLicencePackListAnswerStream> catalogue_;
 };
 
-/// One pack on sale.
-class LicencePackProductExposer final : public Component, public lists::IExposeTransform {
+/// One pack on sale; observed, it gives the packs that the player chooses to buy.
+class LicencePackProductExposer final : public ui::BaseButtonSound,
+                                        public lists::IExposeTransform,
+                                        public virtual IObservable<ShopLicencePack> {
  public:
+  rx_detail::Source Untyped() const override { return purchaseSubject.Untyped(); }
+
   static constexpr char DescLicencePackProductSingular[] = "CLUB_LICENCEPACK_SHOP_PRODUCT_LICENCECOUNT_SINGULAR";
   static constexpr char DescLicencePackProductPlural[] = "CLUB_LICENCEPACK_SHOP_PRODUCT_LICENCECOUNT_PLURAL";
 
@@ -100,9 +104,10 @@ class LicencePackProductExposer final : public Component, public lists::IExposeT
 
   Ref<Text> textLicencePackLicenceCountValue, textLicencePackLicenceCountDescriptionDesc, textLicencePackPrice;
   Ref<Node> chipIconImage;
+  /// Its click plays no sound of its own: the view plays it for a pack chosen.
   Ref<ui::KitButton> btnBuy;
   ShopLicencePack currentLicences;
-  Event<ShopLicencePack> purchaseSubject;
+  Subject<ShopLicencePack> purchaseSubject;
 
  private:
   void OnCreated() override;

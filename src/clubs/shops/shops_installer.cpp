@@ -6,6 +6,7 @@
 #include "clubs/shops/licence_shop.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/panel_streams.h"
+#include "ui/popups/popup_config.h"
 
 namespace zedivi::clubs::shops {
 namespace {
@@ -54,7 +55,9 @@ void BoostersShopCanvasInstaller::InstallBindings(Container& container) {
   BindStream<WantToBuyBoosterWithQtyStream>(container);
 }
 
-void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) {
+void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) const {
+  container.BindInstance(popupBuyLicencePackSuccess).WithId(kPopupBuyLicencePackSuccess);
+  container.BindInstance(popupBuyLicencePackFailed).WithId(kPopupBuyLicencePackFailed);
   AddOutlet<IWantToOpenLicencePackShopStream>(container);
   // Heard from the lobby's start: by the spinner and the clubs screen's closing.
   AddOutlet<ILicencePackListFailedStream>(container);
@@ -62,6 +65,11 @@ void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) {
   AddOutlet<IAllLicencePackListInfoReceivedStream>(container);
   BindStream<BuyLicencePackCloseClubsCanvasStream>(container);
   LicenceShopReads::Keep(container);
+}
+
+ClubsLicencePackShopInstallerSO AddClubsLicencePackShopInstallerSO(Node& owner) {
+  return {.popupBuyLicencePackSuccess = ui::AddNotice(owner, "CLUB_BUY_LICENCEPACK_SUCCESS_POPUP_TITLE", ""),
+          .popupBuyLicencePackFailed = ui::AddNotice(owner, "CLUB_BUY_LICENCEPACK_FAILED_POPUP_TITLE", "")};
 }
 
 void LicencePackShopCanvasInstaller::InstallBindings(Container& container) {

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/di/container.h"
+#include "engine/scene/node.h"
+
+namespace zedivi::ui {
+struct PopupConfig;
+}
 
 namespace zedivi::clubs::shops {
 
@@ -13,10 +18,16 @@ struct BoostersShopCanvasInstaller {
   static void InstallBindings(Container& container);
 };
 
-/// What the lobby holds of the licence-pack shop from its start: the streams of the shop that the lobby hears.
+/// What the lobby holds of the licence-pack shop from its start: the popups of a purchase's end, and the streams of
+/// the shop that the lobby hears.
 struct ClubsLicencePackShopInstallerSO {
-  static void InstallBindings(Container& container);
+  ui::PopupConfig& popupBuyLicencePackSuccess;
+  ui::PopupConfig& popupBuyLicencePackFailed;
+
+  void InstallBindings(Container& container) const;
 };
+/// The installer with its two popups, made under the given node.
+ClubsLicencePackShopInstallerSO AddClubsLicencePackShopInstallerSO(Node& owner);
 /// The licence-pack shop's own, in its context and in their start order: its catalogue, its list and its purchases.
 struct LicencePackShopCanvasInstaller {
   static void InstallBindings(Container& container);

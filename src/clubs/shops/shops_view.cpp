@@ -223,6 +223,7 @@ LicencePackProductExposer& BuildLicencePack(Node& slot) {
   view.textLicencePackLicenceCountValue = Label(card, "Count", "", theme::kScore, TopBand(48, 72, 8));
   view.textLicencePackLicenceCountDescriptionDesc = Label(card, "Word", "", theme::kName, TopBand(36, 124, 8));
   auto& buy = TextButton(card, "Buy", "", ButtonLook::Primary, BottomCenter({0, 16}, {160, theme::kTouchTarget}));
+  buy.silent = true;
   view.btnBuy = buy;
   Ref<Node> chip;
   view.textLicencePackPrice =
@@ -249,10 +250,6 @@ void BuildLicencePackShopCanvas(FullscreenPopupScript& fullscreen) {
   context.BindInstance(reached.GetNode()).WithId(kMaxMemberCountReached);
 
   AddBoundAnimator<animbind::CanvasLicencePackShopController>(frame.root);
-  context.BindInstance(AddNotice(frame.root, "CLUB_BUY_LICENCEPACK_SUCCESS_POPUP_TITLE", ""))
-      .WithId(kPopupBuyLicencePackSuccess);
-  context.BindInstance(AddNotice(frame.root, "CLUB_BUY_LICENCEPACK_FAILED_POPUP_TITLE", ""))
-      .WithId(kPopupBuyLicencePackFailed);
   LicencePackShopCanvasInstaller::InstallBindings(context);
 }
 

@@ -17,8 +17,16 @@ void BindStreams(Container& context) {
 
 IPopable& PopablePool::Make() {
   IPopable& made = Instantiate([this]() -> IPopable& { return itemTemplate_(*container_); });
-  if (reset_) reset_(made);
+  OnCreated(made);
   return made;
+}
+
+void PopablePool::OnCreated(IPopable& item) {
+  if (reset_) reset_(item);
+}
+
+void PopablePool::OnDespawned(IPopable& item) {
+  if (reset_) reset_(item);
 }
 
 void PopablePool::Initialize() {
@@ -40,7 +48,7 @@ IPopable& PopablePool::Spawn() {
 void PopablePool::Despawn(IPopable& item) {
   item.IsFirst = item.IsLast = false;
   item.RectTransform->SetActive(false);
-  if (reset_) reset_(item);
+  OnDespawned(item);
   free_.emplace_back(item);
 }
 

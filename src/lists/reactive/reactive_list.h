@@ -9,7 +9,7 @@ namespace zedivi::lists {
 
 /// Makes rows under the list's container, and keeps those that are given back; `reset`, when given, clears a row as it
 /// is made and each time it comes back. `initialSize` rows are made, hidden, when the list's context starts.
-class PopablePool final : public Lifetime, public Implements<IPopablePool>, public IInitializable {
+class PopablePool : public Lifetime, public Implements<IPopablePool>, public IInitializable {
  public:
   explicit PopablePool(Function<IPopable&(Node& container)> itemTemplate, Function<void(IPopable&)> reset = {},
                        int initialSize = 0)
@@ -18,6 +18,11 @@ class PopablePool final : public Lifetime, public Implements<IPopablePool>, publ
   IPopable& Spawn() override;
   void Despawn(IPopable& item) override;
   void Initialize() override;
+
+ protected:
+  /// Each row as it is made, and each as it comes back: by default, `reset`.
+  virtual void OnCreated(IPopable& item);
+  virtual void OnDespawned(IPopable& item);
 
  private:
   IPopable& Make();

@@ -20,6 +20,7 @@ struct Poppable final : Component, IPopable {
 struct IAddElementStream : virtual IObservable<std::string> {};
 struct IMustPushWhenItemAddedStream : virtual IObservable<bool> {};
 
+/// On the list's container: at each of its updates, it takes the keys if nothing holds them.
 class AddElementStream final : public Component,
                                public IKeyboardHandler,
                                public Subject<std::string>,
@@ -40,11 +41,11 @@ struct IDataStream : virtual IObservable<std::vector<std::string>> {};
 /// All that was added so far.
 class DataStream final : public AbstractBasicStream<std::vector<std::string>, IDataStream> {
   Observable<std::vector<std::string>> Describe() override {
-    return added_->Map([this](const std::string& text) { return all_.push_back(text), all_; }).Share();
+    return addElementStream_->Map([this](const std::string& text) { return all_.push_back(text), all_; }).Share();
   }
 
   std::vector<std::string> all_;
-  Inject<IAddElementStream> added_;
+  Inject<IAddElementStream> addElementStream_;
 };
 
 class InitialStartIndexPositionStream final : public AbstractBasicStream<int, IInitialStartIndexPositionStream> {
@@ -60,10 +61,12 @@ class InertiaValueStream final : public AbstractBasicStream<float, IInertiaValue
 };
 
 class MustPushWhenItemAddedStream final : public AbstractBasicStream<bool, IMustPushWhenItemAddedStream> {
-  Observable<bool> Describe() override { return poppedFirst_->MapTo(true).Merge(depoppedFirst_->MapTo(false)).Share(); }
+  Observable<bool> Describe() override {
+    return poppedFirstStream_->MapTo(true).Merge(depoppedFirstStream_->MapTo(false)).Share();
+  }
 
-  Inject<IPoppedFirstStream> poppedFirst_;
-  Inject<IDepoppedFirstStream> depoppedFirst_;
+  Inject<IPoppedFirstStream> poppedFirstStream_;
+  Inject<IDepoppedFirstStream> depoppedFirstStream_;
 };
 
 class RefreshGraphicalItemController final : public AbstractController, public Implements<IRefreshFromIndexStream> {
@@ -82,9 +85,11 @@ class RefreshGraphicalItemController final : public AbstractController, public I
 
  private:
   void InitializeController() override {
-    added_->WithLatestFrom(*mustPush_, [](const std::string& text, bool push) { return std::pair(text, push); })
+    addElementStream_
+        ->WithLatestFrom(*mustPushWhenItemAddedStream_,
+                         [](const std::string& text, bool push) { return std::pair(text, push); })
         .Subscribe(*this, [this](const std::pair<std::string, bool>& added) { AddElement(added.first, added.second); });
-    wantToRefresh_->Subscribe(*this, [this](const Ref<IPopable>& item) {
+    wantToRefreshGraphicalItemStream_->Subscribe(*this, [this](const Ref<IPopable>& item) {
       if (auto* row = dynamic_cast<Poppable*>(item.Get())) Refresh(*row);
     });
   }
@@ -106,9 +111,9 @@ class RefreshGraphicalItemController final : public AbstractController, public I
     row.IsLast = row.Index == std::ssize(strings) - 1;
   }
 
-  Inject<IWantToRefreshGraphicalItemStream> wantToRefresh_;
-  Inject<IMustPushWhenItemAddedStream> mustPush_;
-  Inject<IAddElementStream> added_;
+  Inject<IWantToRefreshGraphicalItemStream> wantToRefreshGraphicalItemStream_;
+  Inject<IMustPushWhenItemAddedStream> mustPushWhenItemAddedStream_;
+  Inject<IAddElementStream> addElementStream_;
   Inject<IIndexTranslationSetter> indexTranslationSetter_;
   /// The index from which the list refreshes: its top, after each addition.
   Subject<int> refreshFromIndexSubject_;
@@ -123,24 +128,32 @@ inline IPopable& BuildRow(Node& container) {
   return row;
 }
 
-/// The sample's bindings, in the list's context; `keyListener` hears the key A.
+/// The sample's bindings, in the list's context; the list's container hears the key A.
 struct SimpleDemoInstaller {
-  static void InstallBindings(Container& context, Node& keyListener, int poolSize = 0) {
+  /// What each new row is made from.
+  Function<IPopable&(Node& container)> itemTemplate = BuildRow;
+  /// The list's container, under which the rows are made; taken from the context.
+  Ref<Node> containerTransform;
+
+  void InstallBindings(Container& context, int poolSize = 0) {
+    containerTransform = context.Resolve<Node>(kContainerId);
     BindStream<InitialStartIndexPositionStream>(context);
     BindStream<MinElementSizeStream>(context);
     // The list's inertia needs a factor, which the sample chooses.
     BindStream<InertiaValueStream>(context);
-    context.BindInstance(keyListener.Add<AddElementStream>());
+    context.BindInstance(containerTransform->Add<AddElementStream>());
     BindController<RefreshGraphicalItemController>(context);
     BindStream<MustPushWhenItemAddedStream>(context);
-    context.Bind<PopablePool>(BuildRow, Function<void(IPopable&)>{}, poolSize);
+    context.Bind<PopablePool>(
+        [make = itemTemplate, container = containerTransform](Node&) -> IPopable& { return make(*container); },
+        Function<void(IPopable&)>{}, poolSize);
   }
 };
 
 /// The sample's scene: the list, top-down, over the middle of the screen.
 inline void BuildSampleListScene(Node& root) {
-  SimpleDemoInstaller::InstallBindings(
-      BuildReactiveList(root, "List", Region({0.3f, 0}, {0.7f, 1}, {0, 16, 0, 16}), ListDirection::TopDown), root);
+  SimpleDemoInstaller{}.InstallBindings(
+      BuildReactiveList(root, "List", Region({0.3f, 0}, {0.7f, 1}, {0, 16, 0, 16}), ListDirection::TopDown));
 }
 
 }  // namespace zedivi::lists::sample

@@ -82,7 +82,7 @@ void NavigationScript::ShowMenuTop(bool show) {
 }
 
 void NavigationScript::BurgerMenuVisibilityChanged() const {
-  bannerContextChanged.Invoke(IsGameModeActive() && !(BurgerPanel && BurgerPanel->Open()));
+  adBannerGameModeScript_->ContextVisibilityChangedHandler(IsGameModeActive() && !(BurgerPanel && BurgerPanel->Open()));
 }
 
 }  // namespace zedivi::lobby

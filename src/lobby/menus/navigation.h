@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ads/lobby/lobby_contracts.h"
+#include "ads/banner_gate.h"
 #include "animbind/menu_top_panel_controller.h"
 #include "engine/rx/subject.h"
 #include "engine/scene/node.h"
@@ -43,7 +43,7 @@ class NavigationHistoryScript final : public Component, public ui::INavigationHi
 /// screen registered there. A screen of the fields below that the scene does not have is left empty.
 class NavigationScript final : public Component,
                                public ui::IScreenSwitch,
-                               public Implements<IObservable<signin::NavigationToFacebookLogin>, ads::IBannerContext> {
+                               public Implements<IObservable<signin::NavigationToFacebookLogin>> {
  public:
   // The history records these two.
   void ToGameMode();
@@ -84,9 +84,6 @@ class NavigationScript final : public Component,
   Ref<NavigationHistoryScript> navigationHistory;
   Ref<animbind::MenuTopPanelControllerReceiver> LobbyMenuTop;
   Event<> cleanCriticalAnimationCount;
-  /// For the banner's gate: whether the variant chooser is in plain view.
-  Event<bool>& BannerContextChanged() override { return bannerContextChanged; }
-  Event<bool> bannerContextChanged;
 
  private:
   void OnStart() override;
@@ -95,6 +92,8 @@ class NavigationScript final : public Component,
   void SwitchActiveScreen(const Ref<Node>& newScreen);
 
   Inject<ui::ScreenHost> host_;
+  /// Told whether the variant chooser is in plain view.
+  Inject<ads::AdBannerGameModeScript> adBannerGameModeScript_;
   /// The events' gift, which installs itself.
   InjectOptional<progression::GiftEventEntryScript> eventGift_;
   Ref<Node> currentScreen_;

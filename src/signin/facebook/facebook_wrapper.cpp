@@ -113,15 +113,14 @@ bool FacebookWrapperAPI::HasPermission(const std::string& wantedPermission) cons
 }
 
 void FacebookWrapperAPI::GetFacebookFriends(web::WebCallback<Friends> callback) {
-  const auto read = [callback](const FacebookAPIResult& answer, const FacebookStatus&) {
-    const Friends emptyList = std::vector<Json>();
+  const auto read = [this, callback](const FacebookAPIResult& answer, const FacebookStatus&) {
     if (!answer.Error.empty()) {
       LogDebug("Error facebook friends: {}", answer.Error);
-      return callback(emptyList);
+      return callback(emptyList_);
     }
     const Json json = Json::TryParse(answer.Text).value_or(Json());
     const Json* data = json.Find("data");
-    callback(!data ? emptyList : data->IsArray() ? Friends(data->Items()) : std::nullopt);
+    callback(!data ? emptyList_ : data->IsArray() ? Friends(data->Items()) : std::nullopt);
   };
   FBAPIRequest("/me/friends", HTTPMethod::GET, {}, {*this, read});
 }

@@ -141,6 +141,8 @@ class FacebookWrapperAPI final : public Lifetime, public Implements<IFacebookWra
 
   Permissions facebookPermission_;
   bool hasRequestedPermissionOnce_ = false;
+  /// Handed to a friends callback when the answer holds no friends' list.
+  const Friends emptyList_ = std::vector<Json>();
 };
 
 /// How strong a dealt hand is, by its points.

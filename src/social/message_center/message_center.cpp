@@ -65,7 +65,8 @@ void GiftsExposer::SetExposedGift(std::shared_ptr<Gift> exposed, int index) {
   IsAnimationOver = false;
   currentGiftIndex_ = index;
   currentExposedGift_ = std::move(exposed);
-  Redraw();
+  Reset();
+  SetGiftView();
 }
 
 void GiftsExposer::GiftClickedHandler() {
@@ -77,13 +78,15 @@ void GiftsExposer::GiftClickedHandler() {
 void GiftsExposer::EndAnimationHandler() {
   if (isDestroyed) return;
   EndAnimation();
-  if (currentExposedGift_) Redraw();
+  if (!currentExposedGift_) return;
+  Reset();
+  SetGiftView();
 }
 
 void GiftsExposer::EndAnimation() {
   if (isDestroyed) return;
   IsAnimationOver = true;
-  if (GetNode().IsActiveInHierarchy()) ExposedTransform->SetSiblingIndex(0);
+  if (GetNode().IsActiveInHierarchy()) exposedTransform->SetSiblingIndex(0);
 }
 
 void GiftsExposer::OnDisabled() {
@@ -97,24 +100,16 @@ void GiftsExposer::OnDestroyed() {
 }
 
 std::array<Node*, GiftsExposer::kRowNodes> GiftsExposer::GiftNodes() const {
-  return {btn.Get(),       iconChips.Get(), iconGift.Get(),  iconVideo.Get(),    nbChips.Get(),
-          apple.Get(),     google.Get(),    facebook.Get(),  giver.Get(),        vavuReminder.Get(),
-          multiPass.Get(), video.Get(),     wheelFree.Get(), wheelPremium.Get(), timerContainer.Get()};
+  return {btn.Get(),       iconChips.Get(),    iconGift.Get(),       iconVideo.Get(),     nbChips.Get(),   apple.Get(),
+          google.Get(),    facebook.Get(),     giver.Get(),          vavuReminder.Get(),  multiPass.Get(), video.Get(),
+          wheelFree.Get(), wheelPremium.Get(), timerContainer.Get(), dailyGiftTimer.Get()};
 }
 
-void GiftsExposer::Redraw() {
-  canvasGroupIconGift->SetAlpha(1);
-  canvasGroupIconVideo->SetAlpha(1);
+void GiftsExposer::Reset() {
   shown_.fill(false);
   // The row's own nodes, which last as long as it: gathered once, and again as one is made.
   if (!drawnNodes_.front()) drawnNodes_ = GiftNodes();
   drawing_ = true;
-  SetGiftView();
-  drawing_ = false;
-  for (size_t i = 0; i < drawnNodes_.size(); ++i) {
-    if (shown_[i]) Build(static_cast<RowNode>(i));
-    if (drawnNodes_[i]) drawnNodes_[i]->SetActive(shown_[i]);
-  }
 }
 
 void GiftsExposer::Build(RowNode node) {
@@ -181,7 +176,18 @@ void GiftsExposer::SetGameAsGiver(std::string_view nameKey) {
 
 void GiftsExposer::SetGiftView() {
   SetColors();
-  const Gift& gift = *currentExposedGift_;
+  canvasGroupIconGift->SetAlpha(1);
+  canvasGroupIconVideo->SetAlpha(1);
+  SetKindView(*currentExposedGift_);
+  // After a reset, each node is switched once, to what the kind chose.
+  if (!std::exchange(drawing_, false)) return;
+  for (size_t i = 0; i < drawnNodes_.size(); ++i) {
+    if (shown_[i]) Build(static_cast<RowNode>(i));
+    if (drawnNodes_[i]) drawnNodes_[i]->SetActive(shown_[i]);
+  }
+}
+
+void GiftsExposer::SetKindView(const Gift& gift) {
   const auto show = [this](std::initializer_list<RowNode> nodes) {
     for (const RowNode node : nodes) Show(node);
   };
@@ -295,7 +301,6 @@ Task<> GiftsExposer::GainChipsAnimation(CancellationToken token) {
   canvasGroupNbChips->SetAlpha(0);
   canvasGroupIconChips->SetAlpha(0);
   transformNbChips->SetAnchoredPosition(kGainFrom);
-  btn->SetActive(false);
   nbChips->SetActive(true);
   iconChips->SetActive(true);
   constexpr auto jump = OnCancel::JumpToEnd;

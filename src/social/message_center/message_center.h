@@ -131,8 +131,8 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
   /// Whether a wheel row offers its spin: only while something in the lobby opens the wheel.
   bool wheelReachable = false;
   AbstractConfigAsset* config = &MainConfig();
-  Ref<Node> btn, iconChips, iconGift, iconVideo, nbChips, apple, google, facebook, giver, vavuReminder, multiPass,
-      video, timerContainer, wheelFree, wheelPremium;
+  Ref<Node> btn, iconChips, iconGift, iconVideo, nbChips, dailyGiftTimer, apple, google, facebook, giver, vavuReminder,
+      multiPass, video, timerContainer, wheelFree, wheelPremium;
   Ref<Shape> backgroundGift, middleGift;
   Ref<Text> textTitle, textTimer, textNbChips, textName;
   Ref<ui::UserAvatarExposer> imageGiver;
@@ -156,6 +156,7 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
     kWheelFree,
     kWheelPremium,
     kCountdown,
+    kDailyGiftTimer,
     kRowNodes
   };
   /// Makes or fills one of those nodes: a badge over the sender's place, under `badges`, or the content of
@@ -181,14 +182,17 @@ class GiftsExposer final : public ComponentDisposable, public lists::IExposeTran
   void OnDestroyed() override;
   /// Ends a claim's animation under way, without drawing the row again.
   void EndAnimation();
-  /// Draws the row for its gift. Each node that the gift shows or hides is switched only when it changes, so that a
-  /// view moved to an end of the strip costs what its new gift changes.
-  void Redraw();
+  /// Hides every node that a gift may show. While the row is drawn again, `SetGiftView` then chooses those that show,
+  /// and each is switched only when it changes, so that a view moved to an end of the strip costs what its new gift
+  /// changes.
+  void Reset();
   /// Shows or hides one of the nodes that the gift chooses: while the row is drawn, only noted.
   void Show(RowNode node, bool shown = true);
   /// The nodes that the gift shows or hides, all hidden but those that it shows; null where not made yet.
   std::array<Node*, kRowNodes> GiftNodes() const;
   void SetGiftView();
+  /// The title, the texts and the nodes of the gift's kind.
+  void SetKindView(const Gift& gift);
   void SetWheelOfFortune();
   void SetColors();
   /// Fades the row into those colours; ending `token` stops the fade where it is.

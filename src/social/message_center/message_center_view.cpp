@@ -118,6 +118,7 @@ void BuildRowNode(GiftsExposer& row, GiftsExposer::RowNode node) {
 GiftsExposer& BuildGiftRow(Node& slot) {
   Node& row = slot.AddChild("Gift", Stretch());
   auto& exposer = row.Add<GiftsExposer>();
+  exposer.exposedTransform = slot;
   exposer.backgroundGift = Decoration(row, "Card", kTintedRow, Stretch(kCardGap));
   row.Add<HitArea>();
   row.Add<Button>().onClick.Connect(exposer, &GiftsExposer::GiftClickedHandler);
@@ -177,6 +178,8 @@ GiftsExposer& BuildGiftRow(Node& slot) {
   exposer.BuildWhenShown(GiftsExposer::kGain);
   exposer.timerContainer = action.AddChild("Countdown", Stretch());
   exposer.BuildWhenShown(GiftsExposer::kCountdown);
+  // The daily gift's timer, which a row drawn again hides.
+  exposer.dailyGiftTimer = action.AddChild("DailyGiftTimer", Stretch());
 
   // The row's graph bounces the chips as a claim shows them; the row draws its kind and colours itself.
   const auto graph = animbind::AddAnimator<animbind::GiftExposerController>(row).receiver;

@@ -109,7 +109,7 @@ Task<> CreateClubErrorPopupController::Show(int status, CancellationToken token)
   ui::PopupConfig& popup = *popupConfig_;
   auto& localization = LocalizationManager::Instance();
   popup.UpText0 = localization.Get("CLUB_CREATION_ERROR_TITLE");
-  popup.UpText1 = localization.Get("CLUB_CREATION_ERROR_CODE_" + std::to_string(status));
+  popup.BottomText = localization.Get("CLUB_CREATION_ERROR_CODE_" + std::to_string(status));
   // Closed or backed out of, the popup of a want of chips opens the chips shop.
   const ui::PopupAnswer answer = co_await popupManager_->Ask(popup, token);
   if (answer == ui::PopupAnswer::Closed && status == static_cast<int>(CreateClubStatus::ErrorNotEnoughChips)) {

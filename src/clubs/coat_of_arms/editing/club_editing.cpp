@@ -70,7 +70,7 @@ void EditClubErrorPopupController::InitializeController() {
   answers_->Subscribe(*this, [this](EditClubStatus status) {
     if (status == EditClubStatus::Success) return;
     auto& localization = LocalizationManager::Instance();
-    popupConfig_->UpText1 = localization.Get("CLUB_EDITION_ERROR_CODE_" + std::to_string(static_cast<int>(status)));
+    popupConfig_->BottomText = localization.Get("CLUB_EDITION_ERROR_CODE_" + std::to_string(static_cast<int>(status)));
     popupConfig_->UpText0 = localization.Get("CLUB_EDITION_ERROR_TITLE");
     popupManager_->ShowPopup(*popupConfig_);
   });

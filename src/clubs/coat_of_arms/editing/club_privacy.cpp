@@ -60,7 +60,7 @@ void SetClubIsPrivateErrorPopupController::InitializeController() {
   answers_->Subscribe(*this, [this](const SetClubPrivateAnswer& answer) {
     if (answer.Status == SetClubIsPrivateAnswerStatusCode::Success) return;
     auto& localization = LocalizationManager::Instance();
-    popupConfig_->UpText1 =
+    popupConfig_->BottomText =
         localization.Get("CLUB_EDITION_ERROR_CODE_" + std::to_string(static_cast<int>(answer.Status)));
     popupConfig_->UpText0 = localization.Get("CLUB_EDITION_ERROR_TITLE");
     popupManager_->ShowPopup(*popupConfig_);

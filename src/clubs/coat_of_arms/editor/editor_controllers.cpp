@@ -61,10 +61,7 @@ void ClubsCoatOfArmEditorController::InitializeController() {
     buttonSubShape_->SetInteractable(subLayer != EditorSubMenuShape);
   });
 
-  myClubMyRoleStream_->Subscribe(*this, [this](Role role) {
-    role_ = role;
-    memberNote_->GetNode().SetActive(role != Role::President);
-  });
+  myClubMyRoleStream_->Subscribe(*this, [this](Role role) { role_ = role; });
   clubsCoatOfArmEditorSaveAnswerStream_->Subscribe(*this, [this](const SaveCoatOfArmAnswer& answer) {
     if (role_) ShowSaveAnswer(answer, *role_);
   });
@@ -86,8 +83,8 @@ void ClubsCoatOfArmEditorController::ShowSaveAnswer(const SaveCoatOfArmAnswer& a
     ui::PopupConfig& popup = *popupCoatOfArmsSaveSuccess_;
     popup.UpText0 = localization.Get(president ? "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_TITLE"
                                                : "CLUB_COAT_OF_ARMS_EDITOR_UNLOCK_POPUP_SUCCESS_TITLE");
-    popup.UpText1 = localization.Get(president ? "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_DESC"
-                                               : "CLUB_COAT_OF_ARMS_EDITOR_UNLOCK_POPUP_SUCCESS_DESC");
+    popup.BottomText = localization.Get(president ? "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_DESC"
+                                                  : "CLUB_COAT_OF_ARMS_EDITOR_UNLOCK_POPUP_SUCCESS_DESC");
     AskSaveSuccess(Token()).Forget(*this);
     return;
   }
@@ -103,7 +100,7 @@ void ClubsCoatOfArmEditorController::ShowSaveAnswer(const SaveCoatOfArmAnswer& a
     default: break;
   }
   ui::PopupConfig& popup = *popupCoatOfArmsSaveError_;
-  popup.UpText1 = localization.Get(key);
+  popup.BottomText = localization.Get(key);
   popup.RemoveBackFunction();
   popup.RemoveCloseFunction();
   popupManager_->ShowPopup(popup);
@@ -245,8 +242,10 @@ void ClubsCoatOfArmEditorSO::InstallBindings(Container& container) const {
 }
 
 ClubsCoatOfArmEditorSO AddClubsCoatOfArmEditorSO(Node& root) {
-  return {.popupCoatOfArmSaveSucess = ui::AddNotice(root, "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_TITLE",
-                                                    "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_DESC"),
+  // The answer writes its message below the title.
+  auto& success = ui::AddNotice(root, "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_TITLE", "");
+  success.BottomText = "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_SUCCESS_DESC";
+  return {.popupCoatOfArmSaveSucess = success,
           .popupCoatOfArmSaveError = ui::AddNotice(root, "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_ERROR_TITLE", "")};
 }
 

@@ -65,7 +65,6 @@ class ClubsCoatOfArmEditorController final : public AbstractController {
   Inject<Button> buttonPattern_{kPatternButton};
   Inject<Button> buttonDecoration_{kDecorationButton};
   Inject<ui::TriangleManager> triangleManager_{kLayerMarker};
-  Inject<Text> memberNote_;
   Inject<Button> buttonSubShape_{kSubShapesButton};
   Inject<Button> buttonSubColor_{kSubColorsButton};
   Inject<animbind::BtnShapesColorsAnimatorReceiver> btnSubShapesReceiver_{kSubShapesButton};

@@ -179,14 +179,6 @@ void BuildSave(Node& right) {
                                    BottomRight({0, 0}, {420, theme::kTouchTarget}));
   save.SetInteractable(false);
   BindButton(save, kSaveButton);
-  // Only the president's save changes the coat of arms: anyone else is told so, just above the button, over the
-  // column's whole width, which even a 4:3 screen's two lines hold.
-  theme::LabelStyle noteStyle = theme::kCaption;
-  noteStyle.text.wrap = true;
-  Text& note = ui::Label(right, "MemberNote", Localize("CLUB_COAT_OF_ARMS_EDITOR_MEMBER_NOTE"), noteStyle,
-                         BottomBand(44, theme::kTouchTarget + 2), TextAlign::Right);
-  note.GetNode().SetActive(false);
-  context.BindInstance(note).For<ClubsCoatOfArmEditorController>();
   context.BindInstance(*save.label).WithId(kSaveButton);
   save.label->GetNode().SetPlacement(Stretch({64, 0, 16, 0}));
   Image& chip = ui::Picture(save.face->GetNode(), "Chip", "chips/chip", MiddleLeft({24, 0}, {32, 32}));

@@ -105,9 +105,17 @@ Observable<Unit> WantToOpenClubsCanvasStream::Describe() {
 }
 
 Observable<Unit> WantToCloseClubsCanvasStream::Describe() {
-  std::vector<Observable<Unit>> closes{close_->OnClickAsObservable(), fullscreen_->onCloseFullscreenPopup.Observe()};
-  for (const auto* other : others_.Get()) closes.emplace_back(*other);
-  return rx::Merge(closes);
+  return rx::Merge(std::vector<Observable<Unit>>{
+      close_->OnClickAsObservable(), fullscreen_->onCloseFullscreenPopup.Observe(),
+      buyBoosterChips_
+          ->Filter([](const BuyBoosterAnswer& answer) { return answer.Status == BuyBoosterEnum::NotEnoughChips; })
+          .AsUnit(),
+      buyLicencePack_
+          ->Filter(
+              [](const BuyLicencePackAnswer& answer) { return answer.Status == BuyLicencePackEnum::NotEnoughChips; })
+          .AsUnit(),
+      createClub_->Filter([](CreateClubStatus status) { return status == CreateClubStatus::ErrorNotEnoughChips; })
+          .AsUnit()});
 }
 
 void ClubsRootObjectController::InitializeController() {

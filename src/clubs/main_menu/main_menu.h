@@ -1,10 +1,12 @@
 #pragma once
 
 #include "animbind/clubs_main_animator.h"
+#include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/config/config_streams.h"
 #include "clubs/launch/launch.h"
 #include "clubs/main_menu/sections.h"
 #include "clubs/my_club/contracts.h"
+#include "clubs/shops/contracts.h"
 #include "engine/canvas/text.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -161,7 +163,9 @@ class WantToCloseClubsCanvasStream final : public AbstractHotStream<Unit, IWantT
   Observable<Unit> Describe() override;
   Inject<ui::IBaseButton> close_{kCloseButton};
   Inject<ui::FullscreenPopupScript> fullscreen_{kRootFullScreenPopup};
-  InjectAll<IClubsCanvasCloseTriggerStream> others_;
+  Inject<IBuyBoosterChipsAnswerStream> buyBoosterChips_;
+  Inject<IBuyLicencePackAnswerStream> buyLicencePack_;
+  Inject<ICreateClubAnswerStream> createClub_;
 };
 
 /// Activates the screen to open it; deactivates it once its top menu and its sections have both closed.

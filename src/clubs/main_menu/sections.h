@@ -22,8 +22,6 @@ struct IMyClubSectionOpeningStream : virtual IObservable<Unit> {};
 /// Each time that the screen becomes enabled, heard from the lobby's start.
 struct IClubsScreenEnabledStream : virtual IObservable<Unit> {};
 struct IWantToCloseClubsCanvasStream : virtual IObservable<Unit> {};
-/// Further reasons to close the clubs screen, from the parts that it holds.
-struct IClubsCanvasCloseTriggerStream : virtual IObservable<Unit> {};
 struct IWantToOpenSearchStream : virtual IObservable<Unit> {};
 struct IWantToOpenLeaderboardStream : virtual IObservable<Unit> {};
 /// A tab of the player's club asked for: `Chat` to `Actions`.

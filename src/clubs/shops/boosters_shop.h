@@ -159,16 +159,4 @@ class BoostersShopAnimatorControllerController final : public AbstractController
   std::unique_ptr<Lifetime> enabled_;
 };
 
-/// A purchase refused for want of chips closes the clubs screen, so that the chips shop can take over.
-class BuyBoosterCloseClubsCanvasStream final
-    : public AbstractBasicStream<Unit, main_menu::IClubsCanvasCloseTriggerStream> {
-  Observable<Unit> Describe() override {
-    return answers_
-        ->Filter([](const BuyBoosterAnswer& answer) { return answer.Status == BuyBoosterEnum::NotEnoughChips; })
-        .AsUnit();
-  }
-
-  Inject<IBuyBoosterChipsAnswerStream> answers_;
-};
-
 }  // namespace zedivi::clubs::shops

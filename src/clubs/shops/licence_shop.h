@@ -268,16 +268,4 @@ class LicencePackShopBuyProductController final : public AbstractController {
   Inject<analytics::IEventLogger> eventLogger_;
 };
 
-/// A purchase refused for want of chips closes the clubs screen, so that the chips shop can take over.
-class BuyLicencePackCloseClubsCanvasStream final
-    : public AbstractBasicStream<Unit, main_menu::IClubsCanvasCloseTriggerStream> {
-  Observable<Unit> Describe() override {
-    return answers_
-        ->Filter([](const BuyLicencePackAnswer& answer) { return answer.Status == BuyLicencePackEnum::NotEnoughChips; })
-        .AsUnit();
-  }
-
-  Inject<IBuyLicencePackAnswerStream> answers_;
-};
-
 }  // namespace zedivi::clubs::shops

@@ -25,7 +25,6 @@ void ClubsBoostersShopInstallerSO::InstallBindings(Container& container) {
   AddOutlet<IBuyBoosterChipsAnswerStream>(container);
   AddOutlet<IAllBoostersListInfoReceivedStream>(container);
   AddOutlet<IBoosterShopClosedWithoutPurchaseStream>(container);
-  BindStream<BuyBoosterCloseClubsCanvasStream>(container);
 }
 
 void BoostersShopCanvasInstaller::InstallBindings(Container& container) {
@@ -63,7 +62,6 @@ void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) cons
   AddOutlet<ILicencePackListFailedStream>(container);
   AddOutlet<IBuyLicencePackAnswerStream>(container);
   AddOutlet<IAllLicencePackListInfoReceivedStream>(container);
-  BindStream<BuyLicencePackCloseClubsCanvasStream>(container);
   LicenceShopReads::Keep(container);
 }
 

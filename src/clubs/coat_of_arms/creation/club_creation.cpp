@@ -175,7 +175,6 @@ void ClubCreationInstaller::InstallBindings(Container& container) {
   BindStream<CreateClubAnswerStream>(container);
   BindStream<CreateClubRandomCoatOfArmAnswerStream>(container);
   BindController<CreateClubRandomCoatOfArmController>(container);
-  BindStream<CreateClubOverviewTriggerStream>(container);
   KeepLatest<ICreateClubRandomCoatOfArmAnswerStream>(container);
 }
 
@@ -191,7 +190,6 @@ void ClubCreationSectionInstaller::InstallBindings(Container& container) {
   BindController<ClubDescriptionInputCharacterLimitController>(container);
   BindController<ClubSaveButtonController>(container);
   BindController<CreateClubAnimatorControllerController>(container);
-  BindStream<CreateClubCloseClubsCanvasStream>(container);
 }
 
 void ClubCreationSuccessInstaller::InstallBindings(Container& container) {

@@ -169,26 +169,6 @@ class CreateClubAnimatorControllerController final : public AbstractController {
   Inject<animbind::CreateClubAnimatorReceiver> createClubAnimatorReceiver_;
 };
 
-/// A creation refused for want of chips closes the clubs screen, so that the shop can take over.
-class CreateClubCloseClubsCanvasStream final
-    : public AbstractBasicStream<Unit, main_menu::IClubsCanvasCloseTriggerStream> {
-  Observable<Unit> Describe() override {
-    return answers_->Filter([](CreateClubStatus status) { return status == CreateClubStatus::ErrorNotEnoughChips; })
-        .AsUnit();
-  }
-
-  Inject<ICreateClubAnswerStream> answers_;
-};
-
-/// After a created club, the own club's overview is asked again.
-class CreateClubOverviewTriggerStream final : public AbstractBasicStream<Unit, IMyClubOverviewTriggerStream> {
-  Observable<Unit> Describe() override {
-    return answers_->Filter([](CreateClubStatus status) { return status == CreateClubStatus::Success; }).AsUnit();
-  }
-
-  Inject<ICreateClubAnswerStream> answers_;
-};
-
 /// What the lobby hears of the creation from its start: its requests, for the spinner, and its answers.
 struct ClubCreationInstaller {
   static void InstallBindings(Container& container);

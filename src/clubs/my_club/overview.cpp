@@ -23,6 +23,8 @@ int OwnUserId() { return ParseInt(MainConfig().GetString(PersistentData::UidKey)
 void GetMyClubOverviewRequestController::InitializeController() {
   std::vector<Observable<Unit>> triggers{
       initLobby_->AsUnit(),
+      created_->Filter([](CreateClubStatus status) { return status == CreateClubStatus::Success; }).AsUnit(),
+      edited_->Filter([](EditClubStatus status) { return status == EditClubStatus::Success; }).AsUnit(),
       disbanded_
           ->Filter([](const MembersActionsAnswerDeleteClub& answer) {
             return answer.Status == MembersActionsDeleteClubStatus::Success;
@@ -39,8 +41,12 @@ void GetMyClubOverviewRequestController::InitializeController() {
       boosterCancelledByAdmin_->AsUnit(),
       boosterCancelled_->AsUnit(),
       recruitAccepted_->AsObservable(),
+      privacySet_
+          ->Filter([](const SetClubPrivateAnswer& answer) {
+            return answer.Status == SetClubIsPrivateAnswerStatusCode::Success;
+          })
+          .AsUnit(),
   };
-  for (const auto* other : others_.Get()) triggers.emplace_back(*other);
   rx::Merge(triggers).Subscribe(*this, [this] {
     CancelRequest();
     requestToken_.emplace(Token());

@@ -20,9 +20,6 @@ namespace zedivi::clubs {
 /// The player's user id, as the configuration holds it; 0 before the sign-in.
 int OwnUserId();
 
-/// The other features' answers after which the overview is asked for again.
-struct IMyClubOverviewTriggerStream : virtual IObservable<Unit> {};
-
 /// Asks for the overview at each trigger, a newer one replacing the one in flight, and publishes every answer.
 class GetMyClubOverviewRequestController final : public AbstractController,
                                                  public Subject<IGetMyClubOverviewAnswer>,
@@ -37,6 +34,8 @@ class GetMyClubOverviewRequestController final : public AbstractController,
   std::optional<CancellationSource> requestToken_;
   Inject<IGetMyClubOverviewService> service_;
   Inject<chat::IClubInitLobbyAnswerStream> initLobby_;
+  Inject<ICreateClubAnswerStream> created_;
+  Inject<IEditClubAnswerStream> edited_;
   Inject<IClubsMembersActionDisbandClubAnswerStream> disbanded_;
   Inject<IClubsMembersActionQuitClubAnswerStream> quit_;
   Inject<INoMoreInClubNotificationStream> noMoreInClub_;
@@ -45,7 +44,7 @@ class GetMyClubOverviewRequestController final : public AbstractController,
   Inject<chat::IBoosterCancelledByAdminNotificationStream> boosterCancelledByAdmin_;
   Inject<chat::IBoosterCancelledNotificationStream> boosterCancelled_;
   Inject<IUserAcceptRecruitSuccessStream> recruitAccepted_;
-  InjectAll<IMyClubOverviewTriggerStream> others_;
+  Inject<ISetClubPrivateAnswerStream> privacySet_;
 };
 
 class MyClubOverviewSuccessStream final

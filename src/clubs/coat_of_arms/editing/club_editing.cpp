@@ -103,10 +103,7 @@ void EditClubAnimatorControllerController::InitializeController() {
                 *clubsMainAnimatorDispatcher_, [this](bool shown) { editClubAnimatorReceiver_->ActivatedSet(shown); });
 }
 
-void ClubEditingInstaller::InstallBindings(Container& container) {
-  BindController<EditClubAnswerStream>(container);
-  BindStream<EditClubOverviewTriggerStream>(container);
-}
+void ClubEditingInstaller::InstallBindings(Container& container) { BindController<EditClubAnswerStream>(container); }
 
 void ClubEditingSectionInstaller::InstallBindings(Container& container) {
   BindController<WantToEditClubStream>(container);

@@ -137,15 +137,6 @@ class EditClubAnimatorControllerController final : public AbstractController {
   SectionPanelSwitch shown_;
 };
 
-/// A saved description is seen through the overview asked again.
-class EditClubOverviewTriggerStream final : public AbstractBasicStream<Unit, IMyClubOverviewTriggerStream> {
-  Observable<Unit> Describe() override {
-    return answers_->Filter([](EditClubStatus status) { return status == EditClubStatus::Success; }).AsUnit();
-  }
-
-  Inject<IEditClubAnswerStream> answers_;
-};
-
 /// What the lobby hears of the edits from its start: their answers, which ask for the overview again.
 struct ClubEditingInstaller {
   static void InstallBindings(Container& container);

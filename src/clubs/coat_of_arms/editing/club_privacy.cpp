@@ -67,10 +67,7 @@ void SetClubIsPrivateErrorPopupController::InitializeController() {
   });
 }
 
-void ClubPrivacyInstaller::InstallBindings(Container& container) {
-  BindStream<SetClubPrivateAnswerStream>(container);
-  BindStream<SetClubPrivateOverviewTriggerStream>(container);
-}
+void ClubPrivacyInstaller::InstallBindings(Container& container) { BindStream<SetClubPrivateAnswerStream>(container); }
 
 void ClubPrivacySectionInstaller::InstallBindings(Container& container) {
   BindController<EditClubIsPrivateIsEnabledStream>(container);

@@ -87,19 +87,6 @@ class SetClubIsPrivateErrorPopupController final : public AbstractController {
   Inject<ui::PopupConfig> popupConfig_;
 };
 
-/// A switch is seen through the overview asked again.
-class SetClubPrivateOverviewTriggerStream final : public AbstractBasicStream<Unit, IMyClubOverviewTriggerStream> {
-  Observable<Unit> Describe() override {
-    return answers_
-        ->Filter([](const SetClubPrivateAnswer& answer) {
-          return answer.Status == SetClubIsPrivateAnswerStatusCode::Success;
-        })
-        .AsUnit();
-  }
-
-  Inject<ISetClubPrivateAnswerStream> answers_;
-};
-
 /// What the lobby hears of the privacy switch from its start: its answers, which ask for the overview again.
 struct ClubPrivacyInstaller {
   static void InstallBindings(Container& container);

@@ -63,10 +63,13 @@ Observable<int64_t> DiaryLastTimeSeeStream::Describe() {
   return times.Filter([](const TimeList&) { return false; }).Map([](const TimeList&) { return int64_t{}; }).Merge(seen);
 }
 
-Observable<int> DiaryUnreadCountsStream::Describe() {
+Observable<int> DiaryNbUnreadStream::Describe() {
   const Observable<int64_t> reference = stored_->AsObservable().Merge(*seen_);
-  return times_->CombineLatest(
-      reference, [](const TimeList& times, int64_t reference) { return chat_section::UnreadAfter(*times, reference); });
+  return times_
+      ->CombineLatest(reference, [](const TimeList& times,
+                                    int64_t reference) { return chat_section::UnreadAfter(*times, reference); })
+      .Share()
+      .StartWith(0);
 }
 
 void ClubsJournalBadgeController::InitializeController() {
@@ -103,7 +106,6 @@ void ClubsJournalBoostersController::InitializeController() {
 void JournalInstallerSO::InstallBindings(Container& context) {
   BindStream<DiaryAllTimesStream>(context);
   AddOutlet<IDiaryLastTimeSeeStream>(context);
-  BindStream<DiaryUnreadCountsStream>(context);
   BindStream<DiaryNbUnreadStream>(context);
   BindStream<DiaryBubbleExposerStream>(context);
   BindStream<JournalEntryStream>(context);

@@ -49,19 +49,12 @@ class DiaryLastTimeSeeStream final : public AbstractHotStream<int64_t, IDiaryLas
   Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
 };
 
-/// The unread count, computed once for every subscriber.
-struct IDiaryUnreadCountsStream : virtual IObservable<int> {};
-class DiaryUnreadCountsStream final : public AbstractHotStream<int, IDiaryUnreadCountsStream> {
+/// The entries after the reference time, counted once for every subscriber; each subscriber gets 0 first.
+class DiaryNbUnreadStream final : public AbstractBasicStream<int, IDiaryNbUnreadStream> {
   Observable<int> Describe() override;
   Inject<IDiaryAllTimesStream> times_;
   Inject<chat::ILastDiaryChatMessageTimestampStream> stored_;
   Inject<IDiaryLastTimeSeeStream> seen_;
-};
-
-/// Each subscriber gets 0 first, then the counts computed from then on.
-class DiaryNbUnreadStream final : public AbstractBasicStream<int, IDiaryNbUnreadStream> {
-  Observable<int> Describe() override { return counts_->StartWith(0); }
-  Inject<IDiaryUnreadCountsStream> counts_;
 };
 
 class ClubsJournalBadgeController final : public AbstractController {

@@ -202,9 +202,8 @@ TEST_F(ClubChatJourney, TheChatAndTheMembersTellTheClubsLifeOnTheSameDays) {
 TEST_F(ClubChatJourney, AValidatedTextLeavesCutAndItsEchoShowsOnTheRight) {
   Launch({"club config maxcml 250"}, {.locale = "fr_FR"});
   OpenClubs();
-  // An empty chat shows no avatar of the views that wait in the list, and says that it is empty.
+  // An empty chat shows no avatar of the views that wait in the list.
   EXPECT_EQ(ActiveAvatars(), 0u);
-  EXPECT_EQ(player().Read("Chat/Feed/Messages/Empty"), "Aucun message pour l’instant : saluez votre club !");
   player().Tap("MessageInput");
   player().Type("Bonsoir à tous 🎉\n");
   player().RunFor(1s);
@@ -214,7 +213,6 @@ TEST_F(ClubChatJourney, AValidatedTextLeavesCutAndItsEchoShowsOnTheRight) {
   EXPECT_EQ(sent[0]["groupId"].ToText(), "42");
   EXPECT_EQ(sent[0]["content"].ToText(), "Bonsoir à tous 🎉");
   EXPECT_THAT(Contents(), testing::ElementsAre("Bonsoir à tous 🎉"));
-  EXPECT_FALSE(player().Sees("Chat/Feed/Messages/Empty"));
   // The player's own bubble shows no avatar, nor presence.
   EXPECT_EQ(ActiveAvatars(), 0u);
   EXPECT_EQ(player().Read("MessageInput"), "Écrire à votre club…");

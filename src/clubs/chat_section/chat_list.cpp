@@ -176,7 +176,6 @@ void RefreshChatMessageGraphicalItemController::InitializeController() {
   WaitForFirstItem();
   left_->Subscribe(*this, [this](Unit) {
     items_.clear();
-    empty_->SetActive(true);
     reset_->ResetList();
     WaitForFirstItem();
   });
@@ -246,7 +245,6 @@ std::vector<chat::ChatMessage> RefreshChatMessageGraphicalItemController::AddEle
     const std::vector<chat::ChatMessage>& list, bool mustPush) {
   if (list.empty()) return list;
   const int inserted = AddChatMessages(items_, list);
-  empty_->SetActive(false);
   // Scrolled up, the items in sight stay where they are; at the bottom, new lines push them up.
   if (!mustPush) translation_->SetTranslation(inserted);
   OnNext(0);

@@ -164,7 +164,6 @@ class RefreshChatMessageGraphicalItemController final : public AbstractControlle
   Inject<lists::IIndexTranslationSetter> translation_;
   Inject<lists::IResetListSetter> reset_;
   Inject<IMustPushWhenItemAddedStream> mustPush_;
-  Inject<Node> empty_;
 };
 
 /// The list's own bindings, in its context.

@@ -72,13 +72,7 @@ void BuildChatSection(Node& chat) {
   KitButton& remove = IconButton(edit, "StickyNewsDeleteButton", icons::kDelete, Centered(kKnobSize));
   ChatMessageInfiniteRxListInstaller::InstallBindings(
       lists::BuildReactiveList(feed, "Messages", Stretch(), lists::ListDirection::BottomUp));
-  Node& messages = *feed.Find("Messages");
-  messages.Add<LayoutElement>(LayoutWish{}, LayoutWish{.preferred = 0, .flexible = 1});
-  context
-      .BindInstance(Label(messages, "Empty", Localize("MYCLUB_CHAT_EMPTY"), {theme::kBody.text, theme::kMist},
-                          Stretch(theme::kSpace))
-                        .GetNode())
-      .For<RefreshChatMessageGraphicalItemController>();
+  feed.Find("Messages")->Add<LayoutElement>(LayoutWish{}, LayoutWish{.preferred = 0, .flexible = 1});
   for (Node* node : {&submit.GetNode(), &separator, &remove.GetNode()}) node->SetActive(false);
   context.BindInstance(submit.GetNode()).WithId(kStickyNewsSubmitButton);
   context.BindInstance(separator).WithId(kStickyNewsSubmitButtonSeparator);

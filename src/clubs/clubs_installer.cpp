@@ -190,22 +190,36 @@ UserMessageInstaller AddUserMessageInstaller(Node& root) {
           .popupClubUserJoinRequestAccepted = AddNoticePopup<chat::ClubJoinRequestAccepted>(root)};
 }
 
-void ClubsMembersInstallerSO::InstallBindings(Container& container) {
+void ClubsMembersInstallerSO::InstallBindings(Container& container) const {
+  container.BindInstance(popupMemberActionSuccess).WithId(kPopupMemberActionSuccess);
+  container.BindInstance(popupMemberActionFailed).WithId(kPopupMemberActionFailed);
+  container.BindInstance(popupModalActionToConfirm).WithId(kPopupMemberActionToConfirm);
+  container.BindInstance(popupMemberActionForbidden).WithId(kPopupMemberActionForbidden);
+  container.Bind<Sprite>(presidentSprite).WithId(kPresidentSprite);
+  container.Bind<Sprite>(assistantSprite).WithId(kAssistantSprite);
+  container.Bind<Sprite>(notAMemberSprite).WithId(kNotAMemberSprite);
   BindStream<ClubsMembersDicoStream>(container);
   BindStream<ClubsMembersRoleUpdatedStream>(container);
   BindStream<ClubsMembersRequestStream>(container);
   AddOutlet<IClubsMembersRequestUserInfo>(container);
   BindController<ClubMembersRequestController>(container);
   BindStream<ClubsMembersFetchEndedStream>(container);
-  container.Bind<Sprite>(LoadSprite("clubs/role_president")).WithId(kPresidentSprite);
-  container.Bind<Sprite>(LoadSprite("clubs/role_assistant")).WithId(kAssistantSprite);
-  container.Bind<Sprite>(LoadSprite("clubs/role_not_a_member")).WithId(kNotAMemberSprite);
   BindStream<RoleIconResolver>(container);
-  BindController<ClubsMembersActionUpdateRoleAnswerStream>(container);
-  BindController<ClubsMembersActionKickFromClubAnswerStream>(container);
-  BindController<ClubsMembersKickAnswerWithTargetStream>(container);
-  BindController<ClubsMembersActionQuitClubAnswerStream>(container);
-  BindController<ClubsMembersActionDisbandClubAnswerStream>(container);
+  // The lobby hears the actions' answers from its start; the screen's actions controller gives them once built.
+  AddOutlet<IClubsMembersActionUpdateRoleAnswerStream>(container);
+  AddOutlet<IClubsMembersActionKickFromClubAnswerStream>(container);
+  AddOutlet<IClubsMembersActionQuitClubAnswerStream>(container);
+  AddOutlet<IClubsMembersActionDisbandClubAnswerStream>(container);
+}
+
+ClubsMembersInstallerSO AddClubsMembersInstallerSO(Node& root) {
+  return {.popupMemberActionSuccess = ui::AddNotice(root, "MYCLUB_MEMBERS_ACTION_SUCCESS_TITLE", ""),
+          .popupMemberActionFailed = ui::AddNotice(root, "MYCLUB_MEMBERS_ACTION_ERROR_TITLE", ""),
+          .popupModalActionToConfirm = ui::AddQuestion(root, "", "COMMON_NO", "COMMON_YES"),
+          .popupMemberActionForbidden = ui::AddNotice(root, "MYCLUB_MEMBERS_ACTION_ERROR_TITLE", ""),
+          .presidentSprite = LoadSprite("clubs/role_president"),
+          .assistantSprite = LoadSprite("clubs/role_assistant"),
+          .notAMemberSprite = LoadSprite("clubs/role_not_a_member")};
 }
 
 void MembersSectionInstaller::InstallBindings(Container& container) {
@@ -226,6 +240,10 @@ void MembersSectionInstaller::InstallBindings(Container& container) {
   BindStream<ClubsMembersActionTransferPresidencyStream>(container);
   BindStream<ClubsMembersActionQuitClubStream>(container);
   BindController<ClubsMembersMembersActionsController>(container);
+  FeedOutlet<IClubsMembersActionUpdateRoleAnswerStream>(container);
+  FeedOutlet<IClubsMembersActionKickFromClubAnswerStream>(container);
+  FeedOutlet<IClubsMembersActionQuitClubAnswerStream>(container);
+  FeedOutlet<IClubsMembersActionDisbandClubAnswerStream>(container);
   BindController<ClubsMembersMembersActionsAnswersController>(container);
   BindController<ToLicencePackShopButtonTextController>(container);
 }

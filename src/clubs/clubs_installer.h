@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/sprite.h"
 #include "engine/di/container.h"
 
 // The clubs in the lobby's container, in the order in which they start.
@@ -10,7 +11,8 @@ class Node;
 
 namespace zedivi::ui {
 struct PopupConfig;
-}
+struct PopupModalConfig;
+}  // namespace zedivi::ui
 
 namespace zedivi::clubs {
 
@@ -46,10 +48,20 @@ struct UserMessageInstaller {
 };
 /// The installer with its popups, made in the scene.
 UserMessageInstaller AddUserMessageInstaller(Node& root);
-/// The members' fetch, their dictionary and the actions' answers.
+/// The members' fetch, their dictionary, the roles' icons and the actions' answers, with the actions' popups.
 struct ClubsMembersInstallerSO {
-  static void InstallBindings(Container& container);
+  ui::PopupConfig& popupMemberActionSuccess;
+  ui::PopupConfig& popupMemberActionFailed;
+  ui::PopupModalConfig& popupModalActionToConfirm;
+  ui::PopupConfig& popupMemberActionForbidden;
+  Sprite presidentSprite;
+  Sprite assistantSprite;
+  Sprite notAMemberSprite;
+
+  void InstallBindings(Container& container) const;
 };
+/// The installer with its popups, made in the scene, and the roles' icons.
+ClubsMembersInstallerSO AddClubsMembersInstallerSO(Node& root);
 /// The clubs screen's own streams and controllers, in its context: what fills its sections and answers its taps.
 struct ClubsScreenPanelInstaller {
   static void InstallBindings(Container& container);

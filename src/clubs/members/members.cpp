@@ -457,27 +457,27 @@ void ClubsMembersMembersActionsController::InitializeController() {
 Task<> ClubsMembersMembersActionsController::UpdateRole(int target, Role role, CancellationToken token) {
   const auto result = (co_await service_->UpdateUserRole(target, role, token)).LogIfException();
   MembersActionsAnswerUpdateRole answer;
-  if (result.TryUnwrap(answer)) roleAnswers_->OnNext(answer);
+  if (result.TryUnwrap(answer)) Subject<MembersActionsAnswerUpdateRole>::OnNext(answer);
 }
 
 Task<> ClubsMembersMembersActionsController::Kick(int target, CancellationToken token) {
   const auto result = (co_await service_->KickUserFromClub(target, token)).LogIfException();
   MembersActionsAnswerKickFromClub answer;
   if (!result.TryUnwrap(answer)) co_return;
-  kickTargets_->OnNext({target, answer});
-  kickAnswers_->OnNext(answer);
+  Subject<std::pair<int, MembersActionsAnswerKickFromClub>>::OnNext({target, answer});
+  Subject<MembersActionsAnswerKickFromClub>::OnNext(answer);
 }
 
 Task<> ClubsMembersMembersActionsController::Quit(CancellationToken token) {
   const auto result = (co_await service_->QuitClub(token)).LogIfException();
   MembersActionsAnswerQuitClub answer;
-  if (result.TryUnwrap(answer)) quitAnswers_->OnNext(answer);
+  if (result.TryUnwrap(answer)) Subject<MembersActionsAnswerQuitClub>::OnNext(answer);
 }
 
 Task<> ClubsMembersMembersActionsController::Disband(CancellationToken token) {
   const auto result = (co_await service_->DeleteClub(token)).LogIfException();
   MembersActionsAnswerDeleteClub answer;
-  if (result.TryUnwrap(answer)) disbandAnswers_->OnNext(answer);
+  if (result.TryUnwrap(answer)) Subject<MembersActionsAnswerDeleteClub>::OnNext(answer);
 }
 
 void ClubsMembersMembersActionsAnswersController::Show(bool success, std::string messageKey,

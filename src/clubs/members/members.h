@@ -333,22 +333,18 @@ using ClubsMembersActionDisbandClubStream =
 using ClubsMembersActionQuitClubStream = ClubActionStream<AbstractHotStream<Unit, IClubsMembersActionQuitClubStream>,
                                                           IClubsMembersActionQuitClubStream, kQuitButton>;
 
-// The answers, each as it comes, whatever its status.
-template <class Answer, class Interface>
-class ActionAnswerStream final : public SubjectStream<Answer, Interface> {};
-using ClubsMembersActionUpdateRoleAnswerStream =
-    ActionAnswerStream<MembersActionsAnswerUpdateRole, IClubsMembersActionUpdateRoleAnswerStream>;
-using ClubsMembersActionKickFromClubAnswerStream =
-    ActionAnswerStream<MembersActionsAnswerKickFromClub, IClubsMembersActionKickFromClubAnswerStream>;
-using ClubsMembersActionQuitClubAnswerStream =
-    ActionAnswerStream<MembersActionsAnswerQuitClub, IClubsMembersActionQuitClubAnswerStream>;
-using ClubsMembersActionDisbandClubAnswerStream =
-    ActionAnswerStream<MembersActionsAnswerDeleteClub, IClubsMembersActionDisbandClubAnswerStream>;
-using ClubsMembersKickAnswerWithTargetStream =
-    ActionAnswerStream<std::pair<int, MembersActionsAnswerKickFromClub>, IClubsMembersKickAnswerWithTargetStream>;
-
-/// Asks before each action, or says why it may not be taken, then calls the server and publishes its answer.
-class ClubsMembersMembersActionsController final : public AbstractController {
+/// Asks before each action, or says why it may not be taken, then calls the server and publishes its answer, each as
+/// it comes, whatever its status, on the answer stream of its kind; a kick's answer also goes with its own target.
+class ClubsMembersMembersActionsController final
+    : public AbstractController,
+      public Subject<MembersActionsAnswerUpdateRole>,
+      public Subject<MembersActionsAnswerKickFromClub>,
+      public Subject<MembersActionsAnswerQuitClub>,
+      public Subject<MembersActionsAnswerDeleteClub>,
+      public Subject<std::pair<int, MembersActionsAnswerKickFromClub>>,
+      public Implements<IClubsMembersActionUpdateRoleAnswerStream, IClubsMembersActionKickFromClubAnswerStream,
+                        IClubsMembersActionQuitClubAnswerStream, IClubsMembersActionDisbandClubAnswerStream,
+                        IClubsMembersKickAnswerWithTargetStream> {
  private:
   void InitializeController() override;
   /// Runs the action once the player has said yes.
@@ -370,11 +366,6 @@ class ClubsMembersMembersActionsController final : public AbstractController {
   Inject<ui::PopupModalConfig> popupModalActionToConfirm_{kPopupMemberActionToConfirm};
   Inject<ui::PopupConfig> forbidden_{kPopupMemberActionForbidden};
   Inject<ui::IPopupManager> popups_;
-  Inject<ClubsMembersActionUpdateRoleAnswerStream> roleAnswers_;
-  Inject<ClubsMembersActionKickFromClubAnswerStream> kickAnswers_;
-  Inject<ClubsMembersKickAnswerWithTargetStream> kickTargets_;
-  Inject<ClubsMembersActionQuitClubAnswerStream> quitAnswers_;
-  Inject<ClubsMembersActionDisbandClubAnswerStream> disbandAnswers_;
   std::unique_ptr<Lifetime> boosterWatch_;
 };
 

@@ -11,7 +11,6 @@
 #include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
-#include "ui/popups/popup_config.h"
 #include "ui/theme.h"
 
 namespace zedivi::clubs {
@@ -137,12 +136,6 @@ void BuildMembersSection(Node& members, float bandHeight) {
   context.BindInstance(list.models).WithId(kMembersList);
   context.BindInstance(list.views).As<IMyClubMembersRows>().WithId(kMembersRows).WithoutSelf();
   BuildMenu(members, context, bandHeight + theme::kSpaceSmall);
-
-  // The questions and answers of the actions.
-  context.BindInstance(AddQuestion(members, "", "COMMON_NO", "COMMON_YES")).WithId(kPopupMemberActionToConfirm);
-  context.BindInstance(AddNotice(members, "MYCLUB_MEMBERS_ACTION_ERROR_TITLE", "")).WithId(kPopupMemberActionForbidden);
-  context.BindInstance(AddNotice(members, "MYCLUB_MEMBERS_ACTION_SUCCESS_TITLE", "")).WithId(kPopupMemberActionSuccess);
-  context.BindInstance(AddNotice(members, "MYCLUB_MEMBERS_ACTION_ERROR_TITLE", "")).WithId(kPopupMemberActionFailed);
 }
 
 }  // namespace zedivi::clubs

@@ -22,6 +22,7 @@
 #include "clubs/requests/requests_view.h"
 #include "clubs/shops/boosters_shop.h"
 #include "clubs/top/top_view.h"
+#include "engine/di/late.h"
 #include "foundation/localization/localize.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -76,6 +77,12 @@ AnimatorBinding<Controller> AddBoundAnimator(Node& node) {
   return binding;
 }
 
+/// Gives a view to what the scene's controllers wait for of it.
+template <class View>
+void SetLate(Node& node, View& view) {
+  node.Context().Resolve<Late<View>>().Set(view);
+}
+
 void BindButton(KitButton& button, std::string id) {
   button.GetNode().Context().BindInstance(button).As<IBaseButton>().WithId(std::move(id));
 }
@@ -90,7 +97,7 @@ void BuildTitle(Node& header) {
                             MiddleLeft({0, 0}, {64, 72}))
                      .GetNode();
   Image& coatOfArms = shield.AddChild("Drawing", Stretch(4)).Add<Image>();
-  context.BindInstance(coatOfArms).WithId(kMyClubCoatOfArmsImage);
+  context.Resolve<Late<Image>>(kMyClubCoatOfArmsImage).Set(coatOfArms);
   // A tap on it opens the coat-of-arms editor.
   shield.Add<HitArea>().minHitSize = kKnobSize;
   context.BindInstance(shield.Add<Button>()).WithId(kMyClubCoatOfArmsImage);
@@ -154,7 +161,7 @@ void BuildTabs(Node& root) {
 
 void BuildMyClub(Node& sections) {
   Node& myClub = sections.AddChild("MyClub", Stretch());
-  AddBoundAnimator<MyClubAnimator>(myClub);
+  SetLate(myClub, *AddBoundAnimator<MyClubAnimator>(myClub).events);
   Container& context = myClub.Context();
 
   Node& header =
@@ -195,7 +202,7 @@ void BuildMyClub(Node& sections) {
   AddBoundAnimator<MembersClubAnimator>(members);
   BuildMembersSection(members, kMyClubHeaderHeight);
   Node& journal = myClub.AddChild("Journal", Stretch(below));
-  AddBoundAnimator<MyClubJournalController>(journal);
+  SetLate(journal, *AddBoundAnimator<MyClubJournalController>(journal).receiver);
   journal::BuildJournalSection(journal);
 }
 
@@ -235,7 +242,7 @@ void BuildScreen(FullscreenPopupScript& fullscreen, const std::function<void(Tex
   Text& balance = BuildBalance(header);
   BuildTabs(top);
 
-  AddBoundAnimator<ClubsMainAnimator>(root);
+  SetLate(root, *AddBoundAnimator<ClubsMainAnimator>(root).events);
   ClubsScreenPanelInstaller::InstallBindings(context);
   if (showBalance) showBalance(balance);
 }
@@ -275,6 +282,11 @@ ClubsScreen InstallClubsScreen(ScreenHost& host, std::function<void(Text&)> show
         BuildScreen(fullscreen, showBalance);
       });
   host.Root().Context().Bind<main_menu::ClubsScreenPanel>(panel);
+  // What the scene's controllers use of the screen, once it is built.
+  host.Root().Context().Bind<Late<ClubsMainAnimatorDispatcher>>();
+  host.Root().Context().Bind<Late<MyClubAnimatorDispatcher>>();
+  host.Root().Context().Bind<Late<MyClubJournalControllerReceiver>>();
+  host.Root().Context().Bind<Late<Image>>().WithId(kMyClubCoatOfArmsImage);
   const LazyPanel launch = host.AddLazyPanel({.name = "ClubsLaunch"}, [&scene = host.Root()](auto& fullscreen) {
     BuildLaunch(fullscreen, scene.Context().Resolve<ShowClubsLaunchController>());
   });

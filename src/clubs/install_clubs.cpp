@@ -44,6 +44,7 @@ void InstallClubs(ui::ScreenHost& host) {
   chat::MainChatInstaller::InstallBindings(context);
   chat::ChatConnectionInstaller::InstallBindings(context);
   chat_section::ChatMenuInstallerSO::InstallBindings(context);
+  journal::BindJournalLateViews(context);
   journal::JournalInstallerSO::InstallBindings(context);
   // The coats of arms, before the clubs that show them.
   CoatOfArmInstallerSO{}.InstallBindings(context);
@@ -51,7 +52,7 @@ void InstallClubs(ui::ScreenHost& host) {
   AddClubsInstallerSO(host.Root()).InstallBindings(context);
   editor::AddClubsCoatOfArmEditorSO(host.Root()).InstallBindings(context);
   AddUserMessageInstaller(host.Root()).InstallBindings(context);
-  ClubsMembersInstallerSO::InstallBindings(context);
+  AddClubsMembersInstallerSO(host.Root()).InstallBindings(context);
   discovery::AddUserClubJoinHistoryInstaller(host.Root()).InstallBindings(context);
   shops::ClubsBoostersShopInstallerSO::InstallBindings(context);
   shops::AddClubsLicencePackShopInstallerSO(host.Root()).InstallBindings(context);

@@ -43,22 +43,22 @@ Observable<TimeList> DiaryAllTimesStream::Describe() {
 }
 
 Observable<int64_t> DiaryLastTimeSeeStream::Describe() {
-  auto& panel = *panel_;
-  auto& screen = *screen_;
-  // The feed replays nothing: the latest list is kept here, as the openings need it. The scene keeps the list that
-  // came before the section was built, which this hears first.
+  using animbind::ClubsMainAnimatorDispatcher;
+  using animbind::MyClubAnimatorDispatcher;
+  // The feed replays nothing: the latest list is kept here, from the lobby's start, as the openings need it.
   const auto latest = std::make_shared<std::optional<TimeList>>();
   const Observable<TimeList> times = times_->AsObservable().Do([latest](const TimeList& list) { *latest = list; });
   const Observable<Unit> closings =
-      panel.OnSectionsActionOpenedExit.Observe().Merge(screen.OnSectionsMyClubOpenedExit.Observe());
-  const Observable<int64_t> seen =
-      panel.OnSectionsActionOpenedEnter.Observe().SwitchMap([latest, times, closings](Unit) -> Observable<int64_t> {
-        if (!latest->has_value()) return rx::Empty<int64_t>();
-        return times.StartWith(**latest)
-            .TakeUntil(closings)
-            .Filter([](const TimeList& list) { return !list->empty(); })
-            .Map([](const TimeList& list) { return std::ranges::max(*list); });
-      });
+      LateEvent(*this, *panel_, &MyClubAnimatorDispatcher::OnSectionsActionOpenedExit)
+          .Merge(LateEvent(*this, *screen_, &ClubsMainAnimatorDispatcher::OnSectionsMyClubOpenedExit));
+  const Observable<int64_t> seen = LateEvent(*this, *panel_, &MyClubAnimatorDispatcher::OnSectionsActionOpenedEnter)
+                                       .SwitchMap([latest, times, closings](Unit) -> Observable<int64_t> {
+                                         if (!latest->has_value()) return rx::Empty<int64_t>();
+                                         return times.StartWith(**latest)
+                                             .TakeUntil(closings)
+                                             .Filter([](const TimeList& list) { return !list->empty(); })
+                                             .Map([](const TimeList& list) { return std::ranges::max(*list); });
+                                       });
   // The list is listened to from the start, so that the first opening finds the latest one.
   return times.Filter([](const TimeList&) { return false; }).Map([](const TimeList&) { return int64_t{}; }).Merge(seen);
 }
@@ -74,8 +74,8 @@ Observable<int> DiaryNbUnreadStream::Describe() {
 
 void ClubsJournalBadgeController::InitializeController() {
   unread_->Subscribe(*this, [this](int count) {
-    root_->SetActive(count > 0);
-    count_->SetText(count > 99 ? "99" : LocalizeNumber(count));
+    root_->Use(*this, [count](Node& root) { root.SetActive(count > 0); });
+    count_->Use(*this, [text = count > 99 ? "99" : LocalizeNumber(count)](Text& label) { label.SetText(text); });
   });
   seen_->Subscribe(*this, [this](int64_t time) {
     preferences_->UpdatePreferences({{chat::kLastDiaryChatMessageTimestamp, std::to_string(time)}});
@@ -83,9 +83,15 @@ void ClubsJournalBadgeController::InitializeController() {
 }
 
 void ClubsJournalAnimatorControllerController::InitializeController() {
-  auto& panel = *panel_;
-  shown_.Follow(*this, *receiver_, panel.OnSectionsActionOpeningEnter, panel.OnSectionsActionOpenedEnter,
-                panel.OnSectionsActionOpenedExit, *screen_, [this](bool shown) { receiver_->activeSet(shown); });
+  // The section's graph and the screen's are built together: the flag follows them from then on.
+  receiver_->Use(*this, [this](animbind::MyClubJournalControllerReceiver& receiver) {
+    panel_->Use(*this, [this, &receiver](animbind::MyClubAnimatorDispatcher& panel) {
+      screen_->Use(*this, [this, &receiver, &panel](animbind::ClubsMainAnimatorDispatcher& screen) {
+        shown_.Follow(*this, receiver, panel.OnSectionsActionOpeningEnter, panel.OnSectionsActionOpenedEnter,
+                      panel.OnSectionsActionOpenedExit, screen, [&receiver](bool shown) { receiver.activeSet(shown); });
+      });
+    });
+  });
 }
 
 std::string MultiplierText(float multiplier) {
@@ -94,36 +100,43 @@ std::string MultiplierText(float multiplier) {
 
 void ClubsJournalBoostersController::InitializeController() {
   first_->Subscribe(*this, [this](const BoosterPtr& booster) {
-    timerRoot_->SetActive(booster != nullptr);
-    if (booster) timer_->Initialize(Seconds(booster->RemainingSeconds()), Seconds(booster->TimeReceived()));
+    timerRoot_->Use(*this, [shown = booster != nullptr](Node& root) { root.SetActive(shown); });
+    if (booster) {
+      timer_->Use(*this, [booster](ui::TimerScript& timer) {
+        timer.Initialize(Seconds(booster->RemainingSeconds()), Seconds(booster->TimeReceived()));
+      });
+    }
   });
   multiplier_->Subscribe(*this, [this](float multiplier) {
-    label_->SetText(multiplier > 1 ? Localize(KeyNbBooster, {{KeyReplaceBooster, MultiplierText(multiplier)}})
-                                   : Localize(KeyNoBooster));
+    label_->Use(*this,
+                [text = multiplier > 1 ? Localize(KeyNbBooster, {{KeyReplaceBooster, MultiplierText(multiplier)}})
+                                       : Localize(KeyNoBooster)](Text& label) { label.SetText(text); });
   });
 }
 
 void JournalInstallerSO::InstallBindings(Container& context) {
-  BindStream<DiaryAllTimesStream>(context);
-  AddOutlet<IDiaryLastTimeSeeStream>(context);
-  BindStream<DiaryNbUnreadStream>(context);
+  BindController<ClubsJournalAnimatorControllerController>(context);
+  BindController<ClubsJournalBoostersController>(context);
+  BindController<ClubsJournalBadgeController>(context);
   BindStream<DiaryBubbleExposerStream>(context);
+  BindStream<DiaryAllTimesStream>(context);
+  BindStream<DiaryNbUnreadStream>(context);
+  BindStream<DiaryLastTimeSeeStream>(context);
   BindStream<JournalEntryStream>(context);
   BindStream<JournalEmptiedStream>(context);
   KeepAll<IJournalEntryStream, IJournalEmptiedStream>(context);
-  KeepLatest<IDiaryNbUnreadStream>(context);
-  KeepLatest<IDiaryAllTimesStream>(context);
 }
 
 void JournalSectionInstaller::InstallBindings(Container& context) {
   ReadAll<IJournalEntryStream, IJournalEmptiedStream>(context);
-  ReadLatest<IDiaryNbUnreadStream>(context);
-  ReadLatest<IDiaryAllTimesStream>(context);
-  BindStream<DiaryLastTimeSeeStream>(context);
-  FeedOutlet<IDiaryLastTimeSeeStream>(context);
-  BindController<ClubsJournalAnimatorControllerController>(context);
-  BindController<ClubsJournalBoostersController>(context);
-  BindController<ClubsJournalBadgeController>(context);
+}
+
+void BindJournalLateViews(Container& scene) {
+  scene.Bind<Late<Node>>().WithId(kDiaryNotificationsRoot);
+  scene.Bind<Late<Text>>().WithId(kDiaryNotificationsCount);
+  scene.Bind<Late<Text>>().WithId(kBoostersInfos);
+  scene.Bind<Late<ui::TimerScript>>().WithId(kBoostersInfos);
+  scene.Bind<Late<Node>>().WithId(kBoostersInfos);
 }
 
 }  // namespace zedivi::clubs::journal

@@ -14,6 +14,7 @@
 #include "clubs/my_club/tabs.h"
 #include "engine/canvas/text.h"
 #include "engine/di/container.h"
+#include "engine/di/late.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "ui/widgets/timer.h"
@@ -45,8 +46,8 @@ class DiaryAllTimesStream final : public AbstractHotStream<TimeList, IDiaryAllTi
 class DiaryLastTimeSeeStream final : public AbstractHotStream<int64_t, IDiaryLastTimeSeeStream> {
   Observable<int64_t> Describe() override;
   Inject<IDiaryAllTimesStream> times_;
-  Inject<animbind::MyClubAnimatorDispatcher> panel_;
-  Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
+  Inject<Late<animbind::MyClubAnimatorDispatcher>> panel_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> screen_;
 };
 
 /// The entries after the reference time, counted once for every subscriber; each subscriber gets 0 first.
@@ -62,15 +63,15 @@ class ClubsJournalBadgeController final : public AbstractController {
   Inject<IDiaryNbUnreadStream> unread_;
   Inject<IDiaryLastTimeSeeStream> seen_;
   Inject<chat::IUpdatePreferencesSetter> preferences_;
-  Inject<Node> root_{kDiaryNotificationsRoot};
-  Inject<Text> count_{kDiaryNotificationsCount};
+  Inject<Late<Node>> root_{kDiaryNotificationsRoot};
+  Inject<Late<Text>> count_{kDiaryNotificationsCount};
 };
 
 class ClubsJournalAnimatorControllerController final : public AbstractController {
   void InitializeController() override;
-  Inject<animbind::MyClubJournalControllerReceiver> receiver_;
-  Inject<animbind::MyClubAnimatorDispatcher> panel_;
-  Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
+  Inject<Late<animbind::MyClubJournalControllerReceiver>> receiver_;
+  Inject<Late<animbind::MyClubAnimatorDispatcher>> panel_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> screen_;
   SectionPanelSwitch shown_;
 };
 
@@ -87,19 +88,23 @@ class ClubsJournalBoostersController final : public AbstractController {
   void InitializeController() override;
   Inject<IMyClubOverviewBoosterShortestTimeLeftStream> first_;
   Inject<IMyClubBoosterCumulativeMultiplierStream> multiplier_;
-  Inject<Text> label_{kBoostersInfos};
-  Inject<ui::TimerScript> timer_{kBoostersInfos};
-  Inject<Node> timerRoot_{kBoostersInfos};
+  Inject<Late<Text>> label_{kBoostersInfos};
+  Inject<Late<ui::TimerScript>> timer_{kBoostersInfos};
+  Inject<Late<Node>> timerRoot_{kBoostersInfos};
 };
 
-/// What the lobby holds of the journal from its start: its entries, their times and the unread count.
+/// The journal from the lobby's start: its entries, their times, what the player has seen, the unread count, and the
+/// section's badge, animator flag and boosters' summary, which reach the section once the screen is built.
 struct JournalInstallerSO {
   static void InstallBindings(Container& context);
 };
 
-/// The journal section's own, in the clubs screen's context.
+/// The journal section's own, in the clubs screen's context: its list reads the entries that came before it.
 struct JournalSectionInstaller {
   static void InstallBindings(Container& context);
 };
+
+/// The section's views that the journal's controllers use, bound in the scene for the screen's build to set.
+void BindJournalLateViews(Container& scene);
 
 }  // namespace zedivi::clubs::journal

@@ -3,6 +3,7 @@
 #include "clubs/journal/journal_feed.h"
 #include "clubs/journal/journal_list.h"
 #include "clubs/shops/boosters_shop.h"
+#include "engine/di/late.h"
 #include "foundation/localization/localize.h"
 #include "lists/reactive/reactive_list.h"
 #include "ui/icons.h"
@@ -22,6 +23,7 @@ void BuildJournalSection(Node& journal) {
   Icon(boosters, icons::kTimer, MiddleLeft({theme::kSpace, 0}, {32, 32}), theme::kGold);
   Text& infos = Label(boosters, "Infos", "", theme::kName, Stretch({56, 4, 380, 4}), TextAlign::Left);
   context.BindInstance(infos).WithId(kBoostersInfos);
+  context.Resolve<Late<Text>>(kBoostersInfos).Set(infos);
   // The running boosters' information, and the boosters shop.
   auto& current = IconButton(boosters, "BoosterCurrent", icons::kInfo, MiddleRight({76, 0}, kKnobSize));
   context.BindInstance(current).As<IBaseButton>().WithId(shops::kJournalCurrentBooster);
@@ -31,8 +33,8 @@ void BuildJournalSection(Node& journal) {
   Node& countdown = infos.GetNode().AddChild("Countdown", MiddleRight({148 - 380, 0}, {220, 44}));
   auto& timer = BuildTimer<TimerScript>(countdown, "Timer", Stretch(), {theme::kName.text, theme::kGold});
   countdown.SetActive(false);
-  context.BindInstance(timer).WithId(kBoostersInfos);
-  context.BindInstance(countdown).WithId(kBoostersInfos);
+  context.Resolve<Late<TimerScript>>(kBoostersInfos).Set(timer);
+  context.Resolve<Late<Node>>(kBoostersInfos).Set(countdown);
   // The entries under it, the newest at the top.
   DiaryInfiniteRxListInstaller list{.boosterDiarySprite = LoadSprite("clubs/journal_booster"),
                                     .licenceDiarySprite = LoadSprite("clubs/journal_licence"),
@@ -50,8 +52,8 @@ void BuildJournalSection(Node& journal) {
 void BuildJournalTabBadge(Node& tab) {
   BadgeScript& badge = BuildBadge(tab);
   Container& context = tab.Context();
-  context.BindInstance(badge.GetNode()).WithId(kDiaryNotificationsRoot);
-  context.BindInstance(*badge.label).WithId(kDiaryNotificationsCount);
+  context.Resolve<Late<Node>>(kDiaryNotificationsRoot).Set(badge.GetNode());
+  context.Resolve<Late<Text>>(kDiaryNotificationsCount).Set(*badge.label);
 }
 
 }  // namespace zedivi::clubs::journal

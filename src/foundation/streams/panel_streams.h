@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/event.h"
+#include "engine/di/late.h"
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -163,6 +165,15 @@ void AddOutlet(Container& scene) {
 template <class Interface, class T = typename Interface::Item>
 void FeedOutlet(Container& panel) {
   BindController<OutletFeeder<Interface, T>>(panel);
+}
+
+/// In the scene: an event of a view that the screen builds late, from the build on. Nothing comes before it.
+template <class View>
+Observable<Unit> LateEvent(Lifetime& owner, Late<View>& view, Event<> View::* event) {
+  auto raised = std::make_shared<Subject<Unit>>();
+  view.Use(owner,
+           [&owner, raised, event](View& built) { (built.*event).Connect(owner, [raised] { raised->OnNext(); }); });
+  return raised->AsObservable();
 }
 
 }  // namespace zedivi::inline foundation

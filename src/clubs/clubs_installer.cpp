@@ -290,7 +290,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   BindStream<OpenActionStream>(container);
   BindStream<CanChangeSectionStream>(container);
   BindController<MyClubSectionsController>(container);
-  BindController<MyClubCoatOfArmImageController>(container);
   BindController<MyClubAnimatorControllerController>(container);
   BindController<MyClubHeaderACController>(container);
   BindController<BoosterCumulativeMultiplierVisibilityController>(container);

@@ -126,32 +126,34 @@ Observable<CoatOfArmPtr> MyClubCoatOfArmStream::Describe() {
 }
 
 void MyClubCoatOfArmController::InitializeController() {
-  // Known at once, so that it is never fetched.
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& answer) {
+    // Known at once, so that it is never fetched.
     receive_->SetCoatOfArm({MakeCoatOfArm(answer.Id, answer.CoatOfArm)});
+    if (Image* image = image_->Get()) return Follow(*image, answer.Id);
+    // Before the screen is built the image shows nothing: there is nothing to release.
+    previousId_ = answer.Id;
+  });
+  image_->Use(*this, [this](Image& image) {
+    if (previousId_ != -1) Watch(image, previousId_);
   });
 }
 
-void MyClubCoatOfArmImageController::InitializeController() {
-  overviews_->Map([](const IGetMyClubOverviewAnswer& answer) { return answer.Id; })
-      .Pairwise()
-      .Subscribe(*this, [this](const std::pair<int64_t, int64_t>& ids) {
-        if (ids.first != -1 && ids.first != ids.second && image_->IsActiveAndEnabled())
-          release_->SetDecreaseId(ids.first);
+void MyClubCoatOfArmController::Follow(Image& image, int64_t id) {
+  if (previousId_ != -1 && previousId_ != id && image.IsActiveAndEnabled()) release_->SetDecreaseId(previousId_);
+  previousId_ = id;
+  Watch(image, id);
+}
+
+void MyClubCoatOfArmController::Watch(Image& image, int64_t id) {
+  // A fresh watch of the image for each answer; the one it replaces releases nothing.
+  watchLife_ = std::make_unique<Lifetime>();
+  const Observable<bool> now = image.IsActiveAndEnabled() ? rx::Return(true) : rx::Empty<bool>();
+  now.Concat(image.BecameEnabled().MapTo(true).Merge(image.BecameDisabled().MapTo(false)))
+      .DistinctUntilChanged()
+      .Subscribe(*watchLife_, [this, &image, id](bool shown) {
+        if (shown) return request_->SetImageRequest({image, id});
+        release_->SetDecreaseId(id);
       });
-  overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& answer) {
-    // A fresh watch of the image for each answer; the one it replaces releases nothing.
-    watchLife_ = std::make_unique<Lifetime>();
-    const int64_t id = answer.Id;
-    Image& image = *image_;
-    const Observable<bool> now = image.IsActiveAndEnabled() ? rx::Return(true) : rx::Empty<bool>();
-    now.Concat(image.BecameEnabled().MapTo(true).Merge(image.BecameDisabled().MapTo(false)))
-        .DistinctUntilChanged()
-        .Subscribe(*watchLife_, [this, id](bool shown) {
-          if (shown) return request_->SetImageRequest({*image_, id});
-          release_->SetDecreaseId(id);
-        });
-  });
 }
 
 Observable<std::vector<BoosterPtr>> MyClubFilteredBoosterListStream::Describe() {

@@ -9,6 +9,7 @@
 #include "clubs/requests/request_counts.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/di/late.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 
@@ -98,20 +99,20 @@ class MyClubCoatOfArmStream final : public AbstractHotStream<CoatOfArmPtr, IMyCl
   Inject<ICoatOfArmAllCoatOfArmStream> known_;
 };
 
-/// Hands the club's coat of arms to the service, from the lobby's start.
+/// Hands the club's coat of arms to the service, from the lobby's start, and has it drawn in the clubs screen's header
+/// while the header shows, once the screen is built.
 class MyClubCoatOfArmController final : public AbstractController {
   void InitializeController() override;
+  /// A new answer's club: the previous one's drawing released if it showed, and a fresh watch of the image.
+  void Follow(Image& image, int64_t id);
+  void Watch(Image& image, int64_t id);
+
   Inject<IMyClubOverviewSuccessStream> overviews_;
   Inject<ICoatOfArmReceiveCoatOfArmSetter> receive_;
-};
-
-/// Has the club's coat of arms drawn in the clubs screen's header while the header shows.
-class MyClubCoatOfArmImageController final : public AbstractController {
-  void InitializeController() override;
-  Inject<IMyClubOverviewSuccessStream> overviews_;
   Inject<ICoatOfArmImageHighRequestSetter> request_;
   Inject<ICoatOfArmDecreaseClubMaterialHighUseSetter> release_;
-  Inject<Image> image_{kMyClubCoatOfArmsImage};
+  Inject<Late<Image>> image_{kMyClubCoatOfArmsImage};
+  int64_t previousId_ = -1;
   std::unique_ptr<Lifetime> watchLife_;
 };
 

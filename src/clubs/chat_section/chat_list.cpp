@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "clubs/chat/batches.h"
+#include "clubs/chat_section/sticky_news.h"
 #include "clubs/my_club/overview.h"
 #include "foundation/helpers/time_stamps_converter.h"
 #include "foundation/localization/localize.h"
@@ -344,6 +345,10 @@ void ChatMessageInfiniteRxListInstaller::InstallBindings(Container& list) {
   BindController<RefreshChatMessageGraphicalItemController>(list);
   list.Bind<lists::PopablePool>(&ChatBubbleMemoryPool::Create,
                                 &ChatBubbleMemoryPool::MakeChatbubbleInvisibleAndInactive, kInitialPoolSize);
+  BindController<StickyNewsBubbleController>(list);
+  BindController<StickyNewsButtonsVisibilityController>(list);
+  BindController<StickyNewsSubmitSenderController>(list);
+  BindController<StickyNewsDeleteSenderController>(list);
 }
 
 }  // namespace zedivi::clubs::chat_section

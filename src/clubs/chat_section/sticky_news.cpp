@@ -66,10 +66,6 @@ void StickyNewsInstaller::InstallBindings(Container& context) {
   BindStream<WantToShowDeleteStickyNewsConfirmationPopupStream>(context);
   BindStream<UserAcceptedOnDeleteStickyConfirmationPopupStream>(context);
   BindStream<WantToDeleteStickyNewStream>(context);
-  BindController<StickyNewsBubbleController>(context);
-  BindController<StickyNewsButtonsVisibilityController>(context);
-  BindController<StickyNewsSubmitSenderController>(context);
-  BindController<StickyNewsDeleteSenderController>(context);
 }
 
 }  // namespace zedivi::clubs::chat_section

@@ -2,6 +2,7 @@
 
 #include "clubs/chat/chat_streams.h"
 #include "clubs/chat_section/chat_view.h"
+#include "clubs/chat_section/sticky_news.h"
 #include "clubs/clubs_installer.h"
 #include "clubs/clubs_screen.h"
 #include "clubs/coat_of_arms/coat_of_arm_installer.h"
@@ -43,7 +44,8 @@ void InstallClubs(ui::ScreenHost& host) {
   BindStream<chat::ClubInitLobbyAnswerStream>(context);
   chat::MainChatInstaller::InstallBindings(context);
   chat::ChatConnectionInstaller::InstallBindings(context);
-  chat_section::ChatMenuInstallerSO::InstallBindings(context);
+  chat_section::BindStickyNewsLateViews(context);
+  chat_section::AddChatMenuInstallerSO(host.Root()).InstallBindings(context);
   journal::BindJournalLateViews(context);
   journal::JournalInstallerSO::InstallBindings(context);
   // The coats of arms, before the clubs that show them.

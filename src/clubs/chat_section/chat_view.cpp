@@ -77,9 +77,7 @@ void BuildChatSection(Node& chat) {
   context.BindInstance(submit.GetNode()).WithId(kStickyNewsSubmitButton);
   context.BindInstance(separator).WithId(kStickyNewsSubmitButtonSeparator);
   context.BindInstance(remove.GetNode()).WithId(kStickyNewsDeleteButton);
-  context.BindInstance(remove).As<IBaseButton>().WithId(kStickyNewsDeleteButton);
-  context.BindInstance(AddQuestion(chat, "MYCLUB_CHAT_STICKY_NEWS_DELETE_QUESTION", "COMMON_NO", "COMMON_YES"))
-      .WithId(kPopupDeleteStickyNewsConfirmation);
+  context.Resolve<Late<IBaseButton>>(kStickyNewsDeleteButton).Set(remove);
 }
 
 void BuildChatTabBadge(Node& tab) {
@@ -89,12 +87,22 @@ void BuildChatTabBadge(Node& tab) {
   context.BindInstance(*badge.label).WithId(kNewChatMessagesCount);
 }
 
-void ChatMenuInstallerSO::InstallBindings(Container& context) {
+void ChatMenuInstallerSO::InstallBindings(Container& context) const {
+  context.BindInstance(popupDeleteStickyNewsConfirmation).WithId(kPopupDeleteStickyNewsConfirmation);
+  BindController<WantToShowDeleteStickyNewsConfirmationPopupController>(context);
   ChatTimesInstaller::InstallBindings(context);
+  BindStream<WantToShowDeleteStickyNewsConfirmationPopupStream>(context);
+  BindStream<UserAcceptedOnDeleteStickyConfirmationPopupStream>(context);
+  BindStream<WantToDeleteStickyNewStream>(context);
   BindStream<ChatBubbleUserInfoRequestStream>(context);
   AddOutlet<chat::IClientGroupMessageToSendStream>(context);
   BindStream<StickyNewsShownStream>(context);
   KeepAll<chat::IChatMessageStream, INoMoreInClubNotificationStream>(context);
+}
+
+ChatMenuInstallerSO AddChatMenuInstallerSO(Node& root) {
+  return {.popupDeleteStickyNewsConfirmation =
+              AddQuestion(root, "MYCLUB_CHAT_STICKY_NEWS_DELETE_QUESTION", "COMMON_NO", "COMMON_YES")};
 }
 
 void ChatSectionInstaller::InstallBindings(Container& context) {
@@ -104,7 +112,6 @@ void ChatSectionInstaller::InstallBindings(Container& context) {
   BindController<ClubChatInputFieldsController>(context);
   BindStream<ClientGroupMessageToSendStream>(context);
   FeedOutlet<chat::IClientGroupMessageToSendStream>(context);
-  StickyNewsInstaller::InstallBindings(context);
 }
 
 }  // namespace zedivi::clubs::chat_section

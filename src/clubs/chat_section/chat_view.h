@@ -11,6 +11,10 @@
 
 // The chat section of the player's club: its input field under the chat, and the unread badge on its tab.
 
+namespace zedivi::ui {
+struct PopupModalConfig;
+}
+
 namespace zedivi::clubs::chat_section {
 
 /// Brings the chat in while its section opens, out as the club's part closes, and again at each enabling of its
@@ -32,8 +36,13 @@ void BuildChatTabBadge(Node& tab);
 /// What the lobby holds of the chat from its start: its times and unread count, the sticky news and the messages
 /// that the screen shows once built, and the texts that it sends.
 struct ChatMenuInstallerSO {
-  static void InstallBindings(Container& context);
+  /// The question before the sticky news is deleted.
+  ui::PopupModalConfig& popupDeleteStickyNewsConfirmation;
+
+  void InstallBindings(Container& context) const;
 };
+/// The installer with its popup, made in the scene.
+ChatMenuInstallerSO AddChatMenuInstallerSO(Node& root);
 
 /// The chat section's own, in the clubs screen's context.
 struct ChatSectionInstaller {

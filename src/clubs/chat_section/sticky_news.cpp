@@ -61,11 +61,14 @@ void StickyNewsDeleteSenderController::InitializeController() {
   wishes_->Subscribe(*this, [this](Unit) { service_->DeleteStickyNews({}); });
 }
 
-void StickyNewsInstaller::InstallBindings(Container& context) {
-  BindController<WantToShowDeleteStickyNewsConfirmationPopupController>(context);
-  BindStream<WantToShowDeleteStickyNewsConfirmationPopupStream>(context);
-  BindStream<UserAcceptedOnDeleteStickyConfirmationPopupStream>(context);
-  BindStream<WantToDeleteStickyNewStream>(context);
+Observable<Unit> WantToShowDeleteStickyNewsConfirmationPopupStream::Describe() {
+  auto clicks = std::make_shared<Subject<Unit>>();
+  button_->Use(*this, [this, clicks](ui::IBaseButton& button) {
+    button.OnClickAsObservable().Subscribe(*this, [clicks](Unit) { clicks->OnNext(); });
+  });
+  return clicks->AsObservable();
 }
+
+void BindStickyNewsLateViews(Container& scene) { scene.Bind<Late<ui::IBaseButton>>().WithId(kStickyNewsDeleteButton); }
 
 }  // namespace zedivi::clubs::chat_section

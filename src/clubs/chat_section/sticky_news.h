@@ -10,6 +10,7 @@
 #include "clubs/my_club/contracts.h"
 #include "engine/async/task.h"
 #include "engine/canvas/text.h"
+#include "engine/di/late.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "ui/buttons/base_buttons.h"
@@ -74,8 +75,9 @@ class StickyNewsSubmitSenderController final : public AbstractController {
 
 class WantToShowDeleteStickyNewsConfirmationPopupStream final
     : public AbstractHotStream<Unit, IWantToShowDeleteStickyNewsConfirmationPopupStream> {
-  Observable<Unit> Describe() override { return button_->OnClickAsObservable(); }
-  Inject<ui::IBaseButton> button_{kStickyNewsDeleteButton};
+  Observable<Unit> Describe() override;
+  /// Built with the screen: its clicks come from then on.
+  Inject<Late<ui::IBaseButton>> button_{kStickyNewsDeleteButton};
 };
 
 /// Asks the confirmation at each wish, once at a time, and raises the answer.
@@ -111,8 +113,7 @@ class StickyNewsDeleteSenderController final : public AbstractController {
   Inject<IDeleteStickyNewsService> service_;
 };
 
-struct StickyNewsInstaller {
-  static void InstallBindings(Container& context);
-};
+/// The delete button that the confirmation's wishes come from, bound in the scene for the screen's build to set.
+void BindStickyNewsLateViews(Container& scene);
 
 }  // namespace zedivi::clubs::chat_section

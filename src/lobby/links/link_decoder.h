@@ -22,7 +22,7 @@ struct DecodedLink {
 };
 
 /// Reads a link in the game's own scheme, in Facebook's, or out of the shared page that it names, which `client`
-/// fetches with one GET. A link that gives an argument twice is refused with a warning.
+/// fetches with one GET. A link that gives an argument twice is refused with an error line.
 Task<DecodedLink> DecodeLink(std::string url, const AbstractConfigAsset* config, web::TaskClient* client,
                              CancellationToken token);
 

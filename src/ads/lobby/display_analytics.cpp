@@ -108,17 +108,17 @@ analytics::ParameterList AnalyticsAdsDisplayController::ListOf(const AnalyticsEv
 }
 
 void AnalyticsAdsDisplayController::InitializeController() {
-  banner_->Subscribe(*this, [this](const AnalyticsEvent& event) {
+  analyticsAdvertisementDisplayBannerStream_->Subscribe(*this, [this](const AnalyticsEvent& event) {
     auto list = ListOf(event);
     eventLogger_->BannerDisplay(list);
     parameterListPool_->FreeItem(std::move(list));
   });
-  interstitial_->Subscribe(*this, [this](const AnalyticsEvent& event) {
+  analyticsAdvertisementDisplayInterstitialStream_->Subscribe(*this, [this](const AnalyticsEvent& event) {
     auto list = ListOf(event);
     eventLogger_->InterstitialDisplay(event.ScreenName, list);
     parameterListPool_->FreeItem(std::move(list));
   });
-  rewarded_->Subscribe(*this, [this](const AnalyticsEvent& event) {
+  analyticsAdvertisementDisplayRewardedStream_->Subscribe(*this, [this](const AnalyticsEvent& event) {
     auto list = ListOf(event);
     eventLogger_->RewardedDisplay(event.ScreenName, list);
     parameterListPool_->FreeItem(std::move(list));

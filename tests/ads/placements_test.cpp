@@ -9,6 +9,7 @@
 #include "ads/lobby/preroll.h"
 #include "ads/lobby/stop_ads.h"
 #include "ads/lobby/stop_ads_purchase.h"
+#include "ads/lobby/video_ad_free_product.h"
 #include "engine/core/application.h"
 #include "engine/di/container.h"
 #include "engine/io/preferences.h"
@@ -411,6 +412,35 @@ TEST_F(StopAdsPurchase, AStoreFailureOfAStopAdsProductOnlyIsTold) {
   EXPECT_TRUE(popups.shown.empty()) << "a chips pack";
   Fail("zedivi.7");
   EXPECT_THAT(popups.shown, ElementsAre("STOP_ADS_BUY_ERROR_POPUP_TITLE STOP_ADS_BUY_ERROR_POPUP_DESC_THIRD_PARTY"));
+}
+
+class VideoAdFreeProposal : public EngineTest {
+ protected:
+  Popups popups;
+};
+
+// Two proposals queued on the one shared popup: the player's one tap is one answer, never one per proposal.
+TEST_F(VideoAdFreeProposal, TwoProposalsOnTheSharedPopupHearOneTapOnce) {
+  Container context;
+  ui::PopupLeftRightConfig ask;
+  context.BindInstance(popups).WithoutSelf();
+  context.BindInstance(ask).WithId(kVideoAdFreeProductAskPopupConfig);
+  context.Bind<Fake<VideoAdFreeProduct, IWantToShowAdFreeProductPopupStream>>();
+  BindController<WantToShowVideoAdFreeProductPopupController>(context);
+  context.Start();
+  std::vector<bool> answers;
+  const auto listening = context.Resolve<WantToShowVideoAdFreeProductPopupController>().ShowAddBoolEvent.Listen(
+      [&](bool answer) { answers.push_back(answer); });
+  auto& products = context.Resolve<Fake<VideoAdFreeProduct, IWantToShowAdFreeProductPopupStream>>();
+
+  products.OnNext({VideoAdFreeProductLocationType::CLUB_BOOSTER_SHOP, 1, 3});
+  products.OnNext({VideoAdFreeProductLocationType::CLUB_BOOSTER_SHOP, 1, 2});
+  ask.OnAnswer(true);
+  ask.OnAnswer(false);
+
+  EXPECT_EQ(popups.shown.size(), 2u);
+  EXPECT_THAT(answers, ElementsAre(true)) << "the first answer removes the listener";
+  context.Dispose();
 }
 
 }  // namespace

@@ -44,9 +44,9 @@ GenericAdInfo::GenericAdInfo(std::string adUnit, const AdInfo& ad)
       NetworkPlacement(ad.NetworkPlacement),
       Placement(ad.Placement),
       CreativeIdentifier(ad.CreativeIdentifier) {}
-GenericAdInfo::GenericAdInfo(const banner::AdBannerInfo& info) : GenericAdInfo(info.AdUnit, info.Ad) {}
-GenericAdInfo::GenericAdInfo(const interstitial::AdInterstitialInfo& info) : GenericAdInfo(info.AdUnit, info.Ad) {}
-GenericAdInfo::GenericAdInfo(const rewarded::AdRewardedInfo& info) : GenericAdInfo(info.AdUnit, info.Ad) {}
+GenericAdInfo::GenericAdInfo(const banner::AdBannerInfo& info) : GenericAdInfo(info.AdUnit, info.AdInfo) {}
+GenericAdInfo::GenericAdInfo(const interstitial::AdInterstitialInfo& info) : GenericAdInfo(info.AdUnit, info.AdInfo) {}
+GenericAdInfo::GenericAdInfo(const rewarded::AdRewardedInfo& info) : GenericAdInfo(info.AdUnit, info.AdInfo) {}
 
 std::string AnalyticsEvent::ToString() const {
   std::string text = fmt::format("Analytics Name: \"{}\", Screen Name: \"{}\", Param ({}):", Name, ScreenName,

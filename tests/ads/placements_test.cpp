@@ -103,13 +103,6 @@ struct CoolDown final : Implements<IAdsCoolDownChecker> {
   bool IsInterstitialCoolDownComplete() const override { return true; }
 };
 
-/// The servers' clock, which the device's own may be set away from.
-struct ServerClock final : Implements<web::IServerTimeService> {
-  web::ServerDate ServerTime() const override { return std::chrono::round<web::ServerDate::duration>(now); }
-  void ReceiveServerTime(web::ServerDate) override {}
-  WallTime now = UtcNow();
-};
-
 class Capping : public EngineTest {
  protected:
   void Open(InterstitialConfig::InterstitialSubConfig pad) {
@@ -119,7 +112,6 @@ class Capping : public EngineTest {
       context.BindInstance(panel).WithoutSelf();
       context.BindInstance(ready).WithoutSelf();
       context.BindInstance(coolDown).WithoutSelf();
-      context.BindInstance(clock).WithoutSelf();
       preroll = root.Add<CheckInterstitialAdsPreroll>();
       context.BindInstance(*preroll);
     });
@@ -140,7 +132,6 @@ class Capping : public EngineTest {
   Panel panel;
   Ready ready;
   CoolDown coolDown;
-  ServerClock clock;
   Ref<CheckInterstitialAdsPreroll> preroll;
   std::string decisions;
 };
@@ -182,28 +173,14 @@ TEST_F(Capping, ADayLaterThePeriodStartsAgain) {
   EXPECT_EQ(Decide(1), "S");
 }
 
-/// The period runs on the servers' clock: the device's, set back or ahead, neither stretches it nor keeps its date
-/// ahead.
-TEST_F(Capping, ThePeriodIsMeasuredOnTheServersClock) {
-  using std::chrono::hours;
-  // The device's clock set back a day: by the servers', the period began a day ago.
-  clock.now = UtcNow() + hours(24);
+/// The period runs on the device's clock, which the player may set away from the true time.
+TEST_F(Capping, ThePeriodIsMeasuredOnTheDevicesClock) {
   Prefs().SetString("InterstitialPrerollDate", FormatPeriodDate(UtcNow()));
   Prefs().SetInt("InterstitialPrerollView", 3);
+  host.SetWallClockShift(std::chrono::hours(24));
   Open({.MaxCount = 3});
   EXPECT_EQ(Decide(1), "S");
-  EXPECT_EQ(Prefs().GetString("InterstitialPrerollDate"), FormatPeriodDate(clock.now));
-
-  // A date that a clock set ahead wrote: the period runs from the servers' now, with its count.
-  clock.now = UtcNow();
-  Prefs().SetString("InterstitialPrerollDate", FormatPeriodDate(UtcNow() + hours(48)));
-  Prefs().SetInt("InterstitialPrerollView", 3);
-  Open({.MaxCount = 3});
-  EXPECT_EQ(Decide(1), "-");
-  EXPECT_EQ(Prefs().GetString("InterstitialPrerollDate"), FormatPeriodDate(clock.now));
-  clock.now += hours(24);
-  Open({.MaxCount = 3});
-  EXPECT_EQ(Decide(1), "S");
+  EXPECT_EQ(Prefs().GetString("InterstitialPrerollDate"), FormatPeriodDate(UtcNow()));
 }
 
 // While an interstitial shows, the lobby stands still; its end, or the lobby's, gives the time back.

@@ -30,7 +30,6 @@ void ClubInformationCanvasInstaller::InstallBindings(Container& container) {
   FeedOutlet<IClubsInformationRequestUserInfo>(container);
   BindStream<ClubsInformationsRequestCloseStream>(container);
   BindStream<ClubsInformationsClosedStream>(container);
-  BindController<ClubsInformationsCanvasController>(container);
   BindController<ClubsInformationsTextController>(container);
   BindController<ClubsInformationsCoatOfArmController>(container);
   BindController<ClubsInformationsSubscribeButtonController>(container);

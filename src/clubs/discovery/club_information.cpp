@@ -229,7 +229,7 @@ Observable<std::string> ClubsInformationRequestUserInfo::Describe() {
 
 std::vector<std::vector<ClubMember>> ClubsInformationsController::CreateOrdreredMemberShowList(
     const std::vector<ClubMember>& origin) const {
-  const auto* canvas = canvas_.get();
+  const Canvas* canvas = canvas_;
   if (!canvas || canvas->allMembersGroups.Get().empty()) {
     LogError("Error in Clubsinformations controller, impossible to know size Member group, list is empty!");
     return {};
@@ -277,12 +277,12 @@ Task<> ClubsInformationsController::GetClubInfoTask(int64_t clubId, Cancellation
 }
 
 ClubsInformationsController::Canvas* ClubsInformationsController::TheCanvas() {
-  if (canvas_ || !clubsInformationsCanvas_) return canvas_.get();
-  canvas_ = clubsInformationsCanvas_->panel.Built().GetNode().Context().Create<Canvas>();
+  if (canvas_ || !clubsInformationsCanvas_) return canvas_;
+  canvas_ = &clubsInformationsCanvas_->panel.Built().GetNode().Context().Resolve<Canvas>();
   canvas_->clubsInformationsRequestCloseStream->Subscribe(*this, [this](Unit) { canvas_->receiver->OpenSetFalse(); });
   canvas_->clubsInformationsClosedStream->Subscribe(
       *this, [this](Unit) { canvas_->canvasClubsInformation->SetActive(false); });
-  return canvas_.get();
+  return canvas_;
 }
 
 void ClubsInformationsController::ShowClub(const ClubsInformationsPtr& club) {

@@ -251,8 +251,7 @@ class ClubsInformationsController final : public AbstractController, public Impl
   /// Each failed fetch.
   Subject<Unit> failed;
 
- private:
-  /// What the controller uses of the canvas, which is built at the first request.
+  /// What the controller uses of the canvas, bound in the canvas's context, which is built at the first request.
   struct Canvas {
     Inject<IClubsInformationsRequestCloseStream> clubsInformationsRequestCloseStream;
     Inject<IClubsInformationsClosedStream> clubsInformationsClosedStream;
@@ -264,6 +263,7 @@ class ClubsInformationsController final : public AbstractController, public Impl
     Inject<animbind::ClubsInformationsMainControllerReceiver> receiver;
   };
 
+ private:
   void InitializeController() override;
   Task<> GetClubInfoTask(int64_t clubId, CancellationToken token);
   /// The canvas's parts, taken once it is built; null where no canvas shows the clubs.
@@ -280,7 +280,7 @@ class ClubsInformationsController final : public AbstractController, public Impl
   /// Each club fetched, in the order in which the answers come.
   Subject<ClubsInformationsPtr> clubInformations_;
   Subject<ClubsInformationsPtr> toLayOut_;
-  std::unique_ptr<Canvas> canvas_;
+  Canvas* canvas_ = nullptr;
 };
 
 class ClubsInformationsFetchFailedStream final : public AbstractBasicStream<Unit, IClubsInformationsFetchFailedStream> {

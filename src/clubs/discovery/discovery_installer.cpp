@@ -30,6 +30,7 @@ void ClubInformationCanvasInstaller::InstallBindings(Container& container) {
   FeedOutlet<IClubsInformationRequestUserInfo>(container);
   BindStream<ClubsInformationsRequestCloseStream>(container);
   BindStream<ClubsInformationsClosedStream>(container);
+  container.Bind<ClubsInformationsController::Canvas>();
   BindController<ClubsInformationsTextController>(container);
   BindController<ClubsInformationsCoatOfArmController>(container);
   BindController<ClubsInformationsSubscribeButtonController>(container);

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "ads/lobby/ads_installers.h"
+#include "ads/mediation/mediation_config.h"
 #include "analytics/event_logger.h"
 #include "analytics/kits/monitoring.h"
 #include "analytics/setting_keys.h"
@@ -17,6 +18,8 @@
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/native_back_stream.h"
 #include "lists/scroll_input.h"
+#include "sdk/ad_network.h"
+#include "sdk/kits.h"
 #include "shell/application_scripts.h"
 #include "shell/info_panels.h"
 #include "shell/loading/loading_scripts.h"
@@ -52,7 +55,9 @@ void BuildProject(Node& root) {
   web::WebInstaller::InstallBindings(project);
   PopupsConfigInstaller{.shopPromotionPopup = &shop::AddShopPromotionPopupConfig(root)}.InstallBindings(project);
   ProjectMiscInstaller{.APIKey = MainConfig().GetString(analytics::kAnalyticsApiKeyKey)}.InstallBindings(project);
-  ads::ProjectAdsInstaller::InstallBindings(project);
+  ads::ProjectAdsInstaller{.config = std::make_shared<ads::mediation::AppLovinConfig>(
+                               MainConfig(), sdk::Kit<sdk::IAdNetwork>(), TheHost().Settings().dataFolder)}
+      .InstallBindings(project);
   analytics::FirebaseTagInstallerSO::InstallBindings(project);
   users::UsersDataInstaller::InstallBindings(project);
   social::WasRecentlyNotifiedToPlayerInstaller::InstallBindings(project);

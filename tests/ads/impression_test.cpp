@@ -109,12 +109,12 @@ TEST(Converter, ALoadFailureKnowsItsUnitAndADisplayFailureItsAd) {
 
   const auto load = AppLovinConverter::CreateRewardedAdError("asked", error);
   EXPECT_EQ(load.AdInfo.AdUnit, "asked");
-  EXPECT_FALSE(load.AdInfo.Ad.HasValue);
-  EXPECT_EQ(load.AdInfo.Waterfall, WaterfallInfo("", "", 12, 2, true));
+  EXPECT_FALSE(load.AdInfo.AdInfo.HasValue);
+  EXPECT_EQ(load.AdInfo.WaterfallInfo, WaterfallInfo("", "", 12, 2, true));
   EXPECT_EQ(load.CodeString, "NoFill");
   const auto display = AppLovinConverter::CreateInterstitialAdError(ad, {.message = "gone", .code = -23});
   EXPECT_EQ(display.AdInfo.AdUnit, "video");
-  EXPECT_EQ(display.AdInfo.Ad.Placement, "Boost");
+  EXPECT_EQ(display.AdInfo.AdInfo.Placement, "Boost");
   EXPECT_EQ(display.CodeString, "FullscreenAdAlreadyShowing");
   const auto strip = AppLovinConverter::CreateAdBannerError("strip", {.code = 5});
   EXPECT_EQ(strip.AdInfo.AdUnit, "strip");

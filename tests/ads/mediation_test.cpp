@@ -415,7 +415,7 @@ class Ceilings : public EngineTest {
 
   std::string Ceiling(standin::SimulatedAdNetwork& network, const std::string& unit) {
     Frames(3);
-    return network.extraParameters[unit][CeilingDataOptimizationDelegate::kAdCeilingKey];
+    return network.extraParameters[unit][CeilingDataOptimizationDelegate::AdCeilingKey];
   }
 
   void Pay(standin::SimulatedAdNetwork& network, const std::vector<double>& revenues) {
@@ -465,14 +465,24 @@ TEST_F(Ceilings, ThePaidImpressionsBeforeTheLoadAreNotCounted) {
 }
 
 TEST_F(Ceilings, TheComputationKeepsToItsBounds) {
+  standin::SimulatedAdNetwork network;
+  CeilingDataOptimizationDelegate delegate(network, home.Path());
+  const auto ceilingOf = [&](const CeilingData& data) {
+    network.extraParameters.clear();
+    delegate.SetCeiling("unit", data);
+    const auto unit = network.extraParameters.find("unit");
+    return unit == network.extraParameters.end() ? std::optional<std::string>()
+                                                 : unit->second[CeilingDataOptimizationDelegate::AdCeilingKey];
+  };
   const CeilingData low{AdType::Rewarded, {0.005, 0.001}, 11};
-  EXPECT_EQ(CeilingOf(low), "10");
+  EXPECT_EQ(ceilingOf(low), "10");
   const CeilingData banner{AdType::Banner, {0.5}, 11};
-  EXPECT_EQ(CeilingOf(banner), std::nullopt);
+  EXPECT_EQ(ceilingOf(banner), std::nullopt);
+  const CeilingData few{AdType::Interstitial, {0.5}, 9};
+  EXPECT_EQ(ceilingOf(few), std::nullopt);
   const CeilingData fifty{AdType::Interstitial, {0.5}, 100};
-  EXPECT_EQ(CeilingOf(fifty), "100000");
-  EXPECT_EQ(CeilingOf(CeilingData(fifty).ToNext()), "700");
-  EXPECT_EQ(CeilingOf(fifty, CeilingDataSettings()), std::nullopt) << "settings without a value set no ceiling";
+  EXPECT_EQ(ceilingOf(fifty), "100000");
+  EXPECT_EQ(ceilingOf(CeilingData(fifty).ToNext()), "700");
   EXPECT_EQ(fifty.ToString(), "AdType: Interstitial, BidHistory: [0.5], DisplayCount: 100");
 }
 

@@ -9,6 +9,7 @@
 #include "ads/lobby/preroll.h"
 #include "ads/lobby/stop_ads.h"
 #include "ads/lobby/stop_ads_purchase.h"
+#include "ads/lobby/video_ad_free_product.h"
 #include "engine/core/application.h"
 #include "engine/di/container.h"
 #include "engine/io/preferences.h"
@@ -102,13 +103,6 @@ struct CoolDown final : Implements<IAdsCoolDownChecker> {
   bool IsInterstitialCoolDownComplete() const override { return true; }
 };
 
-/// The servers' clock, which the device's own may be set away from.
-struct ServerClock final : Implements<web::IServerTimeService> {
-  web::ServerDate ServerTime() const override { return std::chrono::round<web::ServerDate::duration>(now); }
-  void ReceiveServerTime(web::ServerDate) override {}
-  WallTime now = UtcNow();
-};
-
 class Capping : public EngineTest {
  protected:
   void Open(InterstitialConfig::InterstitialSubConfig pad) {
@@ -118,7 +112,6 @@ class Capping : public EngineTest {
       context.BindInstance(panel).WithoutSelf();
       context.BindInstance(ready).WithoutSelf();
       context.BindInstance(coolDown).WithoutSelf();
-      context.BindInstance(clock).WithoutSelf();
       preroll = root.Add<CheckInterstitialAdsPreroll>();
       context.BindInstance(*preroll);
     });
@@ -139,7 +132,6 @@ class Capping : public EngineTest {
   Panel panel;
   Ready ready;
   CoolDown coolDown;
-  ServerClock clock;
   Ref<CheckInterstitialAdsPreroll> preroll;
   std::string decisions;
 };
@@ -181,28 +173,14 @@ TEST_F(Capping, ADayLaterThePeriodStartsAgain) {
   EXPECT_EQ(Decide(1), "S");
 }
 
-/// The period runs on the servers' clock: the device's, set back or ahead, neither stretches it nor keeps its date
-/// ahead.
-TEST_F(Capping, ThePeriodIsMeasuredOnTheServersClock) {
-  using std::chrono::hours;
-  // The device's clock set back a day: by the servers', the period began a day ago.
-  clock.now = UtcNow() + hours(24);
+/// The period runs on the device's clock, which the player may set away from the true time.
+TEST_F(Capping, ThePeriodIsMeasuredOnTheDevicesClock) {
   Prefs().SetString("InterstitialPrerollDate", FormatPeriodDate(UtcNow()));
   Prefs().SetInt("InterstitialPrerollView", 3);
+  host.SetWallClockShift(std::chrono::hours(24));
   Open({.MaxCount = 3});
   EXPECT_EQ(Decide(1), "S");
-  EXPECT_EQ(Prefs().GetString("InterstitialPrerollDate"), FormatPeriodDate(clock.now));
-
-  // A date that a clock set ahead wrote: the period runs from the servers' now, with its count.
-  clock.now = UtcNow();
-  Prefs().SetString("InterstitialPrerollDate", FormatPeriodDate(UtcNow() + hours(48)));
-  Prefs().SetInt("InterstitialPrerollView", 3);
-  Open({.MaxCount = 3});
-  EXPECT_EQ(Decide(1), "-");
-  EXPECT_EQ(Prefs().GetString("InterstitialPrerollDate"), FormatPeriodDate(clock.now));
-  clock.now += hours(24);
-  Open({.MaxCount = 3});
-  EXPECT_EQ(Decide(1), "S");
+  EXPECT_EQ(Prefs().GetString("InterstitialPrerollDate"), FormatPeriodDate(UtcNow()));
 }
 
 // While an interstitial shows, the lobby stands still; its end, or the lobby's, gives the time back.
@@ -411,6 +389,35 @@ TEST_F(StopAdsPurchase, AStoreFailureOfAStopAdsProductOnlyIsTold) {
   EXPECT_TRUE(popups.shown.empty()) << "a chips pack";
   Fail("zedivi.7");
   EXPECT_THAT(popups.shown, ElementsAre("STOP_ADS_BUY_ERROR_POPUP_TITLE STOP_ADS_BUY_ERROR_POPUP_DESC_THIRD_PARTY"));
+}
+
+class VideoAdFreeProposal : public EngineTest {
+ protected:
+  Popups popups;
+};
+
+// Two proposals queued on the one shared popup: the player's one tap is one answer, never one per proposal.
+TEST_F(VideoAdFreeProposal, TwoProposalsOnTheSharedPopupHearOneTapOnce) {
+  Container context;
+  ui::PopupLeftRightConfig ask;
+  context.BindInstance(popups).WithoutSelf();
+  context.BindInstance(ask).WithId(kVideoAdFreeProductAskPopupConfig);
+  context.Bind<Fake<VideoAdFreeProduct, IWantToShowAdFreeProductPopupStream>>();
+  BindController<WantToShowVideoAdFreeProductPopupController>(context);
+  context.Start();
+  std::vector<bool> answers;
+  const auto listening = context.Resolve<WantToShowVideoAdFreeProductPopupController>().ShowAddBoolEvent.Listen(
+      [&](bool answer) { answers.push_back(answer); });
+  auto& products = context.Resolve<Fake<VideoAdFreeProduct, IWantToShowAdFreeProductPopupStream>>();
+
+  products.OnNext({VideoAdFreeProductLocationType::CLUB_BOOSTER_SHOP, 1, 3});
+  products.OnNext({VideoAdFreeProductLocationType::CLUB_BOOSTER_SHOP, 1, 2});
+  ask.OnAnswer(true);
+  ask.OnAnswer(false);
+
+  EXPECT_EQ(popups.shown.size(), 2u);
+  EXPECT_THAT(answers, ElementsAre(true)) << "the first answer removes the listener";
+  context.Dispose();
 }
 
 }  // namespace

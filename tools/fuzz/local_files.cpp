@@ -20,6 +20,7 @@
 #include "foundation/config/config_loader.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
+#include "sdk/ad_network.h"
 #include "shop/iap/save_data.h"
 #include "signin/protected_values.h"
 
@@ -110,7 +111,9 @@ void ReadLocalization(std::span<const uint8_t> bytes) {
 void ReadCeilings(std::span<const uint8_t> bytes) {
   using ads::mediation::CeilingDataSerialization;
   const auto table = CeilingDataSerialization::Deserialize({bytes.begin(), bytes.end()});
-  for (const auto& [unit, data] : table) ads::mediation::CeilingOf(data);
+  static const auto network = sdk::IAdNetwork::Desktop();
+  static ads::mediation::CeilingDataOptimizationDelegate ceilings(*network, {});
+  for (const auto& [unit, data] : table) ceilings.SetCeiling(unit, data);
   Require(CeilingDataSerialization::Deserialize(CeilingDataSerialization::Serialize(table)) == table);
 }
 

@@ -30,12 +30,12 @@ std::string WaterfallInfo::ToString() const {
 }
 
 std::string AdFormatInfo::ToString() const {
-  return fmt::format("AdUnit: {}, WaterfallInfo: {}, AdInfo: {}", AdUnit, Waterfall.ToString(), Ad.ToString());
+  return fmt::format("AdUnit: {}, WaterfallInfo: {}, AdInfo: {}", AdUnit, WaterfallInfo.ToString(), AdInfo.ToString());
 }
 
 std::string banner::AdBannerInfo::ToString() const {
   return fmt::format("AdUnit: {}, height: {}, WaterfallInfo: {}, AdInfo: {}", AdUnit,
-                     height ? std::to_string(*height) : "", Waterfall.ToString(), Ad.ToString());
+                     height ? std::to_string(*height) : "", WaterfallInfo.ToString(), AdInfo.ToString());
 }
 
 int32_t banner::AdBannerInfo::HeightInPixel(std::optional<int32_t> height, float dpi) {

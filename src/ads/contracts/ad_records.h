@@ -57,12 +57,12 @@ using AdType = analytics::impression::AdType;
 /// An event of one interstitial or rewarded ad: its unit, its waterfall and its network.
 struct AdFormatInfo {
   std::string AdUnit;
-  WaterfallInfo Waterfall;
-  AdInfo Ad;
+  ads::WaterfallInfo WaterfallInfo;
+  ads::AdInfo AdInfo;
 
   AdFormatInfo() = default;
-  AdFormatInfo(std::string adUnit, AdInfo adInfo, WaterfallInfo waterfallInfo)
-      : AdUnit(std::move(adUnit)), Waterfall(std::move(waterfallInfo)), Ad(std::move(adInfo)) {}
+  AdFormatInfo(std::string adUnit, ads::AdInfo adInfo, ads::WaterfallInfo waterfallInfo)
+      : AdUnit(std::move(adUnit)), WaterfallInfo(std::move(waterfallInfo)), AdInfo(std::move(adInfo)) {}
   bool operator==(const AdFormatInfo&) const = default;
   std::string ToString() const;
 };
@@ -87,12 +87,13 @@ enum class Position { Bottom = 0, BottomLeft = 1, BottomRight = 2, Top = 3, TopL
 struct AdBannerInfo {
   std::string AdUnit;
   std::optional<int32_t> height;
-  WaterfallInfo Waterfall;
-  AdInfo Ad;
+  ads::WaterfallInfo WaterfallInfo;
+  ads::AdInfo AdInfo;
 
   AdBannerInfo() = default;
-  AdBannerInfo(std::string adUnit, AdInfo adInfo, WaterfallInfo waterfallInfo, std::optional<int32_t> height = {})
-      : AdUnit(std::move(adUnit)), height(height), Waterfall(std::move(waterfallInfo)), Ad(std::move(adInfo)) {}
+  AdBannerInfo(std::string adUnit, ads::AdInfo adInfo, ads::WaterfallInfo waterfallInfo,
+               std::optional<int32_t> height = {})
+      : AdUnit(std::move(adUnit)), height(height), WaterfallInfo(std::move(waterfallInfo)), AdInfo(std::move(adInfo)) {}
 
   /// 0 without a height.
   int32_t HeightInDp() const { return height.value_or(0); }

@@ -14,7 +14,7 @@ InterstitialInfo InterstitialInfo::Build(const InterstitialRequest& request, con
                                          const std::optional<AdInterstitialError>& error) {
   InterstitialErrorInfo errorInfo;
   if (error) errorInfo = InterstitialErrorInfo(error->Error, error->Code);
-  return {info.AdUnit, request.Placement, request.Hash, info.Ad, info.Waterfall, errorInfo};
+  return {info.AdUnit, request.Placement, request.Hash, info.AdInfo, info.WaterfallInfo, errorInfo};
 }
 
 InterstitialInfo InterstitialInfo::Build(const AdInterstitialInfo& info,

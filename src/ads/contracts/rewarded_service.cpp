@@ -16,16 +16,16 @@ std::string RewardedRequest::ToString() const {
 }
 
 RewardedInfo RewardedInfo::Build(const RewardedRequest& request, const AdRewardedInfo& info) {
-  return {info.AdUnit, request.Placement, request.Hash, request.Reward, info.Ad, info.Waterfall};
+  return {info.AdUnit, request.Placement, request.Hash, request.Reward, info.AdInfo, info.WaterfallInfo};
 }
 
 RewardedInfo RewardedInfo::Build(const AdRewardedInfo& info) {
-  return {info.AdUnit, {}, {}, {}, info.Ad, info.Waterfall};
+  return {info.AdUnit, {}, {}, {}, info.AdInfo, info.WaterfallInfo};
 }
 
 std::string RewardedInfo::ToString() const {
   return fmt::format("AdUnit: {}, Placement: {}, Hash: {}, Reward: {}, AdInfo: {}, WaterfallInfo: {}", AdUnit,
-                     Placement, Hash, Reward.ToString(), Ad.ToString(), Waterfall.ToString());
+                     Placement, Hash, Reward.ToString(), AdInfo.ToString(), WaterfallInfo.ToString());
 }
 
 std::string RewardedError::ToString() const { return fmt::format("AdInfo: {}, Error: {}", AdInfo.ToString(), Error); }

@@ -36,8 +36,8 @@ struct RewardedInfo {
   std::string Placement;
   std::string Hash;
   rewarded::Reward Reward;
-  ads::AdInfo Ad;
-  WaterfallInfo Waterfall;
+  ads::AdInfo AdInfo;
+  ads::WaterfallInfo WaterfallInfo;
 
   static RewardedInfo Build(const RewardedRequest& request, const AdRewardedInfo& info);
   static RewardedInfo Build(const AdRewardedInfo& info);

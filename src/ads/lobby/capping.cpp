@@ -15,16 +15,7 @@
 namespace zedivi::ads {
 namespace {
 
-/// The unscaled time of the last completed ad, for the whole run: the cool-down is over until the first one.
-struct LastAd {
-  float time = std::numeric_limits<float>::lowest();
-};
-
-void AdCompleted() { Global<LastAd>().time = static_cast<float>(UnscaledTime().count()); }
-
 constexpr auto kPeriod = std::chrono::hours(24);
-/// The servers' dates come in whole seconds, and each answer resets their clock: it may step back a little.
-constexpr auto kClockStep = std::chrono::minutes(1);
 
 }  // namespace
 
@@ -57,24 +48,15 @@ std::optional<WallTime> ParsePeriodDate(const std::string& text) {
          std::chrono::seconds(seconds);
 }
 
-WallTime CheckInterstitialAdsScript::Now() const {
-  return std::chrono::time_point_cast<WallTime::duration>(serverTime_->ServerTime());
-}
-
 void CheckInterstitialAdsScript::OnStart() {
-  const WallTime now = Now();
+  const WallTime now = UtcNow();
   auto& prefs = Prefs();
   if (!prefs.Has(GetPrefsDateKey())) {
     RestartPeriod(now);
   } else {
     const auto since = ParsePeriodDate(prefs.GetString(GetPrefsDateKey()));
     // A date that does not parse counts as no time passed.
-    if (since && now - *since >= kPeriod) {
-      RestartPeriod(now);
-    } else if (since && *since > now + kClockStep) {
-      // Written by a clock set ahead: the period runs from now, with what it has counted, and not until that date.
-      prefs.SetString(GetPrefsDateKey(), FormatPeriodDate(now));
-    }
+    if (since && now - *since >= kPeriod) RestartPeriod(now);
   }
   prefs.Save();
 }
@@ -129,14 +111,16 @@ void CheckInterstitialAdsPostGame::ReceiveInterstitialConfig(const InterstitialC
 }
 
 bool InterstitialAdsController::IsInterstitialCoolDownComplete() const {
-  return coolDown_ < UnscaledTime().count() - Global<LastAd>().time;
+  return coolDown_ < UnscaledTime().count() - lastTimeAd_;
 }
 
+void InterstitialAdsController::AdCompleted() { lastTimeAd_ = static_cast<float>(UnscaledTime().count()); }
+
 void InterstitialAdsController::InitializeController() {
-  adRewardedResultStream_->Subscribe(*this, [](const wrapper::AdRewardedResult<RewardedAdSourceType>& result) {
+  adRewardedResultStream_->Subscribe(*this, [this](const wrapper::AdRewardedResult<RewardedAdSourceType>& result) {
     if (result.ResultType == wrapper::AdRewardedResultType::Completed) AdCompleted();
   });
-  adInterstitialResultStream_->Subscribe(*this, [](wrapper::AdInterstitialResultType result) {
+  adInterstitialResultStream_->Subscribe(*this, [this](wrapper::AdInterstitialResultType result) {
     if (result == wrapper::AdInterstitialResultType::Completed) AdCompleted();
   });
   interstitialConfigStream_->Subscribe(*this, [this](const InterstitialConfig& config) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -7,11 +8,11 @@
 #include "ads/lobby/lobby_contracts.h"
 #include "ads/lobby/stop_ads.h"
 #include "ads/wrapper/wrapper_contracts.h"
+#include "engine/core/global.h"
 #include "engine/rx/subject.h"
 #include "engine/scene/node.h"
 #include "foundation/streams/controller.h"
 #include "social/message_center/message_center_contracts.h"
-#include "web/transport/server_time.h"
 
 // When the interstitial placements may ask for an ad: each counts its requests and skips in a period of 24 hours, and
 // none asks within the cool-down after a completed ad.
@@ -52,8 +53,6 @@ class CheckInterstitialAdsScript : public Component {
 
  private:
   void RestartPeriod(WallTime now);
-  /// The servers' time, which a change of the device's clock does not move.
-  WallTime Now() const;
   void Show();
   void Close();
 
@@ -61,7 +60,6 @@ class CheckInterstitialAdsScript : public Component {
   Inject<wrapper::IAdIsInterstitialReadyController> adIsInterstitialReadyController_;
   Inject<IInterstitialInfoPanel> canvasInterstitialInfoScript_;
   Inject<IAdsCoolDownChecker> adsCoolDownChecker_;
-  Inject<web::IServerTimeService> serverTime_;
   bool isDestroy_ = false;
   Subject<Unit> showInterstitialCalled_;
   Subject<Unit> adsClosed_;
@@ -110,13 +108,20 @@ class InterstitialAdsController final : public AbstractController, public Implem
   bool IsInterstitialCoolDownComplete() const override;
 
  private:
+  /// The unscaled time of the last completed ad, one for the whole run: the cool-down is over until the first one.
+  struct LastTimeAd {
+    float time = std::numeric_limits<float>::lowest();
+  };
+
   void InitializeController() override;
+  void AdCompleted();
 
   Inject<wrapper::IAdRewardedResultStream<RewardedAdSourceType>> adRewardedResultStream_;
   Inject<wrapper::IAdInterstitialResultStream> adInterstitialResultStream_;
   Inject<IInterstitialConfigStream> interstitialConfigStream_;
   InjectAll<CheckInterstitialAdsScript> checkInterstitialAdsScripts_;
   float coolDown_ = 30;
+  float& lastTimeAd_ = Global<LastTimeAd>().time;
 };
 
 }  // namespace zedivi::ads

@@ -44,9 +44,9 @@ GenericAdInfo::GenericAdInfo(std::string adUnit, const AdInfo& ad)
       NetworkPlacement(ad.NetworkPlacement),
       Placement(ad.Placement),
       CreativeIdentifier(ad.CreativeIdentifier) {}
-GenericAdInfo::GenericAdInfo(const banner::AdBannerInfo& info) : GenericAdInfo(info.AdUnit, info.Ad) {}
-GenericAdInfo::GenericAdInfo(const interstitial::AdInterstitialInfo& info) : GenericAdInfo(info.AdUnit, info.Ad) {}
-GenericAdInfo::GenericAdInfo(const rewarded::AdRewardedInfo& info) : GenericAdInfo(info.AdUnit, info.Ad) {}
+GenericAdInfo::GenericAdInfo(const banner::AdBannerInfo& info) : GenericAdInfo(info.AdUnit, info.AdInfo) {}
+GenericAdInfo::GenericAdInfo(const interstitial::AdInterstitialInfo& info) : GenericAdInfo(info.AdUnit, info.AdInfo) {}
+GenericAdInfo::GenericAdInfo(const rewarded::AdRewardedInfo& info) : GenericAdInfo(info.AdUnit, info.AdInfo) {}
 
 std::string AnalyticsEvent::ToString() const {
   std::string text = fmt::format("Analytics Name: \"{}\", Screen Name: \"{}\", Param ({}):", Name, ScreenName,
@@ -108,17 +108,17 @@ analytics::ParameterList AnalyticsAdsDisplayController::ListOf(const AnalyticsEv
 }
 
 void AnalyticsAdsDisplayController::InitializeController() {
-  banner_->Subscribe(*this, [this](const AnalyticsEvent& event) {
+  analyticsAdvertisementDisplayBannerStream_->Subscribe(*this, [this](const AnalyticsEvent& event) {
     auto list = ListOf(event);
     eventLogger_->BannerDisplay(list);
     parameterListPool_->FreeItem(std::move(list));
   });
-  interstitial_->Subscribe(*this, [this](const AnalyticsEvent& event) {
+  analyticsAdvertisementDisplayInterstitialStream_->Subscribe(*this, [this](const AnalyticsEvent& event) {
     auto list = ListOf(event);
     eventLogger_->InterstitialDisplay(event.ScreenName, list);
     parameterListPool_->FreeItem(std::move(list));
   });
-  rewarded_->Subscribe(*this, [this](const AnalyticsEvent& event) {
+  analyticsAdvertisementDisplayRewardedStream_->Subscribe(*this, [this](const AnalyticsEvent& event) {
     auto list = ListOf(event);
     eventLogger_->RewardedDisplay(event.ScreenName, list);
     parameterListPool_->FreeItem(std::move(list));

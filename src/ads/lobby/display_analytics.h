@@ -132,9 +132,9 @@ class AnalyticsAdsDisplayController final : public AbstractController {
   void InitializeController() override;
   analytics::ParameterList ListOf(const AnalyticsEvent& event);
 
-  Inject<IAnalyticsAdvertisementDisplayInterstitialStream> interstitial_;
-  Inject<IAnalyticsAdvertisementDisplayBannerStream> banner_;
-  Inject<IAnalyticsAdvertisementDisplayRewardedStream> rewarded_;
+  Inject<IAnalyticsAdvertisementDisplayInterstitialStream> analyticsAdvertisementDisplayInterstitialStream_;
+  Inject<IAnalyticsAdvertisementDisplayBannerStream> analyticsAdvertisementDisplayBannerStream_;
+  Inject<IAnalyticsAdvertisementDisplayRewardedStream> analyticsAdvertisementDisplayRewardedStream_;
   Inject<analytics::IEventLogger> eventLogger_;
   Inject<analytics::IParameterListPool> parameterListPool_;
 };

@@ -18,38 +18,42 @@ std::string GetFirebaseRewardedTagInfoForAdService::GetRewardedVideoTagFromSourc
 Observable<RewardedAdSourceType> WantToPrepareForShowRewardedStream::Describe() {
   using Tag = RewardedAdSourceType;
   std::vector<Observable<Tag>> wishes;
-  if (movieTicket_) wishes.push_back(movieTicket_->MapTo(Tag::MovieTicket));
-  wishes.push_back(boost_->MapTo(Tag::Boost));
-  if (videoAdFreeProduct_) wishes.push_back(videoAdFreeProduct_->MapTo(Tag::BoostClub));
+  if (wantToShowRewardedMovieTicketStream_)
+    wishes.push_back(wantToShowRewardedMovieTicketStream_->MapTo(Tag::MovieTicket));
+  wishes.push_back(wantToShowBoostVideoAdStream_->MapTo(Tag::Boost));
+  if (wantToShowVideoAdFreeProductStream_) wishes.push_back(wantToShowVideoAdFreeProductStream_->MapTo(Tag::BoostClub));
   return rx::Merge(wishes);
 }
 
 Observable<Unit> WantToShowInterstitialStream::Describe() {
   std::vector<Observable<Unit>> wishes;
-  if (backFromGame_) wishes.emplace_back(*backFromGame_);
-  if (messageCenter_) wishes.emplace_back(*messageCenter_);
-  wishes.emplace_back(*preroll_);
-  return rx::Merge(wishes).Filter([this](Unit) { return !stopAds_->StopAds(); });
+  if (wantToShowInterstitialOnBackFromGameStream_) wishes.emplace_back(*wantToShowInterstitialOnBackFromGameStream_);
+  if (wantToShowInterstitialMessageCenterStream_) wishes.emplace_back(*wantToShowInterstitialMessageCenterStream_);
+  wishes.emplace_back(*wantToShowInterstitialPrerollStream_);
+  return rx::Merge(wishes).Filter([this](Unit) { return !stopAdsController_->StopAds(); });
 }
 
 Observable<bool> BannerVisibilityStream::Describe() {
-  return slot_->Map([this](bool open) { return open && !stopAds_->StopAds(); }).StartWith(false).DistinctUntilChanged();
+  return adBannerGameModeScript_->Map([this](bool open) { return open && !stopAdsController_->StopAds(); })
+      .StartWith(false)
+      .DistinctUntilChanged();
 }
 
 Observable<bool> AdPubIsShowingStream::Describe() {
-  const Observable<bool> ended = rx::Merge(hidden_->MapTo(false), loadErrors_->MapTo(false),
-                                           results_
-                                               ->Filter([](wrapper::AdInterstitialResultType result) {
-                                                 return result == wrapper::AdInterstitialResultType::Error;
-                                               })
-                                               .MapTo(false));
-  return shown_->MapTo(true).Merge(ended.DelayFrames(1)).StartWith(false).DistinctUntilChanged();
+  const Observable<bool> ended =
+      rx::Merge(adInterstitialHiddenStream_->MapTo(false), adInterstitialErrorStream_->MapTo(false),
+                results_
+                    ->Filter([](wrapper::AdInterstitialResultType result) {
+                      return result == wrapper::AdInterstitialResultType::Error;
+                    })
+                    .MapTo(false));
+  return adInterstitialShownStream_->MapTo(true).Merge(ended.DelayFrames(1)).StartWith(false).DistinctUntilChanged();
 }
 
 Observable<Unit> AdInterstitialCompleteStream::Describe() {
   return isInterstitialReadyStream_->First().SwitchMap([this](bool ready) {
     if (!ready) return rx::Return(Unit());
-    return hidden_->AsUnit().Merge(loadErrors_->AsUnit()).First();
+    return adInterstitialHiddenStream_->AsUnit().Merge(adInterstitialErrorStream_->AsUnit()).First();
   });
 }
 

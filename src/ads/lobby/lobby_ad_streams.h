@@ -28,34 +28,34 @@ class WantToPrepareForShowRewardedStream final
     : public AbstractHotStream<RewardedAdSourceType, IWantToPrepareForShowRewardedStream<RewardedAdSourceType>> {
   Observable<RewardedAdSourceType> Describe() override;
 
-  InjectOptional<IWantToShowRewardedMovieTicketStream> movieTicket_;
-  Inject<IWantToShowBoostVideoAdStream> boost_;
-  InjectOptional<IWantToShowVideoAdFreeProductStream> videoAdFreeProduct_;
+  InjectOptional<IWantToShowRewardedMovieTicketStream> wantToShowRewardedMovieTicketStream_;
+  Inject<IWantToShowBoostVideoAdStream> wantToShowBoostVideoAdStream_;
+  InjectOptional<IWantToShowVideoAdFreeProductStream> wantToShowVideoAdFreeProductStream_;
 };
 
 class WantToShowRewardedStream final
     : public AbstractHotStream<RewardedAdSourceType, wrapper::IWantToShowRewardedStream<RewardedAdSourceType>> {
-  Observable<RewardedAdSourceType> Describe() override { return *prepare_; }
+  Observable<RewardedAdSourceType> Describe() override { return *wantToPrepareForShowRewardedStream_; }
 
-  Inject<IWantToPrepareForShowRewardedStream<RewardedAdSourceType>> prepare_;
+  Inject<IWantToPrepareForShowRewardedStream<RewardedAdSourceType>> wantToPrepareForShowRewardedStream_;
 };
 
 /// The interstitial wishes of the three placements; under stop-ads they are dropped.
 class WantToShowInterstitialStream final : public AbstractHotStream<Unit, wrapper::IWantToShowInterstitialStream> {
   Observable<Unit> Describe() override;
 
-  InjectOptional<IWantToShowInterstitialOnBackFromGameStream> backFromGame_;
-  InjectOptional<IWantToShowInterstitialMessageCenterStream> messageCenter_;
-  Inject<IWantToShowInterstitialPrerollStream> preroll_;
-  Inject<IStopAdsController> stopAds_;
+  InjectOptional<IWantToShowInterstitialOnBackFromGameStream> wantToShowInterstitialOnBackFromGameStream_;
+  InjectOptional<IWantToShowInterstitialMessageCenterStream> wantToShowInterstitialMessageCenterStream_;
+  Inject<IWantToShowInterstitialPrerollStream> wantToShowInterstitialPrerollStream_;
+  Inject<IStopAdsController> stopAdsController_;
 };
 
 /// The banner slot's flag, while stop-ads is off. Starts with false.
 class BannerVisibilityStream final : public AbstractReplayLastStream<bool, IBannerVisibilityStream> {
   Observable<bool> Describe() override;
 
-  Inject<IAdBannerSlotStream> slot_;
-  Inject<IStopAdsController> stopAds_;
+  Inject<IAdBannerSlotStream> adBannerGameModeScript_;
+  Inject<IStopAdsController> stopAdsController_;
 };
 
 /// True while an interstitial is on screen. It ends a frame after the ad is hidden, fails to display or to load, or
@@ -64,9 +64,9 @@ struct IAdPubIsShowingStream : virtual IObservable<bool> {};
 class AdPubIsShowingStream final : public AbstractReplayLastStream<bool, IAdPubIsShowingStream> {
   Observable<bool> Describe() override;
 
-  Inject<interstitial::IAdInterstitialShownStream> shown_;
-  Inject<interstitial::IAdInterstitialHiddenStream> hidden_;
-  Inject<interstitial::IAdInterstitialErrorStream> loadErrors_;
+  Inject<interstitial::IAdInterstitialShownStream> adInterstitialShownStream_;
+  Inject<interstitial::IAdInterstitialHiddenStream> adInterstitialHiddenStream_;
+  Inject<interstitial::IAdInterstitialErrorStream> adInterstitialErrorStream_;
   Inject<wrapper::IAdInterstitialResultStream> results_;
 };
 
@@ -76,8 +76,8 @@ class AdInterstitialCompleteStream final : public AbstractBasicStream<Unit, IAdI
   Observable<Unit> Describe() override;
 
   Inject<wrapper::IAdIsInterstitialReadyStream> isInterstitialReadyStream_;
-  Inject<interstitial::IAdInterstitialHiddenStream> hidden_;
-  Inject<interstitial::IAdInterstitialErrorStream> loadErrors_;
+  Inject<interstitial::IAdInterstitialHiddenStream> adInterstitialHiddenStream_;
+  Inject<interstitial::IAdInterstitialErrorStream> adInterstitialErrorStream_;
 };
 
 /// The table asks for no ad: wishes that never come.

@@ -69,7 +69,7 @@ void BuildVideoAdFreeProductPopups(Node& parent) {
                                ui::TypePopup::Error);
   auto& succeeded =
       ui::AddNotice(parent, "VIDEO_AD_FREE_PRODUCT_SUCCEEDED_TITLE", "VIDEO_AD_FREE_PRODUCT_SUCCEEDED_DESC");
-  VideoAdFreeProductInstallerSO::InstallBindings(parent.Context(), ask, failed, succeeded);
+  VideoAdFreeProductInstallerSO{ask, failed, succeeded}.InstallBindings(parent.Context());
 }
 
 }  // namespace

@@ -33,11 +33,11 @@ using WantToShowInterstitialMessageCenterStream =
 template <class Interface, class Shows>
 class WantBackAfterInterstitialStream final : public AbstractHotStream<Unit, Interface> {
   Observable<Unit> Describe() override {
-    return shows_->SwitchMap([this](Unit) { return Observable<Unit>(*complete_); });
+    return shows_->SwitchMap([this](Unit) { return Observable<Unit>(*adInterstitialCompleteStream_); });
   }
 
   Inject<Shows> shows_;
-  Inject<IAdInterstitialCompleteStream> complete_;
+  Inject<IAdInterstitialCompleteStream> adInterstitialCompleteStream_;
 };
 using WantBackFromInGameAfterInsterstitialStream =
     WantBackAfterInterstitialStream<IWantBackFromInGameAfterInsterstitialStream,

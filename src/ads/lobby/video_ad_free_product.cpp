@@ -60,13 +60,9 @@ void WantToShowVideoAdFreeProductPopupController::ShowPopup(const VideoAdFreePro
   if (LocalizationManager::Instance().TryGet(popup.UpText1).IsErr()) popup.UpText1 = kGeneralProposalKey;
   popup.SetKeyValueToReplace({{"%REMAINING_COUNT%", std::to_string(product.Quantity)}});
   popup.UpText2.clear();
-  AskProposal().Forget(*this);
-}
-
-Task<> WantToShowVideoAdFreeProductPopupController::AskProposal() {
-  // Its cross closes it without an answer.
-  const ui::PopupAnswer answer = co_await popupManager_->Ask(*popupConfigAsk_, Token());
-  if (answer == ui::PopupAnswer::Yes || answer == ui::PopupAnswer::No) PopupCallback(answer == ui::PopupAnswer::Yes);
+  // One listener however many proposals are queued on the shared popup: one tap answers once.
+  popup.AddOnAnswer(*this, &WantToShowVideoAdFreeProductPopupController::PopupCallback);
+  popupManager_->ShowPopup(popup);
 }
 
 void WantToShowVideoAdFreeProductPopupController::PopupCallback(bool answer) {
@@ -143,9 +139,7 @@ void VideoAdFreeProductInstaller::InstallBindings(Container& container) {
   BindStream<VideoAdFreeProductUpdatedAndNotAvailableStream>(container);
 }
 
-void VideoAdFreeProductInstallerSO::InstallBindings(Container& container, ui::PopupLeftRightConfig& popupConfigAsk,
-                                                    ui::PopupConfig& popupConfigFailed,
-                                                    ui::PopupConfig& popupConfigSucceeded) {
+void VideoAdFreeProductInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(popupConfigAsk).WithId(kVideoAdFreeProductAskPopupConfig);
   container.BindInstance(popupConfigFailed).WithId(kVideoAdFreeProductFailedPopupConfig);
   container.BindInstance(popupConfigSucceeded).WithId(kVideoAdFreeProductSucceededPopupConfig);

@@ -112,7 +112,6 @@ class WantToShowVideoAdFreeProductPopupController final : public AbstractControl
   static constexpr char kGeneralProposalKey[] = "VIDEO_AD_FREE_PRODUCT_PROPOSAL_CONTENT_V2";
 
   void ShowPopup(const VideoAdFreeProduct& product);
-  Task<> AskProposal();
   void PopupCallback(bool answer);
 
   Event<bool> ShowAddBoolEvent;
@@ -239,8 +238,11 @@ struct VideoAdFreeProductInstaller {
 
 /// The three popups, which the scene builds.
 struct VideoAdFreeProductInstallerSO {
-  static void InstallBindings(Container& container, ui::PopupLeftRightConfig& popupConfigAsk,
-                              ui::PopupConfig& popupConfigFailed, ui::PopupConfig& popupConfigSucceeded);
+  ui::PopupLeftRightConfig& popupConfigAsk;
+  ui::PopupConfig& popupConfigFailed;
+  ui::PopupConfig& popupConfigSucceeded;
+
+  void InstallBindings(Container& container) const;
 };
 
 }  // namespace zedivi::ads

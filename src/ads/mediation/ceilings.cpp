@@ -44,7 +44,7 @@ sdk::NetworkFormat FormatOf(AdType type) {
 }  // namespace
 
 int32_t CeilingDataSerialization::StoredRevenue(double revenue) {
-  const double scaled = revenue * kPrecision;
+  const double scaled = revenue * Precision;
   const double nearest = std::round(scaled);
   double stored = std::abs(scaled - nearest) < 1e-6 ? nearest : std::trunc(scaled);
   stored = std::clamp(stored, static_cast<double>(std::numeric_limits<int32_t>::min()),
@@ -55,7 +55,7 @@ int32_t CeilingDataSerialization::StoredRevenue(double revenue) {
 std::vector<uint8_t> CeilingDataSerialization::Serialize(const CeilingTable& table) {
   std::vector<uint8_t> out;
   out.reserve(512);
-  out.push_back(kVersion);
+  out.push_back(Version);
   for (const auto& [adUnit, data] : table) {
     out.push_back(static_cast<uint8_t>(data.AdType));
     const auto length = static_cast<uint16_t>(std::min<size_t>(adUnit.size(), 0xFFFF));
@@ -71,7 +71,7 @@ std::vector<uint8_t> CeilingDataSerialization::Serialize(const CeilingTable& tab
 
 CeilingTable CeilingDataSerialization::Deserialize(const std::vector<uint8_t>& bytes) {
   CeilingTable table;
-  if (bytes.empty() || bytes[0] != kVersion) return table;
+  if (bytes.empty() || bytes[0] != Version) return table;
   Reader reader{bytes, 1};
   try {
     while (reader.at < bytes.size()) {
@@ -86,7 +86,7 @@ CeilingTable CeilingDataSerialization::Deserialize(const std::vector<uint8_t>& b
       reader.at += length;
       CeilingData data{static_cast<AdType>(type), {}, reader.Take<uint64_t>()};
       const auto count = reader.Take<uint8_t>();
-      for (int i = 0; i < count; ++i) data.BidHistory.push_back(reader.Take<int32_t>() / kPrecision);
+      for (int i = 0; i < count; ++i) data.BidHistory.push_back(reader.Take<int32_t>() / Precision);
       if (!table.emplace(adUnit, std::move(data)).second) {
         throw std::runtime_error(fmt::format("the ad unit {} is twice in the price ceilings' file", adUnit));
       }
@@ -125,24 +125,6 @@ std::string CeilingData::ToString() const {
   return fmt::format("AdType: {}, BidHistory: {}, DisplayCount: {}",
                      type < std::size(names) ? std::string(names[type]) : std::to_string(type), BidHistory,
                      DisplayCount);
-}
-
-std::optional<std::string> CeilingOf(const CeilingData& data, const CeilingDataSettings& settings) {
-  if (!settings.HasValue) return std::nullopt;
-  switch (data.AdType) {
-    case AdType::Banner:
-    case AdType::MRec: return std::nullopt;
-    case AdType::Interstitial:
-    case AdType::Rewarded: break;
-    default: throw std::out_of_range(fmt::format("AdType {}", static_cast<int>(data.AdType)));
-  }
-  if (data.DisplayCount < settings.AccApplyCount) return std::nullopt;
-  if (settings.NoCeilingEvery != 0 && data.DisplayCount % settings.NoCeilingEvery == 0)
-    return CeilingDataOptimizationDelegate::kResetValue;
-  double best = 0;
-  for (const double revenue : data.BidHistory) best = std::max(best, revenue);
-  const double ceiling = std::max(best * settings.Margin * 1000.0, settings.Min);
-  return fmt::format("{:.15g}", ceiling);
 }
 
 CeilingDataOptimizationDelegate::CeilingDataOptimizationDelegate(sdk::IAdNetwork& network,
@@ -205,11 +187,7 @@ void CeilingDataOptimizationDelegate::LoadTable() {
         }
         const std::lock_guard lock(shared->ceilingDataCacheLock);
         shared->ceilingDataCache = std::move(table);
-        for (const auto& [adUnit, data] : *shared->ceilingDataCache) {
-          if (auto ceiling = CeilingOf(data, shared->ceilingDataSettings)) {
-            sends.emplace_back(data.AdType, adUnit, *ceiling);
-          }
-        }
+        sends.assign(shared->ceilingDataCache->begin(), shared->ceilingDataCache->end());
       } catch (...) {
         const std::lock_guard lock(shared->ceilingDataCacheLock);
         if (!shared->ceilingDataCache) shared->ceilingDataCache.emplace();
@@ -243,11 +221,10 @@ void CeilingDataOptimizationDelegate::OnPaidEvent(AdTypeEnum type, const std::st
         }
         data.BidHistory.push_back(revenue);
         data = std::move(data).ToNext();
-        if (auto ceiling = CeilingOf(data, shared->ceilingDataSettings))
-          sends.emplace_back(data.AdType, adUnit, *ceiling);
+        sends.emplace_back(adUnit, data);
       }
       const std::lock_guard saveLock(shared->lastTimeSavedLock);
-      if (shared->lastTimeSaved && now - *shared->lastTimeSaved > kSaveEveryDelay) {
+      if (shared->lastTimeSaved && now - *shared->lastTimeSaved > SaveEveryDelay) {
         shared->lastTimeSaved = now;
         CeilingTable copy;
         {
@@ -266,11 +243,27 @@ void CeilingDataOptimizationDelegate::OnPaidEvent(AdTypeEnum type, const std::st
 }
 
 void CeilingDataOptimizationDelegate::Apply(const Sends& sends) {
-  for (const auto& [type, adUnit, ceiling] : sends) SetCeiling(adUnit, type, ceiling);
+  for (const auto& [adUnit, data] : sends) SetCeiling(adUnit, data);
 }
 
 void CeilingDataOptimizationDelegate::SetCeiling(const std::string& adUnit, const CeilingData& data) {
-  if (auto ceiling = CeilingOf(data, shared_->ceilingDataSettings)) SetCeiling(adUnit, data.AdType, *ceiling);
+  const CeilingDataSettings& settings = shared_->ceilingDataSettings;
+  if (!settings.HasValue) return;
+  switch (data.AdType) {
+    case AdType::Banner:
+    case AdType::MRec: return;
+    case AdType::Interstitial:
+    case AdType::Rewarded: break;
+    default: throw std::out_of_range(fmt::format("AdType {}", static_cast<int>(data.AdType)));
+  }
+  if (data.DisplayCount < settings.AccApplyCount) return;
+  if (settings.NoCeilingEvery != 0 && data.DisplayCount % settings.NoCeilingEvery == 0) {
+    return SetCeiling(adUnit, data.AdType, ResetValue);
+  }
+  double best = 0;
+  for (const double revenue : data.BidHistory) best = std::max(best, revenue);
+  const double ceiling = std::max(best * settings.Margin * 1000.0, settings.Min);
+  SetCeiling(adUnit, data.AdType, fmt::format("{:.15g}", ceiling));
 }
 
 void CeilingDataOptimizationDelegate::SetCeiling(const std::string& adUnit, AdTypeEnum adType,
@@ -279,7 +272,7 @@ void CeilingDataOptimizationDelegate::SetCeiling(const std::string& adUnit, AdTy
     case AdTypeEnum::Banner:
     case AdTypeEnum::MRec: return;
     case AdTypeEnum::Interstitial:
-    case AdTypeEnum::Rewarded: return network_.SetExtraParameter(FormatOf(adType), adUnit, kAdCeilingKey, ceiling);
+    case AdTypeEnum::Rewarded: return network_.SetExtraParameter(FormatOf(adType), adUnit, AdCeilingKey, ceiling);
   }
   throw std::out_of_range(fmt::format("AdType {}", static_cast<int>(adType)));
 }

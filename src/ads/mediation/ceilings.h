@@ -63,8 +63,8 @@ inline constexpr CeilingDataSettings DefaultCeilingDataSettings{50, 10, 50, 1.4,
 /// The table in the data folder, as "tavelo-cache/ads/c.bin": a version byte 1, then per ad unit its type, its id's
 /// length and bytes, its impression count, and its revenues in whole hundred-thousandths.
 struct CeilingDataSerialization {
-  static constexpr uint8_t kVersion = 1;
-  static constexpr double kPrecision = 100000.0;
+  static constexpr uint8_t Version = 1;
+  static constexpr double Precision = 100000.0;
   static constexpr char kRelativePath[] = "tavelo-cache/ads/c.bin";
 
   explicit CeilingDataSerialization(std::filesystem::path dataFolder) : Path(dataFolder / kRelativePath) {}
@@ -81,19 +81,14 @@ struct CeilingDataSerialization {
   std::filesystem::path Path;
 };
 
-/// The ceiling that the network is told for a unit, or nothing while it has too few impressions or is no full-screen
-/// format.
-std::optional<std::string> CeilingOf(const CeilingData& data,
-                                     const CeilingDataSettings& settings = DefaultCeilingDataSettings);
-
 /// Sets a price ceiling on each interstitial and rewarded unit from the revenues of its recent impressions: from the
 /// tenth on, 1.4 times the best recent revenue per thousand (at least 10), and every fiftieth a ceiling high enough to
 /// lift it. The table is kept in its file, written at most every 20 s, and sent again once the network has started.
 class CeilingDataOptimizationDelegate final : public Lifetime, public sdk::IAdNetworkListener {
  public:
-  static constexpr char kAdCeilingKey[] = "fYd9u";
-  static constexpr char kResetValue[] = "100000";
-  static constexpr Seconds kSaveEveryDelay{20};
+  static constexpr char AdCeilingKey[] = "fYd9u";
+  static constexpr char ResetValue[] = "100000";
+  static constexpr Seconds SaveEveryDelay{20};
 
   CeilingDataOptimizationDelegate(sdk::IAdNetwork& network, std::filesystem::path dataFolder);
   ~CeilingDataOptimizationDelegate() override;
@@ -110,7 +105,8 @@ class CeilingDataOptimizationDelegate final : public Lifetime, public sdk::IAdNe
   void OnInterstitialPaidEvent(const std::string& adUnit, const sdk::NetworkAd& ad);
   void OnRewardedPaidEvent(const std::string& adUnit, const sdk::NetworkAd& ad);
   void OnPaidEvent(AdTypeEnum adType, const std::string& adUnit, const sdk::NetworkAd& ad);
-  /// Sends the unit's ceiling, if its record has one.
+  /// Works out the unit's ceiling from its record and sends it: none while it has too few impressions or is no
+  /// full-screen format.
   void SetCeiling(const std::string& adUnit, const CeilingData& data);
   /// On the main thread; nothing for a banner or a medium rectangle.
   void SetCeiling(const std::string& adUnit, AdTypeEnum adType, const std::string& ceiling);
@@ -129,7 +125,8 @@ class CeilingDataOptimizationDelegate final : public Lifetime, public sdk::IAdNe
     std::optional<CeilingTable> ceilingDataCache;
     CeilingDataSerialization serialization;
   };
-  using Sends = std::vector<std::tuple<AdType, std::string, std::string>>;
+  /// The records whose ceilings are to be set, taken on a worker.
+  using Sends = std::vector<std::pair<std::string, CeilingData>>;
 
   void OnInitialized() override { SdkInitializedCallback(); }
   void OnRevenuePaid(sdk::NetworkFormat format, const sdk::NetworkAd& ad) override;

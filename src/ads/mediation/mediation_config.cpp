@@ -13,7 +13,7 @@ namespace zedivi::ads::mediation {
 
 AppLovinConfig::AppLovinConfig(const AbstractConfigAsset& settings, sdk::IAdNetwork& network,
                                std::filesystem::path dataFolder)
-    : network_(network), ceilings_(network, std::move(dataFolder)) {
+    : network_(network), ceilingDataOptimizationDelegate_(network, std::move(dataFolder)) {
   Ios = {settings.GetString(kIosBannerAdUnitKey), settings.GetString(kIosInterstitialAdUnitKey),
          settings.GetString(kIosRewardedAdUnitKey)};
   Android = {settings.GetString(kBannerAdUnitKey), settings.GetString(kInterstitialAdUnitKey),
@@ -27,13 +27,13 @@ AppLovinConfig::AppLovinConfig(const AbstractConfigAsset& settings, sdk::IAdNetw
 
 AppLovinConfig::~AppLovinConfig() {
   if (hearsStart_) network_.RemoveListener(*this);
-  ceilings_.Detach();
+  ceilingDataOptimizationDelegate_.Detach();
   life_.End();
 }
 
 void AppLovinConfig::InitializeAds(bool isLimitedDevice, const std::vector<std::string>& keywords) {
   if (!std::exchange(hearsStart_, true)) network_.AddListener(*this);
-  ceilings_.InitializeAds();
+  ceilingDataOptimizationDelegate_.InitializeAds();
   SelectAdUnitIds();
   LimitedDevice = isLimitedDevice && UseDeviceLimitations;
   if (LogLevel == LogLevelEnum::DEBUG) {
@@ -183,7 +183,7 @@ std::string AppLovinConfig::CustomUserId(const std::string& userId, const std::s
   if (userId.empty() && adId.empty()) return {};
   std::string text;
   if (!userId.empty()) text = ToHex(Sha256(AsBytes(userId)));
-  text += kCustomDataSeparator;
+  text += CustomDataSeparator;
   if (!adId.empty()) text += ToHex(Sha256(AsBytes(adId)));
   return text;
 }

@@ -62,7 +62,7 @@ class PostInitExternalPartnerConfig {
 /// The ad network's settings, and the one way through which the adapter starts it, loads, shows and asks of it.
 class AppLovinConfig final : sdk::IAdNetworkListener {
  public:
-  static constexpr char kCustomDataSeparator[] = "_-_";
+  static constexpr char CustomDataSeparator[] = "_-_";
   static constexpr Seconds UpdateConsentTimeout{10};
 
   /// Read from the settings.
@@ -158,7 +158,7 @@ class AppLovinConfig final : sdk::IAdNetworkListener {
   sdk::IAdNetwork& network_;
   AdUnitConfig actualConfig_;
   std::optional<Seconds> updateConsentLastRequest_;
-  CeilingDataOptimizationDelegate ceilings_;
+  CeilingDataOptimizationDelegate ceilingDataOptimizationDelegate_;
   bool hearsStart_ = false;
   Lifetime life_;
   HandOver handOver_{life_};

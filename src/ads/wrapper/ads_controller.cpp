@@ -3,13 +3,13 @@
 namespace zedivi::ads::wrapper {
 
 void IsInterstitialReadyController::InitializeController() {
-  adInitialized_->First().Subscribe(*this, [this](AdInitializedInfo) { Start(); });
+  adInitializedStream_->First().Subscribe(*this, [this](AdInitializedInfo) { Start(); });
 }
 
 void IsInterstitialReadyController::Start() {
   adInterstitialCachedStream_->Subscribe(*this, [this](const interstitial::AdInterstitialInfo&) { Cached(true); });
-  internet_->InternetAvailable().Subscribe(*this, [this](bool) { Update(); });
-  wishes_->Subscribe(*this, [this](Unit) { Cached(false); });
+  internetAvailableController_->InternetAvailable().Subscribe(*this, [this](bool) { Update(); });
+  wantToShowInterstitialStream_->Subscribe(*this, [this](Unit) { Cached(false); });
   rx::Timer(Seconds(0), kReadinessPoll).Subscribe(*this, [this](int64_t) {
     const bool was = std::exchange(isCached_, config_->IsInterstitialReady(config_->InterstitialAdUnit()));
     if (was != isCached_) Update();
@@ -22,7 +22,7 @@ void IsInterstitialReadyController::Cached(bool cached) {
 }
 
 void IsInterstitialReadyController::Update() {
-  isInterstitialReady_.SetAndNotify(internet_->InternetAvailable().Value() && isCached_);
+  isInterstitialReady_.SetAndNotify(internetAvailableController_->InternetAvailable().Value() && isCached_);
 }
 
 }  // namespace zedivi::ads::wrapper

@@ -48,11 +48,11 @@ class TaveloPackageAdsController final : public AbstractController, public Imple
       rewardedService_->Enable(true);
       adInitializedInfoSubject_.OnNext({});
     });
-    wantToShowInterstitial_->Subscribe(*this, [this](Unit) {
+    wantToShowInterstitialStream_->Subscribe(*this, [this](Unit) {
       ApplicationObserver::LogBreadcrumb("Ads : Interstitial show");
       (void)interstitialService_->Show("");
     });
-    bannerVisibility_->Subscribe(*this, [this](bool visible) {
+    bannerVisibilityStream_->Subscribe(*this, [this](bool visible) {
       if (!visible) {
         ApplicationObserver::LogBreadcrumb("Ads : Banner hide");
         bannerService_->Hide();
@@ -61,7 +61,7 @@ class TaveloPackageAdsController final : public AbstractController, public Imple
         bannerService_->Show(banner::Position::Bottom, std::nullopt);
       }
     });
-    wantToShowRewarded_->Subscribe(*this, [this](const T&) {
+    wantToShowRewardedStream_->Subscribe(*this, [this](const T&) {
       ApplicationObserver::LogBreadcrumb("Ads : Rewarded show");
       rewardedService_->Show("", rewarded::Reward{0, {}});
     });
@@ -72,17 +72,17 @@ class TaveloPackageAdsController final : public AbstractController, public Imple
       adInitializedInfoSubject_.OnNext({});
       return;
     }
-    initializationService_->SetUserId(sdk::Kit<sdk::IAttribution>().DeviceId());
+    adInitializationService_->SetUserId(sdk::Kit<sdk::IAttribution>().DeviceId());
     bannerService_->DefineSize(banner::Size::Banner320X50);
     ApplicationObserver::StartMoment(kInitAdsMoment, {}, true);
-    initializationService_->InitializeAds(false);
+    adInitializationService_->InitializeAds(false);
   }
 
   Inject<IWantToInitializeAdsStream> wantToInitializeAdInfoStream_;
-  Inject<IWantToShowInterstitialStream> wantToShowInterstitial_;
-  Inject<IWantToShowRewardedStream<T>> wantToShowRewarded_;
-  Inject<IBannerVisibilityStream> bannerVisibility_;
-  Inject<initialization::IAdInitializationService> initializationService_;
+  Inject<IWantToShowInterstitialStream> wantToShowInterstitialStream_;
+  Inject<IWantToShowRewardedStream<T>> wantToShowRewardedStream_;
+  Inject<IBannerVisibilityStream> bannerVisibilityStream_;
+  Inject<initialization::IAdInitializationService> adInitializationService_;
   Inject<initialization::IAdInitializedStream> adInitializedStream_;
   Inject<interstitial::IInterstitialService> interstitialService_;
   InjectOptional<banner::IBannerService> bannerService_;
@@ -107,14 +107,14 @@ class IsRewardedVideoReadyController final
 
  private:
   void InitializeController() override {
-    adInitialized_->First().Subscribe(*this, [this](AdInitializedInfo) { Start(); });
+    adInitializedStream_->First().Subscribe(*this, [this](AdInitializedInfo) { Start(); });
   }
 
   void Start() {
     if (rewardedService_->IsReady()) Fetched(true);
-    fetched_->Subscribe(*this, [this](const rewarded::AdRewardedInfo&) { Fetched(true); });
-    internet_->InternetAvailable().Subscribe(*this, [this](bool) { Update(); });
-    wishes_->Subscribe(*this, [this](const T&) { Fetched(false); });
+    adRewardedFetchedStream_->Subscribe(*this, [this](const rewarded::AdRewardedInfo&) { Fetched(true); });
+    internetAvailableController_->InternetAvailable().Subscribe(*this, [this](bool) { Update(); });
+    wantToShowRewardedStream_->Subscribe(*this, [this](const T&) { Fetched(false); });
     rx::Timer(Seconds(0), kReadinessPoll).Subscribe(*this, [this](int64_t) {
       const bool was = std::exchange(isFetched_, rewardedService_->IsReady());
       if (was != isFetched_) Update();
@@ -124,12 +124,14 @@ class IsRewardedVideoReadyController final
     isFetched_ = fetched;
     Update();
   }
-  void Update() { isRewardedVideoReady_.SetValue(internet_->InternetAvailable().Value() && isFetched_); }
+  void Update() {
+    isRewardedVideoReady_.SetValue(internetAvailableController_->InternetAvailable().Value() && isFetched_);
+  }
 
-  Inject<rewarded::IAdRewardedFetchedStream> fetched_;
-  Inject<IWantToShowRewardedStream<T>> wishes_;
-  Inject<web::IInternetAvailableController> internet_;
-  Inject<IObservable<AdInitializedInfo>> adInitialized_;
+  Inject<rewarded::IAdRewardedFetchedStream> adRewardedFetchedStream_;
+  Inject<IWantToShowRewardedStream<T>> wantToShowRewardedStream_;
+  Inject<web::IInternetAvailableController> internetAvailableController_;
+  Inject<IObservable<AdInitializedInfo>> adInitializedStream_;
   Inject<rewarded::IAdRewardedService> rewardedService_;
   Property<bool> isRewardedVideoReady_{false};
   bool isFetched_ = false;
@@ -151,9 +153,9 @@ class IsInterstitialReadyController final
 
   Inject<mediation::AppLovinConfig> config_;
   Inject<interstitial::IAdInterstitialCachedStream> adInterstitialCachedStream_;
-  Inject<IWantToShowInterstitialStream> wishes_;
-  Inject<web::IInternetAvailableController> internet_;
-  Inject<IObservable<AdInitializedInfo>> adInitialized_;
+  Inject<IWantToShowInterstitialStream> wantToShowInterstitialStream_;
+  Inject<web::IInternetAvailableController> internetAvailableController_;
+  Inject<IObservable<AdInitializedInfo>> adInitializedStream_;
   Property<bool> isInterstitialReady_{false};
   bool isCached_ = false;
 };
@@ -167,7 +169,7 @@ struct TaveloPackageAdsInstaller {
     BindController<IsInterstitialReadyController>(container);
     BindStream<AdRewardedResultStream<T>>(container);
     BindStream<AdInterstitialResultStream>(container);
-    container.Bind<AdHelper>();
+    container.Bind<AdHelper>().WithoutSelf();
   }
 };
 

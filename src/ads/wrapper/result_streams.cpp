@@ -27,7 +27,7 @@ Observable<Unit> TimeoutBeforeLostFocus() {
 
 Observable<AdInterstitialResultType> AdInterstitialResultStream::Describe() {
   using Result = AdInterstitialResultType;
-  return wishes_
+  return wantToShowInterstitialStream_
       ->SwitchMap([this](Unit) {
         return rx::Merge<Result>({
                                      adInterstitialErrorStream_->MapTo(Result::Error),

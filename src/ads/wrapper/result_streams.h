@@ -25,7 +25,7 @@ class AdRewardedResultStream final : public AbstractBasicStream<AdRewardedResult
   using Result = AdRewardedResult<T>;
 
   Observable<Result> Describe() override {
-    return wishes_
+    return wantToShowRewardedStream_
         ->SwitchMap([this](const T& tag) {
           using rewarded::AdRewardedError;
           using rewarded::AdRewardedInfo;
@@ -42,9 +42,9 @@ class AdRewardedResultStream final : public AbstractBasicStream<AdRewardedResult
                          }),
                          TimeoutAfterGotFocus().Map([timeout] { return timeout(kTimeoutAfterGotFocus); }),
                          TimeoutBeforeLostFocus().Map([timeout] { return timeout(kTimeoutBeforeLostFocus); }),
-                         displayErrors_->Map(failed),
-                         loadErrors_->Map(failed),
-                         hidden_->Delay(Seconds(2), Clock::Unscaled).Map([tag](const AdRewardedInfo&) {
+                         adRewardedErrorStream_->Map(failed),
+                         adRewardedFetchErrorStream_->Map(failed),
+                         adRewardedHiddenStream_->Delay(Seconds(2), Clock::Unscaled).Map([tag](const AdRewardedInfo&) {
                            return Result{tag, std::nullopt, std::nullopt, AdRewardedResultType::Skipped};
                          }),
                      })
@@ -55,10 +55,10 @@ class AdRewardedResultStream final : public AbstractBasicStream<AdRewardedResult
   }
 
   Inject<rewarded::IAdRewardedCompletedStream> adRewardedCompletedStream_;
-  Inject<rewarded::IAdRewardedErrorStream> displayErrors_;
-  Inject<rewarded::IAdRewardedHiddenStream> hidden_;
-  Inject<rewarded::IAdRewardedFetchErrorStream> loadErrors_;
-  Inject<IWantToShowRewardedStream<T>> wishes_;
+  Inject<rewarded::IAdRewardedErrorStream> adRewardedErrorStream_;
+  Inject<rewarded::IAdRewardedHiddenStream> adRewardedHiddenStream_;
+  Inject<rewarded::IAdRewardedFetchErrorStream> adRewardedFetchErrorStream_;
+  Inject<IWantToShowRewardedStream<T>> wantToShowRewardedStream_;
 };
 
 class AdInterstitialResultStream final
@@ -67,7 +67,7 @@ class AdInterstitialResultStream final
 
   Inject<interstitial::IAdInterstitialHiddenStream> adInterstitialHiddenStream_;
   Inject<interstitial::IAdInterstitialErrorStream> adInterstitialErrorStream_;
-  Inject<IWantToShowInterstitialStream> wishes_;
+  Inject<IWantToShowInterstitialStream> wantToShowInterstitialStream_;
 };
 
 }  // namespace zedivi::ads::wrapper

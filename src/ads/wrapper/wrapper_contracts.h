@@ -56,7 +56,7 @@ struct IAdHelper {
   virtual std::string GetParameterString(AdType adType) const = 0;
 };
 
-class AdHelper final : public IAdHelper {
+class AdHelper final : public Implements<IAdHelper> {
  public:
   std::string GetParameterString(AdType adType) const override;
 };

@@ -6,6 +6,7 @@
 #include "clubs/members/members.h"
 #include "clubs/records/coat_of_arm.h"
 #include "engine/core/log.h"
+#include "engine/di/container.h"
 #include "foundation/localization/localize.h"
 
 namespace zedivi::clubs::discovery {
@@ -226,14 +227,14 @@ Observable<std::string> ClubsInformationRequestUserInfo::Describe() {
   return rx::Merge(requests).Share();
 }
 
-std::vector<std::vector<ClubMember>> ClubsInformationsCanvasController::CreateOrdreredMemberShowList(
+std::vector<std::vector<ClubMember>> ClubsInformationsController::CreateOrdreredMemberShowList(
     const std::vector<ClubMember>& origin) const {
-  const auto& groups = allMembersGroups_.Get();
-  if (groups.empty()) {
+  const Canvas* canvas = canvas_;
+  if (!canvas || canvas->allMembersGroups.Get().empty()) {
     LogError("Error in Clubsinformations controller, impossible to know size Member group, list is empty!");
     return {};
   }
-  const size_t size = std::max(1, groups.front()->NbMembersExposed());
+  const size_t size = std::max(1, canvas->allMembersGroups.Get().front()->NbMembersExposed());
   std::vector<ClubMember> sorted = origin;
   std::ranges::sort(sorted, ClubMember::Comparer);
   std::vector<std::vector<ClubMember>> result;
@@ -247,6 +248,19 @@ std::vector<std::vector<ClubMember>> ClubsInformationsCanvasController::CreateOr
 void ClubsInformationsController::InitializeController() {
   clubsInformationsWebrequestStream_->Subscribe(
       *this, [this](int64_t clubId) { GetClubInfoTask(clubId, Token()).Forget(*this); });
+  clubsInformationsFromRequestStream_->Subscribe(*this, [this](const ClubsInformationsPtr& club) { ShowClub(club); });
+  // The members are laid out a frame later, for the latest club of that frame only.
+  toLayOut_.ThrottleFrames(1).Subscribe(*this, [this](const ClubsInformationsPtr& club) { LayOutMembers(club); });
+
+  // The members' names and avatars, as they become known: each slot keeps what is its member's.
+  userInformationsReceivedLobbyStream_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
+    if (!user || !canvas_) return;
+    for (auto* slot : canvas_->allItemsExposer.Get()) slot->UpdateUsersInfo(*user);
+  });
+  userAvatarReceivedLobbyStream_->Subscribe(*this, [this](const users::UserAvatarReceived& avatar) {
+    if (!avatar.second || !canvas_) return;
+    for (auto* slot : canvas_->allItemsExposer.Get()) slot->UpdateUserAvatar(avatar.first, *avatar.second);
+  });
 }
 
 Task<> ClubsInformationsController::GetClubInfoTask(int64_t clubId, CancellationToken token) {
@@ -262,38 +276,31 @@ Task<> ClubsInformationsController::GetClubInfoTask(int64_t clubId, Cancellation
   clubInformations_.OnNext(info);
 }
 
-void ClubsInformationsCanvasController::InitializeController() {
-  fromRequest_->Subscribe(*this, [this](const ClubsInformationsPtr& club) { ShowClub(club); });
-  // The members are laid out a frame later, for the latest club of that frame only.
-  toLayOut_.ThrottleFrames(1).Subscribe(*this, [this](const ClubsInformationsPtr& club) { LayOutMembers(club); });
-  closeRequests_->Subscribe(*this, [this](Unit) { receiver_->OpenSetFalse(); });
-  closed_->Subscribe(*this, [this](Unit) { canvasClubsInformation_->SetActive(false); });
-
-  // The members' names and avatars, as they become known: each slot keeps what is its member's.
-  userInformationsReceived_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
-    if (!user) return;
-    for (auto* slot : allItemsExposer_.Get()) slot->UpdateUsersInfo(*user);
-  });
-  userAvatarReceived_->Subscribe(*this, [this](const users::UserAvatarReceived& avatar) {
-    if (!avatar.second) return;
-    for (auto* slot : allItemsExposer_.Get()) slot->UpdateUserAvatar(avatar.first, *avatar.second);
-  });
+ClubsInformationsController::Canvas* ClubsInformationsController::TheCanvas() {
+  if (canvas_ || !clubsInformationsCanvas_) return canvas_;
+  canvas_ = &clubsInformationsCanvas_->panel.Built().GetNode().Context().Resolve<Canvas>();
+  canvas_->clubsInformationsRequestCloseStream->Subscribe(*this, [this](Unit) { canvas_->receiver->OpenSetFalse(); });
+  canvas_->clubsInformationsClosedStream->Subscribe(
+      *this, [this](Unit) { canvas_->canvasClubsInformation->SetActive(false); });
+  return canvas_;
 }
 
-void ClubsInformationsCanvasController::ShowClub(const ClubsInformationsPtr& club) {
-  Node& canvas = *canvasClubsInformation_;
+void ClubsInformationsController::ShowClub(const ClubsInformationsPtr& club) {
+  Canvas* parts = TheCanvas();
+  if (!parts) return;
+  Node& canvas = *parts->canvasClubsInformation;
   if (!canvas.IsActiveInHierarchy()) {
     canvas.SetActive(true);
-    receiver_->OpenSetTrue();
+    parts->receiver->OpenSetTrue();
   }
   toLayOut_.OnNext(club);
 }
 
-void ClubsInformationsCanvasController::LayOutMembers(const ClubsInformationsPtr& club) {
-  ClubsInformationsManagerList& list = *clubsInformationsManagerList_;
+void ClubsInformationsController::LayOutMembers(const ClubsInformationsPtr& club) {
+  ClubsInformationsManagerList& list = *canvas_->clubsInformationsManagerList;
   list.scrollRect->SetHorizontalPosition(0);
-  clubsInformationsList_->CheckForRepositionning();
-  clubsInformationsList_->ResetItems();
+  canvas_->clubsInformationsList->CheckForRepositionning();
+  canvas_->clubsInformationsList->ResetItems();
   list.SetAllMembers(CreateOrdreredMemberShowList(club->AllMembers));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -241,47 +242,45 @@ class ClubsInformationRequestUserInfo final
   InjectAll<ClubsInformationsMembersItemExposer> allClubsMembersItemsExposer_{kInfoMemberItem};
 };
 
-/// Fetches the clubs to fetch.
+/// Fetches the clubs to fetch, and opens, fills and closes the canvas that shows them.
 class ClubsInformationsController final : public AbstractController, public Implements<IClubsInformationsStream> {
  public:
   rx_detail::Source Untyped() const override { return clubInformations_.Untyped(); }
+  /// The members in groups of the group views' size, the best first.
+  std::vector<std::vector<ClubMember>> CreateOrdreredMemberShowList(const std::vector<ClubMember>& origin) const;
   /// Each failed fetch.
   Subject<Unit> failed;
+
+  /// What the controller uses of the canvas, bound in the canvas's context, which is built at the first request.
+  struct Canvas {
+    Inject<IClubsInformationsRequestCloseStream> clubsInformationsRequestCloseStream;
+    Inject<IClubsInformationsClosedStream> clubsInformationsClosedStream;
+    InjectAll<ClubsInformationsMembersGroupExposer> allMembersGroups{kInfoMemberGroup};
+    InjectAll<ClubsInformationsMembersItemExposer> allItemsExposer{kInfoMemberItem};
+    Inject<ClubsInformationsManagerList> clubsInformationsManagerList{kInfoMemberList};
+    Inject<members::ClubsInformationsList> clubsInformationsList{kInfoMemberList};
+    Inject<Node> canvasClubsInformation{kInfoCanvas};
+    Inject<animbind::ClubsInformationsMainControllerReceiver> receiver;
+  };
 
  private:
   void InitializeController() override;
   Task<> GetClubInfoTask(int64_t clubId, CancellationToken token);
-
-  Inject<IClubsInfoUpdater> clubsInfoUpdater_;
-  Inject<IClubsInformationsWebrequestStream> clubsInformationsWebrequestStream_;
-  /// Each club fetched, in the order in which the answers come.
-  Subject<ClubsInformationsPtr> clubInformations_;
-};
-
-/// Opens, fills and closes the canvas.
-class ClubsInformationsCanvasController final : public AbstractController {
- public:
-  /// The members in groups of the group views' size, the best first.
-  std::vector<std::vector<ClubMember>> CreateOrdreredMemberShowList(const std::vector<ClubMember>& origin) const;
-
- private:
-  void InitializeController() override;
+  /// The canvas's parts, taken once it is built; null where no canvas shows the clubs.
+  Canvas* TheCanvas();
   void ShowClub(const ClubsInformationsPtr& club);
   void LayOutMembers(const ClubsInformationsPtr& club);
 
+  Inject<IClubsInfoUpdater> clubsInfoUpdater_;
+  Inject<IClubsInformationsWebrequestStream> clubsInformationsWebrequestStream_;
+  Inject<IClubsInformationsFromRequestStream> clubsInformationsFromRequestStream_;
+  Inject<users::IUserInformationsReceivedLobbyStream> userInformationsReceivedLobbyStream_;
+  Inject<users::IUserAvatarReceivedLobbyStream> userAvatarReceivedLobbyStream_;
+  InjectOptional<ClubsInformationsCanvas> clubsInformationsCanvas_;
+  /// Each club fetched, in the order in which the answers come.
+  Subject<ClubsInformationsPtr> clubInformations_;
   Subject<ClubsInformationsPtr> toLayOut_;
-
-  Inject<IClubsInformationsFromRequestStream> fromRequest_;
-  Inject<IClubsInformationsRequestCloseStream> closeRequests_;
-  Inject<IClubsInformationsClosedStream> closed_;
-  Inject<users::IUserInformationsReceivedLobbyStream> userInformationsReceived_;
-  Inject<users::IUserAvatarReceivedLobbyStream> userAvatarReceived_;
-  InjectAll<ClubsInformationsMembersGroupExposer> allMembersGroups_{kInfoMemberGroup};
-  InjectAll<ClubsInformationsMembersItemExposer> allItemsExposer_{kInfoMemberItem};
-  Inject<ClubsInformationsManagerList> clubsInformationsManagerList_{kInfoMemberList};
-  Inject<members::ClubsInformationsList> clubsInformationsList_{kInfoMemberList};
-  Inject<Node> canvasClubsInformation_{kInfoCanvas};
-  Inject<animbind::ClubsInformationsMainControllerReceiver> receiver_;
+  Canvas* canvas_ = nullptr;
 };
 
 class ClubsInformationsFetchFailedStream final : public AbstractBasicStream<Unit, IClubsInformationsFetchFailedStream> {

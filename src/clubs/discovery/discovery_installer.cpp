@@ -30,7 +30,7 @@ void ClubInformationCanvasInstaller::InstallBindings(Container& container) {
   FeedOutlet<IClubsInformationRequestUserInfo>(container);
   BindStream<ClubsInformationsRequestCloseStream>(container);
   BindStream<ClubsInformationsClosedStream>(container);
-  BindController<ClubsInformationsCanvasController>(container);
+  container.Bind<ClubsInformationsController::Canvas>();
   BindController<ClubsInformationsTextController>(container);
   BindController<ClubsInformationsCoatOfArmController>(container);
   BindController<ClubsInformationsSubscribeButtonController>(container);

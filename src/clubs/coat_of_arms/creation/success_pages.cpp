@@ -1,5 +1,7 @@
 #include "clubs/coat_of_arms/creation/success_pages.h"
 
+#include "engine/di/container.h"
+
 namespace zedivi::clubs::creation {
 
 void CanvasClubsCreationSuccessRootController::InitializeController() {
@@ -8,10 +10,20 @@ void CanvasClubsCreationSuccessRootController::InitializeController() {
     // A later success starts the wait again; the first overview of a club ends it.
     wait_ = std::make_unique<Lifetime>();
     myClubOverviewSuccessStream_->Subscribe(*wait_, [this](const IGetMyClubOverviewAnswer&) {
-      pages_->panel.Open();
+      Open();
       wait_.reset();
     });
   });
+}
+
+void CanvasClubsCreationSuccessRootController::Open() {
+  pages_->panel.Open();
+  if (canvasClubsCreationSuccessControllerDispatcher_) return;
+  canvasClubsCreationSuccessControllerDispatcher_ =
+      &pages_->panel.Built().GetNode().Context().Resolve<animbind::CanvasClubsCreationSuccessControllerDispatcher>(
+          kSuccessAnimator);
+  canvasClubsCreationSuccessControllerDispatcher_->OnBaseLayerClubCreationClosingExit.Connect(
+      *this, [this] { rootTransform_->SetActive(false); });
 }
 
 void CanvasClubsCreationSuccessAnimatorControllerController::InitializeController() {
@@ -32,7 +44,6 @@ void CanvasClubsCreationSuccessAnimatorControllerController::InitializeControlle
   dispatcher.OnBaseLayerClubCreationSuccessFirstEnter.Connect(*this, reset);
   dispatcher.OnBaseLayerClubCreationSuccessSecondEnter.Connect(*this, reset);
   dispatcher.OnBaseLayerClubCreationSuccessThirdEnter.Connect(*this, reset);
-  dispatcher.OnBaseLayerClubCreationClosingExit.Connect(*this, [this] { rootTransform_->SetActive(false); });
 }
 
 }  // namespace zedivi::clubs::creation

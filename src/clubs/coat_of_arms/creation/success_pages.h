@@ -28,18 +28,22 @@ struct SuccessPagesPanel {
   ui::LazyPanel panel;
 };
 
-/// In the scene: shows the pages at the first overview of a club that follows a created one.
+/// In the scene: shows the pages at the first overview of a club that follows a created one, and puts them away once
+/// their closing has played.
 class CanvasClubsCreationSuccessRootController final : public AbstractController {
   void InitializeController() override;
+  /// The pages' animator exists once they are built: its closing is heard from their first showing on.
+  void Open();
 
   Inject<ICreateClubAnswerStream> createClubAnswerStream_;
   Inject<IMyClubOverviewSuccessStream> myClubOverviewSuccessStream_;
   Inject<SuccessPagesPanel> pages_;
+  Inject<Node> rootTransform_{kSuccessRoot};
+  animbind::CanvasClubsCreationSuccessControllerDispatcher* canvasClubsCreationSuccessControllerDispatcher_ = nullptr;
   std::unique_ptr<Lifetime> wait_;
 };
 
-/// In the pages' context: forward with each page's button and a left swipe, back with a right swipe and the back key;
-/// the pages go once their closing has played.
+/// In the pages' context: forward with each page's button and a left swipe, back with a right swipe and the back key.
 class CanvasClubsCreationSuccessAnimatorControllerController final : public AbstractController {
   void InitializeController() override;
 
@@ -52,7 +56,6 @@ class CanvasClubsCreationSuccessAnimatorControllerController final : public Abst
   Inject<ui::IBaseButton> nextButton3_{kSuccessButtons[2]};
   Inject<ui::FullscreenPopupScript> fullscreenPopupScript_{kSuccessFullscreenPopup};
   Inject<lists::SwipeListener> swipeListener_{kSuccessSwipeListener};
-  Inject<Node> rootTransform_{kSuccessRoot};
 };
 
 /// The controller that shows the pages.

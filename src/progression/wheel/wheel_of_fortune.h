@@ -177,6 +177,9 @@ class WheelOfFortuneController final : public AbstractController, public Impleme
  private:
   using Outcome = Result<social::WheelOfFortuneResult>;
 
+  /// Writes a line under the controller's prefix: a debug line, or an error line when `error` is set.
+  static void Log(std::string_view message, bool error = false);
+
   void InitializeController() override;
   /// Builds the screen at the first spin.
   CanvasWheelOfFortuneExposer& Canvas();

@@ -39,7 +39,7 @@ void RankedUserListItemExposer::SetRankedUser(const RankedUser& rankedUser, bool
   rankText->SetText("#" + Number(rankedUser.Rank));
   background->SetColor(isSticky ? colorCurrent : colorNormal);
   scoreText->SetText(Number(rankedUser.Score));
-  rewardText->SetText("+" + Number(rankedUser.Reward));
+  rewardText->SetText(Number(rankedUser.Reward));
   rewardBlock->SetActive(rankedUser.Reward > 0);
 }
 

@@ -57,7 +57,7 @@ struct Popups final : ui::IPopupManager {
   std::vector<ui::PopupConfig*> shown;
 };
 
-class LoginOver final : public SubjectStream<Unit, ILobbyLoginOverStream> {};
+class LoginOver final : public SubjectStream<Unit, ILoginOverStream> {};
 
 struct ShopScreen final : Lifetime, Implements<ICanvasShop> {
   void HandleQuitClicked() override { ++closed; }
@@ -116,7 +116,7 @@ class Purchase : public web::WebTest {
   }
 
   IAPManager& Manager() { return context->Resolve<IAPManager>(); }
-  void SignIn() { static_cast<LoginOver&>(context->Resolve<ILobbyLoginOverStream>()).OnNext(); }
+  void SignIn() { static_cast<LoginOver&>(context->Resolve<ILoginOverStream>()).OnNext(); }
   /// Signed in, with the store started with the pack.
   void Started() {
     context->Resolve<IIAPHelper>().SetDefaultShopId(1112);

@@ -782,14 +782,17 @@ TEST_F(ShopOfferJourney, AnOfferBoughtBeforeTheShopWasOpenedRefillsItsCatalogueA
   EXPECT_EQ(Calls("GetAndroidProducts"), before + 1);
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
 
-  // The catalogue asked for while the shop was hidden left its opening to the first showing: it slides in.
+  // The catalogue asked for while the shop was hidden slid it in there: the first showing does not slide in again.
   Do("standin stall GetAndroidProducts 1 2");
   player().Tap("TopMenu/Buttons/Shop");
   player().Wait(Localize("SHOP_POPUP_LOADING"));
+  bool seenHeader = false;
   for (const auto& seen : player().Screen()) {
-    if (seen.path.ends_with("CanvasShop/Header/Balance/Amount"))
-      EXPECT_LT(seen.rect.max.y, 0) << "still above the screen";
+    if (!seen.path.ends_with("CanvasShop/Header/Balance/Amount")) continue;
+    seenHeader = true;
+    EXPECT_GE(seen.rect.min.y, 0) << "in place already";
   }
+  EXPECT_TRUE(seenHeader);
   Opened("shop-after-offer");
   EXPECT_EQ(player().Read("CanvasShop/Header/Balance/Amount"), "35,000");
 }

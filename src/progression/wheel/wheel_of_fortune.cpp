@@ -321,7 +321,7 @@ void WheelOfFortuneController::Reset() {
   auto& view = *wheelOfFortuneExposer_;
   for (Node* node :
        {canvas.root.Get(), canvas.particleForceField.Get(), &canvas.dropRateButton->GetNode(), view.mainContainer.Get(),
-        &view.Coins(), &view.ParticleEnterTrigger(), &view.ParticleCoins().GetNode(),
+        &view.Coins(), &view.ParticleEnterTrigger().GetNode(), &view.ParticleCoins().GetNode(),
         view.freeWheelSingleExposer->root.Get(), view.premiumWheelSingleExposer->root.Get()}) {
     node->SetActive(false);
   }
@@ -450,14 +450,13 @@ Task<> WheelOfFortuneController::EndWheelAnimation(int balance, CancellationToke
   auto& canvas = Canvas();
   auto& view = *wheelOfFortuneExposer_;
   canvas.particleForceField->SetActive(true);
-  view.ParticleEnterTrigger().SetActive(true);
+  view.ParticleEnterTrigger().GetNode().SetActive(true);
   view.ParticleCoins().GetNode().SetActive(true);
-  view.ParticleCoins().SetAttractor(view.ParticleEnterTrigger().WorldPosition());
+  view.ParticleCoins().SetAttractor(view.ParticleEnterTrigger().GetNode().WorldPosition());
   view.ParticleCoins().Play();
   {
     CancellationSource linked{token};
-    co_await WhenAny(view.ParticleCoins().onArrival.NextAsync(linked.Token()),
-                     Delay(ParticlesFallback, linked.Token()));
+    co_await WhenAny(view.ParticleEnterTrigger().FirstAsync(linked.Token()), Delay(ParticlesFallback, linked.Token()));
     linked.Cancel();
   }
   chipsAmountController_->AnimateChipsAmount(balance);

@@ -302,23 +302,16 @@ void EventLeaderboardEntryScript::LeaderboardEventFailed() const {
 EventScreens BuildEventScreens(ScreenHost& host) {
   Container& context = host.Root().Context();
   auto& leaderboard = host.Root().Add<EventLeaderboardEntryScript>();
-  leaderboard.panel = host.AddLazyPanel({.name = "EventLeaderboard"}, [&leaderboard,
-                                                                       &context](FullscreenPopupScript& fullscreen) {
-    auto& screen = BuildLeaderboard(fullscreen, context);
-    if (leaderboard.latestEvent) screen.ReceiveEventInformation(*leaderboard.latestEvent);
-    if (leaderboard.toInfo.HasListeners()) {
-      screen.toInfo.Connect(screen, [&leaderboard](const std::string& section) { leaderboard.toInfo.Invoke(section); });
-    }
-    leaderboard.screen = screen;
-  });
+  leaderboard.panel =
+      host.AddLazyPanel({.name = "EventLeaderboard"}, [&leaderboard, &context](FullscreenPopupScript& fullscreen) {
+        auto& screen = BuildLeaderboard(fullscreen, context);
+        if (leaderboard.latestEvent) screen.ReceiveEventInformation(*leaderboard.latestEvent);
+        leaderboard.screen = screen;
+      });
   auto& result = host.Root().Add<EventResultEntryScript>();
   result.panel = host.AddLazyPanel({.name = "EventResult"}, [&result, &context](FullscreenPopupScript& fullscreen) {
     auto& screen = BuildResult(fullscreen, context);
     screen.requestGoHomeEvent.Connect(screen, [&result] { result.requestGoHomeEvent.Invoke(); });
-    screen.rewardReceived.Connect(screen, [&result](int reward) { result.rewardReceived.Invoke(reward); });
-    if (result.toInfo.HasListeners()) {
-      screen.toInfo.Connect(screen, [&result](const std::string& section) { result.toInfo.Invoke(section); });
-    }
   });
   auto& gift = host.Root().Add<GiftEventEntryScript>();
   gift.screen = host.AddLazyScreen(host.Root().AddChild("EventGift"), [&gift](Node& canvas) {

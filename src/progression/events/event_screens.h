@@ -75,9 +75,17 @@ class RankedUserListItemExposer final : public Component, public lists::IGetRoot
 };
 
 /// The running event's ranking, the player's line pinned.
-class RankedUserList final : public lists::StickyItemAsyncList<RankedUserListItemExposer, RankedUser> {};
+class RankedUserList final : public lists::StickyItemAsyncList<RankedUserListItemExposer, RankedUser> {
+ public:
+  /// The row that every user is shown in.
+  lists::ViewTemplate itemTemplate;
+};
 /// A finished event's ranking with its rewards, the player's line pinned.
-class RewardUserList final : public lists::StickyItemAsyncList<RankedUserListItemExposer, RankedUser> {};
+class RewardUserList final : public lists::StickyItemAsyncList<RankedUserListItemExposer, RankedUser> {
+ public:
+  /// The row that every user is shown in.
+  lists::ViewTemplate itemTemplate;
+};
 
 /// Where the scene holds the two rankings.
 inline constexpr char kRankingCurrentList[] = "RankingCurrentList";

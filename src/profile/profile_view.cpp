@@ -480,11 +480,11 @@ const PlayerProfileTransactionList::UpdateFunc& PlayerProfileTransactionUpdateIt
 
 void PlayerProfileTransactionExposer::SetTransactionItem(const shop::TransactionHistoryItem& item) {
   transactionItem = item;
-  date->SetText(item.Date);
-  description->SetText(item.Desc);
+  date->SetText(item.ItemDate());
+  description->SetText(item.ItemDescription());
   const std::string amount =
-      LocalizationManager::Instance().GetNumberStringFormat(std::abs(static_cast<double>(item.ChipsAmount)));
-  const bool loss = item.ChipsAmount < 1;
+      LocalizationManager::Instance().GetNumberStringFormat(std::abs(static_cast<double>(item.ItemChipsAmount())));
+  const bool loss = item.ItemChipsAmount() < 1;
   value->SetColor(loss ? colorLoss : colorGain);
   value->SetText((loss ? "-" : "+") + amount);
 }

@@ -27,8 +27,7 @@ std::string AchievementRepositoryScript::GetAchievementName(int achievementId) {
 }
 
 std::string AchievementRepositoryScript::GetAchievementGoal(int achievementId, int triggerValue) {
-  return LocalizeCount(fmt::format("ACHIEVEMENT_GOAL_{0}", achievementId), triggerValue,
-                       {{"%VALUE%", Number(triggerValue)}});
+  return Localize(fmt::format("ACHIEVEMENT_GOAL_{0}", achievementId), {{"%VALUE%", Number(triggerValue)}});
 }
 
 std::string AchievementRepositoryScript::GetAchievementProgression(int categoryId, int counterValue, int triggerValue) {

@@ -24,10 +24,9 @@ Variant VariantOf(int variantId) {
   }
 }
 
-/// Without a message of its own, the error names the argument and its value.
+/// The error names the argument and carries its value; only the icons' errors carry a message.
 ArgumentOutOfRangeException Unknown(int variantId, const char* message = "") {
-  const std::string value = std::to_string(variantId);
-  return ArgumentOutOfRangeException("variantId", value, *message ? message : "variantId " + value);
+  return ArgumentOutOfRangeException("variantId", std::to_string(variantId), message);
 }
 
 /// The member of that variant; an unknown one is logged and answered with Zedivi's. What it hands back is one of the

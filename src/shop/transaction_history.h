@@ -11,12 +11,16 @@
 namespace zedivi::shop {
 
 struct TransactionHistoryItem {
+  const std::string& ItemDate() const { return Date; }
+  const std::string& ItemDescription() const { return Desc; }
+  int ItemChipsAmount() const { return ChipsAmount; }
+  /// "Date:{0}, Description:{1}, ChipsAmount:{2}"
+  std::string ToString() const;
+
   std::string Date;
   std::string Desc;
   int ChipsAmount = 0;
 
-  /// "Date:{0}, Description:{1}, ChipsAmount:{2}"
-  std::string ToString() const;
   void Fields(auto& field) { field("Date", Date)("Desc", Desc)("ChipsAmount", ChipsAmount); }
 };
 

@@ -2,7 +2,6 @@
 
 #include "foundation/streams/lobby_contracts.h"
 #include "foundation/streams/streams.h"
-#include "shop/iap/purchase_start.h"
 
 // What the sign-in tells the lobby's features. None of these replays.
 
@@ -16,7 +15,7 @@ struct ILoginOverSetter {
 };
 
 /// The sign-in has ended, online or offline.
-class LoginOverStream final : public Implements<ILoginOverStream, ILoginOverSetter, shop::ILobbyLoginOverStream> {
+class LoginOverStream final : public Implements<ILoginOverStream, ILoginOverSetter> {
  public:
   rx_detail::Source Untyped() const override {
     return stream_detail::Traced(subject_.Untyped(), typeid(LoginOverStream));

@@ -19,7 +19,9 @@ TEST_F(AchievementRepository, ProgressNeverShowsMoreThanTheGoal) {
   EXPECT_EQ(Repo::GetAchievementProgression(1, 7, 5), "5/5");
   EXPECT_EQ(Repo::GetAchievementProgression(1, 1234, 5000), "1,234/5,000");
   EXPECT_EQ(Repo::GetAchievementProgression(3, 0, 1), "0");
-  EXPECT_EQ(Repo::GetAchievementGoal(2, 1500), "Win 1,500 games");
+  EXPECT_EQ(Repo::GetAchievementGoal(2, 1500), "Games to win: 1,500");
+  // One key for every goal, a goal of one included.
+  EXPECT_EQ(Repo::GetAchievementGoal(2, 1), "Games to win: 1");
   EXPECT_EQ(Repo::GetAchievementName(6), Localize("ACHIEVEMENT_NAME_6"));
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/shape.h"
 #include "engine/io/json.h"
 #include "progression/achievement_repository.h"
 #include "progression/events/event_screens.h"
@@ -51,6 +52,22 @@ TEST_F(EventViews, TheEventLinesNameTheCityWithTheirCategorysKeyAndShowTheTrophy
   finished->SetInfo(EventResultInfo(Json::Parse(R"({"eid":7,"n":"Lyon","aid":13,"acid":3,"l":[]})")));
   EXPECT_EQ(finished->eventName->GetText(), "Results of Lyon");
   EXPECT_EQ(finished->eventImage->GetSprite(), root.Get<AchievementRepositoryScript>()->GetUnlockedSprite(13));
+}
+
+TEST_F(EventViews, ARankingLineShowsItsRewardAsAPlainNumber) {
+  auto& row = root.Add<RankedUserListItemExposer>();
+  row.background = root.AddChild("Background").Add<Shape>();
+  row.rewardBlock = root.AddChild("RewardBlock");
+  row.rankText = AddText(root, "Rank");
+  row.scoreText = AddText(root, "Score");
+  row.rewardText = AddText(root, "Reward");
+  RankedUser user(RankedUser::TypeInfos::EVENT_RESULT_USER, std::string("u1"));
+  user.Rank = 3;
+  user.Reward = 2500;
+  row.SetRankedUser(user, false);
+  EXPECT_EQ(row.rankText->GetText(), "#3");
+  EXPECT_EQ(row.rewardText->GetText(), "2,500");
+  EXPECT_TRUE(row.rewardBlock->IsActiveSelf());
 }
 
 TEST_F(EventViews, ARewardBandShowsItsPlacesItsChipsAndForOnePlaceItsPicture) {

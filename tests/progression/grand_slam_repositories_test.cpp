@@ -37,9 +37,16 @@ TEST_F(GrandSlamRepositories, AnUnknownVariantIsLoggedOrThrown) {
   EXPECT_EQ(lobby.GetBannerBackgroundColor(3), lobby.zediviBannerBackgroundColor);
   EXPECT_NE(lobby.GetBannerBackgroundColor(2), lobby.GetBannerBackgroundColor(6));
   EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("GetVariantIcon unknown variant"),
-                                                 testing::HasSubstr("variantId")));
-  EXPECT_THROW(The<GrandSlamLeaderboardRepositoryScript>().GetDescriptionBackgroundColor(3),
-               ArgumentOutOfRangeException);
+                                                 testing::Not(testing::HasSubstr("variant"))));
+  // The colours' error names the argument and its value, and carries no message.
+  try {
+    The<GrandSlamLeaderboardRepositoryScript>().GetDescriptionBackgroundColor(3);
+    ADD_FAILURE() << "an unknown variant has no description colour";
+  } catch (const ArgumentOutOfRangeException& error) {
+    EXPECT_EQ(error.ParamName, "variantId");
+    EXPECT_EQ(error.ActualValue, "3");
+    EXPECT_STREQ(error.what(), "");
+  }
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ class GrandSlamSummary : public EngineTest {
       summary->progressionText = node.AddChild("Progression").Add<Text>();
       summary->newHighscorePopup = ui::AddNotice(node, "", "");
       summary->renewTicketPopup = ui::AddNotice(node, "", "");
+      summary->showPopup.Connect(*summary, [this](ui::PopupConfig& notice) { popups->ShowPopup(notice); });
       node.SetActive(false);
     });
   }

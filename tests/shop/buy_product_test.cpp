@@ -71,6 +71,11 @@ class Balances final : public SubjectStream<int, IUpdateChipsAmountFromShopSette
 };
 
 /// The purchase flow of the chips shop, with its streams fed by the test.
+struct MenuTop final : ICanvasLobbyMenuTop {
+  Node& ShopButtonContainer() const override { return *shopButton; }
+  Ref<Node> shopButton;
+};
+
 class BuyProduct : public EngineTest {
  protected:
   BuyProduct() {
@@ -86,7 +91,8 @@ class BuyProduct : public EngineTest {
       context.BindInstance(starts);
       context.BindInstance(chest);
       context.BindInstance<analytics::IEventLogger>(logger);
-      context.BindInstance(root.AddChild("Shop")).WithId(kShopButtonContainerId);
+      menuTop.shopButton = root.AddChild("Shop");
+      context.BindInstance(menuTop).As<ICanvasLobbyMenuTop>();
       BindStream<WantToBuyShopChipsProduct>(context);
       context.BindInstance(confirmed);
       context.BindInstance(failed).As<IObservable<PurchaseFailedProduct>>();
@@ -122,6 +128,7 @@ class BuyProduct : public EngineTest {
   Starts starts;
   Chest chest;
   Logger logger;
+  MenuTop menuTop;
   Confirmed confirmed;
   Failed failed;
   Catalogues catalogues;

@@ -57,7 +57,7 @@ struct Popups final : ui::IPopupManager {
   std::vector<ui::PopupConfig*> shown;
 };
 
-class LoginOver final : public SubjectStream<Unit, ILobbyLoginOverStream> {};
+class LoginOver final : public SubjectStream<Unit, ILoginOverStream> {};
 
 struct ShopScreen final : Lifetime, Implements<ICanvasShop> {
   void HandleQuitClicked() override { ++closed; }
@@ -116,7 +116,7 @@ class Purchase : public web::WebTest {
   }
 
   IAPManager& Manager() { return context->Resolve<IAPManager>(); }
-  void SignIn() { static_cast<LoginOver&>(context->Resolve<ILobbyLoginOverStream>()).OnNext(); }
+  void SignIn() { static_cast<LoginOver&>(context->Resolve<ILoginOverStream>()).OnNext(); }
   /// Signed in, with the store started with the pack.
   void Started() {
     context->Resolve<IIAPHelper>().SetDefaultShopId(1112);
@@ -366,7 +366,8 @@ TEST_F(Purchase, TheStoresOtherAnswers) {
   EXPECT_EQ(failures[0].Reason, sdk::PurchaseFailureReason::UserCancelled);
   EXPECT_EQ(failures[1].Reason, sdk::PurchaseFailureReason::PaymentDeclined);
   EXPECT_EQ(ErrorPopups(), 0);
-  TakeErrors();
+  // A purchase that the player cancels is logged as an error like any other failure.
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("PurchaseFailureReason: UserCancelled")));
 
   Buy();
   ASSERT_TRUE(RunUntil([this] { return deferrals.size() == 1; }));
@@ -534,7 +535,8 @@ TEST_F(Purchase, ACatalogueThatCannotBeHadClosesTheShop) {
     ASSERT_TRUE(RunUntil([&] { return screen.closed == closed + 1; }));
     TakeErrors();
   }
-  EXPECT_EQ(std::ranges::count(popups.shown, &notReceivedPopup), 3);
+  // A call that fails or an answer that does not read brings no notice of the shop's.
+  EXPECT_EQ(std::ranges::count(popups.shown, &notReceivedPopup), 1);
   EXPECT_TRUE(catalogues.empty());
 
   // Reloaded with the shop hidden, after a purchase: only the spinner goes.
@@ -544,7 +546,7 @@ TEST_F(Purchase, ACatalogueThatCannotBeHadClosesTheShop) {
   requests.RequestShop(false);
   ASSERT_TRUE(RunUntil([&] { return screen.loadingHidden == hidden + 1; }));
   TakeErrors();
-  EXPECT_EQ(std::ranges::count(popups.shown, &notReceivedPopup), 3);
+  EXPECT_EQ(std::ranges::count(popups.shown, &notReceivedPopup), 1);
   EXPECT_EQ(screen.closed, 3);
 }
 

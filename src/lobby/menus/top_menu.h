@@ -7,6 +7,7 @@
 #include "lobby/menus/burger_panel.h"
 #include "lobby/menus/home_panel.h"
 #include "progression/leagues/leagues_controller.h"
+#include "shop/chips/buy_product.h"
 #include "shop/incentive/shop_incentive.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/badge.h"
@@ -59,9 +60,11 @@ class NameNeedsRoom final : public Component {
 /// stream.
 class CanvasLobbyMenuTopScript final
     : public ComponentDisposable,
-      public Implements<IGoToAchievementsEvent, IGoToShopEvent, clubs::IWantToGoToClubFromMenuStream>,
+      public Implements<IGoToAchievementsEvent, IGoToShopEvent, clubs::IWantToGoToClubFromMenuStream,
+                        shop::ICanvasLobbyMenuTop>,
       public ui::ITopBar {
  public:
+  Node& ShopButtonContainer() const override { return *shopButtonContainer; }
   /// Shows the signed-in player, and follows that player's changes from then on.
   void SetUserInfo();
   void GoToHome() const { goToHome.Invoke(); }

@@ -1,9 +1,8 @@
 #include "progression/events/event_screens.h"
 
-#include "engine/async/waits.h"
-
 #include <algorithm>
 
+#include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
@@ -39,7 +38,7 @@ void RankedUserListItemExposer::SetRankedUser(const RankedUser& rankedUser, bool
   rankText->SetText("#" + Number(rankedUser.Rank));
   background->SetColor(isSticky ? colorCurrent : colorNormal);
   scoreText->SetText(Number(rankedUser.Score));
-  rewardText->SetText("+" + Number(rankedUser.Reward));
+  rewardText->SetText(Number(rankedUser.Reward));
   rewardBlock->SetActive(rankedUser.Reward > 0);
 }
 
@@ -201,7 +200,7 @@ void CanvasEventInfosScript::MyInitialize() {
   title->GetNode().SetActive(false);
   subtitle->GetNode().SetActive(false);
   quitButton->Clicked().Connect(*this, &CanvasEventInfosScript::GoHome);
-  infoButton->GetNode().SetActive(toInfo.HasListeners());
+  infoButton->GetNode().SetActive(supportService_.Get() != nullptr);
   infoButton->Clicked().Connect(*this, &CanvasEventInfosScript::ToInfo);
   fullscreenPopupScript->onCloseFullscreenPopup.Connect(*this, &CanvasEventInfosScript::GoHome);
   for (const Page page : {Page::Ranking, Page::Rules, Page::Rewards}) {
@@ -254,18 +253,27 @@ void CanvasEventInfosScript::OnEnabled() {
   SelectTab();
   listReceiver->HideSetTrue();
   ShowSpinner(true);
+  cancellationTokenSource_.Renew();
   leaderboardScript_->RequestEventLeaderboard();
 }
 
 void CanvasEventInfosScript::OnDisabled() {
+  cancellationTokenSource_.Renew();
   list->RepopulateList({}, std::nullopt);
   list->GetNode().SetActive(false);
   if (!forgetEvent_) ShowSpinner(false);
 }
 
 void CanvasEventInfosScript::OnDestroyed() {
+  cancellationTokenSource_.Cancel();
   forgetEvent_ = true;
   ComponentDisposable::OnDestroyed();
+}
+
+Task<> CanvasEventInfosScript::FillList(CancellationToken token) {
+  list->GetNode().SetActive(true);
+  co_await WaitUntil([this] { return list->IsInitialized(); }, token);
+  list->RepopulateList(allUsers_, Sticky(indexPlayer_));
 }
 
 void CanvasEventInfosScript::ShowSpinner(bool show) {
@@ -277,15 +285,16 @@ void CanvasEventInfosScript::ShowSpinner(bool show) {
 void CanvasEventInfosScript::LeaderboardEventReceived() {
   if (!GetNode().IsActiveInHierarchy()) return;
   const LeaderboardEventInformation& info = *leaderboardScript_->LeaderboardCurrentEvent();
-  const std::vector<RankedUser>& users = info.AllUsersEvent;
-  const int indexPlayer = IndexOf(users, config->GetString(PersistentData::UidKey));
-  const bool listed = !users.empty() && indexPlayer >= 0;
+  allUsers_ = info.AllUsersEvent;
+  indexPlayer_ = IndexOf(allUsers_, config->GetString(PersistentData::UidKey));
+  currentUser_ = indexPlayer_ >= 0 ? std::optional(allUsers_[indexPlayer_]) : std::nullopt;
+  const bool listed = !allUsers_.empty() && indexPlayer_ >= 0;
   list->GetNode().SetActive(listed);
   emptyInfo->GetNode().SetActive(false);
   listReceiver->EmptySet(!listed);
   listReceiver->HideSetFalse();
   if (listed) {
-    list->RepopulateList(users, Sticky(indexPlayer));
+    FillList(cancellationTokenSource_.Token()).Forget(*this);
   } else {
     emptyInfo->SetInfo(info);
   }
@@ -318,7 +327,7 @@ void CanvasEventResultScript::MyInitialize() {
   statsButton->Clicked().Connect(*this, &CanvasEventResultScript::GoToUserStat);
   rankingButton->Clicked().Connect(*this, &CanvasEventResultScript::GoToRanking);
   shareButton->Clicked().Connect(*this, &CanvasEventResultScript::AskShare);
-  infoButton->GetNode().SetActive(toInfo.HasListeners());
+  infoButton->GetNode().SetActive(supportService_.Get() != nullptr);
   infoButton->Clicked().Connect(*this, &CanvasEventResultScript::ToInfo);
   fullscreenPopupScript->onCloseFullscreenPopup.Connect(*this, hide);
 }
@@ -371,7 +380,9 @@ void CanvasEventResultScript::OnEnabled() {
     return requestGoHomeEvent.Invoke();
   }
   ShowSpinner(true);
+  cancellationTokenSource_.Renew();
   alreadyShare_ = false;
+  currentUser_.reset();
   userInformation_.reset();
   const std::string uid = config->GetString(PersistentData::UidKey);
   const int index = IndexOf(result->AllUsers, uid);
@@ -379,9 +390,13 @@ void CanvasEventResultScript::OnEnabled() {
     LogError("User {0} not found in event result {1}", uid, result->EventId);
     return requestGoHomeEvent.Invoke();
   }
-  list->GetNode().SetActive(true);
-  list->RepopulateList(result->AllUsers, index);
-  if (const int reward = result->AllUsers[index].Reward; reward > 0) rewardReceived.Invoke(reward);
+  currentUser_ = result->AllUsers[index];
+  FillList(result->AllUsers, index, cancellationTokenSource_.Token()).Forget(*this);
+  if (const int reward = currentUser_->Reward; reward > 0 && chipsAmountController_) {
+    const int balance = chipsAmountController_->ChipsAmount() + reward;
+    config->SetInt(PersistentData::NbChipsKey, balance);
+    chipsAmountController_->SetChipsAmount(balance);
+  }
   userInformation_ = usersInformationService_->GetUserInformation(uid);
   ShowSpinner(false);
   title->SetText(
@@ -391,12 +406,21 @@ void CanvasEventResultScript::OnEnabled() {
   topResult->SetInfo(*result);
 }
 
+Task<> CanvasEventResultScript::FillList(std::vector<RankedUser> users, int index, CancellationToken token) {
+  co_await NextFrame(token);
+  list->GetNode().SetActive(true);
+  co_await WaitUntil([this] { return list->IsInitialized(); }, token);
+  list->RepopulateList(std::move(users), index);
+}
+
 void CanvasEventResultScript::OnDisabled() {
+  cancellationTokenSource_.Renew();
   list->GetNode().SetActive(false);
   ShowSpinner(false);
 }
 
 void CanvasEventResultScript::OnDestroyed() {
+  cancellationTokenSource_.Cancel();
   userInformation_.reset();
   ComponentDisposable::OnDestroyed();
 }

@@ -16,9 +16,11 @@
 #include "engine/canvas/text.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "lists/item_async_list.h"
 #include "progression/events.h"
 #include "ui/back_button.h"
+#include "ui/chips_amount_animator.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
@@ -73,9 +75,17 @@ class RankedUserListItemExposer final : public Component, public lists::IGetRoot
 };
 
 /// The running event's ranking, the player's line pinned.
-class RankedUserList final : public lists::StickyItemAsyncList<RankedUserListItemExposer, RankedUser> {};
+class RankedUserList final : public lists::StickyItemAsyncList<RankedUserListItemExposer, RankedUser> {
+ public:
+  /// The row that every user is shown in.
+  lists::ViewTemplate itemTemplate;
+};
 /// A finished event's ranking with its rewards, the player's line pinned.
-class RewardUserList final : public lists::StickyItemAsyncList<RankedUserListItemExposer, RankedUser> {};
+class RewardUserList final : public lists::StickyItemAsyncList<RankedUserListItemExposer, RankedUser> {
+ public:
+  /// The row that every user is shown in.
+  lists::ViewTemplate itemTemplate;
+};
 
 /// Where the scene holds the two rankings.
 inline constexpr char kRankingCurrentList[] = "RankingCurrentList";
@@ -193,7 +203,7 @@ class CanvasEventInfosScript final : public ComponentDisposable {
   /// In the order of their tabs.
   enum class Page { Ranking, Rules, Rewards };
 
-  void ToInfo() { toInfo.Invoke(config->GetString(kEventFAQIdKey)); }
+  void ToInfo() { supportService_->ShowFAQSection(config->GetString(kEventFAQIdKey)); }
   void ReceiveEventInformation(const GameEventInformation& info) { gameEvent_ = info; }
   void ShowUserProfile(const std::string& uid) { wantToShowPlayerProfileSetter_->Show(uid); }
   void LeaderboardEventReceived();
@@ -228,25 +238,32 @@ class CanvasEventInfosScript final : public ComponentDisposable {
   Ref<Node> noReward;
   /// The ranking's block: hidden while it waits, then shown on the list or on the empty panel.
   Ref<animbind::EventInfoListControllerReceiver> listReceiver;
-  /// The help's section on events, by its id.
-  Event<std::string> toInfo;
 
  private:
   void MyInitialize() override;
   void OnEnabled() override;
   void OnDisabled() override;
   void OnDestroyed() override;
+  void OnQuit() override { forgetEvent_ = true; }
   void ShowSpinner(bool show);
+  /// Once the list has laid out its rows, the ranking with the player's row pinned.
+  Task<> FillList(CancellationToken token);
 
   Inject<LeaderboardScript> leaderboardScript_;
   Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
   Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
+  /// The help; its button shows only where the scene has one.
+  InjectOptional<IHelpSections> supportService_;
   void SelectTab();
   void SetRewards(const LeaderboardEventInformation& info);
 
   std::optional<GameEventInformation> gameEvent_;
   Page page_ = Page::Ranking;
+  std::vector<RankedUser> allUsers_;
+  int indexPlayer_ = -1;
+  std::optional<RankedUser> currentUser_;
   bool spinnerShown_ = false;
+  CancellationSource cancellationTokenSource_;
   bool forgetEvent_ = false;
 };
 
@@ -267,7 +284,7 @@ class CanvasEventResultScript final : public ComponentDisposable {
   void SwitchScreen() { animatorReceiver->SwitchSet(); }
   /// Shows the page that the top bar names, as the graph has faded the content out.
   void ShowPage();
-  void ToInfo() { toInfo.Invoke(config->GetString(kEventFAQIdKey)); }
+  void ToInfo() { supportService_->ShowFAQSection(config->GetString(kEventFAQIdKey)); }
   /// Once per showing, and only for a player signed in to the social network.
   void AskShare();
   void ShowUserProfile(const std::string& userId) { wantToShowPlayerProfileSetter_->Show(userId); }
@@ -294,10 +311,6 @@ class CanvasEventResultScript final : public ComponentDisposable {
   Ref<animbind::EventResultPopupControllerReceiver> popupReceiver;
   /// The screen is done with: the lobby closes it and goes on.
   Event<> requestGoHomeEvent;
-  /// The chips that the result adds to the balance shown.
-  Event<int> rewardReceived;
-  /// The help's section on events, by its id.
-  Event<std::string> toInfo;
 
  private:
   void MyInitialize() override;
@@ -305,6 +318,8 @@ class CanvasEventResultScript final : public ComponentDisposable {
   void OnDisabled() override;
   void OnDestroyed() override;
   void ShowSpinner(bool show);
+  /// A frame on, once the list has laid out its rows: every user, the player's row pinned.
+  Task<> FillList(std::vector<RankedUser> users, int index, CancellationToken token);
 
   Inject<LeaderboardScript> leaderboardScript_;
   Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
@@ -312,9 +327,14 @@ class CanvasEventResultScript final : public ComponentDisposable {
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
   InjectOptional<IEventResultShare> share_;
+  InjectOptional<IHelpSections> supportService_;
+  /// The counter that the reward is added to.
+  InjectOptional<ui::IChipsBalance> chipsAmountController_;
+  std::optional<RankedUser> currentUser_;
   bool alreadyShare_ = false;
   bool spinnerIsShown_ = false;
   users::UserInformationPtr userInformation_;
+  CancellationSource cancellationTokenSource_;
 };
 
 /// The panel that greets the player when the running event comes with a gift.
@@ -374,8 +394,6 @@ class EventLeaderboardEntryScript final : public Component {
   /// Empty until the panel is built.
   Ref<CanvasEventInfosScript> screen;
   std::optional<GameEventInformation> latestEvent;
-  /// The help's section on events, by its id: the screen's button shows only if the scene listens.
-  Event<std::string> toInfo;
 };
 
 /// The scene's side of a finished event's result, whose panel is built at its first showing and passes on its
@@ -387,9 +405,6 @@ class EventResultEntryScript final : public Component {
   ui::LazyPanel panel;
   /// The screen's own events, as `CanvasEventResultScript` gives them.
   Event<> requestGoHomeEvent;
-  Event<int> rewardReceived;
-  /// The help's section on events, by its id: the screen's button shows only if the scene listens.
-  Event<std::string> toInfo;
 };
 
 struct EventScreens {

@@ -71,26 +71,35 @@ Node& BuildRow(Node& parent) {
   return row;
 }
 
-/// Each list's rows are filled by a factory of its own, under the list's id.
+/// Each list's rows are made from the row of the list bound under its id, any row showing any user, and filled by
+/// a factory of its own, made at the first row.
 template <class List>
 void BindRankedRows(Container& container, const char* listId) {
-  container.Bind<events::UpdateItemViewFromItemModelAsyncFuncFactory>().WithId(listId);
-  lists::BindRows<List>(
-      container,
-      [&container, listId](int index, Ref<RankedUserListItemExposer> row, RankedUser user, bool sticky,
-                           CancellationToken token) {
-        return container.Resolve<events::UpdateItemViewFromItemModelAsyncFuncFactory>(listId).Create()(
-            index, std::move(row), std::move(user), sticky, std::move(token));
-      },
-      BuildRow);
+  container
+      .Bind<typename List::TemplateFunc>(
+          [&container, listId](const RankedUser&) { return container.Resolve<List>(listId).itemTemplate; })
+      .template For<List>();
+  container
+      .Bind<typename List::RepresentationFunc>([](const RankedUserListItemExposer&, const RankedUser&) { return true; })
+      .template For<List>();
+  using Factory = events::UpdateItemViewFromItemModelAsyncFuncFactory;
+  container
+      .Bind<typename List::UpdateFunc>(
+          [&container, factory = std::make_shared<std::unique_ptr<Factory>>()](
+              int index, Ref<RankedUserListItemExposer> row, RankedUser user, bool sticky, CancellationToken token) {
+            if (!*factory) *factory = container.Create<Factory>();
+            return (*factory)->Create()(index, std::move(row), std::move(user), sticky, std::move(token));
+          })
+      .template For<List>();
 }
 
+/// The list is bound under its id where its rows' functions are, which make its rows from its template.
 template <class List>
-Ref<List> BuildList(Node& parent, const char* id) {
-  Container& rows = parent.AddContext();
+Ref<List> BuildList(Node& parent, const char* id, Container& lobby) {
   auto& list = lists::AddListWindow(parent, "List", Stretch()).template Add<List>();
   list.rowHeight = kRowHeight;
-  rows.BindInstance(list).WithId(id);
+  list.itemTemplate = BuildRow;
+  lobby.BindInstance(list).WithId(id);
   return list;
 }
 
@@ -194,7 +203,7 @@ CanvasEventInfosScript& BuildLeaderboard(FullscreenPopupScript& fullscreen, Cont
   Node& body = ranking.AddChild("Body", Stretch({0, kTopHeight, 0, 0}));
   screen.listReceiver = animbind::AddAnimator<animbind::EventInfoListController>(body).receiver;
   Node& list = body.AddChild("Rows", Stretch());
-  screen.list = BuildList<RankedUserList>(list, kRankingCurrentList);
+  screen.list = BuildList<RankedUserList>(list, kRankingCurrentList, context);
   // In place of the ranking: a panel that asks the player to join, under the event's trophy.
   Node& empty = Plate(body, "Empty", theme::kPanelShape, TopCenter({0, 16}, kEmptySize)).GetNode();
   empty.SetActive(false);
@@ -256,7 +265,7 @@ CanvasEventResultScript& BuildResult(FullscreenPopupScript& fullscreen, Containe
   screen.popupReceiver = animbind::AddAnimator<animbind::EventResultPopupController>(topNode).receiver;
   Node& list = pages.AddChild("Rows", Stretch());
   screen.rankingPage = list;
-  screen.list = BuildList<RewardUserList>(list, kRewardEventList);
+  screen.list = BuildList<RewardUserList>(list, kRewardEventList, context);
   const auto animator = animbind::AddAnimator<animbind::EventResultMenuController>(frame.node);
   screen.animatorReceiver = animator.receiver;
   animator.events->OnBaseLayerBeginSwitchDoneEnter.Connect(screen, &CanvasEventResultScript::ShowPage);
@@ -302,23 +311,16 @@ void EventLeaderboardEntryScript::LeaderboardEventFailed() const {
 EventScreens BuildEventScreens(ScreenHost& host) {
   Container& context = host.Root().Context();
   auto& leaderboard = host.Root().Add<EventLeaderboardEntryScript>();
-  leaderboard.panel = host.AddLazyPanel({.name = "EventLeaderboard"}, [&leaderboard,
-                                                                       &context](FullscreenPopupScript& fullscreen) {
-    auto& screen = BuildLeaderboard(fullscreen, context);
-    if (leaderboard.latestEvent) screen.ReceiveEventInformation(*leaderboard.latestEvent);
-    if (leaderboard.toInfo.HasListeners()) {
-      screen.toInfo.Connect(screen, [&leaderboard](const std::string& section) { leaderboard.toInfo.Invoke(section); });
-    }
-    leaderboard.screen = screen;
-  });
+  leaderboard.panel =
+      host.AddLazyPanel({.name = "EventLeaderboard"}, [&leaderboard, &context](FullscreenPopupScript& fullscreen) {
+        auto& screen = BuildLeaderboard(fullscreen, context);
+        if (leaderboard.latestEvent) screen.ReceiveEventInformation(*leaderboard.latestEvent);
+        leaderboard.screen = screen;
+      });
   auto& result = host.Root().Add<EventResultEntryScript>();
   result.panel = host.AddLazyPanel({.name = "EventResult"}, [&result, &context](FullscreenPopupScript& fullscreen) {
     auto& screen = BuildResult(fullscreen, context);
     screen.requestGoHomeEvent.Connect(screen, [&result] { result.requestGoHomeEvent.Invoke(); });
-    screen.rewardReceived.Connect(screen, [&result](int reward) { result.rewardReceived.Invoke(reward); });
-    if (result.toInfo.HasListeners()) {
-      screen.toInfo.Connect(screen, [&result](const std::string& section) { result.toInfo.Invoke(section); });
-    }
   });
   auto& gift = host.Root().Add<GiftEventEntryScript>();
   gift.screen = host.AddLazyScreen(host.Root().AddChild("EventGift"), [&gift](Node& canvas) {

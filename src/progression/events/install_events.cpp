@@ -34,13 +34,6 @@ void InstallEvents(ui::ScreenHost& host) {
   auto& strip = context.Resolve<InfoEventAndLeagueScript>();
   auto& start = context.Resolve<ILobbyStart>();
 
-  // The two screens' help buttons open the help's section on events.
-  const auto help = [&context](const std::string& section) {
-    context.Resolve<IHelpSections>().ShowFAQSection(section);
-  };
-  screens.leaderboard.toInfo.Connect(screens.leaderboard, help);
-  screens.result.toInfo.Connect(screens.result, help);
-
   // The running event, of each start's answer.
   auto& board = screens.leaderboard;
   context.BindInstance(board);
@@ -64,12 +57,6 @@ void InstallEvents(ui::ScreenHost& host) {
   screens.result.requestGoHomeEvent.Connect(screens.result, [&result, &start] {
     result.SetActive(false);
     start.AnnouncementOver();
-  });
-  screens.result.rewardReceived.Connect(leaderboard, [&context](int reward) {
-    auto& chips = context.Resolve<ui::IChipsBalance>();
-    const int balance = chips.ChipsAmount() + reward;
-    MainConfig().SetInt(PersistentData::NbChipsKey, balance);
-    chips.SetChipsAmount(balance);
   });
   Node& gift = *screens.gift.screen.Canvas();
   screens.gift.InformGiftEventClose.Connect(screens.gift, [&gift, &start] {

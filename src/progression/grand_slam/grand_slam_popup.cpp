@@ -71,12 +71,11 @@ void GrandSlamSummaryScript::Show(const GrandSlamInformation& info, int variantI
     LogError("UserGamesStatus for variant {0} is null", variantId);
     return;
   }
-  const GrandSlamInformation::UserGameStatus notPlayedGame;
   for (int i = 0; i < std::ssize(history); ++i) {
     const bool shown = i < status.GamesCount;
     history[i]->GetNode().SetActive(shown);
     if (shown)
-      history[i]->SetGameInfo(i < std::ssize(status.Games) ? status.Games[i] : notPlayedGame, variantId, i + 1, false);
+      history[i]->SetGameInfo(i < std::ssize(status.Games) ? status.Games[i] : notPlayedGame_, variantId, i + 1, false);
   }
   const bool canBuy = status.PlayerStatus == UserStatus::CanBuyTicket;
   totalScore->SetGameInfo({canBuy ? GameStatus::NotPlayed : GameStatus::Finished, status.CurrentScore}, variantId, 0,
@@ -123,20 +122,23 @@ void GrandSlamSummaryScript::Show(const GrandSlamInformation& info, int variantI
   GetNode().SetActive(true);
 }
 
+void GrandSlamSummaryScript::OnStart() {
+  for (ui::PopupConfig* notice : {newHighscorePopup.Get(), renewTicketPopup.Get()}) {
+    notice->AddOnCloseFunction(*this, [this] { CheckPopupsToShow(); }, false);
+    notice->AddOnBackFunction(*this, [this] { CheckPopupsToShow(); }, false);
+  }
+}
+
 void GrandSlamSummaryScript::CheckPopupsToShow() { CheckAtFrameEnd().Forget(*this); }
 
 Task<> GrandSlamSummaryScript::CheckAtFrameEnd() {
-  for (;;) {
-    co_await NextFrame(Token());
-    if (!GetNode().IsActiveInHierarchy()) co_return;
-    ui::PopupConfig* notice = nullptr;
-    if (std::exchange(showNewHighscorePopup_, false)) {
-      notice = newHighscorePopup.Get();
-    } else if (std::exchange(showRenewTicketPopup_, false)) {
-      notice = renewTicketPopup.Get();
-    }
-    if (!notice) co_return;
-    co_await popups_->Ask(*notice, Token());
+  co_await EndOfFrame(Token());
+  // A hidden summary checks again at its next showing.
+  if (!GetNode().IsActiveInHierarchy()) co_return;
+  if (std::exchange(showNewHighscorePopup_, false)) {
+    showPopup.Invoke(*newHighscorePopup);
+  } else if (std::exchange(showRenewTicketPopup_, false)) {
+    showPopup.Invoke(*renewTicketPopup);
   }
 }
 

@@ -16,7 +16,6 @@
 #include "ui/buttons/base_buttons.h"
 #include "ui/chips_amount_animator.h"
 #include "ui/popups/popup_config.h"
-#include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/timer.h"
 
@@ -74,8 +73,9 @@ class GrandSlamSummaryScript final : public Component {
   static constexpr char CoincheKey[] = "INGAME_COINCHE";
 
   void Show(const GrandSlamInformation& info, int variantId);
-  /// Asks the notices that are due, one after the other while the summary shows: the new high score first, then, once
-  /// it has gone, the ticket to renew. A summary hidden meanwhile keeps the rest for its next showing.
+  /// At the end of the frame, raises `showPopup` with at most one notice that is due: the new high score first, then
+  /// the ticket to renew. Each notice's close and back check again, so the renewal follows the high score; a summary
+  /// hidden meanwhile keeps the rest for its next showing.
   void CheckPopupsToShow();
 
   Ref<GrandSlamSummaryItemScript> totalScore;
@@ -86,16 +86,20 @@ class GrandSlamSummaryScript final : public Component {
   Ref<ui::BaseButtonScale> playButton;
   Ref<Text> playButtonText, progressionText;
   Ref<ui::PopupConfig> newHighscorePopup, renewTicketPopup;
+  /// Towards the popup manager.
+  ui::PopupConfig::PopupConfigEvent showPopup;
 
  private:
+  void OnStart() override;
   void OnEnabled() override { CheckPopupsToShow(); }
   Task<> CheckAtFrameEnd();
 
   Inject<GrandSlamIconRepositoryScript> grandSlamIconRepositoryScript_;
   Inject<GrandSlamLobbyRepositoryScript> grandSlamLobbyRepositoryScript_;
-  Inject<ui::IPopupManager> popups_;
   bool showNewHighscorePopup_ = false;
   bool showRenewTicketPopup_ = false;
+  /// Stands for a slot that the answer lacks.
+  const GrandSlamInformation::UserGameStatus notPlayedGame_{GrandSlamInformation::GameStatus::NotPlayed, 0};
 };
 
 /// The popup of one variant's Grand Slam: the ticket's offer or the ticket's games, and the ways to play.

@@ -168,6 +168,7 @@ CanvasGrandSlamScript& BuildGrandSlamPopup(FullscreenPopupScript& fullscreen) {
   popup.headerProLeagueIcon = proLeague;
   popup.proLeagueEn = participation.proLeagueEn;
   popup.proLeagueFr = participation.proLeagueFr;
+  summary.showPopup.Connect(popup, [&popup](PopupConfig& notice) { popup.ShowPopup(notice); });
   fullscreen.onCloseFullscreenPopup.Connect(popup, &CanvasGrandSlamScript::Hide);
   const auto animator = animbind::AddAnimator<animbind::GrandSlamController>(root);
   popup.animatorReceiver = animator.receiver;

@@ -363,8 +363,8 @@ void LeaguesUIController::SetTitleAndSubTitle(LeaguesMenuState state) {
       const int previous = static_cast<int>(league.PreviousLeague);
       return write(Localize(Key("LEAGUE_INFO_HEADER_TITLE_MYGROUP_", previous)),
                    league.MissedPeriodCount > 0
-                       ? LocalizeCount("LEAGUE_INFO_HEADER_SUBTITLE_RESULT_MISS_PERIODS", league.MissedPeriodCount,
-                                       {{"%MISS_PERIOD_COUNT%", LocalizeNumber(league.MissedPeriodCount)}})
+                       ? Localize("LEAGUE_INFO_HEADER_SUBTITLE_RESULT_MISS_PERIODS",
+                                  {{"%MISS_PERIOD_COUNT%", LocalizeNumber(league.MissedPeriodCount)}})
                        : Localize(Key("LEAGUE_INFO_HEADER_SUBTITLE_MYGROUP_", previous),
                                   {{"%NB_PLAYERS%", LocalizeNumber(league.GroupSize())}}));
     }
@@ -444,8 +444,8 @@ void LeaguesUIController::InitResultList() {
   canvas.containerEmptyResult->SetActive(empty);
   if (empty) {
     canvas.textEmptyResult->SetText(
-        LocalizeCount(Key("LEAGUE_INFO_RESULT_MISS_PERIODS_", static_cast<int>(league.PreviousLeague)),
-                      league.MissedPeriodCount, {{"%MISS_PERIOD_COUNT%", LocalizeNumber(league.MissedPeriodCount)}}));
+        Localize(Key("LEAGUE_INFO_RESULT_MISS_PERIODS_", static_cast<int>(league.PreviousLeague)),
+                 {{"%MISS_PERIOD_COUNT%", LocalizeNumber(league.MissedPeriodCount)}}));
     return;
   }
   InitList(league, *canvas.listResultScroll, *canvas.listResultManager, *canvas.rankedUserResult,

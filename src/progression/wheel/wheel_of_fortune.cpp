@@ -40,6 +40,14 @@ Result<social::WheelOfFortuneResult> Failure(const char* message) {
 
 }  // namespace
 
+void WheelOfFortuneController::Log(std::string_view message, bool error) {
+  if (error) {
+    LogError("{0}{1}", kLogPrefix, message);
+  } else {
+    LogDebug("{0}{1}", kLogPrefix, message);
+  }
+}
+
 Task<> WheelOfFortuneQuarterExposer::ShowGrayQuarterAsync(Seconds duration, CancellationToken token) {
   co_await TweenAlpha(*this, *grayQuarter, 1, duration).Wait(std::move(token));
 }
@@ -71,14 +79,14 @@ void WheelOfFortuneController::OnConfirmedTransaction(const shop::TransactionPar
   const bool ok = transaction.Status == shop::TransactionAnswer::Ok;
   const bool creditedBefore = transaction.Status == shop::TransactionAnswer::AlreadyTaken;
   if (!transaction.IsRestored && purchaseFlowInProgress_) {
-    if (!ok && !creditedBefore) LogError("{0}Purchase failed: {1}", kLogPrefix, shop::NameOf(transaction.Status));
+    if (!ok && !creditedBefore) Log(fmt::format("Purchase failed: {0}", shop::NameOf(transaction.Status)), true);
     const auto status = ok               ? WheelPremiumPurchaseStatus::Success
                         : creditedBefore ? WheelPremiumPurchaseStatus::CreditedBefore
                                          : WheelPremiumPurchaseStatus::Failed;
     purchaseInfo_.OnNext({status, transaction.ChipsGain, transaction.NbChips});
     return;
   }
-  LogError("{0}Purchase flow not in progress: {1}", kLogPrefix, shop::NameOf(transaction.Status));
+  Log(fmt::format("Purchase flow not in progress: {0}", shop::NameOf(transaction.Status)), true);
   if (creditedBefore) {
     // Credited by a confirmation whose answer was lost: the balance holds the spin, with nothing more to show.
     config_->SetInt(PersistentData::NbChipsKey, transaction.NbChips);
@@ -146,8 +154,9 @@ Task<Result<social::WheelOfFortuneResult>> WheelOfFortuneController::ShowWheelOf
       int index = static_cast<int>(landing - free.Rewards.begin());
       if (landing == free.Rewards.end()) {
         // The server's prize is not on the wheel: it stops on the first segment, as the premium wheel does.
-        LogError("{0}Impossible to find the index of the chips amount in the wheel free rewards {1}", kLogPrefix,
-                 won.ChipsAmount);
+        Log(fmt::format("Impossible to find the index of the chips amount in the wheel free rewards {0}",
+                        won.ChipsAmount),
+            true);
         index = 0;
       }
       co_await WheelOfFortuneSpinAnimation(index, won.ChipsAmount, Text("ANIMATION_WHEEL_OF_FORTUNE_FREE_GAIN"),
@@ -165,7 +174,7 @@ Task<Result<social::WheelOfFortuneResult>> WheelOfFortuneController::ShowWheelOf
       const std::string storeId = iapHelper_->GetProductThirdPartyId(premium.ProductId);
       const auto product = iapManager_->GetProduct(storeId);
       if (!product || product->localizedPriceString.empty()) {
-        LogError("{0}Product not found: {1}", kLogPrefix, storeId);
+        Log("Product not found: " + storeId, true);
         co_return co_await Close(Failure("Error product not found"), token);
       }
       std::vector<int> values;
@@ -312,7 +321,7 @@ void WheelOfFortuneController::Reset() {
   auto& view = *wheelOfFortuneExposer_;
   for (Node* node :
        {canvas.root.Get(), canvas.particleForceField.Get(), &canvas.dropRateButton->GetNode(), view.mainContainer.Get(),
-        &view.Coins(), &view.ParticleEnterTrigger(), &view.ParticleCoins().GetNode(),
+        &view.Coins(), &view.ParticleEnterTrigger().GetNode(), &view.ParticleCoins().GetNode(),
         view.freeWheelSingleExposer->root.Get(), view.premiumWheelSingleExposer->root.Get()}) {
     node->SetActive(false);
   }
@@ -441,14 +450,13 @@ Task<> WheelOfFortuneController::EndWheelAnimation(int balance, CancellationToke
   auto& canvas = Canvas();
   auto& view = *wheelOfFortuneExposer_;
   canvas.particleForceField->SetActive(true);
-  view.ParticleEnterTrigger().SetActive(true);
+  view.ParticleEnterTrigger().GetNode().SetActive(true);
   view.ParticleCoins().GetNode().SetActive(true);
-  view.ParticleCoins().SetAttractor(view.ParticleEnterTrigger().WorldPosition());
+  view.ParticleCoins().SetAttractor(view.ParticleEnterTrigger().GetNode().WorldPosition());
   view.ParticleCoins().Play();
   {
     CancellationSource linked{token};
-    co_await WhenAny(view.ParticleCoins().onArrival.NextAsync(linked.Token()),
-                     Delay(ParticlesFallback, linked.Token()));
+    co_await WhenAny(view.ParticleEnterTrigger().FirstAsync(linked.Token()), Delay(ParticlesFallback, linked.Token()));
     linked.Cancel();
   }
   chipsAmountController_->AnimateChipsAmount(balance);

@@ -11,6 +11,7 @@
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
+#include "shop/chest/canvas_animation.h"
 #include "shop/iap/confirm_purchase.h"
 #include "shop/iap/iap_records.h"
 #include "shop/iap/purchase_start.h"
@@ -103,7 +104,7 @@ class WheelOfFortuneExposer final : public Component {
   Text& SpinButtonText() const { return *spinButtonText; }
   Node& Coins() const { return *coins; }
   ui::BaseButtonScale& SpinButton() const { return *spinButton; }
-  Node& ParticleEnterTrigger() const { return *particleEnterTrigger; }
+  shop::ParticleEnterTrigger& ParticleEnterTrigger() const { return *particleEnterTrigger; }
   ParticleBurst& ParticleCoins() const { return *particleCoins; }
 
   Seconds waitBeforeDecalWheel{4};
@@ -119,8 +120,8 @@ class WheelOfFortuneExposer final : public Component {
   Ref<Text> descText, gainText, spinButtonText;
   Ref<Node> coins;
   Ref<ui::BaseButtonScale> spinButton;
-  /// Where the coins fly to.
-  Ref<Node> particleEnterTrigger;
+  /// Where the coins fly to, which tells of their arrival.
+  Ref<shop::ParticleEnterTrigger> particleEnterTrigger;
   Ref<ParticleBurst> particleCoins;
 };
 
@@ -176,6 +177,9 @@ class WheelOfFortuneController final : public AbstractController, public Impleme
 
  private:
   using Outcome = Result<social::WheelOfFortuneResult>;
+
+  /// Writes a line under the controller's prefix: a debug line, or an error line when `error` is set.
+  static void Log(std::string_view message, bool error = false);
 
   void InitializeController() override;
   /// Builds the screen at the first spin.

@@ -115,9 +115,11 @@ void BuildWheelOfFortuneCanvas(FullscreenPopupScript& fullscreen) {
   canvas.particleForceField = field;
   auto& area = *canvas.wheelOfFortuneExposer;
   // The coins vanish into the balance's chip.
-  area.particleEnterTrigger = balance.AddChild("CoinsTarget", Stretch());
   Node& burst = field.AddChild("Burst", Region({0.75f, 0.2f}, {0.75f, 0.2f}));
   area.particleCoins = burst.Add<ParticleBurst>(LoadSprite("chips/chip"), ParticleBurst::Settings{.count = 16});
+  auto& target = balance.AddChild("CoinsTarget", Stretch()).Add<shop::ParticleEnterTrigger>();
+  target.particleSystem = area.particleCoins;
+  area.particleEnterTrigger = target;
   field.SetActive(false);
 
   node.Context().BindInstance(canvas);

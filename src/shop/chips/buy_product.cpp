@@ -106,7 +106,7 @@ Task<> ShopChipsBuyProductController::PlayChipsAnimation(int nbChips, int chipsG
   const auto balance = [config, nbChips] { return config ? config->GetInt(PersistentData::NbChipsKey) : nbChips; };
   AnimationParameters parameters{.AnimationType = AnimationType::Chest,
                                  .Strings = {text},
-                                 .RectTransforms = {Ref<Node>(&*shopButtonContainer_)},
+                                 .RectTransforms = {Ref<Node>(&canvasLobbyMenuTopScript_->ShopButtonContainer())},
                                  .CallBack = [setter, balance, moved] {
                                    *moved = true;
                                    if (auto* target = setter.Get()) target->SetNewChipsAmount(balance());

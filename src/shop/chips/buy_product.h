@@ -61,6 +61,13 @@ struct IShopIncentivesStream : virtual IObservable<ShopIncentivesJson> {};
 /// Where the chest's coins fly: the top menu's shop button. Bound under this id.
 inline constexpr char kShopButtonContainerId[] = "ShopButtonContainer";
 
+/// The lobby's top menu, as the shop sees it.
+struct ICanvasLobbyMenuTop {
+  virtual ~ICanvasLobbyMenuTop() = default;
+  /// The shop button's place, where a purchase's chips fly to.
+  virtual Node& ShopButtonContainer() const = 0;
+};
+
 /// Buys what the player chose, and shows what each chips purchase brought: the chest for a purchase made now, a
 /// popup for one handed back, and the new balance.
 class ShopChipsBuyProductController final : public AbstractController {
@@ -89,7 +96,7 @@ class ShopChipsBuyProductController final : public AbstractController {
   Inject<ui::PopupConfig> popupErrorValidationShop_{kPopupErrorValidationShop};
   Inject<ui::IPopupManager> popupManager_;
   Inject<IAnimationController> animationController_;
-  Inject<Node> shopButtonContainer_{kShopButtonContainerId};
+  Inject<ICanvasLobbyMenuTop> canvasLobbyMenuTopScript_;
   Inject<analytics::IEventLogger> eventLogger_;
 
   std::vector<std::shared_ptr<ShopProductChips>> shopProductChips_;

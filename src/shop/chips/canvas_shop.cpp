@@ -66,8 +66,8 @@ void CanvasShopScript::HandleShopReceived(const ShopInfos& catalogue) {
   allProducts_.insert(allProducts_.end(), catalogue.StopAdsList.begin(), catalogue.StopAdsList.end());
   allProducts_.insert(allProducts_.end(), catalogue.ProductList.begin(), catalogue.ProductList.end());
   shopList_->RepopulateList(allProducts_, 0);
-  // A catalogue asked for again while the shop is hidden leaves its opening to the next showing.
-  if (!isOpen_ && IsActiveAndEnabled()) Opening().Forget(slides_);
+  // A catalogue asked for while the shop is hidden, after a purchase, slides it in there: its next showing does not.
+  if (!isOpen_) Opening().Forget(slides_);
 }
 
 Task<> CanvasShopScript::Opening() {

@@ -35,23 +35,19 @@ void ShopChipsController::Dispose() {
   AbstractController::Dispose();
 }
 
-void ShopChipsController::NotReceived() {
+void ShopChipsController::NotReceived(bool notice) {
   // A load made with the shop hidden, after a purchase, only has its spinner to take down.
   const bool shown = !canvasShopScript_ || canvasShopScript_->IsShown();
   if (canvasShopScript_) canvasShopScript_->HideLoading();
   if (!shown) return;
-  popupManager_->ShowPopup(*popupShopNotReceived_);
+  if (notice) popupManager_->ShowPopup(*popupShopNotReceived_);
   if (canvasShopScript_) canvasShopScript_->HandleQuitClicked();
 }
 
 Task<> ShopChipsController::GetChipsTask(bool classic) {
   if (!config_->GetBoolean(kConnectionAvailableKey)) {
     // Nothing is asked offline: a shop opened by a link would otherwise wait under its spinner for ever.
-    if (canvasShopScript_) {
-      canvasShopScript_->HideLoading();
-      if (canvasShopScript_->IsShown()) canvasShopScript_->HandleQuitClicked();
-    }
-    co_return;
+    co_return NotReceived(false);
   }
   paramsShop_.ResetForRequest(classic);
   // The catalogue's keys replace those of the reset one; a text that does not read leaves it as it was.
@@ -61,9 +57,10 @@ Task<> ShopChipsController::GetChipsTask(bool classic) {
                             return read;
                           });
   if (answer.IsErr()) {
-    // A catalogue that never comes, or cannot be read, would leave the shop waiting for it.
+    // A catalogue that never comes, or cannot be read, would leave the shop waiting for it. The call has had its
+    // say: only the store's refusal has a notice of the shop's own.
     answer.LogIfException();
-    co_return NotReceived();
+    co_return NotReceived(false);
   }
   paramsShop_ = answer.Value();
   paramsShop_.FlashSale.ReceiveTime = UnscaledNow();
@@ -87,7 +84,7 @@ Task<> ShopChipsController::GetChipsTask(bool classic) {
         auto* controller = self.Get();
         if (!controller || controller->isDisposed_) return;
         LogError("ShopChipsProductController - Impossible to load additional product: {0}", sdk::NameOf(reason));
-        controller->NotReceived();
+        controller->NotReceived(true);
       });
 }
 

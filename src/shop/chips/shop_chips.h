@@ -89,8 +89,8 @@ class ShopChipsController final : public AbstractController,
  private:
   void InitializeController() override;
   Task<> GetChipsTask(bool classic);
-  /// A catalogue that could not be had: the shop closes, and says so.
-  void NotReceived();
+  /// A catalogue that could not be had: the spinner goes and a shown shop closes, with the notice when `notice` is set.
+  void NotReceived(bool notice);
   void AddPartnerProductInfo();
   template <class Product>
   void InitProductList(std::vector<std::shared_ptr<Product>>& products);

@@ -54,12 +54,7 @@ void IAPManager::OnPurchaseFailed(const sdk::StoreProduct& product, sdk::Purchas
     LogError("OnRestoreFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", product.id, sdk::NameOf(reason));
     restoreFailed.OnNext({RestoreFailedReason::RestoreError});
   } else {
-    // A player who closes the store's dialog has changed their mind: nothing went wrong.
-    if (reason == sdk::PurchaseFailureReason::UserCancelled) {
-      LogInfo("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", product.id, sdk::NameOf(reason));
-    } else {
-      LogError("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", product.id, sdk::NameOf(reason));
-    }
+    LogError("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}", product.id, sdk::NameOf(reason));
     purchaseFailed.OnNext({product, reason});
   }
 }

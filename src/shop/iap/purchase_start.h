@@ -2,14 +2,12 @@
 
 #include "engine/rx/subject.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "foundation/streams/streams.h"
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
 
 namespace zedivi::shop {
-
-/// The lobby's sign-in has ended, online or offline; its stream does not replay.
-struct ILobbyLoginOverStream : virtual IObservable<Unit> {};
 
 struct WantToInitializeIAPInfo {
   ProductDefinitions ShopItems;
@@ -29,7 +27,7 @@ class WantToInitIapStream final : public AbstractHotStream<WantToInitializeIAPIn
   Observable<WantToInitializeIAPInfo> Describe() override;
 
   Inject<IIAPHelper> iapHelper_;
-  Inject<ILobbyLoginOverStream> loginOverStream_;
+  Inject<ILoginOverStream> loginOverStream_;
 };
 
 /// Nothing asks for the purchases' save data.

@@ -42,12 +42,6 @@ Task<std::shared_ptr<ShopProductChips>> PopupShopIncentiveSub::OnPurchaseProduct
   co_return currentProduct_;
 }
 
-void PopupShopIncentive::ShowHalves(bool halves) {
-  backgroundLeft->GetNode().SetActive(halves);
-  backgroundRight->GetNode().SetActive(halves);
-  backgroundWhole->GetNode().SetActive(!halves);
-}
-
 void PopupShopIncentive::ResetView() {
   title->SetText("");
   soloContainer->SetActive(false);
@@ -72,7 +66,6 @@ void PopupShopIncentive::SetProducts(const std::vector<std::shared_ptr<ShopProdu
   if (currentProducts_.size() == 2) {
     title->SetText(localization.Get(duoTitleKey));
     duoContainer->SetActive(true);
-    ShowHalves(true);
     backgroundLeft->SetFill(backgroundLeftColor);
     backgroundRight->SetFill(backgroundRightColor);
     leftSub->SetProduct(currentProducts_[0], picture(0));
@@ -80,8 +73,8 @@ void PopupShopIncentive::SetProducts(const std::vector<std::shared_ptr<ShopProdu
   } else if (currentProducts_.size() == 1) {
     title->SetText(localization.Get(soloTitleKey));
     soloContainer->SetActive(true);
-    ShowHalves(false);
-    backgroundWhole->SetFill(backgroundSoloColor);
+    backgroundLeft->SetFill(backgroundSoloColor);
+    backgroundRight->SetFill(backgroundSoloColor);
     decorationContainer->SetActive(true);
     soloSub->SetProduct(currentProducts_[0], picture(0));
   }

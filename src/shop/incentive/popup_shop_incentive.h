@@ -72,8 +72,6 @@ class PopupShopIncentive final : public ui::PopupShopIncentive {
   Ref<ui::TimerV3Script> timer;
   Ref<Text> title;
   Ref<Shape> backgroundLeft, backgroundRight;
-  /// A lone offer stands on one card across the body, not on two halves.
-  Ref<Shape> backgroundWhole;
   std::string duoTitleKey, soloTitleKey;
   Ref<Node> duoContainer, soloContainer;
   Ref<PopupShopIncentiveSub> leftSub, rightSub, soloSub;
@@ -82,8 +80,6 @@ class PopupShopIncentive final : public ui::PopupShopIncentive {
 
  private:
   void ResetView();
-  /// Two offers stand on the two halves, one on the whole body.
-  void ShowHalves(bool halves);
 
   Ref<ui::PopupConfig> popupConfig_;
   bool isClosing_ = false;

@@ -71,8 +71,6 @@ PopupShopIncentive& BuildPopupShopIncentive(Node& layer) {
   Node& body = root.AddChild("Body", Stretch({12, kHeaderHeight, 12, 12}));
   view.backgroundLeft = Decoration(body, "Left", {theme::kRowRadius, kLeft}, LeftHalf({.right = 6}));
   view.backgroundRight = Decoration(body, "Right", {theme::kRowRadius, kRight}, RightHalf({.left = 6}));
-  view.backgroundWhole = Decoration(body, "Whole", {theme::kRowRadius, kSolo}, Stretch());
-  view.backgroundWhole->GetNode().SetActive(false);
 
   Node& decoration = body.AddChild("Decoration", Stretch());
   view.decorationContainer = decoration;

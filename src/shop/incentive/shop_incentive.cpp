@@ -2,6 +2,7 @@
 
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/io/culture.h"
 #include "engine/io/preferences.h"
 #include "foundation/session/persistent_data.h"
@@ -14,9 +15,6 @@ namespace zedivi::shop {
 namespace {
 
 constexpr char kPrefix[] = "#ShopPromotionPopup# - ";
-
-/// The servers' dates come in whole seconds, and each answer resets their clock: it may step back a little.
-constexpr std::chrono::minutes kClockStep{1};
 
 float UnscaledNow() { return static_cast<float>(UnscaledTime().count()); }
 
@@ -38,8 +36,8 @@ void LogOffer(LogLevel level, fmt::format_string<Args...> format, Args&&... args
 
 void PopupShopIncentiveController::InitializeController() { InitializeOffer().Forget(*this); }
 
-std::chrono::sys_seconds PopupShopIncentiveController::Now() const {
-  return std::chrono::floor<std::chrono::seconds>(serverTime_->ServerTime());
+std::chrono::sys_seconds PopupShopIncentiveController::Now() {
+  return std::chrono::floor<std::chrono::seconds>(UtcNow());
 }
 
 PopupShopIncentive& PopupShopIncentiveController::View() {
@@ -116,8 +114,7 @@ void PopupShopIncentiveController::EndInitActions() {
 PopupShopIncentiveController::Window PopupShopIncentiveController::TimeLeft(std::chrono::sys_seconds now) const {
   const auto duration = static_cast<float>(configIncentiveJson_.DisplayDuration);
   const auto first = ReadMoment(kShopIncentiveFirstTimeShowKey);
-  // A start ahead of now was written by a clock set ahead: the window opens anew, and lasts no longer than its time.
-  if (!first || *first > now + kClockStep) return {duration, true};
+  if (!first) return {duration, true};
   const auto elapsed = static_cast<float>((now - *first).count());
   const float left = duration - elapsed;
   if (left >= -static_cast<float>(configIncentiveJson_.CoolDown)) return {left, false};
@@ -155,9 +152,7 @@ bool PopupShopIncentiveController::RequestShowShopIncentivePopup(bool chipsCondi
   const Window window = TimeLeft(now);
   if (window.timeLeft <= 0) return false;
   if (const auto last = ReadMoment(kShopIncentiveLastTimeShowKey)) {
-    // A display ahead of now, which a clock set ahead wrote, holds nothing back.
-    if (*last <= now + kClockStep &&
-        static_cast<float>((now - *last).count()) < static_cast<float>(configIncentiveJson_.AntiSpamCoolDown)) {
+    if (static_cast<float>((now - *last).count()) < static_cast<float>(configIncentiveJson_.AntiSpamCoolDown)) {
       return false;
     }
   } else {

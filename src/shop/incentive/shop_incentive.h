@@ -14,7 +14,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/spinner.h"
 #include "ui/widgets/timer.h"
-#include "web/transport/server_time.h"
 
 namespace zedivi::ui {
 struct IPopupManager;
@@ -70,8 +69,8 @@ class PopupShopIncentiveController final
   void InitializeController() override;
   Task<> InitializeOffer();
   void EndInitActions();
-  /// The servers' time, which a change of the device's clock does not move.
-  std::chrono::sys_seconds Now() const;
+  /// The device's UTC time, in whole seconds as the stored moments are.
+  static std::chrono::sys_seconds Now();
   Window TimeLeft(std::chrono::sys_seconds now) const;
   void UpdateTimeLeft(float timeLeft);
   void ShowPopup(const Window& window);
@@ -95,7 +94,6 @@ class PopupShopIncentiveController final
   Inject<IObservable<DeferredPurchase>> deferredPurchaseStream_;
   Inject<ui::SpinnerScript> spinnerTopMost_{ui::kSpinnerTopMost};
   Inject<AbstractConfigAsset> config_;
-  Inject<web::IServerTimeService> serverTime_;
 
   bool success_ = false;
   bool productsKnown_ = false;

@@ -58,11 +58,11 @@ void GiftUserExposer::SetGiftUser(GiftUserPtr user) {
   const auto information = usersInformationService_->GetUserInformation(exposedGiftUser_->Uid);
   Name->SetText(information ? information->Name : "");
   if (const auto avatar = usersAvatarService_->GetUserAvatarInfo(exposedGiftUser_->Uid)) Avatar->SetAvatarInfo(*avatar);
-  UpdateCheck();
+  SetSelected();
   StatusIcon->SetActive(false);
 }
 
-void GiftUserExposer::UpdateCheck() {
+void GiftUserExposer::SetSelected() {
   if (!exposedGiftUser_) return;
   Checked->SetActive(exposedGiftUser_->Selected);
   Unchecked->SetActive(!exposedGiftUser_->Selected);
@@ -122,7 +122,7 @@ void DismissSendGiftListManager::ApplyConversion(GiftUserGroupExposer& view, int
 
 void DismissSendGiftListManager::UpdateChecks(const std::vector<Ref<GiftUserGroupExposer>>& views) {
   for (const auto& column : views) {
-    for (const auto& row : column->GiftUserExposerList) row->UpdateCheck();
+    for (const auto& row : column->GiftUserExposerList) row->SetSelected();
   }
 }
 
@@ -276,7 +276,7 @@ void SendGiftsScript::HandleUserClicked(GiftUserExposer& row) {
   const auto& user = row.ExposedGiftUser();
   if (!user) return;
   user->Selected = !user->Selected;
-  row.UpdateCheck();
+  row.SetSelected();
   RefreshSelectAll();
   ActivateMenu(SelectedCount() > 0 ? SendGiftMenuState::SendGiftOn : SendGiftMenuState::SendGiftOff);
 }

@@ -48,7 +48,8 @@ class GiftUserExposer final : public ComponentDisposable, public lists::IExposeT
 
   void SetGiftUser(GiftUserPtr user);
   const GiftUserPtr& ExposedGiftUser() const { return exposedGiftUser_; }
-  void UpdateCheck();
+  /// Redraws the check mark from the recipient's selection.
+  void SetSelected();
   bool Active() const { return GetNode().IsActiveSelf(); }
   void SetActive(bool active) { GetNode().SetActive(active); }
 

@@ -243,10 +243,15 @@ TEST_F(ClubRequestsJourney, QuickTapsAndBackKeysLeaveNoRequestsCanvasHalfOpenAnd
   OpenAndCloseQuickly([&] { player().Tap(kApplications); }, "CanvasClubsJoinRequests/Sheet/Top/Close", kCanvas);
 
   // Two panels up: the back key closes the history first, then the requests.
+  // No spinner runs while the history is asked, and none is left once it shows.
   OpenApplications();
+  Do("standin stall GetUserClubJoinHistory 1 2");
   TapRow(0, "History");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   player().Wait("CanvasUserClubJoinHistory/Panel");
   player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   player().Back();
   player().WaitGone("CanvasUserClubJoinHistory/Panel");
   EXPECT_TRUE(player().Sees(kCanvas));

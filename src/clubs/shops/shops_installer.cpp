@@ -38,7 +38,6 @@ void BoostersShopCanvasInstaller::InstallBindings(Container& container) {
   BindStream<WantToGetIAPProductBoostersStream>(container);
   BindStream<BoostersShopClosesStream>(container);
   BindStream<WantToCloseBoostersShopStream>(container);
-  BindController<BoosterChipsPurchaseStream>(container);
   BindStream<BuyBoosterChipsAnswerStream>(container);
   FeedOutlet<IBuyBoosterChipsAnswerStream>(container);
   BindStream<WantToBuyBoosterProductStream>(container);

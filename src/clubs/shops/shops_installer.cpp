@@ -80,7 +80,6 @@ void LicencePackShopCanvasInstaller::InstallBindings(Container& container) {
   FeedOutlet<ILicencePackListFailedStream>(container);
   BindStream<WantToGetIAPProductLicencesStream>(container);
   BindStream<WantToCloseLicencePackShopStream>(container);
-  BindController<LicenceChipsPurchaseStream>(container);
   BindStream<BuyLicencePackAnswerStream>(container);
   FeedOutlet<IBuyLicencePackAnswerStream>(container);
   BindStream<WantToBuyLicencePackProductStream>(container);

@@ -613,6 +613,19 @@ TEST_F(CoatOfArms, AKnownClubIsDrawnWhenItsRequestReturnsAndABatchAsItsAnswerCom
   for (size_t i = 0; i < fetched.size(); ++i) EXPECT_TRUE(shows(fetched[i], *images[i])) << fetched[i];
 }
 
+// Every publication hands out the one known list again, with what it added.
+TEST_F(CoatOfArms, EachPublicationHandsOutTheSameKnownList) {
+  std::vector<KnownCoatOfArmListPtr> emitted;
+  Lifetime life;
+  Get<ICoatOfArmAllCoatOfArmStream>().Subscribe(life,
+                                                [&](const KnownCoatOfArmListPtr& list) { emitted.push_back(list); });
+  Publish(1);
+  Publish(2);
+  ASSERT_EQ(emitted.size(), 2u);
+  EXPECT_EQ(emitted[0], emitted[1]);
+  EXPECT_EQ(emitted[1]->size(), 2u);
+}
+
 TEST_F(CoatOfArms, AKnownCoatOfArmsCostsItsRecordAndOneIndexEntry) {
   if (!HeapCount::kCounts) GTEST_SKIP() << "Only the sanitizers' allocator counts";
   Version("1");

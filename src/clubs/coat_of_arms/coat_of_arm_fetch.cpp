@@ -16,7 +16,7 @@ Observable<std::vector<int64_t>> CoatOfArmWebserviceStream::Describe() {
   return rx::Create<std::vector<int64_t>>([this](Observer<std::vector<int64_t>> out) {
     windows_ = std::make_unique<TimeWindows<int64_t>>(out.Life(), kBatchWindow,
                                                       [out](std::vector<int64_t> ids) { out.OnNext(ids); });
-    coatOfArmAllCoatOfArmStream_->Subscribe(out.Life(), [this](const CoatOfArmList&) { hasKnown_ = true; });
+    coatOfArmAllCoatOfArmStream_->Subscribe(out.Life(), [this](const KnownCoatOfArmListPtr&) { hasKnown_ = true; });
     const auto take = [this](const CoatOfArmImageRequest& request) {
       if (hasKnown_ && !coatOfArmAllCoatOfArmStream_->FirstOf(request.IdCoatOfArm)) windows_->Add(request.IdCoatOfArm);
     };

@@ -55,11 +55,13 @@ void KnownCoatOfArms::Merge(CoatOfArmList published) {
   }
 }
 
-Observable<CoatOfArmList> CoatOfArmAllCoatOfArmStream::Describe() {
+Observable<KnownCoatOfArmListPtr> CoatOfArmAllCoatOfArmStream::Describe() {
+  // The stream owns the list; every emission hands out that same object.
+  const KnownCoatOfArmListPtr list(std::shared_ptr<void>(), &known_.List());
   return received_
-      ->Map([this](const CoatOfArmList& published) {
+      ->Map([this, list](const CoatOfArmList& published) {
         known_.Merge(published);
-        return known_.List();
+        return list;
       })
       .Share();
 }

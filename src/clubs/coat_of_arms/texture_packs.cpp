@@ -129,8 +129,8 @@ Observable<CoatOfArmManifest> CoatOfArmAssetsManifestStream::Describe() {
 Observable<std::string> CoatOfArmRequestPackIdStream::Describe() {
   return rx::Create<std::string>([this](Observer<std::string> out) {
     bundles_->Subscribe(out.Life(), [this](const CoatOfArmBundles& bundles) { latest_ = bundles; });
-    known_->Subscribe(out.Life(), [this, out](const CoatOfArmList& known) {
-      for (const auto& coatOfArm : known) {
+    known_->Subscribe(out.Life(), [this, out](const KnownCoatOfArmListPtr& known) {
+      for (const auto& coatOfArm : *known) {
         for (const auto& elem : coatOfArm->GetAllElems()) {
           if (elem.PackId == 0 || !packs_.insert(elem.PackId).second) continue;
           Emit(out, CoatOfArmHelpers::GetPackIdBundleName(elem.PackId, CoatOfArmBundleType::High));

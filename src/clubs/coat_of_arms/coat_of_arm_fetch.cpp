@@ -56,7 +56,7 @@ Sprite Swatch() {
 }  // namespace
 
 void CoatOfArmEditorRequestController::InitializeController() {
-  coatOfArmAssetsBundlesStream_->Subscribe(*this, [this](const CoatOfArmBundles& bundles) {
+  coatOfArmAssetsBundlesStream_->Subscribe(*this, [this](const CoatOfArmBundlesPtr& bundles) {
     bundles_ = bundles;
     DrawAll();
   });
@@ -86,7 +86,7 @@ void CoatOfArmEditorRequestController::DrawAll() {
     image->SetColor(kWhite);
     const std::string name =
         CoatOfArmHelpers::GetPackIdBundleName(entry.AssetEditor->GetPackId(), CoatOfArmBundleType::Editor);
-    if (Bundle* pack = FindCoatOfArmBundle(bundles_, name)) {
+    if (Bundle* pack = FindCoatOfArmBundle(*bundles_, name)) {
       image->SetSprite(pack->Load<Sprite>(std::to_string(entry.AssetEditor->Id)).value_or(Sprite()));
     }
   }

@@ -57,11 +57,10 @@ void KnownCoatOfArms::Merge(CoatOfArmList published) {
 
 Observable<KnownCoatOfArmListPtr> CoatOfArmAllCoatOfArmStream::Describe() {
   // The stream owns the list; every emission hands out that same object.
-  const KnownCoatOfArmListPtr list(std::shared_ptr<void>(), &known_.List());
   return received_
-      ->Map([this, list](const CoatOfArmList& published) {
+      ->Map([this](const CoatOfArmList& published) {
         known_.Merge(published);
-        return list;
+        return KnownCoatOfArmListPtr(std::shared_ptr<void>(), &known_.List());
       })
       .Share();
 }

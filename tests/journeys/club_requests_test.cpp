@@ -407,6 +407,8 @@ TEST_F(InvitationsJourney, AFullClubIsToldAndAFailedAnswerKeepsTheInvitation) {
   TapOnRow("Zedivi & Rezedivi", "AcceptRefuse/Accept");
   player().RunFor(5s);
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  // The failure is logged with its error.
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("told to fail")));
   Stage("failed");
   while (player().Sees("PopupNotification")) {
     player().Tap("PopupNotification");

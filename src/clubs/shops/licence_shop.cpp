@@ -142,14 +142,17 @@ Task<std::optional<LicenceChipsPurchase>> BuyLicencePackAnswerStream::Buy(ShopLi
   co_return LicenceChipsPurchase{pack, read};
 }
 
-void WantToInitLicencePurchaseAnswerStream::InitializeController() {
-  clicks_->Subscribe(*this, [this](const ShopLicencePack& pack) { Init(pack, Token()).Forget(*this); });
+Observable<WantToInitLicencePurchaseAnswerStream::Record> WantToInitLicencePurchaseAnswerStream::Describe() {
+  // Each click asks at once; the records come as they arrive.
+  return clicks_->FlatMap([this](const ShopLicencePack& pack) {
+    return rx::FromTask([this, pack](CancellationToken token) { return Init(pack, token); });
+  });
 }
 
-Task<> WantToInitLicencePurchaseAnswerStream::Init(ShopLicencePack pack, CancellationToken token) {
+Task<WantToInitLicencePurchaseAnswerStream::Record> WantToInitLicencePurchaseAnswerStream::Init(
+    ShopLicencePack pack, CancellationToken /*token*/) {
   Result<shop::InitPurchaseAnswer> record = co_await records_->InitPurchase(pack->Id, {});
-  if (token.IsCancellationRequested()) co_return;
-  OnNext({pack, std::move(record)});
+  co_return Record{pack, std::move(record)};
 }
 
 Observable<Unit> LicencePackTransactionFinishedStream::Describe() {

@@ -225,11 +225,11 @@ class BuyLicencePackAnswerStream final
 
 /// Each purchase with money, with the server's record of it.
 class WantToInitLicencePurchaseAnswerStream final
-    : public AbstractController,
-      public Subject<std::pair<ShopLicencePack, Result<shop::InitPurchaseAnswer>>>,
-      public Implements<IWantToInitLicencePurchaseAnswerStream> {
-  void InitializeController() override;
-  Task<> Init(ShopLicencePack pack, CancellationToken token);
+    : public AbstractHotStream<std::pair<ShopLicencePack, Result<shop::InitPurchaseAnswer>>,
+                               IWantToInitLicencePurchaseAnswerStream> {
+  using Record = std::pair<ShopLicencePack, Result<shop::InitPurchaseAnswer>>;
+  Observable<Record> Describe() override;
+  Task<Record> Init(ShopLicencePack pack, CancellationToken token);
 
   Inject<IWantToBuyRealMoneyLicencePackStream> clicks_;
   Inject<shop::IPurchaseRecordService> records_;

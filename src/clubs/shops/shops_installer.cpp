@@ -88,7 +88,7 @@ void LicencePackShopCanvasInstaller::InstallBindings(Container& container) {
   BindStream<AllLicencePackListInfoReceivedStream>(container);
   FeedOutlet<IAllLicencePackListInfoReceivedStream>(container);
   BindStream<LicencePackTransactionFinishedStream>(container);
-  BindController<WantToInitLicencePurchaseAnswerStream>(container);
+  BindStream<WantToInitLicencePurchaseAnswerStream>(container);
   BindController<LicencePackShopBuyProductController>(container);
   BindController<MaximumMemberCountDescriptionTextController>(container);
   BindController<NoLicencePackAvailableTextController>(container);

@@ -327,6 +327,16 @@ TEST_F(TopRow, TheSameClubAgainKeepsItsTextsAndItsOneCoatOfArms) {
   EXPECT_EQ(row->textNbFriends->GetText(), "3 members, up to 40");
 }
 
+// A hidden row given a club asks for its coat of arms at once, and gives the use back as it is hidden again.
+TEST_F(TopRow, AHiddenRowHoldsTheCoatOfArmsOfTheClubItIsGiven) {
+  row->GetNode().SetActive(false);
+  row->SetClubTopInfo({.Rank = 1, .Name = "Club", .Id = 7});
+  EXPECT_THAT(coats.uses, ElementsAre(7));
+  row->GetNode().SetActive(true);
+  row->GetNode().SetActive(false);
+  EXPECT_THAT(coats.uses, ElementsAre(7, -7));
+}
+
 TEST_F(SearchRow, TheFriendsLineShowsWhenTheConfigurationOrTheFriendsSearchAsks) {
   row->SetClubsInfo(Club(7, 3, 100));
   EXPECT_FALSE(row->friendsLine->IsActiveSelf());

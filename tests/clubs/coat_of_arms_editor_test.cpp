@@ -330,7 +330,7 @@ struct EditorSave : EngineTest {
   SubjectStream<CoatOfArmPtr, IClubsCoatOfArmEditorEditedClubStream> edited;
   SubjectStream<CoatOfArmEdit, IClubsCoatOfArmEditorSelectedAssetsStream> copies;
   SubjectStream<CoatOfArmEdit, IClubsCoatOfArmEditorRequestSaveCoatOfArmStream> requests;
-  SubjectStream<CoatOfArmEdit, IClubsCoatOfArmEditorRandomCoatOfArmStream> random;
+  SubjectStream<DrawnCoatOfArmEditPtr, IClubsCoatOfArmEditorRandomCoatOfArmStream> random;
   SubjectStream<Role, IMyClubMyRoleStream> roles;
   Image* preview = nullptr;
   Text* text = nullptr;

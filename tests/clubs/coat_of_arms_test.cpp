@@ -613,6 +613,25 @@ TEST_F(CoatOfArms, AKnownClubIsDrawnWhenItsRequestReturnsAndABatchAsItsAnswerCom
   for (size_t i = 0; i < fetched.size(); ++i) EXPECT_TRUE(shows(fetched[i], *images[i])) << fetched[i];
 }
 
+// Every publication hands out the one known list again, with what it added, and every change the one pack list.
+TEST_F(CoatOfArms, EachChangeHandsOutTheSameKnownListAndPackList) {
+  std::vector<KnownCoatOfArmListPtr> emitted;
+  Lifetime life;
+  Get<ICoatOfArmAllCoatOfArmStream>().Subscribe(life,
+                                                [&](const KnownCoatOfArmListPtr& list) { emitted.push_back(list); });
+  Publish(1);
+  Publish(2);
+  ASSERT_EQ(emitted.size(), 2u);
+  EXPECT_EQ(emitted[0], emitted[1]);
+  EXPECT_EQ(emitted[1]->size(), 2u);
+  // So does the list of downloaded packs, at each change.
+  std::vector<CoatOfArmBundlesPtr> packs;
+  Get<ICoatOfArmAssetsBundlesStream>().Subscribe(life, [&](const CoatOfArmBundlesPtr& list) { packs.push_back(list); });
+  Get<ICoatOfArmAssetsBundlesStream>().Clear();
+  ASSERT_EQ(packs.size(), 2u);
+  EXPECT_EQ(packs[0], packs[1]);
+}
+
 TEST_F(CoatOfArms, AKnownCoatOfArmsCostsItsRecordAndOneIndexEntry) {
   if (!HeapCount::kCounts) GTEST_SKIP() << "Only the sanitizers' allocator counts";
   Version("1");

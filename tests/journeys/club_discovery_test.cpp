@@ -190,7 +190,6 @@ TEST_F(ClubSearchJourney, AClubTappedShowsItsInformationOnceFetchedAndThePlayerA
   EXPECT_EQ(Info("Description"), "On joue tous les soirs.");
   EXPECT_EQ(Info("Counts/Members"), "5 members, up to 30");
   EXPECT_EQ(Info("Friends"), "3 of your friends");
-  EXPECT_FALSE(player().Sees("Private club: by invitation only"));
   // The members in groups by points, the best first; the player's friends marked.
   EXPECT_TRUE(player().Sees("MemberList/Content/Group0/Member0/Name"));
   EXPECT_TRUE(player().Sees("Group0/Member4/Name"));
@@ -316,10 +315,9 @@ TEST_F(ClubSearchJourney, TheJoinButtonFollowsTheClubAndThePlayersOwn) {
   EXPECT_FALSE(player().CanTap(kJoin));
   player().Tap(kInfoClose);
   player().RunFor(1s);
-  // A private club says so, and takes no request.
+  // A private club takes no request.
   OpenClub("Le Carré d'Atouts");
   Stage("private club");
-  EXPECT_TRUE(player().Sees("Private club: by invitation only"));
   EXPECT_FALSE(player().Sees(kJoin));
 }
 

@@ -243,10 +243,15 @@ TEST_F(ClubRequestsJourney, QuickTapsAndBackKeysLeaveNoRequestsCanvasHalfOpenAnd
   OpenAndCloseQuickly([&] { player().Tap(kApplications); }, "CanvasClubsJoinRequests/Sheet/Top/Close", kCanvas);
 
   // Two panels up: the back key closes the history first, then the requests.
+  // No spinner runs while the history is asked, and none is left once it shows.
   OpenApplications();
+  Do("standin stall GetUserClubJoinHistory 1 2");
   TapRow(0, "History");
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   player().Wait("CanvasUserClubJoinHistory/Panel");
   player().RunFor(1s);
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
   player().Back();
   player().WaitGone("CanvasUserClubJoinHistory/Panel");
   EXPECT_TRUE(player().Sees(kCanvas));
@@ -402,6 +407,8 @@ TEST_F(InvitationsJourney, AFullClubIsToldAndAFailedAnswerKeepsTheInvitation) {
   TapOnRow("Zedivi & Rezedivi", "AcceptRefuse/Accept");
   player().RunFor(5s);
   EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  // The failure is logged with its error.
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("told to fail")));
   Stage("failed");
   while (player().Sees("PopupNotification")) {
     player().Tap("PopupNotification");

@@ -371,7 +371,7 @@ std::vector<Case> CallsTest::Cases() {
       // Other clubs and coats of arms.
       {TASK(clubCalls->GetDefaultSearchClubService({})), "Clubs/GetDefaultSearch", kRecordBody,
        R"({l:[{n:"N",id:1,coa:"c",s:2,mc:3,cd:4}],rc:5})", "{srt:0,l:[{fc:-1}]}",
-       R"({l:[{n:"N",id:1,s:2,mc:3}],rc:5})"},
+       R"({l:[{n:"N",id:1,s:2,mc:3,cd:4}],rc:5})"},
       {TASK(clubCalls->SearchClubByCreationDate({})), "Clubs/SearchClubByCreationDate", kRecordBody, "{rc:1}",
        "{srt:2}"},
       {TASK(clubCalls->SearchClubByFriend({})), "Clubs/SearchClubByFriend", kRecordBody, "{rc:1}", "{srt:1}"},

@@ -216,9 +216,10 @@ TEST_F(RecordsTest, ClubMembersAndCachedClubs) {
   overview.InitWith(Record<ClubOverview>(R"({n:"Queens"})"));
   EXPECT_EQ(std::tie(overview.Name, overview.IsInvalide), std::tuple("Queens", false));
 
-  // The searches and the ranking leave the coat of arms to the views, which fetch it by the club's id.
+  // The searches and the ranking leave the coat of arms to the views, which fetch it by the club's id; a search keeps
+  // the club's creation date.
   const auto found = Record<SearchClubResult>(R"({l:[{n:"Aces",id:4,coa:[{tid:1}],cd:1700000000}]})").List.at(0);
-  EXPECT_EQ(std::tie(found.Name, found.CoatOfArm, found.CreationDate), std::tuple("Aces", "", 0));
+  EXPECT_EQ(std::tie(found.Name, found.CoatOfArm, found.CreationDate), std::tuple("Aces", "", 1700000000));
   const auto ranked = Record<GetClubsTopAnswer>(R"({l:[{n:"Aces",coa:"shield"}]})").ClubsTop.at(0);
   EXPECT_EQ(std::tie(ranked.Name, ranked.CoatOfArm), std::tuple("Aces", ""));
 }

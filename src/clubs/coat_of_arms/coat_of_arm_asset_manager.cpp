@@ -17,8 +17,8 @@ void CoatOfArmAssetManagerController::Initialize() {
   NumberedVersions(*coatOfArmAssetsVersionStream_).Subscribe(*this, [this](uint32_t version) {
     ChangeVersion(version);
   });
-  coatOfArmAssetsBundlesStream_->Subscribe(*this, [this](const CoatOfArmBundles& bundles) {
-    *bundles_ = bundles;
+  coatOfArmAssetsBundlesStream_->Subscribe(*this, [this](const CoatOfArmBundlesPtr& bundles) {
+    bundles_ = bundles;
     for (CoatOfArmMaterialPoolElem* elem : CoatOfArmMaterials(active_)) elem->SetAssets(bundles_);
   });
   coatOfArmNewInfoMaterialStream_->Subscribe(*this, [this](CoatOfArmMaterialPoolElem* elem) {

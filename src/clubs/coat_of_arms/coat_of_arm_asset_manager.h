@@ -39,8 +39,8 @@ class CoatOfArmAssetManagerController final : public Lifetime, public IInitializ
   Inject<ICoatOfArmWebserviceStream> coatOfArmWebserviceStream_;
   Inject<AbstractConfigAsset> config_;
 
-  /// The downloaded packs, changed in place: every material given them sees the later ones too.
-  std::shared_ptr<CoatOfArmBundles> bundles_ = std::make_shared<CoatOfArmBundles>();
+  /// The stream's list of downloaded packs, changed in place: every material given it sees the later ones too.
+  CoatOfArmBundlesPtr bundles_ = std::make_shared<const CoatOfArmBundles>();
   CoatOfArmMaterials active_;
   TextureUses low_;
   TextureUses high_;

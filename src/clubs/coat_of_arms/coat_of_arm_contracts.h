@@ -30,8 +30,11 @@ struct ICoatOfArmReceiveCoatOfArmSetter {
 
 struct ICoatOfArmReceiveCoatOfArmStream : virtual IObservable<CoatOfArmList> {};
 
+/// The one known list, which each emission hands out again, changed in place.
+using KnownCoatOfArmListPtr = std::shared_ptr<const CoatOfArmList>;
+
 /// The known list, at every publication made after subscribing. It has no first value.
-struct ICoatOfArmAllCoatOfArmStream : virtual IObservable<CoatOfArmList> {
+struct ICoatOfArmAllCoatOfArmStream : virtual IObservable<KnownCoatOfArmListPtr> {
   /// The club's object in the known list, null while it has none: the one index of the list, which its readers share.
   virtual CoatOfArmPtr FirstOf(int64_t clubId) const = 0;
 };

@@ -16,7 +16,7 @@ Observable<std::vector<int64_t>> CoatOfArmWebserviceStream::Describe() {
   return rx::Create<std::vector<int64_t>>([this](Observer<std::vector<int64_t>> out) {
     windows_ = std::make_unique<TimeWindows<int64_t>>(out.Life(), kBatchWindow,
                                                       [out](std::vector<int64_t> ids) { out.OnNext(ids); });
-    coatOfArmAllCoatOfArmStream_->Subscribe(out.Life(), [this](const CoatOfArmList&) { hasKnown_ = true; });
+    coatOfArmAllCoatOfArmStream_->Subscribe(out.Life(), [this](const KnownCoatOfArmListPtr&) { hasKnown_ = true; });
     const auto take = [this](const CoatOfArmImageRequest& request) {
       if (hasKnown_ && !coatOfArmAllCoatOfArmStream_->FirstOf(request.IdCoatOfArm)) windows_->Add(request.IdCoatOfArm);
     };
@@ -56,7 +56,7 @@ Sprite Swatch() {
 }  // namespace
 
 void CoatOfArmEditorRequestController::InitializeController() {
-  coatOfArmAssetsBundlesStream_->Subscribe(*this, [this](const CoatOfArmBundles& bundles) {
+  coatOfArmAssetsBundlesStream_->Subscribe(*this, [this](const CoatOfArmBundlesPtr& bundles) {
     bundles_ = bundles;
     DrawAll();
   });
@@ -86,7 +86,7 @@ void CoatOfArmEditorRequestController::DrawAll() {
     image->SetColor(kWhite);
     const std::string name =
         CoatOfArmHelpers::GetPackIdBundleName(entry.AssetEditor->GetPackId(), CoatOfArmBundleType::Editor);
-    if (Bundle* pack = FindCoatOfArmBundle(bundles_, name)) {
+    if (Bundle* pack = FindCoatOfArmBundle(*bundles_, name)) {
       image->SetSprite(pack->Load<Sprite>(std::to_string(entry.AssetEditor->Id)).value_or(Sprite()));
     }
   }

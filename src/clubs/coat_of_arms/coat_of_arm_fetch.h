@@ -60,7 +60,7 @@ class CoatOfArmEditorRequestController final : public AbstractController {
   Inject<ICoatOfArmImageEditorRequestStream> coatOfArmImageEditorRequestStream_;
   Inject<ICoatOfArmAssetsBundlesStream> coatOfArmAssetsBundlesStream_;
   std::vector<CoatOfArmEditorRequest> entries_;
-  CoatOfArmBundles bundles_;
+  CoatOfArmBundlesPtr bundles_ = std::make_shared<const CoatOfArmBundles>();
   /// What a colour tints.
   Sprite swatch_;
 };

@@ -55,11 +55,12 @@ void KnownCoatOfArms::Merge(CoatOfArmList published) {
   }
 }
 
-Observable<CoatOfArmList> CoatOfArmAllCoatOfArmStream::Describe() {
+Observable<KnownCoatOfArmListPtr> CoatOfArmAllCoatOfArmStream::Describe() {
+  // The stream owns the list; every emission hands out that same object.
   return received_
       ->Map([this](const CoatOfArmList& published) {
         known_.Merge(published);
-        return known_.List();
+        return KnownCoatOfArmListPtr(std::shared_ptr<void>(), &known_.List());
       })
       .Share();
 }

@@ -52,12 +52,13 @@ class KnownCoatOfArms {
   std::vector<std::pair<int64_t, uint32_t>> repeats_;
 };
 
-class CoatOfArmAllCoatOfArmStream final : public AbstractBasicStream<CoatOfArmList, ICoatOfArmAllCoatOfArmStream> {
+class CoatOfArmAllCoatOfArmStream final
+    : public AbstractBasicStream<KnownCoatOfArmListPtr, ICoatOfArmAllCoatOfArmStream> {
  public:
   CoatOfArmPtr FirstOf(int64_t clubId) const override { return known_.FirstOf(clubId); }
 
  private:
-  Observable<CoatOfArmList> Describe() override;
+  Observable<KnownCoatOfArmListPtr> Describe() override;
 
   Inject<ICoatOfArmReceiveCoatOfArmStream> received_;
   KnownCoatOfArms known_;

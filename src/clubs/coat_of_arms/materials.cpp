@@ -207,7 +207,7 @@ void CoatOfArmMemoryPoolController<Quality>::Initialize() {
   requests_->Subscribe(*this, [this](const CoatOfArmImageRequest& request) { Request(request); });
   releases_->Subscribe(*this, [this](int64_t id) { Release(id); });
   active_->Subscribe(*this, [this](const CoatOfArmMaterials&) { Bind(); });
-  known_->Subscribe(*this, [this](const CoatOfArmList&) {
+  known_->Subscribe(*this, [this](const KnownCoatOfArmListPtr&) {
     hasKnown_ = true;
     Bind();
   });

@@ -128,9 +128,9 @@ Observable<CoatOfArmManifest> CoatOfArmAssetsManifestStream::Describe() {
 
 Observable<std::string> CoatOfArmRequestPackIdStream::Describe() {
   return rx::Create<std::string>([this](Observer<std::string> out) {
-    bundles_->Subscribe(out.Life(), [this](const CoatOfArmBundles& bundles) { latest_ = bundles; });
-    known_->Subscribe(out.Life(), [this, out](const CoatOfArmList& known) {
-      for (const auto& coatOfArm : known) {
+    bundles_->Subscribe(out.Life(), [this](const CoatOfArmBundlesPtr& bundles) { latest_ = bundles; });
+    known_->Subscribe(out.Life(), [this, out](const KnownCoatOfArmListPtr& known) {
+      for (const auto& coatOfArm : *known) {
         for (const auto& elem : coatOfArm->GetAllElems()) {
           if (elem.PackId == 0 || !packs_.insert(elem.PackId).second) continue;
           Emit(out, CoatOfArmHelpers::GetPackIdBundleName(elem.PackId, CoatOfArmBundleType::High));
@@ -158,7 +158,7 @@ Observable<std::string> CoatOfArmRequestPackIdStream::Describe() {
 }
 
 void CoatOfArmRequestPackIdStream::Emit(const Observer<std::string>& out, std::string name) {
-  if (FindCoatOfArmBundle(latest_, name) || !names_.insert(name).second) return;
+  if (FindCoatOfArmBundle(*latest_, name) || !names_.insert(name).second) return;
   out.OnNext(name);
 }
 
@@ -191,7 +191,7 @@ Observable<CoatOfArmBundle> CoatOfArmAssetBundleWebserviceStream::Describe() {
 
 void CoatOfArmAssetsBundlesStream::Initialize() {
   downloads_->Subscribe(*this, [this](const CoatOfArmBundle& bundle) {
-    list_.push_back(bundle);
+    list_->push_back(bundle);
     LogDebug("CoatOfArms - Received asset bundle: {0}", bundle.name);
     OnNext(list_);
   });
@@ -200,7 +200,7 @@ void CoatOfArmAssetsBundlesStream::Initialize() {
 }
 
 void CoatOfArmAssetsBundlesStream::Clear() {
-  list_.clear();
+  list_->clear();
   OnNext(list_);
 }
 

@@ -42,6 +42,8 @@ struct CoatOfArmBundle {
   std::shared_ptr<Bundle> bundle;
 };
 using CoatOfArmBundles = std::vector<CoatOfArmBundle>;
+/// The one list of downloaded packs, which every change hands out again.
+using CoatOfArmBundlesPtr = std::shared_ptr<const CoatOfArmBundles>;
 
 /// The first bundle of that name, or null.
 Bundle* FindCoatOfArmBundle(const CoatOfArmBundles& bundles, std::string_view name);
@@ -100,7 +102,7 @@ class CoatOfArmEditorPackRequestStream final
 
 /// The list of downloaded packs, the same object changed in place; it starts empty. It is given again when a resize
 /// changes the variant that its readers look for.
-struct ICoatOfArmAssetsBundlesStream : virtual IObservable<CoatOfArmBundles> {
+struct ICoatOfArmAssetsBundlesStream : virtual IObservable<CoatOfArmBundlesPtr> {
   /// Forgets every pack, when the version changes.
   virtual void Clear() = 0;
 };
@@ -120,7 +122,7 @@ class CoatOfArmRequestPackIdStream final : public AbstractHotStream<std::string,
   std::set<int> packs_;
   std::set<int> editorPackIds_;
   std::set<std::string> names_;
-  CoatOfArmBundles latest_;
+  CoatOfArmBundlesPtr latest_ = std::make_shared<const CoatOfArmBundles>();
 };
 
 /// Every name asked for since `Connect`, then the new ones.
@@ -158,7 +160,7 @@ class CoatOfArmAssetBundleWebserviceStream final
 };
 
 class CoatOfArmAssetsBundlesStream final : public Lifetime,
-                                           public ReplaySubject<CoatOfArmBundles>,
+                                           public ReplaySubject<CoatOfArmBundlesPtr>,
                                            public Implements<ICoatOfArmAssetsBundlesStream>,
                                            public IInitializable,
                                            public IDisposable {
@@ -171,7 +173,7 @@ class CoatOfArmAssetsBundlesStream final : public Lifetime,
 
  private:
   Inject<ICoatOfArmAssetBundleWebserviceStream> downloads_;
-  CoatOfArmBundles list_;
+  std::shared_ptr<CoatOfArmBundles> list_ = std::make_shared<CoatOfArmBundles>();
 };
 
 }  // namespace zedivi::clubs

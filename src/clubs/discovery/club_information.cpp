@@ -325,7 +325,6 @@ void ClubsInformationsTextController::InitializeController() {
     textClubsInformationName_->SetText(club->Name);
     textClubsInformationDescription_->SetText(club->Description);
     textClubsInformationClubId_->SetText(Localize(KeyClubId, {{KeyReplaceClubId, std::to_string(club->ClubId)}}));
-    privacy_->SetActive(club->IsPrivate);
   });
 }
 
@@ -376,10 +375,7 @@ void ClubsInformationsSubscribeButtonController::Apply(SubscribeButtonStatusEnum
   const bool full = state == Status::ClubIsFull;
   buttonSubscribe_->SetActive(true);
   buttonSubscribe_->SetInteractable(!full);
-  // The colours tint the caption's own ink, which reads on the button.
-  if (!ink_) ink_ = textSubscribe_->GetColor();
-  const Color tint = full ? TextColorButtonDesactive : TextColorButtonActive;
-  textSubscribe_->SetColor({ink_->r * tint.r, ink_->g * tint.g, ink_->b * tint.b, ink_->a * tint.a});
+  textSubscribe_->SetColor(full ? TextColorButtonDesactive : TextColorButtonActive);
   textSubscribe_->SetText(Localize(full ? KeyComplet : KeySubscribe));
 }
 

@@ -307,8 +307,6 @@ class ClubsInformationsTextController final : public AbstractController {
   Inject<Text> textClubsInformationName_{kInfoName};
   Inject<Text> textClubsInformationClubId_{kInfoClubId};
   Inject<Text> textClubsInformationDescription_{kInfoDescription};
-  /// Shown on a private club, which takes no request.
-  Inject<Node> privacy_;
 };
 
 /// Makes the fetched coats of arms known, and draws the shown club's, one use for each club shown.
@@ -336,8 +334,6 @@ class ClubsInformationsSubscribeButtonController final : public AbstractControll
  private:
   void InitializeController() override;
   void Apply(SubscribeButtonStatusEnum state);
-
-  std::optional<Color> ink_;
 
   Inject<IClubsConfigStream> clubsConfig_;
   Inject<IMyClubOverViewStream> myClubOverView_;

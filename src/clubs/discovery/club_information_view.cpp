@@ -102,14 +102,6 @@ void BuildCard(Node& panel) {
   context.BindInstance(name).WithId(kInfoName);
   Text& id = Label(panel, "ClubId", "", theme::kCaption, CardLine(202, 28));
   context.BindInstance(id).WithId(kInfoClubId);
-  Node& privacy = Row(panel, "Private", CardLine(232, 30), theme::kSpaceSmall);
-  Icon(privacy, icons::kLock, Centered({24, 24}), theme::kGold);
-  Label(privacy, "Text", Localize("CLUB_INFORMATION_PRIVATE"), {theme::kCaption.text, theme::kGold},
-        Centered({240, 28}))
-      .GetNode()
-      .Add<SizeToContent>(ContentFit::Width);
-  privacy.SetActive(false);
-  context.BindInstance(privacy).For<ClubsInformationsTextController>();
   Text& friends = Label(panel, "Friends", "", {theme::kCaption.text, theme::kGold}, CardLine(262, 28));
   context.BindInstance(friends).WithId(kInfoFriends);
   // From under the id down to the join button.

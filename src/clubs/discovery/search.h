@@ -147,7 +147,7 @@ class SearchClubsClosedStream final : public AbstractBasicStream<Unit, ISearchCl
 class WantToCancelSearchByNameStream final : public AbstractHotStream<Unit, IWantToCancelSearchByNameStream> {
   Observable<Unit> Describe() override { return cancels_.AsObservable(); }
   Subject<Unit> cancels_;
-  Inject<ui::InputFieldManager> field_{kClubNameInputFieldManager};
+  Inject<TextField> field_{kClubNameInput};
 };
 
 class SearchClubAnimatorControllerController final : public AbstractController {

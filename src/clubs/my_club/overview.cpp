@@ -120,7 +120,7 @@ Observable<CoatOfArmPtr> MyClubCoatOfArmStream::Describe() {
   // and the club is found by its id.
   ICoatOfArmAllCoatOfArmStream& known = *known_;
   return overviews_
-      ->CombineLatest(known.Map([](const CoatOfArmList&) { return true; }),
+      ->CombineLatest(known.Map([](const KnownCoatOfArmListPtr&) { return true; }),
                       [&known](const IGetMyClubOverviewAnswer& answer, bool) { return known.FirstOf(answer.Id); })
       .Filter([](const CoatOfArmPtr& coat) { return coat != nullptr; });
 }

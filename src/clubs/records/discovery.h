@@ -75,10 +75,11 @@ struct SearchClubInformationResult {
   int64_t Points = 0;
   int MemberCount = 0;
   int FriendCount = -1;
-  /// Not read from the answer.
   int CreationDate = 0;
 
-  void Fields(auto& field) { field("n", Name)("id", Id)("s", Points)("mc", MemberCount)("fc", FriendCount); }
+  void Fields(auto& field) {
+    field("n", Name)("id", Id)("s", Points)("mc", MemberCount)("fc", FriendCount)("cd", CreationDate);
+  }
 };
 
 struct SearchClubResult {

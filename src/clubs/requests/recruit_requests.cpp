@@ -139,27 +139,16 @@ Observable<RecruitRequestListPtr> ListRecruitRequestsStream::Describe() {
   // The list that is emitted is the pending one itself, which a subscriber reads during the emission.
   const std::shared_ptr<Pending> pending = pending_;
   const RecruitRequestListPtr list(pending, &pending->list);
-  IConsumeRecruitRequestSetter& consumed = *consumed_;
   Observable<HandleListFunc> arrivals = received_->Map([](const IClubRecruitRequest& request) -> HandleListFunc {
     return [request](Pending& pending) {
       // A message delivered again is the same invitation.
       if (!pending.messages.contains(request.Uuid())) pending.Add(request);
     };
   });
-  Observable<std::vector<IClubRecruitRequest>> answered =
-      verdicts_->Filter([](const RecruitRequestVerdict& verdict) { return verdict.verdict.has_value(); })
-          .Map([](const RecruitRequestVerdict& verdict) { return std::vector{verdict.answer.Message}; });
-  Observable<std::vector<IClubRecruitRequest>> joined =
-      inAClub_->Map([pending](const IGetMyClubOverviewAnswer&) { return RecruitRequestList(pending->list); });
-  // The chat server is told of every invitation used up, as the batch names it, also one no longer listed.
   Observable<HandleListFunc> removals =
-      rx::Merge(answered, squashed_->AsObservable(), joined)
-          .Map([&consumed](const std::vector<IClubRecruitRequest>& used) -> HandleListFunc {
-            return [used, &consumed](Pending& pending) {
-              pending.Remove(used);
-              if (!used.empty()) consumed.Consume(used);
-            };
-          });
+      consumed_->Map([](const std::vector<IClubRecruitRequest>& used) -> HandleListFunc {
+        return [used](Pending& pending) { pending.Remove(used); };
+      });
   return rx::Merge(arrivals, removals).Map([pending, list](const HandleListFunc& step) {
     step(*pending);
     return RecruitRequestListPtr(list);
@@ -170,6 +159,19 @@ Observable<std::vector<IClubRecruitRequest>> RecruitRequestToSquashStream::Descr
   return list_->Map([this](const RecruitRequestListPtr&) { return superseded_->TakeSuperseded(); })
       .Filter([](const std::vector<IClubRecruitRequest>& older) { return !older.empty(); })
       .Share();
+}
+
+Observable<std::vector<IClubRecruitRequest>> ConsumeRecruitRequestStream::Describe() {
+  Observable<std::vector<IClubRecruitRequest>> answered =
+      verdicts_->Filter([](const RecruitRequestVerdict& verdict) { return verdict.verdict.has_value(); })
+          .Map([](const RecruitRequestVerdict& verdict) { return std::vector{verdict.answer.Message}; });
+  // The pending list is one object, sent again at each change: the latest is the list as it stands.
+  Observable<std::vector<IClubRecruitRequest>> joined = inAClub_->WithLatestFrom(
+      *list_,
+      [](const IGetMyClubOverviewAnswer&, const RecruitRequestListPtr& list) { return RecruitRequestList(*list); });
+  // The chat server is told of every invitation used up, as the batch names it, also one no longer listed.
+  return rx::Merge(answered, squashed_->AsObservable(), joined)
+      .Filter([](const std::vector<IClubRecruitRequest>& used) { return !used.empty(); });
 }
 
 Observable<int> NbWaitingRecruitRequestStream::Describe() {
@@ -189,8 +191,7 @@ Observable<Unit> UserAcceptRecruitSuccessStream::Describe() {
 
 Observable<RecruitRequestAnswer> RecruitRequestUserAnswerStream::Describe() {
   return lists::RowStreams<RecruitRequestAnswer>(
-             *rows_, [](RecruitRequestExposer& row) { return Observable<RecruitRequestAnswer>(row); })
-      .Share();
+      *rows_, [](RecruitRequestExposer& row) { return Observable<RecruitRequestAnswer>(row); });
 }
 
 Observable<int64_t> RecruitRequestClubInformationsStream::Describe() {
@@ -218,11 +219,11 @@ void ValidateRecruitRequestAnswerController::InitializeController() {
 }
 
 Task<> ValidateRecruitRequestAnswerController::Validate(RecruitRequestAnswer answer) {
-  const auto result = co_await validateRecruitUserRequestService_->ValidateRecruitUserRequest(answer.Message.ClubId,
-                                                                                              answer.Answer, Token());
+  const auto result = (co_await validateRecruitUserRequestService_->ValidateRecruitUserRequest(answer.Message.ClubId,
+                                                                                               answer.Answer, Token()))
+                          .LogIfException();
   ValidateRecruitUserRequestAnswer verdict;
   if (!result.TryUnwrap(verdict)) {
-    LogWarning("Clubs: the answer to the invitation of club {} failed", answer.Message.ClubId);
     // The invitation stays, to be answered again; the spinner hides.
     verdicts_->SetVerdict({answer, std::nullopt});
     co_return;

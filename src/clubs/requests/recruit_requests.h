@@ -75,10 +75,6 @@ struct IRecruitRequestVerdictSetter {
   virtual void SetVerdict(const RecruitRequestVerdict& verdict) = 0;
 };
 /// What leaves the pending list, to be discarded.
-struct IConsumeRecruitRequestSetter {
-  virtual ~IConsumeRecruitRequestSetter() = default;
-  virtual void Consume(const std::vector<IClubRecruitRequest>& used) = 0;
-};
 /// The invitations that a newer one of their club supersedes, to be consumed; never an empty batch.
 struct IRecruitRequestToSquashStream : virtual IObservable<std::vector<IClubRecruitRequest>> {};
 /// Of the club of the invitation that came last, the older invitations, once for each invitation of that club that
@@ -199,10 +195,7 @@ class ListRecruitRequestsStream final
 
   std::shared_ptr<Pending> pending_ = std::make_shared<Pending>();
   Inject<chat::IUserClubRecruitReceivedStream> received_;
-  Inject<IRecruitRequestToSquashStream> squashed_;
-  Inject<IRecruitRequestVerdictStream> verdicts_;
-  Inject<IMyClubOverviewSuccessStream> inAClub_;
-  Inject<IConsumeRecruitRequestSetter> consumed_;
+  Inject<IConsumeRecruitRequestStream> consumed_;
 };
 
 /// After each change of the pending list, the invitations that the one that came last supersedes.
@@ -213,11 +206,16 @@ class RecruitRequestToSquashStream final
   Inject<IRecruitRequestsSuperseded> superseded_;
 };
 
+/// The invitations used up, a batch at a time: the one of each answer that the server took, those that a newer one of
+/// their club supersedes, and all those pending when the player comes into a club. No batch is empty.
 class ConsumeRecruitRequestStream final
-    : public SubjectStream<std::vector<IClubRecruitRequest>, IConsumeRecruitRequestStream,
-                           IConsumeRecruitRequestSetter> {
- public:
-  void Consume(const std::vector<IClubRecruitRequest>& used) override { OnNext(used); }
+    : public AbstractHotStream<std::vector<IClubRecruitRequest>, IConsumeRecruitRequestStream> {
+  Observable<std::vector<IClubRecruitRequest>> Describe() override;
+
+  Inject<IRecruitRequestVerdictStream> verdicts_;
+  Inject<IRecruitRequestToSquashStream> squashed_;
+  Inject<IMyClubOverviewSuccessStream> inAClub_;
+  Inject<IListRecruitRequestsStream> list_;
 };
 
 class RecruitRequestVerdictStream final
@@ -237,7 +235,7 @@ class UserAcceptRecruitSuccessStream final : public AbstractHotStream<Unit, IUse
 };
 
 class RecruitRequestUserAnswerStream final
-    : public AbstractBasicStream<RecruitRequestAnswer, IRecruitRequestUserAnswerStream> {
+    : public AbstractHotStream<RecruitRequestAnswer, IRecruitRequestUserAnswerStream> {
   Observable<RecruitRequestAnswer> Describe() override;
   Inject<IRecruitRequestRows> rows_;
 };

@@ -44,17 +44,24 @@ Observable<BoosterQtyVO> WantToBuyBoosterWithQtyStream::Describe() {
       });
 }
 
-void BoosterChipsPurchaseStream::InitializeController() {
-  clicks_->Subscribe(*this, [this](const BoosterQtyVO& click) { Buy(click, Token()).Forget(*this); });
+Observable<BuyBoosterAnswer> BuyBoosterChipsAnswerStream::Describe() {
+  // A click without a level has nothing to buy; the shop stays usable. The calls run side by side.
+  return clicks_->Filter([](const BoosterQtyVO& click) { return click.PriceQuantity != nullptr; })
+      .FlatMap([this](const BoosterQtyVO& click) {
+        return rx::FromTask([this, click](CancellationToken token) { return Buy(click, token); });
+      })
+      .MapSome([](const std::optional<BoosterChipsPurchase>& purchase) { return purchase; })
+      .Do([this](const BoosterChipsPurchase& purchase) { purchases_.OnNext(purchase); })
+      .Map([](const BoosterChipsPurchase& purchase) { return purchase.second; });
 }
 
-Task<> BoosterChipsPurchaseStream::Buy(BoosterQtyVO click, CancellationToken token) {
-  // A click without a level has nothing to buy; the shop stays usable.
-  if (!click.PriceQuantity) co_return;
+Task<std::optional<BoosterChipsPurchase>> BuyBoosterChipsAnswerStream::Buy(BoosterQtyVO click,
+                                                                           CancellationToken token) {
   const auto answer =
       (co_await service_->BuyBooster(click.Booster->Id(), click.PriceQuantity->Quantity, token)).LogIfException();
   BuyBoosterAnswer read;
-  if (answer.TryUnwrap(read)) OnNext({click, read});
+  if (!answer.TryUnwrap(read)) co_return std::nullopt;
+  co_return BoosterChipsPurchase{click, read};
 }
 
 Observable<std::vector<int>> WantToGetIAPProductBoostersStream::Describe() {
@@ -97,7 +104,7 @@ void BoostersShopBuyProductController::InitializeController() {
       ShowFailed("CLUB_BUY_BOOSTER_UNKNOWN_BOOSTER_POPUP_DESCRIPTION");
     }
   });
-  chips_->Subscribe(*this, [this](const BoosterChipsPurchase& purchase) {
+  chips_->Purchases().Subscribe(*this, [this](const BoosterChipsPurchase& purchase) {
     const auto& [click, answer] = purchase;
     if (answer.Status != BuyBoosterEnum::Success) {
       return ShowFailed(BuyBoosterFailureKey(answer.Status), answer.Status == BuyBoosterEnum::NotEnoughChips);

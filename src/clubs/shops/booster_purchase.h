@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "analytics/event_logger.h"
@@ -68,26 +69,28 @@ class WantToBuyRealMoneyBoosterStream final : public AbstractHotStream<ShopBoost
 
 /// A chips purchase and its answer, so that each answer is taken by its own click.
 using BoosterChipsPurchase = std::pair<BoosterQtyVO, BuyBoosterAnswer>;
-struct IBoosterChipsPurchaseStream : virtual IObservable<BoosterChipsPurchase> {};
+struct IBoosterChipsPurchases {
+  /// Each answer with the click that it answers, given just before the answer itself.
+  virtual const IObservable<BoosterChipsPurchase>& Purchases() const = 0;
+
+ protected:
+  ~IBoosterChipsPurchases() = default;
+};
 
 /// Sends each chips click with a level at once; the answers come as they arrive. A click without a level, or a call
 /// that fails, gives nothing.
-class BoosterChipsPurchaseStream final : public AbstractController,
-                                         public Subject<BoosterChipsPurchase>,
-                                         public Implements<IBoosterChipsPurchaseStream> {
-  void InitializeController() override;
-  Task<> Buy(BoosterQtyVO click, CancellationToken token);
+class BuyBoosterChipsAnswerStream final
+    : public AbstractHotStream<BuyBoosterAnswer, IBuyBoosterChipsAnswerStream, IBoosterChipsPurchases> {
+ public:
+  const IObservable<BoosterChipsPurchase>& Purchases() const override { return purchases_; }
 
+ private:
+  Observable<BuyBoosterAnswer> Describe() override;
+  Task<std::optional<BoosterChipsPurchase>> Buy(BoosterQtyVO click, CancellationToken token);
+
+  Subject<BoosterChipsPurchase> purchases_;
   Inject<IWantToBuyChipBoosterProductStream> clicks_;
   Inject<IClubShopsService> service_;
-};
-
-class BuyBoosterChipsAnswerStream final : public AbstractHotStream<BuyBoosterAnswer, IBuyBoosterChipsAnswerStream> {
-  Observable<BuyBoosterAnswer> Describe() override {
-    return purchases_->Map([](const BoosterChipsPurchase& purchase) { return purchase.second; });
-  }
-
-  Inject<IBoosterChipsPurchaseStream> purchases_;
 };
 
 class WantToGetIAPProductBoostersStream final
@@ -112,7 +115,7 @@ class BoostersShopBuyProductController final : public AbstractController {
   void ShowFailed(const std::string& key, bool toChipsShop = false);
 
   Inject<IWantToBuyRealMoneyBoosterStream> realMoney_;
-  Inject<IBoosterChipsPurchaseStream> chips_;
+  Inject<IBoosterChipsPurchases> chips_;
   Inject<IObservable<shop::PurchaseFailedProduct>> failures_;
   Inject<shop::IConfirmedTransactionParametersStream> confirmed_;
   Inject<AbstractConfigAsset> config_;

@@ -5,6 +5,7 @@
 
 #include "engine/canvas/layout/layout.h"
 #include "engine/core/log.h"
+#include "engine/io/json_record.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 
@@ -51,7 +52,7 @@ void BoosterProductExposer::SetInfos(ShopBooster booster) {
   currentQuantity = nullptr;
   if (!currentBooster->PriceList.empty()) {
     currentQuantity = currentBooster->GetQtyObjectByQtyValue(1);
-    if (!currentQuantity) LogError("Can't find qty 1 for booster product : {0}", shown.Id());
+    if (!currentQuantity) LogError("Can't find qty 1 for booster product : {0}", ToJson(*currentBooster).Dump());
   }
   UpdateQty();
   UpdatePriceAndDiscount();

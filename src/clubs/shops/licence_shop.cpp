@@ -124,24 +124,35 @@ Observable<ShopLicencePack> WantToBuyLicencePackProductStream::Describe() {
       *rows_, [](const IObservable<ShopLicencePack>& view) { return view.AsObservable(); });
 }
 
-void LicenceChipsPurchaseStream::InitializeController() {
-  clicks_->Subscribe(*this, [this](const ShopLicencePack& pack) { Buy(pack, Token()).Forget(*this); });
+Observable<BuyLicencePackAnswer> BuyLicencePackAnswerStream::Describe() {
+  return clicks_
+      ->FlatMap([this](const ShopLicencePack& pack) {
+        return rx::FromTask([this, pack](CancellationToken token) { return Buy(pack, token); });
+      })
+      .MapSome([](const std::optional<LicenceChipsPurchase>& purchase) { return purchase; })
+      .Do([this](const LicenceChipsPurchase& purchase) { purchases_.OnNext(purchase); })
+      .Map([](const LicenceChipsPurchase& purchase) { return purchase.second; });
 }
 
-Task<> LicenceChipsPurchaseStream::Buy(ShopLicencePack pack, CancellationToken token) {
+Task<std::optional<LicenceChipsPurchase>> BuyLicencePackAnswerStream::Buy(ShopLicencePack pack,
+                                                                          CancellationToken token) {
   const auto answer = (co_await service_->BuyLicencePack(pack->Id, token)).LogIfException();
   BuyLicencePackAnswer read;
-  if (answer.TryUnwrap(read)) OnNext({pack, read});
+  if (!answer.TryUnwrap(read)) co_return std::nullopt;
+  co_return LicenceChipsPurchase{pack, read};
 }
 
-void WantToInitLicencePurchaseAnswerStream::InitializeController() {
-  clicks_->Subscribe(*this, [this](const ShopLicencePack& pack) { Init(pack, Token()).Forget(*this); });
+Observable<WantToInitLicencePurchaseAnswerStream::Record> WantToInitLicencePurchaseAnswerStream::Describe() {
+  // Each click asks at once; the records come as they arrive.
+  return clicks_->FlatMap([this](const ShopLicencePack& pack) {
+    return rx::FromTask([this, pack](CancellationToken token) { return Init(pack, token); });
+  });
 }
 
-Task<> WantToInitLicencePurchaseAnswerStream::Init(ShopLicencePack pack, CancellationToken token) {
+Task<WantToInitLicencePurchaseAnswerStream::Record> WantToInitLicencePurchaseAnswerStream::Init(
+    ShopLicencePack pack, CancellationToken /*token*/) {
   Result<shop::InitPurchaseAnswer> record = co_await records_->InitPurchase(pack->Id, {});
-  if (token.IsCancellationRequested()) co_return;
-  OnNext({pack, std::move(record)});
+  co_return Record{pack, std::move(record)};
 }
 
 Observable<Unit> LicencePackTransactionFinishedStream::Describe() {
@@ -188,7 +199,7 @@ void LicencePackShopBuyProductController::InitializeController() {
       ShowFailed("CLUB_BUY_LICENCEPACK_UNKNOWN_LICENCEPACK_POPUP_DESCRIPTION");
     }
   });
-  chips_->Subscribe(*this, [this](const LicenceChipsPurchase& purchase) {
+  chips_->Purchases().Subscribe(*this, [this](const LicenceChipsPurchase& purchase) {
     const auto& [pack, answer] = purchase;
     if (answer.Status != BuyLicencePackEnum::Success) {
       return ShowFailed(BuyLicencePackFailureKey(answer.Status), answer.Status == BuyLicencePackEnum::NotEnoughChips);

@@ -200,32 +200,36 @@ using WantToBuyRealMoneyLicencePackStream =
 
 /// A chips purchase and its answer, so that each answer is taken by its own click.
 using LicenceChipsPurchase = std::pair<ShopLicencePack, BuyLicencePackAnswer>;
-struct ILicenceChipsPurchaseStream : virtual IObservable<LicenceChipsPurchase> {};
-class LicenceChipsPurchaseStream final : public AbstractController,
-                                         public Subject<LicenceChipsPurchase>,
-                                         public Implements<ILicenceChipsPurchaseStream> {
-  void InitializeController() override;
-  Task<> Buy(ShopLicencePack pack, CancellationToken token);
+struct ILicenceChipsPurchases {
+  /// Each answer with the pack that it answers, given just before the answer itself.
+  virtual const IObservable<LicenceChipsPurchase>& Purchases() const = 0;
 
+ protected:
+  ~ILicenceChipsPurchases() = default;
+};
+
+/// Sends each chips click at once; the answers come as they arrive. A call that fails gives nothing.
+class BuyLicencePackAnswerStream final
+    : public AbstractHotStream<BuyLicencePackAnswer, IBuyLicencePackAnswerStream, ILicenceChipsPurchases> {
+ public:
+  const IObservable<LicenceChipsPurchase>& Purchases() const override { return purchases_; }
+
+ private:
+  Observable<BuyLicencePackAnswer> Describe() override;
+  Task<std::optional<LicenceChipsPurchase>> Buy(ShopLicencePack pack, CancellationToken token);
+
+  Subject<LicenceChipsPurchase> purchases_;
   Inject<IWantToBuyChipLicencePackStream> clicks_;
   Inject<IClubShopsService> service_;
 };
 
-class BuyLicencePackAnswerStream final : public AbstractHotStream<BuyLicencePackAnswer, IBuyLicencePackAnswerStream> {
-  Observable<BuyLicencePackAnswer> Describe() override {
-    return purchases_->Map([](const LicenceChipsPurchase& purchase) { return purchase.second; });
-  }
-
-  Inject<ILicenceChipsPurchaseStream> purchases_;
-};
-
 /// Each purchase with money, with the server's record of it.
 class WantToInitLicencePurchaseAnswerStream final
-    : public AbstractController,
-      public Subject<std::pair<ShopLicencePack, Result<shop::InitPurchaseAnswer>>>,
-      public Implements<IWantToInitLicencePurchaseAnswerStream> {
-  void InitializeController() override;
-  Task<> Init(ShopLicencePack pack, CancellationToken token);
+    : public AbstractHotStream<std::pair<ShopLicencePack, Result<shop::InitPurchaseAnswer>>,
+                               IWantToInitLicencePurchaseAnswerStream> {
+  using Record = std::pair<ShopLicencePack, Result<shop::InitPurchaseAnswer>>;
+  Observable<Record> Describe() override;
+  Task<Record> Init(ShopLicencePack pack, CancellationToken token);
 
   Inject<IWantToBuyRealMoneyLicencePackStream> clicks_;
   Inject<shop::IPurchaseRecordService> records_;
@@ -254,7 +258,7 @@ class LicencePackShopBuyProductController final : public AbstractController {
   void ShowFailed(const std::string& key, bool toChipsShop = false);
 
   Inject<IWantToInitLicencePurchaseAnswerStream> records_;
-  Inject<ILicenceChipsPurchaseStream> chips_;
+  Inject<ILicenceChipsPurchases> chips_;
   Inject<shop::IConfirmedTransactionParametersStream> confirmed_;
   Inject<IObservable<shop::PurchaseFailedProduct>> failures_;
   Inject<shop::IPurchaseRecordService> recordService_;

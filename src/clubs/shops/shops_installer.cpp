@@ -37,7 +37,6 @@ void BoostersShopCanvasInstaller::InstallBindings(Container& container) {
   BindStream<WantToGetIAPProductBoostersStream>(container);
   BindStream<BoostersShopClosesStream>(container);
   BindStream<WantToCloseBoostersShopStream>(container);
-  BindController<BoosterChipsPurchaseStream>(container);
   BindStream<BuyBoosterChipsAnswerStream>(container);
   FeedOutlet<IBuyBoosterChipsAnswerStream>(container);
   BindStream<WantToBuyBoosterProductStream>(container);
@@ -79,7 +78,6 @@ void LicencePackShopCanvasInstaller::InstallBindings(Container& container) {
   FeedOutlet<ILicencePackListFailedStream>(container);
   BindStream<WantToGetIAPProductLicencesStream>(container);
   BindStream<WantToCloseLicencePackShopStream>(container);
-  BindController<LicenceChipsPurchaseStream>(container);
   BindStream<BuyLicencePackAnswerStream>(container);
   FeedOutlet<IBuyLicencePackAnswerStream>(container);
   BindStream<WantToBuyLicencePackProductStream>(container);
@@ -88,7 +86,7 @@ void LicencePackShopCanvasInstaller::InstallBindings(Container& container) {
   BindStream<AllLicencePackListInfoReceivedStream>(container);
   FeedOutlet<IAllLicencePackListInfoReceivedStream>(container);
   BindStream<LicencePackTransactionFinishedStream>(container);
-  BindController<WantToInitLicencePurchaseAnswerStream>(container);
+  BindStream<WantToInitLicencePurchaseAnswerStream>(container);
   BindController<LicencePackShopBuyProductController>(container);
   BindController<MaximumMemberCountDescriptionTextController>(container);
   BindController<NoLicencePackAvailableTextController>(container);

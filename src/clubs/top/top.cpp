@@ -49,7 +49,7 @@ void ClubTopExposer::ShowHighlight() {
 }
 
 void ClubTopExposer::AskCoatOfArm() {
-  if (!currentClub_ || useCoa_ || !IsActiveAndEnabled()) return;
+  if (!currentClub_ || useCoa_) return;
   coatOfArmImageLowRequestSetter_->SetImageRequest({*imageCoatOfArm, currentClub_->Id});
   useCoa_ = true;
 }

@@ -46,7 +46,7 @@ class ShowSpinnerTopMostStream final : public AbstractHotStream<Unit, ui::IShowS
         wantToOpenLicencePackShopStream_->AsUnit(),
         playerProfileRecruitPlayerStream_->AsUnit(),
         recruitRequestUserAnswerStream_->AsUnit(),
-        getUserClubJoinHistoryRequestStream_->AsUnit(),
+        wantToGoToUserClubJoinHistoryStream_->AsUnit(),
         playerProfileShowSpinnerStream_->Filter([](const users::PlayerProfilesSpinnerInfo& info) { return info.Show; })
             .AsUnit(),
         leaguesSpinnerInfoStream_->Filter([](const progression::LeaguesSpinnerInfo& info) { return info.Show; })
@@ -71,7 +71,7 @@ class ShowSpinnerTopMostStream final : public AbstractHotStream<Unit, ui::IShowS
   Inject<clubs::IRecruitRequestUserAnswerStream> recruitRequestUserAnswerStream_;
   // The history's request, not its successful answer: the answer also hides the spinner, and must leave it hidden
   // whichever of the two is heard first.
-  Inject<clubs::discovery::IGetUserClubJoinHistoryRequestStream> getUserClubJoinHistoryRequestStream_;
+  Inject<clubs::discovery::IWantToGoToUserClubJoinHistoryStream> wantToGoToUserClubJoinHistoryStream_;
   Inject<users::IPlayerProfileShowSpinnerStream> playerProfileShowSpinnerStream_;
   Inject<IObservable<progression::LeaguesSpinnerInfo>> leaguesSpinnerInfoStream_;
   Inject<shop::IStartPurchaseStream> startPurchaseStream_;

@@ -122,7 +122,7 @@ int ClubsCoatOfArmsEditorCoatOfArmController::PriceOf(const CoatOfArmEdit& worki
 }
 
 void ClubsCoatOfArmsEditorCoatOfArmController::InitializeController() {
-  clubsCoatOfArmEditorRandomCoatOfArmStream_->Subscribe(*this, [](const CoatOfArmEdit&) {});
+  clubsCoatOfArmEditorRandomCoatOfArmStream_->Subscribe(*this, [](const DrawnCoatOfArmEditPtr&) {});
   myClubOverviewSuccessStream_->Subscribe(*this,
                                           [this](const IGetMyClubOverviewAnswer& overview) { clubId_ = overview.Id; });
   FollowPreview();

@@ -52,7 +52,7 @@ void ClubsCoatOfArmItemExposer::OnClicked() {
 void ClubsCoatOfArmColumnExposer::MyInitialize() {
   std::vector<Observable<CoatOfArmAssetPtr>> clicks;
   for (const auto& item : allItems) clicks.emplace_back(*item);
-  rx::Merge(clicks).Subscribe(*this, [this](const CoatOfArmAssetPtr& asset) { onAssetClicked_.OnNext(asset); });
+  rx::Merge(clicks).Subscribe(Disposable, [this](const CoatOfArmAssetPtr& asset) { onAssetClicked_.OnNext(asset); });
 }
 
 void ClubsCoatOfArmColumnExposer::SetExposedItems(const CoatOfArmAssetColumn& assetsInfos) {

@@ -10,6 +10,7 @@
 #include "engine/canvas/scroll/scroll_view.h"
 #include "engine/canvas/text.h"
 #include "engine/rx/subject.h"
+#include "foundation/components/component_disposable.h"
 #include "lists/collection_managers.h"
 #include "lists/dismiss_scroll.h"
 #include "lists/row_events.h"
@@ -52,7 +53,7 @@ class ClubsCoatOfArmItemExposer final : public ui::BaseButtonSound, public virtu
 };
 
 /// One column view, which passes on its items' taps.
-class ClubsCoatOfArmColumnExposer final : public Component,
+class ClubsCoatOfArmColumnExposer final : public ComponentDisposable,
                                           public lists::IExposeTransform,
                                           public virtual IObservable<CoatOfArmAssetPtr> {
  public:

@@ -111,13 +111,16 @@ std::optional<CoatOfArmEdit> ClubsCoatOfArmEditorRandomCoatOfArmStream::Draw(
   return drawn;
 }
 
-Observable<CoatOfArmEdit> ClubsCoatOfArmEditorRandomCoatOfArmStream::Describe() {
+Observable<DrawnCoatOfArmEditPtr> ClubsCoatOfArmEditorRandomCoatOfArmStream::Describe() {
   auto& button = *buttonRandomCoatOfArm_;
   return catalogue_->SwitchMap([&button](const GetCoatOfArmAssetsAnswer& catalogue) {
-    return button.OnClickAsObservable()
-        .Map([catalogue](Unit) { return Draw(catalogue); })
-        .Filter([](const std::optional<CoatOfArmEdit>& drawn) { return drawn.has_value(); })
-        .Map([](const std::optional<CoatOfArmEdit>& drawn) { return *drawn; });
+    const auto drawn = std::make_shared<CoatOfArmEdit>();
+    return button.OnClickAsObservable().MapSome([catalogue, drawn](Unit) -> std::optional<DrawnCoatOfArmEditPtr> {
+      std::optional<CoatOfArmEdit> draw = Draw(catalogue);
+      if (!draw) return std::nullopt;
+      *drawn = std::move(*draw);
+      return drawn;
+    });
   });
 }
 
@@ -149,8 +152,8 @@ Observable<CoatOfArmEdit> ClubsCoatOfArmEditorSelectedAssetsStream::Describe() {
                   if (asset) choice.coa->ChangeTempAssets(asset, choice.defaultColor, choice.layer, choice.subLayer);
                   return choice.coa->GetAllTempAssets();
                 })
-                .Merge(random.Map([coa](const CoatOfArmEdit& drawn) {
-                  coa->SetTempAssets(drawn);
+                .Merge(random.Map([coa](const DrawnCoatOfArmEditPtr& drawn) {
+                  coa->SetTempAssets(*drawn);
                   return coa->GetAllTempAssets();
                 }));
         return rx::Return(coa->GetAllTempAssets()).Concat(changes);

@@ -58,7 +58,9 @@ struct IClubsCoatOfArmEditorCurrentAssetsEnumerableStream : virtual IObservable<
 struct IClubsCoatOfArmEditorCurrentAssetsDefaultColorStream : virtual IObservable<CoatOfArmAssetPtr> {};
 struct IClubsCoatOfArmEditorEditedClubStream : virtual IObservable<CoatOfArmPtr> {};
 struct IClubsCoatOfArmEditorReinitializeStream : virtual IObservable<Unit> {};
-struct IClubsCoatOfArmEditorRandomCoatOfArmStream : virtual IObservable<CoatOfArmEdit> {};
+/// A catalogue's one drawn layer map, which each draw updates in place and hands out again.
+using DrawnCoatOfArmEditPtr = std::shared_ptr<const CoatOfArmEdit>;
+struct IClubsCoatOfArmEditorRandomCoatOfArmStream : virtual IObservable<DrawnCoatOfArmEditPtr> {};
 struct IClubsCoatOfArmEditorAssetsClickedStream : virtual IObservable<CoatOfArmAssetPtr> {};
 /// The working copy after each change.
 struct IClubsCoatOfArmEditorSelectedAssetsStream : virtual IObservable<CoatOfArmEdit> {};
@@ -176,12 +178,12 @@ class ClubsCoatOfArmEditorReinitializeStream final
 /// At each tap, a texture and a colour drawn for each layer from the whole of the latest catalogue, locked and
 /// invisible entries included. A catalogue with an empty list draws nothing.
 class ClubsCoatOfArmEditorRandomCoatOfArmStream final
-    : public AbstractHotStream<CoatOfArmEdit, IClubsCoatOfArmEditorRandomCoatOfArmStream> {
+    : public AbstractHotStream<DrawnCoatOfArmEditPtr, IClubsCoatOfArmEditorRandomCoatOfArmStream> {
  public:
   static std::optional<CoatOfArmEdit> Draw(const GetCoatOfArmAssetsAnswer& catalogue);
 
  private:
-  Observable<CoatOfArmEdit> Describe() override;
+  Observable<DrawnCoatOfArmEditPtr> Describe() override;
 
   Inject<IClubsCoatOfArmAssetsAnswerStream> catalogue_;
   Inject<ui::IBaseButton> buttonRandomCoatOfArm_{kRandomButton};

@@ -38,11 +38,11 @@ void PlayerProfileAbstractController::WireView(PlayerProfileScript& view) {
   view.fullscreenPopupScript->onCloseFullscreenPopup.Connect(*this, [this] { Raise(WantToClose); });
   view.buttonLeagueHistory->Clicked().Connect(*this, [this] {
     if (statusSeason == DataStatus::Receive) {
-      profileHistory->History().ReceiveSeasonHistory(seasonHistory, endSeason);
+      canvasProfileHistory->History().ReceiveSeasonHistory(seasonHistory, endSeason);
     }
   });
   view.buttonPastSeasons->Clicked().Connect(*this, [this] {
-    if (statusHistory == DataStatus::Receive) profileHistory->History().ReceiveLeagueHistory(leagueHistory);
+    if (statusHistory == DataStatus::Receive) canvasProfileHistory->History().ReceiveLeagueHistory(leagueHistory);
   });
 }
 

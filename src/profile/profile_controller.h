@@ -88,7 +88,7 @@ class PlayerProfileAbstractController : public AbstractController, public virtua
   Inject<ui::IPopupManager> popupManager;
   Inject<users::IRemoveFriendsRequestService> removeFriendsRequestService;
   Inject<IObservable<users::RemoveFriendConfirmed>> removeFriendConfirmedStream;
-  Inject<ProfileHistoryPanel> profileHistory;
+  Inject<ProfileHistoryPanel> canvasProfileHistory;
   Inject<progression::LeagueRepoScript> spritesAllLeague;
 
   users::UserInformationPtr currentPlayerShown;

@@ -137,7 +137,7 @@ PlayerProfileInstallerSO AddPlayerProfiles(ui::ScreenHost& host) {
   Node& root = host.Root();
   Container& context = root.Context();
   context.Bind<OwnProfilePanel>(AddCurrentProfile(host));
-  context.Bind<OptionsReplayChoiceStream>();
+  context.Bind<Late<shell::ReplayTutorialButtons>>();
   context.Bind<OtherProfilePanel>(AddOtherProfile(host)).WithId(kPlayerProfileOther);
   context.Bind<ProfileHistoryPanel>(AddProfileHistory(host));
   AddCustomAvatarMenu(host);

@@ -23,7 +23,7 @@ struct PlayerProfileInstallerSO {
 };
 
 /// The profiles' panels in the scene, with what they ask of the rest of it, and their installer with its popups. Both
-/// scenes read the own profile's replay options from `OptionsReplayChoiceStream`.
+/// scenes' tutorials take the own profile's replay buttons once it is built.
 PlayerProfileInstallerSO AddPlayerProfiles(ui::ScreenHost& host);
 
 }  // namespace zedivi::profile

@@ -29,9 +29,8 @@ void GetUserAchievementsAnswerStream::RequestUserAchievements() {
 
 void GetUserAchievementsAnswerStream::SetUserAchievementsAnswer(const web::HttpExchange& request) {
   const auto items = web::ReadRecord<std::vector<users::GetUserAchievementsItem>>(
-      request, web::WebClient::ErrorAnswer::Fails, [](const std::string& text) {
-        return JsonHelper::DeserializeFromArray<users::GetUserAchievementsItem>(text);
-      });
+      request, web::WebClient::ErrorAnswer::Fails,
+      [](const std::string& text) { return JsonHelper::DeserializeFromArray<users::GetUserAchievementsItem>(text); });
   // Every end of the call gives a list, or the screens that wait for it would wait for ever.
   OnNext(items.value_or(std::vector<users::GetUserAchievementsItem>()));
 }

@@ -54,14 +54,7 @@ class GetUserAchievementsAnswerStream final
 
   Inject<users::IAchievementService> achievementService_;
   /// Made once; every request's end goes to it.
-  const web::RequestCallback callBackService_{
-      *this, &GetUserAchievementsAnswerStream::SetUserAchievementsAnswer};
+  const web::RequestCallback callBackService_{*this, &GetUserAchievementsAnswerStream::SetUserAchievementsAnswer};
 };
-
-// The player's own profile is built at its first opening, and its options give what they are asked to this, which the
-// scene's streams hear from its start.
-
-/// The variants whose tutorial the options' replay buttons ask for.
-class OptionsReplayChoiceStream final : public SubjectStream<protocol::GameVariant, shell::ILateReplayChoiceStream> {};
 
 }  // namespace zedivi::profile

@@ -273,19 +273,13 @@ Node& BuildOptions(Node& content, PlayerProfileScript& view, PlayerCurrentProfil
   own.loginAppleButton->GetNode().SetActive(false);
   own.logoutAppleButton->GetNode().SetActive(false);
 
-  auto& replays = column.Context().Resolve<OptionsReplayChoiceStream>();
-  using protocol::GameVariant;
-  for (const auto& [id, key, variant, button] :
-       {std::tuple{shell::kTutorialZediviButton, "PROFILE_OPTIONS_TUTORIAL_ZEDIVI", GameVariant::Zedivi,
-                   &own.tutorialZedivi},
-        std::tuple{shell::kTutorialCoincheButton, "PROFILE_OPTIONS_TUTORIAL_COINCHE", GameVariant::Coinche,
-                   &own.tutorialCoinche},
-        std::tuple{shell::kTutorialTASAButton, "PROFILE_OPTIONS_TUTORIAL_TASA", GameVariant::AllTrumpNoTrumpDeclaration,
-                   &own.tutorialTASA}}) {
+  for (const auto& [id, key, button] :
+       {std::tuple{shell::kTutorialZediviButton, "PROFILE_OPTIONS_TUTORIAL_ZEDIVI", &own.tutorialZedivi},
+        std::tuple{shell::kTutorialCoincheButton, "PROFILE_OPTIONS_TUTORIAL_COINCHE", &own.tutorialCoinche},
+        std::tuple{shell::kTutorialTASAButton, "PROFILE_OPTIONS_TUTORIAL_TASA", &own.tutorialTASA}}) {
     *button = OptionButton(column, id, key, icons::kTutorial);
-    // Once the button's press has played, as every click of the options does.
-    (*button)->OnClickAsObservable().Subscribe(screen, [&replays, variant](Unit) { replays.OnNext(variant); });
   }
+  column.Context().Resolve<Late<shell::ReplayTutorialButtons>>().Set(own);
   own.confidentiality = OptionButton(column, "Privacy", "PRIVACY_POLICY", icons::kPrivacy);
   own.otherGames = OptionButton(column, "OtherGames", "PROFILE_OPTIONS_OTHER_GAMES", icons::kOpenLink);
 

@@ -9,6 +9,7 @@
 #include "foundation/components/component_disposable.h"
 #include "lists/item_async_list.h"
 #include "lists/row_events.h"
+#include "shell/tutorial/tutorial_streams.h"
 #include "shop/transaction_history.h"
 #include "signin/account/support.h"
 #include "ui/back_button.h"
@@ -213,7 +214,7 @@ class PlayerProfileScript final : public Component {
 };
 
 /// What only the player's own profile has: the lists, the nickname's popups and the options.
-class PlayerCurrentProfileScript final : public Component {
+class PlayerCurrentProfileScript final : public Component, public shell::ReplayTutorialButtons {
  public:
   Ref<PlayerProfileScript> playerProfileScript;
   Ref<ui::KitButton> loginAppleButton, logoutAppleButton;
@@ -238,7 +239,6 @@ class PlayerCurrentProfileScript final : public Component {
   Ref<ui::RadioButtonScript> radioButtonMusicScript, radioButtonSoundScript, radioButtonFriendsNotificationScript;
   Ref<Node> friendNotificationContainer;
   /// Each replays the tutorial of its variant.
-  Ref<ui::KitButton> tutorialZedivi, tutorialCoinche, tutorialTASA;
   Ref<ui::KitButton> otherGames, deleteAccount, yourConsent;
   /// The privacy policy.
   Ref<ui::KitButton> confidentiality;
@@ -271,8 +271,8 @@ struct OwnProfilePanel final : Implements<signin::IPlayerCurrentProfile> {
 };
 
 /// Adds the player's own profile, a full-size panel of the host built at its first opening, whose lists take their
-/// rows' functions from the scene. Its options' replay buttons give their requests to the scene's
-/// `OptionsReplayChoiceStream`; its privacy button is the one that the scene's `signin::WebPrivacyPolicyController`
+/// rows' functions from the scene. Its options' replay buttons reach the scene's tutorial through a
+/// late view; its privacy button is the one that the scene's `signin::WebPrivacyPolicyController`
 /// listens to.
 OwnProfilePanel AddCurrentProfile(ui::ScreenHost& host);
 

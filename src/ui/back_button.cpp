@@ -8,7 +8,10 @@
 
 namespace zedivi::ui {
 
-void AndroidBackButtonPressedPopupScript::OnStart() { Popup->UpText0 = PopupTextKey; }
+void AndroidBackButtonPressedPopupScript::OnStart() {
+  Popup->UpText0 = PopupTextKey;
+  Popup->AddOnAnswer(*this, [this](bool answer) { OnAnswer(answer); });
+}
 
 void AndroidBackButtonPressedPopupScript::OnAnswer(bool answer) const {
   if (answer) BackConfirmed.Invoke();
@@ -60,16 +63,6 @@ void AndroidBackButtonPressedEventScript::OnUpdate() {
   if (TheInput().BackPressed()) OnBackButtonPressed.Invoke();
 }
 
-namespace {
-
-/// The quit question; backing out of it stays.
-Task<> AnswerQuitQuestion(Ref<IPopupManager> popups, Ref<AndroidBackButtonPressedPopupScript> question) {
-  const PopupAnswer answer = co_await popups->Ask(*question->Popup, question->Token());
-  if (answer == PopupAnswer::Yes || answer == PopupAnswer::No) question->OnAnswer(answer == PopupAnswer::Yes);
-}
-
-}  // namespace
-
 AndroidBackButtonManagerScript& BuildBackKey(Node& root, PopupManager& popups, std::string questionKey) {
   Node& node = root.AddChild("BackKey");
   auto& manager = node.Add<AndroidBackButtonManagerScript>();
@@ -79,9 +72,7 @@ AndroidBackButtonManagerScript& BuildBackKey(Node& root, PopupManager& popups, s
   auto& question = node.Add<AndroidBackButtonPressedPopupScript>();
   question.Popup = AddQuestion(node, "", "COMMON_STAY", "COMMON_LEAVE");
   question.PopupTextKey = std::move(questionKey);
-  question.ShowPopup.Connect(question, [&popups, &question](PopupConfig& popup) {
-    if (!popups.IsPopupWaitingOrShowing(popup)) AnswerQuitQuestion(popups, question).Forget(question);
-  });
+  question.ShowPopup.Connect(popups, &PopupManager::ShowPopup);
   manager.quitPopup = question;
   root.Context().BindInstance(manager);
   return manager;

@@ -18,9 +18,12 @@
 namespace zedivi::ui {
 
 /// One descriptor for each value, in ascending order.
-template <class TEnumType, class Descriptor>
+template <class TEnumType, class TDescriptor>
 class VisualStateMap {
  public:
+  /// The record of one value: `itemType` and the map's look.
+  using Descriptor = TDescriptor;
+
   VisualStateMap() {
     boost::mp11::mp_for_each<boost::describe::describe_enumerators<TEnumType>>(
         [this](auto described) { internalList.push_back({described.value}); });

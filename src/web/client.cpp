@@ -64,6 +64,8 @@ Task<HttpExchange> Exchange(HttpRequest request, Road road, Ref<IServerTimeServi
 
 std::string Endpoint::Url() const { return UrlOf(area, name); }
 
+std::string Endpoint::Url(const AbstractConfigAsset& config) const { return UrlOf(config, area, name); }
+
 Task<Result<std::string>> TaskClient::Get(std::string url, CancellationToken token) {
   return http_->Get(std::move(url), std::move(token));
 }
@@ -82,7 +84,7 @@ bool HasError(const HttpExchange& exchange) {
 HttpRequest BuildWww(std::string url, const std::string& jsonData) {
   return {.url = std::move(url),
           .method = jsonData.empty() ? "GET" : "POST",
-          .headers = JsonHeader(),
+          .headers = WebClient::Header,
           .body = ToBytes(jsonData)};
 }
 
@@ -92,7 +94,7 @@ void WebClient::SendRequest(std::string url, const std::string& jsonData, Reques
 }
 
 void WebClient::Send(Endpoint endpoint, const std::string& body, RequestCallback callback) {
-  SendRequest(endpoint.Url(), body, std::move(callback), Token());
+  SendRequest(endpoint.Url(*Config), body, std::move(callback), Token());
 }
 
 Task<> WebClient::RunRequest(HttpRequest request, RequestCallback callback, CancellationToken token) {
@@ -109,21 +111,21 @@ Task<> WebClient::RunRequest(HttpRequest request, RequestCallback callback, Canc
 
 Task<Result<std::string>> WebClient::PostRequestAsync(std::string url, const std::string& jsonData,
                                                       CancellationToken cancellationToken) {
-  return taskWWWService_->Post(std::move(url), JsonHeader(), ToBytes(jsonData), kTaskRoad.tries,
+  return taskWWWService_->Post(std::move(url), Header, ToBytes(jsonData), kTaskRoad.tries,
                                std::move(cancellationToken));
 }
 
 Task<Result<std::string>> WebClient::Post(Endpoint endpoint, const std::string& body, CancellationToken token) {
-  return PostRequestAsync(endpoint.Url(), body, std::move(token));
+  return PostRequestAsync(endpoint.Url(*Config), body, std::move(token));
 }
 
 Task<Result<std::string>> WebClient::Post(Endpoint endpoint, const std::string& body, int tries,
                                           CancellationToken token) {
-  return taskWWWService_->Post(endpoint.Url(), JsonHeader(), ToBytes(body), tries, std::move(token));
+  return taskWWWService_->Post(endpoint.Url(*Config), Header, ToBytes(body), tries, std::move(token));
 }
 
 Task<Result<std::string>> WebClient::PostObserved(Endpoint endpoint, std::string body, CancellationToken token) {
-  const Observable<std::string> answer = observableWWWService_->Post(endpoint.Url(), JsonHeader(), ToBytes(body));
+  const Observable<std::string> answer = observableWWWService_->Post(endpoint.Url(*Config), Header, ToBytes(body));
   std::optional<std::string> failure;
   try {
     co_return Result<std::string>::Ok(co_await answer.FirstAsync(token));

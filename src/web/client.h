@@ -10,7 +10,9 @@
 #include "engine/di/inject.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "foundation/config/config_asset.h"
 #include "foundation/result/result.h"
+#include "web/endpoints.h"
 #include "web/transport/http_exchange.h"
 #include "web/web_callback.h"
 
@@ -30,6 +32,7 @@ struct Endpoint {
   std::string_view name;
 
   std::string Url() const;
+  std::string Url(const AbstractConfigAsset& config) const;
 };
 
 /// The least time from the start of a try that a server answered to the start of the next.
@@ -109,6 +112,11 @@ class WebClient final : public Component {
   /// Runs `read` on the text of a callback road's answer when there is one to read, and logs what went wrong. An answer
   /// that cannot be read is not tried again, since the server has acted on it.
   void ReadAnswer(const HttpExchange& request, ErrorAnswer errorAnswer, const Function<void(const std::string&)>& read);
+
+  /// Sent by every call.
+  static inline const HttpHeaders& Header = JsonHeader();
+  /// Where the calls' addresses are read.
+  AbstractConfigAsset* Config = &MainConfig();
 
  private:
   Task<> RunRequest(HttpRequest request, RequestCallback callback, CancellationToken token);

@@ -5,11 +5,16 @@
 
 namespace zedivi::web {
 
-std::string UrlOf(std::string_view area, std::string_view name) {
-  return MainConfig().GetString(BaseWebServiceUrlKey).append(MainConfig().GetString(area)).append(name);
+std::string UrlOf(std::string_view area, std::string_view name) { return UrlOf(MainConfig(), area, name); }
+
+std::string UrlOf(const AbstractConfigAsset& config, std::string_view area, std::string_view name) {
+  return config.GetString(BaseWebServiceUrlKey).append(config.GetString(area)).append(name);
 }
 
-HttpHeaders JsonHeader() { return {{"Content-Type", "application/json;charset=utf-8"}}; }
+const HttpHeaders& JsonHeader() {
+  static const HttpHeaders header{{"Content-Type", "application/json;charset=utf-8"}};
+  return header;
+}
 
 // As it was received: what a server wrote is not searched for the names of settings.
 std::string UserToken() { return MainConfig().GetStringRaw(UserTokenKey); }

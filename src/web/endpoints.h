@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/io/http.h"
+#include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "foundation/session/persistent_data.h"
 #include "web/records/user_token.h"
@@ -41,7 +42,10 @@ inline constexpr std::string_view kShop = "ShopWebserviceURL";
 
 /// The base address, the area's path and the call's name, with nothing between them.
 std::string UrlOf(std::string_view area, std::string_view name);
-HttpHeaders JsonHeader();
+/// The same, read from that configuration.
+std::string UrlOf(const AbstractConfigAsset& config, std::string_view area, std::string_view name);
+/// The one header of every web call, made once for the process and never changed.
+const HttpHeaders& JsonHeader();
 
 /// The signed-in player's token.
 std::string UserToken();

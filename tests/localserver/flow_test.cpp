@@ -128,6 +128,17 @@ TEST(GameEnd, EachHumanHearsItsOwnResultAndTheRoomPlaysAgain) {
   EXPECT_EQ(table.Asked<AskForTrumpRequest>(), 1) << "the opener goes on round the table";
 }
 
+TEST(Room, EveryJoinAnswerGoesToAll) {
+  for (const GameVariant variant : {GameVariant::Zedivi, GameVariant::Coinche}) {
+    Table table(variant, 2);
+    std::vector<int> to;
+    for (const auto& [seat, message] : table.sent) {
+      if (dynamic_cast<const JoinedRoom*>(message.get())) to.push_back(seat);
+    }
+    EXPECT_EQ(to, (std::vector<int>{Table::kEveryone, Table::kEveryone}));
+  }
+}
+
 TEST(Room, RefusesWhomItCannotSeat) {
   Table full(GameVariant::Zedivi);
   User late("e");

@@ -7,8 +7,8 @@
 namespace zedivi::localserver {
 
 void DistributionRoundState::Enter(AGame& game) {
-  OpenRound(game, model_);
-  cardDispenser_.DistributeAllCards(game, model_);
+  OpenRound(game, CoincheModel);
+  cardDispenser_.DistributeAllCards(game, CoincheModel);
   game.SetState(*AskForContractState);
 }
 
@@ -25,9 +25,9 @@ bool ABiddingState<AskingBase>::TryBid(AGame& game, const Request& message, ICoi
   const auto* bid = message.As<protocol::coinche::SelectContract>();
   const CardSuit* suit = bid ? Cards::SuitForByte(bid->Suit) : nullptr;
   if (!suit) return false;
-  model_.SetContract(player, suit, bid->Points);
+  CoincheModel.SetContract(player, suit, bid->Points);
   player.SelectedContract(game, suit, bid->Points);
-  game.SetState(model_.CanOverbid() ? ifOpen : ifCapot);
+  game.SetState(CoincheModel.CanOverbid() ? ifOpen : ifCapot);
   return true;
 }
 
@@ -35,7 +35,7 @@ template <class AskingBase>
 bool ABiddingState<AskingBase>::TryCoinche(AGame& game, const Request& message, ICoinchePlayer& player,
                                            AGameState& next) {
   if (!message.As<protocol::Coinche>()) return false;
-  model_.Coinche(player);
+  CoincheModel.Coinche(player);
   player.Coinche(game);
   game.SetState(next);
   return true;
@@ -44,7 +44,7 @@ bool ABiddingState<AskingBase>::TryCoinche(AGame& game, const Request& message, 
 template class ABiddingState<AAskingState<ICoinchePlayer>>;
 template class ABiddingState<ASeatAskingState<ICoinchePlayer>>;
 
-void AskForContractState::Enter(AGame& game) { AskInTurn(game, model_.GetPlayersFromCurrentPlayer()); }
+void AskForContractState::Enter(AGame& game) { AskInTurn(game, CoincheModel.GetPlayersFromCurrentPlayer()); }
 
 void AskForContractState::HandleAnswer(AGame& game, const Request& message, ICoinchePlayer& player) {
   if (TryBid(game, message, player, *AskForContractOrCoincheState, *AskForCoincheState)) return;
@@ -52,7 +52,7 @@ void AskForContractState::HandleAnswer(AGame& game, const Request& message, ICoi
 }
 
 void AskForContractOrCoincheState::Enter(AGame& game) {
-  _currentPlayer = model_.Players()[model_.ContractOwner()->PlayerIndex()];
+  _currentPlayer = CoincheModel.Players()[CoincheModel.ContractOwner()->PlayerIndex()];
   _consecutivePass = 0;
   AskNextPlayer(game);
 }
@@ -64,12 +64,12 @@ void AskForContractOrCoincheState::Exit(AGame& game) {
 }
 
 void AskForContractOrCoincheState::AskNextPlayer(AGame& game) {
-  _currentPlayer = &model_.GetNextPlayer(*_currentPlayer);
+  _currentPlayer = &CoincheModel.GetNextPlayer(*_currentPlayer);
   AskSeat(game, *_currentPlayer);
 }
 
 void AskForContractOrCoincheState::Ask(AGame& game, ICoinchePlayer& player) {
-  if (&model_.Team(player) == &model_.ContractOwnerTeam()) return player.AskForContract(game);
+  if (&CoincheModel.Team(player) == &CoincheModel.ContractOwnerTeam()) return player.AskForContract(game);
   player.AskForContractOrCoinche(game);
 }
 
@@ -87,8 +87,8 @@ void AOpponentsBiddingState::Exit(AGame& game) {
 }
 
 void AOpponentsBiddingState::AskOpponentsOf(AGame& game, const IPlayer& player) {
-  _opponentPlayer1 = &model_.GetNextPlayer(player);
-  _opponentPlayer2 = &model_.Teammate(*_opponentPlayer1);
+  _opponentPlayer1 = &CoincheModel.GetNextPlayer(player);
+  _opponentPlayer2 = &CoincheModel.Teammate(*_opponentPlayer1);
   _currentPlayer = _opponentPlayer1;
   AskSeat(game, *_currentPlayer);
 }
@@ -99,28 +99,28 @@ void AOpponentsBiddingState::OpponentPassed(AGame& game, const ICoinchePlayer& p
   AskSeat(game, *_currentPlayer);
 }
 
-void AskForCoincheState::Enter(AGame& game) { AskOpponentsOf(game, *model_.ContractOwner()); }
+void AskForCoincheState::Enter(AGame& game) { AskOpponentsOf(game, *CoincheModel.ContractOwner()); }
 
 void AskForCoincheState::HandleAnswer(AGame& game, const Request& message, ICoinchePlayer& player) {
   if (TryCoinche(game, message, player, *AskForSurcoincheState)) return;
   if (TryPass(game, message, player)) OpponentPassed(game, player, *ContractSelectedState);
 }
 
-void AskForSurcoincheState::Enter(AGame& game) { AskOpponentsOf(game, *model_.CoincheOwner()); }
+void AskForSurcoincheState::Enter(AGame& game) { AskOpponentsOf(game, *CoincheModel.CoincheOwner()); }
 
 void AskForSurcoincheState::HandleAnswer(AGame& game, const Request& message, ICoinchePlayer& player) {
   if (TryPass(game, message, player)) return OpponentPassed(game, player, *ContractSelectedState);
   if (!message.As<protocol::Surcoinche>()) return;
-  model_.Surcoinche(player);
+  CoincheModel.Surcoinche(player);
   player.Surcoinche(game);
   game.SetState(*ContractSelectedState);
 }
 
 void ContractSelectedState::Enter(AGame& game) {
-  model_.FindZediviAndRezediviPlayer();
+  CoincheModel.FindZediviAndRezediviPlayer();
   game.SendMessageToAll(protocol::MakeMessage<protocol::coinche::SelectedContractNotification>(
-      model_.ContractOwner()->PlayerIndex(), model_.ContractSuit()->ByteValue, model_.ContractPoints(),
-      model_.IsContractCoinche(), model_.IsContractSurcoinche()));
+      CoincheModel.ContractOwner()->PlayerIndex(), CoincheModel.ContractSuit()->ByteValue,
+      CoincheModel.ContractPoints(), CoincheModel.IsContractCoinche(), CoincheModel.IsContractSurcoinche()));
   game.SetState(*TrickState);
 }
 

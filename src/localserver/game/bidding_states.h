@@ -9,14 +9,15 @@ namespace zedivi::localserver {
 class DistributionRoundState final : public AGameState {
  public:
   DistributionRoundState(ACoincheModel& model, const coinche::ACardDispenser& cardDispenser)
-      : model_(model), cardDispenser_(cardDispenser) {}
+      : CoincheModel(model), cardDispenser_(cardDispenser) {}
 
   void Enter(AGame& game) override;
 
   AGameState* AskForContractState = nullptr;
 
+  ACoincheModel& CoincheModel;
+
  private:
-  ACoincheModel& model_;
   const coinche::ACardDispenser& cardDispenser_;
 };
 
@@ -25,7 +26,9 @@ class DistributionRoundState final : public AGameState {
 template <class AskingBase>
 class ABiddingState : public AskingBase {
  public:
-  explicit ABiddingState(ACoincheModel& model) : model_(model) {}
+  explicit ABiddingState(ACoincheModel& model) : CoincheModel(model) {}
+
+  ACoincheModel& CoincheModel;
 
  protected:
   using Request = protocol::IToServerMessage;
@@ -35,8 +38,6 @@ class ABiddingState : public AskingBase {
   /// The points are taken as they come. A bid that names no suit is no bid.
   bool TryBid(AGame& game, const Request& message, ICoinchePlayer& player, AGameState& ifOpen, AGameState& ifCapot);
   bool TryCoinche(AGame& game, const Request& message, ICoinchePlayer& player, AGameState& next);
-
-  ACoincheModel& model_;
 };
 
 /// Goes round the table from the opener until a seat bids. Four passes give up the deal.
@@ -129,14 +130,15 @@ class AskForSurcoincheState final : public AOpponentsBiddingState {
 /// Announces the contract that the auction ended on.
 class ContractSelectedState final : public AGameState {
  public:
-  explicit ContractSelectedState(ACoincheModel& model) : model_(model) {}
+  explicit ContractSelectedState(ACoincheModel& model) : CoincheModel(model) {}
 
   void Enter(AGame& game) override;
 
   AGameState* TrickState = nullptr;
 
+  ACoincheModel& CoincheModel;
+
  private:
-  ACoincheModel& model_;
 };
 
 }  // namespace zedivi::localserver

@@ -52,6 +52,7 @@ void AGameOverState::Enter(AGame& game) {
     return game.SetState(*NewRoundState);
   }
 
+  // Each human hears its own team's result: sent to all, a second human would hear the other team's last.
   for (ICommonZediviPlayer* player : model.Players()) {
     player->SetFinalScore(model.Team(*player).GameScore());
     game.SendMessageTo(*player, MakeMessage<protocol::GameOverNotification>(WinnerHelper::IsWinner(model, *player)));

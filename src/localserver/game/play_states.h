@@ -35,17 +35,15 @@ class ATrickEndState : public AGameState {
 };
 
 template <class ScoreController>
-class TrickEndStateOf final : public ATrickEndState {
+class TrickEndStateOf final : public ATrickEndState, public ModelField<typename ScoreController::Model> {
  public:
-  explicit TrickEndStateOf(typename ScoreController::Model& model) : model_(model) {}
+  explicit TrickEndStateOf(typename ScoreController::Model& model)
+      : ModelField<typename ScoreController::Model>(model) {}
 
-  typename ScoreController::Model& Model() const override { return model_; }
+  typename ScoreController::Model& Model() const override { return this->Held(); }
   TrickScore ComputeTrickScore(bool lastTrick) const override {
-    return ScoreController::ComputeTrickScore(model_, lastTrick);
+    return ScoreController::ComputeTrickScore(this->Held(), lastTrick);
   }
-
- private:
-  typename ScoreController::Model& model_;
 };
 
 /// Scores the round. The game is over once a team has reached the target and the two scores differ.
@@ -63,19 +61,16 @@ class AGameOverState : public AGameState {
 };
 
 template <class ScoreController, const char* kPointsKey>
-class GameOverStateOf final : public AGameOverState {
+class GameOverStateOf final : public AGameOverState, public ModelField<typename ScoreController::Model> {
  public:
   GameOverStateOf(typename ScoreController::Model& model, AbstractConfigAsset& config)
-      : config(&config), model_(model) {}
+      : ModelField<typename ScoreController::Model>(model), config(&config) {}
 
   int MinPointsToWinGame() const override { return config->GetInt(kPointsKey); }
-  typename ScoreController::Model& Model() const override { return model_; }
-  GameScore ComputeGameScore() const override { return ScoreController::ComputeGameScore(model_); }
+  typename ScoreController::Model& Model() const override { return this->Held(); }
+  GameScore ComputeGameScore() const override { return ScoreController::ComputeGameScore(this->Held()); }
 
   AbstractConfigAsset* config;
-
- private:
-  typename ScoreController::Model& model_;
 };
 
 /// Sends every seat's final result. No chips change hands.

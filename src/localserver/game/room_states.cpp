@@ -34,7 +34,8 @@ void AWaitingPlayerState::Enter(AGame& game) {
 }
 
 void AWaitingPlayerState::HandleUserIn(AGame& game, AUser& user) {
-  game.SendMessageTo(Model().AddUser(user), CreateJoinGameAnswer());
+  Model().AddUser(user);
+  game.SendMessageToAll(CreateJoinGameAnswer());
   game.SendMessageToAll(MakeMessage<protocol::CanStartGameNotification>());
 }
 

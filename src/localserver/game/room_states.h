@@ -8,18 +8,35 @@ namespace zedivi::localserver {
 
 class ANpcPool;
 
+/// The model that a state holds, under the name of its game.
+template <class GameModel>
+struct ModelField;
+
+template <>
+struct ModelField<AZediviModel> {
+  explicit ModelField(AZediviModel& model) : ZediviModel(model) {}
+  AZediviModel& Held() const { return ZediviModel; }
+
+  AZediviModel& ZediviModel;
+};
+
+template <>
+struct ModelField<ACoincheModel> {
+  explicit ModelField(ACoincheModel& model) : CoincheModel(model) {}
+  ACoincheModel& Held() const { return CoincheModel; }
+
+  ACoincheModel& CoincheModel;
+};
+
 /// The Zedivi or the Coinche form of a state whose base leaves its model to it.
 template <class Base, class GameModel>
-class StateWithModel final : public Base {
+class StateWithModel final : public Base, public ModelField<GameModel> {
  public:
   template <class... Values>
   explicit StateWithModel(GameModel& model, Values&&... values)
-      : Base(std::forward<Values>(values)...), model_(model) {}
+      : Base(std::forward<Values>(values)...), ModelField<GameModel>(model) {}
 
-  GameModel& Model() const override { return model_; }
-
- private:
-  GameModel& model_;
+  GameModel& Model() const override { return this->Held(); }
 };
 
 /// Seats the humans who join, until one of them asks to start.
@@ -37,30 +54,26 @@ class AWaitingPlayerState : public AGameState {
 
 class ZediviWaitingPlayerState final : public AWaitingPlayerState {
  public:
-  ZediviWaitingPlayerState(AZediviModel& model, AbstractConfigAsset& config) : config(&config), model_(model) {}
+  ZediviWaitingPlayerState(AZediviModel& model, AbstractConfigAsset& config) : config(&config), ZediviModel(model) {}
 
-  AZediviModel& Model() const override { return model_; }
+  AZediviModel& Model() const override { return ZediviModel; }
   protocol::FromServerPtr CreateJoinGameAnswer() const override;
 
   /// Where the points to reach are read, at each join.
   AbstractConfigAsset* config;
-
- private:
-  AZediviModel& model_;
+  AZediviModel& ZediviModel;
 };
 
 class CoincheWaitingPlayerState final : public AWaitingPlayerState {
  public:
-  CoincheWaitingPlayerState(ACoincheModel& model, AbstractConfigAsset& config) : config(&config), model_(model) {}
+  CoincheWaitingPlayerState(ACoincheModel& model, AbstractConfigAsset& config) : config(&config), CoincheModel(model) {}
 
-  ACoincheModel& Model() const override { return model_; }
+  ACoincheModel& Model() const override { return CoincheModel; }
   protocol::FromServerPtr CreateJoinGameAnswer() const override;
 
   /// Where the points to reach are read, at each join.
   AbstractConfigAsset* config;
-
- private:
-  ACoincheModel& model_;
+  ACoincheModel& CoincheModel;
 };
 
 /// Gives every free seat to a computer character.

@@ -7,18 +7,18 @@
 namespace zedivi::localserver {
 
 void FirstDistributionRoundState::Enter(AGame& game) {
-  OpenRound(game, model_);
-  cardDispenser_.DistributeFirstCardAndTrump(game, model_);
-  model_.SetProposedTrumpSuit(model_.Deque().GetLastCard()->Suit);
+  OpenRound(game, ZediviModel);
+  cardDispenser_.DistributeFirstCardAndTrump(game, ZediviModel);
+  ZediviModel.SetProposedTrumpSuit(ZediviModel.Deque().GetLastCard()->Suit);
   game.SetState(*FirstTrumpRoundState);
 }
 
-void ATrumpRoundState::Enter(AGame& game) { AskInTurn(game, model_.GetPlayersFromCurrentPlayer()); }
+void ATrumpRoundState::Enter(AGame& game) { AskInTurn(game, ZediviModel.GetPlayersFromCurrentPlayer()); }
 
 void ATrumpRoundState::Take(AGame& game, IZediviPlayer& player, const CardSuit* suit) {
-  model_.SetContractSuit(suit);
-  model_.SetContractOwner(&player);
-  model_.FindZediviAndRezediviPlayer();
+  ZediviModel.SetContractSuit(suit);
+  ZediviModel.SetContractOwner(&player);
+  ZediviModel.FindZediviAndRezediviPlayer();
   game.SetState(*SecondDistributionRoundState);
 }
 
@@ -26,7 +26,7 @@ void FirstTrumpRoundState::HandleAnswer(AGame& game, const protocol::IToServerMe
   const auto* answer = message.As<protocol::AcceptTrump>();
   if (!answer) return;
   player.AcceptTrump(game, answer->Value);
-  if (answer->Value) return Take(game, player, model_.GetProposedTrumpSuit());
+  if (answer->Value) return Take(game, player, ZediviModel.GetProposedTrumpSuit());
   AskNextOr(game, *SecondTrumpRoundState);
 }
 
@@ -41,8 +41,8 @@ void SecondTrumpRoundState::HandleAnswer(AGame& game, const protocol::IToServerM
 }
 
 void SecondDistributionRoundState::Enter(AGame& game) {
-  cardDispenser_.DistributeRestOfCards(game, model_);
-  model_.FindZediviAndRezediviPlayer();
+  cardDispenser_.DistributeRestOfCards(game, ZediviModel);
+  ZediviModel.FindZediviAndRezediviPlayer();
   game.SetState(*TrickState);
 }
 

@@ -9,30 +9,30 @@ namespace zedivi::localserver {
 class FirstDistributionRoundState final : public AGameState {
  public:
   FirstDistributionRoundState(AZediviModel& model, const classic::ACardDispenser& cardDispenser)
-      : model_(model), cardDispenser_(cardDispenser) {}
+      : ZediviModel(model), cardDispenser_(cardDispenser) {}
 
   void Enter(AGame& game) override;
 
   AGameState* FirstTrumpRoundState = nullptr;
 
+  AZediviModel& ZediviModel;
+
  private:
-  AZediviModel& model_;
   const classic::ACardDispenser& cardDispenser_;
 };
 
 /// Goes round the table from the opener until a seat takes.
 class ATrumpRoundState : public AAskingState<IZediviPlayer> {
  public:
-  explicit ATrumpRoundState(AZediviModel& model) : model_(model) {}
+  explicit ATrumpRoundState(AZediviModel& model) : ZediviModel(model) {}
 
   void Enter(AGame& game) override;
 
   AGameState* SecondDistributionRoundState = nullptr;
+  AZediviModel& ZediviModel;
 
  protected:
   void Take(AGame& game, IZediviPlayer& player, const CardSuit* suit);
-
-  AZediviModel& model_;
 };
 
 /// Offers the suit of the turned card.
@@ -63,14 +63,15 @@ class SecondTrumpRoundState final : public ATrumpRoundState {
 class SecondDistributionRoundState final : public AGameState {
  public:
   SecondDistributionRoundState(AZediviModel& model, const classic::ACardDispenser& cardDispenser)
-      : model_(model), cardDispenser_(cardDispenser) {}
+      : ZediviModel(model), cardDispenser_(cardDispenser) {}
 
   void Enter(AGame& game) override;
 
   AGameState* TrickState = nullptr;
 
+  AZediviModel& ZediviModel;
+
  private:
-  AZediviModel& model_;
   const classic::ACardDispenser& cardDispenser_;
 };
 

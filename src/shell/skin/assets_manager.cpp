@@ -332,7 +332,7 @@ void AssetsInstaller::InstallBindings(Container& project) {
   project.Bind<SignalStream<UpdateAssetsSignal>>().As<IObservable<UpdateAssetsSignal>>();
   project.Bind<SignalStream<SkinDownloadProgressSignal>>().As<IObservable<SkinDownloadProgressSignal>>();
   BindController<AssetsManager>(project);
-  project.Bind<PersistentData>();
+  project.Bind<PersistentData>().Lazy();
   EmojiInstaller::InstallBindings(project);
 }
 

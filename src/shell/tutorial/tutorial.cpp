@@ -84,11 +84,10 @@ class TutorialOpener final : public AbstractController {
     Instantiate([&canvas] {
       Container& context = canvas.AddContext();
       BuildTutorialCanvas(canvas);
-      BindStream<TutorialHiddenStream>(context);
-      FeedOutlet<ITutorialHiddenStream>(context);
       BindController<TutorialController>(context);
     });
     controller_ = canvas.Context().Resolve<TutorialController>();
+    canvas.Context().Resolve<Late<Node>>(kTutorialRoot).Set(canvas.Context().Resolve<Node>(kTutorialRoot));
     return *controller_;
   }
 
@@ -102,7 +101,7 @@ class TutorialOpener final : public AbstractController {
 void AddTutorialOpener(Node& root) {
   Node& canvas = root.AddChild("CanvasTutorial");
   canvas.SetActive(false);
-  AddOutlet<ITutorialHiddenStream>(root.Context());
+  root.Context().Bind<Late<Node>>().WithId(kTutorialRoot);
   BindController<TutorialOpener>(root.Context(), std::ref(canvas));
 }
 

@@ -43,7 +43,17 @@ Observable<GameVariant> WantToDisplayTutorialByDisplayingGameModeStream::Describ
 }
 
 Observable<GameVariant> WantToDisplayTutorialByClickingOptionReplayButton::Describe() {
-  std::vector<Observable<GameVariant>> choices;
+  if (playerCurrentProfileScript) {
+    playerCurrentProfileScript->Use(*this, [this](ReplayTutorialButtons& own) {
+      for (const auto& [button, variant] :
+           {std::pair{own.tutorialZedivi, GameVariant::Zedivi}, std::pair{own.tutorialCoinche, GameVariant::Coinche},
+            std::pair{own.tutorialTASA, GameVariant::AllTrumpNoTrumpDeclaration}}) {
+        // Once the button's press has played.
+        button->OnClickAsObservable().Subscribe(*this, [this, variant](Unit) { profileClicks_.OnNext(variant); });
+      }
+    });
+  }
+  std::vector<Observable<GameVariant>> choices{profileClicks_};
   for (ILateReplayChoiceStream* late : lateChoices_.Get()) choices.push_back(*late);
   return rx::Merge(choices);
 }
@@ -53,8 +63,10 @@ Observable<GameVariant> WantToDisplayTutorialStream::Describe() {
 }
 
 Observable<GameVariant> GameVariantTutorialClosedStream::Describe() {
-  return tutorialHidden_->WithLatestFrom(*wantToDisplayTutorialStream_,
-                                         [](Unit, GameVariant variant) { return variant; });
+  canvasTutorial->Use(*this, [this](Node& root) {
+    root.Get<TutorialScript>()->BecameDisabled().Subscribe(*this, [this] { canvasHidden_.OnNext({}); });
+  });
+  return canvasHidden_.WithLatestFrom(*wantToDisplayTutorialStream_, [](Unit, GameVariant variant) { return variant; });
 }
 
 Observable<GameVariant> WantToCallValidateTutorialDisplayServiceStream::Describe() {

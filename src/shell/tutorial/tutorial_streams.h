@@ -3,11 +3,14 @@
 #include <vector>
 
 #include "ads/ad_lobby_records.h"
+#include "engine/di/late.h"
+#include "engine/scene/node.h"
 #include "foundation/streams/streams.h"
 #include "protocol/model/game_type.h"
 #include "shell/tutorial/tutorial.h"
 #include "shell/tutorial/tutorial_contracts.h"
 #include "shell/tutorial/tutorial_script.h"
+#include "ui/kit.h"
 
 // When a tutorial is asked for, and when it counts as seen. Only the server remembers that beyond one lobby visit.
 
@@ -34,12 +37,15 @@ struct IWantToDisplayTutorialByClickingOptionReplayButton : virtual IObservable<
 struct IWantToDisplayTutorialStream : virtual IObservable<GameVariant> {};
 struct IGameVariantTutorialClosedStream : virtual IObservable<GameVariant> {};
 struct IWantToCallValidateTutorialDisplayServiceStream : virtual IObservable<GameVariant> {};
-/// The variants chosen on replay buttons that are built at their first opening: the offline lobby's rules menu and the
-/// player's own profile's options.
+/// The replay buttons of the player's own profile, which is built at its first opening.
+struct ReplayTutorialButtons {
+  virtual ~ReplayTutorialButtons() = default;
+
+  Ref<ui::KitButton> tutorialZedivi, tutorialCoinche, tutorialTASA;
+};
+
+/// The variants chosen on replay buttons that are built at their first opening: the offline lobby's rules menu.
 struct ILateReplayChoiceStream : virtual IObservable<GameVariant> {};
-/// Each time the tutorial's canvas goes. The canvas is built at the first request, and the scene hears it through an
-/// outlet.
-struct ITutorialHiddenStream : virtual IObservable<Unit> {};
 
 struct IValidateTutorialDisplayAnswerStream : virtual IObservable<ValidateTutorialDisplayAnswer> {
   virtual void SetAnswer(const ValidateTutorialDisplayAnswer& answer) = 0;
@@ -84,7 +90,10 @@ class WantToDisplayTutorialByClickingOptionReplayButton final
     : public AbstractHotStream<GameVariant, IWantToDisplayTutorialByClickingOptionReplayButton> {
   Observable<GameVariant> Describe() override;
 
+  /// Absent from a scene without the player's own profile.
+  InjectOptional<Late<ReplayTutorialButtons>> playerCurrentProfileScript;
   InjectAll<ILateReplayChoiceStream> lateChoices_;
+  Subject<GameVariant> profileClicks_;
 };
 
 class WantToDisplayTutorialStream final : public AbstractHotStream<GameVariant, IWantToDisplayTutorialStream> {
@@ -100,19 +109,13 @@ class WantToDisplayInGameTutorialStream final : public AbstractHotStream<GameVar
   Inject<IWantToDisplayTutorialByClickingOptionReplayButton> wantToDisplayTutorialByClickingOptionReplayButton_;
 };
 
-/// In the canvas's context.
-class TutorialHiddenStream final : public AbstractHotStream<Unit, ITutorialHiddenStream> {
-  Observable<Unit> Describe() override { return canvasTutorial_->BecameDisabled(); }
-
-  Inject<TutorialScript> canvasTutorial_;
-};
-
-/// The latest request, each time the canvas goes.
+/// The latest request, each time the canvas goes. The canvas is built at the first request.
 class GameVariantTutorialClosedStream final : public AbstractHotStream<GameVariant, IGameVariantTutorialClosedStream> {
   Observable<GameVariant> Describe() override;
 
-  Inject<ITutorialHiddenStream> tutorialHidden_;
+  Inject<Late<Node>> canvasTutorial{kTutorialRoot};
   Inject<IWantToDisplayTutorialStream> wantToDisplayTutorialStream_;
+  Subject<Unit> canvasHidden_;
 };
 
 /// Each closed variant that the server's list lacks.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
 #include "game/room_config.h"
@@ -12,7 +13,7 @@
 namespace zedivi::table {
 
 /// Before the first deal: the room, its stake, and the wait for the other players or the button that starts.
-class StartGamePopupScript final : public Component, public Implements<game::IStartPopup> {
+class StartGamePopupScript final : public ComponentDisposable, public Implements<game::IStartPopup> {
  public:
   /// By the room's index.
   static constexpr std::array TitleKeys{"GAME_MODE_MISE_SOLO", "GAME_MODE_MISE_PRUDENTE", "GAME_MODE_MISE_SERIEUSE",

@@ -168,7 +168,7 @@ listener=
 # as the popup stays; what the test waits for is the game's start in the log, however slowly a loaded machine gets
 # there.
 lobby_tile=(265,300=26a37d 610,300=33a885)
-start_popup=(600,480=fad67e 800,520=e9af43)
+start_popup=(600,457=fad67e 800,497=e9af43)
 to_table() {
   ./shows "$window" 30 "${lobby_tile[@]}" || fail "the lobby never showed the Zedivi tile"
   click 435 420
@@ -177,7 +177,7 @@ to_table() {
   until grep -q 'StartingGame' output; do
     ((SECONDS < deadline)) || fail "no game started at the table"
     if ./shows "$window" 0 "${start_popup[@]}"; then
-      click 640 506
+      click 640 478
       for ((waited = 0; waited < 5; waited++)); do
         ! grep -q 'StartingGame' output || break
         sleep 0.1

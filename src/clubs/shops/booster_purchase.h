@@ -67,15 +67,8 @@ class WantToBuyRealMoneyBoosterStream final : public AbstractHotStream<ShopBoost
   Inject<IWantToBuyBoosterProductStream> clicks_;
 };
 
-/// A chips purchase and its answer, so that each answer is taken by its own click.
-using BoosterChipsPurchase = std::pair<BoosterQtyVO, BuyBoosterAnswer>;
-struct IBoosterChipsPurchases {
-  /// Each answer with the click that it answers, given just before the answer itself.
-  virtual const IObservable<BoosterChipsPurchase>& Purchases() const = 0;
-
- protected:
-  ~IBoosterChipsPurchases() = default;
-};
+using IBoosterChipsPurchases = IChipsPurchases<BoosterQtyVO, BuyBoosterAnswer>;
+using BoosterChipsPurchase = IBoosterChipsPurchases::Purchase;
 
 /// Sends each chips click with a level at once; the answers come as they arrive. A click without a level, or a call
 /// that fails, gives nothing.

@@ -198,15 +198,8 @@ using WantToBuyChipLicencePackStream =
 using WantToBuyRealMoneyLicencePackStream =
     WantToBuyLicencePackWith<shop::PriceType::RealMoney, IWantToBuyRealMoneyLicencePackStream>;
 
-/// A chips purchase and its answer, so that each answer is taken by its own click.
-using LicenceChipsPurchase = std::pair<ShopLicencePack, BuyLicencePackAnswer>;
-struct ILicenceChipsPurchases {
-  /// Each answer with the pack that it answers, given just before the answer itself.
-  virtual const IObservable<LicenceChipsPurchase>& Purchases() const = 0;
-
- protected:
-  ~ILicenceChipsPurchases() = default;
-};
+using ILicenceChipsPurchases = IChipsPurchases<ShopLicencePack, BuyLicencePackAnswer>;
+using LicenceChipsPurchase = ILicenceChipsPurchases::Purchase;
 
 /// Sends each chips click at once; the answers come as they arrive. A call that fails gives nothing.
 class BuyLicencePackAnswerStream final

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -199,6 +200,17 @@ void AwaitStoreOutcome(Lifetime& owner, const Observable<shop::PurchaseFailedPro
                        const Observable<Unit>& confirmed, Function<void()> start, Function<void(bool)> outcome);
 
 /// The failed popup with a text. Only a want of chips leads, once it is closed or backed out of, to the chips shop.
+/// A chips purchase and its answer, so that each answer is taken by its own click.
+template <class Click, class Answer>
+struct IChipsPurchases {
+  using Purchase = std::pair<Click, Answer>;
+  /// Each answer with the click that it answers, given just before the answer itself.
+  virtual const IObservable<Purchase>& Purchases() const = 0;
+
+ protected:
+  ~IChipsPurchases() = default;
+};
+
 Task<> ShowFailedPopup(Ref<ui::IPopupManager> popups, Ref<ui::PopupConfig> popup, Ref<shop::IOpenChipsShop> chipsShop,
                        std::string key, bool toChipsShop, CancellationToken token);
 

@@ -7,7 +7,6 @@
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
 #include "profile/profile_controller.h"
-#include "progression/achievement_repository.h"
 #include "shell/open_url_service.h"
 #include "signin/account/delete_account.h"
 #include "signin/active_logins.h"
@@ -257,19 +256,21 @@ Task<> PlayerProfileCurrentPlayerController::PopulateFriendsList() {
 void PlayerProfileCurrentPlayerController::ShowTrophies() {
   auto& own = Own();
   const size_t count = userTrophiesList_.size();
-  own.trophiesEmpty->SetActive(count == 0);
   for (size_t index = count; index < trophyListExposers_.size(); ++index) {
     trophyListExposers_[index]->GetNode().SetActive(false);
   }
   for (size_t index = 0; index < count; ++index) {
     if (index == trophyListExposers_.size()) {
-      trophyListExposers_.emplace_back(own.playerProfileTrophyExposer(*own.trophiesListContent));
+      // Made as a scene's part, so that the row gets its injections.
+      trophyListExposers_.emplace_back(Instantiate([&own]() -> PlayerProfileTrophyExposer& {
+        return own.playerProfileTrophyExposer(*own.trophiesListContent);
+      }));
     }
     PlayerProfileTrophyExposer& row = *trophyListExposers_[index];
     row.GetNode().SetActive(true);
     // A trophy of a category that this client does not know keeps its texts, and the next rows are still filled.
     try {
-      row.SetAchievement(userTrophiesList_[index], achievementRepository_ ? &*achievementRepository_ : nullptr);
+      row.SetAchievement(userTrophiesList_[index]);
     } catch (const std::invalid_argument& error) {
       LogError("Trophy {0} of an unknown category: {1}", userTrophiesList_[index].Id, error.what());
     }

@@ -3,6 +3,7 @@
 #include "foundation/streams/bindings.h"
 #include "profile/in_game_spinner.h"
 #include "profile/profile_installer.h"
+#include "progression/achievement_repository.h"
 #include "signin/account/support.h"
 #include "signin/sign_in.h"
 #include "ui/popups/popup_manager.h"
@@ -30,6 +31,10 @@ void InstallTableProfiles(ui::ScreenHost& host) {
   Container& context = root.Context();
   signin::AddAccountServices(root, context.Resolve<ui::PopupManager>());
   AddPlayerProfiles(host).InstallBindings(context);
+  // The pictures of the own profile's trophies.
+  auto& achievements = root.Add<progression::AchievementRepositoryScript>();
+  achievements.LoadArt();
+  context.BindInstance(achievements);
   // The own profile is at the table too, with its privacy button.
   signin::WebPrivacyPolicyInstaller::InstallBindings(context);
   context.BindInstance(ui::BuildSpinner(root, ui::kSpinnerTopMost)).WithId(ui::kSpinnerTopMost);

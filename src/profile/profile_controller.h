@@ -31,10 +31,6 @@ class CheckFacebookFriendsPermissionScript;
 class ShareApplicationOnFacebookScript;
 }  // namespace zedivi::signin
 
-namespace zedivi::progression {
-class AchievementRepositoryScript;
-}
-
 namespace zedivi::profile {
 
 /// The progress of one awaited answer.
@@ -164,8 +160,6 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
   Ref<PlayerProfileTransactionList> currentTransactionList_;
   Inject<shop::IGetTransactionHistoryAnswerStream> getTransactionHistoryAnswerStream_;
   Inject<users::IGetUserAchievementsAnswerStream> getUserAchievementsAnswerStream_;
-  /// The trophies' pictures, where the scene has them.
-  InjectOptional<progression::AchievementRepositoryScript> achievementRepository_;
   Inject<IUpdateSoundEffectsPreferenceController> updateSoundEffectsPreferenceStream_;
   Inject<IUpdateMusicPreferenceController> updateMusicPreferenceStream_;
   Inject<users::IUpdateSoundEffectsPreferenceSetter> updateSoundEffectsPreferenceSetter_;

@@ -184,13 +184,10 @@ Node& BuildTrophies(Node& content, PlayerCurrentProfileScript& own) {
   Node& rows = ScrollingContent(container, "List", Stretch());
   rows.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSmall, .align = {0.5f, 1}, .stretch = true});
   own.trophiesListContent = rows;
-  own.trophiesEmpty = Label(container, "Empty", Localize("PROFILE_TROPHIES_EMPTY"), theme::kBody, Stretch()).GetNode();
-  own.trophiesEmpty->SetActive(false);
   own.playerProfileTrophyExposer = [](Node& parent) -> PlayerProfileTrophyExposer& {
     Node& row = Plate(parent, "Trophy", theme::kRowShape, TopBand(kRowHeight)).GetNode();
     auto& trophy = row.Add<PlayerProfileTrophyExposer>();
-    trophy.trophyImage = Icon(row, icons::kTrophy, MiddleLeft({16, 0}, {48, 48}));
-    trophy.trophyPicture = Picture(row, "Picture", "", MiddleLeft({12, 0}, {56, 56}));
+    trophy.trophyImage = Picture(row, "Picture", "", MiddleLeft({12, 0}, {56, 56}));
     trophy.trophyName = Label(row, "Name", "", theme::kName, TopBand(30, 8, 80), TextAlign::Left);
     trophy.trophyDescription = Label(row, "Goal", "", theme::kCaption, BottomBand(28, 10, 80), TextAlign::Left);
     trophy.trophyProgression =
@@ -483,23 +480,16 @@ void PlayerProfileTransactionExposer::SetTransactionItem(const shop::Transaction
   value->SetText((loss ? "-" : "+") + amount);
 }
 
-void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievementsItem& item,
-                                                const progression::AchievementRepositoryScript* repository) {
+void PlayerProfileTrophyExposer::SetAchievement(const users::GetUserAchievementsItem& item) {
   using Repository = progression::AchievementRepositoryScript;
   achievementsItem = item;
+  trophyImage->SetSprite(
+      achievementRepository_->GetAchievementSprite(item.Id, item.CategoryId, item.CounterValue, item.TriggerValue));
   trophyName->SetText(Repository::GetAchievementName(item.Id));
   trophyDescription->SetText(Repository::GetAchievementGoal(item.Id, item.TriggerValue));
   trophyProgression->SetText(
       Repository::GetAchievementProgression(item.CategoryId, item.CounterValue, item.TriggerValue));
-  const bool unlocked = Repository::IsUnlocked(item.CounterValue, item.TriggerValue);
-  trophyProgression->SetColor(unlocked ? colorComplete : colorIncomplete);
-  trophyImage->SetColor(unlocked ? theme::kGold : theme::kMuted);
-  trophyImage->GetNode().SetActive(!repository);
-  trophyPicture->GetNode().SetActive(repository != nullptr);
-  if (repository) {
-    trophyPicture->SetSprite(
-        repository->GetAchievementSprite(item.Id, item.CategoryId, item.CounterValue, item.TriggerValue));
-  }
+  trophyProgression->SetColor(item.IsUnlocked() ? colorComplete : colorIncomplete);
   switch (item.CategoryId) {
     case 1: return trophyName->SetColor(colorProgression);
     case 2: return trophyName->SetColor(colorLeague);

@@ -73,19 +73,20 @@ class PlayerProfileTransactionExposer final : public Component, public lists::IG
 /// A trophy of the trophies tab.
 class PlayerProfileTrophyExposer final : public Component {
  public:
-  /// Throws `std::invalid_argument` for a category other than 1 to 4, once the rest is filled. Without the
-  /// repository's pictures, a trophy sign stands for the picture.
-  void SetAchievement(const users::GetUserAchievementsItem& item,
-                      const progression::AchievementRepositoryScript* repository);
+  /// Throws `std::invalid_argument` for a category other than 1 to 4, once the rest is filled.
+  void SetAchievement(const users::GetUserAchievementsItem& item);
 
   Color colorComplete{126 / 255.f, 211 / 255.f, 33 / 255.f, 1};
   Color colorIncomplete = kWhite;
   Color colorProgression{24 / 255.f, 177 / 255.f, 252 / 255.f, 1};
   Color colorZediviTour{0, 216 / 255.f, 212 / 255.f, 1};
   Color colorLeague{189 / 255.f, 121 / 255.f, 1, 1};
-  Ref<Text> trophyImage, trophyName, trophyDescription, trophyProgression;
-  Ref<Image> trophyPicture;
+  Ref<Image> trophyImage;
+  Ref<Text> trophyName, trophyDescription, trophyProgression;
   users::GetUserAchievementsItem achievementsItem;
+
+ private:
+  Inject<progression::AchievementRepositoryScript> achievementRepository_;
 };
 
 // For a scene's wiring of the rows; nothing raises them.
@@ -226,8 +227,6 @@ class PlayerCurrentProfileScript final : public Component, public shell::ReplayT
   /// Makes one trophy row under `trophiesListContent`.
   Function<PlayerProfileTrophyExposer&(Node& parent)> playerProfileTrophyExposer;
   Ref<Node> trophiesListContent;
-  /// Shown in place of the rows when there is no trophy to show, as the other lists do.
-  Ref<Node> trophiesEmpty;
   Ref<Node> transactionsListContainer;
   /// The graph of `transactionsListContainer`: the history fades in as it arrives, and out as its tab is left.
   Ref<animbind::TransactionHistoryControllerReceiver> transactionHistory;

@@ -156,42 +156,14 @@ TEST_F(Localization, ADownloadedVersionIsSavedAndNeverFetchedAgain) {
   Adopt("7", "seven");
   EXPECT_EQ(texts.GetCompletementURLDownload(), "translations/plugin/7/messages-en_US.json");
   EXPECT_TRUE(FileExists(home.Path() / "zedivi_7_en_US.json"));
+  // An earlier version announced again comes from its saved copy.
+  Adopt("8", "eight");
+  EXPECT_FALSE(texts.SetCurrentVersion("7"));
+  EXPECT_EQ(Localize("A"), "seven");
   Restart();
   auto& nextRun = LocalizationManager::Instance();
   EXPECT_EQ(nextRun.Get("A"), "seven");
   EXPECT_FALSE(nextRun.SetCurrentVersion("7"));
-}
-
-TEST_F(Localization, ANewerVersionReplacesTheOlderCopiesOfItsLanguage) {
-  const auto names = [&] {
-    std::vector<std::string> names;
-    for (const auto& file : ListFiles(home.Path())) {
-      if (file.filename().string().starts_with("zedivi")) names.push_back(file.filename().string());
-    }
-    return names;
-  };
-  // Copies that runs before this mend left, one set aside as damaged, and files that are not its language's copies.
-  for (const char* name : {"zedivi_1_en_US.json", "zedivi_2_en_US.json", "zedivi_2_en_US.json.damaged",
-                           "zedivi_3_fr_FR.json", "zedivi_en_US.json", "zedivi_4_en_US.json.bak"}) {
-    WriteTextFile(home.Path() / name, FileText("0", {{"A", "old"}}));
-  }
-  for (const auto* version : {"5", "6", "7"}) Adopt(version, version);
-  EXPECT_THAT(names(), ElementsAre("zedivi_3_fr_FR.json", "zedivi_4_en_US.json.bak", "zedivi_7_en_US.json",
-                                   "zedivi_en_US.json"));
-
-  // The other language keeps its own newest copy, whatever the English one's version.
-  texts.ForceLanguage(LocalizationManager::French);
-  for (const auto* version : {"8", "9"}) Adopt(version, version);
-  Restart();
-  EXPECT_THAT(names(), ElementsAre("zedivi_4_en_US.json.bak", "zedivi_7_en_US.json", "zedivi_9_fr_FR.json",
-                                   "zedivi_en_US.json"));
-  auto& nextRun = LocalizationManager::Instance();
-  EXPECT_EQ(nextRun.Get("A"), "9");
-  EXPECT_FALSE(nextRun.SetCurrentVersion("9"));
-  nextRun.ForceLanguage(LocalizationManager::English);
-  EXPECT_FALSE(nextRun.SetCurrentVersion("7"));
-  EXPECT_EQ(nextRun.Get("A"), "7");
-  EXPECT_TRUE(nextRun.SetCurrentVersion("6")) << "an older version is downloaded again";
 }
 
 TEST_F(Localization, AFailedDownloadKeepsTheLastGoodTexts) {

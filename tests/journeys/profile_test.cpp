@@ -119,17 +119,15 @@ TEST_F(ProfileJourney, TheTrophiesAreThePlayersOwnWithTheirPictures) {
   Opened("trophies-again");
   player().Wait("Masters champion");
   EXPECT_FALSE(player().Sees("Silver climber"));
-  EXPECT_FALSE(player().Sees("Trophies/Container/Empty"));
   player().Tap(kClose);
   player().WaitGone(kClose);
 
-  // None (or the call failed): the tab says so rather than staying blank.
+  // None (or the call failed): no row shows.
   Do("standin profile achievements []");
   player().Tap("Portrait");
   Opened("stats-none");
   player().Tap("Tab2");
   Opened("trophies-none");
-  EXPECT_EQ(player().Read("Trophies/Container/Empty"), Localize("PROFILE_TROPHIES_EMPTY"));
   EXPECT_FALSE(player().Sees("Masters champion"));
 }
 

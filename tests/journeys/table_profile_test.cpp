@@ -75,6 +75,17 @@ TEST_F(TableProfileJourney, TheOwnOptionsReplayATutorialAtTheTable) {
   Stage("tutorial-from-table-options");
 }
 
+TEST_F(TableProfileJourney, TheOwnTrophiesShowTheirPicturesAtTheTable) {
+  LaunchOnline({"player league 2"});
+  Do("goto table zedivi");
+  player().Tap("Player0");
+  player().Wait("PlayerProfile/Top/Close");
+  player().RunFor(1s);
+  player().Tap("Tab2");
+  player().Wait("Silver climber");
+  EXPECT_TRUE(player().Sees("Trophy/Picture"));
+}
+
 TEST_F(TableProfileJourney, AFriendsRowOfThePlayWithFriendsPanelOpensTheirProfile) {
   GoOnline();
   Do("goto lobby");

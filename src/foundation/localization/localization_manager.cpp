@@ -16,7 +16,6 @@ namespace zedivi::inline foundation {
 namespace {
 
 constexpr char kUnsafeVersion[] = "The version is not a plain name";
-constexpr std::string_view kSavedCopyPrefix = "zedivi_";
 
 /// A file worth replacing the table with.
 Result<LocalizationFile> ReadLocalizationFile(std::string_view content) {
@@ -277,23 +276,7 @@ void LocalizationManager::HandleNewLocalizationFile(const HttpResult& download, 
   Guarded([&] {
     WriteTextFile(*path, protocol::ByteConverter::ByteToString(download.response->body));
     Prefs().SetString(PlayerPrefLocalizationVersionKey, currentVersion_);
-    RemoveOlderCopies(*path);
   });
-}
-
-void LocalizationManager::RemoveOlderCopies(const std::filesystem::path& kept) const {
-  const auto isCopy = [](const std::string& name, std::string_view language) {
-    const std::string suffix = fmt::format("_{}.json", language);
-    return name.size() > kSavedCopyPrefix.size() + suffix.size() && name.starts_with(kSavedCopyPrefix) &&
-           name.ends_with(suffix);
-  };
-  for (const auto& file : ListFiles(kept.parent_path())) {
-    // A copy that was set aside as damaged goes with its version.
-    const std::string name = SetAsideFrom(file).value_or(file).filename().string();
-    if (name == kept.filename() || !isCopy(name, language_)) continue;
-    if ((language_ != English && isCopy(name, English)) || (language_ != French && isCopy(name, French))) continue;
-    Guarded([&] { RemoveFile(file); });
-  }
 }
 
 }  // namespace zedivi::inline foundation

@@ -99,8 +99,8 @@ class LocalizationManager {
   const std::string& CurrentVersion() const { return currentVersion_; }
   /// To be joined to the asset server's address.
   std::string GetCompletementURLDownload() const;
-  /// Adopts and saves a sound file in place of the older copies of its language; after anything else the last adopted
-  /// texts are loaded again.
+  /// Adopts and saves a sound file beside the earlier copies; after anything else the last adopted texts are loaded
+  /// again.
   void HandleNewLocalizationFile(const HttpResult& download, std::string_view url);
 
  private:
@@ -109,9 +109,6 @@ class LocalizationManager {
   void FetchAdoptedFile();
   bool LoadSavedCopy(std::string_view version);
   std::optional<std::filesystem::path> SavedCopyPath(std::string_view version) const;
-  /// Deletes the other saved copies of the language, and those set aside as damaged: the preference names the newest,
-  /// and a version that the server announces again is downloaded again.
-  void RemoveOlderCopies(const std::filesystem::path& kept) const;
   const std::string* Find(std::string_view key);
   std::string NotFoundMessage(std::string_view key) const;
 

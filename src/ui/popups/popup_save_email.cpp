@@ -12,7 +12,6 @@ namespace zedivi::ui {
 void PopupSaveEmail::PlayShow() {
   topText->SetText(Localize("POPUP_SAVE_EMAIL_TEXT"));
   acceptText->SetText(Localize("POPUP_SAVE_EMAIL_ACCEPT"));
-  acceptButton->SetInteractable(true);
   emailPlaceHolderText->SetText(Localize("POPUP_SAVE_EMAIL_PLACEHOLDER"));
   emailInputField->SetText("");
   error->SetActive(false);
@@ -25,7 +24,6 @@ Task<> PopupSaveEmail::Live() {
   while (co_await WhenAny(hide_.NextAsync(), notNowButton->Clicked().NextAsync(), acceptButton->OnClickAsync({}),
                           emailInputField->onSubmit.NextAsync()) >= kWaysOut) {
     if (emailCheck_.IsMatch(emailInputField->GetText())) {
-      acceptButton->SetInteractable(false);
       if (const auto outcome = co_await Send(emailInputField->GetText())) popupManager_->ShowPopup(*outcome);
       break;
     }

@@ -35,12 +35,10 @@ Task<> PopupSaveEmail::Live() {
 
 Task<Ref<PopupConfig>> PopupSaveEmail::Send(std::string email) {
   if (!webservice_) return TaskFromResult(errorGeneric);
-  const TaskSource<Ref<PopupConfig>> popupToOpenAnswer;
-  auto task = popupToOpenAnswer.GetTask();
-  webservice_->SaveUserEmail(email, {*this, [this, popupToOpenAnswer](const web::HttpExchange& request) {
-                                       popupToOpenAnswer.TrySetResult(AnswerEmail(request));
-                                     }});
-  return task;
+  auto answer = popupToOpenAnswer_.NextAsync();
+  webservice_->SaveUserEmail(
+      email, {*this, [this](const web::HttpExchange& request) { popupToOpenAnswer_.Invoke(AnswerEmail(request)); }});
+  return answer;
 }
 
 Ref<PopupConfig> PopupSaveEmail::AnswerEmail(const web::HttpExchange& request) const {

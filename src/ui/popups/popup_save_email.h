@@ -48,6 +48,8 @@ class PopupSaveEmail final : public SlidingPopup {
   InjectOptional<ISaveUserEmailService> webservice_;
   Inject<IPopupManager> popupManager_;
   Event<> hide_;
+  /// The popup that the call's answer chose.
+  Event<Ref<PopupConfig>> popupToOpenAnswer_;
   /// What an address looks like.
   const Regex emailCheck_{R"((.+)@(.+)\.(.+))"};
 };

@@ -208,6 +208,7 @@ void Hub::Add(const SinkPtr& sink) {
     // The sink is kept, as before, until it ends.
     sink->HoldFeed(Subscription([self = shared_from_this(), kept = sink] { self->SinkEnded(); }));
   }
+  if (disposed_) return;
   for (const auto& item : std::vector(replay_)) sink->Next(item.get());
   if (stopped_) error_ ? sink->Error(error_) : sink->Complete();
 }
@@ -261,6 +262,18 @@ void Hub::Complete() {
     sink.Complete();
     return true;
   });
+  sinks_.clear();
+  ended_ = 0;
+}
+
+void Hub::Dispose() {
+  if (std::exchange(disposed_, true)) return;
+  stopped_ = true;
+  replay_.clear();
+  const auto self = shared_from_this();
+  // Closing a sink drops its place: the list is taken first, so that nothing walks it meanwhile.
+  const std::vector<SinkPtr> sinks = std::exchange(sinks_, {});
+  for (const auto& sink : sinks) sink->Close();
   sinks_.clear();
   ended_ = 0;
 }

@@ -59,7 +59,8 @@ void AdLobbyInstaller::InstallBindings(Container& container) {
   BindStream<WantToShowInterstitialStream>(container);
   BindStream<AdInterstitialCompleteStream>(container);
   BindStream<AdPubIsShowingStream>(container);
-  BindStream<GetFirebaseRewardedTagInfoForAdService>(container);
+  Bind<IGetFirebaseRewardedTagInfoForAdService<RewardedAdSourceType>, GetFirebaseRewardedTagInfoForAdService>(
+      container);
   container.BindFactory<Property<wrapper::BannerFetchingIsAllowed>>([](Container& context) {
     return std::make_unique<Property<wrapper::BannerFetchingIsAllowed>>(
         wrapper::BannerFetchingIsAllowed{!context.Resolve<IStopAdsController>().StopAds()});
@@ -77,7 +78,8 @@ void AdInGameInstaller::InstallBindings(Container& container) {
   BindStream<BannerVisibilityStream>(container);
   BindStream<WantToShowInterstitialDummyStream>(container);
   BindStream<WantToShowRewardedDummyStream>(container);
-  BindStream<GetFirebaseRewardedTagInfoForAdService>(container);
+  Bind<IGetFirebaseRewardedTagInfoForAdService<RewardedAdSourceType>, GetFirebaseRewardedTagInfoForAdService>(
+      container);
 }
 
 }  // namespace zedivi::ads

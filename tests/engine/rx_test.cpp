@@ -81,6 +81,12 @@ TEST_F(Streams, ADisposedSubjectLetsGoOfItsSubscribersWithoutAWord) {
   EXPECT_EQ(late, "1 ");
   EXPECT_EQ(Record(left), "");
   EXPECT_EQ(Record(replayed), "");
+
+  // Disposed by one of its subscribers while it delivers: the later ones miss that item.
+  const auto first = right.Subscribe([&](int) { right.Dispose(); });
+  const auto& after = Record(right);
+  right.OnNext(1);
+  EXPECT_EQ(after, "");
 }
 
 TEST_F(Streams, AHubsWorkFollowsItsLiveSubscribersNotThoseThatCameAndWent) {

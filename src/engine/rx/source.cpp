@@ -271,11 +271,11 @@ void Hub::Dispose() {
   stopped_ = true;
   replay_.clear();
   const auto self = shared_from_this();
-  // Closing a sink drops its place: the list is taken first, so that nothing walks it meanwhile.
-  const std::vector<SinkPtr> sinks = std::exchange(sinks_, {});
-  for (const auto& sink : sinks) sink->Close();
-  sinks_.clear();
-  ended_ = 0;
+  // A closed sink keeps its place until the walks under way are over, and hears nothing more.
+  ForEachSink([](Sink& sink) {
+    sink.Close();
+    return true;
+  });
 }
 
 Subscription Hub::Connect(const Source& source) {

@@ -1,6 +1,5 @@
 #include "shell/scene_hooks.h"
 
-#include "ads/lobby/lobby_contracts.h"
 #include "engine/core/application.h"
 #include "engine/scene/scenes.h"
 #include "foundation/session/const.h"
@@ -20,8 +19,7 @@ class SceneLoadedController final : public AbstractController {
   }
 };
 
-class SceneUnloadedController final : public AbstractController,
-                                      public Implements<ISceneUnloadedController, ads::ILastSceneUnloaded> {
+class SceneUnloadedController final : public AbstractController, public Implements<ISceneUnloadedController> {
  public:
   int LastSceneUnloaded() const override { return lastSceneUnloadedIndex_; }
 

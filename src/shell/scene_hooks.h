@@ -3,19 +3,13 @@
 #include <vector>
 
 #include "engine/core/function.h"
+#include "foundation/streams/scene_loader.h"
 
 namespace zedivi::inline engine {
 class Container;
 }
 
 namespace zedivi::shell {
-
-/// Tells the lobby where the player comes from.
-struct ISceneUnloadedController {
-  virtual ~ISceneUnloadedController() = default;
-  /// A scene's index, or -1 before any has been unloaded.
-  virtual int LastSceneUnloaded() const = 0;
-};
 
 /// Keeps the screen awake at the table, and remembers which scene was unloaded last.
 struct SceneLoaderInstaller {

@@ -181,20 +181,6 @@ void AddLastPlayer(Node& node, Animator& flow) {
   }
 }
 
-/// An event's result, through the run's one way to the social network.
-class EventResultShare final : public Lifetime, public Implements<progression::IEventResultShare> {
- public:
-  bool CanShare() const override { return FacebookStatus::CreateFacebookStatus().IsLoggedIn; }
-  void ShareEventReward(int reward, std::string uid, int64_t eventId, int rank, int users) override {
-    auto& facebook = Global<FacebookWrapperAPI>();
-    const std::string story = facebook.EventReward(reward, uid, eventId, rank, users);
-    facebook.FBGraphObject(FacebookWrapperAPI::PARTICIPATE_IN, {{FacebookWrapperAPI::PARAM_EVENT, story}},
-                           {*this, [](const FacebookAPIResult& result, const FacebookStatus&) {
-                              LogDebug("Result facebook share event result: {0}", result.Text);
-                            }});
-  }
-};
-
 }  // namespace
 
 void AddAccountServices(Node& node, ui::IPopupManager& popups) {
@@ -230,8 +216,6 @@ void InstallSignIn(Node& projectRoot) {
 
 SignIn BuildSignIn(Node& parent, ui::IPopupManager& popups) {
   Container& context = parent.Context();
-  context.Bind<EventResultShare>();
-
   Node& node = parent.AddChild("SignIn");
   auto& manager = node.Add<LoginManager>();
   context.BindInstance(manager);

@@ -63,6 +63,32 @@ TEST_F(Streams, DeliveryIsReentrantAndSurvivesChangesOfObservers) {
   EXPECT_EQ(Record(left), ".");
 }
 
+TEST_F(Streams, ADisposedSubjectLetsGoOfItsSubscribersWithoutAWord) {
+  ReplaySubject<int> replayed;
+  const auto& direct = Record(left);
+  const auto& mapped = Record(left.Map([](int x) { return x * 10; }));
+  const auto& late = Record(replayed);
+  replayed.OnNext(1);
+  left.OnNext(1);
+  left.Dispose();
+  replayed.Dispose();
+  EXPECT_FALSE(left.HasObservers());
+  left.OnNext(2);
+  left.OnCompleted();
+  replayed.OnError(std::make_exception_ptr(std::runtime_error("after")));
+  EXPECT_EQ(direct, "1 ");
+  EXPECT_EQ(mapped, "10 ");
+  EXPECT_EQ(late, "1 ");
+  EXPECT_EQ(Record(left), "");
+  EXPECT_EQ(Record(replayed), "");
+
+  // Disposed by one of its subscribers while it delivers: the later ones miss that item.
+  const auto first = right.Subscribe([&](int) { right.Dispose(); });
+  const auto& after = Record(right);
+  right.OnNext(1);
+  EXPECT_EQ(after, "");
+}
+
 TEST_F(Streams, AHubsWorkFollowsItsLiveSubscribersNotThoseThatCameAndWent) {
   const auto hub = std::make_shared<rx_detail::Hub>();
   std::string heard;

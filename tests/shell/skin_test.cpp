@@ -36,7 +36,10 @@ class SkinTest : public EngineTest {
     standin::PublishWithManifest(server, "/skin/7/Android/Android", {{"4.skin", skin}});
     MainConfig().SetString("AssetsAdress", server.UrlOf("/"));
 
-    Scenes().BuildProject([](Node& root) { AssetsInstaller::InstallBindings(root.Context()); });
+    Scenes().BuildProject([](Node& root) {
+      root.Context().BindInstance(MainConfig());
+      AssetsInstaller::InstallBindings(root.Context());
+    });
     Scenes().Project().Resolve<IObservable<UpdateAssetsSignal>>().Subscribe(
         owner, [this](UpdateAssetsSignal signal) { updates.push_back(signal.UpdatedBundle); });
   }

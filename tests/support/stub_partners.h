@@ -13,6 +13,7 @@ namespace zedivi {
 struct StubPartners final : Implements<signin::IFacebookWrapperAPI, signin::IActiveLoginsService> {
   signin::FacebookStatus CurrentFacebookStatus() const override { return session; }
   std::string FreeGift(int, const std::string&, int64_t, int) const override { return {}; }
+  std::string EventReward(int, const std::string&, int64_t, int, int) const override { return {}; }
   void FBGraphObject(const std::string&, std::map<std::string, std::string>, Lifetime&, StoryCallback) override {}
   bool HasLoginType(signin::LoginType loginType, const std::string& uid) const override {
     return loginType == signin::LoginType::Facebook && facebookUids.contains(uid);

@@ -68,7 +68,11 @@ void CheckInterstitialAdsScript::RestartPeriod(WallTime now) {
   prefs.SetInt(GetPrefsSkipKey(), 0);
 }
 
-void CheckInterstitialAdsScript::OnDestroyed() { isDestroy_ = true; }
+void CheckInterstitialAdsScript::OnDestroyed() {
+  showInterstitialCalled_.Dispose();
+  adsClosed_.Dispose();
+  isDestroy_ = true;
+}
 
 void CheckInterstitialAdsScript::CheckInterstialAds() {
   if (isDestroy_) return;

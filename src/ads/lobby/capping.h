@@ -12,6 +12,7 @@
 #include "engine/rx/subject.h"
 #include "engine/scene/node.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/scene_loader.h"
 #include "social/message_center/message_center_contracts.h"
 
 // When the interstitial placements may ask for an ad: each counts its requests and skips in a period of 24 hours, and
@@ -86,7 +87,7 @@ class CheckInterstitialAdsPostGame final : public CheckInterstitialAdsScript {
   std::string GetPrefsSkipKey() const override { return "InterstitialPostGameSkip"; }
 
  private:
-  Inject<ILastSceneUnloaded> sceneUnloadedController_;
+  Inject<shell::ISceneUnloadedController> sceneUnloadedController_;
 };
 
 class CheckInterstitialAdsMessageCenter final : public CheckInterstitialAdsScript,

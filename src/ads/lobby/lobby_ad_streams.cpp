@@ -17,20 +17,15 @@ std::string GetFirebaseRewardedTagInfoForAdService::GetRewardedVideoTagFromSourc
 
 Observable<RewardedAdSourceType> WantToPrepareForShowRewardedStream::Describe() {
   using Tag = RewardedAdSourceType;
-  std::vector<Observable<Tag>> wishes;
-  if (wantToShowRewardedMovieTicketStream_)
-    wishes.push_back(wantToShowRewardedMovieTicketStream_->MapTo(Tag::MovieTicket));
-  wishes.push_back(wantToShowBoostVideoAdStream_->MapTo(Tag::Boost));
-  if (wantToShowVideoAdFreeProductStream_) wishes.push_back(wantToShowVideoAdFreeProductStream_->MapTo(Tag::BoostClub));
-  return rx::Merge(wishes);
+  return rx::Merge(wantToShowRewardedMovieTicketStream_->MapTo(Tag::MovieTicket),
+                   wantToShowBoostVideoAdStream_->MapTo(Tag::Boost),
+                   wantToShowVideoAdFreeProductStream_->MapTo(Tag::BoostClub));
 }
 
 Observable<Unit> WantToShowInterstitialStream::Describe() {
-  std::vector<Observable<Unit>> wishes;
-  if (wantToShowInterstitialOnBackFromGameStream_) wishes.emplace_back(*wantToShowInterstitialOnBackFromGameStream_);
-  if (wantToShowInterstitialMessageCenterStream_) wishes.emplace_back(*wantToShowInterstitialMessageCenterStream_);
-  wishes.emplace_back(*wantToShowInterstitialPrerollStream_);
-  return rx::Merge(wishes).Filter([this](Unit) { return !stopAdsController_->StopAds(); });
+  return rx::Merge<Unit>(*wantToShowInterstitialOnBackFromGameStream_, *wantToShowInterstitialMessageCenterStream_,
+                         *wantToShowInterstitialPrerollStream_)
+      .Filter([this](Unit) { return !stopAdsController_->StopAds(); });
 }
 
 Observable<bool> BannerVisibilityStream::Describe() {
@@ -64,7 +59,8 @@ void AdLobbyInstaller::InstallBindings(Container& container) {
   BindStream<WantToShowInterstitialStream>(container);
   BindStream<AdInterstitialCompleteStream>(container);
   BindStream<AdPubIsShowingStream>(container);
-  BindStream<GetFirebaseRewardedTagInfoForAdService>(container);
+  Bind<IGetFirebaseRewardedTagInfoForAdService<RewardedAdSourceType>, GetFirebaseRewardedTagInfoForAdService>(
+      container);
   container.BindFactory<Property<wrapper::BannerFetchingIsAllowed>>([](Container& context) {
     return std::make_unique<Property<wrapper::BannerFetchingIsAllowed>>(
         wrapper::BannerFetchingIsAllowed{!context.Resolve<IStopAdsController>().StopAds()});
@@ -82,7 +78,8 @@ void AdInGameInstaller::InstallBindings(Container& container) {
   BindStream<BannerVisibilityStream>(container);
   BindStream<WantToShowInterstitialDummyStream>(container);
   BindStream<WantToShowRewardedDummyStream>(container);
-  BindStream<GetFirebaseRewardedTagInfoForAdService>(container);
+  Bind<IGetFirebaseRewardedTagInfoForAdService<RewardedAdSourceType>, GetFirebaseRewardedTagInfoForAdService>(
+      container);
 }
 
 }  // namespace zedivi::ads

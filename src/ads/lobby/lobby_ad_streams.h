@@ -28,9 +28,9 @@ class WantToPrepareForShowRewardedStream final
     : public AbstractHotStream<RewardedAdSourceType, IWantToPrepareForShowRewardedStream<RewardedAdSourceType>> {
   Observable<RewardedAdSourceType> Describe() override;
 
-  InjectOptional<IWantToShowRewardedMovieTicketStream> wantToShowRewardedMovieTicketStream_;
+  Inject<IWantToShowRewardedMovieTicketStream> wantToShowRewardedMovieTicketStream_;
   Inject<IWantToShowBoostVideoAdStream> wantToShowBoostVideoAdStream_;
-  InjectOptional<IWantToShowVideoAdFreeProductStream> wantToShowVideoAdFreeProductStream_;
+  Inject<IWantToShowVideoAdFreeProductStream> wantToShowVideoAdFreeProductStream_;
 };
 
 class WantToShowRewardedStream final
@@ -44,8 +44,8 @@ class WantToShowRewardedStream final
 class WantToShowInterstitialStream final : public AbstractHotStream<Unit, wrapper::IWantToShowInterstitialStream> {
   Observable<Unit> Describe() override;
 
-  InjectOptional<IWantToShowInterstitialOnBackFromGameStream> wantToShowInterstitialOnBackFromGameStream_;
-  InjectOptional<IWantToShowInterstitialMessageCenterStream> wantToShowInterstitialMessageCenterStream_;
+  Inject<IWantToShowInterstitialOnBackFromGameStream> wantToShowInterstitialOnBackFromGameStream_;
+  Inject<IWantToShowInterstitialMessageCenterStream> wantToShowInterstitialMessageCenterStream_;
   Inject<IWantToShowInterstitialPrerollStream> wantToShowInterstitialPrerollStream_;
   Inject<IStopAdsController> stopAdsController_;
 };

@@ -38,12 +38,6 @@ struct IInterstitialInfoPanel {
   virtual void AskCloseInterstitialInfo() = 0;
 };
 
-/// The scene that was left last, or -1 before any.
-struct ILastSceneUnloaded {
-  virtual ~ILastSceneUnloaded() = default;
-  virtual int LastSceneUnloaded() const = 0;
-};
-
 /// Whether the banner's slot on the game-mode screen is open.
 struct IAdBannerSlotStream : virtual IObservable<bool> {};
 

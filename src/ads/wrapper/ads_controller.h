@@ -29,6 +29,7 @@ class TaveloPackageAdsController final : public AbstractController, public Imple
 
   void Dispose() override {
     if (bannerService_) bannerService_->HideImmediate();
+    adInitializedInfoSubject_.Dispose();
     AbstractController::Dispose();
   }
 

@@ -208,6 +208,7 @@ void Hub::Add(const SinkPtr& sink) {
     // The sink is kept, as before, until it ends.
     sink->HoldFeed(Subscription([self = shared_from_this(), kept = sink] { self->SinkEnded(); }));
   }
+  if (disposed_) return;
   for (const auto& item : std::vector(replay_)) sink->Next(item.get());
   if (stopped_) error_ ? sink->Error(error_) : sink->Complete();
 }
@@ -263,6 +264,18 @@ void Hub::Complete() {
   });
   sinks_.clear();
   ended_ = 0;
+}
+
+void Hub::Dispose() {
+  if (std::exchange(disposed_, true)) return;
+  stopped_ = true;
+  replay_.clear();
+  const auto self = shared_from_this();
+  // A closed sink keeps its place until the walks under way are over, and hears nothing more.
+  ForEachSink([](Sink& sink) {
+    sink.Close();
+    return true;
+  });
 }
 
 Subscription Hub::Connect(const Source& source) {

@@ -128,6 +128,8 @@ class Hub : public std::enable_shared_from_this<Hub> {
   void Supersede(Box value);
   void Error(std::exception_ptr error);
   void Complete();
+  /// Lets go of every sink without telling it anything, and hears nothing more: a later sink gets nothing either.
+  void Dispose();
   /// Feeds the hub from a source while the handle is kept.
   Subscription Connect(const Source& source);
   bool HasSinks() const;
@@ -156,6 +158,7 @@ class Hub : public std::enable_shared_from_this<Hub> {
   uint64_t visits_ = 0;
   uint64_t version_ = 0;
   bool stopped_ = false;
+  bool disposed_ = false;
   std::exception_ptr error_;
 };
 

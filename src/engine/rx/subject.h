@@ -22,6 +22,8 @@ class Subject : public virtual IObservable<T> {
   }
   void OnError(std::exception_ptr error) { hub_->Error(std::move(error)); }
   void OnCompleted() { hub_->Complete(); }
+  /// Releases the subscribers without telling them (no completion reaches them) and ignores what comes after.
+  void Dispose() { hub_->Dispose(); }
 
   /// Publishes a source: passes on all that it gives while the handle is kept.
   Subscription Connect(const IObservable<T>& source) { return hub_->Connect(source.Untyped()); }

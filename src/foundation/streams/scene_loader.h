@@ -29,3 +29,14 @@ class SingleSceneLoaderController final : public AbstractControllerOf<SingleScen
 };
 
 }  // namespace zedivi::inline foundation
+
+namespace zedivi::shell {
+
+/// Tells the lobby where the player comes from.
+struct ISceneUnloadedController {
+  virtual ~ISceneUnloadedController() = default;
+  /// A scene's index, or -1 before any has been unloaded.
+  virtual int LastSceneUnloaded() const = 0;
+};
+
+}  // namespace zedivi::shell

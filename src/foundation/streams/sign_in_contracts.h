@@ -50,6 +50,9 @@ struct IFacebookWrapperAPI {
   virtual FacebookStatus CurrentFacebookStatus() const = 0;
   /// The Open Graph object of a free gift of `nbChips` chips from `userId`.
   virtual std::string FreeGift(int nbChips, const std::string& userId, int64_t eventId, int giftType) const = 0;
+  /// The Open Graph object of an event's reward: `nbChips` chips won by `userId` at rank `userRank` of `groupSize`.
+  virtual std::string EventReward(int nbChips, const std::string& userId, int64_t eventId, int userRank,
+                                  int groupSize) const = 0;
   /// Asks for the right to publish, then posts the story action `graph` with `data`. `callBack` is not called once
   /// `owner` has ended.
   virtual void FBGraphObject(const std::string& graph, std::map<std::string, std::string> data, Lifetime& owner,

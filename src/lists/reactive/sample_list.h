@@ -20,20 +20,26 @@ struct Poppable final : Component, IPopable {
 struct IAddElementStream : virtual IObservable<std::string> {};
 struct IMustPushWhenItemAddedStream : virtual IObservable<bool> {};
 
-/// On the list's container: at each of its updates, it takes the keys if nothing holds them.
-class AddElementStream final : public Component,
-                               public IKeyboardHandler,
-                               public Subject<std::string>,
-                               public Implements<IAddElementStream> {
+/// The keys typed while its node is updated: at each update it takes the keyboard if nothing holds it.
+class UpdateKeysTrigger final : public Component, public IKeyboardHandler, public Subject<std::string> {
   void OnUpdate() override {
     if (!TheInput().KeyboardHolder()) TheInput().GiveKeyboard(this);
   }
-  /// The key A, with or without shift.
-  void OnTextTyped(const std::string& text) override {
-    if (text == "a" || text == "A") OnNext("new Item !");
-  }
+  void OnTextTyped(const std::string& text) override { OnNext(text); }
   void OnKey(Key) override {}
   void OnKeyboardLost() override {}
+};
+
+/// "new Item !" for each key A, with or without shift, typed while the list's container is updated.
+class AddElementStream final : public AbstractBasicStream<std::string, IAddElementStream> {
+  Observable<std::string> Describe() override {
+    return containerTransform_->Add<UpdateKeysTrigger>()
+        .Filter([](const std::string& text) { return text == "a" || text == "A"; })
+        .MapTo(std::string("new Item !"))
+        .Share();
+  }
+
+  Inject<Node> containerTransform_{kContainerId};
 };
 
 struct IDataStream : virtual IObservable<std::vector<std::string>> {};
@@ -141,7 +147,7 @@ struct SimpleDemoInstaller {
     BindStream<MinElementSizeStream>(context);
     // The list's inertia needs a factor, which the sample chooses.
     BindStream<InertiaValueStream>(context);
-    context.BindInstance(containerTransform->Add<AddElementStream>());
+    BindStream<AddElementStream>(context);
     BindController<RefreshGraphicalItemController>(context);
     BindStream<MustPushWhenItemAddedStream>(context);
     context.Bind<PopablePool>(

@@ -13,6 +13,10 @@
 namespace zedivi::progression {
 namespace {
 
+/// The story that a shared result posts, and the datum that names its object.
+constexpr char kShareAction[] = "participate_in";
+constexpr char kShareDatum[] = "event";
+
 std::string Number(int value) { return LocalizationManager::Instance().GetNumberStringFormat(value); }
 
 const char* Masters(int categoryId, const char* masters, const char* plain) {
@@ -352,13 +356,20 @@ void CanvasEventResultScript::ShowPage() {
 
 void CanvasEventResultScript::AskShare() {
   const auto& result = leaderboardScript_->ResultEventInformation();
-  if (!share_ || !share_->CanShare() || alreadyShare_ || !result) return;
+  if (!facebookWrapperAPI || !facebookWrapperAPI->CurrentFacebookStatus().IsLoggedIn || alreadyShare_ || !result) {
+    return;
+  }
   const std::string uid = config->GetString(PersistentData::UidKey);
   const int index = IndexOf(result->AllUsers, uid);
   if (index < 0) return;
   alreadyShare_ = true;
   const RankedUser& own = result->AllUsers[index];
-  share_->ShareEventReward(own.Reward, uid, result->EventId, own.Rank, static_cast<int>(result->AllUsers.size()));
+  const std::string story = facebookWrapperAPI->EventReward(own.Reward, uid, result->EventId, own.Rank,
+                                                            static_cast<int>(result->AllUsers.size()));
+  facebookWrapperAPI->FBGraphObject(kShareAction, {{kShareDatum, story}}, *this,
+                                    [](const signin::FacebookAPIResult& answer, const signin::FacebookStatus&) {
+                                      LogDebug("Result facebook share event result: {0}", answer.Text);
+                                    });
 }
 
 void CanvasEventResultScript::ReceiveCurrentPlayerInfo(const users::UserInformationPtr& user) {
@@ -373,7 +384,7 @@ void CanvasEventResultScript::ShowSpinner(bool show) {
 
 void CanvasEventResultScript::OnEnabled() {
   ShowPage();
-  shareButton->GetNode().SetActive(share_ && share_->CanShare());
+  shareButton->GetNode().SetActive(facebookWrapperAPI && facebookWrapperAPI->CurrentFacebookStatus().IsLoggedIn);
   const auto& result = leaderboardScript_->ResultEventInformation();
   if (!result) {
     LogError("Result event information is null in leaderboard but CanvasEventResultScript called");

@@ -17,6 +17,7 @@
 #include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/lobby_contracts.h"
+#include "foundation/streams/sign_in_contracts.h"
 #include "lists/item_async_list.h"
 #include "progression/events.h"
 #include "ui/back_button.h"
@@ -268,13 +269,6 @@ class CanvasEventInfosScript final : public ComponentDisposable {
 };
 
 /// A finished event's result for the player, shown by the leaderboard service once it holds it.
-/// Publishes an event's result to the player's social network, where the player is signed in to one.
-struct IEventResultShare {
-  virtual ~IEventResultShare() = default;
-  virtual bool CanShare() const = 0;
-  virtual void ShareEventReward(int reward, std::string uid, int64_t eventId, int rank, int users) = 0;
-};
-
 class CanvasEventResultScript final : public ComponentDisposable {
  public:
   void GoToHome() { requestGoHomeEvent.Invoke(); }
@@ -311,6 +305,8 @@ class CanvasEventResultScript final : public ComponentDisposable {
   Ref<animbind::EventResultPopupControllerReceiver> popupReceiver;
   /// The screen is done with: the lobby closes it and goes on.
   Event<> requestGoHomeEvent;
+  /// The way to the social network that the result is shared on; none where the scene has none.
+  signin::IFacebookWrapperAPI* facebookWrapperAPI = nullptr;
 
  private:
   void MyInitialize() override;
@@ -326,7 +322,6 @@ class CanvasEventResultScript final : public ComponentDisposable {
   Inject<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::ISingleUserUpdatedStream> singleUserUpdatedStream_;
-  InjectOptional<IEventResultShare> share_;
   InjectOptional<IHelpSections> supportService_;
   /// The counter that the reward is added to.
   InjectOptional<ui::IChipsBalance> chipsAmountController_;

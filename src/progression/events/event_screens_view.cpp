@@ -237,6 +237,7 @@ CanvasEventResultScript& BuildResult(FullscreenPopupScript& fullscreen, Containe
   screen.proLeagueIcon = frame.proLeague;
   screen.proLeagueEn = LoadSprite("leagues/pro_league_en");
   screen.proLeagueFr = LoadSprite("leagues/pro_league_fr");
+  screen.facebookWrapperAPI = context.TryResolve<signin::IFacebookWrapperAPI>();
   // Beside the help's button.
   screen.shareButton =
       IconButton(frame.close.GetNode().Parent()->AddChild(

@@ -29,8 +29,16 @@ constexpr char ASSET_BUNDLE_MANIFEST[] = "AssetBundleManifest";
 /// The manifest's place among the downloads, where skins take their ids.
 constexpr int MANIFEST_ID = 0;
 
+/// An observable of one signal, which the class answers from a subject of its own: so one class can be an observable
+/// of two signals.
 template <class Signal>
-class SignalStream final : public Lifetime, public Subject<Signal> {};
+class SignalObservable : public virtual IObservable<Signal> {
+ public:
+  rx_detail::Source Untyped() const final { return SignalSubject(std::type_identity<Signal>()).Untyped(); }
+
+ protected:
+  virtual const Subject<Signal>& SignalSubject(std::type_identity<Signal>) const = 0;
+};
 
 /// Where each kind of asset is found, in a skin's bundle and in the game.
 template <class M>
@@ -94,7 +102,10 @@ struct RemoteLoadingInformation {
   std::vector<Action> callBack;
 };
 
-class AssetsManager final : public AbstractController, public Implements<IAssetsManager, ISkinChoice> {
+class AssetsManager final : public AbstractController,
+                            public SignalObservable<UpdateAssetsSignal>,
+                            public SignalObservable<SkinDownloadProgressSignal>,
+                            public Implements<IAssetsManager, ISkinChoice> {
  public:
   int CurrentIdSkin() const override { return infoSkin_; }
   bool IsSkinDefaultOrLoadingAnother() const override {
@@ -123,7 +134,7 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
 
   void LoadMainSkinBundle() override {
     if (infoSkin_ > DEFAULT_SKIN_ID) return LoadBundle(infoSkin_);
-    skinDownloadProgressSubject_->OnNext({1});
+    skinDownloadProgressSubject_.OnNext({1});
     FireUpdateEvents(infoSkin_);
   }
 
@@ -145,10 +156,10 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
     return found == remoteAssetBundle_.end() ? nullptr : found->second.get();
   }
 
-  void FireUpdateEvents(int key) { updateAssetsSubject_->OnNext({key}); }
+  void FireUpdateEvents(int key) { updateAssetsSubject_.OnNext({key}); }
 
   std::string GetAssetsServerURL() const {
-    const std::string base = MainConfig().GetString(ASSET_BUNDLE_PATH_KEY);
+    const std::string base = config_->GetString(ASSET_BUNDLE_PATH_KEY);
     if (versionSkin_ == 0) return fmt::format("{0}{1}/{2}/", base, "skin", PLATEFORM_KEY);
     return fmt::format("{0}{1}/{2}/{3}/", base, "skin", versionSkin_, PLATEFORM_KEY);
   }
@@ -196,7 +207,7 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
     std::string error;
     try {
       bundle = co_await DownloadBundle(info->request, downloads_.Token(),
-                                       [this](float done) { skinDownloadProgressSubject_->OnNext({done}); });
+                                       [this](float done) { skinDownloadProgressSubject_.OnNext({done}); });
     } catch (const AssetError& failure) {
       error = failure.what();
     }
@@ -211,7 +222,7 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
     remoteCurrentlyLoading_.erase(key);
     switch (type) {
       case TypeLoad::Assets:
-        skinDownloadProgressSubject_->OnNext({1});
+        skinDownloadProgressSubject_.OnNext({1});
         if (error.empty()) {
           LogDebug("Loading asset bundle {0} complete", key);
           AddBundleToLibrairy(key, std::move(bundle));
@@ -275,8 +286,19 @@ class AssetsManager final : public AbstractController, public Implements<IAssets
     remoteCurrentlyLoading_.clear();
   }
 
-  Inject<SignalStream<UpdateAssetsSignal>> updateAssetsSubject_;
-  Inject<SignalStream<SkinDownloadProgressSignal>> skinDownloadProgressSubject_;
+  const Subject<UpdateAssetsSignal>& SignalSubject(std::type_identity<UpdateAssetsSignal>) const override {
+    return updateAssetsSubject_;
+  }
+  const Subject<SkinDownloadProgressSignal>& SignalSubject(
+      std::type_identity<SkinDownloadProgressSignal>) const override {
+    return skinDownloadProgressSubject_;
+  }
+
+  /// The source of the asset server's address.
+  Inject<AbstractConfigAsset> config_;
+  /// Each publishes its signal to the current subscribers; nothing is replayed.
+  Subject<UpdateAssetsSignal> updateAssetsSubject_;
+  Subject<SkinDownloadProgressSignal> skinDownloadProgressSubject_;
   int infoSkin_ = DEFAULT_SKIN_ID;
   uint32_t versionSkin_ = 0;
   std::optional<BundleManifest> manifest_;
@@ -329,9 +351,7 @@ Json IAssetsManager::GetSkinParameterWithVariant(int idSkin, const std::string& 
 }
 
 void AssetsInstaller::InstallBindings(Container& project) {
-  project.Bind<SignalStream<UpdateAssetsSignal>>().As<IObservable<UpdateAssetsSignal>>();
-  project.Bind<SignalStream<SkinDownloadProgressSignal>>().As<IObservable<SkinDownloadProgressSignal>>();
-  BindController<AssetsManager>(project);
+  BindController<AssetsManager>(project).As<IObservable<UpdateAssetsSignal>, IObservable<SkinDownloadProgressSignal>>();
   project.Bind<PersistentData>().Lazy();
   EmojiInstaller::InstallBindings(project);
 }

@@ -106,7 +106,8 @@ class FacebookWrapperAPI final : public Lifetime, public Implements<IFacebookWra
   std::string GreatRound(int variant, int score, const Hand& hand, const Trump& isTrumpResolver) const;
   std::string FreeGift(int nbChips, const std::string& userId, int64_t eventId, int giftType) const override;
   std::string FreeGift(int nbChips, const std::string& userId, int64_t eventId, bool isLeagueGift) const;
-  std::string EventReward(int nbChips, const std::string& userId, int64_t eventId, int userRank, int groupSize) const;
+  std::string EventReward(int nbChips, const std::string& userId, int64_t eventId, int userRank,
+                          int groupSize) const override;
   std::string LeaguePromotion(const std::string& userId, int userRank, int leagueId) const;
   std::string LeaguePeriodBestPlayer(const std::string& userId, int userRank, int leagueId) const;
 

@@ -36,6 +36,10 @@ Observable<int64_t> ChatLastTimeSeeStream::Describe() {
       .SwitchMap([times, closings](Unit) { return times.TakeUntil(closings).Map(&Newest); });
 }
 
+void InsertNewMessagesSeparatorStream::MyInitialize() {
+  openings_ = LateEvent(*this, *panel_, &animbind::MyClubAnimatorDispatcher::OnSectionsChatOpenedEnter);
+}
+
 int UnreadAfter(const std::vector<int64_t>& times, int64_t reference) {
   return static_cast<int>(std::ranges::count_if(times, [reference](int64_t time) { return time > reference; }));
 }
@@ -48,14 +52,13 @@ Observable<int> ChatNbUnreadStream::Describe() {
 }
 
 Observable<int64_t> InsertNewMessagesSeparatorStream::Describe() {
-  // The opening is heard before the reference is subscribed, hence before the opening moves it to the newest time.
+  // The opening is heard before the newest seen time moves the reference: the lobby's badges may start the seen time
+  // before this stream starts, but not before the scene has injected it.
   struct Step {
     std::optional<int64_t> reference;
     bool opening = false;
   };
-  const Observable<Step> openings =
-      LateEvent(*this, *panel_, &animbind::MyClubAnimatorDispatcher::OnSectionsChatOpenedEnter)
-          .MapTo(Step{.opening = true});
+  const Observable<Step> openings = openings_.MapTo(Step{.opening = true});
   const Observable<Step> references = reference_->Map([](int64_t time) { return Step{.reference = time}; });
   return openings.Merge(references)
       .Scan(Step{},

@@ -74,9 +74,15 @@ class ChatNbUnreadStream final : public AbstractBasicStream<int, IChatNbUnreadSt
 };
 
 class InsertNewMessagesSeparatorStream final : public AbstractHotStream<int64_t, IInsertNewMessagesSeparatorStream> {
+ public:
+  /// Listens for the chat's openings once injected, before anything of the scene starts.
+  void MyInitialize();
+
+ private:
   Observable<int64_t> Describe() override;
   Inject<IChatReferenceTimeStream> reference_;
   Inject<Late<animbind::MyClubAnimatorDispatcher>> panel_;
+  Observable<Unit> openings_;
 };
 
 class ChatBubbleUserInfoRequestStream final

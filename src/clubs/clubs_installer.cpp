@@ -69,6 +69,7 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   BindStream<MinClubNameLengthCountStream>(container);
   BindController<MaxMemberCountStream>(container);
   BindStream<MaximumChatMessageLengthStream>(container);
+  BindStream<MaximumChatMessageLengthReplayStream>(container);
   BindStream<ClubBadgeValueStream>(container);
   BindController<ShowClubsBadgeController>(container);
   BindStream<ClubsWantToUpdateConfigStream>(container);
@@ -268,7 +269,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   ReadLatest<IClubsSearchCoolDownStream>(container);
   ReadLatest<IClubsConfigFriendCountEnabledStream>(container);
   ReadLatest<IMaximumChatMessageLengthStream>(container);
-  BindStream<MaximumChatMessageLengthReplayStream>(container);
   ReadLatest<IClubsMembersDicoStream>(container);
   ReadLatest<IOnlineGroupMembersSetStream>(container);
   ReadLatest<IOnlineGroupMembersCountStream>(container);

@@ -188,7 +188,7 @@ void BuildMyClub(Node& sections) {
   const Insets below{theme::kScreenMargin, kMyClubHeaderHeight + theme::kSpaceSmall, theme::kScreenMargin,
                      theme::kScreenMargin};
   Node& chat = myClub.AddChild("Chat", Stretch(below));
-  AddBoundAnimator<ChatClubAnimator>(chat);
+  SetLate(chat, *AddBoundAnimator<ChatClubAnimator>(chat).receiver);
   chat_section::BuildChatSection(chat);
   Node& edit = myClub.AddChild("EditClub", Stretch(below));
   edit.SetActive(false);
@@ -286,6 +286,7 @@ ClubsScreen InstallClubsScreen(ScreenHost& host, std::function<void(Text&)> show
   host.Root().Context().Bind<Late<ClubsMainAnimatorDispatcher>>();
   host.Root().Context().Bind<Late<MyClubAnimatorDispatcher>>();
   host.Root().Context().Bind<Late<MyClubJournalControllerReceiver>>();
+  host.Root().Context().Bind<Late<ChatClubAnimatorReceiver>>();
   host.Root().Context().Bind<Late<Image>>().WithId(kMyClubCoatOfArmsImage);
   const LazyPanel launch = host.AddLazyPanel({.name = "ClubsLaunch"}, [&scene = host.Root()](auto& fullscreen) {
     BuildLaunch(fullscreen, scene.Context().Resolve<ShowClubsLaunchController>());

@@ -1,6 +1,7 @@
 #include "clubs/install_clubs.h"
 
 #include "clubs/chat/chat_streams.h"
+#include "clubs/chat_section/chat_times.h"
 #include "clubs/chat_section/chat_view.h"
 #include "clubs/chat_section/sticky_news.h"
 #include "clubs/clubs_installer.h"
@@ -45,6 +46,7 @@ void InstallClubs(ui::ScreenHost& host) {
   chat::MainChatInstaller::InstallBindings(context);
   chat::ChatConnectionInstaller::InstallBindings(context);
   chat_section::BindStickyNewsLateViews(context);
+  chat_section::BindChatLateViews(context);
   chat_section::AddChatMenuInstallerSO(host.Root()).InstallBindings(context);
   journal::BindJournalLateViews(context);
   journal::JournalInstallerSO::InstallBindings(context);

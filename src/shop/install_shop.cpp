@@ -16,23 +16,6 @@
 namespace zedivi::shop {
 namespace {
 
-/// The keys of the lobby's start answer that the shop reads.
-struct ShopStartSection {
-  ShopIncentivesJson ProductIncentive;
-
-  void Fields(auto& field) { field("pi", ProductIncentive); }
-};
-
-/// The special offer that each answer of the lobby's start brings.
-class ShopIncentivesStream final : public AbstractBasicStream<ShopIncentivesJson, IShopIncentivesStream> {
-  Observable<ShopIncentivesJson> Describe() override {
-    return answers_->Map(
-        [](const LobbyStartAnswer& answer) { return answer.Read<ShopStartSection>().ProductIncentive; });
-  }
-
-  Inject<ILobbyStartAnswerStream> answers_;
-};
-
 /// Opens the shop at each wish of the scene to go there.
 class GoToShopController final : public AbstractController {
   void InitializeController() override {
@@ -71,7 +54,6 @@ void InstallLobbyShop(ui::ScreenHost& host) {
   Node& root = host.Root();
   Container& context = root.Context();
   ShopChipsInstaller::InstallBindings(root);
-  BindStream<ShopIncentivesStream>(context);
   BuildCanvasAnimationFullScreen(root);
 
   auto& shop = InstallShop(host);

@@ -42,7 +42,7 @@
 //   the menu button's badge         its node and its label under `ui::kBurgerMenuBadge`
 //   the screens' area               its node under `ui::kScreensArea`
 //   what the start and the sign-in tell
-//                                   `ILobbyStartAnswerStream` and `ILoginOverStream`
+//                                   `IInitLobbyAnswerStream` and `ILoginOverStream`
 //                                   (`foundation/streams/lobby_contracts.h`)
 //
 // For example, in a feature's folder:

@@ -152,11 +152,14 @@ struct ChatPanel : EngineTest {
       chat = &root.AddChild("Chat");
       chat->SetActive(false);
       receiver = &*animbind::AddAnimator<animbind::ChatClubAnimator>(*chat).receiver;
-      context.BindInstance(*receiver);
+      context.Bind<Late<animbind::ChatClubAnimatorReceiver>>();
+      context.Resolve<Late<animbind::ChatClubAnimatorReceiver>>().Set(*receiver);
       panel = &root.AddChild("Panel").Add<animbind::MyClubAnimatorDispatcher>();
-      context.BindInstance(*panel);
+      context.Bind<Late<animbind::MyClubAnimatorDispatcher>>();
+      context.Resolve<Late<animbind::MyClubAnimatorDispatcher>>().Set(*panel);
       screen = &root.AddChild("Screen").Add<animbind::ClubsMainAnimatorDispatcher>();
-      context.BindInstance(*screen);
+      context.Bind<Late<animbind::ClubsMainAnimatorDispatcher>>();
+      context.Resolve<Late<animbind::ClubsMainAnimatorDispatcher>>().Set(*screen);
       context.BindInstance(lengths).As<IMaximumChatMessageLengthReplayStream>();
       BindController<ClubChatAnimatorController>(context);
     });

@@ -1,5 +1,7 @@
 #include "clubs/chat/chat_streams.h"
 #include "clubs/chat/kind_streams.h"
+#include "clubs/chat_section/chat_times.h"
+#include "clubs/config/config_streams.h"
 #include "clubs/setting_keys.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/config/setting_keys.h"
@@ -7,6 +9,7 @@
 #include "standin/stand_in.h"
 #include "standin/world.h"
 #include "support/engine_test.h"
+#include "ui/widgets/input_field.h"
 
 namespace zedivi::clubs::chat {
 namespace {
@@ -14,9 +17,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using Answers = SubjectStream<ClubInitLobbyAnswerSection, IClubInitLobbyAnswerStream>;
+using Answers = SubjectStream<LobbyStartAnswer, IInitLobbyAnswerStream>;
 using Overviews = SubjectStream<IGetMyClubOverviewAnswer, IMyClubOverviewSuccessStream>;
-using Texts = SubjectStream<std::string, IClientGroupMessageToSendStream>;
 using Discards = SubjectStream<DiscardablePtr, IClientDiscardUserMessageToSendStream>;
 using OnlineAsks = SubjectStream<Unit, IClientGetOnlineGroupMembersStream>;
 using PreferenceAsks = SubjectStream<std::vector<std::string>, IClientGetPrefencesStream>;
@@ -75,14 +77,21 @@ struct Chat : EngineTest {
       context.BindInstance(config);
       context.Bind<Answers>();
       context.Bind<Overviews>();
-      context.Bind<Texts>();
+      context.Bind<Late<ui::InputFieldManager>>().WithId(chat_section::kMessageSubmitInputFieldManager);
+      context.BindInstance(lengths).As<IMaximumChatMessageLengthReplayStream>();
+      field = &ui::BuildInputField(root, "MessageInput", "", Stretch());
+      context.Resolve<Late<ui::InputFieldManager>>(chat_section::kMessageSubmitInputFieldManager).Set(*field);
       context.Bind<Discards>();
       context.Bind<OnlineAsks>();
       context.Bind<PreferenceAsks>();
       MainChatInstaller::InstallBindings(context);
       ChatConnectionInstaller::InstallBindings(context);
     });
+    lengths.OnNext(200);
   }
+
+  /// The player validates a text in the chat's field.
+  void Validate(const std::string& text) { field->OnValidate().OnNext(text); }
 
   template <class T>
   T& Get() {
@@ -92,7 +101,8 @@ struct Chat : EngineTest {
   void Command(std::string_view line) { ASSERT_FALSE(server.Command(line).Has("error")) << line; }
 
   void Connect(std::string address = {}) {
-    Get<Answers>().OnNext({{}, address.empty() ? world.lobby.msip : address});
+    Get<Answers>().OnNext(LobbyStartAnswer(
+        JsonFields::Write(ClubInitLobbyAnswerSection{{}, address.empty() ? world.lobby.msip : address})));
     RunFor(500ms);
   }
 
@@ -114,6 +124,10 @@ struct Chat : EngineTest {
     return frames;
   }
 
+  struct Lengths final : SubjectStream<int, IMaximumChatMessageLengthReplayStream> {
+    Subscription Connect() override { return {}; }
+  } lengths;
+  ui::InputFieldManager* field = nullptr;
   standin::StandIn server{host};
   standin::World& world = server.Shared<standin::World>();
   standin::Account& me = world.SignUp("me");
@@ -161,15 +175,15 @@ TEST_F(Chat, ANewSocketSubscribesAgainToTheCurrentClubAndDiscardsReachTheServer)
 TEST_F(Chat, ChatTextsGoToTheCurrentGroupOnceItIsKnown) {
   Start();
   Connect();
-  Get<Texts>().OnNext("before any club");
+  Validate("before any club");
   std::vector<std::string> lines;
   Get<IChatMessageStream>().Subscribe(
       owner, [&](const ChatMessage& line) { lines.push_back(line.SenderId + ": " + line.Content); });
   JoinClub(42);
   JoinClub(42);
   RunFor(500ms);
-  Get<Texts>().OnNext("Bonjour à tous 🂡");
-  Get<Texts>().OnNext("");
+  Validate("Bonjour à tous 🂡");
+  Validate("");
   RunFor(500ms);
 
   EXPECT_THAT(lines, ElementsAre(me.Uid() + ": Bonjour à tous 🂡"));
@@ -277,7 +291,7 @@ TEST_F(Chat, BadFramesAndBadPayloadsAreDroppedAndLaterFramesStillArrive) {
 TEST_F(Chat, AnAddressThatIsNoWebSocketOneOpensNothing) {
   Start();
   for (const std::string address : {"", "http://x", "x y"}) {
-    Get<Answers>().OnNext({{}, address});
+    Get<Answers>().OnNext(LobbyStartAnswer(JsonFields::Write(ClubInitLobbyAnswerSection{{}, address})));
   }
   RunFor(500ms);
   EXPECT_THAT(server.Calls("chat"), IsEmpty());
@@ -324,7 +338,7 @@ TEST_F(Chat, ADroppedSocketIsNotOpenedAgain) {
     SCOPED_TRACE(ending);
     server.ForgetCalls();
     Command("chat " + ending);
-    Get<Texts>().OnNext("lost");
+    Validate("lost");
     RunFor(2s);
     EXPECT_THAT(server.Calls("chat"), IsEmpty());
     Connect();

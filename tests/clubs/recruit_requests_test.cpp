@@ -46,7 +46,6 @@ struct PendingInvitations : EngineTest {
                                                               });
     context.Resolve<IUserAcceptRecruitSuccessStream>().Subscribe(owner, [this](Unit) { ++joined; });
     verdicts = &context.Resolve<IRecruitRequestVerdictSetter>();
-    stream = &dynamic_cast<ListRecruitRequestsStream&>(context.Resolve<IListRecruitRequestsStream>());
   }
 
   static void RecruitRequestsStreams(Container& context) {
@@ -67,7 +66,6 @@ struct PendingInvitations : EngineTest {
   SubjectStream<IClubRecruitRequest, chat::IUserClubRecruitReceivedStream> received;
   SubjectStream<IGetMyClubOverviewAnswer, IMyClubOverviewSuccessStream> overviews;
   IRecruitRequestVerdictSetter* verdicts = nullptr;
-  ListRecruitRequestsStream* stream = nullptr;
   Lifetime owner;
   std::vector<std::string> pending, discarded;
   int joined = 0;
@@ -91,28 +89,15 @@ TEST_F(PendingInvitations, OnlyTheNewestOfEachClubStaysAndARepeatedMessageIsIgno
   EXPECT_THAT(discarded, ElementsAre("a", "a", "b", "b"));
 }
 
-// A history of thousands: an invitation of a club not listed reads nothing of the list, one that supersedes reads it
-// once, and what leaves keeps the list's index true.
-TEST_F(PendingInvitations, AnArrivalReadsTheListOnlyWhenItsClubIsAlreadyListed) {
-  constexpr int kClubs = 3'000;
-  for (int club = 1; club <= kClubs; ++club) received.OnNext(Invitation("m" + std::to_string(club), club, 100));
-  received.OnNext(Invitation("m1", 1, 100));
-  EXPECT_EQ(pending.size(), size_t{kClubs});
-  EXPECT_EQ(stream->EntriesRead(), 0u);
-
-  received.OnNext(Invitation("newer", 2, 200));
-  EXPECT_EQ(stream->EntriesRead(), size_t{kClubs + 1});
-  EXPECT_THAT(discarded, ElementsAre("m2", "m2"));
-  EXPECT_EQ(pending.back(), "newer");
-
-  // Answered, an invitation leaves the index too: its club's next invitation supersedes nothing, and it may come again.
+// Answered, an invitation leaves the list: its club's next invitation supersedes nothing, and it may come again.
+TEST_F(PendingInvitations, AnAnsweredInvitationLeavesItsClubFreeAndMayComeAgain) {
+  received.OnNext(Invitation("m2", 2, 100));
+  received.OnNext(Invitation("m3", 3, 100));
   Verdict(Invitation("m3", 3, 100), false, ValidateRecruitUserRequestStatus::Success);
   received.OnNext(Invitation("again", 3, 300));
-  received.OnNext(Invitation("m3", kClubs + 1, 50));
-  EXPECT_EQ(stream->EntriesRead(), size_t{kClubs + 1});
-  EXPECT_THAT(discarded, ElementsAre("m2", "m2", "m3"));
-  EXPECT_EQ(pending.size(), size_t{kClubs + 1});
-  EXPECT_EQ(pending.back(), "m3");
+  received.OnNext(Invitation("m3", 4, 50));
+  EXPECT_THAT(discarded, ElementsAre("m3"));
+  EXPECT_THAT(pending, ElementsAre("m2", "again", "m3"));
 }
 
 TEST_F(PendingInvitations, EachVerdictTakesItsOwnInvitationAndOnlyItsOwnAcceptanceJoins) {

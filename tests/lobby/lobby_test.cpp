@@ -293,21 +293,21 @@ TEST_F(LobbyTest, TheSpinnerFollowsTheLastRequestOrAnswer) {
 }
 
 TEST_F(LobbyTest, AFeatureReadsItsOwnKeysOfTheStartAnswer) {
-  SubjectStream<InitLobby, IInitLobbyAnswerStream> answers;
   Instantiate([&] {
     Container& context = Scenes().Root()->AddChild("Feature").AddContext();
-    context.BindInstance<IInitLobbyAnswerStream>(answers);
-    BindStream<LobbyStartAnswerStream>(context);
+    BindStream<InitLobbyAnswerStream>(context);
   });
+  Container& feature = Scenes().Root()->Find("Feature")->Context();
   std::vector<clubs::ClubInitLobbyAnswerSection> heard;
-  Scenes().Root()->Find("Feature")->Context().Resolve<ILobbyStartAnswerStream>().Subscribe(
+  feature.Resolve<IInitLobbyAnswerStream>().Subscribe(
       life, [&](const LobbyStartAnswer& answer) { heard.push_back(answer.Read<clubs::ClubInitLobbyAnswerSection>()); });
   InitLobby answer;
   answer.c.DisplayPresentation = true;
   answer.msip = "chat.example:9000";
   answer.ca = 12;
-  answers.OnNext(answer);
-  answers.OnNext({});
+  auto& answers = feature.Resolve<IInitLobbyAnswerSetter>();
+  answers.SetInitLobbyAnswer(answer);
+  answers.SetInitLobbyAnswer({});
   ASSERT_EQ(heard.size(), 2u);
   EXPECT_TRUE(heard[0].ClubInitLobbyAnswerInfos.DisplayPresentation);
   EXPECT_EQ(heard[0].ChatServerUri, "chat.example:9000");

@@ -63,7 +63,7 @@ struct Chest final : Lifetime, Implements<IAnimationController> {
 class Confirmed final : public SubjectStream<TransactionParameters, IConfirmedTransactionParametersStream> {};
 class Failed final : public SubjectStream<PurchaseFailedProduct> {};
 class Catalogues final : public SubjectStream<ShopInfos, IShopProductReceivedStream> {};
-class Incentives final : public SubjectStream<ShopIncentivesJson, IShopIncentivesStream> {};
+class Incentives final : public SubjectStream<LobbyStartAnswer, IInitLobbyAnswerStream> {};
 class Balances final : public SubjectStream<int, IUpdateChipsAmountFromShopSetter> {
  public:
   void SetNewChipsAmount(int nbChips) override { amounts.push_back(nbChips); }
@@ -109,7 +109,7 @@ class BuyProduct : public EngineTest {
   }
   /// Offers `offered` at the lobby's start, and lists `listed` in the shop.
   void Lists(int offered, int listed) {
-    incentives.OnNext({.Products = {Pack(offered)}});
+    incentives.OnNext(LobbyStartAnswer(JsonFields::Write(ShopInitLobbyAnswerSection{{.Products = {Pack(offered)}}})));
     ShopInfos catalogue;
     catalogue.ProductList = {Pack(listed)};
     catalogues.OnNext(catalogue);

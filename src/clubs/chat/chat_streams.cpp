@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "clubs/chat/kind_streams.h"
+#include "clubs/chat_section/chat_times.h"
 #include "clubs/setting_keys.h"
 #include "engine/core/log.h"
 #include "engine/io/text.h"
@@ -257,8 +258,8 @@ class ClubChatServerUrlStream final : public AbstractBasicStream<std::string, ne
     const bool plainRefused =
         ToLower(setting(kBaseWebServiceURLKey)).starts_with("https:") &&
         !(config_->HasKey(kAllowUnencryptedChatServer) && config_->GetBoolean(kAllowUnencryptedChatServer));
-    return clubInitLobbyAnswerStream_
-        ->Map([](const ClubInitLobbyAnswerSection& answer) { return answer.ChatServerUri; })
+    return initLobbyAnswerStream_
+        ->Map([](const LobbyStartAnswer& answer) { return answer.Read<ClubInitLobbyAnswerSection>().ChatServerUri; })
         .Filter([plainRefused](const std::string& address) {
           if (address.empty()) return false;
           const std::optional<Url> url = Url::Parse(address);
@@ -275,7 +276,7 @@ class ClubChatServerUrlStream final : public AbstractBasicStream<std::string, ne
         })
         .Share();
   }
-  Inject<IClubInitLobbyAnswerStream> clubInitLobbyAnswerStream_;
+  Inject<IInitLobbyAnswerStream> initLobbyAnswerStream_;
   Inject<AbstractConfigAsset> config_;
 };
 
@@ -439,6 +440,7 @@ void ChatConnectionInstaller::InstallBindings(Container& container) {
   BindStream<UserTokenFromConfigStream>(container);
   BindStream<ApiKeyFromConfigStream>(container);
   BindStream<GroupIdFromClubIdStream>(container);
+  BindStream<chat_section::ClientGroupMessageToSendStream>(container);
 }
 
 }  // namespace zedivi::clubs::chat

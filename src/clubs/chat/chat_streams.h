@@ -40,7 +40,7 @@ class ClubInitLobbyAnswerStream final
   Observable<ClubInitLobbyAnswerSection> Describe() override {
     return answers_->Map([](const LobbyStartAnswer& answer) { return answer.Read<ClubInitLobbyAnswerSection>(); });
   }
-  Inject<ILobbyStartAnswerStream> answers_;
+  Inject<IInitLobbyAnswerStream> answers_;
 };
 
 // Senders: each emits whole frames for the socket.

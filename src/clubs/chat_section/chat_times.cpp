@@ -23,16 +23,21 @@ Observable<TimeList> ChatAllTimesStream::Describe() {
 }
 
 Observable<int64_t> ChatLastTimeSeeStream::Describe() {
-  auto& panel = *panel_;
-  auto& screen = *screen_;
+  using animbind::ClubsMainAnimatorDispatcher;
+  using animbind::MyClubAnimatorDispatcher;
   const Observable<TimeList> times = times_->AsObservable();
   const Observable<Unit> closings =
-      panel.OnSectionsChatOpenedExit.Observe().Merge(screen.OnSectionsMyClubOpenedExit.Observe());
+      LateEvent(*this, *panel_, &MyClubAnimatorDispatcher::OnSectionsChatOpenedExit)
+          .Merge(LateEvent(*this, *screen_, &ClubsMainAnimatorDispatcher::OnSectionsMyClubOpenedExit));
   // The list replays its latest value, so each opening starts with the newest time of that moment. A chat opened
   // before its first line still follows the lines that come while it is open: they are read as they show, the
   // player's own included.
-  return panel.OnSectionsChatOpenedEnter.Observe().SwitchMap(
-      [times, closings](Unit) { return times.TakeUntil(closings).Map(&Newest); });
+  return LateEvent(*this, *panel_, &MyClubAnimatorDispatcher::OnSectionsChatOpenedEnter)
+      .SwitchMap([times, closings](Unit) { return times.TakeUntil(closings).Map(&Newest); });
+}
+
+void InsertNewMessagesSeparatorStream::MyInitialize() {
+  openings_ = LateEvent(*this, *panel_, &animbind::MyClubAnimatorDispatcher::OnSectionsChatOpenedEnter);
 }
 
 int UnreadAfter(const std::vector<int64_t>& times, int64_t reference) {
@@ -47,12 +52,13 @@ Observable<int> ChatNbUnreadStream::Describe() {
 }
 
 Observable<int64_t> InsertNewMessagesSeparatorStream::Describe() {
-  // The opening is heard before the reference is subscribed, hence before the opening moves it to the newest time.
+  // The opening is heard before the newest seen time moves the reference: the lobby's badges may start the seen time
+  // before this stream starts, but not before the scene has injected it.
   struct Step {
     std::optional<int64_t> reference;
     bool opening = false;
   };
-  const Observable<Step> openings = panel_->OnSectionsChatOpenedEnter.Observe().MapTo(Step{.opening = true});
+  const Observable<Step> openings = openings_.MapTo(Step{.opening = true});
   const Observable<Step> references = reference_->Map([](int64_t time) { return Step{.reference = time}; });
   return openings.Merge(references)
       .Scan(Step{},
@@ -69,13 +75,18 @@ std::string CutToLength(std::string_view text, int maximum) {
 }
 
 Observable<std::string> ClientGroupMessageToSendStream::Describe() {
-  return field_->OnValidate().WithLatestFrom(*maximum_, &CutToLength);
+  // The field comes with the chat's section; the lengths are heard from the start.
+  auto validated = std::make_shared<Subject<std::string>>();
+  field_->Use(*this, [this, validated](ui::InputFieldManager& field) {
+    field.OnValidate().Subscribe(*this, [validated](const std::string& text) { validated->OnNext(text); });
+  });
+  return validated->AsObservable().WithLatestFrom(*maximum_, &CutToLength);
 }
 
 void ClubsChatBadgeController::InitializeController() {
   unread_->Subscribe(*this, [this](int count) {
-    root_->SetActive(count > 0);
-    count_->SetText(count > 99 ? "99" : LocalizeNumber(count));
+    root_->Use(*this, [count](Node& root) { root.SetActive(count > 0); });
+    count_->Use(*this, [text = count > 99 ? "99" : LocalizeNumber(count)](Text& label) { label.SetText(text); });
   });
   const auto write = [this](int64_t time) {
     preferences_->UpdatePreferences({{chat::kLastReadChatMessageTimestamp, std::to_string(time)}});
@@ -94,19 +105,10 @@ void ClubChatInputFieldsController::InitializeController() {
   }
 }
 
-void ChatTimesInstaller::InstallBindings(Container& context) {
-  BindStream<ChatAllTimesStream>(context);
-  AddOutlet<IChatLastTimeSeeStream>(context);
-  BindStream<ChatReferenceTimeStream>(context);
-  BindStream<ChatNbUnreadStream>(context);
-}
-
-void ChatTimesOnScreenInstaller::InstallBindings(Container& context) {
-  // Before the newest seen time, so that it hears each opening before the reference moves.
-  BindStream<InsertNewMessagesSeparatorStream>(context);
-  BindStream<ChatLastTimeSeeStream>(context);
-  FeedOutlet<IChatLastTimeSeeStream>(context);
-  BindController<ClubsChatBadgeController>(context);
+void BindChatLateViews(Container& scene) {
+  scene.Bind<Late<Node>>().WithId(kNewChatMessagesRoot);
+  scene.Bind<Late<Text>>().WithId(kNewChatMessagesCount);
+  scene.Bind<Late<ui::InputFieldManager>>().WithId(kMessageSubmitInputFieldManager);
 }
 
 }  // namespace zedivi::clubs::chat_section

@@ -10,7 +10,9 @@
 #include "clubs/chat/kind_streams.h"
 #include "clubs/club_chat/unread_counts.h"
 #include "clubs/config/config_streams.h"
+#include "engine/canvas/text.h"
 #include "engine/di/container.h"
+#include "engine/di/late.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "ui/widgets/input_field.h"
@@ -50,8 +52,8 @@ class ChatAllTimesStream final : public AbstractReplayLastStream<TimeList, IChat
 class ChatLastTimeSeeStream final : public AbstractHotStream<int64_t, IChatLastTimeSeeStream> {
   Observable<int64_t> Describe() override;
   Inject<IChatAllTimesStream> times_;
-  Inject<animbind::MyClubAnimatorDispatcher> panel_;
-  Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
+  Inject<Late<animbind::MyClubAnimatorDispatcher>> panel_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> screen_;
 };
 
 /// The latest of the stored marker and the newest seen time, whichever came last.
@@ -72,9 +74,15 @@ class ChatNbUnreadStream final : public AbstractBasicStream<int, IChatNbUnreadSt
 };
 
 class InsertNewMessagesSeparatorStream final : public AbstractHotStream<int64_t, IInsertNewMessagesSeparatorStream> {
+ public:
+  /// Listens for the chat's openings once injected, before anything of the scene starts.
+  void MyInitialize();
+
+ private:
   Observable<int64_t> Describe() override;
   Inject<IChatReferenceTimeStream> reference_;
-  Inject<animbind::MyClubAnimatorDispatcher> panel_;
+  Inject<Late<animbind::MyClubAnimatorDispatcher>> panel_;
+  Observable<Unit> openings_;
 };
 
 class ChatBubbleUserInfoRequestStream final
@@ -91,7 +99,7 @@ class ClientGroupMessageToSendStream final
     : public AbstractHotStream<std::string, chat::IClientGroupMessageToSendStream> {
   Observable<std::string> Describe() override;
   Inject<IMaximumChatMessageLengthReplayStream> maximum_;
-  Inject<ui::InputFieldManager> field_{kMessageSubmitInputFieldManager};
+  Inject<Late<ui::InputFieldManager>> field_{kMessageSubmitInputFieldManager};
 };
 
 /// Shows the unread count on the chat tab, and writes the read marker at each opening and while the chat is open.
@@ -101,8 +109,8 @@ class ClubsChatBadgeController final : public AbstractController {
   Inject<IInsertNewMessagesSeparatorStream> separator_;
   Inject<IChatLastTimeSeeStream> seen_;
   Inject<chat::IUpdatePreferencesSetter> preferences_;
-  Inject<Node> root_{kNewChatMessagesRoot};
-  Inject<Text> count_{kNewChatMessagesCount};
+  Inject<Late<Node>> root_{kNewChatMessagesRoot};
+  Inject<Late<Text>> count_{kNewChatMessagesCount};
 };
 
 /// Empties the chat and sticky fields after each edit, once every listener has had the edited text.
@@ -112,13 +120,8 @@ class ClubChatInputFieldsController final : public AbstractController {
   Inject<ui::InputFieldManager> sticky_{kStickyNewsSubmitInputFieldManager};
 };
 
-/// The chat's times and unread count, into the lobby's context.
-struct ChatTimesInstaller {
-  static void InstallBindings(Container& context);
-};
-/// What the clubs screen adds: the new messages' marker, the seen time and the tab's badge.
-struct ChatTimesOnScreenInstaller {
-  static void InstallBindings(Container& context);
-};
+/// What the lobby's chat streams and controllers use of the clubs screen, which its build gives them: the tab's badge
+/// and the message field.
+void BindChatLateViews(Container& scene);
 
 }  // namespace zedivi::clubs::chat_section

@@ -27,9 +27,15 @@ constexpr float kStickyHeight = 60;
 
 void ClubChatAnimatorController::InitializeController() {
   Hold(maximum_->Connect());
-  auto& panel = *panel_;
-  shown_.Follow(*this, *receiver_, panel.OnSectionsChatOpeningEnter, panel.OnSectionsChatOpenedEnter,
-                panel.OnSectionsChatOpenedExit, *screen_, [this](bool shown) { receiver_->activeSet(shown); });
+  // The section's graph and the screen's are built together: the chat follows them from then on.
+  receiver_->Use(*this, [this](animbind::ChatClubAnimatorReceiver& receiver) {
+    panel_->Use(*this, [this, &receiver](animbind::MyClubAnimatorDispatcher& panel) {
+      screen_->Use(*this, [this, &receiver, &panel](animbind::ClubsMainAnimatorDispatcher& screen) {
+        shown_.Follow(*this, receiver, panel.OnSectionsChatOpeningEnter, panel.OnSectionsChatOpenedEnter,
+                      panel.OnSectionsChatOpenedExit, screen, [&receiver](bool shown) { receiver.activeSet(shown); });
+      });
+    });
+  });
 }
 
 void BuildChatSection(Node& chat) {
@@ -38,6 +44,7 @@ void BuildChatSection(Node& chat) {
       BuildInputField(chat, "MessageInput", Localize("MYCLUB_CHAT_INPUT_PLACEHOLDER"), BottomBand(64, 0), icons::kChat);
   message.InputField().characterLimit = 0;
   context.BindInstance(message).WithId(kMessageSubmitInputFieldManager);
+  context.Resolve<Late<InputFieldManager>>(kMessageSubmitInputFieldManager).Set(message);
   // The news pinned over the chat, hidden until the club's messages tell one.
   Shape& news =
       Plate(chat, "StickyNews", {theme::kPlateRadius, theme::kPanelFill, theme::kGoldEdge}, TopBand(kStickyHeight, 0));
@@ -83,20 +90,27 @@ void BuildChatSection(Node& chat) {
 void BuildChatTabBadge(Node& tab) {
   BadgeScript& badge = BuildBadge(tab);
   Container& context = tab.Context();
-  context.BindInstance(badge.GetNode()).WithId(kNewChatMessagesRoot);
-  context.BindInstance(*badge.label).WithId(kNewChatMessagesCount);
+  context.Resolve<Late<Node>>(kNewChatMessagesRoot).Set(badge.GetNode());
+  context.Resolve<Late<Text>>(kNewChatMessagesCount).Set(*badge.label);
 }
 
 void ChatMenuInstallerSO::InstallBindings(Container& context) const {
   context.BindInstance(popupDeleteStickyNewsConfirmation).WithId(kPopupDeleteStickyNewsConfirmation);
-  BindController<WantToShowDeleteStickyNewsConfirmationPopupController>(context);
-  ChatTimesInstaller::InstallBindings(context);
+  // The new messages' mark first, before the newest seen time and all that reads it, so that it hears each opening of
+  // the chat before the reference moves.
+  BindStream<InsertNewMessagesSeparatorStream>(context);
+  BindStream<ChatNbUnreadStream>(context);
+  BindStream<ChatLastTimeSeeStream>(context);
+  BindStream<ChatAllTimesStream>(context);
+  BindStream<ChatReferenceTimeStream>(context);
   BindStream<WantToShowDeleteStickyNewsConfirmationPopupStream>(context);
   BindStream<UserAcceptedOnDeleteStickyConfirmationPopupStream>(context);
   BindStream<WantToDeleteStickyNewStream>(context);
   BindStream<ChatBubbleUserInfoRequestStream>(context);
-  AddOutlet<chat::IClientGroupMessageToSendStream>(context);
   BindStream<StickyNewsShownStream>(context);
+  BindController<ClubChatAnimatorController>(context);
+  BindController<ClubsChatBadgeController>(context);
+  BindController<WantToShowDeleteStickyNewsConfirmationPopupController>(context);
   KeepAll<chat::IChatMessageStream, INoMoreInClubNotificationStream>(context);
 }
 
@@ -107,11 +121,7 @@ ChatMenuInstallerSO AddChatMenuInstallerSO(Node& root) {
 
 void ChatSectionInstaller::InstallBindings(Container& context) {
   ReadAll<chat::IChatMessageStream, INoMoreInClubNotificationStream>(context);
-  ChatTimesOnScreenInstaller::InstallBindings(context);
-  BindController<ClubChatAnimatorController>(context);
   BindController<ClubChatInputFieldsController>(context);
-  BindStream<ClientGroupMessageToSendStream>(context);
-  FeedOutlet<chat::IClientGroupMessageToSendStream>(context);
 }
 
 }  // namespace zedivi::clubs::chat_section

@@ -6,6 +6,7 @@
 #include "clubs/config/config_streams.h"
 #include "clubs/my_club/tabs.h"
 #include "engine/di/container.h"
+#include "engine/di/late.h"
 #include "engine/scene/node.h"
 #include "foundation/streams/controller.h"
 
@@ -22,9 +23,9 @@ namespace zedivi::clubs::chat_section {
 class ClubChatAnimatorController final : public AbstractController {
   void InitializeController() override;
   Inject<IMaximumChatMessageLengthReplayStream> maximum_;
-  Inject<animbind::ChatClubAnimatorReceiver> receiver_;
-  Inject<animbind::MyClubAnimatorDispatcher> panel_;
-  Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
+  Inject<Late<animbind::ChatClubAnimatorReceiver>> receiver_;
+  Inject<Late<animbind::MyClubAnimatorDispatcher>> panel_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> screen_;
   SectionPanelSwitch shown_;
 };
 

@@ -94,11 +94,29 @@ void RecruitRequestExposer::ClickCoatOfArmHandler() {
 
 // The streams.
 
+namespace {
+
+/// For each invitation, in the list's order, every invitation of its club but the newest, oldest first; of two as old,
+/// the later in the list is the newer. Each club's invitations are gathered and ordered once.
+std::vector<IClubRecruitRequest> Squash(const RecruitRequestList& pending) {
+  std::unordered_map<int64_t, std::vector<const IClubRecruitRequest*>> clubs;
+  for (const IClubRecruitRequest& entry : pending) clubs[entry.ClubId].push_back(&entry);
+  for (auto& [club, entries] : clubs) {
+    std::ranges::stable_sort(entries, {}, [](const IClubRecruitRequest* entry) { return entry->TimeStamp; });
+  }
+  std::vector<IClubRecruitRequest> older;
+  for (const IClubRecruitRequest& entry : pending) {
+    const auto& entries = clubs.at(entry.ClubId);
+    for (size_t i = 0; i + 1 < entries.size(); ++i) older.push_back(*entries[i]);
+  }
+  return older;
+}
+
+}  // namespace
+
 void ListRecruitRequestsStream::Pending::Add(const IClubRecruitRequest& request) {
   list.push_back(request);
   messages.insert(request.Uuid());
-  ++clubs[request.ClubId];
-  arrived = request.ClubId;
 }
 
 void ListRecruitRequestsStream::Pending::Remove(const std::vector<IClubRecruitRequest>& used) {
@@ -106,33 +124,9 @@ void ListRecruitRequestsStream::Pending::Remove(const std::vector<IClubRecruitRe
     if (!messages.contains(request.Uuid())) continue;
     const auto found = std::ranges::find(list, request.Uuid(), &IClubRecruitRequest::Uuid);
     if (found == list.end()) continue;
-    if (const auto club = clubs.find(found->ClubId); --club->second == 0) clubs.erase(club);
     messages.erase(request.Uuid());
     list.erase(found);
   }
-}
-
-std::vector<IClubRecruitRequest> ListRecruitRequestsStream::Pending::Superseded(int64_t club) {
-  const auto count = clubs.find(club);
-  if (count == clubs.end() || count->second < 2) return {};
-  std::vector<const IClubRecruitRequest*> entries;
-  for (const IClubRecruitRequest& entry : list) {
-    if (entry.ClubId == club) entries.push_back(&entry);
-  }
-  entriesRead += list.size();
-  std::ranges::stable_sort(entries, {}, [](const IClubRecruitRequest* entry) { return entry->TimeStamp; });
-  entries.pop_back();
-  std::vector<IClubRecruitRequest> older;
-  for (int copy = 0; copy < count->second; ++copy) {
-    for (const IClubRecruitRequest* entry : entries) older.push_back(*entry);
-  }
-  return older;
-}
-
-// Each arrival keeps the list at one invitation for each club, so only the newcomer's club can hold an older one.
-std::vector<IClubRecruitRequest> ListRecruitRequestsStream::TakeSuperseded() {
-  const auto club = std::exchange(pending_->arrived, std::nullopt);
-  return club ? pending_->Superseded(*club) : std::vector<IClubRecruitRequest>{};
 }
 
 Observable<RecruitRequestListPtr> ListRecruitRequestsStream::Describe() {
@@ -156,7 +150,7 @@ Observable<RecruitRequestListPtr> ListRecruitRequestsStream::Describe() {
 }
 
 Observable<std::vector<IClubRecruitRequest>> RecruitRequestToSquashStream::Describe() {
-  return list_->Map([this](const RecruitRequestListPtr&) { return superseded_->TakeSuperseded(); })
+  return list_->Map([](const RecruitRequestListPtr& list) { return Squash(*list); })
       .Filter([](const std::vector<IClubRecruitRequest>& older) { return !older.empty(); })
       .Share();
 }

@@ -74,15 +74,8 @@ struct IRecruitRequestVerdictSetter {
   virtual ~IRecruitRequestVerdictSetter() = default;
   virtual void SetVerdict(const RecruitRequestVerdict& verdict) = 0;
 };
-/// What leaves the pending list, to be discarded.
 /// The invitations that a newer one of their club supersedes, to be consumed; never an empty batch.
 struct IRecruitRequestToSquashStream : virtual IObservable<std::vector<IClubRecruitRequest>> {};
-/// Of the club of the invitation that came last, the older invitations, once for each invitation of that club that
-/// the pending list holds; none once asked, until the next arrival.
-struct IRecruitRequestsSuperseded {
-  virtual ~IRecruitRequestsSuperseded() = default;
-  virtual std::vector<IClubRecruitRequest> TakeSuperseded() = 0;
-};
 struct IValidateRecruitUserRequestAnswerStream : virtual IObservable<ValidateRecruitUserRequestAnswer> {};
 /// The answers to the player's invitations of others into their club, sent from a profile.
 struct ISendRecruitUserAnswerStream : virtual IObservable<SendRecruitUserRequestAnswer> {};
@@ -163,29 +156,15 @@ using RecruitRequestTabExposerEvent = lists::RowsEvent<RecruitRequestExposer>;
 
 /// Keeps one invitation for each club, the newest; an invitation delivered again is ignored. What leaves the list,
 /// answered, superseded or left behind by the player joining a club, is consumed.
-class ListRecruitRequestsStream final
-    : public AbstractHotStream<RecruitRequestListPtr, IListRecruitRequestsStream, IRecruitRequestsSuperseded> {
- public:
-  /// The list's entries that arrivals have looked at: one that supersedes nothing looks at none.
-  size_t EntriesRead() const { return pending_->entriesRead; }
-  std::vector<IClubRecruitRequest> TakeSuperseded() override;
-
- private:
-  /// What the list holds, by message and by club, so that an arrival costs what it adds, not what the list holds.
+class ListRecruitRequestsStream final : public AbstractHotStream<RecruitRequestListPtr, IListRecruitRequestsStream> {
+  /// What the list holds, and the messages that it holds, so that a message delivered again is known at once.
   struct Pending {
     RecruitRequestList list;
     std::unordered_set<std::string> messages;
-    std::unordered_map<int64_t, int> clubs;
-    /// The club of the invitation added last, until its older invitations are asked for.
-    std::optional<int64_t> arrived;
-    size_t entriesRead = 0;
 
     void Add(const IClubRecruitRequest& request);
     /// Removes the invitations given, each by its message; one that is not there is skipped.
     void Remove(const std::vector<IClubRecruitRequest>& used);
-    /// The older invitations of the club, once for each invitation of it that the list holds; of two as old, the
-    /// later in the list stays.
-    std::vector<IClubRecruitRequest> Superseded(int64_t club);
   };
 
   /// A step of the pending list, from an arrival or a batch to consume; the list is emitted after each.
@@ -198,12 +177,11 @@ class ListRecruitRequestsStream final
   Inject<IConsumeRecruitRequestStream> consumed_;
 };
 
-/// After each change of the pending list, the invitations that the one that came last supersedes.
+/// At each emission of the pending list, the older invitations of each club that it holds twice or more.
 class RecruitRequestToSquashStream final
     : public AbstractBasicStream<std::vector<IClubRecruitRequest>, IRecruitRequestToSquashStream> {
   Observable<std::vector<IClubRecruitRequest>> Describe() override;
   Inject<IListRecruitRequestsStream> list_;
-  Inject<IRecruitRequestsSuperseded> superseded_;
 };
 
 /// The invitations used up, a batch at a time: the one of each answer that the server took, those that a newer one of

@@ -20,6 +20,8 @@ struct ILoginOverStream : virtual IObservable<Unit> {};
 /// name the keys of the answer's top level:
 ///
 ///   answers_->Map([](const LobbyStartAnswer& answer) { return answer.Read<ClubInitLobbyAnswerSection>(); })
+///
+/// The lobby reads the whole answer so, `answer.Read<InitLobby>()`.
 class LobbyStartAnswer {
  public:
   explicit LobbyStartAnswer(Json json) : json_(std::make_shared<const Json>(std::move(json))) {}
@@ -37,8 +39,8 @@ class LobbyStartAnswer {
   std::shared_ptr<const Json> json_;
 };
 
-/// Each answer of the lobby's start call.
-struct ILobbyStartAnswerStream : virtual IObservable<LobbyStartAnswer> {};
+/// Each answer of the lobby's start call, as the lobby parses it.
+struct IInitLobbyAnswerStream : virtual IObservable<LobbyStartAnswer> {};
 
 /// The announcements that the lobby's start shows one after the other before the variants' choice, each a feature's.
 enum class LobbyAnnouncement { EventResult, LeagueResult, GrandSlamResult };

@@ -50,8 +50,9 @@ void CanvasIncentiveLoginScript::HandleCloseIncentiveLogin() {
 }
 
 void IncentiveLoginController::InitializeController() {
-  initLobbyAnswerStream_->Subscribe(*this,
-                                    [this](const lobby::InitLobby& answer) { incentiveLoginFrequency_ = answer.lipf; });
+  initLobbyAnswerStream_->Subscribe(*this, [this](const LobbyStartAnswer& answer) {
+    incentiveLoginFrequency_ = answer.Read<lobby::InitLobby>().lipf;
+  });
   if (popupBuyShopConfirmed_) {
     popupBuyShopConfirmed_->AddOnCloseFunction(*this, [this] { ShowRecommendedLoginAfterPurchase(); }, true);
   }

@@ -85,7 +85,6 @@ void LobbyInstaller::InstallBindings(Container& container) const {
   BindStream<signin::LoginOverStream>(container);
   BindStream<signin::IsInstallStream>(container);
   BindStream<InitLobbyAnswerStream>(container);
-  BindStream<LobbyStartAnswerStream>(container);
   BindStream<LobbyAnnouncementStream>(container);
   BindStream<LobbyStartRequestStream>(container);
   container.Bind<PushOpeningStream>();

@@ -2,8 +2,8 @@
 
 namespace zedivi::lobby {
 
-Observable<LobbyStartAnswer> LobbyStartAnswerStream::Describe() {
-  return answers_->Map([](const InitLobby& answer) { return LobbyStartAnswer(JsonFields::Write(answer)); });
+void InitLobbyAnswerStream::SetInitLobbyAnswer(const lobby::InitLobby& answer) {
+  subject_.OnNext(LobbyStartAnswer(JsonFields::Write(answer)));
 }
 
 }  // namespace zedivi::lobby

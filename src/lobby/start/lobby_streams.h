@@ -12,26 +12,20 @@
 
 namespace zedivi::lobby {
 
-struct IInitLobbyAnswerStream : virtual IObservable<lobby::InitLobby> {};
 struct IInitLobbyAnswerSetter {
   virtual ~IInitLobbyAnswerSetter() = default;
   virtual void SetInitLobbyAnswer(const lobby::InitLobby& answer) = 0;
 };
+/// Each parsed answer, in the JSON form that the features read their own keys of.
 class InitLobbyAnswerStream final : public Implements<IInitLobbyAnswerStream, IInitLobbyAnswerSetter> {
  public:
   rx_detail::Source Untyped() const override {
     return stream_detail::Traced(subject_.Untyped(), typeid(InitLobbyAnswerStream));
   }
-  void SetInitLobbyAnswer(const lobby::InitLobby& answer) override { subject_.OnNext(answer); }
+  void SetInitLobbyAnswer(const lobby::InitLobby& answer) override;
 
  private:
-  Subject<lobby::InitLobby> subject_;
-};
-
-/// Each answer in its JSON form, for the features that read their own keys of it.
-class LobbyStartAnswerStream final : public AbstractBasicStream<LobbyStartAnswer, ILobbyStartAnswerStream> {
-  Observable<LobbyStartAnswer> Describe() override;
-  Inject<IInitLobbyAnswerStream> answers_;
+  Subject<LobbyStartAnswer> subject_;
 };
 
 using ads::IUserRoomInfoStream;

@@ -38,7 +38,7 @@ void InstallEvents(ui::ScreenHost& host) {
   auto& board = screens.leaderboard;
   context.BindInstance(board);
   AddEventOrGrandSlamRow(host);
-  context.Resolve<ILobbyStartAnswerStream>().Subscribe(
+  context.Resolve<IInitLobbyAnswerStream>().Subscribe(
       leaderboard, [&leaderboard, &board, &gift = screens.gift, &strip](const LobbyStartAnswer& answer) {
         GameEventInformation info = answer.Read<EventStartSection>().e;
         info.Init(static_cast<float>(UnscaledTime().count()));

@@ -101,7 +101,7 @@ void AddLeaderboard(ui::ScreenHost& host, Function<void(int)>& toLeaderboard) {
   });
   // The result of the last Grand Slam, at its turn in the start.
   auto resultId = std::make_shared<int>(0);
-  context.Resolve<ILobbyStartAnswerStream>().Subscribe(
+  context.Resolve<IInitLobbyAnswerStream>().Subscribe(
       host, [resultId](const LobbyStartAnswer& answer) { *resultId = answer.Read<GrandSlamStartSection>().gsr.gsid; });
   context.Resolve<ILobbyAnnouncementStream>().Subscribe(host, [panel, resultId](LobbyAnnouncement announcement) {
     if (announcement != LobbyAnnouncement::GrandSlamResult) return;

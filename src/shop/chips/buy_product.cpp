@@ -24,10 +24,10 @@ bool IsChips(PurchaseAnswerProductItemType type) {
 void ShopChipsBuyProductController::InitializeController() {
   using Lists =
       std::pair<std::vector<std::shared_ptr<ShopProductChips>>, std::vector<std::shared_ptr<ShopProductMultiPass>>>;
-  shopIncentivesStream_
+  initLobbyAnswerStream_
       ->CombineLatest(*shopProductReceivedStream_,
-                      [](const ShopIncentivesJson& incentive, const ShopInfos& catalogue) {
-                        auto chips = incentive.Products;
+                      [](const LobbyStartAnswer& answer, const ShopInfos& catalogue) {
+                        auto chips = answer.Read<ShopInitLobbyAnswerSection>().ProductIncentive.Products;
                         chips.insert(chips.end(), catalogue.ProductList.begin(), catalogue.ProductList.end());
                         return Lists{std::move(chips), catalogue.MultiPassList};
                       })

@@ -6,6 +6,7 @@
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "foundation/streams/streams.h"
 #include "shop/chest/animation.h"
 #include "shop/chips/shop_chips.h"
@@ -55,8 +56,12 @@ class UpdateChipsAmountFromShopStream final
   Subject<int> amounts_;
 };
 
-/// The special offer of the lobby's start, each time the start is answered.
-struct IShopIncentivesStream : virtual IObservable<ShopIncentivesJson> {};
+/// The keys of the lobby's start answer that the shop reads: its special offer.
+struct ShopInitLobbyAnswerSection {
+  ShopIncentivesJson ProductIncentive;
+
+  void Fields(auto& field) { field("pi", ProductIncentive); }
+};
 
 /// Where the chest's coins fly: the top menu's shop button. Bound under this id.
 inline constexpr char kShopButtonContainerId[] = "ShopButtonContainer";
@@ -89,7 +94,7 @@ class ShopChipsBuyProductController final : public AbstractController {
   Inject<IIAPHelper> iapHelper_;
   Inject<IStartPurchase> startPurchase_;
   Inject<IShopProductReceivedStream> shopProductReceivedStream_;
-  Inject<IShopIncentivesStream> shopIncentivesStream_;
+  Inject<IInitLobbyAnswerStream> initLobbyAnswerStream_;
   Inject<AbstractConfigAsset> config_;
   Inject<ui::PopupConfig> popupBuyShopConfirmed_{kPopupBuyShopConfirmed};
   Inject<ui::PopupConfig> popupBuyMultipassConfirmed_{kPopupBuyMultipassConfirmed};

@@ -57,10 +57,10 @@ void PopupShopIncentiveController::Dispose() {
 Task<> PopupShopIncentiveController::InitializeOffer() {
   success_ = false;
   shopProductChips_.clear();
-  auto answer = shopIncentivesStream_->FirstAsync(Token());
+  auto answer = initLobbyAnswerStream_->FirstAsync(Token());
   auto started =
       iapInitializedStream_->Filter([](const IAPInitializedInfo& info) { return info.Success; }).FirstAsync(Token());
-  configIncentiveJson_ = co_await answer;
+  configIncentiveJson_ = (co_await answer).Read<ShopInitLobbyAnswerSection>().ProductIncentive;
   co_await started;
   shopProductChips_ = configIncentiveJson_.Products;
   if (shopProductChips_.empty()) {

@@ -82,7 +82,7 @@ class PopupShopIncentiveController final
 
   Inject<ui::PopupConfig> popupConfig_{kShopPromotionPopupConfig};
   Inject<ui::IPopupManager> popupManager_;
-  Inject<IShopIncentivesStream> shopIncentivesStream_;
+  Inject<IInitLobbyAnswerStream> initLobbyAnswerStream_;
   Inject<ui::PopupManager> popups_;
   Inject<IIAPManager> iapManager_;
   Inject<IIAPHelper> iapHelper_;

@@ -59,9 +59,9 @@ struct Popups final : ui::IPopupManager {
 
 class LoginOver final : public SubjectStream<Unit, ILoginOverStream> {};
 
+/// Closes only while it is shown, as the shop does.
 struct ShopScreen final : Lifetime, Implements<ICanvasShop> {
-  void HandleQuitClicked() override { ++closed; }
-  bool IsShown() const override { return shown; }
+  void HandleQuitClicked() override { closed += shown ? 1 : 0; }
   void HideLoading() override { ++loadingHidden; }
   bool shown = true;
   int closed = 0;
@@ -520,10 +520,17 @@ TEST_F(Purchase, TheCatalogueIsPricedByTheStoreSortedAndNumbered) {
 
 TEST_F(Purchase, ACatalogueThatCannotBeHadClosesTheShop) {
   auto& requests = context->Resolve<IWantToRequestShopSetter>();
-  // Before the store has started.
-  requests.RequestShop(false);
-  ASSERT_TRUE(RunUntil([this] { return screen.closed == 1; }));
-  EXPECT_EQ(std::ranges::count(popups.shown, &notReceivedPopup), 1);
+  // Before the store has started, the store refuses the catalogue: it says so also when the shop is hidden, after a
+  // purchase, and only a shown shop closes.
+  for (const bool shown : {false, true}) {
+    SCOPED_TRACE(shown);
+    screen.shown = shown;
+    const int hidden = screen.loadingHidden;
+    requests.RequestShop(false);
+    ASSERT_TRUE(RunUntil([&] { return screen.loadingHidden == hidden + 1; }));
+  }
+  EXPECT_EQ(screen.closed, 1);
+  EXPECT_EQ(std::ranges::count(popups.shown, &notReceivedPopup), 2);
   TakeErrors();
 
   Started();
@@ -536,7 +543,7 @@ TEST_F(Purchase, ACatalogueThatCannotBeHadClosesTheShop) {
     TakeErrors();
   }
   // A call that fails or an answer that does not read brings no notice of the shop's.
-  EXPECT_EQ(std::ranges::count(popups.shown, &notReceivedPopup), 1);
+  EXPECT_EQ(std::ranges::count(popups.shown, &notReceivedPopup), 2);
   EXPECT_TRUE(catalogues.empty());
 
   // Reloaded with the shop hidden, after a purchase: only the spinner goes.
@@ -546,7 +553,7 @@ TEST_F(Purchase, ACatalogueThatCannotBeHadClosesTheShop) {
   requests.RequestShop(false);
   ASSERT_TRUE(RunUntil([&] { return screen.loadingHidden == hidden + 1; }));
   TakeErrors();
-  EXPECT_EQ(std::ranges::count(popups.shown, &notReceivedPopup), 1);
+  EXPECT_EQ(std::ranges::count(popups.shown, &notReceivedPopup), 2);
   EXPECT_EQ(screen.closed, 3);
 }
 

@@ -1,7 +1,6 @@
 #include "progression/wheel/wheel_of_fortune.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "analytics/event_logger.h"
 #include "engine/anim/timeline.h"
@@ -14,6 +13,7 @@
 #include "engine/core/time.h"
 #include "foundation/helpers/animation_helper.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/result/exception.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
 #include "shop/iap/iap_helper.h"
@@ -234,10 +234,10 @@ Task<Result<social::WheelOfFortuneResult>> WheelOfFortuneController::ShowWheelOf
         const auto landing = std::ranges::find(values, purchase.ChipsAmount);
         int index = static_cast<int>(landing - values.begin());
         if (landing == values.end()) {
-          LogError("{0}", std::out_of_range(fmt::format("Impossible to find the index of the chips amount in the wheel "
-                                                        "premium rewards {0} (Parameter 'endIndex')",
-                                                        purchase.ChipsAmount))
-                              .what());
+          LogException(std::make_exception_ptr(ArgumentOutOfRangeException(
+              "endIndex", {},
+              fmt::format("Impossible to find the index of the chips amount in the wheel premium rewards {0}",
+                          purchase.ChipsAmount))));
           index = 0;
         }
         co_await WheelOfFortuneSpinAnimation(index, purchase.ChipsAmount,

@@ -4,6 +4,7 @@
 #include "engine/async/waits.h"
 #include "engine/canvas/input/input.h"
 #include "engine/core/log.h"
+#include "foundation/result/exception.h"
 #include "foundation/streams/bindings.h"
 #include "ui/back_button.h"
 
@@ -27,8 +28,10 @@ Task<> CanvasAnimationFullScreenController::ShowAnimation(AnimationParameters pa
   }
   animationToken_.reset();
   if (parameters.AnimationType != AnimationType::Chest) {
-    LogError("animType: Unknown Animation type CanvasFullscreenAnimation Show \"{0}\"",
-             static_cast<int>(parameters.AnimationType));
+    LogException(std::make_exception_ptr(
+        ArgumentOutOfRangeException("animType", {},
+                                    fmt::format("Unknown Animation type CanvasFullscreenAnimation Show \"{0}\"",
+                                                static_cast<int>(parameters.AnimationType)))));
     co_return;
   }
   const auto count = [&](std::string_view name, size_t size) {
@@ -112,10 +115,8 @@ Task<> CanvasAnimationFullScreenController::ChestShopAnimation(const AnimationPa
   try {
     co_await Delay(script.MiddlePause(), token);
     timeline.Pause();
-    if (script.tapHint) script.tapHint->SetActive(true);
     // A tap is down and up within one frame: a press seen in the frame counts as held.
     co_await WaitUntil([this] { return backPressed_ || TheInput().AnyPressed() || TheInput().PointerHeld(); }, token);
-    if (script.tapHint) script.tapHint->SetActive(false);
     timeline.Play();
     co_await WaitUntil([&timeline] { return !timeline.IsPlaying(); }, token);
   } catch (const OperationCanceled&) {
@@ -126,7 +127,6 @@ Task<> CanvasAnimationFullScreenController::ChestShopAnimation(const AnimationPa
 }
 
 void CanvasAnimationFullScreenController::EndChestAnimation() {
-  if (script_->tapHint) script_->tapHint->SetActive(false);
   script_->ChestShop().SetActive(false);
   script_->ChestParticleForceField().SetActive(false);
 }

@@ -52,8 +52,6 @@ class CanvasAnimationFullScreenScript final : public Component {
   std::vector<Ref<Text>> chestShopTextAmount;
   Ref<ParticleEnterTrigger> chestCoinsParticleEnterTrigger;
   Ref<Node> chestParticleForceField;
-  /// Says that a tap opens the chest, while it waits for one.
-  Ref<Node> tapHint;
 };
 
 /// Plays the reward animations of the lobby, one at a time, with the back key off.

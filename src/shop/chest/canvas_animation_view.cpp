@@ -1,6 +1,5 @@
 #include "animbind/chest_clips.h"
 #include "engine/di/container.h"
-#include "foundation/localization/localize.h"
 #include "shop/chest/canvas_animation.h"
 #include "ui/kit.h"
 
@@ -38,9 +37,6 @@ CanvasAnimationFullScreenScript& BuildCanvasAnimationFullScreen(Node& parent) {
                  Centered({0, -190}, {380, 72}))
           .GetNode();
   script.chestShopTextAmount.push_back(Label(amount, "Text", "", kAmountText, Stretch({24, 4, 24, 4})));
-  Text& hint = Label(root, "TapHint", Localize("ANIMATION_CHEST_TAP_TO_OPEN"), theme::kName, BottomBand(40, 32));
-  hint.GetNode().SetActive(false);
-  script.tapHint = hint.GetNode();
   script.chestPlayableDirector = AddTimeline<animbind::ChestClips>(chest, "Chest");
 
   Node& mouth = chest.AddChild("Coins", Centered({0, 40}, {1, 1}));

@@ -21,13 +21,13 @@ bool RefillsTheShop(const TransactionParameters& transaction) {
 void CanvasShopScript::MyInitialize() {
   shopProductReceivedStream_->Subscribe(*this, [this](const ShopInfos& catalogue) { HandleShopReceived(catalogue); });
   flashSalesEndTimeStream_->Subscribe(*this, [this](float endTime) { InitFlashSale(endTime); });
+  confirmedTransactionParametersStream_->Subscribe(*this, [this](const TransactionParameters& transaction) {
+    if (!RefillsTheShop(transaction)) return;
+    ShowSpinner(true);
+    purchaseDone_ = true;
+    wantToRequestShopSetter_->RequestShop(false);
+  });
   quitButton->Clicked().Connect(*this, [this] { HandleQuitClicked(); });
-}
-
-void CanvasShopScript::RefillAfterPurchase() {
-  ShowSpinner(true);
-  purchaseDone_ = true;
-  wantToRequestShopSetter_->RequestShop(false);
 }
 
 Task<> CanvasShopScript::GoToShopTask(CancellationToken token) {
@@ -131,8 +131,9 @@ void CanvasShopScript::InitFlashSale(float endTime) {
 }
 
 void ChipsShopEntryScript::MyInitialize() {
+  // The shop, built for it, hears it from the scene's keeper.
   confirmedTransactionParametersStream_->Subscribe(*this, [this](const TransactionParameters& transaction) {
-    if (RefillsTheShop(transaction)) Screen().RefillAfterPurchase();
+    if (RefillsTheShop(transaction)) panel.Built();
   });
 }
 

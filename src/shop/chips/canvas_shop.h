@@ -26,11 +26,8 @@ class CanvasShopScript final : public ComponentDisposable, public ICanvasShop {
   Task<> GoToShopTask(CancellationToken token);
   void HandleQuitClicked() override;
   void Quit();
-  bool IsShown() const override { return IsActiveAndEnabled(); }
   void HideLoading() override { ShowSpinner(false); }
   bool IsOpen() const { return isOpen_; }
-  /// A purchase that changes the catalogue: it is asked for again, with the spinner, also while the shop is hidden.
-  void RefillAfterPurchase();
 
   Ref<Text> flashSalesDesc;
   /// The player's chips, which the lobby's counter writes.
@@ -56,6 +53,8 @@ class CanvasShopScript final : public ComponentDisposable, public ICanvasShop {
   Inject<ShopProductList> shopList_;
   Inject<IShopProductReceivedStream> shopProductReceivedStream_;
   Inject<IFlashSalesEndTimeStream> flashSalesEndTimeStream_;
+  /// A purchase that changes the catalogue has it asked for again, with the spinner, also while the shop is hidden.
+  Inject<IConfirmedTransactionParametersStream> confirmedTransactionParametersStream_;
 
   std::vector<std::shared_ptr<ShopProductBase>> allProducts_;
   float flashSalesEnd_ = 0;
@@ -70,7 +69,8 @@ class CanvasShopScript final : public ComponentDisposable, public ICanvasShop {
 };
 
 /// The chips shop's face in the lobby from its start, bound there as itself, `ICanvasShop` and `IOpenChipsShop`. The
-/// shop is built at its first opening, or at a purchase that changes its catalogue before then, which it hears here.
+/// shop is built at its first opening, or at a purchase that changes its catalogue before then: the scene keeps the
+/// latest confirmed purchase, which the shop built for it hears first.
 class ChipsShopEntryScript final : public ComponentDisposable, public ICanvasShop, public IOpenChipsShop {
  public:
   /// Waits a frame, then shows the shop.
@@ -79,7 +79,6 @@ class ChipsShopEntryScript final : public ComponentDisposable, public ICanvasSho
   void HandleQuitClicked() override {
     if (screen) screen->HandleQuitClicked();
   }
-  bool IsShown() const override { return screen && screen->IsShown(); }
   void HideLoading() override {
     if (screen) screen->HideLoading();
   }

@@ -1,6 +1,7 @@
 #include "animbind/shop_product.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "foundation/localization/localize.h"
+#include "foundation/streams/panel_streams.h"
 #include "lists/recycling_list.h"
 #include "shop/chips/canvas_shop.h"
 #include "ui/back_button.h"
@@ -95,6 +96,8 @@ CanvasShopScript& BuildShop(FullscreenPopupScript& fullscreen) {
   Node& node = fullscreen.GetNode();
   Plate(node, "Backdrop", {.fill = theme::kFelt}, Stretch());
   Felt(node);
+  // The purchase that builds it is the first that it hears.
+  ReadLatest<IConfirmedTransactionParametersStream>(node.Context());
   auto& shop = node.Add<CanvasShopScript>();
   fullscreen.onCloseFullscreenPopup.Connect(shop, &CanvasShopScript::HandleQuitClicked);
 
@@ -146,6 +149,7 @@ ChipsShopEntryScript& InstallShop(ScreenHost& host) {
   context.BindInstance(entry);
   context.BindInstance<ICanvasShop>(entry);
   context.BindInstance<IOpenChipsShop>(entry);
+  KeepLatest<IConfirmedTransactionParametersStream>(context);
   entry.panel = host.AddLazyPanel({.name = "CanvasShop"}, [&entry](FullscreenPopupScript& fullscreen) {
     CanvasShopScript& shop = BuildShop(fullscreen);
     entry.screen = shop;

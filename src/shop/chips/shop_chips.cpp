@@ -36,10 +36,9 @@ void ShopChipsController::Dispose() {
 }
 
 void ShopChipsController::NotReceived(bool notice) {
-  // A load made with the shop hidden, after a purchase, only has its spinner to take down.
-  const bool shown = !canvasShopScript_ || canvasShopScript_->IsShown();
   if (canvasShopScript_) canvasShopScript_->HideLoading();
-  if (!shown) return;
+  // The store's refusal is told also when the load was asked with the shop hidden, after a purchase; the shop closes
+  // only where it is shown.
   if (notice) popupManager_->ShowPopup(*popupShopNotReceived_);
   if (canvasShopScript_) canvasShopScript_->HandleQuitClicked();
 }

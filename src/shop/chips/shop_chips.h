@@ -60,8 +60,8 @@ struct IShopChips {
 /// What the catalogue needs of the shop's screen.
 struct ICanvasShop {
   virtual ~ICanvasShop() = default;
+  /// Closes the shop where it is shown.
   virtual void HandleQuitClicked() = 0;
-  virtual bool IsShown() const = 0;
   /// Hides the spinner of a catalogue that will not come.
   virtual void HideLoading() = 0;
 };
@@ -89,7 +89,8 @@ class ShopChipsController final : public AbstractController,
  private:
   void InitializeController() override;
   Task<> GetChipsTask(bool classic);
-  /// A catalogue that could not be had: the spinner goes and a shown shop closes, with the notice when `notice` is set.
+  /// A catalogue that could not be had: the spinner goes, the notice shows when `notice` is set, and a shown shop
+  /// closes.
   void NotReceived(bool notice);
   void AddPartnerProductInfo();
   template <class Product>

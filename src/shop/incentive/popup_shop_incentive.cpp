@@ -24,7 +24,6 @@ void PopupShopIncentiveSub::SetProduct(std::shared_ptr<ShopProductChips> product
   }
   const std::string chips = " " + localization.Get("SHOP_POPUP_CHIPS_NAME");
   oldChipsText->SetText(localization.GetNumberStringFormat(currentProduct_->ChipsAmount) + chips);
-  oldChipsStrike->SetActive(currentProduct_->FreeChipsAmount > 0);
   newChipsText->SetText(
       localization.GetNumberStringFormat(currentProduct_->ChipsAmount + currentProduct_->FreeChipsAmount) + chips);
   priceText->SetText(currentProduct_->GetStringPrice());

@@ -29,8 +29,6 @@ class PopupShopIncentiveSub final : public ui::BaseButtonSound {
   Ref<Image> productImage;
   Ref<Node> percentFreeContainer;
   Ref<Text> percentFreeText, oldChipsText, newChipsText, priceText;
-  /// The line through the amount without the bonus, drawn only when there is a bonus.
-  Ref<Node> oldChipsStrike;
   Ref<ui::KitButton> purchaseButton;
 
  private:

@@ -38,11 +38,8 @@ PopupShopIncentiveSub& BuildCell(Node& parent, std::string name) {
   Label(free, "Caption", Localize("SHOP_PRODUCT_FREE_CHIPS"),
         {{.font = Font::Bold, .size = theme::kMinTextSize, .minSize = theme::kMinTextSize}, theme::kOnGold},
         BottomBand(22, 4));
-  // The amount without the bonus is struck through, its line as wide as its text.
   Text& before = Label(cell, "Before", "", kOldChips, BottomCenter({0, 126}, {40, 28}));
   before.GetNode().Add<SizeToContent>(ContentFit::Width);
-  sub.oldChipsStrike =
-      Decoration(before.GetNode(), "Strike", {kFullyRound, theme::kMist}, Stretch({-4, 13, -4, 13})).GetNode();
   sub.oldChipsText = before;
   sub.newChipsText = Label(cell, "After", "", kNewChips, BottomBand(46, 80));
   auto& buy = TextButton(cell, "Buy", "", ButtonLook::Primary, BottomCenter({0, 4}, {240, 68}));

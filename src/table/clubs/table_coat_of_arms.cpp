@@ -167,7 +167,7 @@ void ClubsCoatOfArmInGameBackgroundController::SetBackground(const std::string& 
 }
 
 void ClubsCoatOfArmInGameBackgroundController::LanguageBackground() {
-  SetBackground(LocalizationManager::Instance().LanguageIsEnglish() ? spriteBackgroundEn_ : spriteBackgroundFr_);
+  SetBackground(LocalizationManager::Instance().LanguageIsEnglish() ? *spriteBackgroundEn_ : *spriteBackgroundFr_);
   backgroundCoatOfArmControllerReceiver_->VisibleSetFalse();
 }
 
@@ -178,7 +178,7 @@ void ClubsCoatOfArmInGameBackgroundController::ShowBestClub(const clubs::GetBest
   ShowReward(answer.BestReward);
   // A club's name is its players' text, shown as it is.
   textClubName_->SetText(answer.Name);
-  SetBackground(spriteBackgroundEmpty_);
+  SetBackground(*spriteBackgroundEmpty_);
   clubs::CoatOfArmMaterialPoolElem& elem = coatOfArmMaterialPoolElem_;
   elem.MaterialPool().ShowIn(*imageCoatOfArm_);
   // One use for each best club shown, whichever comes before the game's end.
@@ -225,8 +225,11 @@ void PlayerPanelCoatOfArmInstaller::InstallBindings(Container& container) {
 
 void InGameBackgroundInstaller::InstallBindings(Container& container) const {
   BindStream<BestClubInfoStream>(container);
-  BindController<ClubsCoatOfArmInGameBackgroundController>(container, frResourceName, enResourceName,
-                                                           emptyResourceName);
+  using Controller = ClubsCoatOfArmInGameBackgroundController;
+  BindController<Controller>(container);
+  container.Bind<std::string>(frResourceName).WithId(Controller::kBackgroundFr);
+  container.Bind<std::string>(enResourceName).WithId(Controller::kBackgroundEn);
+  container.Bind<std::string>(emptyResourceName).WithId(Controller::kBackgroundEmpty);
 }
 
 void InstallPlayersClubs(Container& container) {

@@ -1,13 +1,14 @@
 #include "profile/install_table_profile.h"
 
 #include "foundation/streams/bindings.h"
-#include "profile/in_game_spinner.h"
+#include "foundation/streams/controller.h"
 #include "profile/profile_installer.h"
 #include "signin/account/support.h"
 #include "signin/sign_in.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
+#include "users/profile_requests.h"
 
 namespace zedivi::profile {
 namespace {
@@ -33,8 +34,6 @@ void InstallTableProfiles(ui::ScreenHost& host) {
   // The own profile is at the table too, with its privacy button.
   signin::WebPrivacyPolicyInstaller::InstallBindings(context);
   context.BindInstance(ui::BuildSpinner(root, ui::kSpinnerTopMost)).WithId(ui::kSpinnerTopMost);
-  BindStream<ShowInGameSpinnerTopMostStream>(context);
-  BindController<SpinnerInGameTopMostController>(context);
   BindController<ProfileSpinnerAtTable>(context);
 }
 

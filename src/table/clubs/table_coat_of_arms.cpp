@@ -5,6 +5,7 @@
 #include "clubs/clubs_installer.h"
 #include "clubs/coat_of_arms/coat_of_arm_installer.h"
 #include "clubs/records/coat_of_arm.h"
+#include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/io/culture.h"
 #include "engine/io/text.h"
@@ -129,7 +130,7 @@ void ClubsCoatOfArmInGameBackgroundController::InitializeController() {
       clubs::CoatOfArmMaterial(imageCoatOfArm_->GetNode().Get<clubs::CoatOfArmImageMaterial>()->material),
       *textureInvisible_, clubs::CoatOfArmBundleType::High, *coatOfArmTextureUseHighSetter_);
   coatOfArmMaterialPoolElem_.MaterialPool().ShowIn(*imageCoatOfArm_);
-  LanguageBackground();
+  LanguageBackgroundAtFirstFrame().Forget(*this);
   bestClubInfoStream_->Subscribe(*this, [this](const clubs::GetBestClubInfoAnswer& answer) { ShowBestClub(answer); });
   startingGameStream_->Subscribe(*this, [this](Unit) {
     if (config_->GetBoolean(kOnlineModeKey)) {
@@ -169,6 +170,11 @@ void ClubsCoatOfArmInGameBackgroundController::SetBackground(const std::string& 
 void ClubsCoatOfArmInGameBackgroundController::LanguageBackground() {
   SetBackground(LocalizationManager::Instance().LanguageIsEnglish() ? *spriteBackgroundEn_ : *spriteBackgroundFr_);
   backgroundCoatOfArmControllerReceiver_->VisibleSetFalse();
+}
+
+Task<> ClubsCoatOfArmInGameBackgroundController::LanguageBackgroundAtFirstFrame() {
+  co_await NextFrame(Token());
+  LanguageBackground();
 }
 
 void ClubsCoatOfArmInGameBackgroundController::ShowBestClub(const clubs::GetBestClubInfoAnswer& answer) {

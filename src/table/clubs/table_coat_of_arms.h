@@ -94,6 +94,7 @@ class ClubsCoatOfArmInGameBackgroundController final : public AbstractController
   void InitializeController() override;
   void SetBackground(const std::string& path);
   void LanguageBackground();
+  Task<> LanguageBackgroundAtFirstFrame();
   void ShowBestClub(const clubs::GetBestClubInfoAnswer& answer);
   void ShowReward(const clubs::ClubReward& reward);
   Task<> ShowAtFirstDeal(CancellationToken token);

@@ -1,5 +1,6 @@
 #include "table/score/score_panel.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/anim/tween.h"
@@ -79,7 +80,10 @@ void ScoreRowScript::SetScore(const game::TeamScores& values) {
 
 game::TeamScores ScoreRowScript::GetScore() const {
   game::TeamScores values{};
-  for (size_t team = 0; team < texts.size(); ++team) values[team] = std::atoi(texts[team]->GetText().c_str());
+  for (size_t team = 0; team < texts.size(); ++team) {
+    const std::string& text = texts[team]->GetText();
+    std::from_chars(text.data(), text.data() + text.size(), values[team]);
+  }
   return values;
 }
 

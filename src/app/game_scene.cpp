@@ -34,9 +34,9 @@ void StartAfresh(Node& root, net::AbstractMessengerSO& messenger) {
 void BuildGameScene(Node& root) {
   net::AbstractMessengerSO& messenger = net::GameMessenger();
   StartAfresh(root, messenger);
-  game::InGameInstaller::InstallBindings(root.Context());
-  table::ChatMessagesListInstaller::InstallBindings(root.Context());
-  table::PlayerShortCutInstaller::InstallBindings(root.Context());
+  const game::InGameInstaller bindings{.chatMessagesListInstaller = &table::ChatMessagesListInstaller::InstallBindings,
+                                       .playerShortCutInstaller = &table::PlayerShortCutInstaller::InstallBindings};
+  bindings.InstallBindings(root.Context());
   BuildSoundManager(root);
   webservice::AddWebservice(root);
 

@@ -73,30 +73,6 @@ class StartChatMessageActionScript final : public TableHandler<protocol::StartCh
   }
 };
 
-class ShowChatPanelStream final : public AbstractHotStream<Unit, IShowChatPanelStream> {
-  Observable<Unit> Describe() override {
-    return startGameSmScript_->PlayerIn.Observe()
-        .Filter([this](Unit) { return !room_->HiddenFaces; })
-        .Merge(startGameStream_->AsObservable().Filter([this](Unit) { return room_->HiddenFaces; }));
-  }
-
-  Inject<StartGameSMScript> startGameSmScript_;
-  Inject<IStartGameStream> startGameStream_;
-  Inject<IInGameRoomConfigScript> room_;
-};
-
-class HideChatPanelStream final : public AbstractHotStream<Unit, IHideChatPanelStream> {
-  Observable<Unit> Describe() override {
-    return startGameSmScript_->PlayerIn.Observe().Merge(*gameOverStream_).Filter([this](Unit) {
-      return room_->HiddenFaces;
-    });
-  }
-
-  Inject<IInGameRoomConfigScript> room_;
-  Inject<IGameOverStream> gameOverStream_;
-  Inject<StartGameSMScript> startGameSmScript_;
-};
-
 }  // namespace
 
 void ChatPanelController::InitializeController() {
@@ -108,9 +84,16 @@ void InGameChatInstaller::InstallBindings(Container& container) {
   container.Bind<ChatMuteService>().As<IObservable<ChatMuteUpdate>>();
 }
 
-void ChatPanelStreamsInstaller::InstallBindings(Container& container) {
-  BindStream<ShowChatPanelStream>(container);
-  BindStream<HideChatPanelStream>(container);
+Observable<Unit> ShowChatPanelStream::Describe() {
+  return startGameSmScript_->PlayerIn.Observe()
+      .Filter([this](Unit) { return !room_->HiddenFaces; })
+      .Merge(startGameStream_->AsObservable().Filter([this](Unit) { return room_->HiddenFaces; }));
+}
+
+Observable<Unit> HideChatPanelStream::Describe() {
+  return startGameSmScript_->PlayerIn.Observe().Merge(*gameOverStream_).Filter([this](Unit) {
+    return room_->HiddenFaces;
+  });
 }
 
 Event<int>& AddChatMessaging(Node& node, net::AbstractMessengerSO& messenger) {

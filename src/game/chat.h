@@ -1,6 +1,8 @@
 #pragma once
 
 #include "foundation/streams/controller.h"
+#include "foundation/streams/streams.h"
+#include "game/game_streams.h"
 #include "game/request_senders.h"
 #include "game/views/chat_views.h"
 #include "protocol/messages/chat.h"
@@ -41,6 +43,25 @@ struct IShowChatPanelStream : virtual IObservable<Unit> {};
 /// When it may not, at a table that hides faces: from the player's arrival, and at the game's end.
 struct IHideChatPanelStream : virtual IObservable<Unit> {};
 
+class StartGameSMScript;
+struct IInGameRoomConfigScript;
+
+class ShowChatPanelStream final : public AbstractHotStream<Unit, IShowChatPanelStream> {
+  Observable<Unit> Describe() override;
+
+  Inject<StartGameSMScript> startGameSmScript_;
+  Inject<IStartGameStream> startGameStream_;
+  Inject<IInGameRoomConfigScript> room_;
+};
+
+class HideChatPanelStream final : public AbstractHotStream<Unit, IHideChatPanelStream> {
+  Observable<Unit> Describe() override;
+
+  Inject<IInGameRoomConfigScript> room_;
+  Inject<IGameOverStream> gameOverStream_;
+  Inject<StartGameSMScript> startGameSmScript_;
+};
+
 /// Allows the chat button, or hides it, as the streams say.
 class ChatPanelController final : public AbstractController {
   void InitializeController() override;
@@ -52,11 +73,6 @@ class ChatPanelController final : public AbstractController {
 
 /// Binds the mute service under both its interfaces.
 struct InGameChatInstaller {
-  static void InstallBindings(Container& container);
-};
-
-/// Binds the two streams of the chat button, for the game scene's installer.
-struct ChatPanelStreamsInstaller {
   static void InstallBindings(Container& container);
 };
 

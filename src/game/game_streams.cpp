@@ -10,6 +10,7 @@
 #include "game/club_streams.h"
 #include "game/declarations/factories.h"
 #include "game/declarations/settlement_streams.h"
+#include "game/in_game_spinner.h"
 #include "game/providers.h"
 
 namespace zedivi::game {
@@ -77,19 +78,35 @@ Observable<bool> AllTrumpNoTrumpModeActivatedStream::Describe() {
   });
 }
 
-void InGameInstaller::InstallBindings(Container& container) {
-  DeclarationFactoriesInstaller::InstallBindings(container);
-  SettlementStreamsInstaller::InstallBindings(container);
-  container.Bind<AllTrumpNoTrumpModeActivatedStream>();
-  container.Bind<PlayerNameFromLocalSeatIdResolver>();
-  container.Bind<PlayerNameFromGlobalSeatIdResolver>();
-  container.Bind<QuitGameStream>();
-  container.Bind<InGamePlayersStream>();
+void InGameInstaller::InstallBindings(Container& container) const {
+  container.Bind<DeclarationItemFactory>().WithoutSelf().Lazy();
+  container.Bind<DeclarationNotificationFactory>().WithoutSelf().Lazy();
+  container.Bind<DeclarationSettlementItemFactory>().WithoutSelf().Lazy();
+  container.Bind<DeclarationSettlementNotificationFactory>().WithoutSelf().Lazy();
+  container.Bind<DeclarationSettlementCancelledNotificationFactory>().WithoutSelf().Lazy();
+  container.Bind<DeclarationSettlementDrawNotificationFactory>().WithoutSelf().Lazy();
+  container.Bind<DeclarationSettlementNoDeclarationNotificationFactory>().WithoutSelf().Lazy();
+  BindStream<DeclarationSettlementStartedStream>(container).Lazy();
+  BindStream<DeclarationSettlementFinishedStream>(container).Lazy();
+  BindStream<DeclarationSettlementCountdownStartValueStream>(container).Lazy();
+  BindStream<DeclarationSettlementCountDownStream>(container).Lazy();
+  BindStream<DeclareRequestStream>(container).Lazy();
+  BindStream<DeclareSkipRequestStream>(container).Lazy();
+  BindStream<AllTrumpNoTrumpModeActivatedStream>(container).Lazy();
+  container.Bind<PlayerNameFromLocalSeatIdResolver>().WithoutSelf().Lazy();
+  container.Bind<PlayerNameFromGlobalSeatIdResolver>().WithoutSelf().Lazy();
+  BindStream<QuitGameStream>(container);
+  BindStream<InGamePlayersStream>(container);
   BindStream<InGameUsersClubStream>(container);
   BindStream<InGameUserInActiveClubStream>(container);
-  ChatPanelStreamsInstaller::InstallBindings(container);
+  BindStream<ShowInGameSpinnerTopMostStream>(container);
+  BindController<SpinnerInGameTopMostController>(container);
+  BindStream<ShowChatPanelStream>(container);
+  BindStream<HideChatPanelStream>(container);
   BindController<ChatPanelController>(container);
-  BindController<SafeAreaProviderController>(container);
+  container.Bind<SafeAreaProviderController>().WithoutSelf();
+  if (chatMessagesListInstaller) chatMessagesListInstaller(container);
+  if (playerShortCutInstaller) playerShortCutInstaller(container);
 }
 
 }  // namespace zedivi::game

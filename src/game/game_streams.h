@@ -105,8 +105,16 @@ struct IPlayerNameFromGlobalSeatIdResolver {
   virtual std::string Get(int globalSeatId) const = 0;
 };
 
+/// The game scene's streams, resolvers and controllers, in the order in which they start; then, on the same
+/// container, the two installers that the scene gives it: the chat's phrase and emoji lists, and the player's
+/// shortcut.
 struct InGameInstaller {
-  static void InstallBindings(Container& container);
+  using SubInstaller = void (*)(Container&);
+
+  SubInstaller chatMessagesListInstaller = nullptr;
+  SubInstaller playerShortCutInstaller = nullptr;
+
+  void InstallBindings(Container& container) const;
 };
 
 }  // namespace zedivi::game

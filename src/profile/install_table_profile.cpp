@@ -1,7 +1,7 @@
 #include "profile/install_table_profile.h"
 
 #include "foundation/streams/bindings.h"
-#include "profile/in_game_spinner.h"
+#include "foundation/streams/controller.h"
 #include "profile/profile_installer.h"
 #include "progression/achievement_repository.h"
 #include "signin/account/support.h"
@@ -9,6 +9,7 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/spinner.h"
+#include "users/profile_requests.h"
 
 namespace zedivi::profile {
 namespace {
@@ -38,8 +39,6 @@ void InstallTableProfiles(ui::ScreenHost& host) {
   // The own profile is at the table too, with its privacy button.
   signin::WebPrivacyPolicyInstaller::InstallBindings(context);
   context.BindInstance(ui::BuildSpinner(root, ui::kSpinnerTopMost)).WithId(ui::kSpinnerTopMost);
-  BindStream<ShowInGameSpinnerTopMostStream>(context);
-  BindController<SpinnerInGameTopMostController>(context);
   BindController<ProfileSpinnerAtTable>(context);
 }
 

@@ -46,20 +46,4 @@ CardColorRepoScript& BuildCardColorRepo(Node& node) {
   return repo;
 }
 
-const Color& PlayerColorRepoScript::At(const SeatColors& colors, int seatId) const {
-  if (const int own = seats_->GetGlobalIdFromLocalSeatId(0); own != madeForSeat_) MakeFor(own);
-  return seatId >= 0 && seatId < std::ssize(colors) ? colors[seatId] : colors[0];
-}
-
-void PlayerColorRepoScript::MakeFor(int ownSeat) const {
-  constexpr Color kOurText = Color::Hex(0x145C9E), kTheirText = Color::Hex(0xA8401C);
-  madeForSeat_ = ownSeat;
-  for (int seat = 0; seat < std::ssize(barColors_); ++seat) {
-    const bool ours = (seat - ownSeat) % 2 == 0;
-    bubbleArrowColors_[seat] = theme::kIvory;
-    barColors_[seat] = ours ? theme::kUs : theme::kThem;
-    contractColors_[seat] = ours ? kOurText : kTheirText;
-  }
-}
-
 }  // namespace zedivi::table

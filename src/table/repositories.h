@@ -69,22 +69,20 @@ struct IPlayerColorRepo {
 /// have: the three lists follow the seat that the player has at this table.
 class PlayerColorRepoScript final : public Component, public Implements<IPlayerColorRepo> {
  public:
-  /// A seat that is none of the four has the first seat's colours.
-  Color GetArrowColorBySeatId(int seatId) const override { return At(bubbleArrowColors_, seatId); }
-  Color GetBarColorBySeatId(int seatId) const override { return At(barColors_, seatId); }
-  Color GetContractColorBySeatId(int seatId) const override { return At(contractColors_, seatId); }
-
- private:
   using SeatColors = std::array<Color, 4>;
-  const Color& At(const SeatColors& colors, int seatId) const;
-  void MakeFor(int ownSeat) const;
+
+  /// A seat that is none of the four has the first seat's colours.
+  Color GetArrowColorBySeatId(int seatId) const override { return At(bubbleArrowColors, seatId); }
+  Color GetBarColorBySeatId(int seatId) const override { return At(barColors, seatId); }
+  Color GetContractColorBySeatId(int seatId) const override { return At(contractColors, seatId); }
 
   /// Each indexed by server seat id.
-  mutable SeatColors bubbleArrowColors_{}, barColors_{}, contractColors_{};
+  SeatColors bubbleArrowColors{}, barColors{}, contractColors{};
 
-  Inject<game::ILocalSeatIdFromSeatIdProvider> seats_;
-  /// The player's server seat that the lists were made for.
-  mutable int madeForSeat_ = -1;
+ private:
+  static const Color& At(const SeatColors& colors, int seatId) {
+    return seatId >= 0 && seatId < std::ssize(colors) ? colors[seatId] : colors[0];
+  }
 };
 
 }  // namespace zedivi::table

@@ -118,6 +118,22 @@ TEST_F(Connection, EachErrorCodeHasItsRecovery) {
   }
 }
 
+TEST_F(Connection, TwoErrorsInARowRecoverOnce) {
+  for (const auto& [code, asked] : {std::pair{340, "shop"}, std::pair{1600, "reset"}}) {
+    SCOPED_TRACE(code);
+    Game game;
+    Ref<ErrorHandlerScript> handler;
+    Prefs().DeleteAll();
+    Build([&](Node& root) { handler = AddErrorHandler(root, *popups, *inputDisabler); });
+    handler->HandleError(code, &game);
+    handler->HandleError(code, &game);
+    Frames(2);
+    ClosePopup();
+    Frames(2);
+    EXPECT_EQ(game.asked, asked);
+  }
+}
+
 struct Logins final : signin::IChangeLoginController {
   void TryToConnectWithFacebook() override {}
   void TryToConnectWithApple() override {}

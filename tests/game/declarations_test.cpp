@@ -1,3 +1,4 @@
+#include "foundation/streams/bindings.h"
 #include "foundation/streams/streams.h"
 #include "game/declarations/factories.h"
 #include "game/declarations/settlement_streams.h"
@@ -39,7 +40,12 @@ class Settlement : public EngineTest {
       for (const char* id : {kDeclareButton, kDeclareSkipButton}) {
         context.BindInstance(ui::TextButton(root, id, "", {}, Stretch())).As<ui::IBaseButton>().WithId(id);
       }
-      SettlementStreamsInstaller::InstallBindings(context);
+      BindStream<DeclarationSettlementStartedStream>(context);
+      BindStream<DeclarationSettlementFinishedStream>(context);
+      BindStream<DeclarationSettlementCountdownStartValueStream>(context);
+      BindStream<DeclarationSettlementCountDownStream>(context);
+      BindStream<DeclareRequestStream>(context);
+      BindStream<DeclareSkipRequestStream>(context);
       root.Add<InGameRoomConfigScript>().DeclarationSettlementTimeout = 3;
     });
     rooms.OnNext(root.Get<InGameRoomConfigScript>());

@@ -132,7 +132,8 @@ TEST_F(ChatFromSeatOne, APickedPhraseTakesTheColoursOfThePlayersSeat) {
     if (item->Id() == 3) picked = item;
   }
   ASSERT_NE(picked, nullptr);
-  EXPECT_EQ(picked->highlightImage->GetColor(), ui::theme::kUs);
+  // The seats 1 and 3 have the second team's colours, whichever seat is the player's.
+  EXPECT_EQ(picked->highlightImage->GetColor(), ui::theme::kThem);
   EXPECT_FALSE(picked->highlightImage->GetNode().IsActiveSelf());
 
   player().Tap("Well played!");

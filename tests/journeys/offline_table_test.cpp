@@ -124,7 +124,7 @@ TEST_F(OfflineTable, AGameOfZedivi) {
     shownFor.push_back((GameTime() - shown).count());
   }
   EXPECT_EQ(wrong, "");
-  EXPECT_THAT(atTheEnd, testing::AllOf(testing::StartsWith("0<"), testing::EndsWith(" hidden")));
+  EXPECT_THAT(atTheEnd, testing::AllOf(testing::StartsWith("0/"), testing::EndsWith(" hidden")));
   // Each round's result holds the messages behind it for its 4 s of game time.
   EXPECT_THAT(shownFor, testing::Each(testing::Ge(3.5))) << "seconds under each round's popup";
   Do("play");

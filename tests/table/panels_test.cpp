@@ -258,78 +258,22 @@ TEST_F(Panels, TheAllTrumpModeOffersItsTwoSuitsAndBidsInItsOwnWay) {
   }
 }
 
-TEST_F(Panels, TheOpenRoundsVeilTheTableAndATapBesideThemFoldsThem) {
-  Seated(1);
-  views->score->Show();
-  ExpectHoldsReleased();
-  for (const PictureSize size : {PictureSize{1024, 768}, {800, 360}}) {
-    TheScreen().Resize(size);
-    player.Tap("Score");
-    RunFor(0.5s);
-    EXPECT_GT(views->score->GetNode().WorldBounds().Intersect(views->panels[1]->GetNode().WorldBounds()).Height(), 0);
-    EXPECT_FALSE(player.CanTap("Player1")) << size.width;
-    player.Click(TheScreen().ToPixel(views->panels[1]->GetNode().WorldPosition()));
-    player.WaitGone("ScoreVeil");
-    EXPECT_TRUE(views->score->anim->ReducedGet());
-    EXPECT_TRUE(player.CanTap("Player1"));
-  }
-  // Hidden while open, as at the end of a game.
-  player.Tap("Score");
-  player.Wait("ScoreVeil");
-  views->score->Hide();
-  player.WaitGone("ScoreVeil");
-}
-
 TEST_F(Panels, TheScoreKeepsTheLatestRoundsAndTheWholeTotal) {
   views->score->SetMax(1000);
   views->score->Show();
   player.Tap("Score");
   RunFor(0.5s);
-  // An empty list says why it is empty.
-  EXPECT_TRUE(player.Sees("NoRound"));
   const auto& rows = views->score->ScoreList->rows;
   const int rounds = static_cast<int>(rows.size()) + 1;
-  for (int round = 1; round <= rounds; ++round) views->score->AddRoundScore({.points = {10, round}});
-  EXPECT_FALSE(player.Sees("NoRound"));
-  EXPECT_EQ(rows.front()->GetRound().points[1], 2);
-  EXPECT_EQ(rows.back()->GetRound().points[1], rounds);
+  for (int round = 1; round <= rounds; ++round) views->score->AddRoundScore({10, round});
+  EXPECT_EQ(rows.front()->GetScore()[1], 2);
+  EXPECT_EQ(rows.back()->GetScore()[1], rounds);
   EXPECT_EQ(player.Read("Total0"), fmt::format("{}/1000", 10 * rounds));
   EXPECT_EQ(views->score->GetTotalScores(), (game::TeamScores{10 * rounds, rounds * (rounds + 1) / 2}));
   views->score->Clean();
   EXPECT_EQ(player.Read("Total0"), "0/1000");
   EXPECT_EQ(views->score->GetTotalScores(), (game::TeamScores{0, 0}));
-  EXPECT_TRUE(player.Sees("NoRound"));
-}
-
-TEST_F(Panels, ARoundsRowTellsWhoTookWhatAndHowItEnded) {
-  views->score->SetMax(1000);
-  views->score->SetCurrentPlayerTeam(1);
-  views->score->Show();
-  const struct {
-    game::RoundRecord round;
-    const char *takers, *contract, *doubled;
-  } cases[] = {
-      {{.points = {0, 160}, .takers = 1, .contractPoints = 80, .trump = 32, .made = true}, "Us", "80", ""},
-      {{.points = {160, 0}, .takers = 1, .contractPoints = 100, .trump = 16, .coinche = true}, "Us", "100", "C"},
-      {{.points = {500, 0}, .takers = 0, .contractPoints = 250, .trump = 48, .surcoinche = true, .made = true},
-       "Them",
-       "Capot",
-       "SC"}};
-  for (const auto& [round, takers, contract, doubled] : cases) views->score->AddRoundScore(round);
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    const ScoreRowScript& row = *views->score->ScoreList->rows[i];
-    EXPECT_EQ(row.takers->GetText(), cases[i].takers);
-    EXPECT_EQ(row.takers->GetColor(), cases[i].round.takers == 1 ? ui::theme::kUs : ui::theme::kThem);
-    EXPECT_EQ(row.contract->GetText(), cases[i].contract);
-    EXPECT_EQ(row.doubled->GetText(), cases[i].doubled);
-    EXPECT_EQ(row.verdict->GetText(), cases[i].round.made ? ui::icons::kCheck : ui::icons::kClose);
-    EXPECT_EQ(row.texts[0]->GetText(), std::to_string(cases[i].round.points[0]));
-  }
-  // The list opens wide enough for the contracts, clear of the screen's edge.
-  player.Tap("Score");
-  RunFor(0.5s);
-  EXPECT_TRUE(views->score->GetNode().WorldBounds().Contains(
-      views->score->ScoreList->rows[0]->verdict->GetNode().WorldPosition()));
+  EXPECT_EQ(rows.front()->texts[0]->GetText(), "");
 }
 
 TEST_F(Panels, TheLastTrickChangesOnceTheOldOneHasFaded) {
@@ -638,7 +582,6 @@ TEST_F(Panels, TheOpenScoreTradesItsPlaceWithTheOneInFrontAndGoesBackAsItIsReduc
   const int home = score.GetNode().SiblingIndex(), front = score.HomeTransform->SiblingIndex();
   ASSERT_LT(home, front);
   EXPECT_EQ(front, parent.ChildCount() - 1);
-  EXPECT_EQ(score.veil->SiblingIndex(), front - 1);
   std::vector<std::string> order;
   for (int i = 0; i < parent.ChildCount(); ++i) order.push_back(parent.Child(i).Name());
 
@@ -657,7 +600,6 @@ TEST_F(Panels, TheOpenScoreTradesItsPlaceWithTheOneInFrontAndGoesBackAsItIsReduc
   // Entering the reduced state sends it back: every sibling is where it was.
   EXPECT_EQ(score.GetNode().SiblingIndex(), home);
   for (int i = 0; i < parent.ChildCount(); ++i) EXPECT_EQ(parent.Child(i).Name(), order[i]) << i;
-  EXPECT_FALSE(score.veil->IsActiveSelf());
 }
 
 TEST_F(Panels, StakesFlyToTheJackpotUnlessTheFlightIsReset) {

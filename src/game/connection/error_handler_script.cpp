@@ -11,6 +11,9 @@
 namespace zedivi::game {
 namespace {
 
+/// A listener given to a popup replaces the earlier ones.
+constexpr bool kReplace = true;
+
 bool IsBadRoom(int32_t code) {
   return code == Const::BadGameId || (code >= Const::BadGameHash && code <= Const::BadRoomType);
 }
@@ -27,12 +30,14 @@ void ErrorHandlerScript::HandleError(int32_t errorCode, Ref<IGameRecovery> gameL
   switch (errorCode) {
     case Const::NotEnoughChips:
       if (!gameLogic) return LogError("Got errorCode 340 without gameLogic!");
-      return ShowThen(NotEnoughChipsPopup, [gameLogic] { gameLogic->GoToShopFromGame(); }).Forget(*this);
+      NotEnoughChipsPopup->AddOnCloseFunction(*this, [gameLogic] { gameLogic->GoToShopFromGame(); }, kReplace);
+      return ShowPopup.Invoke(*NotEnoughChipsPopup);
     case Const::Maintenance:
       onMaintenanceDetected.Invoke();
       DisableConnectionLostChecker.Invoke();
+      MaintenancePopup->AddOnCloseFunction(*this, [gameLogic] { ReloadForceOffline(gameLogic); }, kReplace);
       InputDisabler->SetForceEnabled(true);
-      return ShowThen(MaintenancePopup, [gameLogic] { ReloadForceOffline(gameLogic); }).Forget(*this);
+      return ShowPopup.Invoke(*MaintenancePopup);
     case Const::AppInBackEndGame: return;
     default:
       ShowErrorPopupReturnToLobby(errorCode, static_cast<bool>(gameLogic));
@@ -42,7 +47,6 @@ void ErrorHandlerScript::HandleError(int32_t errorCode, Ref<IGameRecovery> gameL
 
 void ErrorHandlerScript::ShowErrorPopupReturnToLobby(int32_t errorCode, bool inGame) {
   if (inGame) {
-    constexpr bool kReplace = true;
     BadRoomIdPopup->AddOnCloseFunction(
         *this, [](const ui::PopupConfig& popup) { CallbackPopupLoadLobby(&popup); }, kReplace);
     BadRoomIdPopup->AddOnBackFunction(*this, &CallbackBackPopupLoadLobby, kReplace);
@@ -54,11 +58,7 @@ void ErrorHandlerScript::ShowErrorPopupReturnToLobby(int32_t errorCode, bool inG
   }
   ShowTopMostSpinner.Invoke(false);
   ShowNormalSpinner.Invoke(false);
-  popupManager->ShowPopup(*BadRoomIdPopup);
-}
-
-Task<> ErrorHandlerScript::ShowThen(Ref<ui::PopupConfig> popup, Action closed) {
-  if (co_await popupManager->Ask(*popup) == ui::PopupAnswer::Closed) closed();
+  ShowPopup.Invoke(*BadRoomIdPopup);
 }
 
 void ErrorHandlerScript::ReloadForceOffline(const Ref<IGameRecovery>& gameLogic) {
@@ -78,7 +78,7 @@ ErrorHandlerScript& AddErrorHandler(Node& node, ui::PopupManager& popups, ui::In
   handler.NotEnoughChipsPopup =
       ui::AddNotice(node, "POPUP_NOT_ENOUGH_CHIPS_TITLE", "POPUP_NOT_ENOUGH_CHIPS_DESC", kError);
   handler.InputDisabler = inputDisabler;
-  handler.popupManager = popups;
+  handler.ShowPopup.Connect(popups, &ui::PopupManager::ShowPopup);
   return handler;
 }
 

@@ -19,7 +19,8 @@ struct IGameRecovery {
 /// Starts again from the loading scene, which then asks no server.
 void RestartOffline();
 
-/// Turns the game servers' error codes into popups, and acts once they close. It serves the lobby too.
+/// Turns the game servers' error codes into popups, and acts once they close: each call replaces the recovery of
+/// the popup that it shows, so only the last one runs. It serves the lobby too.
 class ErrorHandlerScript final : public Component {
  public:
   /// `gameLogic` is empty in the lobby.
@@ -28,15 +29,14 @@ class ErrorHandlerScript final : public Component {
 
   Ref<ui::PopupConfig> MaintenancePopup, BadRoomIdPopup, NotEnoughChipsPopup;
   Ref<ui::InputDisablerScript> InputDisabler;
-  Ref<ui::IPopupManager> popupManager;
 
+  /// The popup manager shows what it is given.
+  ui::PopupConfig::PopupConfigEvent ShowPopup;
   Event<bool> ShowTopMostSpinner, ShowNormalSpinner;
   Event<> DisableConnectionLostChecker, onMaintenanceDetected;
 
  private:
   void ShowErrorPopupReturnToLobby(int32_t errorCode, bool inGame);
-  /// Shows the popup, and runs `closed` once it has gone.
-  Task<> ShowThen(Ref<ui::PopupConfig> popup, Action closed);
   static void ReloadForceOffline(const Ref<IGameRecovery>& gameLogic);
   /// Returns to the lobby once the popup, which it is given and does not read, has gone.
   static void CallbackPopupLoadLobby(const ui::PopupConfig* popup);

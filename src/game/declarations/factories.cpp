@@ -81,13 +81,4 @@ DeclarationSettlementCancelledNotification DeclarationSettlementCancelledNotific
   return cancelled;
 }
 
-void DeclarationFactoriesInstaller::InstallBindings(Container& container) {
-  container.Bind<DeclarationItemFactory>().WithoutSelf().Lazy();
-  container.Bind<DeclarationNotificationFactory>().WithoutSelf().Lazy();
-  container.Bind<DeclarationSettlementItemFactory>().WithoutSelf().Lazy();
-  container.Bind<DeclarationSettlementNotificationFactory>().WithoutSelf().Lazy();
-  container.Bind<DeclarationSettlementCancelledNotificationFactory>().WithoutSelf().Lazy();
-  container.Bind<DeclarationSettlementDrawNotificationFactory>().WithoutSelf().Lazy();
-}
-
 }  // namespace zedivi::game

@@ -46,6 +46,11 @@ struct IDeclarationSettlementCancelledNotificationFactory {
       const protocol::DeclarationSettlementCancelledNotification& message) const = 0;
 };
 
+struct IDeclarationSettlementNoDeclarationNotificationFactory {
+  virtual ~IDeclarationSettlementNoDeclarationNotificationFactory() = default;
+  virtual Unit Create(const protocol::DeclarationSettlementNoDeclarationNotification& message) const = 0;
+};
+
 class DeclarationItemFactory final : public Implements<IDeclarationItemFactory> {
  public:
   DeclarationItem Create(const protocol::DeclarationItem& item) const override;
@@ -99,9 +104,11 @@ class DeclarationSettlementCancelledNotificationFactory final
   DeclarationSettlementItemFactory items_;
 };
 
-/// Binds the six factories under their interfaces.
-struct DeclarationFactoriesInstaller {
-  static void InstallBindings(Container& container);
+/// The settlement without declarations carries nothing: its record is the bare signal.
+class DeclarationSettlementNoDeclarationNotificationFactory final
+    : public Implements<IDeclarationSettlementNoDeclarationNotificationFactory> {
+ public:
+  Unit Create(const protocol::DeclarationSettlementNoDeclarationNotification&) const override { return {}; }
 };
 
 }  // namespace zedivi::game

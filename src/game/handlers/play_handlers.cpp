@@ -178,17 +178,6 @@ class RoundOverHandler final : public TableHandler<Round, IRoundoverNotification
     const int winners = won == (ourTeam == 0) ? 0 : 1;
     const RoundScores scores = ScoresOf(message);
 
-    // The rounds' list keeps the contract, which the reset below forgets.
-    const ContractModel& contract = contractHistory_->Contract();
-    const bool taken = contract.SeatId >= 0;
-    const RoundRecord round{.points = {MathUtils::Round10(scores.total[0]), MathUtils::Round10(scores.total[1])},
-                            .takers = taken ? contract.SeatId % 2 : -1,
-                            .contractPoints = contract.Points,
-                            .trump = contract.Color,
-                            .coinche = contract.Coinche,
-                            .surcoinche = contract.Surcoinche,
-                            .made = message.Success};
-
     game.UpdatePlayingUser(kNoSeat);
     game.CleanTrump();
     lastTrick_->Hide();
@@ -200,7 +189,7 @@ class RoundOverHandler final : public TableHandler<Round, IRoundoverNotification
       endPopup_->ShowRoundOverWithDeclarations(inTakingTeam, won, message.Capot, teammate, scores.total[winners],
                                                scores.fromDeclarations[winners], scores.fromTricks[winners]);
     }
-    scorePanel_->AddRoundScore(round);
+    scorePanel_->AddRoundScore({MathUtils::Round10(scores.total[0]), MathUtils::Round10(scores.total[1])});
 
     this->Publish();
     this->Publish(message);

@@ -9,20 +9,6 @@ namespace zedivi::game {
 /// Team 0, then team 1.
 using TeamScores = std::array<int, 2>;
 
-/// What the table knows of a deal once it is over.
-struct RoundRecord {
-  /// As the panel added them.
-  TeamScores points{};
-  /// The team that took, or -1.
-  int takers = -1;
-  int contractPoints = 0;
-  /// The trump's colour value.
-  int trump = 0;
-  bool coinche = false;
-  bool surcoinche = false;
-  bool made = false;
-};
-
 /// The teams' totals, the rounds' list and the jackpot.
 struct IScorePanel {
   virtual ~IScorePanel() = default;
@@ -32,7 +18,7 @@ struct IScorePanel {
   virtual void Hide() const = 0;
   virtual void Clean() = 0;
   virtual void SetMax(int max) = 0;
-  virtual void AddRoundScore(const RoundRecord& round) = 0;
+  virtual void AddRoundScore(const TeamScores& score) = 0;
   virtual void SetCurrentPlayerTeam(int teamId) = 0;
   virtual void ShowJackpot(bool visible) const = 0;
   virtual void SetJackpot(int value) = 0;

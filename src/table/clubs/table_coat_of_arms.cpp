@@ -5,6 +5,7 @@
 #include "clubs/clubs_installer.h"
 #include "clubs/coat_of_arms/coat_of_arm_installer.h"
 #include "clubs/records/coat_of_arm.h"
+#include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/io/culture.h"
 #include "engine/io/text.h"
@@ -129,7 +130,7 @@ void ClubsCoatOfArmInGameBackgroundController::InitializeController() {
       clubs::CoatOfArmMaterial(imageCoatOfArm_->GetNode().Get<clubs::CoatOfArmImageMaterial>()->material),
       *textureInvisible_, clubs::CoatOfArmBundleType::High, *coatOfArmTextureUseHighSetter_);
   coatOfArmMaterialPoolElem_.MaterialPool().ShowIn(*imageCoatOfArm_);
-  LanguageBackground();
+  LanguageBackgroundAtFirstFrame().Forget(*this);
   bestClubInfoStream_->Subscribe(*this, [this](const clubs::GetBestClubInfoAnswer& answer) { ShowBestClub(answer); });
   startingGameStream_->Subscribe(*this, [this](Unit) {
     if (config_->GetBoolean(kOnlineModeKey)) {
@@ -167,8 +168,13 @@ void ClubsCoatOfArmInGameBackgroundController::SetBackground(const std::string& 
 }
 
 void ClubsCoatOfArmInGameBackgroundController::LanguageBackground() {
-  SetBackground(LocalizationManager::Instance().LanguageIsEnglish() ? spriteBackgroundEn_ : spriteBackgroundFr_);
+  SetBackground(LocalizationManager::Instance().LanguageIsEnglish() ? *spriteBackgroundEn_ : *spriteBackgroundFr_);
   backgroundCoatOfArmControllerReceiver_->VisibleSetFalse();
+}
+
+Task<> ClubsCoatOfArmInGameBackgroundController::LanguageBackgroundAtFirstFrame() {
+  co_await NextFrame(Token());
+  LanguageBackground();
 }
 
 void ClubsCoatOfArmInGameBackgroundController::ShowBestClub(const clubs::GetBestClubInfoAnswer& answer) {
@@ -178,7 +184,7 @@ void ClubsCoatOfArmInGameBackgroundController::ShowBestClub(const clubs::GetBest
   ShowReward(answer.BestReward);
   // A club's name is its players' text, shown as it is.
   textClubName_->SetText(answer.Name);
-  SetBackground(spriteBackgroundEmpty_);
+  SetBackground(*spriteBackgroundEmpty_);
   clubs::CoatOfArmMaterialPoolElem& elem = coatOfArmMaterialPoolElem_;
   elem.MaterialPool().ShowIn(*imageCoatOfArm_);
   // One use for each best club shown, whichever comes before the game's end.
@@ -225,8 +231,11 @@ void PlayerPanelCoatOfArmInstaller::InstallBindings(Container& container) {
 
 void InGameBackgroundInstaller::InstallBindings(Container& container) const {
   BindStream<BestClubInfoStream>(container);
-  BindController<ClubsCoatOfArmInGameBackgroundController>(container, frResourceName, enResourceName,
-                                                           emptyResourceName);
+  using Controller = ClubsCoatOfArmInGameBackgroundController;
+  BindController<Controller>(container);
+  container.Bind<std::string>(frResourceName).WithId(Controller::kBackgroundFr);
+  container.Bind<std::string>(enResourceName).WithId(Controller::kBackgroundEn);
+  container.Bind<std::string>(emptyResourceName).WithId(Controller::kBackgroundEmpty);
 }
 
 void InstallPlayersClubs(Container& container) {

@@ -85,16 +85,16 @@ class PlayerPanelCoatOfArmController final : public AbstractController {
 /// first deal; the language's felt otherwise. It also makes the calls that fetch the coats of arms of this scene.
 class ClubsCoatOfArmInGameBackgroundController final : public AbstractController {
  public:
-  /// The felt's pictures: with the French and the English print, and with none.
-  ClubsCoatOfArmInGameBackgroundController(std::string fr, std::string en, std::string empty)
-      : spriteBackgroundFr_(std::move(fr)),
-        spriteBackgroundEn_(std::move(en)),
-        spriteBackgroundEmpty_(std::move(empty)) {}
+  /// The ids of the felt's pictures: with the French and the English print, and with none.
+  static constexpr char kBackgroundFr[] = "BackgroundFr";
+  static constexpr char kBackgroundEn[] = "BackgroundEn";
+  static constexpr char kBackgroundEmpty[] = "BackgroundEmpty";
 
  private:
   void InitializeController() override;
   void SetBackground(const std::string& path);
   void LanguageBackground();
+  Task<> LanguageBackgroundAtFirstFrame();
   void ShowBestClub(const clubs::GetBestClubInfoAnswer& answer);
   void ShowReward(const clubs::ClubReward& reward);
   Task<> ShowAtFirstDeal(CancellationToken token);
@@ -124,9 +124,9 @@ class ClubsCoatOfArmInGameBackgroundController final : public AbstractController
   Inject<Image> imageRewardSilver_{kRewardSilver};
   Inject<Image> imageRewardBronze_{kRewardBronze};
   Inject<Text> textReward_{kRewardText};
-  std::string spriteBackgroundFr_;
-  std::string spriteBackgroundEn_;
-  std::string spriteBackgroundEmpty_;
+  Inject<std::string> spriteBackgroundFr_{kBackgroundFr};
+  Inject<std::string> spriteBackgroundEn_{kBackgroundEn};
+  Inject<std::string> spriteBackgroundEmpty_{kBackgroundEmpty};
 
   std::optional<std::string> currentPathBackground_;
   /// The picture at that path. The game's own pictures are shared and kept, so the one it replaces stays loaded.

@@ -6,22 +6,6 @@
 #include "table/view_support.h"
 
 namespace zedivi::table {
-namespace {
-
-constexpr char InGameDeclarationsSettlementsDescriptionValidatedKey[] =
-    "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_VALIDATED";
-constexpr char InGameDeclarationsSettlementsDescriptionCancelledKey[] =
-    "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED";
-constexpr char InGameDeclarationsSettlementsDescriptionCancelledDrawKey[] =
-    "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED_DRAW";
-constexpr char InGameDeclarationsSettlementValidatedFormat[] =
-    "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_VALIDATED_{0}_{1}";
-constexpr char InGameDeclarationsSettlementCancelledFormat[] =
-    "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED_{0}_{1}";
-constexpr char InGameDeclarationsSettlementsCountDownKey[] = "INGAME_DECLARATIONS_SETTLEMENTS_COUNTDOWN";
-
-}  // namespace
-
 void DeclarationSettlementRootViewScript::MyInitialize() {
   started_->MapTo(true).Merge(finished_->MapTo(false)).Subscribe(*this, [this](bool open) {
     receiver->OpenedSet(open);

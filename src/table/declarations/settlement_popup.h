@@ -26,6 +26,8 @@ class DeclarationSettlementRootViewScript final : public Component {
 
 class DeclarationSettlementCountDownViewScript final : public Component {
  public:
+  static constexpr char InGameDeclarationsSettlementsCountDownKey[] = "INGAME_DECLARATIONS_SETTLEMENTS_COUNTDOWN";
+
   Ref<Text> countDownText;
 
  private:
@@ -50,6 +52,17 @@ class SettlementView : public Component {
 /// The outcome, in a sentence.
 class DeclarationSettlementTextDescriptionViewScript final : public SettlementView {
  public:
+  static constexpr char InGameDeclarationsSettlementsDescriptionValidatedKey[] =
+      "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_VALIDATED";
+  static constexpr char InGameDeclarationsSettlementsDescriptionCancelledKey[] =
+      "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED";
+  static constexpr char InGameDeclarationsSettlementsDescriptionCancelledDrawKey[] =
+      "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED_DRAW";
+  static constexpr char InGameDeclarationsSettlementValidatedFormat[] =
+      "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_VALIDATED_{0}_{1}";
+  static constexpr char InGameDeclarationsSettlementCancelledFormat[] =
+      "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_CANCELLED_{0}_{1}";
+
   void Reset() const { descriptionText->SetText(""); }
 
   Ref<Text> descriptionText;

@@ -1,5 +1,6 @@
 #include "table/score/score_panel.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/anim/tween.h"
@@ -18,7 +19,6 @@ constexpr int kRoundRows = 7;
 constexpr float kRowHeight = 28;
 constexpr float kHeaderHeight = 78;
 constexpr float kLaunchShare = 0.8f;
-/// The reduced panel's width; the open list adds each deal's contract to the right of it.
 constexpr float kReducedWidth = 236;
 /// Enough for the four stakes of the dearest room.
 constexpr int kJackpotDigits = 6;
@@ -29,9 +29,6 @@ constexpr float kIconBeforeAllDigits = -6;
 Placement TeamColumn(int team, float top, float height) {
   return At({0, 1}, {kReducedWidth * (0.25f + 0.5f * team), -top}, {kReducedWidth / 2 - 12, height}, {0.5f, 1});
 }
-
-/// A piece of the contract's column, `left` units into it.
-Placement ContractPiece(float left, float width) { return TopLeft({kReducedWidth + left, 0}, {width, kRowHeight}); }
 
 ScoreListScript& BuildScoreList(Node& parent) {
   Node& node = parent.AddChild("Rounds", Stretch({0, kHeaderHeight, 0, 36}));
@@ -44,15 +41,8 @@ ScoreListScript& BuildScoreList(Node& parent) {
     for (int team = 0; team < 2; ++team) {
       row.texts[team] = ui::Label(line, "Points", "", theme::kSmallName, TeamColumn(team, 0, kRowHeight));
     }
-    row.takers = ui::Label(line, "Takers", "", theme::kCaption, ContractPiece(0, 56), TextAlign::Left);
-    row.contract = ui::Label(line, "Contract", "", theme::kSmallName, ContractPiece(56, 68), TextAlign::Right);
-    row.trump = ui::Picture(line, "Trump", "", TopLeft({kReducedWidth + 128, 3}, {22, 22}));
-    row.doubled = ui::Label(line, "Doubled", "", theme::kCaption, ContractPiece(154, 30), TextAlign::Left);
-    row.verdict = ui::Icon(line, "", ContractPiece(184, 24));
-    row.verdict->GetNode().SetName("Made");
     list.rows.push_back(row);
   }
-  list.noRound = ui::Label(node, "NoRound", Localize("INGAME_SCORE_NO_ROUND"), theme::kCaption, TopBand(kRowHeight, 8));
   return list;
 }
 
@@ -84,45 +74,34 @@ void BuildJackpot(Node& parent, ScorePanelScript& panel) {
 }  // namespace
 
 void ScoreRowScript::SetScore(const game::TeamScores& values) {
-  round_.points = values;
-  hBar->SetActive(true);
+  if (hBar) hBar->SetActive(true);
   for (size_t team = 0; team < texts.size(); ++team) texts[team]->SetText(std::to_string(values[team]));
 }
 
-void ScoreRowScript::SetRound(const game::RoundRecord& round, int usTeam) {
-  round_ = round;
-  SetScore(round.points);
-  const bool taken = round.takers >= 0;
-  const bool ours = round.takers == usTeam;
-  takers->SetText(taken ? Localize(ours ? "INGAME_SCORE_US" : "INGAME_SCORE_THEM") : "");
-  takers->SetColor(ours ? theme::kUs : theme::kThem);
-  contract->SetText(taken ? game::BidText(round.contractPoints) : "");
-  ui::Show(*trump, taken);
-  if (taken) trump->SetSprite(colorRepo_->GetSpriteByColorValue(round.trump, true));
-  doubled->SetText(round.surcoinche ? "SC" : round.coinche ? "C" : "");
-  verdict->SetText(taken ? (round.made ? ui::icons::kCheck : ui::icons::kClose) : "");
-  verdict->SetColor(round.made ? theme::kIvory : theme::kRuby);
+game::TeamScores ScoreRowScript::GetScore() const {
+  game::TeamScores values{};
+  for (size_t team = 0; team < texts.size(); ++team) {
+    const std::string& text = texts[team]->GetText();
+    std::from_chars(text.data(), text.data() + text.size(), values[team]);
+  }
+  return values;
 }
 
 void ScoreRowScript::Cleanse() {
-  round_ = {};
-  hBar->SetActive(false);
-  for (const auto& text : {texts[0], texts[1], takers, contract, doubled, verdict}) text->SetText("");
-  ui::Show(*trump, false);
+  if (hBar) hBar->SetActive(false);
+  for (const auto& text : texts) text->SetText("");
 }
 
 void ScoreListScript::Cleanse() {
   nextIndex_ = 0;
-  noRound->GetNode().SetActive(true);
   for (const auto& row : rows) row->Cleanse();
 }
 
-void ScoreListScript::AddScore(const game::RoundRecord& round) {
-  noRound->GetNode().SetActive(false);
+void ScoreListScript::AddScore(const game::TeamScores& score) {
   if (nextIndex_ >= rows.size()) {
-    for (size_t i = 1; i < rows.size(); ++i) rows[i - 1]->SetRound(rows[i]->GetRound(), usTeam);
+    for (size_t i = 1; i < rows.size(); ++i) rows[i - 1]->SetScore(rows[i]->GetScore());
   }
-  rows[std::min(nextIndex_++, rows.size() - 1)]->SetRound(round, usTeam);
+  rows[std::min(nextIndex_++, rows.size() - 1)]->SetScore(score);
 }
 
 void ScorePanelScript::Show() {
@@ -146,20 +125,19 @@ void ScorePanelScript::SetMax(int pMax) {
   ShowTotals();
 }
 
-void ScorePanelScript::AddRoundScore(const game::RoundRecord& round) {
-  ScoreList->AddScore(round);
-  for (size_t team = 0; team < total_.size(); ++team) total_[team] += round.points[team];
+void ScorePanelScript::AddRoundScore(const game::TeamScores& score) {
+  ScoreList->AddScore(score);
+  for (size_t team = 0; team < total_.size(); ++team) total_[team] += score[team];
   ShowTotals();
 }
 
 void ScorePanelScript::ShowTotals() {
   for (size_t team = 0; team < total_.size(); ++team) {
-    TeamTotal[team]->SetText(fmt::format("{}<size=18><color=#A9CBBD>/{}</color></size>", total_[team], max_));
+    TeamTotal[team]->SetText(fmt::format("{}/{}", total_[team], max_));
   }
 }
 
 void ScorePanelScript::SetCurrentPlayerTeam(int teamId) {
-  ScoreList->usTeam = teamId;
   for (int team = 0; team < 2; ++team) {
     RefreshTeamName(team, Localize(team == teamId ? lockeyUs : lockeyThem));
     TeamTextList[team]->SetColor(team == teamId ? theme::kUs : theme::kThem);
@@ -211,7 +189,6 @@ void ScorePanelScript::GoInFront(bool value) {
     first.SetSiblingIndex(front);
     second.SetSiblingIndex(back);
   }
-  if (veil) veil->SetActive(value);
 }
 
 void ScoreBehaviorScript::OnStateEnter(Animator& animator, const StateInfo&, int) {
@@ -219,33 +196,23 @@ void ScoreBehaviorScript::OnStateEnter(Animator& animator, const StateInfo&, int
 }
 
 ScorePanelScript& BuildScorePanel(Node& parent) {
-  // The rounds' list reaches down over the seat on the left, so it opens as a popup does.
-  Node& veil = ui::Veil(parent, "ScoreVeil").GetNode();
-  veil.SetActive(false);
-
   Node& node = ui::Plate(parent, "Score", theme::kPanelShape, TopLeft({16, 14}, {236, 114})).GetNode();
   node.SetActive(false);
   node.Add<Canvas>();
   auto& panel = AddBound<ScorePanelScript>(node);
   node.Add<Button>().onClick.Connect(panel, &ScorePanelScript::UIReduceExpandHandler);
-  panel.veil = veil;
   panel.GoTransform = node;
-  veil.Add<Button>().onClick.Connect(panel, [&panel] { panel.SetReduced(true); });
 
   for (int team = 0; team < 2; ++team) {
     panel.TeamTextList[team] = ui::Label(node, "Team", "", theme::kSmallName, TeamColumn(team, 8, 26));
     panel.TeamTotal[team] =
         ui::Label(node, fmt::format("Total{}", team), "", theme::kHeading, TeamColumn(team, 32, 42));
-    panel.TeamTotal[team]->SetRich(true);
   }
   ui::Decoration(node, "Divider", {.fill = theme::kDivider}, TopLeft({kReducedWidth / 2, 14}, {1, 54}));
   ui::Decoration(node, "Line", {.fill = theme::kDivider}, TopBand(1, kHeaderHeight, 16));
   panel.ScoreList = BuildScoreList(node);
-  constexpr Placement kFoot = BottomLeft({(kReducedWidth - 150) / 2, 4}, {150, 30});
   BuildJackpot(node, panel);
   ui::Label(node, "Arrow", ui::icons::kExpand, theme::kSmallIcon.In(theme::kMist), At({1, 0}, {-26, 19}, {30, 30}));
-  Node& caption = ui::Label(node, "Caption", Localize("INGAME_SCORE_ROUNDS"), theme::kCaption, kFoot).GetNode();
-  panel.JackpotDigits[0]->text->BecameEnabled().Subscribe(panel, [&caption](Unit) { caption.SetActive(false); });
   panel.Clean();
 
   auto [receiver, events] = animbind::AddAnimator<animbind::ScorePanelController>(node);
@@ -260,11 +227,7 @@ ScorePanelScript& BuildScorePanel(Node& parent) {
   return panel;
 }
 
-void AddScoreFront(ScorePanelScript& panel, Node& parent) {
-  panel.veil->SetParent(parent);
-  panel.veil->SetAsLastSibling();
-  panel.HomeTransform = parent.AddChild("ScoreFront");
-}
+void AddScoreFront(ScorePanelScript& panel, Node& parent) { panel.HomeTransform = parent.AddChild("ScoreFront"); }
 
 void SendBetsToJackpotScript::AddBet(BetScript& bet) {
   if (!bet.DefaultLayer) bet.DefaultLayer = bet.GetNode().Parent();

@@ -20,32 +20,21 @@ class ScoreRowScript final : public Component {
  public:
   /// Shows the bar and the two teams' points.
   void SetScore(const game::TeamScores& values);
-  /// The points, and what is known of the deal. `usTeam` is the player's team.
-  void SetRound(const game::RoundRecord& round, int usTeam);
-  const game::RoundRecord& GetRound() const { return round_; }
+  /// The two texts, read back.
+  game::TeamScores GetScore() const;
   void Cleanse();
 
   std::array<Ref<Text>, 2> texts;
-  /// The takers, the contract and whether it was made.
-  Ref<Text> takers, contract, doubled, verdict;
-  Ref<Image> trump;
   Ref<Node> hBar;
-
- private:
-  Inject<ICardColorRepo> colorRepo_;
-  game::RoundRecord round_{};
 };
 
 /// The latest rounds, the oldest at the top.
 class ScoreListScript final : public Component {
  public:
   void Cleanse();
-  void AddScore(const game::RoundRecord& round);
+  void AddScore(const game::TeamScores& score);
 
   std::vector<Ref<ScoreRowScript>> rows;
-  int usTeam = 0;
-  /// Says so while the list is empty.
-  Ref<Text> noRound;
 
  private:
   size_t nextIndex_ = 0;
@@ -73,7 +62,7 @@ class ScorePanelScript final : public Component, public Implements<game::IScoreP
 
   void Clean() override;
   void SetMax(int pMax) override;
-  void AddRoundScore(const game::RoundRecord& round) override;
+  void AddRoundScore(const game::TeamScores& score) override;
   void SetCurrentPlayerTeam(int teamId) override;
   void RefreshTeamName(int slot, std::string text) const { TeamTextList.at(slot)->SetText(std::move(text)); }
   const game::TeamScores& GetTotalScores() const { return total_; }
@@ -88,10 +77,9 @@ class ScorePanelScript final : public Component, public Implements<game::IScoreP
 
   void SetReduced(bool value);
   void UIReduceExpandHandler() { SetReduced(!anim->ReducedGet()); }
-  /// The rounds' list is open, in front of the veiled table.
-  bool Expanded() const { return veil && veil->IsActiveSelf(); }
-  /// Over the table, veiled behind it, or back in its place: it trades its place among its siblings with the one in
-  /// front. A tap on the veil reduces it.
+  /// The rounds' list is open.
+  bool Expanded() const { return anim && !anim->ReducedGet(); }
+  /// Over the table, or back in its place: it trades its place among its siblings with the one in front.
   void GoInFront(bool value);
 
   /// The panel, and the place in front that it trades with it.
@@ -103,7 +91,6 @@ class ScorePanelScript final : public Component, public Implements<game::IScoreP
   std::vector<Ref<JackpotDigitScript>> JackpotDigits;
   Ref<Node> jackpotIcon;
   Ref<animbind::ScorePanelControllerReceiver> anim;
-  Ref<Node> veil;
   std::string lockeyUs = "INGAME_SCORE_US";
   std::string lockeyThem = "INGAME_SCORE_THEM";
   VisibleEvent Shown;
@@ -128,7 +115,7 @@ class ScoreBehaviorScript final : public StateBehaviour {
 };
 
 ScorePanelScript& BuildScorePanel(Node& parent);
-/// Its veil and its place in front, over everything else that the parent holds: added last.
+/// Its place in front, over everything else that the parent holds: added last.
 void AddScoreFront(ScorePanelScript& panel, Node& parent);
 
 /// A player's stake, which flies to the jackpot.

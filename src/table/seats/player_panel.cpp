@@ -21,17 +21,20 @@ constexpr int kTickedSeconds = 3;
 void PlayerPanelScript::MyInitialize() {
   if (!maskedSprite) maskedSprite = npcRepo_->GetDefaultAvatar();
   avatarSpriteInfoStream_->Subscribe(*this, [this](const users::AvatarSpriteInfoPtr& avatar) {
-    if (!userId_.empty() && avatar->Uid == userId_) SetAvatar(avatar);
+    if (!userId_.empty() && avatar->Uid == userId_) AvatarUpdated(avatar);
   });
   singleUserUpdatedStream_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
-    if (userId_.empty() || user->UId != userId_) return;
-    currentUserInfo_ = user;
-    SetName(user->Name);
+    if (!userId_.empty() && user->UId == userId_) InfoUpdated(user);
   });
   // The seat says its own declarations until they are settled.
-  declarationNotificationStream_->Subscribe(*this, [this](const game::IDeclarationNotification& said) {
-    if (said.PlayerId() == seatId_) ShowDeclarationBubble(static_cast<int>(said.Declaration()));
-  });
+  seatAssigned_
+      .SwitchMap([this](int seat) {
+        return declarationNotificationStream_->Filter(
+            [seat](const game::IDeclarationNotification& said) { return said.PlayerId() == seat; });
+      })
+      .Subscribe(*this, [this](const game::IDeclarationNotification& said) {
+        ShowDeclarationBubble(static_cast<int>(said.Declaration()));
+      });
   declarationSettlementFinishedStream_->Subscribe(*this, [this] { HideBubble(); });
   chatMuteUpdateStream_->Subscribe(*this, [this](const game::ChatMuteUpdate& update) {
     if (!userId_.empty() && update.Uid == userId_) muteIcon->SetActive(update.IsMute);
@@ -45,21 +48,29 @@ void PlayerPanelScript::SetName(std::string name) {
 
 void PlayerPanelScript::SetSeatId(int seatId) {
   seatId_ = seatId;
+  seatAssigned_.OnNext(seatId);
   barColor_ = playerRepo_->GetBarColorBySeatId(seatId);
   playerDisconnected_ = false;
 }
 
 void PlayerPanelScript::SetUserId(std::string userId) {
   userId_ = std::move(userId);
-  // A muted player stays muted at whichever seat they sit.
-  muteIcon->SetActive(!userId_.empty() && chatMuteService_->IsMute(userId_));
   if (userId_.empty()) {
     currentUserInfo_ = nullptr;
+    muteIcon->SetActive(false);
     return;
   }
   currentUserInfo_ = usersInformationService_->GetUserInformation(userId_);
   playerSprite_ = usersAvatarService_->GetUserAvatarInfo(userId_);
-  SetName(currentUserInfo_->Name);
+  RefreshMasked();
+  InfoUpdated(currentUserInfo_);
+}
+
+void PlayerPanelScript::InfoUpdated(const users::UserInformationPtr& userInfo) {
+  playerName_ = userInfo->Name;
+  RefreshMasked();
+  // A muted player stays muted at whichever seat they sit.
+  muteIcon->SetActive(chatMuteService_->IsMute(userInfo->UId));
 }
 
 void PlayerPanelScript::SetNpcId(std::string npcId) {

@@ -44,6 +44,10 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   void SetNpcId(std::string npcId) override;
   const users::AvatarSpriteInfoPtr& Avatar() const { return playerSprite_; }
   void SetAvatar(users::AvatarSpriteInfoPtr avatar);
+  /// The user's picture has changed.
+  void AvatarUpdated(users::AvatarSpriteInfoPtr info) { SetAvatar(std::move(info)); }
+  /// The user's information has changed, or has just been given: their name and whether they are muted.
+  void InfoUpdated(const users::UserInformationPtr& userInfo);
   void SetMasked(bool masked) override;
   bool PlayerDisconnected() const override { return playerDisconnected_; }
   /// While set, the name is shown with the configured prefix.
@@ -151,6 +155,8 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   InjectOptional<users::IWantToShowPlayerProfileSetter> wantToShowPlayerProfileSetter_;
 
   int seatId_ = game::kNoSeat;
+  /// Each seat that the panel is given.
+  Subject<int> seatAssigned_;
   std::string userId_, npcId_, playerName_;
   /// Of `userId_`; none while there is no user.
   users::UserInformationPtr currentUserInfo_;

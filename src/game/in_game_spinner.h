@@ -1,13 +1,14 @@
 #pragma once
 
+#include "clubs/requests/recruit_requests.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
-#include "profile/other_profile.h"
 #include "ui/widgets/spinner.h"
+#include "users/profile_requests.h"
 
 // The table's spinner over everything, while a profile waits for the answer to a recruitment.
 
-namespace zedivi::profile {
+namespace zedivi::game {
 
 struct IShowInGameSpinnerTopMostStream : virtual IObservable<bool> {};
 
@@ -18,7 +19,7 @@ class ShowInGameSpinnerTopMostStream final : public AbstractHotStream<bool, ISho
   }
 
   Inject<users::IPlayerProfileRecruitPlayerStream> playerProfileRecruitPlayerStream_;
-  Inject<ISendRecruitUserAnswerStream> sendRecruitUserAnswerStream_;
+  Inject<clubs::ISendRecruitUserAnswerStream> sendRecruitUserAnswerStream_;
 };
 
 class SpinnerInGameTopMostController final : public AbstractController {
@@ -30,4 +31,4 @@ class SpinnerInGameTopMostController final : public AbstractController {
   Inject<IShowInGameSpinnerTopMostStream> showInGameSpinnerTopMostStream_;
 };
 
-}  // namespace zedivi::profile
+}  // namespace zedivi::game

@@ -47,12 +47,12 @@ void BuildProject(Node& root) {
       .InstallBindings(project);
   project.Bind<IoService>().As<IIoService>();
   shell::AssetsInstaller::InstallBindings(project);
+  web::WebInstaller::InstallBindings(project);
   shell::SceneLoaderInstaller::InstallBindings(project);
   root.Add<shell::SetTargetFPSScript>();
   root.Add<shell::QualityManagerScript>();
   root.Add<shell::RunInBackgroundScript>();
   root.Add<lists::DragThresholdScript>();
-  web::WebInstaller::InstallBindings(project);
   PopupsConfigInstaller{.shopPromotionPopup = &shop::AddShopPromotionPopupConfig(root)}.InstallBindings(project);
   ProjectMiscInstaller{.APIKey = MainConfig().GetString(analytics::kAnalyticsApiKeyKey)}.InstallBindings(project);
   ads::ProjectAdsInstaller{.config = std::make_shared<ads::mediation::AppLovinConfig>(
@@ -63,6 +63,8 @@ void BuildProject(Node& root) {
   social::WasRecentlyNotifiedToPlayerInstaller::InstallBindings(project);
   signin::InstallSignIn(root);
   shop::IAPHelperInstallerSO::InstallBindings(project);
+  // No platform of this build has installers of its own yet.
+  shell::PlatformSpecificInstaller{}.InstallBindings(project);
 }
 
 void BuildLoadingScene(Node& root) {

@@ -53,7 +53,6 @@ void BuildLobbyScene(Node& root) {
   clubs::InstallClubs(*parts.host);
   shell::InstallLobbyTutorial(root);
   profile::InstallOwnProfile(*parts.host);
-  shell::InstallRulesMenu(*parts.host);
   shell::InstallDebugPanel(*parts.host);
 }
 

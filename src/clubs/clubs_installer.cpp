@@ -232,7 +232,6 @@ void MembersSectionInstaller::InstallBindings(Container& container) {
   BindController<ClubMembersListController>(container);
   BindController<ClubMembersMyClubmemberExposerController>(container);
   BindController<ClubsMembersMemberMenuController>(container);
-  BindController<ClubsMembersMemberMenuBackKey>(container);
   BindStream<ClubsMembersMemberMenuIsActiveStream>(container);
   BindStream<ClubsMembersActionDisbandClubStream>(container);
   BindStream<ClubsMembersActionKickFromClubStream>(container);

@@ -52,11 +52,6 @@ void PlayerProfileOtherPlayerController::InitializeController() {
         return currentProfile && overview.ClubId == currentProfile->ClubId;
       })
       .Subscribe(*this, [this](const clubs::ClubOverview& overview) { ShowClub(overview); });
-  // While the profile loads, its panel is not yet on the back key's stack: a press then would close the panel beneath
-  // it (the player's own profile) as this one opens. It is held instead, as during the opening's slide.
-  const Ref<PlayerProfileOtherPlayerController> self = *this;
-  backKey_->AddBackTarget(ui::BackPlace::OverPanels,
-                          {[self] { return self && self->CurrentState() == Loading; }, [] {}});
 }
 
 bool PlayerProfileOtherPlayerController::CheckIfShowProfile(const users::PlayerProfileShowParameters& parameters) {

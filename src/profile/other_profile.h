@@ -10,7 +10,6 @@
 #include "engine/rx/stream_face.h"
 #include "foundation/streams/streams.h"
 #include "profile/profile_controller.h"
-#include "ui/back_button.h"
 #include "users/profile_requests.h"
 #include "web/transport/server_time.h"
 
@@ -84,7 +83,6 @@ class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractCon
   InjectOptional<clubs::ICoatOfArmImageHighRequestSetter> coatOfArmImageHighRequestSetter_;
   InjectOptional<clubs::ICoatOfArmDecreaseClubMaterialHighUseSetter> coatOfArmDecreaseClubMaterialHighUseSetter_;
   Inject<users::IReportAbuseService> reportAbuseService_;
-  Inject<ui::AndroidBackButtonManagerScript> backKey_;
   Inject<web::IServerTimeService> serverTime_;
 };
 

@@ -1,6 +1,5 @@
 #include "lobby/menus/home_panel.h"
 #include "table/menu_buttons.h"
-#include "table/score/score_panel.h"
 #include "table/table_scene.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
@@ -23,11 +22,8 @@ void InstallLeaving(const GameScene& scene, ui::ScreenHost& host) {
   home.QuitClicked.Connect(game, &GameLogicScript::ShowUIConfirmQuitPopup);
 
   host.backKey->homePanel = home;
-  ScorePanelScript& score = *scene.view.score;
-  host.AddBackTarget(ui::BackPlace::Folding,
-                     {[&score] { return score.Expanded(); }, [&score] { score.SetReduced(true); }});
-  // With nothing left to close, the back key asks the table's own question, as the home panel's "Leave" does.
-  host.AddBackTarget(ui::BackPlace::History, {[] { return true; }, [&game] { game.ShowUIConfirmQuitPopup(); }});
+  // With nothing left to close, the back key asks its own question; a yes leaves the table.
+  host.backKey->quitPopup->BackConfirmed.Connect(game, [&game] { game.UIQuitClicked(); });
 }
 
 }  // namespace zedivi::table

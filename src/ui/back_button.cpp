@@ -1,6 +1,5 @@
 #include "ui/back_button.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/canvas/input/input.h"
@@ -21,28 +20,13 @@ void AndroidBackButtonManagerScript::HandleBackButtonPressed() {
   if (!backButtonEnabled_) return;
   if (popupManager_->PopupOpen()) return popupManager_->BackFromCurrentPopup();
   if (playerShortCut_ && playerShortCut_->IsOpen()) return playerShortCut_->RequestClose();
-  if (CloseFirstOpen(BackPlace::OverPanels)) return;
   // The panel closes itself, and leaves the stack as it is disabled.
   if (!fullscreenPopupStack_.empty()) return fullscreenPopupStack_.back()->CloseFullscreenPopup();
   if (burgerMenu && burgerMenu->Open()) return burgerMenu->CloseMenu();
   if (homePanel && homePanel->Expanded()) return homePanel->SetExpanded(false);
   if (chatPanel && chatPanel->Expanded()) return chatPanel->SetExpanded(false);
-  if (CloseFirstOpen(BackPlace::Folding)) return;
   if (navigationHistory && navigationHistory->CanGoBack()) return navigationHistory->GoBack();
-  if (CloseFirstOpen(BackPlace::History)) return;
   quitPopup->Show();
-}
-
-bool AndroidBackButtonManagerScript::CloseFirstOpen(BackPlace place) const {
-  const std::vector<BackTarget>& things = targets_.at(static_cast<std::size_t>(place));
-  const auto open = std::ranges::find_if(things, [](const BackTarget& target) { return target.isOpen(); });
-  if (open == things.end()) return false;
-  open->close();
-  return true;
-}
-
-void AndroidBackButtonManagerScript::AddBackTarget(BackPlace place, BackTarget target) {
-  targets_.at(static_cast<std::size_t>(place)).push_back(std::move(target));
 }
 
 void AndroidBackButtonManagerScript::SetCurrentFullscreenPopup(FullscreenPopupScript& panel) {

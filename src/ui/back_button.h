@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "ui/popups/popup_manager.h"
@@ -8,23 +7,6 @@
 namespace zedivi::ui {
 
 class FullscreenPopupScript;
-
-/// Something that the back key may close.
-struct BackTarget {
-  Function<bool()> isOpen;
-  Action close;
-};
-
-/// Where something else that the back key closes sits in its order, after the manager's own step of that place:
-/// the things of a place in the order that they were added.
-enum class BackPlace {
-  /// After the panel about a player, before the full-size panels: what opens over one of them.
-  OverPanels,
-  /// After the chat panel: what else folds away.
-  Folding,
-  /// After the screens' history, in place of the quit question.
-  History,
-};
 
 /// The lobby's menu behind the top bar, as the back key sees it.
 class IBurgerMenu {
@@ -87,17 +69,11 @@ class AndroidBackButtonPressedPopupScript final : public Component {
 class AndroidBackButtonManagerScript final : public Component {
  public:
   void HandleBackButtonPressed();
-  /// After the manager's own step of that place, and after those already there.
-  void AddBackTarget(BackPlace place, BackTarget target);
 
   void SetCurrentFullscreenPopup(FullscreenPopupScript& panel);
   /// Wherever it is in the stack.
   void RemoveFullscreenPopup(FullscreenPopupScript& panel);
   bool AllowBanner() const;
-  /// Whether nothing covers that panel: what opens inside a panel folds at the back key only while it is on top.
-  bool IsTopPanel(const FullscreenPopupScript& panel) const {
-    return !fullscreenPopupStack_.empty() && &*fullscreenPopupStack_.back() == &panel;
-  }
   void SetDisable(bool disable) { backButtonEnabled_ = !disable; }
 
   Ref<IBurgerMenu> burgerMenu;
@@ -108,12 +84,9 @@ class AndroidBackButtonManagerScript final : public Component {
   Event<bool> fullscreenPopupVisible;
 
  private:
-  bool CloseFirstOpen(BackPlace place) const;
-
   InjectOptional<IPlayerShortCut> playerShortCut_;
   Inject<IPopupManager> popupManager_;
   std::vector<Ref<FullscreenPopupScript>> fullscreenPopupStack_;
-  std::array<std::vector<BackTarget>, 3> targets_;
   bool backButtonEnabled_ = true;
 };
 

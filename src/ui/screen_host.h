@@ -20,7 +20,6 @@
 //                                   a full-size panel over the screens, which the back key closes while it is open
 //   LazyPanel AddLazyPanel({name, allowBanner}, build)
 //                                   the same panel, whose nodes `build` makes the first time that it is asked for
-//   AddBackTarget(place, target)    something else that the back key folds (a menu, a list), at its place
 //   MenuRow AddMenuRow({name, glyph, labelKey, shown, badge})
 //                                   a row of the scene's menu, which closes the menu before its own listeners run;
 //                                   the menu's own entries (`kClubsRow`, ...) take the menu's handlers instead
@@ -207,7 +206,7 @@ class LazyPanel {
 };
 
 /// One in each scene, on its root and bound in its context. The scene gives it its navigation and its menu, where it
-/// has them; the back key reads the places that `AddBackTarget` filled.
+/// has them.
 class ScreenHost final : public Component {
  public:
   Node& Root() { return GetNode(); }
@@ -225,7 +224,6 @@ class ScreenHost final : public Component {
   LazyPanel AddLazyPanel(PanelEntry entry, Function<void(FullscreenPopupScript&)> build);
   /// Something else that its owner builds at its first use, such as a popup, whose nodes `build` makes at once.
   void AddLateBuild(Function<void()> build) { lateBuilds_.push_back(std::move(build)); }
-  void AddBackTarget(BackPlace place, BackTarget target) { backKey->AddBackTarget(place, std::move(target)); }
   /// Throws in a scene without a menu.
   MenuRow AddMenuRow(const MenuRowEntry& entry) { return menu->AddRow(entry); }
   /// Throws in a scene without a top bar.

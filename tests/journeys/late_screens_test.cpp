@@ -256,8 +256,6 @@ const LateCase kLate[] = {
      {"Gift"},
      "SwitchAccount/Panel/Message",
      &LateScreensJourney::ClaimThePartnersIncentive},
-    {"Rules", {}, {}, {"Burger", "Rules"}, "tutorialCoinche", nullptr, Reach::Offline},
-    {"Tutorial", {}, {}, {"Burger", "Rules", "tutorialZedivi"}, "Two teams of two", nullptr, Reach::Offline},
     {"DebugPanel",
      {},
      {},

@@ -407,19 +407,6 @@ TEST_F(LobbyJourney, TheTopBarsColourReachesOverANotch) {
   EXPECT_TRUE(player().CanTap("CoincheTile"));
 }
 
-TEST_F(LobbyJourney, OfflineTheMenuTeachesTheRules) {
-  Start({});
-  for (const char* step : {"Burger", "Rules", "tutorialCoinche"}) {
-    player().Tap(step);
-    Settle(step);
-  }
-  player().Wait("CanvasTutorial");
-  player().Back();
-  player().WaitGone("CanvasTutorial");
-  player().Tap("CoincheTile");
-  player().Wait("StartPopup");
-}
-
 TEST_F(LobbyJourney, AFailedStartCallShowsTheErrorPopup) {
   for (const std::string call : {"InitLobby", "GetGamePlayCount"}) {
     if (driver) TearDown();

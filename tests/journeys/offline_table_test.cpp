@@ -224,7 +224,7 @@ TEST_F(OfflineTable, LeavingInMidDealLeavesNothingForTheNextGame) {
   ExpectTheServersTotals();
 }
 
-TEST_F(OfflineTable, EveryRoadOutLeavesAtOnceBeforeTheFirstDealAndAsksTheSameQuestionFromIt) {
+TEST_F(OfflineTable, TheHomePanelLeavesAtOnceBeforeTheFirstDealWhereTheBackKeyAsksAndBothAskFromIt) {
   const auto leaveBy = [&](bool backKey) {
     if (backKey) return player().Back();
     player().Tap("Home");
@@ -235,6 +235,11 @@ TEST_F(OfflineTable, EveryRoadOutLeavesAtOnceBeforeTheFirstDealAndAsksTheSameQue
     SCOPED_TRACE(backKey ? "back key" : "home");
     const size_t asked = Messages("ExitRequest").size();
     leaveBy(backKey);
+    // With nothing else open the back key asks its own question, whose yes leaves.
+    if (backKey) {
+      player().Wait(kLeaveQuestion);
+      player().Tap("Yes");
+    }
     WaitForScene(Const::LevelLobby);
     // Unforced: the server hears that the player leaves.
     EXPECT_THAT(Messages("ExitRequest"), SizeIs(asked + 1));

@@ -19,7 +19,6 @@ constexpr char kQuitQuestion[] = "Quit the game?";
 constexpr char kPresident[] = "club newcomers 42 president";
 constexpr char kClubs[] = "Clubs/TopMenu/Header/CloseButton";
 /// On another member's row, the president may exclude them.
-constexpr char kMenu[] = "MemberMenu/Menu/KickFromClub";
 
 struct ScreenCase {
   const char* name;
@@ -69,12 +68,13 @@ const ScreenCase kScreens[] = {
     // The clubs, as their president.
     // A name of the longest length, in wide letters, at the title's size.
     {"Clubs", {kPresident, "club name WWWWWWWWWW WWWWWWWWW"}, {"Burger", "Online/Clubs"}, {kClubs}},
-    {"MemberMenu", {kPresident}, {"Burger", "Online/Clubs", "MembersButton", "Member/MenuButton"}, {kClubs, kMenu}},
+    // The open member menu goes with the clubs.
+    {"MemberMenu", {kPresident}, {"Burger", "Online/Clubs", "MembersButton", "Member/MenuButton"}, {kClubs}},
     // A panel opened over the open menu closes first.
     {"ApplicationsOverTheMemberMenu",
      {kPresident},
      {"Burger", "Online/Clubs", "MembersButton", "Member/MenuButton", "Members/ClubApplications"},
-     {kClubs, kMenu, "CanvasClubsJoinRequests/Sheet/Top/Close"}},
+     {kClubs, "CanvasClubsJoinRequests/Sheet/Top/Close"}},
     {"MemberProfile",
      {kPresident},
      {"Burger", "Online/Clubs", "MembersButton", "Member/Avatar"},
@@ -185,8 +185,6 @@ TEST_P(ScreensJourney, AResizedWindowKeepsTheScreenWhole) {
     player().RunFor(1s);
     const std::string when = fmt::format("at {}x{}", size.width, size.height);
     for (const std::string& layer : GetParam().layers) {
-      // The member menu folds as its list is laid out again, as a scroll of the list folds it.
-      if (layer == kMenu) continue;
       EXPECT_TRUE(player().Sees(layer)) << when << ": " << layer;
     }
     ExpectUsable();
@@ -243,26 +241,6 @@ TEST_F(WayfinderJourney, TheWayToATablePassesTheGrandSlamBy) {
   Do("goto table zedivi");
   EXPECT_EQ(Scenes().CurrentIndex(), Const::LevelInGame);
   EXPECT_EQ(Calls("Subscribe"), 0u);
-}
-
-// A back pressed in the very frame that another player's profile is asked for, before its panel shows, is held: it
-// closed the player's own profile beneath, and the other one then opened over the lobby.
-using BackKeyJourney = Journey;
-
-TEST_F(BackKeyJourney, AsAnotherProfileOpensItClosesNothingBeneath) {
-  ReachOnlineLobby();
-  player().Tap("Portrait");
-  player().Tap("Tab1");
-  player().Tap("ShowProfile");
-  player().Back();
-  player().Wait("PlayerProfileOther/Top/Close");
-  player().RunFor(2s);
-  EXPECT_TRUE(player().Sees("PlayerProfile/Top/Close"));
-  player().Back();
-  player().WaitGone("PlayerProfileOther/Top/Close");
-  player().RunFor(1s);
-  EXPECT_TRUE(player().Sees("PlayerProfile/Top/Close"));
-  EXPECT_FALSE(player().Sees(kQuitQuestion));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreensJourney, testing::ValuesIn(kScreens),

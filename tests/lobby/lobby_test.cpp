@@ -359,16 +359,9 @@ TEST_F(LobbyTest, AScreenAddedLateIsBuiltOnceAtItsFirstShowing) {
 TEST_F(LobbyTest, WhatRegistersWithTheHostIsHiddenShownAndClosedInItsPlace) {
   auto& host = The<ui::ScreenHost>();
   auto& navigation = The<NavigationScript>();
-  std::vector<std::string> heard;
   Node& friendsCanvas = host.Root().AddChild("Friends");
   ui::Label(friendsCanvas, "Title", "Friends", ui::theme::kTitle);
   const ui::Screen friends = host.AddScreen(friendsCanvas);
-  auto open = std::make_shared<bool>(false);
-  host.AddBackTarget(ui::BackPlace::Folding, {[open] { return *open; },
-                                              [&, open] {
-                                                *open = false;
-                                                heard.push_back("list");
-                                              }});
   const ui::MenuRow row =
       host.AddMenuRow({.name = "FriendsRow", .glyph = ui::icons::kFriends, .labelKey = "ACCOUNT_TITLE", .badge = true});
   row.button.onClick.Connect(life, [friends] { friends.Show(); });
@@ -392,16 +385,11 @@ TEST_F(LobbyTest, WhatRegistersWithTheHostIsHiddenShownAndClosedInItsPlace) {
   EXPECT_FALSE(navigation.GameRoomsCanvas.Canvas()->IsActiveSelf());
   EXPECT_FALSE(navigation.BurgerPanel->Open());
 
-  // The burger menu came first among the folding things, and the history is last.
+  // The burger menu folds before the history goes back.
   player.Tap("Burger");
-  *open = true;
   player.Back();
   player.RunFor(1s);
   EXPECT_FALSE(navigation.BurgerPanel->Open());
-  EXPECT_TRUE(heard.empty());
-  player.Back();
-  player.RunFor(1s);
-  EXPECT_THAT(heard, ElementsAre("list"));
   EXPECT_TRUE(friends.IsShown());
   // A wait for the server keeps the way back, rather than offering to leave.
   Scenes().Root()->Find(ui::kSpinnerTopMost)->Get<ui::SpinnerScript>()->ShowSpinner(true);

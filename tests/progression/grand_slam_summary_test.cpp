@@ -128,15 +128,16 @@ TEST_F(GrandSlamSummary, ANewBestScoreIsToldFirstThenTheTicketToRenewOncePerShow
   RunFor(0.1s);
   EXPECT_FALSE(popups->PopupOpen());
 
-  // A summary hidden under the first notice keeps the second for its next showing.
+  // Closing the first notice raises the second even when the summary was hidden under it, and only once.
   summary->GetNode().SetActive(false);
   Show(status);
   summary->GetNode().SetActive(false);
   CloseNotice();
-  EXPECT_FALSE(Asked(renew));
+  EXPECT_TRUE(popups->IsPopupShowing(*renew));
+  CloseNotice();
   summary->GetNode().SetActive(true);
   RunFor(0.1s);
-  EXPECT_TRUE(popups->IsPopupShowing(*renew));
+  EXPECT_FALSE(popups->PopupOpen());
 }
 
 }  // namespace

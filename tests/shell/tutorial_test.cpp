@@ -14,11 +14,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr std::pair<const char*, GameVariant> kReplays[] = {
-    {kTutorialZediviButton, GameVariant::Zedivi},
-    {kTutorialCoincheButton, GameVariant::Coinche},
-    {kTutorialTASAButton, GameVariant::AllTrumpNoTrumpDeclaration}};
-
 struct Reports : IValidateTutorialDisplayService {
   void ValidateTutorialDisplay(web::AnswerCallback<ValidateTutorialDisplayAnswer> callback,
                                GameVariant variant) override {
@@ -31,16 +26,18 @@ struct Reports : IValidateTutorialDisplayService {
 
 class TutorialTest : public ui::UiTest {
  protected:
-  /// The replay buttons as a scene makes them: each gives its variant to a stream of late choices.
+  /// The replay buttons as the player's own profile gives them, once it is built.
+  struct Replays final : Component, ReplayTutorialButtons {};
   static void AddReplayButtons(Node& root) {
-    Container& context = root.Context();
-    context.Bind<RulesMenuChoiceStream>();
+    root.Context().Bind<Late<ReplayTutorialButtons>>();
     Node& row = ui::Row(root, "Replays", Centered({800, 64}));
-    for (const auto& [id, variant] : kReplays) {
-      ui::TextButton(row, id, "", ui::ButtonLook::Secondary, Centered(ui::kButtonSize))
-          .Clicked()
-          .Connect(root, [&context, variant] { context.Resolve<RulesMenuChoiceStream>().OnNext(variant); });
+    auto& replays = row.Add<Replays>();
+    for (const auto& [id, button] : {std::pair{kTutorialZediviButton, &replays.tutorialZedivi},
+                                     std::pair{kTutorialCoincheButton, &replays.tutorialCoinche},
+                                     std::pair{kTutorialTASAButton, &replays.tutorialTASA}}) {
+      *button = ui::TextButton(row, id, "", ui::ButtonLook::Secondary, Centered(ui::kButtonSize));
     }
+    root.Context().Resolve<Late<ReplayTutorialButtons>>().Set(replays);
   }
 
   void OpenTable() {

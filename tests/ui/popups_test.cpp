@@ -397,14 +397,6 @@ class BackKey : public Popups {
       return node;
     });
   }
-  BackTarget OpenThing(const std::string& name) {
-    auto open = std::make_shared<bool>(true);
-    return {[open] { return *open; },
-            [=, this] {
-              *open = false;
-              heard.push_back(name);
-            }};
-  }
   void Escape(int times = 1) {
     while (times-- > 0) {
       player.Back();
@@ -452,11 +444,6 @@ TEST_F(BackKey, ClosesTheInnermostThingAndThenAsksAboutQuitting) {
   back->homePanel = foldable(*root, "home");
   back->chatPanel = foldable(*root, "chat");
   back->navigationHistory = foldable(*root, "history");
-  // Each place is asked in its turn whatever the order of the calls, and a place's things in the order they came.
-  back->AddBackTarget(BackPlace::History, OpenThing("leave question"));
-  back->AddBackTarget(BackPlace::Folding, OpenThing("rounds"));
-  back->AddBackTarget(BackPlace::OverPanels, OpenThing("member menu"));
-  back->AddBackTarget(BackPlace::Folding, OpenThing("list"));
   back->quitPopup->BackConfirmed.Connect(owner, Note("quit"));
   Panel("panel", false);
   auto& notice = Notice("popup");
@@ -467,9 +454,9 @@ TEST_F(BackKey, ClosesTheInnermostThingAndThenAsksAboutQuitting) {
   Escape();
   EXPECT_THAT(heard, IsEmpty());
   back->SetDisable(false);
-  Escape(11);
-  EXPECT_THAT(TakeHeard(), ElementsAre("popup back", "popup closed", "shortcut", "member menu", "panel", "burger",
-                                       "home", "chat", "rounds", "list", "history", "leave question"));
+  Escape(7);
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre("popup back", "popup closed", "shortcut", "panel", "burger", "home", "chat", "history"));
   EXPECT_FALSE(popups->PopupOpen());
 
   Escape();

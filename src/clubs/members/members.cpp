@@ -278,12 +278,12 @@ Observable<bool> ClubsMembersMemberMenuIsActiveStream::Describe() {
   auto& screen = *screen_;
   // Once the members tab has been left, every opening of the club's part closes the menu too.
   const Observable<Unit> leftMembers = panel.OnSectionsMembersOpenedExit.Observe();
-  const Observable<Unit> closes = rx::Merge(
-      leftMembers,
-      leftMembers.First().FlatMap([&screen](Unit) { return screen.OnSectionsMyClubOpeningEnter.Observe(); }),
-      screen.OnSectionsMyClubOpenedExit.Observe(),
-      list_->ScrollRect->onValueChanged.Observe().AsUnit().StartWith(Unit()), list_->foldMenu.Observe(),
-      promote_->AsUnit(), demote_->AsUnit(), transfer_->AsUnit(), kick_->AsUnit(), disband_->AsUnit(), quit_->AsUnit());
+  const Observable<Unit> closes =
+      rx::Merge(leftMembers,
+                leftMembers.First().FlatMap([&screen](Unit) { return screen.OnSectionsMyClubOpeningEnter.Observe(); }),
+                screen.OnSectionsMyClubOpenedExit.Observe(),
+                list_->ScrollRect->onValueChanged.Observe().AsUnit().StartWith(Unit()), promote_->AsUnit(),
+                demote_->AsUnit(), transfer_->AsUnit(), kick_->AsUnit(), disband_->AsUnit(), quit_->AsUnit());
   // Nothing closes before the members view has been enabled; then each enabling closes, as does each trigger.
   auto& members = *members_;
   // The lambda's copy of `closes` is its own, and cannot be given away.
@@ -326,19 +326,6 @@ void ClubsMembersMemberMenuController::InitializeController() {
           CorrectionMenuPosition(row);
         });
       });
-}
-
-void ClubsMembersMemberMenuBackKey::InitializeController() {
-  open_->Subscribe(*this, [this](bool open) { openNow_ = open; });
-  const Ref<ClubsMembersMemberMenuBackKey> self = *this;
-  backKey_->AddBackTarget(ui::BackPlace::OverPanels, {[self] {
-                                                        return self && self->openNow_ &&
-                                                               self->menu_->IsActiveInHierarchy() &&
-                                                               self->backKey_->IsTopPanel(*self->clubs_);
-                                                      },
-                                                      [self] {
-                                                        if (self) self->list_->foldMenu.Invoke();
-                                                      }});
 }
 
 void ClubsMembersMemberMenuController::HandleVisibleButtons(const ClubMember& viewer, const ClubMember& member) {

@@ -10,7 +10,6 @@
 #include "clubs/chat/kind_streams.h"
 #include "clubs/club_services.h"
 #include "clubs/config/config_streams.h"
-#include "clubs/main_menu/main_menu.h"
 #include "clubs/members/role_icons.h"
 #include "clubs/my_club/contracts.h"
 #include "engine/assets/sprite.h"
@@ -23,7 +22,6 @@
 #include "lists/infinite_scroll.h"
 #include "lists/row_events.h"
 #include "lists/simple_list.h"
-#include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/user_avatar.h"
@@ -125,9 +123,6 @@ class MyClubMembersListScroll final : public lists::AInfiniteScrollScript<MyClub
 class MyClubMembersListManager final : public lists::SimpleInfiniteScrollListBase<MyClubMembersExposer, ClubMember> {
  public:
   void SetClubMembers(std::vector<ClubMember> members) { PopulateData(std::move(members)); }
-
-  /// The back key folds the open menu.
-  Event<> foldMenu;
 
  protected:
   void SetExposerData(MyClubMembersExposer& row, const ClubMember& member) override { row.SetMyClubMember(member); }
@@ -279,17 +274,6 @@ class ClubsMembersMemberMenuController final : public AbstractController {
   Inject<ui::IBaseButton> kick_{kKickButton};
   Inject<ui::IBaseButton> quit_{kQuitButton};
   std::unique_ptr<Lifetime> placement_ = std::make_unique<Lifetime>();
-};
-
-/// The back key folds the open menu before it closes the clubs, unless a panel covers them.
-class ClubsMembersMemberMenuBackKey final : public AbstractController {
-  void InitializeController() override;
-  Inject<IClubsMembersMemberMenuIsActiveStream> open_;
-  Inject<MyClubMembersListManager> list_{kMembersList};
-  Inject<Node> menu_{kMemberMenu};
-  Inject<ui::FullscreenPopupScript> clubs_{main_menu::kRootFullScreenPopup};
-  Inject<ui::AndroidBackButtonManagerScript> backKey_;
-  bool openNow_ = false;
 };
 
 // The actions.

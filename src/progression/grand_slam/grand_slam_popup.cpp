@@ -133,8 +133,6 @@ void GrandSlamSummaryScript::CheckPopupsToShow() { CheckAtFrameEnd().Forget(*thi
 
 Task<> GrandSlamSummaryScript::CheckAtFrameEnd() {
   co_await EndOfFrame(Token());
-  // A hidden summary checks again at its next showing.
-  if (!GetNode().IsActiveInHierarchy()) co_return;
   if (std::exchange(showNewHighscorePopup_, false)) {
     showPopup.Invoke(*newHighscorePopup);
   } else if (std::exchange(showRenewTicketPopup_, false)) {

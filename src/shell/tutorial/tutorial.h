@@ -4,12 +4,9 @@ namespace zedivi::inline engine {
 class Container;
 class Node;
 }  // namespace zedivi::inline engine
-namespace zedivi::ui {
-class ScreenHost;
-}
 
-// Each builds the tutorial over a scene that has the back key. A scene offers to replay a variant's tutorial through a
-// stream of `ILateReplayChoiceStream` (`tutorial_streams.h`); its replay buttons are named as below.
+// Each builds the tutorial over a scene that has the back key. The player's own profile offers to replay a variant's
+// tutorial through its buttons (`ReplayTutorialButtons`, `tutorial_streams.h`), named as below.
 
 namespace zedivi::shell {
 
@@ -32,8 +29,5 @@ struct TutorialLobbyInstaller {
 struct TutorialInGameInstaller {
   static void InstallBindings(Container& container);
 };
-
-/// The offline lobby's "Rules" row of the menu, and its dialog of each variant's tutorial, built at its first opening.
-void InstallRulesMenu(ui::ScreenHost& host);
 
 }  // namespace zedivi::shell

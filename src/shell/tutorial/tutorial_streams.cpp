@@ -53,9 +53,7 @@ Observable<GameVariant> WantToDisplayTutorialByClickingOptionReplayButton::Descr
       }
     });
   }
-  std::vector<Observable<GameVariant>> choices{profileClicks_};
-  for (ILateReplayChoiceStream* late : lateChoices_.Get()) choices.push_back(*late);
-  return rx::Merge(choices);
+  return profileClicks_;
 }
 
 Observable<GameVariant> WantToDisplayTutorialStream::Describe() {

@@ -44,9 +44,6 @@ struct ReplayTutorialButtons {
   Ref<ui::KitButton> tutorialZedivi, tutorialCoinche, tutorialTASA;
 };
 
-/// The variants chosen on replay buttons that are built at their first opening: the offline lobby's rules menu.
-struct ILateReplayChoiceStream : virtual IObservable<GameVariant> {};
-
 struct IValidateTutorialDisplayAnswerStream : virtual IObservable<ValidateTutorialDisplayAnswer> {
   virtual void SetAnswer(const ValidateTutorialDisplayAnswer& answer) = 0;
 };
@@ -83,16 +80,12 @@ class WantToDisplayTutorialByDisplayingGameModeStream final
   Inject<IDisplayedTutorialVariantThisGameSessionStream> displayedTutorialVariantThisGameSessionStream_;
 };
 
-/// The variants chosen in the offline lobby's rules menu, whose buttons are built at its first opening.
-class RulesMenuChoiceStream final : public SubjectStream<GameVariant, ILateReplayChoiceStream> {};
-
 class WantToDisplayTutorialByClickingOptionReplayButton final
     : public AbstractHotStream<GameVariant, IWantToDisplayTutorialByClickingOptionReplayButton> {
   Observable<GameVariant> Describe() override;
 
   /// Absent from a scene without the player's own profile.
   InjectOptional<Late<ReplayTutorialButtons>> playerCurrentProfileScript;
-  InjectAll<ILateReplayChoiceStream> lateChoices_;
   Subject<GameVariant> profileClicks_;
 };
 

@@ -58,7 +58,7 @@ void InstallClubs(ui::ScreenHost& host) {
   AddUserMessageInstaller(host.Root()).InstallBindings(context);
   AddClubsMembersInstallerSO(host.Root()).InstallBindings(context);
   discovery::AddUserClubJoinHistoryInstaller(host.Root()).InstallBindings(context);
-  shops::ClubsBoostersShopInstallerSO::InstallBindings(context);
+  shops::AddClubsBoostersShopInstallerSO(host.Root()).InstallBindings(context);
   shops::AddClubsLicencePackShopInstallerSO(host.Root()).InstallBindings(context);
   shops::ClubsBoostersInfosInstallerSO::InstallBindings(context);
 }

@@ -1,5 +1,7 @@
 // The own club's members: how their role changes are gathered, and what an answer makes of the list.
 
+#include <fmt/format.h>
+
 #include "clubs/chat/kind_streams.h"
 #include "clubs/members/members.h"
 #include "clubs/my_club/overview.h"
@@ -7,6 +9,9 @@
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/streams.h"
 #include "support/engine_test.h"
+#include "support/stub_users.h"
+#include "ui/popups/popup_config.h"
+#include "ui/ui_test.h"
 
 namespace zedivi::clubs {
 namespace {
@@ -118,6 +123,87 @@ TEST_F(MembersAnswers, OnlyASuccessWithItsArrayReplacesTheList) {
 }
 
 // The menu button's tint, by the viewer's role and the row's: the player's own row, then the others.
+/// The actions' confirmations, on the scene's popups, with the calls counted.
+struct MemberActions : ui::UiTest, Implements<IClubsMembersActionsService> {
+  MemberActions() {
+    LocalizationManager::Instance().ForceLanguage(LocalizationManager::English);
+    Open([this](Node& scene) {
+      Container& context = scene.Context();
+      context.BindInstance(ui::AddQuestion(scene, "", "COMMON_NO", "COMMON_YES")).WithId(kPopupMemberActionToConfirm);
+      context.BindInstance(ui::AddNotice(scene, "", "")).WithId(kPopupMemberActionForbidden);
+      context.BindInstance(promote).As<IClubsMembersActionPromoteDeputyStream>();
+      context.BindInstance(demote).As<IClubsMembersActionDemoteDeputyStream>();
+      context.BindInstance(transfer).As<IClubsMembersActionTransferPresidencyStream>();
+      context.BindInstance(kick).As<IClubsMembersActionKickFromClubStream>();
+      context.BindInstance(disband).As<IClubsMembersActionDisbandClubStream>();
+      context.BindInstance(quit).As<IClubsMembersActionQuitClubStream>();
+      context.BindInstance(boosters).As<IMyClubOverviewActiveBoostersStream>();
+      context.BindInstance<IClubsMembersActionsService>(*this);
+      context.BindInstance(users).As<users::IUsersInformationService>();
+      BindController<ClubsMembersMembersActionsController>(context);
+    });
+  }
+  Task<Result<MembersActionsAnswerUpdateRole>> UpdateUserRole(int userId, Role role, CancellationToken) override {
+    calls.push_back(fmt::format("role {} {}", userId, static_cast<int>(role)));
+    return TaskFromResult(Result<MembersActionsAnswerUpdateRole>::Ok({}));
+  }
+  Task<Result<MembersActionsAnswerKickFromClub>> KickUserFromClub(int userId, CancellationToken) override {
+    calls.push_back(fmt::format("kick {}", userId));
+    return TaskFromResult(Result<MembersActionsAnswerKickFromClub>::Ok({}));
+  }
+  Task<Result<MembersActionsAnswerQuitClub>> QuitClub(CancellationToken) override {
+    calls.emplace_back("quit");
+    return TaskFromResult(Result<MembersActionsAnswerQuitClub>::Ok({}));
+  }
+  Task<Result<MembersActionsAnswerDeleteClub>> DeleteClub(CancellationToken) override {
+    calls.emplace_back("disband");
+    return TaskFromResult(Result<MembersActionsAnswerDeleteClub>::Ok({}));
+  }
+  void Answer(const char* button) {
+    player.Tap(button);
+    RunFor(1s);
+  }
+
+  struct Named final : StubUsers {
+    User Record(const std::string& uid) override {
+      auto user = users::MakeUserInformation(uid);
+      user->Name = "Player " + uid;
+      return user;
+    }
+  } users;
+  SubjectStream<int, IClubsMembersActionPromoteDeputyStream> promote;
+  SubjectStream<int, IClubsMembersActionDemoteDeputyStream> demote;
+  SubjectStream<int, IClubsMembersActionTransferPresidencyStream> transfer;
+  SubjectStream<int, IClubsMembersActionKickFromClubStream> kick;
+  SubjectStream<Unit, IClubsMembersActionDisbandClubStream> disband;
+  SubjectStream<Unit, IClubsMembersActionQuitClubStream> quit;
+  SubjectStream<std::vector<BoosterPtr>, IMyClubOverviewActiveBoostersStream> boosters;
+  std::vector<std::string> calls;
+};
+
+// The question is one shared popup: an action asked while it is in sight leaves it be, and one yes starts the one
+// call that it names; a no starts none.
+TEST_F(MemberActions, OneYesStartsTheOneCallThatTheQuestionNames) {
+  promote.OnNext(7);
+  RunFor(1s);
+  promote.OnNext(8);
+  RunFor(1s);
+  EXPECT_TRUE(player.Sees("Make Player 7 a deputy?"));
+  Answer("Yes");
+  EXPECT_THAT(calls, ElementsAre("role 7 2"));
+  EXPECT_FALSE(popups->PopupOpen());
+
+  boosters.OnNext({});
+  kick.OnNext(9);
+  RunFor(1s);
+  Answer("No");
+  EXPECT_THAT(calls, ElementsAre("role 7 2"));
+  quit.OnNext();
+  RunFor(1s);
+  Answer("Yes");
+  EXPECT_THAT(calls, ElementsAre("role 7 2", "quit"));
+}
+
 TEST(MemberMenuTint, SelectableForTheOwnRowTheStaffsAndNoOneElse) {
   const auto member = [](int uid, Role role) {
     ClubMember m;

@@ -5,7 +5,9 @@
 #include "clubs/shops/booster_rows.h"
 #include "clubs/shops/licence_shop.h"
 #include "foundation/localization/localization_manager.h"
+#include "foundation/streams/bindings.h"
 #include "lists/list_view.h"
+#include "shop/purchase_services.h"
 #include "support/engine_test.h"
 #include "ui/ui_test.h"
 
@@ -204,6 +206,134 @@ TEST_F(ShopList, ADismissedProductLeavesAndTheNextOnesCloseTheGapInTurn) {
     EXPECT_EQ(list->scrollRect->content->Size().x, 200.f * static_cast<float>(values.size()));
     EXPECT_FALSE(views->items.back()->GetNode().IsActiveSelf()) << "the view taken out waits at the end";
   }
+}
+
+/// The chips purchases' answers as each shop's controller hears them; the rest of its road stands still.
+template <class Click, class Answer>
+struct ChipsAnswers final : Implements<IChipsPurchases<Click, Answer>> {
+  const IObservable<std::pair<Click, Answer>>& Purchases() const override { return answers; }
+  Subject<std::pair<Click, Answer>> answers;
+};
+
+struct BoostersRoad {
+  using Controller = BoostersShopBuyProductController;
+  static constexpr const char* kFailed = kPopupBuyBoosterFailed;
+  static constexpr const char* kSuccess = kPopupBuyBoosterSuccess;
+  void Bind(Container& context) {
+    context.BindInstance(realMoney).As<IWantToBuyRealMoneyBoosterStream>();
+    context.BindInstance<IBoosterChipsPurchases>(chips);
+  }
+  static IBoosterChipsPurchases::Purchase Refusal(BuyBoosterEnum status) { return {{}, {.Status = status}}; }
+  static constexpr auto kNotEnoughChips = BuyBoosterEnum::NotEnoughChips;
+  static constexpr auto kUnknown = BuyBoosterEnum::UnknownIdentifier;
+  SubjectStream<ShopBooster, IWantToBuyRealMoneyBoosterStream> realMoney;
+  ChipsAnswers<BoosterQtyVO, BuyBoosterAnswer> chips;
+};
+
+struct LicencesRoad : Implements<shop::IPurchaseRecordService> {
+  using Controller = LicencePackShopBuyProductController;
+  static constexpr const char* kFailed = kPopupBuyLicencePackFailed;
+  static constexpr const char* kSuccess = kPopupBuyLicencePackSuccess;
+  void Bind(Container& context) {
+    context.BindInstance(records).As<IWantToInitLicencePurchaseAnswerStream>();
+    context.BindInstance<ILicenceChipsPurchases>(chips);
+    context.BindInstance<shop::IPurchaseRecordService>(*this);
+  }
+  static ILicenceChipsPurchases::Purchase Refusal(BuyLicencePackEnum status) {
+    BuyLicencePackAnswer answer;
+    answer.Status = status;
+    return {std::make_shared<GetLicencePackListAnswer::LicencePack>(), answer};
+  }
+  Task<Result<shop::InitPurchaseAnswer>> InitPurchase(int, CancellationToken) override { return {}; }
+  Task<Result<std::string>> UpdatePurchaseStatus(std::string, shop::PurchaseStatus, CancellationToken) override {
+    return {};
+  }
+  static constexpr auto kNotEnoughChips = BuyLicencePackEnum::NotEnoughChips;
+  static constexpr auto kUnknown = BuyLicencePackEnum::UnknownIdentifier;
+  SubjectStream<std::pair<ShopLicencePack, Result<shop::InitPurchaseAnswer>>, IWantToInitLicencePurchaseAnswerStream>
+      records;
+  ChipsAnswers<ShopLicencePack, BuyLicencePackAnswer> chips;
+};
+
+/// One shop's purchase controller on the scene's popups, the chips shop's openings counted.
+template <class Road>
+class FailedPurchase : public ui::UiTest,
+                       public Implements<shop::IOpenChipsShop, ui::IChipsAmountAnimator, shop::IStartPurchase> {
+ protected:
+  FailedPurchase() {
+    Open([this](Node& scene) {
+      Container& context = scene.Context();
+      road.Bind(context);
+      context.BindInstance<IObservable<shop::PurchaseFailedProduct>>(failures);
+      context.BindInstance(confirmed).template As<shop::IConfirmedTransactionParametersStream>();
+      context.BindInstance<AbstractConfigAsset>(MainConfig());
+      context.BindInstance<ui::IChipsAmountAnimator>(*this);
+      context.BindInstance<shop::IStartPurchase>(*this);
+      context.BindInstance<shop::IOpenChipsShop>(*this);
+      context.BindInstance<analytics::IEventLogger>(logger);
+      context.BindInstance(ui::AddNotice(scene, "", "")).WithId(Road::kSuccess);
+      context.BindInstance(ui::AddNotice(scene, "", "")).WithId(Road::kFailed);
+      BindController<typename Road::Controller>(context);
+    });
+  }
+  void OpenChipsShop() override { ++openings; }
+  void AnimateChipsAmount(int) override {}
+  void StartPurchase(int) override {}
+  template <class Status>
+  void Refused(Status status) {
+    road.chips.answers.OnNext(Road::Refusal(status));
+    RunFor(1s);
+  }
+  void Close() {
+    popups->CloseCurrentPopup();
+    RunFor(1s);
+  }
+
+  struct Logger final : analytics::IEventLogger {
+    void CustomEvent(const std::string&, bool, const analytics::Parameters&) override {}
+    void BannerDisplay(const analytics::Parameters&) override {}
+    void InterstitialDisplay(const std::string&, const analytics::Parameters&) override {}
+    void RewardedDisplay(const std::string&, const analytics::Parameters&) override {}
+    void AdvertisementRevenueEvent(const std::string&, const std::string&, double, const std::string&,
+                                   const std::string&, const std::string&, const std::string&, const std::string&,
+                                   const analytics::Parameters&) override {}
+    void InAppPurchase(bool, double, const std::string&, uint16_t, const std::string&, const std::string&,
+                       bool) override {}
+    void Login(const std::string&, const analytics::Parameters&) override {}
+    void SetUserId(const std::string&) override {}
+    void SetAdid(const std::string&) override {}
+    void SetLoginService(const std::string&) override {}
+    void RemoveLoginService() override {}
+    void SetStockCoins(int32_t) override {}
+  } logger;
+  Road road;
+  Subject<shop::PurchaseFailedProduct> failures;
+  SubjectStream<shop::TransactionParameters, shop::IConfirmedTransactionParametersStream> confirmed;
+  int openings = 0;
+};
+
+using Roads = testing::Types<BoostersRoad, LicencesRoad>;
+TYPED_TEST_SUITE(FailedPurchase, Roads);
+
+// The failed popup is one shared popup: two refusals for want of chips show it once, and its close or its back key
+// leads to the chips shop once. A failure of another kind, shown afresh, leads nowhere.
+TYPED_TEST(FailedPurchase, EachCloseOfAWantOfChipsOpensTheChipsShopOnce) {
+  this->Refused(TypeParam::kNotEnoughChips);
+  this->Refused(TypeParam::kNotEnoughChips);
+  this->Close();
+  EXPECT_EQ(this->openings, 1);
+  EXPECT_FALSE(this->popups->PopupOpen());
+
+  this->Refused(TypeParam::kNotEnoughChips);
+  this->popups->BackFromCurrentPopup();
+  this->RunFor(1s);
+  EXPECT_GE(this->openings, 2);
+  EXPECT_FALSE(this->popups->PopupOpen());
+
+  const int before = this->openings;
+  this->Refused(TypeParam::kUnknown);
+  this->Close();
+  EXPECT_EQ(this->openings, before);
 }
 
 }  // namespace

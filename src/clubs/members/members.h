@@ -331,8 +331,8 @@ class ClubsMembersMembersActionsController final
                         IClubsMembersKickAnswerWithTargetStream> {
  private:
   void InitializeController() override;
-  /// Runs the action once the player has said yes.
-  Task<> Confirm(std::string question, std::optional<int> target, Function<Task<>()> act);
+  /// Asks the question; the player's yes runs the action.
+  void Confirm(std::string question, std::optional<int> target, Function<Task<>()> act);
   Task<> UpdateRole(int target, Role role, CancellationToken token);
   Task<> Kick(int target, CancellationToken token);
   Task<> Quit(CancellationToken token);

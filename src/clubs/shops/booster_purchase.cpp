@@ -24,7 +24,8 @@ std::string BuyBoosterFailureKey(BuyBoosterEnum status) {
 }
 
 Observable<ShopBooster> WantToBuyBoosterProductStream::Describe() {
-  return lists::RowEvents(*rows_, &BoosterProductExposer::BuyBoosterProduct);
+  return LateRowStreams<ShopBooster>(*this, *rows_,
+                                     [](BoosterProductExposer& view) { return view.BuyBoosterProduct.Observe(); });
 }
 
 Observable<BoosterQtyVO> WantToBuyBoosterWithQtyStream::Describe() {
@@ -130,7 +131,18 @@ void BoostersShopBuyProductController::ShowSuccess(int bonusPercentage, int dura
 }
 
 void BoostersShopBuyProductController::ShowFailed(const std::string& key, bool toChipsShop) {
-  ShowFailedPopup(*popups_, *failed_, *chipsShop_, key, toChipsShop, Token()).Forget(*this);
+  ui::PopupConfig& popup = *failed_;
+  popup.BottomText = key;
+  if (toChipsShop) {
+    // Closed or backed out of, it leads to the chips shop; one pair of listeners however many refusals came.
+    popup.AddOnBackFunction(*this, [this] { chipsShop_->OpenChipsShop(); }, true);
+    popup.AddOnCloseFunction(*this, [this] { chipsShop_->OpenChipsShop(); }, true);
+  } else if (!popups_->IsPopupWaitingOrShowing(popup)) {
+    // Only a want of chips leads there: a failure of another kind, shown afresh, leaves the player where he is.
+    popup.RemoveBackFunction();
+    popup.RemoveCloseFunction();
+  }
+  popups_->ShowPopup(popup);
 }
 
 }  // namespace zedivi::clubs::shops

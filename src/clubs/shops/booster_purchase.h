@@ -26,11 +26,11 @@ std::string MultiplierText(float multiplier);
 /// The text of a chips purchase's status, or of a store's failure.
 std::string BuyBoosterFailureKey(BuyBoosterEnum status);
 
-/// The buy clicks of every product view, of those made and of those to come.
+/// The buy clicks of every product view, from the shop's build on.
 class WantToBuyBoosterProductStream final : public AbstractHotStream<ShopBooster, IWantToBuyBoosterProductStream> {
   Observable<ShopBooster> Describe() override;
 
-  Inject<IBoosterProductRows> rows_;
+  Inject<Late<IBoosterProductRows>> rows_;
 };
 
 /// Each buy click with the level that its view shows. The table of levels starts again with each catalogue.

@@ -120,8 +120,8 @@ void MaximumMemberCountDescriptionTextController::InitializeController() {
 }
 
 Observable<ShopLicencePack> WantToBuyLicencePackProductStream::Describe() {
-  return lists::RowStreams<ShopLicencePack>(
-      *rows_, [](const IObservable<ShopLicencePack>& view) { return view.AsObservable(); });
+  return LateRowStreams<ShopLicencePack>(*this, *rows_,
+                                         [](const IObservable<ShopLicencePack>& view) { return view.AsObservable(); });
 }
 
 Observable<BuyLicencePackAnswer> BuyLicencePackAnswerStream::Describe() {
@@ -223,7 +223,18 @@ void LicencePackShopBuyProductController::ShowSuccess(int licenceCount) {
 }
 
 void LicencePackShopBuyProductController::ShowFailed(const std::string& key, bool toChipsShop) {
-  ShowFailedPopup(*popups_, *failed_, *chipsShop_, key, toChipsShop, Token()).Forget(*this);
+  ui::PopupConfig& popup = *failed_;
+  popup.BottomText = key;
+  if (toChipsShop) {
+    // Closed or backed out of, it leads to the chips shop; one pair of listeners however many refusals came.
+    popup.AddOnBackFunction(*this, [this] { chipsShop_->OpenChipsShop(); }, true);
+    popup.AddOnCloseFunction(*this, [this] { chipsShop_->OpenChipsShop(); }, true);
+  } else if (!popups_->IsPopupWaitingOrShowing(popup)) {
+    // Only a want of chips leads there: a failure of another kind, shown afresh, leaves the player where he is.
+    popup.RemoveBackFunction();
+    popup.RemoveCloseFunction();
+  }
+  popups_->ShowPopup(popup);
 }
 
 }  // namespace zedivi::clubs::shops

@@ -182,7 +182,7 @@ class WantToBuyLicencePackProductStream final
     : public AbstractHotStream<ShopLicencePack, IWantToBuyLicencePackProductStream> {
   Observable<ShopLicencePack> Describe() override;
 
-  Inject<ILicencePackProductRows> rows_;
+  Inject<Late<ILicencePackProductRows>> rows_;
 };
 
 template <shop::PriceType Money, class Contract>

@@ -25,10 +25,4 @@ void AwaitStoreOutcome(Lifetime& owner, const Observable<shop::PurchaseFailedPro
   *starting = false;
 }
 
-Task<> ShowFailedPopup(Ref<ui::IPopupManager> popups, Ref<ui::PopupConfig> popup, Ref<shop::IOpenChipsShop> chipsShop,
-                       std::string key, bool toChipsShop, CancellationToken token) {
-  popup->BottomText = std::move(key);
-  if (co_await popups->Ask(*popup, token) == ui::PopupAnswer::Closed && toChipsShop) chipsShop->OpenChipsShop();
-}
-
 }  // namespace zedivi::clubs::shops

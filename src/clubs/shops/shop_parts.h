@@ -10,6 +10,7 @@
 #include "engine/async/waits.h"
 #include "engine/canvas/screen.h"
 #include "engine/canvas/scroll/scroll_view.h"
+#include "engine/di/late.h"
 #include "engine/rx/subject.h"
 #include "foundation/result/result.h"
 #include "foundation/streams/controller.h"
@@ -199,7 +200,17 @@ class ShopListController : public AbstractController, public Implements<Contract
 void AwaitStoreOutcome(Lifetime& owner, const Observable<shop::PurchaseFailedProduct>& failures,
                        const Observable<Unit>& confirmed, Function<void()> start, Function<void(bool)> outcome);
 
-/// The failed popup with a text. Only a want of chips leads, once it is closed or backed out of, to the chips shop.
+/// What `of` gives of every product view of a shop that is built late: nothing before its build, then of every view,
+/// as `lists::RowStreams`, for as long as `owner` lives.
+template <class Item, class Row, class Of>
+Observable<Item> LateRowStreams(Lifetime& owner, Late<lists::IListRows<Row>>& rows, Of of) {
+  auto made = std::make_shared<Subject<Item>>();
+  rows.Use(owner, [owner = &owner, made, of](lists::IListRows<Row>& built) {
+    lists::RowStreams<Item>(built, of).Subscribe(*owner, [made](const Item& item) { made->OnNext(item); });
+  });
+  return made->AsObservable();
+}
+
 /// A chips purchase and its answer, so that each answer is taken by its own click.
 template <class Click, class Answer>
 struct IChipsPurchases {
@@ -210,8 +221,5 @@ struct IChipsPurchases {
  protected:
   ~IChipsPurchases() = default;
 };
-
-Task<> ShowFailedPopup(Ref<ui::IPopupManager> popups, Ref<ui::PopupConfig> popup, Ref<shop::IOpenChipsShop> chipsShop,
-                       std::string key, bool toChipsShop, CancellationToken token);
 
 }  // namespace zedivi::clubs::shops

@@ -18,39 +18,50 @@ using BoosterInfosReads =
 
 }  // namespace
 
-void ClubsBoostersShopInstallerSO::InstallBindings(Container& container) {
+void ClubsBoostersShopInstallerSO::InstallBindings(Container& container) const {
+  container.BindInstance(popupBuyBoosterSuccess).WithId(kPopupBuyBoosterSuccess);
+  container.BindInstance(popupBuyBoosterFailed).WithId(kPopupBuyBoosterFailed);
   AddOutlet<IWantToOpenBoostersShopStream>(container);
   // Heard from the lobby's start: by the spinner, the ads and the clubs screen's closing.
   AddOutlet<IBoostersListFailedStream>(container);
-  AddOutlet<IBuyBoosterChipsAnswerStream>(container);
   AddOutlet<IAllBoostersListInfoReceivedStream>(container);
   AddOutlet<IBoosterShopClosedWithoutPurchaseStream>(container);
+  // The purchases, from the lobby's start: they hear the shop's catalogues, levels and product views once it is built.
+  AddOutlet<IGetBoostersListAnswerStream>(container);
+  AddOutlet<IWantToChangeBoosterQtyStream>(container);
+  container.Bind<Late<IBoosterProductRows>>();
+  BindStream<WantToBuyBoosterProductStream>(container);
+  BindStream<WantToBuyBoosterWithQtyStream>(container);
+  BindStream<WantToBuyChipBoosterProductStream>(container);
+  BindStream<WantToBuyRealMoneyBoosterStream>(container);
+  BindStream<BuyBoosterChipsAnswerStream>(container);
+  BindStream<BoosterTransactionFinishedStream>(container);
+  BindStream<WantToGetIAPProductBoostersStream>(container);
+  BindController<BoostersShopBuyProductController>(container);
+}
+
+ClubsBoostersShopInstallerSO AddClubsBoostersShopInstallerSO(Node& owner) {
+  return {.popupBuyBoosterSuccess = ui::AddNotice(owner, "CLUB_BUY_BOOSTER_SUCCESS_POPUP_TITLE", ""),
+          .popupBuyBoosterFailed = ui::AddNotice(owner, "CLUB_BUY_BOOSTER_FAILED_POPUP_TITLE", "")};
 }
 
 void BoostersShopCanvasInstaller::InstallBindings(Container& container) {
   BindController<BoostersShopAnimatorControllerController>(container);
   BindController<BoostersShopListController>(container);
   BindController<GetBoostersListAnswerStream>(container);
+  FeedOutlet<IGetBoostersListAnswerStream>(container);
   BindStream<BoostersListFailedStream>(container);
   FeedOutlet<IBoostersListFailedStream>(container);
   BindController<NoBoosterAvailableTextController>(container);
-  BindStream<WantToGetIAPProductBoostersStream>(container);
   BindStream<BoostersShopClosesStream>(container);
   BindStream<WantToCloseBoostersShopStream>(container);
-  BindStream<BuyBoosterChipsAnswerStream>(container);
-  FeedOutlet<IBuyBoosterChipsAnswerStream>(container);
-  BindStream<WantToBuyBoosterProductStream>(container);
-  BindStream<WantToBuyChipBoosterProductStream>(container);
-  BindStream<WantToBuyRealMoneyBoosterStream>(container);
   BindStream<AllBoostersListInfoReceivedStream>(container);
   FeedOutlet<IAllBoostersListInfoReceivedStream>(container);
   BindStream<AllBoostersSortedListInfoReceivedStream>(container);
-  BindStream<BoosterTransactionFinishedStream>(container);
-  BindController<BoostersShopBuyProductController>(container);
   BindStream<BoosterShopClosedWithoutPurchaseStream>(container);
   FeedOutlet<IBoosterShopClosedWithoutPurchaseStream>(container);
   BindStream<WantToChangeBoosterQtyStream>(container);
-  BindStream<WantToBuyBoosterWithQtyStream>(container);
+  FeedOutlet<IWantToChangeBoosterQtyStream>(container);
 }
 
 void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) const {
@@ -59,9 +70,19 @@ void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) cons
   AddOutlet<IWantToOpenLicencePackShopStream>(container);
   // Heard from the lobby's start: by the spinner and the clubs screen's closing.
   AddOutlet<ILicencePackListFailedStream>(container);
-  AddOutlet<IBuyLicencePackAnswerStream>(container);
   AddOutlet<IAllLicencePackListInfoReceivedStream>(container);
   LicenceShopReads::Keep(container);
+  // The purchases, from the lobby's start: they hear the shop's catalogues and product views once it is built.
+  AddOutlet<IGetLicencePackListAnswerStream>(container);
+  container.Bind<Late<ILicencePackProductRows>>();
+  BindStream<WantToBuyLicencePackProductStream>(container);
+  BindStream<WantToBuyChipLicencePackStream>(container);
+  BindStream<WantToBuyRealMoneyLicencePackStream>(container);
+  BindStream<BuyLicencePackAnswerStream>(container);
+  BindStream<WantToInitLicencePurchaseAnswerStream>(container);
+  BindStream<LicencePackTransactionFinishedStream>(container);
+  BindStream<WantToGetIAPProductLicencesStream>(container);
+  BindController<LicencePackShopBuyProductController>(container);
 }
 
 ClubsLicencePackShopInstallerSO AddClubsLicencePackShopInstallerSO(Node& owner) {
@@ -74,20 +95,12 @@ void LicencePackShopCanvasInstaller::InstallBindings(Container& container) {
   BindController<LicencePackShopAnimatorControllerController>(container);
   BindController<LicencePackShopListController>(container);
   BindController<GetLicencePackListAnswerStream>(container);
+  FeedOutlet<IGetLicencePackListAnswerStream>(container);
   BindStream<LicencePackListFailedStream>(container);
   FeedOutlet<ILicencePackListFailedStream>(container);
-  BindStream<WantToGetIAPProductLicencesStream>(container);
   BindStream<WantToCloseLicencePackShopStream>(container);
-  BindStream<BuyLicencePackAnswerStream>(container);
-  FeedOutlet<IBuyLicencePackAnswerStream>(container);
-  BindStream<WantToBuyLicencePackProductStream>(container);
-  BindStream<WantToBuyChipLicencePackStream>(container);
-  BindStream<WantToBuyRealMoneyLicencePackStream>(container);
   BindStream<AllLicencePackListInfoReceivedStream>(container);
   FeedOutlet<IAllLicencePackListInfoReceivedStream>(container);
-  BindStream<LicencePackTransactionFinishedStream>(container);
-  BindStream<WantToInitLicencePurchaseAnswerStream>(container);
-  BindController<LicencePackShopBuyProductController>(container);
   BindController<MaximumMemberCountDescriptionTextController>(container);
   BindController<NoLicencePackAvailableTextController>(container);
 }

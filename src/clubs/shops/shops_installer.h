@@ -9,17 +9,23 @@ struct PopupConfig;
 
 namespace zedivi::clubs::shops {
 
-/// What the lobby holds of the boosters shop from its start: the streams of the shop that the lobby hears.
+/// What the lobby holds of the boosters shop from its start: the popups of a purchase's end, the purchases, and the
+/// streams of the shop that the lobby hears.
 struct ClubsBoostersShopInstallerSO {
-  static void InstallBindings(Container& container);
+  ui::PopupConfig& popupBuyBoosterSuccess;
+  ui::PopupConfig& popupBuyBoosterFailed;
+
+  void InstallBindings(Container& container) const;
 };
-/// The boosters shop's own, in its context and in their start order: its catalogue, its list and its purchases.
+/// The installer with its two popups, made under the given node.
+ClubsBoostersShopInstallerSO AddClubsBoostersShopInstallerSO(Node& owner);
+/// The boosters shop's own, in its context and in their start order: its catalogue and its list.
 struct BoostersShopCanvasInstaller {
   static void InstallBindings(Container& container);
 };
 
-/// What the lobby holds of the licence-pack shop from its start: the popups of a purchase's end, and the streams of
-/// the shop that the lobby hears.
+/// What the lobby holds of the licence-pack shop from its start: the popups of a purchase's end, the purchases, and
+/// the streams of the shop that the lobby hears.
 struct ClubsLicencePackShopInstallerSO {
   ui::PopupConfig& popupBuyLicencePackSuccess;
   ui::PopupConfig& popupBuyLicencePackFailed;
@@ -28,7 +34,7 @@ struct ClubsLicencePackShopInstallerSO {
 };
 /// The installer with its two popups, made under the given node.
 ClubsLicencePackShopInstallerSO AddClubsLicencePackShopInstallerSO(Node& owner);
-/// The licence-pack shop's own, in its context and in their start order: its catalogue, its list and its purchases.
+/// The licence-pack shop's own, in its context and in their start order: its catalogue and its list.
 struct LicencePackShopCanvasInstaller {
   static void InstallBindings(Container& container);
 };

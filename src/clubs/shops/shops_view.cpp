@@ -146,10 +146,8 @@ void BuildBoostersShopCanvas(FullscreenPopupScript& fullscreen) {
   context.BindInstance(none.GetNode()).WithId(kNoBoosterAvailable);
 
   AddBoundAnimator<animbind::CanvasBoostersShopController>(frame.root);
-  context.BindInstance(AddNotice(frame.root, "CLUB_BUY_BOOSTER_SUCCESS_POPUP_TITLE", ""))
-      .WithId(kPopupBuyBoosterSuccess);
-  context.BindInstance(AddNotice(frame.root, "CLUB_BUY_BOOSTER_FAILED_POPUP_TITLE", "")).WithId(kPopupBuyBoosterFailed);
   BoostersShopCanvasInstaller::InstallBindings(context);
+  context.Resolve<Late<IBoosterProductRows>>().Set(context.Resolve<IBoosterProductRows>());
 }
 
 void BuildBoostersShop(ScreenHost& host) {
@@ -251,6 +249,7 @@ void BuildLicencePackShopCanvas(FullscreenPopupScript& fullscreen) {
 
   AddBoundAnimator<animbind::CanvasLicencePackShopController>(frame.root);
   LicencePackShopCanvasInstaller::InstallBindings(context);
+  context.Resolve<Late<ILicencePackProductRows>>().Set(context.Resolve<ILicencePackProductRows>());
 }
 
 void BuildLicencePackShop(ScreenHost& host) {

@@ -88,7 +88,7 @@ void PlayerProfileCurrentPlayerController::InitializeController() {
 
 PlayerCurrentProfileScript& PlayerProfileCurrentPlayerController::Own() {
   if (own_) return *own_;
-  PlayerCurrentProfileScript& own = panel_->View();
+  PlayerCurrentProfileScript& own = currentPlayerProfileScript_->View();
   own_ = own;
   currentTransactionList_ = own.transactionList;
   PlayerProfileScript& view = *own.playerProfileScript;
@@ -178,8 +178,9 @@ void PlayerProfileCurrentPlayerController::PlaceList(int tab, MenuPosition posit
 
 void PlayerProfileCurrentPlayerController::RequestList(int tab) {
   if (tab == kFriendsTab) {
-    if (!checkFacebookFriendsPermissionScript_) return RequestFriendsAsync().Forget(*this);
-    return checkFacebookFriendsPermissionScript_->CheckFacebookFriendsPermissionWithCallback(
+    const auto& permission = Own().checkFacebookFriendsPermissionScript;
+    if (!permission) return RequestFriendsAsync().Forget(*this);
+    return permission->CheckFacebookFriendsPermissionWithCallback(
         {*this, [this](bool) { RequestFriendsAsync().Forget(*this); }});
   }
   ShowSpinner(true);

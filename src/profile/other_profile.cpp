@@ -143,13 +143,10 @@ void PlayerProfileOtherPlayerController::ReportPlayerHandler(const std::string& 
       return popupManager->ShowPopup(*view.reportPlayerAlreadyDonePopupConfig);
     }
   }
-  AskReportPlayer(userId).Forget(*this);
-}
-
-Task<> PlayerProfileOtherPlayerController::AskReportPlayer(std::string userId) {
-  const ui::PopupAnswer answer =
-      co_await popupManager->Ask(*playerProfileScript().confirmReportPlayerPopupConfig, Token());
-  AnswerReportPlayerHandler(answer == ui::PopupAnswer::Yes, userId);
+  auto& question = *view.confirmReportPlayerPopupConfig;
+  question.AddOnAnswer(*this, [this, userId](bool answer) { AnswerReportPlayerHandler(answer, userId); });
+  question.AddOnBackFunction(*this, [this, userId] { AnswerReportPlayerHandler(false, userId); }, true);
+  popupManager->ShowPopup(question);
 }
 
 void PlayerProfileOtherPlayerController::AnswerReportPlayerHandler(bool answer, const std::string& uid) {

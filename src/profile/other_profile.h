@@ -65,7 +65,6 @@ class PlayerProfileOtherPlayerController final : public PlayerProfileAbstractCon
   void FriendHandler();
   Task<> SendAddFriend(int64_t gameRequestId);
   void ShowMaxBuddiesPopup();
-  Task<> AskReportPlayer(std::string userId);
   void AnswerReportPlayerHandler(bool answer, const std::string& uid);
   Task<> ReportPlayerTask(std::string uid);
   /// Unix seconds on the servers' clock, which the device's own cannot move.

@@ -222,9 +222,9 @@ void PlayerProfileAbstractController::CheckStatsAndProfileReceived() {
   PlayerProfileScript& view = playerProfileScript();
   SetStats(*view.historicalStatsExposer, historyStats, 0);
   SetStats(*view.seasonStatsExposer, seasonStats, endSeason);
-  view.imageLeague->SetActive(true);
-  view.leagueIcon->SetSprite(spritesAllLeague->GetLeagueSprite(seasonStats.LeagueId));
-  view.leagueName->SetText(spritesAllLeague->GetLeagueName(seasonStats.LeagueId));
+  view.imageLeague->SetSprite(view.spritesAllLeague->GetLeagueSprite(seasonStats.LeagueId));
+  view.imageLeague->SetEnabled(true);
+  view.leagueName->SetText(view.spritesAllLeague->GetLeagueName(seasonStats.LeagueId));
   view.textIdUser->SetText(Localize(ProfileId, {{"%ID%", currentPlayerShown->UId}}));
   UpdatePlayerName(currentPlayerShown->Name);
   SetActionButtons();
@@ -246,10 +246,15 @@ void PlayerProfileAbstractController::SetStats(StatsExposer& exposer, const user
 }
 
 Task<> PlayerProfileAbstractController::RequestRemoveFriend(users::UserInformationPtr friendToRemove) {
+  // The player's answer, once: the back key refuses.
+  const auto answerChannel = std::make_shared<Subject<bool>>();
+  const Subscription disposeChannel([answerChannel] { answerChannel->Dispose(); });
   auto& question = *playerProfileScript().confirmRemoveFriendPopupConfig;
   question.SetKeyValueToReplace({{"%USER_NAME%", friendToRemove->Name}});
-  const ui::PopupAnswer answer = co_await popupManager->Ask(question, Token());
-  if (answer != ui::PopupAnswer::Yes) co_return;
+  question.AddOnAnswer(*this, [answerChannel](bool answer) { answerChannel->OnNext(answer); });
+  question.AddOnBackFunction(*this, [answerChannel] { answerChannel->OnNext(false); }, true);
+  popupManager->ShowPopup(question);
+  if (!co_await Observable<bool>(*answerChannel).FirstAsync(Token())) co_return;
   ShowSpinner(true);
   const auto removal =
       co_await UnlessCanceled(removeFriendsRequestService->RequestRemoveFriend(friendToRemove->UId, Token()));

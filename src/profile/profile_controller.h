@@ -27,7 +27,6 @@ struct IActiveLoginsService;
 struct IChangeLoginController;
 struct IDeleteAccountController;
 struct IPartnerButtonVisibilityService;
-class CheckFacebookFriendsPermissionScript;
 class ShareApplicationOnFacebookScript;
 }  // namespace zedivi::signin
 
@@ -85,7 +84,6 @@ class PlayerProfileAbstractController : public AbstractController, public virtua
   Inject<users::IRemoveFriendsRequestService> removeFriendsRequestService;
   Inject<IObservable<users::RemoveFriendConfirmed>> removeFriendConfirmedStream;
   Inject<ProfileHistoryPanel> canvasProfileHistory;
-  Inject<progression::LeagueRepoScript> spritesAllLeague;
 
   users::UserInformationPtr currentPlayerShown;
   std::optional<users::PlayerProfile> currentProfile;
@@ -154,7 +152,7 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
   void InitConsentButton();
   Task<> ShowSpinnerConsent(CancellationToken token);
 
-  Inject<OwnProfilePanel> panel_;
+  Inject<OwnProfilePanel> currentPlayerProfileScript_;
   Ref<PlayerCurrentProfileScript> own_;
   /// The transactions' list of the view, once it is built.
   Ref<PlayerProfileTransactionList> currentTransactionList_;
@@ -174,7 +172,6 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
   Inject<signin::IDeleteAccountController> deleteAccountController_;
   Inject<signin::IActiveLoginsService> activeLoginsService_;
   Inject<signin::IPartnerButtonVisibilityService> partnerButtonVisibilityService_;
-  InjectOptional<signin::CheckFacebookFriendsPermissionScript> checkFacebookFriendsPermissionScript_;
   InjectOptional<signin::ShareApplicationOnFacebookScript> shareApplicationOnFacebookScript_;
   Inject<ads::initialization::IAdInitializationService> adInitializationService_;
   /// Where the scene starts the ads.

@@ -1,7 +1,9 @@
 #include "profile/profile_state_machine.h"
 
 #include <array>
-#include <stdexcept>
+#include <string>
+
+#include "foundation/result/exception.h"
 
 namespace zedivi::profile {
 namespace {
@@ -98,7 +100,8 @@ int TabOf(PlayerProfileState state) {
     case TransactionsToClosed:
     case OptionsToClosed: return -1;
   }
-  throw std::out_of_range("Unknown PlayerProfileState for triangle pos !");
+  throw ArgumentOutOfRangeException("state", std::to_string(static_cast<int>(state)),
+                                    "Unknown PlayerProfileState for triangle pos !");
 }
 
 }  // namespace zedivi::profile

@@ -11,7 +11,9 @@
 #include "lists/recycling_list.h"
 #include "profile/profile_streams.h"
 #include "progression/achievement_repository.h"
+#include "progression/leagues/league_repo.h"
 #include "shell/tutorial/tutorial.h"
+#include "signin/facebook/facebook_scripts.h"
 #include "ui/icons.h"
 #include "ui/screen_host.h"
 #include "ui/theme.h"
@@ -76,9 +78,8 @@ void BuildHeader(Node& top, PlayerProfileScript& view) {
   league.label->GetNode().SetPlacement(Stretch({68, 0, 20, 0}));
   Image& leagueIcon = Picture(league.face->GetNode(), "LeagueIcon", "", LeftBand(48, 14));
   leagueIcon.SetFit(ImageFit::Contain);
-  view.leagueIcon = leagueIcon;
+  view.imageLeague = leagueIcon;
   view.buttonLeagueHistory = league;
-  view.imageLeague = league.GetNode();
   view.leagueName = league.label;
 
   auto& close = IconButton(top, "Close", icons::kClose, TopRight({24, 14}, kKnobSize));
@@ -386,6 +387,7 @@ PlayerProfileScript& BuildSheet(FullscreenPopupScript& fullscreen) {
                                                     theme::kScreenMargin + 8, theme::kScreenMargin}));
   view.content = content;
   view.bannerArea = node.AddChild("BannerArea", BottomBand(theme::kScreenMargin));
+  view.spritesAllLeague = node.Context().Resolve<progression::LeagueRepoScript>();
   BuildHeader(top, view);
   view.screenStats = BuildStats(content, view);
   return view;
@@ -398,6 +400,7 @@ PlayerCurrentProfileScript& BuildCurrentProfile(FullscreenPopupScript& fullscree
   Node& content = *view.content;
   auto& own = node.Add<PlayerCurrentProfileScript>();
   own.playerProfileScript = view;
+  own.checkFacebookFriendsPermissionScript = node.Context().TryResolve<signin::CheckFacebookFriendsPermissionScript>();
   Node& portrait = *view.imageUser->GetNode().Parent();
   portrait.Add<HitArea>();
   auto& editAvatar = portrait.Add<ui::BaseButtonScale>();

@@ -29,6 +29,11 @@ class ScreenHost;
 
 namespace zedivi::progression {
 class AchievementRepositoryScript;
+class LeagueRepoScript;
+}  // namespace zedivi::progression
+
+namespace zedivi::signin {
+class CheckFacebookFriendsPermissionScript;
 }
 
 namespace zedivi::animbind {
@@ -173,9 +178,8 @@ class PlayerProfileScript final : public Component {
   Ref<ui::RichTextInputFieldManager> inputFieldManager;
   Ref<Text> textIdUser;
   Ref<Node> editNicknameTextRoot;
-  /// The league's badge, and its name.
-  Ref<Node> imageLeague;
-  Ref<Image> leagueIcon;
+  /// The league's picture on its button, and its name.
+  Ref<Image> imageLeague;
   Ref<Text> leagueName;
   Ref<Node> imageEditNickname;
   Ref<ui::KitButton> buttonEditNickname;
@@ -185,6 +189,8 @@ class PlayerProfileScript final : public Component {
   /// The club's areas: only another player's profile shows them.
   Ref<Node> clubsArea, noClubArea;
   Ref<StatsExposer> seasonStatsExposer, historicalStatsExposer;
+  /// The leagues' pictures and names.
+  Ref<progression::LeagueRepoScript> spritesAllLeague;
   Ref<Node> content, top;
   /// The strip at the sheet's foot where a banner would lie; nothing reads it.
   Ref<Node> bannerArea;
@@ -223,6 +229,8 @@ class PlayerCurrentProfileScript final : public Component, public shell::ReplayT
   Ref<Node> friendListContainer;
   Ref<PlayerProfileFriendsList> playerProfileFriendsList;
   Ref<ui::KitButton> buttonInviteFriends;
+  /// Asked before the friends list is read, where the scene has it.
+  Ref<signin::CheckFacebookFriendsPermissionScript> checkFacebookFriendsPermissionScript;
   Ref<Node> trophiesListContainer;
   /// Makes one trophy row under `trophiesListContent`.
   Function<PlayerProfileTrophyExposer&(Node& parent)> playerProfileTrophyExposer;

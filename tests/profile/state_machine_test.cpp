@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/result/exception.h"
 #include "profile/profile_state_machine.h"
 #include "users/profile_requests.h"
 
@@ -48,6 +49,13 @@ TEST(Machine, EveryTabAndSlideMarksItsTab) {
   EXPECT_EQ(TabOf(Options), 4);
   for (const auto state : {Closed, Loading, LoadingToClose, StatsToClosed, OptionsToClosed})
     EXPECT_EQ(TabOf(state), -1);
+  try {
+    TabOf(static_cast<PlayerProfileState>(44));
+    ADD_FAILURE() << "no error for a state that does not exist";
+  } catch (const ArgumentOutOfRangeException& error) {
+    EXPECT_EQ(error.ParamName, "state");
+    EXPECT_STREQ(error.what(), "Unknown PlayerProfileState for triangle pos !");
+  }
 }
 
 TEST(Achievements, UnlockAndOrder) {

@@ -36,16 +36,18 @@ Task<> PopupSaveEmail::Live() {
 Task<Ref<PopupConfig>> PopupSaveEmail::Send(std::string email) {
   if (!webservice_) return TaskFromResult(errorGeneric);
   auto answer = popupToOpenAnswer_.NextAsync();
-  webservice_->SaveUserEmail(
-      email, {*this, [this](const web::HttpExchange& request) { popupToOpenAnswer_.Invoke(AnswerEmail(request)); }});
+  webservice_->SaveUserEmail(email, {*this, &PopupSaveEmail::AnswerEmail});
   return answer;
 }
 
-Ref<PopupConfig> PopupSaveEmail::AnswerEmail(const web::HttpExchange& request) const {
+void PopupSaveEmail::AnswerEmail(const web::HttpExchange& request) {
   const auto answer = web::ReadAnswer<SaveAnswer>(request);
   if (!answer.text.empty()) LogDebug("#SaveEmail# - {}", answer.text);
-  if (!answer.record) return errorGeneric;
-  return answer.record->saved ? success : errorServicePopup;
+  if (!answer.record) {
+    popupToOpenAnswer_.Invoke(errorGeneric);
+    return;
+  }
+  popupToOpenAnswer_.Invoke(answer.record->saved ? success : errorServicePopup);
 }
 
 PopupSaveEmail& BuildPopupSaveEmail(Node& parent) {

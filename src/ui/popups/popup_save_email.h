@@ -43,7 +43,8 @@ class PopupSaveEmail final : public SlidingPopup {
   void PlayShow() override;
   Task<> Live();
   Task<Ref<PopupConfig>> Send(std::string email);
-  Ref<PopupConfig> AnswerEmail(const web::HttpExchange& request) const;
+  /// The call's callback: publishes the popup that the answer chooses.
+  void AnswerEmail(const web::HttpExchange& request);
 
   InjectOptional<ISaveUserEmailService> webservice_;
   Inject<IPopupManager> popupManager_;

@@ -206,6 +206,8 @@ void SearchClubInstaller::InstallBindings(Container& container) {
   BindStream<ClubJoinRequestAnswerStream>(container);
   AddOutlet<ISearchWebRequestSend>(container);
   AddOutlet<ISearchClubResultStream>(container);
+  container.Bind<Late<TextField>>().WithId(kClubNameInput);
+  BindStream<WantToCancelSearchByNameStream>(container);
 }
 
 void SearchSectionInstaller::InstallBindings(Container& container) {
@@ -225,7 +227,6 @@ void SearchSectionInstaller::InstallBindings(Container& container) {
   BindStream<WantToSearchByDateStream>(container);
   BindStream<WantToSearchByFriendStream>(container);
   BindStream<WantToSearchByNameStream>(container);
-  BindStream<WantToCancelSearchByNameStream>(container);
   BindStream<WantToSearchDefaultStream>(container);
   BindStream<ClubSearchClickedStream>(container);
   BindStream<ShowSearchClubsResultStream>(container);

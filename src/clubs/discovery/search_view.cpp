@@ -9,6 +9,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/di/container.h"
+#include "engine/di/late.h"
 #include "foundation/localization/localize.h"
 #include "lists/list_view.h"
 #include "ui/icons.h"
@@ -65,6 +66,7 @@ void BuildBar(Node& section) {
                                 Stretch({0, 4, 2 * (kKindWidth + theme::kSpaceSmall), 4}), icons::kSearch);
   context.BindInstance(field).WithId(kClubNameInputFieldManager);
   context.BindInstance(field.InputField()).WithId(kClubNameInput);
+  context.Resolve<Late<TextField>>(kClubNameInput).Set(field.InputField());
   context.BindInstance(field.InputField().Placeholder()).WithId(kClubNameInputPlaceholder);
 
   struct Kind {

@@ -55,6 +55,9 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(sendJoinClubRequestErrorPopupConfig).WithId(discovery::kSendJoinErrorPopup);
   discovery::SearchClubInstaller::InstallBindings(container);
   ClubsTopInstallerSO::InstallBindings(container);
+  BindStream<WantToOpenClubsTopPresentation>(container);
+  BindStream<WantToCloseClubsTopPresentation>(container);
+  BindController<ClubsTopPresentationController>(container);
   container.BindInstance(errorUnlockClubsPopupConfig).For<ClubsUnlockController>();
 
   using namespace main_menu;
@@ -320,7 +323,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   BindController<OnlineMembersCountTextController>(container);
   JoinRequestsTabInstaller::InstallBindings(container);
   RecruitRequestsTabInstaller::InstallBindings(container);
-  ClubsTopSectionInstaller::InstallBindings(container);
   creation::ClubCreationSectionInstaller::InstallBindings(container);
   editing::ClubEditingSectionInstaller::InstallBindings(container);
   editing::ClubPrivacySectionInstaller::InstallBindings(container);

@@ -22,6 +22,20 @@ void ClubInformationInstaller::InstallBindings(Container& container) {
   BindStream<ClubsInformationsFetchFailedStream>(container);
   BindController<ClubsUpdateInfoFromMyOverviewController>(container);
   InformationReads::Keep(container);
+  // The canvas's views, given by its build.
+  container.Bind<Late<animbind::ClubsInformationsMainControllerDispatcher>>();
+  container.Bind<Late<Text>>().WithId(kInfoMembers);
+  container.Bind<Late<Text>>().WithId(kInfoFriends);
+  container.Bind<Late<Text>>().WithId(kInfoName);
+  container.Bind<Late<Text>>().WithId(kInfoClubId);
+  container.Bind<Late<Text>>().WithId(kInfoDescription);
+  container.Bind<Late<Image>>().WithId(kInfoCoatOfArm);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kInfoSubscribe);
+  container.Bind<Late<Text>>().WithId(kInfoSubscribeText);
+  BindStream<ClubsInformationsClosedStream>(container);
+  BindController<ClubsInformationsTextController>(container);
+  BindController<ClubsInformationsCoatOfArmController>(container);
+  BindController<ClubsInformationsSubscribeButtonController>(container);
 }
 
 void ClubInformationCanvasInstaller::InstallBindings(Container& container) {
@@ -29,13 +43,7 @@ void ClubInformationCanvasInstaller::InstallBindings(Container& container) {
   BindStream<ClubsInformationRequestUserInfo>(container);
   FeedOutlet<IClubsInformationRequestUserInfo>(container);
   BindStream<ClubsInformationsRequestCloseStream>(container);
-  BindStream<ClubsInformationsClosedStream>(container);
   container.Bind<ClubsInformationsController::Canvas>();
-  BindController<ClubsInformationsTextController>(container);
-  BindController<ClubsInformationsCoatOfArmController>(container);
-  BindController<ClubsInformationsSubscribeButtonController>(container);
-  BindStream<WantToSubcribeToClubStream>(container);
-  BindController<ClubsSubscribeController>(container);
 }
 
 }  // namespace zedivi::clubs::discovery

@@ -204,6 +204,8 @@ void SearchClubJoinRequestAnswerController::InitializeController() {
 void SearchClubInstaller::InstallBindings(Container& container) {
   // Set by another club's information, which asks to join.
   BindStream<ClubJoinRequestAnswerStream>(container);
+  BindStream<WantToSubcribeToClubStream>(container);
+  BindController<ClubsSubscribeController>(container);
   AddOutlet<ISearchWebRequestSend>(container);
   AddOutlet<ISearchClubResultStream>(container);
   container.Bind<Late<TextField>>().WithId(kClubNameInput);

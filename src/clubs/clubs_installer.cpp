@@ -109,7 +109,6 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   KeepLatest<IMinClubNameLengthCountStream>(container);
   KeepLatest<IMaxMemberCountStream>(container);
   KeepLatest<IClubsConfigCreateClubPriceStream>(container);
-  KeepLatest<IClubsConfigDisplayTopresentationStream>(container);
   KeepLatest<IClubsSearchCoolDownStream>(container);
   KeepLatest<IClubsConfigFriendCountEnabledStream>(container);
   KeepLatest<IMaximumChatMessageLengthStream>(container);
@@ -267,7 +266,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   ReadLatest<IMinClubNameLengthCountStream>(container);
   ReadLatest<IMaxMemberCountStream>(container);
   ReadLatest<IClubsConfigCreateClubPriceStream>(container);
-  ReadLatest<IClubsConfigDisplayTopresentationStream>(container);
   ReadLatest<IClubsSearchCoolDownStream>(container);
   ReadLatest<IClubsConfigFriendCountEnabledStream>(container);
   ReadLatest<IMaximumChatMessageLengthStream>(container);

@@ -6,8 +6,6 @@
 
 namespace zedivi::clubs::discovery {
 
-using InformationReads = PanelReads<IClubsConfigStream, IMyClubOverViewStream>;
-
 void ClubInformationInstaller::InstallBindings(Container& container) {
   BindStream<ClubsOverviewStream>(container);
   BindStream<ClubsOverviewCoatOfArmStream>(container);
@@ -21,7 +19,6 @@ void ClubInformationInstaller::InstallBindings(Container& container) {
   BindController<ClubsOverviewCoatOfArmController>(container);
   BindStream<ClubsInformationsFetchFailedStream>(container);
   BindController<ClubsUpdateInfoFromMyOverviewController>(container);
-  InformationReads::Keep(container);
   // The canvas's views, given by its build.
   container.Bind<Late<animbind::ClubsInformationsMainControllerDispatcher>>();
   container.Bind<Late<Text>>().WithId(kInfoMembers);
@@ -39,7 +36,6 @@ void ClubInformationInstaller::InstallBindings(Container& container) {
 }
 
 void ClubInformationCanvasInstaller::InstallBindings(Container& container) {
-  InformationReads::Read(container);
   BindStream<ClubsInformationRequestUserInfo>(container);
   FeedOutlet<IClubsInformationRequestUserInfo>(container);
   BindStream<ClubsInformationsRequestCloseStream>(container);

@@ -324,7 +324,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   creation::ClubCreationSectionInstaller::InstallBindings(container);
   editing::ClubEditingSectionInstaller::InstallBindings(container);
   editing::ClubPrivacySectionInstaller::InstallBindings(container);
-  editor::CoatOfArmEditorOpenerInstaller::InstallBindings(container);
   MembersSectionInstaller::InstallBindings(container);
   shops::ShopOpenersInstaller::InstallBindings(container);
 }

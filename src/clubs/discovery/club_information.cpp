@@ -233,10 +233,13 @@ void members::ClubsInformationsList::OnStart() {
 }
 
 Observable<std::string> ClubsInformationRequestUserInfo::Describe() {
-  std::vector<Observable<std::string>> requests;
-  for (ClubsInformationsMembersItemExposer* slot : allClubsMembersItemsExposer_.Get())
-    requests.push_back(slot->RequestUserInformation.Observe());
-  return rx::Merge(requests).Share();
+  allClubsMembersItemsExposer_->Use(*this, [this](const LateAll<ClubsInformationsMembersItemExposer>::Views& slots) {
+    for (const Ref<ClubsInformationsMembersItemExposer>& slot : slots) {
+      slot->RequestUserInformation.Observe().Subscribe(*this,
+                                                       [this](const std::string& uid) { requests_.OnNext(uid); });
+    }
+  });
+  return requests_.AsObservable().Share();
 }
 
 std::vector<std::vector<ClubMember>> ClubsInformationsController::CreateOrdreredMemberShowList(

@@ -234,11 +234,12 @@ class ClubsInformationsList final : public lists::ADismissScript<ClubsInformatio
 
 }  // namespace members
 
-/// Merges the members' wishes for names and avatars.
+/// Merges the members' wishes for names and avatars; the canvas gives its member views once built.
 class ClubsInformationRequestUserInfo final
     : public AbstractBasicStream<std::string, IClubsInformationRequestUserInfo> {
   Observable<std::string> Describe() override;
-  InjectAll<ClubsInformationsMembersItemExposer> allClubsMembersItemsExposer_{kInfoMemberItem};
+  Subject<std::string> requests_;
+  Inject<LateAll<ClubsInformationsMembersItemExposer>> allClubsMembersItemsExposer_{kInfoMemberItem};
 };
 
 /// Fetches the clubs to fetch, and opens, fills and closes the canvas that shows them.

@@ -1,5 +1,8 @@
 #include "clubs/discovery/club_information_view.h"
 
+#include <memory>
+#include <vector>
+
 #include "animbind/clubs_informations_main_controller.h"
 #include "clubs/discovery/club_information.h"
 #include "clubs/discovery/discovery_installer.h"
@@ -62,15 +65,20 @@ ClubsInformationsMembersItemExposer& BuildSlot(Node& group, int index) {
 
 void BuildMembers(Node& panel) {
   Container& context = panel.Context();
+  const auto slots = std::make_shared<std::vector<ClubsInformationsMembersItemExposer*>>();
   const lists::ListShape shape{.vertical = false,
                                .pitch = static_cast<int>(kLeastGroupWidth + kGroupGap),
                                .views = static_cast<int>(kWidestList / (kLeastGroupWidth + kGroupGap)) + 2};
   const auto list = lists::AssembleList<members::ClubsInformationsList, ClubsInformationsManagerList>(
       panel, "MemberList", Stretch({kMembersLeft, kMembersTop, kMargin, kMargin}), shape,
-      [&context, made = 0](Node& group) mutable -> ClubsInformationsMembersGroupExposer& {
+      [&context, slots, made = 0](Node& group) mutable -> ClubsInformationsMembersGroupExposer& {
         group.SetName("Group" + std::to_string(made++));
         auto& exposer = group.Add<ClubsInformationsMembersGroupExposer>();
-        for (int i = 0; i < kSlotsPerGroup; ++i) exposer.clubsMemberItemsList.emplace_back(BuildSlot(group, i));
+        for (int i = 0; i < kSlotsPerGroup; ++i) {
+          ClubsInformationsMembersItemExposer& slot = BuildSlot(group, i);
+          exposer.clubsMemberItemsList.emplace_back(slot);
+          slots->push_back(&slot);
+        }
         group.SetActive(false);
         context.BindInstance(exposer).WithId(kInfoMemberGroup);
         return exposer;
@@ -87,6 +95,8 @@ void BuildMembers(Node& panel) {
   models.decal = -kGroupGap;
   context.BindInstance(models).WithId(kInfoMemberList);
   context.BindInstance(list.views).WithId(kInfoMemberList);
+  // Every member view, for the lobby's wishes of names and avatars.
+  context.Resolve<LateAll<ClubsInformationsMembersItemExposer>>(kInfoMemberItem).Set(*slots);
   context.BindInstance(*models.scrollRect).WithId(kInfoMemberList);
 }
 

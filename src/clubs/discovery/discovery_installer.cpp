@@ -10,7 +10,6 @@ void ClubInformationInstaller::InstallBindings(Container& container) {
   BindStream<ClubsOverviewStream>(container);
   BindStream<ClubsOverviewCoatOfArmStream>(container);
   BindStream<ClubsListOverviewStream>(container);
-  AddOutlet<IClubsInformationRequestUserInfo>(container);
   BindStream<ClubsInformationsCacheStream>(container);
   BindStream<ClubsInformationsRequestStream>(container);
   BindStream<ClubsInformationsWebrequestStream>(container);
@@ -21,6 +20,7 @@ void ClubInformationInstaller::InstallBindings(Container& container) {
   BindController<ClubsUpdateInfoFromMyOverviewController>(container);
   // The canvas's views, given by its build.
   container.Bind<Late<animbind::ClubsInformationsMainControllerDispatcher>>();
+  container.Bind<LateAll<ClubsInformationsMembersItemExposer>>().WithId(kInfoMemberItem);
   container.Bind<Late<Text>>().WithId(kInfoMembers);
   container.Bind<Late<Text>>().WithId(kInfoFriends);
   container.Bind<Late<Text>>().WithId(kInfoName);
@@ -30,14 +30,13 @@ void ClubInformationInstaller::InstallBindings(Container& container) {
   container.Bind<Late<ui::IBaseButton>>().WithId(kInfoSubscribe);
   container.Bind<Late<Text>>().WithId(kInfoSubscribeText);
   BindStream<ClubsInformationsClosedStream>(container);
+  BindStream<ClubsInformationRequestUserInfo>(container);
   BindController<ClubsInformationsTextController>(container);
   BindController<ClubsInformationsCoatOfArmController>(container);
   BindController<ClubsInformationsSubscribeButtonController>(container);
 }
 
 void ClubInformationCanvasInstaller::InstallBindings(Container& container) {
-  BindStream<ClubsInformationRequestUserInfo>(container);
-  FeedOutlet<IClubsInformationRequestUserInfo>(container);
   BindStream<ClubsInformationsRequestCloseStream>(container);
   container.Bind<ClubsInformationsController::Canvas>();
 }

@@ -55,6 +55,9 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(sendJoinClubRequestErrorPopupConfig).WithId(discovery::kSendJoinErrorPopup);
   discovery::SearchClubInstaller::InstallBindings(container);
   ClubsTopInstallerSO::InstallBindings(container);
+  BindStream<WantToOpenClubsTopPresentation>(container);
+  BindStream<WantToCloseClubsTopPresentation>(container);
+  BindController<ClubsTopPresentationController>(container);
   container.BindInstance(errorUnlockClubsPopupConfig).For<ClubsUnlockController>();
 
   using namespace main_menu;
@@ -107,7 +110,6 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   KeepLatest<IMinClubNameLengthCountStream>(container);
   KeepLatest<IMaxMemberCountStream>(container);
   KeepLatest<IClubsConfigCreateClubPriceStream>(container);
-  KeepLatest<IClubsConfigDisplayTopresentationStream>(container);
   KeepLatest<IClubsSearchCoolDownStream>(container);
   KeepLatest<IClubsConfigFriendCountEnabledStream>(container);
   KeepLatest<IMaximumChatMessageLengthStream>(container);
@@ -264,7 +266,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   ReadLatest<IMinClubNameLengthCountStream>(container);
   ReadLatest<IMaxMemberCountStream>(container);
   ReadLatest<IClubsConfigCreateClubPriceStream>(container);
-  ReadLatest<IClubsConfigDisplayTopresentationStream>(container);
   ReadLatest<IClubsSearchCoolDownStream>(container);
   ReadLatest<IClubsConfigFriendCountEnabledStream>(container);
   ReadLatest<IMaximumChatMessageLengthStream>(container);
@@ -319,11 +320,9 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   BindController<OnlineMembersCountTextController>(container);
   JoinRequestsTabInstaller::InstallBindings(container);
   RecruitRequestsTabInstaller::InstallBindings(container);
-  ClubsTopSectionInstaller::InstallBindings(container);
   creation::ClubCreationSectionInstaller::InstallBindings(container);
   editing::ClubEditingSectionInstaller::InstallBindings(container);
   editing::ClubPrivacySectionInstaller::InstallBindings(container);
-  editor::CoatOfArmEditorOpenerInstaller::InstallBindings(container);
   MembersSectionInstaller::InstallBindings(container);
   shops::ShopOpenersInstaller::InstallBindings(container);
 }

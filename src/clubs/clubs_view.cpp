@@ -100,7 +100,9 @@ void BuildTitle(Node& header) {
   context.Resolve<Late<Image>>(kMyClubCoatOfArmsImage).Set(coatOfArms);
   // A tap on it opens the coat-of-arms editor.
   shield.Add<HitArea>().minHitSize = kKnobSize;
-  context.BindInstance(shield.Add<Button>()).WithId(kMyClubCoatOfArmsImage);
+  Button& opener = shield.Add<Button>();
+  context.BindInstance(opener).WithId(kMyClubCoatOfArmsImage);
+  context.Resolve<Late<Button>>(kMyClubCoatOfArmsImage).Set(opener);
   Text& title = Label(named, "TopTitle", "", theme::kTitle, Stretch({80, 4, 0, 40}), TextAlign::Left);
   title.SetRich(false);
   context.BindInstance(title).WithId(main_menu::kTopTitle);
@@ -225,6 +227,7 @@ void BuildScreen(FullscreenPopupScript& fullscreen, const std::function<void(Tex
   Container& context = root.Context();
   context.BindInstance(root).WithId(main_menu::kRootTransform);
   context.BindInstance(fullscreen).WithId(main_menu::kRootFullScreenPopup);
+  context.Resolve<Late<FullscreenPopupScript>>(main_menu::kRootFullScreenPopup).Set(fullscreen);
   Plate(root, "Backdrop", {.fill = theme::kFelt}, Stretch());
 
   Node& sections = root.AddChild("Sections", Stretch({0, kHeaderHeight + kTabsHeight + 16, 0, 0}));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -174,6 +176,18 @@ Observable<Unit> LateEvent(Lifetime& owner, Late<View>& view, Event<> View::* ev
   view.Use(owner,
            [&owner, raised, event](View& built) { (built.*event).Connect(owner, [raised] { raised->OnNext(); }); });
   return raised->AsObservable();
+}
+
+/// In the scene: a stream of a view that the screen builds late, described from the view once built. Nothing comes
+/// before it.
+template <class T, class View>
+Observable<T> LateStream(Lifetime& owner, Late<View>& view,
+                         std::type_identity_t<Function<Observable<T>(View&)>> describe) {
+  auto items = std::make_shared<Subject<T>>();
+  view.Use(owner, [&owner, items, describe = std::move(describe)](View& built) {
+    describe(built).Subscribe(owner, [items](const T& item) { items->OnNext(item); });
+  });
+  return items->AsObservable();
 }
 
 }  // namespace zedivi::inline foundation

@@ -42,7 +42,6 @@ void InstallClubs(ui::ScreenHost& host) {
   // Over the clubs screen.
   creation::InstallClubCreationSuccessPages(host);
   editor::InstallCoatOfArmEditor(host);
-  BindStream<chat::ClubInitLobbyAnswerStream>(context);
   chat::MainChatInstaller::InstallBindings(context);
   chat::ChatConnectionInstaller::InstallBindings(context);
   chat_section::BindStickyNewsLateViews(context);

@@ -38,6 +38,12 @@
 //   AddOutlet<IJoinRequestAnswerStream>(scene);
 //   BindStream<JoinRequestAnswerStream>(panelContext);
 //   FeedOutlet<IJoinRequestAnswerStream>(panelContext);
+//
+// What the scene's own streams make of the panel's views waits for them: each is bound in the scene as a `Late<T>`,
+// which the panel's build gives, or its start (`PanelStart::Then`) for a view that may only be used once the panel's
+// objects are awake, such as a list:
+//
+//   LateStream<Unit>(*this, [](IBaseButton& button) { return button.OnClickAsObservable(); }, *button_);
 
 namespace zedivi::inline foundation {
 

@@ -201,7 +201,7 @@ void BuildMyClub(Node& sections) {
   creation::BuildCreateClubSection(create);
   Node& members =
       myClub.AddChild("Members", Stretch({theme::kScreenMargin, 0, theme::kScreenMargin, theme::kScreenMargin}));
-  AddBoundAnimator<MembersClubAnimator>(members);
+  SetLate(members, *AddBoundAnimator<MembersClubAnimator>(members).receiver);
   BuildMembersSection(members, kMyClubHeaderHeight);
   Node& journal = myClub.AddChild("Journal", Stretch(below));
   SetLate(journal, *AddBoundAnimator<MyClubJournalController>(journal).receiver);
@@ -290,6 +290,7 @@ ClubsScreen InstallClubsScreen(ScreenHost& host, std::function<void(Text&)> show
   host.Root().Context().Bind<Late<MyClubAnimatorDispatcher>>();
   host.Root().Context().Bind<Late<MyClubJournalControllerReceiver>>();
   host.Root().Context().Bind<Late<ChatClubAnimatorReceiver>>();
+  host.Root().Context().Bind<Late<MembersClubAnimatorReceiver>>();
   host.Root().Context().Bind<Late<Image>>().WithId(kMyClubCoatOfArmsImage);
   const LazyPanel launch = host.AddLazyPanel({.name = "ClubsLaunch"}, [&scene = host.Root()](auto& fullscreen) {
     BuildLaunch(fullscreen, scene.Context().Resolve<ShowClubsLaunchController>());

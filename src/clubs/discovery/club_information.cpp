@@ -404,7 +404,7 @@ void ClubsInformationsSubscribeButtonController::Apply(SubscribeButtonStatusEnum
 
 Observable<int64_t> WantToSubcribeToClubStream::Describe() {
   const Observable<Unit> clicks =
-      LateStream<Unit>(*this, *buttonSubscribe_, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); });
+      LateStream<Unit>(*this, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }, *buttonSubscribe_);
   return fromRequest_->SwitchMap([clicks](const ClubsInformationsPtr& club) { return clicks.MapTo(club->ClubId); });
 }
 

@@ -54,11 +54,13 @@ void CanvasUserClubJoinHistoryController::InitializeController() {
       .Subscribe(*this, [this](bool shown) {
         rectTransformRoot_->Use(*this, [shown](Node& root) { root.SetActive(shown); });
       });
-  rx::Merge(LateStream<Unit>(*this, *fullscreenPopupScript_,
-                             [](ui::FullscreenPopupScript& fullscreen) { return fullscreen.BecameEnabled(); })
+  rx::Merge(LateStream<Unit>(
+                *this, [](ui::FullscreenPopupScript& fullscreen) { return fullscreen.BecameEnabled(); },
+                *fullscreenPopupScript_)
                 .MapTo(true),
             LateEvent(*this, *fullscreenPopupScript_, &ui::FullscreenPopupScript::onCloseFullscreenPopup).MapTo(false),
-            LateStream<Unit>(*this, *closeButton_, [](ui::IBaseButton& close) { return close.OnClickAsObservable(); })
+            LateStream<Unit>(
+                *this, [](ui::IBaseButton& close) { return close.OnClickAsObservable(); }, *closeButton_)
                 .MapTo(false))
       .DistinctUntilChanged()
       .Subscribe(*this, [this](bool open) {

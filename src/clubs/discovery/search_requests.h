@@ -72,7 +72,8 @@ struct IShowSearchClubsResultStream : virtual IObservable<std::optional<SearchCl
 template <class Interface, const char* Id>
 class SearchButtonStream final : public AbstractBasicStream<Unit, Interface> {
   Observable<Unit> Describe() override {
-    return LateStream<Unit>(*this, *button_, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); })
+    return LateStream<Unit>(
+               *this, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }, *button_)
         .Share();
   }
   Inject<Late<ui::IBaseButton>> button_{Id};

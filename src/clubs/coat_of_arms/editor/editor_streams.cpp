@@ -20,7 +20,7 @@ bool IsUsable(const GetCoatOfArmAssetsAnswer& catalogue) {
 }
 
 Observable<Unit> LateClicks(Lifetime& owner, Late<ui::IBaseButton>& button) {
-  return LateStream<Unit>(owner, button, [](ui::IBaseButton& built) { return built.OnClickAsObservable(); });
+  return LateStream<Unit>(owner, [](ui::IBaseButton& built) { return built.OnClickAsObservable(); }, button);
 }
 
 Observable<Unit> LateTaps(Lifetime& owner, Late<Button>& button) { return LateEvent(owner, button, &Button::onClick); }
@@ -31,7 +31,7 @@ Observable<bool> ClubsCoatOfArmEditorFromClubsStream::Describe() {
   const Observable<bool> opens =
       rx::Merge(LateTaps(*this, *buttonMyCoatOfArms_), LateTaps(*this, *buttonEditCoatOfArm_)).MapTo(true);
   const Observable<Unit> screenClosed =
-      LateStream<Unit>(*this, *clubsScreen_, [](ui::FullscreenPopupScript& screen) { return screen.BecameDisabled(); });
+      LateStream<Unit>(*this, [](ui::FullscreenPopupScript& screen) { return screen.BecameDisabled(); }, *clubsScreen_);
   return opens.Do([this](bool) { editor_->panel.Built(); }).Merge(screenClosed.MapTo(false));
 }
 
@@ -46,7 +46,7 @@ Observable<bool> ClubsCoatOfArmEditorWantOpenOrCloseStream::Describe() {
 
 Observable<std::string> ClubsCoatOfArmEditorAssetsSelectedStream::Describe() {
   const Observable<Unit> opened =
-      LateStream<Unit>(*this, *canvasEditorRoot_, [](ui::FullscreenPopupScript& root) { return root.BecameEnabled(); });
+      LateStream<Unit>(*this, [](ui::FullscreenPopupScript& root) { return root.BecameEnabled(); }, *canvasEditorRoot_);
   return rx::Merge(LateTaps(*this, *buttonShape_).MapTo(std::string(LayerShape)),
                    LateTaps(*this, *buttonPattern_).MapTo(std::string(LayerPattern)),
                    LateTaps(*this, *buttonDecoration_).MapTo(std::string(LayerDecoration)),
@@ -139,10 +139,13 @@ Observable<DrawnCoatOfArmEditPtr> ClubsCoatOfArmEditorRandomCoatOfArmStream::Des
 }
 
 Observable<CoatOfArmAssetPtr> ClubsCoatOfArmEditorAssetsClickedStream::Describe() {
-  return LateStream<CoatOfArmAssetPtr>(*this, *allElemsColumn_, [](IClubsCoatOfArmColumns& columns) {
-    return lists::RowStreams<CoatOfArmAssetPtr>(
-        columns, [](ClubsCoatOfArmColumnExposer& column) { return Observable<CoatOfArmAssetPtr>(column); });
-  });
+  return LateStream<CoatOfArmAssetPtr>(
+      *this,
+      [](IClubsCoatOfArmColumns& columns) {
+        return lists::RowStreams<CoatOfArmAssetPtr>(
+            columns, [](ClubsCoatOfArmColumnExposer& column) { return Observable<CoatOfArmAssetPtr>(column); });
+      },
+      *allElemsColumn_);
 }
 
 Observable<CoatOfArmEditPtr> ClubsCoatOfArmEditorSelectedAssetsStream::Describe() {

@@ -293,7 +293,6 @@ void CanvasEventInfosScript::ShowSpinner(bool show) {
 }
 
 void CanvasEventInfosScript::LeaderboardEventReceived() {
-  if (!GetNode().IsActiveInHierarchy()) return;
   const LeaderboardEventInformation& info = *leaderboardScript_->LeaderboardCurrentEvent();
   allUsers_ = info.AllUsersEvent;
   indexPlayer_ = IndexOf(allUsers_, config->GetString(PersistentData::UidKey));

@@ -12,8 +12,6 @@
 namespace zedivi::table {
 namespace {
 
-constexpr const char* HiddenFaces[] = {"", "HIDDEN_FACE_LABEL_WEST", "HIDDEN_FACE_LABEL_NORTH",
-                                       "HIDDEN_FACE_LABEL_EAST"};
 constexpr int kTickedSeconds = 3;
 
 }  // namespace
@@ -107,7 +105,7 @@ void PlayerPanelScript::ReplaceNpcByPlayer() {
 }
 
 std::string PlayerPanelScript::ShownName() const {
-  return playerDisconnected_ ? MainConfig().GetString(table::kDisconnectedNamePrependKey) + playerName_ : playerName_;
+  return playerDisconnected_ ? config_->GetString(table::kDisconnectedNamePrependKey) + playerName_ : playerName_;
 }
 
 void PlayerPanelScript::RefreshMasked() {
@@ -130,7 +128,7 @@ void PlayerPanelScript::RefreshMasked() {
 void PlayerPanelScript::OnClick() {
   if (userId_.empty() || masked_) return;
   // The player's own panel opens their profile, which does nothing offline.
-  if (userId_ == MainConfig().GetString(PersistentData::UidKey)) {
+  if (userId_ == config_->GetString(PersistentData::UidKey)) {
     if (wantToShowPlayerProfileSetter_) wantToShowPlayerProfileSetter_->Show(userId_);
     return;
   }

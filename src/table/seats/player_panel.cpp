@@ -10,11 +10,6 @@
 #include "table/view_support.h"
 
 namespace zedivi::table {
-namespace {
-
-constexpr int kTickedSeconds = 3;
-
-}  // namespace
 
 void PlayerPanelScript::MyInitialize() {
   if (!maskedSprite) maskedSprite = npcRepo_->GetDefaultAvatar();
@@ -145,7 +140,7 @@ void PlayerPanelScript::SetHalo(bool hasHalo) {
 
 void PlayerPanelScript::SetTimer(int pTimeOutSeconds) {
   timeOutSeconds_ = pTimeOutSeconds;
-  lastTick_ = 0;
+  timerSoundsPlayed_.fill(false);
   if (pTimeOutSeconds > 0) {
     timerInProgress_ = true;
     timerAnimator->FrequencySet(1.f / pTimeOutSeconds);
@@ -170,7 +165,7 @@ void PlayerPanelScript::OnUpdate() {
   timerArc->SetColor(left <= theme::kTimerWarning ? theme::kRuby : theme::kGold);
 
   const int whole = static_cast<int>(left.count());
-  if (whole >= 1 && whole <= kTickedSeconds && std::exchange(lastTick_, whole) != whole) {
+  if (whole >= 1 && whole <= std::ssize(timerSoundsPlayed_) && !std::exchange(timerSoundsPlayed_[whole - 1], true)) {
     soundManager_->PlaySound(ESounds::FX_TIMER_LOOP);
   }
 }

@@ -181,7 +181,8 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   int timeOutSeconds_ = 0;
   /// A halo has been set and not cleared since.
   bool haloInProgress_ = false;
-  int lastTick_ = 0;
+  /// Whether the tick of 1, 2 and 3 whole seconds left has sounded since the timer was set.
+  std::array<bool, 3> timerSoundsPlayed_{};
   net::MessageHold hold_;
   Lifetime counting_, loadingNpc_;
 };

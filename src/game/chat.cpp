@@ -86,13 +86,13 @@ void InGameChatInstaller::InstallBindings(Container& container) {
 
 Observable<Unit> ShowChatPanelStream::Describe() {
   return startGameSmScript_->PlayerIn.Observe()
-      .Filter([this](Unit) { return !room_->HiddenFaces; })
-      .Merge(startGameStream_->AsObservable().Filter([this](Unit) { return room_->HiddenFaces; }));
+      .Filter([this](Unit) { return !inGameRoomConfigScript_->HiddenFaces; })
+      .Merge(startGameStream_->AsObservable().Filter([this](Unit) { return inGameRoomConfigScript_->HiddenFaces; }));
 }
 
 Observable<Unit> HideChatPanelStream::Describe() {
   return startGameSmScript_->PlayerIn.Observe().Merge(*gameOverStream_).Filter([this](Unit) {
-    return room_->HiddenFaces;
+    return inGameRoomConfigScript_->HiddenFaces;
   });
 }
 

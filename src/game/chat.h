@@ -51,13 +51,13 @@ class ShowChatPanelStream final : public AbstractHotStream<Unit, IShowChatPanelS
 
   Inject<StartGameSMScript> startGameSmScript_;
   Inject<IStartGameStream> startGameStream_;
-  Inject<IInGameRoomConfigScript> room_;
+  Inject<IInGameRoomConfigScript> inGameRoomConfigScript_;
 };
 
 class HideChatPanelStream final : public AbstractHotStream<Unit, IHideChatPanelStream> {
   Observable<Unit> Describe() override;
 
-  Inject<IInGameRoomConfigScript> room_;
+  Inject<IInGameRoomConfigScript> inGameRoomConfigScript_;
   Inject<IGameOverStream> gameOverStream_;
   Inject<StartGameSMScript> startGameSmScript_;
 };

@@ -65,8 +65,7 @@ struct IPlayerColorRepo {
   virtual Color GetContractColorBySeatId(int seatId) const = 0;
 };
 
-/// The colours of each server seat. The player's team is always blue and the other orange, whichever seats they
-/// have: the three lists follow the seat that the player has at this table.
+/// The colours of each server seat, whichever seat the player has at this table.
 class PlayerColorRepoScript final : public Component, public Implements<IPlayerColorRepo> {
  public:
   using SeatColors = std::array<Color, 4>;

@@ -82,13 +82,13 @@ void BuildRepositories(Node& parent) {
   Node& node = parent.AddChild("Repositories");
   BuildCardColorRepo(node);
   auto& backs = AddBound<CardBackRepoScript>(node);
-  backs.normalColor = theme::kIvory;
-  backs.trumpColor = Color::Hex(0xFFE9A8);
+  backs.normalColor = kSmallCardPaper;
+  backs.trumpColor = kSmallCardTrumpPaper;
   // The seats 0 and 2 play against the seats 1 and 3.
   auto& players = AddBound<PlayerColorRepoScript>(node);
   constexpr Color kTeam1Text = Color::Hex(0x145C9E), kTeam2Text = Color::Hex(0xA8401C);
   players.bubbleArrowColors.fill(theme::kIvory);
-  players.barColors = {theme::kUs, theme::kThem, theme::kUs, theme::kThem};
+  players.barColors = kSeatColors;
   players.contractColors = {kTeam1Text, kTeam2Text, kTeam1Text, kTeam2Text};
   AddBound<users::NPCRepoScript>(node);
   // The leagues' and the Grand Slam's pictures, for the start and the result of a game.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/canvas/screen.h"
 #include "engine/di/container.h"
 #include "net/messengers.h"
@@ -20,6 +22,11 @@ Script& AddBound(Node& node) {
   node.Context().BindInstance(script);
   return script;
 }
+
+/// The small cards' papers, plain and trump.
+inline constexpr Color kSmallCardPaper = theme::kIvory, kSmallCardTrumpPaper = Color::Hex(0xFFE9A8);
+/// Each server seat's colour: the seats 0 and 2 play against the seats 1 and 3.
+inline constexpr std::array<Color, 4> kSeatColors{theme::kUs, theme::kThem, theme::kUs, theme::kThem};
 
 /// The middle of the cloth, above the middle of the screen.
 inline constexpr Vec2 kTableCentre{0, 44};

@@ -37,7 +37,7 @@ class ClubsAtTheTable : public TableJourney {
 
   /// Whether a panel shows its player's club over the avatar at this moment.
   bool ShowsCoatOfArm(int seat) {
-    auto& image = *Get<table::TableViews>().panels.at(seat)->coatOfArmImage;
+    auto& image = *Get<table::TableViews>().panels.at(seat)->ImageCoatOfArm();
     return image.GetNode().Get<CanvasGroup>()->Alpha() > 0.5f && image.GetSprite().PixelSize().width > 1;
   }
 };

@@ -6,6 +6,7 @@
 #include "journeys/table_journey.h"
 #include "standin/stand_in.h"
 #include "standin/world.h"
+#include "ui/widgets/spinner.h"
 
 namespace zedivi {
 namespace {
@@ -153,6 +154,18 @@ TEST_F(OnlineTable, EachRefusalOfASeatLeadsSomewhere) {
   Do("goto table zedivi");
   ExpectPopup("POPUP_MAINTENANCE_TITLE", "1600");
   ExpectOfflineRestart();
+}
+
+// The spinner over everything, shown while a recruitment from a profile waits, goes with the error's popup.
+TEST_F(OnlineTable, ARefusedStartTakesAwayTheSpinnerOverEverything) {
+  SitDown("Zedivi");
+  Scenes().Root()->Context().Resolve<ui::SpinnerScript>(ui::kSpinnerTopMost).ShowSpinner(true);
+  ASSERT_TRUE(player().Sees("SpinnerTopMost"));
+  StandIn(R"(push game {"dir":"from","area":"Game","name":"StartGameKO","channel":1001,"fields":{"ErrorCode":1205}})");
+  ExpectPopup("POPUP_BAD_ROOM_TITLE", "refused start");
+  EXPECT_FALSE(player().Sees("SpinnerTopMost"));
+  player().Tap("PopupNotification");
+  WaitForScene(Const::LevelLobby);
 }
 
 // Closing the error only closes it: the player stays at the table, where a new game may start.

@@ -1,4 +1,5 @@
 #include "animbind/init_game_sm_controller.h"
+#include "engine/di/container.h"
 #include "foundation/config/setting_keys.h"
 #include "game/connection/connection_lost_checker.h"
 #include "game/connection/connection_scripts.h"
@@ -104,6 +105,10 @@ void InstallConnection(const GameSceneLogic& scene) {
   auto& checker = WireWatchdog(scene, inputDisabler, online);
   auto& errors = AddErrorHandler(scene.logic, scene.popups, inputDisabler);
   errors.ShowNormalSpinner.Connect(scene.spinner, &ui::SpinnerScript::ShowSpinner);
+  // The spinner over everything, which a profile's recruitment shows, goes away with the other at an error.
+  if (auto* topMost = scene.logic.Context().TryResolve<ui::SpinnerScript>(ui::kSpinnerTopMost)) {
+    errors.ShowTopMostSpinner.Connect(*topMost, &ui::SpinnerScript::ShowSpinner);
+  }
   errors.onMaintenanceDetected.Connect(checker, &Checker::MaintenanceDetectedHandler);
   errors.DisableConnectionLostChecker.Connect(checker, &Checker::StopChecking);
   scene.game.connectionChecker = checker;

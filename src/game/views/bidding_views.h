@@ -54,8 +54,6 @@ struct IContractHistory {
   }
   /// Makes room for the last trick.
   virtual void HasLastTrick(bool has) const = 0;
-  /// The deal's final contract, until the next reset.
-  virtual const ContractModel& Contract() const = 0;
 
   /// Since the last bid, coinche or reset.
   int PassCount = 0;

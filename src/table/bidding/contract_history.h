@@ -21,8 +21,6 @@ class ContractHistoryScript final : public Component, public Implements<game::IC
   void HasLastTrick(bool has) const override { animator->SetBool(animatorHasLastTrickName, has); }
   /// Writes the contract again with its seat's new name.
   void PlayerReplacedHandler(int seatId);
-  /// The deal's final contract, until the next reset.
-  const game::ContractModel& Contract() const override { return contractModel_; }
 
   std::vector<Ref<ContractHistoryBubbleScript>> bubbles;
   Ref<Animator> animator;

@@ -13,16 +13,12 @@ class SmallCardScript : public Component {
   void SetCard(int cardId) const { SetCard(cardId, *cardColorRepo); }
   /// Finds the suit's sign by that repository.
   void SetCard(int cardId, const ICardColorRepo& repo) const;
-  void SetTrump(bool trump) const {
-    cardBackground->SetColor(trump ? trumpColorRepo->TrumpColor() : trumpColorRepo->NormalColor());
-  }
 
   Ref<Text> cardRankTxt;
   Ref<Shape> cardBackground;
   /// One sign for each suit's picture index, from spades to no trump; only the card's suit is on.
   std::vector<Ref<Image>> symbols;
   Inject<ICardColorRepo> cardColorRepo;
-  Inject<ICardBackRepo> trumpColorRepo;
 
  protected:
   void MyInitialize() override;

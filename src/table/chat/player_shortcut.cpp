@@ -206,9 +206,15 @@ Task<> PlayerShortCutController::AskFriend(std::string userId, CancellationToken
 
 Task<> PlayerShortCutController::RemoveFriend(users::UserInformationPtr user, CancellationToken token) {
   auto& panel = *playerShortCutPanelScript_;
+  // The player's answer, once: the back key refuses. An answer given after the menu has gone is ignored.
+  const auto answerChannel = std::make_shared<Subject<bool>>();
+  const Subscription disposeChannel([answerChannel] { answerChannel->Dispose(); });
   auto& question = *panel.ConfirmRemoveFriendPopupConfig;
   question.SetKeyValueToReplace({{"%USER_NAME%", user->Name}});
-  if (co_await popupManager_->Ask(question, token) != ui::PopupAnswer::Yes) co_return;
+  question.AddOnAnswer(*this, [answerChannel](bool answer) { answerChannel->OnNext(answer); });
+  question.AddOnBackFunction(*this, [answerChannel] { answerChannel->OnNext(false); }, true);
+  popupManager_->ShowPopup(question);
+  if (!co_await Observable<bool>(*answerChannel).FirstAsync(token)) co_return;
   panel.SetFriendButtonState(FriendState::RequestRemoveSend);
   const auto answer = co_await friendsService_->RemoveFriendAsync(user->UId, token);
   if (answer.IsErr() || !answer.Value()) panel.SetFriendButtonState(FriendState::RemoveFriend);

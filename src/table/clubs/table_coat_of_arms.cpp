@@ -78,8 +78,8 @@ void PlayerPanelCoatOfArmController::RequestDrawings(const clubs::GetUsersClubAn
   Release();
   for (const clubs::UserClub& entry : answer.List) {
     PlayerPanelScript* panel = PanelOf(entry.Uid);
-    if (!panel || !panel->coatOfArmImage) continue;
-    coatOfArmImageLowRequestSetter_->SetImageRequest({*panel->coatOfArmImage, entry.ClubId});
+    if (!panel || !panel->ImageCoatOfArm()) continue;
+    coatOfArmImageLowRequestSetter_->SetImageRequest({*panel->ImageCoatOfArm(), entry.ClubId});
     requested_.push_back(entry.ClubId);
   }
 }

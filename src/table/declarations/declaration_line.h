@@ -5,7 +5,15 @@
 
 namespace zedivi::table {
 
-using DeclarationCardSlotScript = SmallCardScript;
+/// A card of a declaration, on the table's shared tints.
+class DeclarationCardSlotScript final : public SmallCardScript {
+ public:
+  void SetTrump(bool trump) const {
+    cardBackground->SetColor(trump ? trumpColorRepo->TrumpColor() : trumpColorRepo->NormalColor());
+  }
+
+  Inject<ICardBackRepo> trumpColorRepo;
+};
 
 /// The text of the key that a format makes of the declaration's type ({0}) and its rank ({1}). A rank that does not
 /// exist leaves the name of the type alone.

@@ -8,7 +8,7 @@
 namespace zedivi::table {
 void DeclarationSettlementRootViewScript::MyInitialize() {
   started_->MapTo(true).Merge(finished_->MapTo(false)).Subscribe(*this, [this](bool open) {
-    receiver->OpenedSet(open);
+    declarationsSettlementPopupAnimatorControllerReceiver->OpenedSet(open);
   });
 }
 
@@ -76,7 +76,7 @@ void DeclarationSettlementTeamViewScript::MyInitialize() {
                             return item.Validated() && (seat == player1Index || seat == player2Index);
                           });
                       teamDeclarationsDesactivatedImage->SetEnabled(!validated);
-                      receiver->ValidatedSet(validated);
+                      declarationSettlementPopupTeamDesactivationAnimatorControllerReceiver->ValidatedSet(validated);
                     });
 }
 
@@ -84,8 +84,8 @@ void DeclarationSettlementItemViewScript::Set(const game::IDeclarationSettlement
   Fill(item);
   bestSettlement->SetEnabled(item.IsBest());
   if (!GetNode().IsActiveInHierarchy()) return;
-  receiver->BestSet(item.IsBest() && item.Validated());
-  receiver->CancellerSet(item.IsBest() && !item.Validated());
+  declarationSettlementPopupItemAnimatorControllerReceiver->BestSet(item.IsBest() && item.Validated());
+  declarationSettlementPopupItemAnimatorControllerReceiver->CancellerSet(item.IsBest() && !item.Validated());
 }
 
 void DeclarationSettlementItemViewScript::ResetDeclaration() const {

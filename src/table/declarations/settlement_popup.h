@@ -15,7 +15,8 @@ using SettlementItems = std::vector<game::DeclarationSettlementItem>;
 
 class DeclarationSettlementRootViewScript final : public Component {
  public:
-  Ref<animbind::DeclarationsSettlementPopupAnimatorControllerReceiver> receiver;
+  Ref<animbind::DeclarationsSettlementPopupAnimatorControllerReceiver>
+      declarationsSettlementPopupAnimatorControllerReceiver;
 
  private:
   void MyInitialize() override;
@@ -85,7 +86,8 @@ class DeclarationSettlementTeamViewScript final : public SettlementView {
   int player1Index = 0;
   int player2Index = 2;
   Ref<Graphic> teamDeclarationsDesactivatedImage;
-  Ref<animbind::DeclarationSettlementPopupTeamDesactivationAnimatorControllerReceiver> receiver;
+  Ref<animbind::DeclarationSettlementPopupTeamDesactivationAnimatorControllerReceiver>
+      declarationSettlementPopupTeamDesactivationAnimatorControllerReceiver;
 
  private:
   void MyInitialize() override;
@@ -98,7 +100,8 @@ class DeclarationSettlementItemViewScript final : public DeclarationLineScript {
   void SetBestDeclarationColor(Color color) const { bestSettlement->SetColor(color); }
 
   Ref<Graphic> bestSettlement;
-  Ref<animbind::DeclarationSettlementPopupItemAnimatorControllerReceiver> receiver;
+  Ref<animbind::DeclarationSettlementPopupItemAnimatorControllerReceiver>
+      declarationSettlementPopupItemAnimatorControllerReceiver;
 };
 
 /// One player, and as many of their declarations as fit, the highest first.

@@ -18,7 +18,8 @@ DeclarationSettlementItemViewScript& BuildItem(Node& parent, int index) {
   item.bestSettlement = ui::Decoration(body, "Best", {theme::kPlateRadius, kWhite, theme::kSelectedEdge});
   item.bestSettlement->SetEnabled(false);
   DrawDeclarationLine(item, body, theme::kMinTextSize);
-  item.receiver = AddAnimator<animbind::DeclarationSettlementPopupItemAnimatorController>(node).receiver;
+  item.declarationSettlementPopupItemAnimatorControllerReceiver =
+      AddAnimator<animbind::DeclarationSettlementPopupItemAnimatorController>(node).receiver;
   return item;
 }
 
@@ -44,7 +45,8 @@ void BuildTeam(Node& parent, int firstSeat, const Placement& placement) {
   BuildPlayer(node, team.player2Index);
   team.teamDeclarationsDesactivatedImage =
       ui::Decoration(node, "Shade", {theme::kButtonRadius, theme::kNight.WithAlpha(0.5f)});
-  team.receiver = AddAnimator<animbind::DeclarationSettlementPopupTeamDesactivationAnimatorController>(node).receiver;
+  team.declarationSettlementPopupTeamDesactivationAnimatorControllerReceiver =
+      AddAnimator<animbind::DeclarationSettlementPopupTeamDesactivationAnimatorController>(node).receiver;
 }
 
 }  // namespace
@@ -63,7 +65,8 @@ DeclarationSettlementRootViewScript& BuildSettlementPopup(Node& node) {
   panel.Add<DeclarationSettlementCountDownViewScript>().countDownText =
       ui::Label(panel, "CountDown", "", theme::kCaption, Centered({0, 20}));
 
-  root.receiver = AddAnimator<animbind::DeclarationsSettlementPopupAnimatorController>(node).receiver;
+  root.declarationsSettlementPopupAnimatorControllerReceiver =
+      AddAnimator<animbind::DeclarationsSettlementPopupAnimatorController>(node).receiver;
   return root;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/node.h"
 #include "table/cards/card.h"
 #include "table/cards/small_card.h"
@@ -7,12 +9,17 @@
 
 namespace zedivi::table {
 
+class LastTrickScript;
+
 class LastTrickSlotScript final : public SmallCardScript {
  public:
   void SetWin(bool win) const { winBackground->GetNode().SetActive(win); }
   void SetWinColor(Color color) const { winBackground->SetColor(color); }
+  /// The paper takes its owner's tint.
+  void SetTrump(bool trump) const;
 
   Ref<Shape> winBackground;
+  Ref<LastTrickScript> lastTrickScript;
 };
 
 /// The four cards of the previous trick, the winner's edged in its team's colour.
@@ -29,23 +36,27 @@ class LastTrickScript final : public Component, public Implements<game::ILastTri
   void Hide() override;
 
   std::vector<Ref<LastTrickSlotScript>> Slots;
+  /// The winner's edge, by server seat.
+  std::array<Color, game::kSeatCount> playerColors{};
   /// The suits' signs of the slots.
   Inject<ICardColorRepo> SymbolRepo;
+  /// The slots' papers.
+  Color trumpColor, normalColor;
   Event<> OnHide, OnRefresh, OnShow;
 
  private:
   struct PlayedCard {
     int id;
     bool trump;
-    bool wins;
   };
 
   void SetCards();
 
   Inject<game::ILocalSeatIdFromSeatIdProvider> localSeatIdFromSeatIdProvider_;
-  Inject<IPlayerColorRepo> playerColors_;
   Inject<CardStackScript> trick_;
   std::vector<PlayedCard> nextCards_;
+  /// The local seat of each card's player.
+  std::vector<int> nextPlayersOrder_;
   int nextWinnerSeatId_ = 0;
   /// A trick is shown: a new one waits for it to go.
   bool haveACurrentTrick_ = false;

@@ -10,13 +10,6 @@
 #include "table/view_support.h"
 
 namespace zedivi::table {
-namespace {
-
-constexpr const char* HiddenFaces[] = {"", "HIDDEN_FACE_LABEL_WEST", "HIDDEN_FACE_LABEL_NORTH",
-                                       "HIDDEN_FACE_LABEL_EAST"};
-constexpr int kTickedSeconds = 3;
-
-}  // namespace
 
 void PlayerPanelScript::MyInitialize() {
   if (!maskedSprite) maskedSprite = npcRepo_->GetDefaultAvatar();
@@ -107,7 +100,7 @@ void PlayerPanelScript::ReplaceNpcByPlayer() {
 }
 
 std::string PlayerPanelScript::ShownName() const {
-  return playerDisconnected_ ? MainConfig().GetString(table::kDisconnectedNamePrependKey) + playerName_ : playerName_;
+  return playerDisconnected_ ? config_->GetString(table::kDisconnectedNamePrependKey) + playerName_ : playerName_;
 }
 
 void PlayerPanelScript::RefreshMasked() {
@@ -130,7 +123,7 @@ void PlayerPanelScript::RefreshMasked() {
 void PlayerPanelScript::OnClick() {
   if (userId_.empty() || masked_) return;
   // The player's own panel opens their profile, which does nothing offline.
-  if (userId_ == MainConfig().GetString(PersistentData::UidKey)) {
+  if (userId_ == config_->GetString(PersistentData::UidKey)) {
     if (wantToShowPlayerProfileSetter_) wantToShowPlayerProfileSetter_->Show(userId_);
     return;
   }
@@ -147,7 +140,7 @@ void PlayerPanelScript::SetHalo(bool hasHalo) {
 
 void PlayerPanelScript::SetTimer(int pTimeOutSeconds) {
   timeOutSeconds_ = pTimeOutSeconds;
-  lastTick_ = 0;
+  timerSoundsPlayed_.fill(false);
   if (pTimeOutSeconds > 0) {
     timerInProgress_ = true;
     timerAnimator->FrequencySet(1.f / pTimeOutSeconds);
@@ -172,7 +165,7 @@ void PlayerPanelScript::OnUpdate() {
   timerArc->SetColor(left <= theme::kTimerWarning ? theme::kRuby : theme::kGold);
 
   const int whole = static_cast<int>(left.count());
-  if (whole >= 1 && whole <= kTickedSeconds && std::exchange(lastTick_, whole) != whole) {
+  if (whole >= 1 && whole <= std::ssize(timerSoundsPlayed_) && !std::exchange(timerSoundsPlayed_[whole - 1], true)) {
     soundManager_->PlaySound(ESounds::FX_TIMER_LOOP);
   }
 }

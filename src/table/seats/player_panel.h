@@ -8,6 +8,7 @@
 #include "animbind/turn_timer_controller.h"
 #include "engine/canvas/shape.h"
 #include "engine/core/log.h"
+#include "foundation/config/config_asset.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "foundation/streams/streams.h"
 #include "game/chat.h"
@@ -103,6 +104,13 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   /// Asks for the shortcuts of another player whose face is shown.
   void OnClick();
 
+  /// The club's picture over the avatar, which the coat-of-arms controller draws into.
+  const Ref<Image>& ImageCoatOfArm() const { return coatOfArmImage; }
+
+  /// What a masked seat shows for a name, by local seat: the player's own seat is never masked.
+  static constexpr std::array<const char*, game::kSeatCount> HiddenFaces{
+      "", "HIDDEN_FACE_LABEL_WEST", "HIDDEN_FACE_LABEL_NORTH", "HIDDEN_FACE_LABEL_EAST"};
+
   int localSeatId = 0;
   Seconds incrementScoreAnimationDuration{0.7};
   Ref<ContractHistoryBubbleScript> bubble;
@@ -115,7 +123,7 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   std::vector<Ref<Image>> trumpSymbols;
   /// The face of a player whose face the table hides.
   Sprite maskedSprite;
-  /// The player's club, shown over the avatar for a while once drawn.
+  /// The player's club, shown over the avatar for a while once drawn. Read through `ImageCoatOfArm`.
   Ref<Image> coatOfArmImage;
   Ref<Arc> timerArc;
   Ref<animbind::PlayerPanelControllerReceiver> playerPanelAnimatorReceiver;
@@ -147,6 +155,7 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   Inject<ICardColorRepo> colorRepo_;
   Inject<SoundManagerScript> soundManager_;
   Inject<game::IGameStartedProvider> currentGameLogicScript_;
+  Inject<AbstractConfigAsset> config_;
   Inject<IObservable<game::ChatMuteUpdate>> chatMuteUpdateStream_;
   Inject<game::IChatMuteService> chatMuteService_;
   Inject<game::IDeclarationNotificationStream> declarationNotificationStream_;
@@ -172,7 +181,8 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   int timeOutSeconds_ = 0;
   /// A halo has been set and not cleared since.
   bool haloInProgress_ = false;
-  int lastTick_ = 0;
+  /// Whether the tick of 1, 2 and 3 whole seconds left has sounded since the timer was set.
+  std::array<bool, 3> timerSoundsPlayed_{};
   net::MessageHold hold_;
   Lifetime counting_, loadingNpc_;
 };

@@ -318,7 +318,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
 
   BindController<OnlineMembersCountTextController>(container);
   JoinRequestsTabInstaller::InstallBindings(container);
-  RecruitRequestsTabInstaller::InstallBindings(container);
   ClubsTopSectionInstaller::InstallBindings(container);
   creation::ClubCreationSectionInstaller::InstallBindings(container);
   editing::ClubEditingSectionInstaller::InstallBindings(container);

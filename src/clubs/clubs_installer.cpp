@@ -55,6 +55,9 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(sendJoinClubRequestErrorPopupConfig).WithId(discovery::kSendJoinErrorPopup);
   discovery::SearchClubInstaller::InstallBindings(container);
   ClubsTopInstallerSO::InstallBindings(container);
+  BindStream<WantToOpenClubsTopPresentation>(container);
+  BindStream<WantToCloseClubsTopPresentation>(container);
+  BindController<ClubsTopPresentationController>(container);
   container.BindInstance(errorUnlockClubsPopupConfig).For<ClubsUnlockController>();
 
   using namespace main_menu;
@@ -107,7 +110,6 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   KeepLatest<IMinClubNameLengthCountStream>(container);
   KeepLatest<IMaxMemberCountStream>(container);
   KeepLatest<IClubsConfigCreateClubPriceStream>(container);
-  KeepLatest<IClubsConfigDisplayTopresentationStream>(container);
   KeepLatest<IClubsSearchCoolDownStream>(container);
   KeepLatest<IClubsConfigFriendCountEnabledStream>(container);
   KeepLatest<IMaximumChatMessageLengthStream>(container);
@@ -199,18 +201,31 @@ void ClubsMembersInstallerSO::InstallBindings(Container& container) const {
   container.Bind<Sprite>(presidentSprite).WithId(kPresidentSprite);
   container.Bind<Sprite>(assistantSprite).WithId(kAssistantSprite);
   container.Bind<Sprite>(notAMemberSprite).WithId(kNotAMemberSprite);
+  // The views that the list, the menu and the actions use come with the screen's build (`BindMembersLateViews`).
   BindStream<ClubsMembersDicoStream>(container);
   BindStream<ClubsMembersRoleUpdatedStream>(container);
   BindStream<ClubsMembersRequestStream>(container);
-  AddOutlet<IClubsMembersRequestUserInfo>(container);
+  BindStream<ClubsMembersRequestUserInfo>(container);
+  BindStream<ClubsMembersRequestMemberMenuStream>(container);
+  BindStream<ClubsMembersCurrentUserStream>(container);
+  BindController<ClubMembersAnimatorControllerController>(container);
+  BindController<ClubMembersListController>(container);
   BindController<ClubMembersRequestController>(container);
+  // The spinner shown for a fetch hides at each of its ends, a failed one too.
   BindStream<ClubsMembersFetchEndedStream>(container);
+  BindController<ClubMembersMyClubmemberExposerController>(container);
+  BindController<ClubsMembersMemberMenuController>(container);
+  BindStream<ClubsMembersMemberMenuIsActiveStream>(container);
+  BindStream<ClubsMembersActionDisbandClubStream>(container);
+  BindStream<ClubsMembersActionKickFromClubStream>(container);
+  BindStream<ClubsMembersActionDemoteDeputyStream>(container);
+  BindStream<ClubsMembersActionPromoteDeputyStream>(container);
+  BindStream<ClubsMembersActionTransferPresidencyStream>(container);
+  BindStream<ClubsMembersActionQuitClubStream>(container);
   BindStream<RoleIconResolver>(container);
-  // The lobby hears the actions' answers from its start; the screen's actions controller gives them once built.
-  AddOutlet<IClubsMembersActionUpdateRoleAnswerStream>(container);
-  AddOutlet<IClubsMembersActionKickFromClubAnswerStream>(container);
-  AddOutlet<IClubsMembersActionQuitClubAnswerStream>(container);
-  AddOutlet<IClubsMembersActionDisbandClubAnswerStream>(container);
+  BindController<ClubsMembersMembersActionsController>(container);
+  BindController<ClubsMembersMembersActionsAnswersController>(container);
+  BindController<ToLicencePackShopButtonTextController>(container);
 }
 
 ClubsMembersInstallerSO AddClubsMembersInstallerSO(Node& root) {
@@ -221,31 +236,6 @@ ClubsMembersInstallerSO AddClubsMembersInstallerSO(Node& root) {
           .presidentSprite = LoadSprite("clubs/role_president"),
           .assistantSprite = LoadSprite("clubs/role_assistant"),
           .notAMemberSprite = LoadSprite("clubs/role_not_a_member")};
-}
-
-void MembersSectionInstaller::InstallBindings(Container& container) {
-  BindStream<ClubsMembersRequestUserInfo>(container);
-  FeedOutlet<IClubsMembersRequestUserInfo>(container);
-  BindStream<ClubsMembersRequestMemberMenuStream>(container);
-  BindStream<ClubsMembersCurrentUserStream>(container);
-  BindController<ClubMembersAnimatorControllerController>(container);
-  BindController<ClubMembersListController>(container);
-  BindController<ClubMembersMyClubmemberExposerController>(container);
-  BindController<ClubsMembersMemberMenuController>(container);
-  BindStream<ClubsMembersMemberMenuIsActiveStream>(container);
-  BindStream<ClubsMembersActionDisbandClubStream>(container);
-  BindStream<ClubsMembersActionKickFromClubStream>(container);
-  BindStream<ClubsMembersActionDemoteDeputyStream>(container);
-  BindStream<ClubsMembersActionPromoteDeputyStream>(container);
-  BindStream<ClubsMembersActionTransferPresidencyStream>(container);
-  BindStream<ClubsMembersActionQuitClubStream>(container);
-  BindController<ClubsMembersMembersActionsController>(container);
-  FeedOutlet<IClubsMembersActionUpdateRoleAnswerStream>(container);
-  FeedOutlet<IClubsMembersActionKickFromClubAnswerStream>(container);
-  FeedOutlet<IClubsMembersActionQuitClubAnswerStream>(container);
-  FeedOutlet<IClubsMembersActionDisbandClubAnswerStream>(container);
-  BindController<ClubsMembersMembersActionsAnswersController>(container);
-  BindController<ToLicencePackShopButtonTextController>(container);
 }
 
 void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
@@ -264,7 +254,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   ReadLatest<IMinClubNameLengthCountStream>(container);
   ReadLatest<IMaxMemberCountStream>(container);
   ReadLatest<IClubsConfigCreateClubPriceStream>(container);
-  ReadLatest<IClubsConfigDisplayTopresentationStream>(container);
   ReadLatest<IClubsSearchCoolDownStream>(container);
   ReadLatest<IClubsConfigFriendCountEnabledStream>(container);
   ReadLatest<IMaximumChatMessageLengthStream>(container);
@@ -318,12 +307,9 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
 
   BindController<OnlineMembersCountTextController>(container);
   JoinRequestsTabInstaller::InstallBindings(container);
-  ClubsTopSectionInstaller::InstallBindings(container);
   creation::ClubCreationSectionInstaller::InstallBindings(container);
   editing::ClubEditingSectionInstaller::InstallBindings(container);
   editing::ClubPrivacySectionInstaller::InstallBindings(container);
-  editor::CoatOfArmEditorOpenerInstaller::InstallBindings(container);
-  MembersSectionInstaller::InstallBindings(container);
   shops::ShopOpenersInstaller::InstallBindings(container);
 }
 

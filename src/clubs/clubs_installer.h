@@ -48,7 +48,8 @@ struct UserMessageInstaller {
 };
 /// The installer with its popups, made in the scene.
 UserMessageInstaller AddUserMessageInstaller(Node& root);
-/// The members' fetch, their dictionary, the roles' icons and the actions' answers, with the actions' popups.
+/// The members from the lobby's start: their fetch, their dictionary, the list, the member menu, the roles' icons and
+/// the actions with their popups.
 struct ClubsMembersInstallerSO {
   ui::PopupConfig& popupMemberActionSuccess;
   ui::PopupConfig& popupMemberActionFailed;
@@ -64,10 +65,6 @@ struct ClubsMembersInstallerSO {
 ClubsMembersInstallerSO AddClubsMembersInstallerSO(Node& root);
 /// The clubs screen's own streams and controllers, in its context: what fills its sections and answers its taps.
 struct ClubsScreenPanelInstaller {
-  static void InstallBindings(Container& container);
-};
-/// The members section's own, in the clubs screen's context: the list, the member menu and the actions.
-struct MembersSectionInstaller {
   static void InstallBindings(Container& container);
 };
 /// At the table, links to the clubs are ignored.

@@ -100,7 +100,9 @@ void BuildTitle(Node& header) {
   context.Resolve<Late<Image>>(kMyClubCoatOfArmsImage).Set(coatOfArms);
   // A tap on it opens the coat-of-arms editor.
   shield.Add<HitArea>().minHitSize = kKnobSize;
-  context.BindInstance(shield.Add<Button>()).WithId(kMyClubCoatOfArmsImage);
+  Button& opener = shield.Add<Button>();
+  context.BindInstance(opener).WithId(kMyClubCoatOfArmsImage);
+  context.Resolve<Late<Button>>(kMyClubCoatOfArmsImage).Set(opener);
   Text& title = Label(named, "TopTitle", "", theme::kTitle, Stretch({80, 4, 0, 40}), TextAlign::Left);
   title.SetRich(false);
   context.BindInstance(title).WithId(main_menu::kTopTitle);
@@ -199,7 +201,7 @@ void BuildMyClub(Node& sections) {
   creation::BuildCreateClubSection(create);
   Node& members =
       myClub.AddChild("Members", Stretch({theme::kScreenMargin, 0, theme::kScreenMargin, theme::kScreenMargin}));
-  AddBoundAnimator<MembersClubAnimator>(members);
+  SetLate(members, *AddBoundAnimator<MembersClubAnimator>(members).receiver);
   BuildMembersSection(members, kMyClubHeaderHeight);
   Node& journal = myClub.AddChild("Journal", Stretch(below));
   SetLate(journal, *AddBoundAnimator<MyClubJournalController>(journal).receiver);
@@ -225,6 +227,7 @@ void BuildScreen(FullscreenPopupScript& fullscreen, const std::function<void(Tex
   Container& context = root.Context();
   context.BindInstance(root).WithId(main_menu::kRootTransform);
   context.BindInstance(fullscreen).WithId(main_menu::kRootFullScreenPopup);
+  context.Resolve<Late<FullscreenPopupScript>>(main_menu::kRootFullScreenPopup).Set(fullscreen);
   Plate(root, "Backdrop", {.fill = theme::kFelt}, Stretch());
 
   Node& sections = root.AddChild("Sections", Stretch({0, kHeaderHeight + kTabsHeight + 16, 0, 0}));
@@ -287,6 +290,7 @@ ClubsScreen InstallClubsScreen(ScreenHost& host, std::function<void(Text&)> show
   host.Root().Context().Bind<Late<MyClubAnimatorDispatcher>>();
   host.Root().Context().Bind<Late<MyClubJournalControllerReceiver>>();
   host.Root().Context().Bind<Late<ChatClubAnimatorReceiver>>();
+  host.Root().Context().Bind<Late<MembersClubAnimatorReceiver>>();
   host.Root().Context().Bind<Late<Image>>().WithId(kMyClubCoatOfArmsImage);
   const LazyPanel launch = host.AddLazyPanel({.name = "ClubsLaunch"}, [&scene = host.Root()](auto& fullscreen) {
     BuildLaunch(fullscreen, scene.Context().Resolve<ShowClubsLaunchController>());

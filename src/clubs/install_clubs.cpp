@@ -20,6 +20,7 @@
 #include "clubs/discovery/search_requests.h"
 #include "clubs/journal/journal_feed.h"
 #include "clubs/launch/launch.h"
+#include "clubs/members/members.h"
 #include "clubs/requests/join_requests.h"
 #include "clubs/requests/recruit_requests.h"
 #include "clubs/shops/boosters_shop.h"
@@ -42,7 +43,6 @@ void InstallClubs(ui::ScreenHost& host) {
   // Over the clubs screen.
   creation::InstallClubCreationSuccessPages(host);
   editor::InstallCoatOfArmEditor(host);
-  BindStream<chat::ClubInitLobbyAnswerStream>(context);
   chat::MainChatInstaller::InstallBindings(context);
   chat::ChatConnectionInstaller::InstallBindings(context);
   chat_section::BindStickyNewsLateViews(context);
@@ -56,6 +56,7 @@ void InstallClubs(ui::ScreenHost& host) {
   AddClubsInstallerSO(host.Root()).InstallBindings(context);
   editor::AddClubsCoatOfArmEditorSO(host.Root()).InstallBindings(context);
   AddUserMessageInstaller(host.Root()).InstallBindings(context);
+  BindMembersLateViews(context);
   AddClubsMembersInstallerSO(host.Root()).InstallBindings(context);
   discovery::AddUserClubJoinHistoryInstaller(host.Root()).InstallBindings(context);
   shops::AddClubsBoostersShopInstallerSO(host.Root()).InstallBindings(context);

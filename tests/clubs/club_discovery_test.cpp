@@ -175,12 +175,14 @@ struct JoinButton : EngineTest {
     LoadScene([this](Node& root) {
       Container& context = root.Context();
       caption = &ui::Label(root, "Caption", "", ui::theme::kName);
-      context.BindInstance(*caption).WithId(kInfoSubscribeText);
-      context.BindInstance(button).As<ui::IBaseButton>().WithId(kInfoSubscribe);
+      context.Bind<Late<Text>>().WithId(kInfoSubscribeText);
+      context.Bind<Late<ui::IBaseButton>>().WithId(kInfoSubscribe);
       context.BindInstance(configs).As<IClubsConfigStream>();
       context.BindInstance(overviews).As<IMyClubOverViewStream>();
       context.BindInstance(clubs).As<IClubsInformationsFromRequestStream>();
       BindController<ClubsInformationsSubscribeButtonController>(context);
+      context.Resolve<Late<Text>>(kInfoSubscribeText).Set(*caption);
+      context.Resolve<Late<ui::IBaseButton>>(kInfoSubscribe).Set(button);
     });
     ClubsConfig config;
     config.MaxMemberCount = 30;

@@ -114,7 +114,7 @@ class CoatOfArmEditorColumns : public ui::UiTest {
       context.BindInstance(assembled.frame.scroll).WithId(kList);
       context.BindInstance(assembled.views).As<IClubsCoatOfArmColumns>().WithId(kColumns).WithoutSelf();
       context.Bind<FakeShownAssets>();
-      context.Bind<FakeStream<CoatOfArmEdit, IClubsCoatOfArmEditorSelectedAssetsStream>>();
+      context.Bind<FakeStream<CoatOfArmEditPtr, IClubsCoatOfArmEditorSelectedAssetsStream>>();
       context.Bind<FakeStream<std::string, IClubsCoatOfArmEditorAssetsSelectedStream>>();
       context.Bind<FakeStream<std::string, IClubsCoatOfArmEditorSubSelectedStream>>();
       BindController<ClubsCoatOfArmEditorListController>(context);
@@ -263,6 +263,44 @@ TEST_F(CoatOfArmEditorState, PricesLockedChoicesAndDrawsOnlyFromAWholeCatalogue)
   EXPECT_EQ(ClubsCoatOfArmEditorController::GetPosFromSelected("other"), 0);
 }
 
+TEST_F(CoatOfArmEditorState, TheWorkingCopyIsTheCoatOfArmsOwnMapAtEveryChange) {
+  Node& scene = LoadScene([](Node& root) {
+    Container& context = root.Context();
+    context.Bind<FakeStream<CoatOfArmPtr, IClubsCoatOfArmEditorEditedClubStream>>();
+    context.Bind<FakeStream<std::string, IClubsCoatOfArmEditorAssetsSelectedStream>>();
+    context.Bind<FakeStream<std::string, IClubsCoatOfArmEditorSubSelectedStream>>();
+    context.Bind<FakeStream<CoatOfArmAssetPtr, IClubsCoatOfArmEditorCurrentAssetsDefaultColorStream>>();
+    context.Bind<FakeStream<CoatOfArmAssetPtr, IClubsCoatOfArmEditorAssetsClickedStream>>();
+    context.Bind<FakeStream<DrawnCoatOfArmEditPtr, IClubsCoatOfArmEditorRandomCoatOfArmStream>>();
+    BindStream<ClubsCoatOfArmEditorSelectedAssetsStream>(context);
+  });
+  Container& context = scene.Context();
+  const GetCoatOfArmAssetsAnswer catalogue = Catalogue();
+  const auto coa = MakeCoatOfArm(42, CoatOfArmElems(3));
+  coa->SetTempAssets(CoatOfArmHelpers::GetAssetsFromCoaElems(coa->GetAllOriginElems(), catalogue));
+  std::vector<CoatOfArmEditPtr> copies;
+  context.Resolve<IClubsCoatOfArmEditorSelectedAssetsStream>().Subscribe(
+      owner, [&](const CoatOfArmEditPtr& copy) { copies.push_back(copy); });
+  context.Resolve<FakeStream<CoatOfArmPtr, IClubsCoatOfArmEditorEditedClubStream>>().OnNext(coa);
+  context.Resolve<FakeStream<std::string, IClubsCoatOfArmEditorAssetsSelectedStream>>().OnNext("_Layer1");
+  context.Resolve<FakeStream<std::string, IClubsCoatOfArmEditorSubSelectedStream>>().OnNext(
+      std::string(CoatOfArmHelpers::EditorSubMenuShape));
+  context.Resolve<FakeStream<CoatOfArmAssetPtr, IClubsCoatOfArmEditorCurrentAssetsDefaultColorStream>>().OnNext(
+      catalogue.Shapes.Colors[0]);
+  context.Resolve<FakeStream<CoatOfArmAssetPtr, IClubsCoatOfArmEditorAssetsClickedStream>>().OnNext(
+      catalogue.Shapes.Textures[1]);
+  auto drawn = std::make_shared<CoatOfArmEdit>(coa->GetAllTempAssets());
+  (*drawn)["_Layer2"].AssetTexture = catalogue.Patterns.Textures[0];
+  context.Resolve<FakeStream<DrawnCoatOfArmEditPtr, IClubsCoatOfArmEditorRandomCoatOfArmStream>>().OnNext(drawn);
+
+  ASSERT_EQ(copies.size(), 3u) << "at once, after the tap and after the draw";
+  for (const CoatOfArmEditPtr& copy : copies) EXPECT_EQ(copy.get(), &coa->GetAllTempAssets());
+  EXPECT_EQ(copies.back()->at("_Layer1").TextureId(), 2);
+  EXPECT_EQ(copies.back()->at("_Layer2").TextureId(), 11);
+  coa->ResetToOrigin();
+  EXPECT_EQ(copies.back()->at("_Layer1").TextureId(), 2) << "a holder keeps the map that the editor dropped";
+}
+
 class FakeButton final : public Lifetime, public Implements<ui::IBaseButton> {
  public:
   Task<> OnClickAsync(CancellationToken) override { co_await clicks.FirstAsync(); }
@@ -328,7 +366,7 @@ struct EditorSave : EngineTest {
   FakeSaves calls;
   SubjectStream<IGetMyClubOverviewAnswer, IMyClubOverviewSuccessStream> overviews;
   SubjectStream<CoatOfArmPtr, IClubsCoatOfArmEditorEditedClubStream> edited;
-  SubjectStream<CoatOfArmEdit, IClubsCoatOfArmEditorSelectedAssetsStream> copies;
+  SubjectStream<CoatOfArmEditPtr, IClubsCoatOfArmEditorSelectedAssetsStream> copies;
   SubjectStream<CoatOfArmEdit, IClubsCoatOfArmEditorRequestSaveCoatOfArmStream> requests;
   SubjectStream<DrawnCoatOfArmEditPtr, IClubsCoatOfArmEditorRandomCoatOfArmStream> random;
   SubjectStream<Role, IMyClubMyRoleStream> roles;
@@ -360,7 +398,7 @@ TEST_F(EditorSave, TheButtonSaysWhatTheRoleMayDoAndAtWhatPrice) {
                                            {Role::Member, &paid, "Unlock for 500", true, true}}) {
     roles.OnNext(row.role);
     coa->SetTempAssets(*row.copy);
-    copies.OnNext(*row.copy);
+    copies.OnNext(coa->TempAssetsEditor());
     EXPECT_EQ(text->GetText(), row.text);
     EXPECT_EQ(button.interactable, row.enabled) << row.text;
     EXPECT_EQ(chip->GetNode().IsActiveSelf(), row.chipShown) << row.text;

@@ -9,6 +9,7 @@
 #include "engine/async/worker.h"
 #include "engine/core/block_cache.h"
 #include "engine/core/hand_over.h"
+#include "engine/di/late.h"
 #include "engine/heap_count.h"
 #include "support/engine_test.h"
 
@@ -25,6 +26,27 @@ struct Listener : Lifetime {
   void Hear(int value) { heard.push_back(value); }
   std::vector<int> heard;
 };
+
+TEST_F(Core, LateViewsReachWhatWaitedForThemOnceSetAndWhatAsksLaterAtOnce) {
+  LateAll<Listener> late;
+  Listener first, second;
+  std::vector<int> sizes;
+  Lifetime waiting;
+  auto gone = std::make_unique<Lifetime>();
+  late.Use(waiting, [&](const LateAll<Listener>::Views& views) { sizes.push_back(static_cast<int>(views.size())); });
+  late.Use(*gone, [&](const LateAll<Listener>::Views&) { sizes.push_back(-1); });
+  gone.reset();
+  EXPECT_THAT(sizes, testing::IsEmpty()) << "nothing runs before the views are there";
+  late.Set({&first, &second});
+  EXPECT_THAT(sizes, ElementsAre(2)) << "an owner that is gone is not called";
+  late.Use(waiting, [&](const LateAll<Listener>::Views& views) {
+    views[1]->Hear(7);
+    sizes.push_back(static_cast<int>(views.size()));
+  });
+  EXPECT_THAT(sizes, ElementsAre(2, 2));
+  EXPECT_THAT(second.heard, ElementsAre(7));
+  EXPECT_THROW(late.Set({&first}), std::logic_error);
+}
 
 // A block that another thread's heap made goes back to that heap, which hands it out again; a cache of this thread's
 // that kept it would let that heap grow as its blocks move across. The sanitizers' allocators have no such heaps.

@@ -560,7 +560,14 @@ bool EventListIn(std::string_view state) { return EventInfos().listReceiver->ani
 TEST_F(LeaguesJourney, TheEventsLeaderboardWithAndWithoutThePlayer) {
   Launch({"event on masters"});
   ExpectChooser();
+  // Until its leaderboard comes, the top block tells neither the places that win nor the time left.
+  Do("standin stall GetEventTopLeaderboard 1 2");
   player().Tap("CompetitionStrip/Competition");
+  player().Wait("EventLeaderboard/Header/Close");
+  player().RunFor(1s);
+  for (const char* part : {"TopInfo/Top/Title", "TopInfo/Top/Subtitle", "TopInfo/Top/Countdown/Timer"}) {
+    EXPECT_FALSE(player().Sees(part)) << part;
+  }
   player().Wait("EventLeaderboard/Content/Viewport/Pages/Ranking/Body/Empty/Title");
   player().RunFor(1s);
   Stage("event-empty");

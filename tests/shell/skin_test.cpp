@@ -113,6 +113,16 @@ TEST_F(SkinTest, TheEndOfTheRunDropsTheSkinsAndTheirDownloads) {
   EXPECT_EQ(Skins().GetAssetOrDefault<Sprite>(kSkin, "chips/chip").Value(), LoadSprite("chips/chip"));
 }
 
+TEST_F(SkinTest, TheManagersOwnEndStopsItsDownloads) {
+  server.Command("stall 4.skin");
+  Skins().SetCurrentSkinInformation(kSkin, kVersion, true);
+  RunFor(0.2s);
+  dynamic_cast<Lifetime&>(Skins()).End();
+  server.Command("clear");
+  RunFor(1s);
+  EXPECT_THAT(updates, IsEmpty());
+}
+
 /// Tells what it would fall back to.
 class DefaultsHeard final : public SkinnableImageComponent {
  public:

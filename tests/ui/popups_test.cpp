@@ -609,5 +609,44 @@ TEST_F(BackKey, ALatePanelHearsWhatItsSceneKeptOnceAllOfItListensAndLaterSubscri
   EXPECT_THAT(later, ElementsAre(3)) << "A subscriber after the start hears what is new, as of the scene's own stream";
 }
 
+// What the scene hears of a late panel's views waits for all of them, and a view given at the panel's start is given
+// once the panel's objects are injected, before its first opening.
+TEST_F(BackKey, TheScenesStreamsHearALatePanelsViewsOnceTheyAreAllGiven) {
+  Container& scene = root->Context();
+  scene.Bind<Late<LazyProbeReader>>();
+  scene.Bind<Late<Button>>();
+  std::vector<int> values;
+  LateStream<int>(
+      owner,
+      [](LazyProbeReader& reader, Button& button) {
+        return button.onClick.Observe().Map([&reader](Unit) { return reader.probe->value; });
+      },
+      scene.Resolve<Late<LazyProbeReader>>(), scene.Resolve<Late<Button>>())
+      .Subscribe(owner, [&](int value) { values.push_back(value); });
+  auto& host = root->Add<ScreenHost>();
+  LazyProbe probe{7};
+  int atStart = 0;
+  Button* built = nullptr;
+  const LazyPanel lazy = host.AddLazyPanel({.name = "Lazy"}, [&](FullscreenPopupScript& panel) {
+    Node& node = panel.GetNode();
+    Container& context = node.Context();
+    context.BindInstance(probe);
+    auto& reader = node.AddChild("Reader").Add<LazyProbeReader>();
+    built = &node.AddChild("Button").Add<Button>();
+    scene.Resolve<Late<Button>>().Set(*built);
+    built->onClick.Invoke();
+    context.Resolve<PanelStart>().Then([&] {
+      atStart = reader.probe->value;
+      scene.Resolve<Late<LazyProbeReader>>().Set(reader);
+    });
+  });
+  lazy.Built();
+  EXPECT_EQ(atStart, 7);
+  EXPECT_FALSE(lazy.GetNode().IsActiveSelf());
+  EXPECT_THAT(values, IsEmpty()) << "Nothing before the last view is given";
+  built->onClick.Invoke();
+  EXPECT_THAT(values, ElementsAre(7));
+}
+
 }  // namespace
 }  // namespace zedivi::ui

@@ -32,17 +32,6 @@ struct IClientDiscardUserMessageToSendStream : virtual IObservable<DiscardablePt
 struct IClientGetOnlineGroupMembersStream : virtual IObservable<Unit> {};
 struct IClientGetPrefencesStream : virtual IObservable<std::vector<std::string>> {};
 
-/// The clubs' part of each lobby's first answer.
-struct IClubInitLobbyAnswerStream : virtual IObservable<ClubInitLobbyAnswerSection> {};
-
-class ClubInitLobbyAnswerStream final
-    : public AbstractBasicStream<ClubInitLobbyAnswerSection, IClubInitLobbyAnswerStream> {
-  Observable<ClubInitLobbyAnswerSection> Describe() override {
-    return answers_->Map([](const LobbyStartAnswer& answer) { return answer.Read<ClubInitLobbyAnswerSection>(); });
-  }
-  Inject<IInitLobbyAnswerStream> answers_;
-};
-
 // Senders: each emits whole frames for the socket.
 
 using IClientMessageStream = net::IBinaryMessageToSendStream;

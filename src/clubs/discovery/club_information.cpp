@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/di/container.h"
 #include "foundation/localization/localize.h"
+#include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs::discovery {
 namespace {
@@ -20,6 +21,11 @@ ClubsInformationsPtr Find(const ClubsInformationsList& list, int64_t clubId) {
 
 /// Written at the number format of the language.
 std::string Number(int64_t value) { return LocalizeNumber(static_cast<double>(value)); }
+
+/// A text of the canvas, which the request builds before it goes out.
+void SetLateText(Lifetime& owner, Late<Text>& text, std::string value) {
+  text.Use(owner, [value = std::move(value)](Text& label) { label.SetText(value); });
+}
 
 }  // namespace
 
@@ -116,6 +122,12 @@ void ClubsUpdateInfoFromMyOverviewController::InitializeController() {
 
 Observable<Unit> ClubsInformationsRequestCloseStream::Describe() {
   return rx::Merge(buttonClose_->OnClickAsObservable(), fullscreenPopupScript_->onCloseFullscreenPopup.Observe());
+}
+
+Observable<Unit> ClubsInformationsClosedStream::Describe() {
+  return LateEvent(*this, *clubsInformationsMainControllerDispatcher_,
+                   &animbind::ClubsInformationsMainControllerDispatcher::OnBaseLayerClosingExit)
+      .Share();
 }
 
 // The canvas's views.
@@ -221,10 +233,13 @@ void members::ClubsInformationsList::OnStart() {
 }
 
 Observable<std::string> ClubsInformationRequestUserInfo::Describe() {
-  std::vector<Observable<std::string>> requests;
-  for (ClubsInformationsMembersItemExposer* slot : allClubsMembersItemsExposer_.Get())
-    requests.push_back(slot->RequestUserInformation.Observe());
-  return rx::Merge(requests).Share();
+  allClubsMembersItemsExposer_->Use(*this, [this](const LateAll<ClubsInformationsMembersItemExposer>::Views& slots) {
+    for (const Ref<ClubsInformationsMembersItemExposer>& slot : slots) {
+      slot->RequestUserInformation.Observe().Subscribe(*this,
+                                                       [this](const std::string& uid) { requests_.OnNext(uid); });
+    }
+  });
+  return requests_.AsObservable().Share();
 }
 
 std::vector<std::vector<ClubMember>> ClubsInformationsController::CreateOrdreredMemberShowList(
@@ -298,7 +313,7 @@ void ClubsInformationsController::ShowClub(const ClubsInformationsPtr& club) {
 
 void ClubsInformationsController::LayOutMembers(const ClubsInformationsPtr& club) {
   ClubsInformationsManagerList& list = *canvas_->clubsInformationsManagerList;
-  list.scrollRect->SetHorizontalPosition(0);
+  canvas_->scrollRect->SetHorizontalPosition(0);
   canvas_->clubsInformationsList->CheckForRepositionning();
   canvas_->clubsInformationsList->ResetItems();
   list.SetAllMembers(CreateOrdreredMemberShowList(club->AllMembers));
@@ -311,20 +326,21 @@ void ClubsInformationsTextController::InitializeController() {
                         return std::pair{config.MaxMemberCount, std::ssize(club->AllMembers)};
                       })
       .Subscribe(*this, [this](const std::pair<int, std::ptrdiff_t>& counts) {
-        textClubsInformationNbMembers_->SetText(Localize(
-            "CLUB_INFORMATION_NB_MEMBERS",
-            {{"%CURRENT_MEMBERS_COUNT%", Number(counts.second)}, {"%MAX_MEMBERS_COUNT%", Number(counts.first)}}));
+        SetLateText(*this, *textClubsInformationNbMembers_,
+                    Localize("CLUB_INFORMATION_NB_MEMBERS", {{"%CURRENT_MEMBERS_COUNT%", Number(counts.second)},
+                                                             {"%MAX_MEMBERS_COUNT%", Number(counts.first)}}));
       });
   fromRequest_->Subscribe(*this, [this](const ClubsInformationsPtr& club) {
     const auto friends = std::ranges::count_if(club->AllMembers, [](const ClubMember& m) { return m.IsFriends; });
-    textClubsInformationNbFriends_->GetNode().SetActive(friends > 0);
-    textClubsInformationNbFriends_->SetText(
-        Localize("CLUB_INFORMATION_NB_FRIENDS", {{"%NB_FRIENDS%", Number(friends)}}));
+    textClubsInformationNbFriends_->Use(*this, [shown = friends > 0](Text& text) { text.GetNode().SetActive(shown); });
+    SetLateText(*this, *textClubsInformationNbFriends_,
+                Localize("CLUB_INFORMATION_NB_FRIENDS", {{"%NB_FRIENDS%", Number(friends)}}));
   });
   fromRequest_->Subscribe(*this, [this](const ClubsInformationsPtr& club) {
-    textClubsInformationName_->SetText(club->Name);
-    textClubsInformationDescription_->SetText(club->Description);
-    textClubsInformationClubId_->SetText(Localize(KeyClubId, {{KeyReplaceClubId, std::to_string(club->ClubId)}}));
+    SetLateText(*this, *textClubsInformationName_, club->Name);
+    SetLateText(*this, *textClubsInformationDescription_, club->Description);
+    SetLateText(*this, *textClubsInformationClubId_,
+                Localize(KeyClubId, {{KeyReplaceClubId, std::to_string(club->ClubId)}}));
   });
 }
 
@@ -336,7 +352,8 @@ void ClubsInformationsCoatOfArmController::InitializeController() {
   fromRequest_->Subscribe(*this, [this](const ClubsInformationsPtr& club) {
     if (drawn_ == club->ClubId) return;
     Release();
-    request_->SetImageRequest({*imageCoatOfArm_, club->ClubId});
+    imageCoatOfArm_->Use(*this,
+                         [this, clubId = club->ClubId](Image& image) { request_->SetImageRequest({image, clubId}); });
     drawn_ = club->ClubId;
   });
   closed_->Subscribe(*this, [this](Unit) { Release(); });
@@ -369,21 +386,26 @@ void ClubsInformationsSubscribeButtonController::InitializeController() {
 void ClubsInformationsSubscribeButtonController::Apply(SubscribeButtonStatusEnum state) {
   using Status = SubscribeButtonStatusEnum;
   if (state == Status::IsMyClub || state == Status::HasAClub || state == Status::ClubIsPrivate) {
-    buttonSubscribe_->SetActive(false);
+    buttonSubscribe_->Use(*this, [](ui::IBaseButton& button) { button.SetActive(false); });
     return;
   }
   const bool full = state == Status::ClubIsFull;
-  buttonSubscribe_->SetActive(true);
-  buttonSubscribe_->SetInteractable(!full);
-  textSubscribe_->SetColor(full ? TextColorButtonDesactive : TextColorButtonActive);
-  textSubscribe_->SetText(Localize(full ? KeyComplet : KeySubscribe));
+  buttonSubscribe_->Use(*this, [full](ui::IBaseButton& button) {
+    button.SetActive(true);
+    button.SetInteractable(!full);
+  });
+  textSubscribe_->Use(*this, [full](Text& text) {
+    text.SetColor(full ? TextColorButtonDesactive : TextColorButtonActive);
+    text.SetText(Localize(full ? KeyComplet : KeySubscribe));
+  });
 }
 
 // Joining.
 
 Observable<int64_t> WantToSubcribeToClubStream::Describe() {
-  return fromRequest_->SwitchMap(
-      [this](const ClubsInformationsPtr& club) { return buttonSubscribe_->OnClickAsObservable().MapTo(club->ClubId); });
+  const Observable<Unit> clicks =
+      LateStream<Unit>(*this, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }, *buttonSubscribe_);
+  return fromRequest_->SwitchMap([clicks](const ClubsInformationsPtr& club) { return clicks.MapTo(club->ClubId); });
 }
 
 void ClubsSubscribeController::InitializeController() {

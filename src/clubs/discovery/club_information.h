@@ -15,6 +15,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/scroll/scroll_view.h"
 #include "engine/canvas/text.h"
+#include "engine/di/late.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -136,10 +137,8 @@ class ClubsInformationsRequestCloseStream final : public AbstractHotStream<Unit,
 };
 
 class ClubsInformationsClosedStream final : public AbstractBasicStream<Unit, IClubsInformationsClosedStream> {
-  Observable<Unit> Describe() override {
-    return clubsInformationsMainControllerDispatcher_->OnBaseLayerClosingExit.Observe();
-  }
-  Inject<animbind::ClubsInformationsMainControllerDispatcher> clubsInformationsMainControllerDispatcher_;
+  Observable<Unit> Describe() override;
+  Inject<Late<animbind::ClubsInformationsMainControllerDispatcher>> clubsInformationsMainControllerDispatcher_;
 };
 
 // The canvas's views.
@@ -235,11 +234,12 @@ class ClubsInformationsList final : public lists::ADismissScript<ClubsInformatio
 
 }  // namespace members
 
-/// Merges the members' wishes for names and avatars.
+/// Merges the members' wishes for names and avatars; the canvas gives its member views once built.
 class ClubsInformationRequestUserInfo final
     : public AbstractBasicStream<std::string, IClubsInformationRequestUserInfo> {
   Observable<std::string> Describe() override;
-  InjectAll<ClubsInformationsMembersItemExposer> allClubsMembersItemsExposer_{kInfoMemberItem};
+  Subject<std::string> requests_;
+  Inject<LateAll<ClubsInformationsMembersItemExposer>> allClubsMembersItemsExposer_{kInfoMemberItem};
 };
 
 /// Fetches the clubs to fetch, and opens, fills and closes the canvas that shows them.
@@ -259,6 +259,7 @@ class ClubsInformationsController final : public AbstractController, public Impl
     InjectAll<ClubsInformationsMembersItemExposer> allItemsExposer{kInfoMemberItem};
     Inject<ClubsInformationsManagerList> clubsInformationsManagerList{kInfoMemberList};
     Inject<members::ClubsInformationsList> clubsInformationsList{kInfoMemberList};
+    Inject<ScrollView> scrollRect{kInfoMemberList};
     Inject<Node> canvasClubsInformation{kInfoCanvas};
     Inject<animbind::ClubsInformationsMainControllerReceiver> receiver;
   };
@@ -302,11 +303,12 @@ class ClubsInformationsTextController final : public AbstractController {
   void InitializeController() override;
   Inject<IClubsConfigStream> clubsConfig_;
   Inject<IClubsInformationsFromRequestStream> fromRequest_;
-  Inject<Text> textClubsInformationNbMembers_{kInfoMembers};
-  Inject<Text> textClubsInformationNbFriends_{kInfoFriends};
-  Inject<Text> textClubsInformationName_{kInfoName};
-  Inject<Text> textClubsInformationClubId_{kInfoClubId};
-  Inject<Text> textClubsInformationDescription_{kInfoDescription};
+  // The canvas's, which the request builds before it goes out.
+  Inject<Late<Text>> textClubsInformationNbMembers_{kInfoMembers};
+  Inject<Late<Text>> textClubsInformationNbFriends_{kInfoFriends};
+  Inject<Late<Text>> textClubsInformationName_{kInfoName};
+  Inject<Late<Text>> textClubsInformationClubId_{kInfoClubId};
+  Inject<Late<Text>> textClubsInformationDescription_{kInfoDescription};
 };
 
 /// Makes the fetched coats of arms known, and draws the shown club's, one use for each club shown.
@@ -321,7 +323,7 @@ class ClubsInformationsCoatOfArmController final : public AbstractController {
   Inject<ICoatOfArmImageHighRequestSetter> request_;
   Inject<ICoatOfArmReceiveCoatOfArmSetter> receive_;
   Inject<ICoatOfArmDecreaseClubMaterialHighUseSetter> release_;
-  Inject<Image> imageCoatOfArm_{kInfoCoatOfArm};
+  Inject<Late<Image>> imageCoatOfArm_{kInfoCoatOfArm};
 };
 
 class ClubsInformationsSubscribeButtonController final : public AbstractController {
@@ -338,8 +340,8 @@ class ClubsInformationsSubscribeButtonController final : public AbstractControll
   Inject<IClubsConfigStream> clubsConfig_;
   Inject<IMyClubOverViewStream> myClubOverView_;
   Inject<IClubsInformationsFromRequestStream> fromRequest_;
-  Inject<ui::IBaseButton> buttonSubscribe_{kInfoSubscribe};
-  Inject<Text> textSubscribe_{kInfoSubscribeText};
+  Inject<Late<ui::IBaseButton>> buttonSubscribe_{kInfoSubscribe};
+  Inject<Late<Text>> textSubscribe_{kInfoSubscribeText};
 };
 
 // Joining.
@@ -347,7 +349,7 @@ class ClubsInformationsSubscribeButtonController final : public AbstractControll
 class WantToSubcribeToClubStream final : public AbstractHotStream<int64_t, IWantToSubcribeToClubStream> {
   Observable<int64_t> Describe() override;
   Inject<IClubsInformationsFromRequestStream> fromRequest_;
-  Inject<ui::IBaseButton> buttonSubscribe_{kInfoSubscribe};
+  Inject<Late<ui::IBaseButton>> buttonSubscribe_{kInfoSubscribe};
 };
 
 class ClubJoinRequestAnswerStream final

@@ -1,5 +1,8 @@
 #include "clubs/discovery/club_information_view.h"
 
+#include <memory>
+#include <vector>
+
 #include "animbind/clubs_informations_main_controller.h"
 #include "clubs/discovery/club_information.h"
 #include "clubs/discovery/discovery_installer.h"
@@ -62,15 +65,20 @@ ClubsInformationsMembersItemExposer& BuildSlot(Node& group, int index) {
 
 void BuildMembers(Node& panel) {
   Container& context = panel.Context();
+  const auto slots = std::make_shared<std::vector<ClubsInformationsMembersItemExposer*>>();
   const lists::ListShape shape{.vertical = false,
                                .pitch = static_cast<int>(kLeastGroupWidth + kGroupGap),
                                .views = static_cast<int>(kWidestList / (kLeastGroupWidth + kGroupGap)) + 2};
   const auto list = lists::AssembleList<members::ClubsInformationsList, ClubsInformationsManagerList>(
       panel, "MemberList", Stretch({kMembersLeft, kMembersTop, kMargin, kMargin}), shape,
-      [&context, made = 0](Node& group) mutable -> ClubsInformationsMembersGroupExposer& {
+      [&context, slots, made = 0](Node& group) mutable -> ClubsInformationsMembersGroupExposer& {
         group.SetName("Group" + std::to_string(made++));
         auto& exposer = group.Add<ClubsInformationsMembersGroupExposer>();
-        for (int i = 0; i < kSlotsPerGroup; ++i) exposer.clubsMemberItemsList.emplace_back(BuildSlot(group, i));
+        for (int i = 0; i < kSlotsPerGroup; ++i) {
+          ClubsInformationsMembersItemExposer& slot = BuildSlot(group, i);
+          exposer.clubsMemberItemsList.emplace_back(slot);
+          slots->push_back(&slot);
+        }
         group.SetActive(false);
         context.BindInstance(exposer).WithId(kInfoMemberGroup);
         return exposer;
@@ -87,6 +95,9 @@ void BuildMembers(Node& panel) {
   models.decal = -kGroupGap;
   context.BindInstance(models).WithId(kInfoMemberList);
   context.BindInstance(list.views).WithId(kInfoMemberList);
+  // Every member view, for the lobby's wishes of names and avatars.
+  context.Resolve<LateAll<ClubsInformationsMembersItemExposer>>(kInfoMemberItem).Set(*slots);
+  context.BindInstance(*models.scrollRect).WithId(kInfoMemberList);
 }
 
 /// The club's card: its coat of arms, name, id, privacy, friends and description, above the join button.
@@ -95,15 +106,15 @@ void BuildCard(Node& panel) {
   Node& shield = Decoration(panel, "CoatOfArms", {theme::kPlateRadius, theme::kNight, theme::kGoldEdge},
                             TopLeft({kMargin + (kCardWidth - 112) / 2, kMargin}, {112, 128}))
                      .GetNode();
-  context.BindInstance(shield.AddChild("Drawing", Stretch(6)).Add<Image>()).WithId(kInfoCoatOfArm);
+  context.Resolve<Late<Image>>(kInfoCoatOfArm).Set(shield.AddChild("Drawing", Stretch(6)).Add<Image>());
 
   Text& name = Label(panel, "Name", "", theme::kHeading, CardLine(160, 40));
   name.SetRich(false);
-  context.BindInstance(name).WithId(kInfoName);
+  context.Resolve<Late<Text>>(kInfoName).Set(name);
   Text& id = Label(panel, "ClubId", "", theme::kCaption, CardLine(202, 28));
-  context.BindInstance(id).WithId(kInfoClubId);
+  context.Resolve<Late<Text>>(kInfoClubId).Set(id);
   Text& friends = Label(panel, "Friends", "", {theme::kCaption.text, theme::kGold}, CardLine(262, 28));
-  context.BindInstance(friends).WithId(kInfoFriends);
+  context.Resolve<Late<Text>>(kInfoFriends).Set(friends);
   // From under the id down to the join button.
   constexpr float kDescriptionTop = 300, kDescriptionBottom = kMargin + theme::kTouchTarget + theme::kSpace;
   const Placement below{
@@ -112,7 +123,7 @@ void BuildCard(Node& panel) {
   fromTop.text.verticalAlign = VerticalAlign::Top;
   Text& description = Label(panel, "Description", "", fromTop, below);
   description.SetRich(false);
-  context.BindInstance(description).WithId(kInfoDescription);
+  context.Resolve<Late<Text>>(kInfoDescription).Set(description);
 }
 
 /// Over the members, beside the close button: how many there are.
@@ -121,7 +132,7 @@ void BuildCounts(Node& panel) {
   Node& counts =
       panel.AddChild("Counts", {{0, 1}, {1, 1}, {0, 1}, {kMembersLeft, -kMargin}, {-kMembersLeft - kCloseRoom, 40}});
   Text& members = Label(counts, "Members", "", theme::kSmallName, Stretch(), TextAlign::Left);
-  panel.Context().BindInstance(members).WithId(kInfoMembers);
+  panel.Context().Resolve<Late<Text>>(kInfoMembers).Set(members);
 }
 
 void BuildCanvas(FullscreenPopupScript& fullscreen) {
@@ -138,14 +149,15 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   BindButton(close, kInfoClose);
   auto& subscribe = TextButton(panel, "ButtonSubscribe", Localize("CLUB_INFORMATION_SUBSCRIBE"), ButtonLook::Primary,
                                BottomLeft({kMargin + 10, kMargin}, {kCardWidth - 20, theme::kTouchTarget}));
-  BindButton(subscribe, kInfoSubscribe);
-  context.BindInstance(*subscribe.label).WithId(kInfoSubscribeText);
   subscribe.GetNode().SetActive(false);
 
   auto binding = animbind::AddAnimator<animbind::ClubsInformationsMainController>(root);
   context.BindInstance(*binding.receiver);
-  context.BindInstance(*binding.events);
   ClubInformationCanvasInstaller::InstallBindings(context);
+  // The lobby's controllers, which wait for these.
+  context.Resolve<Late<IBaseButton>>(kInfoSubscribe).Set(subscribe);
+  context.Resolve<Late<Text>>(kInfoSubscribeText).Set(*subscribe.label);
+  context.Resolve<Late<animbind::ClubsInformationsMainControllerDispatcher>>().Set(*binding.events);
 }
 
 }  // namespace

@@ -6,13 +6,10 @@
 
 namespace zedivi::clubs::discovery {
 
-using InformationReads = PanelReads<IClubsConfigStream, IMyClubOverViewStream>;
-
 void ClubInformationInstaller::InstallBindings(Container& container) {
   BindStream<ClubsOverviewStream>(container);
   BindStream<ClubsOverviewCoatOfArmStream>(container);
   BindStream<ClubsListOverviewStream>(container);
-  AddOutlet<IClubsInformationRequestUserInfo>(container);
   BindStream<ClubsInformationsCacheStream>(container);
   BindStream<ClubsInformationsRequestStream>(container);
   BindStream<ClubsInformationsWebrequestStream>(container);
@@ -21,21 +18,27 @@ void ClubInformationInstaller::InstallBindings(Container& container) {
   BindController<ClubsOverviewCoatOfArmController>(container);
   BindStream<ClubsInformationsFetchFailedStream>(container);
   BindController<ClubsUpdateInfoFromMyOverviewController>(container);
-  InformationReads::Keep(container);
-}
-
-void ClubInformationCanvasInstaller::InstallBindings(Container& container) {
-  InformationReads::Read(container);
-  BindStream<ClubsInformationRequestUserInfo>(container);
-  FeedOutlet<IClubsInformationRequestUserInfo>(container);
-  BindStream<ClubsInformationsRequestCloseStream>(container);
+  // The canvas's views, given by its build.
+  container.Bind<Late<animbind::ClubsInformationsMainControllerDispatcher>>();
+  container.Bind<LateAll<ClubsInformationsMembersItemExposer>>().WithId(kInfoMemberItem);
+  container.Bind<Late<Text>>().WithId(kInfoMembers);
+  container.Bind<Late<Text>>().WithId(kInfoFriends);
+  container.Bind<Late<Text>>().WithId(kInfoName);
+  container.Bind<Late<Text>>().WithId(kInfoClubId);
+  container.Bind<Late<Text>>().WithId(kInfoDescription);
+  container.Bind<Late<Image>>().WithId(kInfoCoatOfArm);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kInfoSubscribe);
+  container.Bind<Late<Text>>().WithId(kInfoSubscribeText);
   BindStream<ClubsInformationsClosedStream>(container);
-  container.Bind<ClubsInformationsController::Canvas>();
+  BindStream<ClubsInformationRequestUserInfo>(container);
   BindController<ClubsInformationsTextController>(container);
   BindController<ClubsInformationsCoatOfArmController>(container);
   BindController<ClubsInformationsSubscribeButtonController>(container);
-  BindStream<WantToSubcribeToClubStream>(container);
-  BindController<ClubsSubscribeController>(container);
+}
+
+void ClubInformationCanvasInstaller::InstallBindings(Container& container) {
+  BindStream<ClubsInformationsRequestCloseStream>(container);
+  container.Bind<ClubsInformationsController::Canvas>();
 }
 
 }  // namespace zedivi::clubs::discovery

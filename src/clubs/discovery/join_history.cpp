@@ -14,7 +14,11 @@
 namespace zedivi::clubs::discovery {
 
 Observable<GetUserClubJoinHistoryRequest> GetUserClubJoinHistoryRequestStream::Describe() {
-  return RowEvents(*allJoinRequestExposers_, &JoinRequestExposer::GetUserClubJoinHistoryRequest);
+  allJoinRequestExposers_->Use(*this, [this](IJoinRequestRows& rows) {
+    RowEvents(rows, &JoinRequestExposer::GetUserClubJoinHistoryRequest)
+        .Subscribe(*this, [this](const GetUserClubJoinHistoryRequest& request) { requests_.OnNext(request); });
+  });
+  return requests_.Do([this](const GetUserClubJoinHistoryRequest&) { canvas_->panel.Built(); });
 }
 
 void GetUserClubJoinHistoryController::InitializeController() {
@@ -41,15 +45,27 @@ void GetUserClubJoinHistoryController::HandleAnswer(int userId, const web::HttpE
 }
 
 void CanvasUserClubJoinHistoryController::InitializeController() {
-  rx::Merge(wantGoToUserClubJoinHistoryStream_->MapTo(true),
-            userClubJoinHistoryControllerDispatcher_->OnBaseLayerClosingExit.Observe().MapTo(false))
+  using Dispatcher = animbind::UserClubJoinHistoryControllerDispatcher;
+  using Receiver = animbind::UserClubJoinHistoryControllerReceiver;
+  rx::Merge(
+      wantGoToUserClubJoinHistoryStream_->MapTo(true),
+      LateEvent(*this, *userClubJoinHistoryControllerDispatcher_, &Dispatcher::OnBaseLayerClosingExit).MapTo(false))
       .DistinctUntilChanged()
-      .Subscribe(*this, [this](bool shown) { rectTransformRoot_->SetActive(shown); });
-  rx::Merge(fullscreenPopupScript_->BecameEnabled().MapTo(true),
-            fullscreenPopupScript_->onCloseFullscreenPopup.Observe().MapTo(false),
-            closeButton_->OnClickAsObservable().MapTo(false))
+      .Subscribe(*this, [this](bool shown) {
+        rectTransformRoot_->Use(*this, [shown](Node& root) { root.SetActive(shown); });
+      });
+  rx::Merge(LateStream<Unit>(
+                *this, [](ui::FullscreenPopupScript& fullscreen) { return fullscreen.BecameEnabled(); },
+                *fullscreenPopupScript_)
+                .MapTo(true),
+            LateEvent(*this, *fullscreenPopupScript_, &ui::FullscreenPopupScript::onCloseFullscreenPopup).MapTo(false),
+            LateStream<Unit>(
+                *this, [](ui::IBaseButton& close) { return close.OnClickAsObservable(); }, *closeButton_)
+                .MapTo(false))
       .DistinctUntilChanged()
-      .Subscribe(*this, [this](bool open) { userClubJoinHistoryControllerReceiver_->OpenSet(open); });
+      .Subscribe(*this, [this](bool open) {
+        userClubJoinHistoryControllerReceiver_->Use(*this, [open](Receiver& receiver) { receiver.OpenSet(open); });
+      });
   successes_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequestAnswer& answer) {
     const bool empty = answer.ClubJoinHistoryItems.empty();
     // The title names the player whom this answer is about.
@@ -57,10 +73,14 @@ void CanvasUserClubJoinHistoryController::InitializeController() {
     userInformation_ = usersInformationService_->GetUserInformation(uid);
     const std::string name =
         userInformation_ && !userInformation_->Name.empty() ? userInformation_->Name : Localize("USER_UNKNOWN_NAME");
-    textTitle_->SetText(Localize("CLUB_USER_CLUB_HISTORY_POPUP_TITLE", {{"%USER_NAME%", name}}));
-    imageAvatar_->SetAvatar(usersAvatarService_->GetUserAvatar(uid));
-    rectTransformTopList_->SetActive(!empty);
-    noHistoryText_->GetNode().SetActive(empty);
+    // The request built the canvas.
+    textTitle_->Use(*this, [title = Localize("CLUB_USER_CLUB_HISTORY_POPUP_TITLE", {{"%USER_NAME%", name}})](
+                               Text& text) { text.SetText(title); });
+    imageAvatar_->Use(*this, [avatar = usersAvatarService_->GetUserAvatar(uid)](ui::UserAvatarExposer& image) {
+      image.SetAvatar(avatar);
+    });
+    rectTransformTopList_->Use(*this, [empty](Node& list) { list.SetActive(!empty); });
+    noHistoryText_->Use(*this, [empty](Text& text) { text.GetNode().SetActive(empty); });
   });
 }
 
@@ -122,19 +142,25 @@ void UserClubJoinHistoryListController::InitializeController() {
       });
 }
 
-void UserClubJoinHistoryCanvasBuilder::InitializeController() {
-  requests_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequest&) { canvas_->panel.Built(); });
-}
-
 void UserClubJoinHistoryInstaller::InstallBindings(Container& container) const {
   container.BindInstance(popupGetUserClubJoinHistoryError).WithId(kHistoryErrorPopup);
-  BindController<UserClubJoinHistoryCanvasBuilder>(container);
+  // The join requests' rows and the canvas's views, given by their builds.
+  container.Bind<Late<IJoinRequestRows>>();
+  container.Bind<Late<Node>>().WithId(kHistoryRoot);
+  container.Bind<Late<ui::FullscreenPopupScript>>().WithId(kHistoryRoot);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kHistoryClose);
+  container.Bind<Late<Text>>().WithId(kHistoryEmpty);
+  container.Bind<Late<Text>>().WithId(kHistoryTitle);
+  container.Bind<Late<ui::UserAvatarExposer>>().WithId(kHistoryAvatar);
+  container.Bind<Late<Node>>().WithId(kHistoryList);
+  container.Bind<Late<animbind::UserClubJoinHistoryControllerDispatcher>>();
+  container.Bind<Late<animbind::UserClubJoinHistoryControllerReceiver>>();
+  BindStream<GetUserClubJoinHistoryRequestStream>(container);
   BindController<GetUserClubJoinHistoryController>(container);
   BindStream<GetUserClubJoinHistoryRequestAnswerStream>(container);
-  // Fed by the join requests' screen, which is built at its first opening.
-  AddOutlet<IGetUserClubJoinHistoryRequestStream>(container);
-  BindStream<WantToGoToUserClubJoinHistoryStream>(container);
   BindStream<GetUserClubJoinHistoryReceivedSuccessStream>(container);
+  BindStream<WantToGoToUserClubJoinHistoryStream>(container);
+  BindController<CanvasUserClubJoinHistoryController>(container);
 }
 
 UserClubJoinHistoryInstaller AddUserClubJoinHistoryInstaller(Node& root) {

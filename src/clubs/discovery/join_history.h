@@ -6,6 +6,8 @@
 #include "clubs/club_services.h"
 #include "clubs/requests/join_requests.h"
 #include "engine/canvas/text.h"
+#include "engine/di/late.h"
+#include "engine/rx/subject.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "lists/collection_managers.h"
@@ -22,6 +24,11 @@
 // An applier's history of clubs, which the staff open from a join request: the request, the answer, and its canvas.
 
 namespace zedivi::clubs::discovery {
+
+/// The canvas, which is built at the first request of a history: its answer comes on a later frame.
+struct UserClubJoinHistoryCanvas {
+  ui::LazyPanel panel;
+};
 
 inline constexpr char kHistoryRoot[] = "CanvasUserClubJoinHistory/Root";
 inline constexpr char kHistoryClose[] = "CanvasUserClubJoinHistory/Top/Close";
@@ -45,7 +52,11 @@ struct IWantToGoToUserClubJoinHistoryStream : virtual IObservable<Unit> {};
 class GetUserClubJoinHistoryRequestStream final
     : public AbstractHotStream<GetUserClubJoinHistoryRequest, IGetUserClubJoinHistoryRequestStream> {
   Observable<GetUserClubJoinHistoryRequest> Describe() override;
-  Inject<IJoinRequestRows> allJoinRequestExposers_;
+  Subject<GetUserClubJoinHistoryRequest> requests_;
+  /// The rows of the join requests' canvas, once built.
+  Inject<Late<IJoinRequestRows>> allJoinRequestExposers_;
+  /// Built before a request goes out, so that it is there for the answer.
+  Inject<UserClubJoinHistoryCanvas> canvas_;
 };
 
 class GetUserClubJoinHistoryRequestAnswerStream final
@@ -92,15 +103,16 @@ class CanvasUserClubJoinHistoryController final : public AbstractController {
   users::UserInformationPtr userInformation_;
   Inject<IWantToGoToUserClubJoinHistoryStream> wantGoToUserClubJoinHistoryStream_;
   Inject<IGetUserClubJoinHistoryReceivedSuccessStream> successes_;
-  Inject<Node> rectTransformRoot_{kHistoryRoot};
-  Inject<ui::FullscreenPopupScript> fullscreenPopupScript_{kHistoryRoot};
-  Inject<ui::IBaseButton> closeButton_{kHistoryClose};
-  Inject<Text> noHistoryText_{kHistoryEmpty};
-  Inject<Text> textTitle_{kHistoryTitle};
-  Inject<ui::UserAvatarExposer> imageAvatar_{kHistoryAvatar};
-  Inject<Node> rectTransformTopList_{kHistoryList};
-  Inject<animbind::UserClubJoinHistoryControllerDispatcher> userClubJoinHistoryControllerDispatcher_;
-  Inject<animbind::UserClubJoinHistoryControllerReceiver> userClubJoinHistoryControllerReceiver_;
+  // The canvas's, once built.
+  Inject<Late<Node>> rectTransformRoot_{kHistoryRoot};
+  Inject<Late<ui::FullscreenPopupScript>> fullscreenPopupScript_{kHistoryRoot};
+  Inject<Late<ui::IBaseButton>> closeButton_{kHistoryClose};
+  Inject<Late<Text>> noHistoryText_{kHistoryEmpty};
+  Inject<Late<Text>> textTitle_{kHistoryTitle};
+  Inject<Late<ui::UserAvatarExposer>> imageAvatar_{kHistoryAvatar};
+  Inject<Late<Node>> rectTransformTopList_{kHistoryList};
+  Inject<Late<animbind::UserClubJoinHistoryControllerDispatcher>> userClubJoinHistoryControllerDispatcher_;
+  Inject<Late<animbind::UserClubJoinHistoryControllerReceiver>> userClubJoinHistoryControllerReceiver_;
   Inject<users::IUsersInformationService> usersInformationService_;
   Inject<users::IUsersAvatarService> usersAvatarService_;
 };
@@ -163,19 +175,8 @@ class UserClubJoinHistoryListController final : public AbstractController {
   Inject<IGetUserClubJoinHistoryReceivedSuccessStream> getUserClubJoinHistoryReceivedSuccessStream_;
 };
 
-/// The canvas, which is built at the first request of a history: its answer comes on a later frame.
-struct UserClubJoinHistoryCanvas {
-  ui::LazyPanel panel;
-};
-
-class UserClubJoinHistoryCanvasBuilder final : public AbstractController {
-  void InitializeController() override;
-  Inject<IGetUserClubJoinHistoryRequestStream> requests_;
-  Inject<UserClubJoinHistoryCanvas> canvas_;
-};
-
 /// The history's classes that the lobby holds from its start, in the order in which they start, with the request's
-/// error popup. The canvas's own are in its context.
+/// error popup. What they use of the canvas reaches them once it is built.
 struct UserClubJoinHistoryInstaller {
   ui::PopupConfig& popupGetUserClubJoinHistoryError;
 

@@ -39,39 +39,38 @@ UserClubJoinHistoryItemExposer& BuildRow(Node& slot) {
   return exposer;
 }
 
-/// The canvas and its controllers, in the panel's own context.
+/// The canvas and its list's controller, in the panel's own context; the lobby's controller is given its views.
 void BuildCanvas(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
-  context.BindInstance(root).WithId(kHistoryRoot);
-  context.BindInstance(fullscreen).WithId(kHistoryRoot);
+  context.Resolve<Late<Node>>(kHistoryRoot).Set(root);
+  context.Resolve<Late<FullscreenPopupScript>>(kHistoryRoot).Set(fullscreen);
   Veil(root);
   Node& panel = Plate(root, "Panel", theme::kPopupShape, Stretch(kPanelInsets)).GetNode();
 
   Node& top = panel.AddChild("Top", TopBand(kTopHeight));
   Node& avatar = Decoration(top, "Avatar", {kFullyRound, theme::kGoldFill}, MiddleLeft({24, 0}, {76, 76})).GetNode();
-  context.BindInstance(BuildUserAvatar(avatar, Stretch(3))).WithId(kHistoryAvatar);
+  context.Resolve<Late<UserAvatarExposer>>(kHistoryAvatar).Set(BuildUserAvatar(avatar, Stretch(3)));
   Text& title = Label(top, "Title", "", theme::kTitle, Stretch({116, 0, 96, 0}), TextAlign::Left);
   title.SetRich(false);
-  context.BindInstance(title).WithId(kHistoryTitle);
+  context.Resolve<Late<Text>>(kHistoryTitle).Set(title);
   auto& close = IconButton(top, "Close", icons::kClose, MiddleRight({16, 0}, kKnobSize));
-  context.BindInstance(close).As<IBaseButton>().WithId(kHistoryClose);
+  context.Resolve<Late<IBaseButton>>(kHistoryClose).Set(close);
 
   Node& content = panel.AddChild("Content", Stretch({24, kTopHeight, 24, 24}));
   Node& listRoot = content.AddChild("TopList", Stretch());
-  context.BindInstance(listRoot).WithId(kHistoryList);
+  context.Resolve<Late<Node>>(kHistoryList).Set(listRoot);
   const auto list = lists::AssembleList<UserClubJoinHistoryList, UserClubJoinHistoryListManager>(
       listRoot, "Root", Stretch(), {.pitch = kRowHeight, .views = kRowViews}, BuildRow);
   context.BindInstance(list.models);
   context.BindInstance(list.views);
   Text& empty = Label(content, "Empty", Localize("CLUB_USER_CLUB_HISTORY_EMPTY"), theme::kBody);
   empty.GetNode().SetActive(false);
-  context.BindInstance(empty).WithId(kHistoryEmpty);
+  context.Resolve<Late<Text>>(kHistoryEmpty).Set(empty);
 
   auto binding = animbind::AddAnimator<animbind::UserClubJoinHistoryController>(root);
-  context.BindInstance(*binding.receiver);
-  context.BindInstance(*binding.events);
-  BindController<CanvasUserClubJoinHistoryController>(context);
+  context.Resolve<Late<animbind::UserClubJoinHistoryControllerReceiver>>().Set(*binding.receiver);
+  context.Resolve<Late<animbind::UserClubJoinHistoryControllerDispatcher>>().Set(*binding.events);
   BindController<UserClubJoinHistoryListController>(context);
 }
 

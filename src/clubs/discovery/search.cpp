@@ -204,13 +204,28 @@ void SearchClubJoinRequestAnswerController::InitializeController() {
 void SearchClubInstaller::InstallBindings(Container& container) {
   // Set by another club's information, which asks to join.
   BindStream<ClubJoinRequestAnswerStream>(container);
-  AddOutlet<ISearchWebRequestSend>(container);
-  AddOutlet<ISearchClubResultStream>(container);
+  BindStream<WantToSubcribeToClubStream>(container);
+  BindController<ClubsSubscribeController>(container);
+  // The section's views, given by its build.
+  container.Bind<Late<TextField>>().WithId(kClubNameInput);
+  container.Bind<Late<ui::InputFieldManager>>().WithId(kClubNameInputFieldManager);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kNewClubsButton);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kFriendsClubButton);
+  container.Bind<Late<animbind::SearchClubAnimatorDispatcher>>();
+  BindController<SearchClubController>(container);
+  BindStream<SearchClubResultStream>(container);
+  BindStream<WantToSearchByDateStream>(container);
+  BindStream<WantToSearchByFriendStream>(container);
+  BindStream<WantToSearchByNameStream>(container);
+  BindStream<WantToCancelSearchByNameStream>(container);
+  BindStream<WantToSearchDefaultStream>(container);
+  BindStream<ShowSearchClubsResultStream>(container);
+  BindStream<SearchIntervalBetweenRequestStream>(container);
+  BindStream<SearchWebRequestSend>(container);
 }
 
 void SearchSectionInstaller::InstallBindings(Container& container) {
   BindController<SearchClubAnimatorControllerController>(container);
-  BindController<SearchClubController>(container);
   BindController<SearchClubListController>(container);
   BindController<SearchClubNameCharacterLimitController>(container);
   BindController<SearchClubMenuTopController>(container);
@@ -220,18 +235,7 @@ void SearchSectionInstaller::InstallBindings(Container& container) {
   BindController<SearchClubShowClubInformationController>(container);
   BindController<SearchClubOverviewRequestController>(container);
   BindController<SearchClubJoinRequestAnswerController>(container);
-  BindStream<SearchClubResultStream>(container);
-  FeedOutlet<ISearchClubResultStream>(container);
-  BindStream<WantToSearchByDateStream>(container);
-  BindStream<WantToSearchByFriendStream>(container);
-  BindStream<WantToSearchByNameStream>(container);
-  BindStream<WantToCancelSearchByNameStream>(container);
-  BindStream<WantToSearchDefaultStream>(container);
   BindStream<ClubSearchClickedStream>(container);
-  BindStream<ShowSearchClubsResultStream>(container);
-  BindStream<SearchIntervalBetweenRequestStream>(container);
-  BindStream<SearchWebRequestSend>(container);
-  FeedOutlet<ISearchWebRequestSend>(container);
   BindStream<SearchClubsOpennedStream>(container);
   BindStream<SearchClubsClosedStream>(container);
   BindStream<SearchClubResultMyClubStream>(container);

@@ -14,6 +14,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
+#include "engine/di/late.h"
 #include "foundation/streams/controller.h"
 #include "lists/infinite_scroll.h"
 #include "lists/row_events.h"
@@ -147,7 +148,7 @@ class SearchClubsClosedStream final : public AbstractBasicStream<Unit, ISearchCl
 class WantToCancelSearchByNameStream final : public AbstractHotStream<Unit, IWantToCancelSearchByNameStream> {
   Observable<Unit> Describe() override { return cancels_.AsObservable(); }
   Subject<Unit> cancels_;
-  Inject<TextField> field_{kClubNameInput};
+  Inject<Late<TextField>> field_{kClubNameInput};
 };
 
 class SearchClubAnimatorControllerController final : public AbstractController {
@@ -236,7 +237,8 @@ class SearchClubJoinRequestAnswerController final : public AbstractController {
 /// The message of the join error popup for a status.
 std::string JoinErrorKey(SendJoinClubEnum status);
 
-/// What the lobby hears of the search from its start: its requests and results, for the spinner.
+/// What the lobby holds of the search from its start: its requests and results, for the spinner, and the wish to cancel
+/// a search by name, with the name field that the section gives it once built.
 struct SearchClubInstaller {
   static void InstallBindings(Container& container);
 };

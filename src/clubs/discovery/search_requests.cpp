@@ -25,8 +25,8 @@ bool CoolDownWindows::Pass(Seconds now) {
 Observable<std::string> WantToSearchByNameStream::Describe() {
   // A configuration without a longest name (0) cuts nothing, rather than sending every name empty.
   const Property<int>& maxLength = maximumClubNameLength_->MaximumClubNameLength();
-  return field_->OnValidate()
-      .AsObservable()
+  return LateStream<std::string>(
+             *this, [](ui::InputFieldManager& field) { return field.OnValidate().AsObservable(); }, *field_)
       .Filter([](const std::string& text) { return !text.empty(); })
       .Map([&maxLength](const std::string& text) {
         return maxLength.Value() > 0 ? CutName(text, maxLength.Value()) : text;

@@ -8,7 +8,9 @@
 #include "clubs/config/config_streams.h"
 #include "clubs/records/discovery.h"
 #include "engine/core/time.h"
+#include "engine/di/late.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/panel_streams.h"
 #include "foundation/streams/streams.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/widgets/input_field.h"
@@ -66,10 +68,15 @@ struct ISearchClubResultSetter {
 /// The answers that the section shows.
 struct IShowSearchClubsResultStream : virtual IObservable<std::optional<SearchClubResult>> {};
 
+/// The section's views reach the lobby's streams once the clubs screen is built.
 template <class Interface, const char* Id>
 class SearchButtonStream final : public AbstractBasicStream<Unit, Interface> {
-  Observable<Unit> Describe() override { return button_->OnClickAsObservable().Share(); }
-  Inject<ui::IBaseButton> button_{Id};
+  Observable<Unit> Describe() override {
+    return LateStream<Unit>(
+               *this, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }, *button_)
+        .Share();
+  }
+  Inject<Late<ui::IBaseButton>> button_{Id};
 };
 using WantToSearchByDateStream = SearchButtonStream<IWantToSearchByDateStream, kNewClubsButton>;
 using WantToSearchByFriendStream = SearchButtonStream<IWantToSearchByFriendStream, kFriendsClubButton>;
@@ -77,14 +84,18 @@ using WantToSearchByFriendStream = SearchButtonStream<IWantToSearchByFriendStrea
 /// Each name confirmed in the field, cut to the clubs' longest name; an empty one is dropped.
 class WantToSearchByNameStream final : public AbstractHotStream<std::string, IWantToSearchByNameStream> {
   Observable<std::string> Describe() override;
-  Inject<ui::InputFieldManager> field_{kClubNameInputFieldManager};
+  Inject<Late<ui::InputFieldManager>> field_{kClubNameInputFieldManager};
   Inject<IMaximumClubNameLengthProperty> maximumClubNameLength_;
 };
 
 /// The section's first leaving of its closed state, once in the scene.
 class WantToSearchDefaultStream final : public AbstractBasicStream<Unit, IWantToSearchDefaultStream> {
-  Observable<Unit> Describe() override { return dispatcher_->OnBaseLayerClosedExit.Observe().First().Share(); }
-  Inject<animbind::SearchClubAnimatorDispatcher> dispatcher_;
+  Observable<Unit> Describe() override {
+    return LateEvent(*this, *dispatcher_, &animbind::SearchClubAnimatorDispatcher::OnBaseLayerClosedExit)
+        .First()
+        .Share();
+  }
+  Inject<Late<animbind::SearchClubAnimatorDispatcher>> dispatcher_;
 };
 
 class SearchIntervalBetweenRequestStream final

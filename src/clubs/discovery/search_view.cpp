@@ -9,6 +9,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/di/container.h"
+#include "engine/di/late.h"
 #include "foundation/localization/localize.h"
 #include "lists/list_view.h"
 #include "ui/icons.h"
@@ -54,17 +55,14 @@ ClubsSearchExposer& BuildResultRow(Node& slot) {
   return exposer;
 }
 
-void BindButton(KitButton& button, const char* id) {
-  button.GetNode().Context().BindInstance(button).As<IBaseButton>().WithId(id);
-}
-
 void BuildBar(Node& section) {
   Container& context = section.Context();
   Node& bar = section.AddChild("Bar", TopBand(kBarHeight, 0, theme::kScreenMargin));
   auto& field = BuildInputField(bar, "ClubNameInput", Localize("CLUB_SEARCH_NAME_PLACEHOLDER"),
                                 Stretch({0, 4, 2 * (kKindWidth + theme::kSpaceSmall), 4}), icons::kSearch);
-  context.BindInstance(field).WithId(kClubNameInputFieldManager);
+  context.Resolve<Late<InputFieldManager>>(kClubNameInputFieldManager).Set(field);
   context.BindInstance(field.InputField()).WithId(kClubNameInput);
+  context.Resolve<Late<TextField>>(kClubNameInput).Set(field.InputField());
   context.BindInstance(field.InputField().Placeholder()).WithId(kClubNameInputPlaceholder);
 
   struct Kind {
@@ -87,7 +85,7 @@ void BuildBar(Node& section) {
     AddLeadingIcon(button, kind.glyph).GetNode().SetPlacement(LeftBand(40, 12));
     button.label->GetNode().SetPlacement(Stretch({56, 0, 12, 0}));
     labelSize.Add(*button.label);
-    BindButton(button, kind.id);
+    context.Resolve<Late<IBaseButton>>(kind.id).Set(button);
     Decoration(button.GetNode(), "Mark", {3, theme::kGoldFill}, BottomBand(6)).GetNode().SetActive(false);
   }
   auto menu = animbind::AddAnimator<animbind::ClubsTopSearchMenuAnimator>(bar);
@@ -142,7 +140,7 @@ void BuildSearchSection(Node& section) {
 
   auto animator = animbind::AddAnimator<animbind::SearchClubAnimator>(section);
   context.BindInstance(*animator.receiver);
-  context.BindInstance(*animator.events);
+  context.Resolve<Late<animbind::SearchClubAnimatorDispatcher>>().Set(*animator.events);
 }
 
 }  // namespace zedivi::clubs::discovery

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "clubs/my_club/overview.h"
 #include "engine/core/log.h"
@@ -241,16 +242,49 @@ Observable<ClubMember> ClubsMembersCurrentUserStream::Describe() {
       .Share();
 }
 
+namespace {
+
+/// A view that the screen builds late, once it is there.
+template <class View>
+View& Built(Late<View>& late) {
+  View* view = late.Get();
+  if (!view) throw std::logic_error("The members section is used before the screen is built");
+  return *view;
+}
+
+/// The items of `source` from now on, the latest given at once to a later subscriber.
+template <class T>
+Observable<T> KeptFromNow(Lifetime& owner, const IObservable<T>& source) {
+  auto kept = std::make_shared<ReplaySubject<T>>(1);
+  source.Subscribe(owner, [kept](const T& item) { kept->OnNext(item); });
+  return kept->AsObservable();
+}
+
+}  // namespace
+
 void ClubMembersListController::InitializeController() {
-  dico_->Subscribe(*this, [this](const ClubMembersDicoPtr& dico) {
-    std::vector<ClubMember> members = dico->members;
-    std::ranges::stable_sort(members, ClubMember::Comparer);
-    list_->SetClubMembers(std::move(members));
-  });
+  // The list comes with the screen: it shows the latest members then, and each list after.
+  const Observable<Unit> built =
+      LateStream<Unit>(*this, [](MyClubMembersListManager&) { return rx::Return(Unit()); }, *list_);
+  dico_->CombineLatest(built, [](const ClubMembersDicoPtr& dico, Unit) { return dico; })
+      .Subscribe(*this, [this](const ClubMembersDicoPtr& dico) {
+        std::vector<ClubMember> members = dico->members;
+        std::ranges::stable_sort(members, ClubMember::Comparer);
+        Built(*list_).SetClubMembers(std::move(members));
+      });
 }
 
 void ClubMembersMyClubmemberExposerController::InitializeController() {
-  IMyClubMembersRows& rows = *rows_;
+  // Heard from the lobby's start; the rows come with the screen.
+  rows_->Use(*this, [this, viewer = KeptFromNow(*this, *viewer_), online = KeptFromNow(*this, *online_),
+                     coolDowns = KeptFromNow(*this, *coolDowns_)](IMyClubMembersRows& rows) {
+    Follow(rows, viewer, online, coolDowns);
+  });
+}
+
+void ClubMembersMyClubmemberExposerController::Follow(
+    IMyClubMembersRows& rows, const Observable<ClubMember>& viewer,
+    const Observable<std::shared_ptr<const std::set<std::string>>>& online, const Observable<int>& coolDowns) {
   userUpdates_->Subscribe(*this, [&rows](const users::UserInformationPtr& user) {
     for (const Ref<MyClubMembersExposer>& row : rows.Rows()) row->UpdateUsersInfo(*user);
   });
@@ -261,34 +295,37 @@ void ClubMembersMyClubmemberExposerController::InitializeController() {
     if (found != rows.Rows().end()) (*found)->UpdateUserAvatar(*avatar.second);
   });
   // A row made later takes the latest of each, before its first member.
-  lists::ToEveryRow(rows, viewer_->AsObservable(), *this,
+  lists::ToEveryRow(rows, viewer, *this,
                     [](MyClubMembersExposer& row, const ClubMember& viewer) { row.SetCurrentUserMember(viewer); });
-  lists::ToEveryRow(rows, online_->AsObservable(), *this,
+  lists::ToEveryRow(rows, online, *this,
                     [](MyClubMembersExposer& row, const std::shared_ptr<const std::set<std::string>>& online) {
                       row.UpdateUserOnlineStatus(online);
                     });
-  lists::ToEveryRow(rows, coolDowns_->AsObservable(), *this,
+  lists::ToEveryRow(rows, coolDowns, *this,
                     [](MyClubMembersExposer& row, int seconds) { row.SetTimeCache(static_cast<float>(seconds)); });
 }
 
 // The menu.
 
 Observable<bool> ClubsMembersMemberMenuIsActiveStream::Describe() {
-  auto& panel = *panel_;
-  auto& screen = *screen_;
-  // Once the members tab has been left, every opening of the club's part closes the menu too.
-  const Observable<Unit> leftMembers = panel.OnSectionsMembersOpenedExit.Observe();
-  const Observable<Unit> closes =
-      rx::Merge(leftMembers,
-                leftMembers.First().FlatMap([&screen](Unit) { return screen.OnSectionsMyClubOpeningEnter.Observe(); }),
-                screen.OnSectionsMyClubOpenedExit.Observe(),
-                list_->ScrollRect->onValueChanged.Observe().AsUnit().StartWith(Unit()), promote_->AsUnit(),
-                demote_->AsUnit(), transfer_->AsUnit(), kick_->AsUnit(), disband_->AsUnit(), quit_->AsUnit());
-  // Nothing closes before the members view has been enabled; then each enabling closes, as does each trigger.
-  auto& members = *members_;
-  // The lambda's copy of `closes` is its own, and cannot be given away.
-  const auto closing = [closes](Unit) { return closes; };  // NOLINT(performance-no-automatic-move)
-  const Observable<Unit> gated = members.BecameEnabled().First().FlatMap(closing).Merge(members.BecameEnabled());
+  const Observable<Unit> actions = rx::Merge(promote_->AsUnit(), demote_->AsUnit(), transfer_->AsUnit(),
+                                             kick_->AsUnit(), disband_->AsUnit(), quit_->AsUnit());
+  // The closings need the screen's views, from its build on.
+  const auto gate = [actions](animbind::MyClubAnimatorDispatcher& panel, animbind::ClubsMainAnimatorDispatcher& screen,
+                              animbind::MembersClubAnimatorReceiver& members, MyClubMembersListManager& list) {
+    // Once the members tab has been left, every opening of the club's part closes the menu too.
+    const Observable<Unit> leftMembers = panel.OnSectionsMembersOpenedExit.Observe();
+    const Observable<Unit> closes = rx::Merge(
+        leftMembers,
+        leftMembers.First().FlatMap([&screen](Unit) { return screen.OnSectionsMyClubOpeningEnter.Observe(); }),
+        screen.OnSectionsMyClubOpenedExit.Observe(),
+        list.ScrollRect->onValueChanged.Observe().AsUnit().StartWith(Unit()), actions);
+    // Nothing closes before the members view has been enabled; then each enabling closes, as does each trigger.
+    // The lambda's copy of `closes` is its own, and cannot be given away.
+    const auto closing = [closes](Unit) { return closes; };  // NOLINT(performance-no-automatic-move)
+    return members.BecameEnabled().First().FlatMap(closing).Merge(members.BecameEnabled());
+  };
+  const Observable<Unit> gated = LateStream<Unit>(*this, gate, *panel_, *screen_, *members_, *list_);
   const Observable<ClubMember> folded =
       gated.Map([](Unit) { return EmptyClubMember; })
           .Merge(taps_->Map([](const MemberMenuStruct& tap) { return tap.Member; }))
@@ -310,19 +347,23 @@ Observable<bool> ClubsMembersMemberMenuIsActiveStream::Describe() {
 }
 
 void ClubsMembersMemberMenuController::InitializeController() {
-  open_->CombineLatest(receiver_->BecameEnabled(), [](bool open, Unit) { return open; })
-      .Merge(open_->Filter([this](bool) { return receiver_->IsActiveAndEnabled(); }))
-      .Subscribe(*this, [this](bool open) {
-        if (receiver_->IsActiveAndEnabled()) receiver_->OpenSet(open);
-      });
+  // The menu opens only once the screen is built.
+  receiver_->Use(*this, [this](animbind::ClubsMemberMenuControllerReceiver& receiver) {
+    open_->CombineLatest(receiver.BecameEnabled(), [](bool open, Unit) { return open; })
+        .Merge(open_->Filter([&receiver](bool) { return receiver.IsActiveAndEnabled(); }))
+        .Subscribe(*this, [&receiver](bool open) {
+          if (receiver.IsActiveAndEnabled()) receiver.OpenSet(open);
+        });
+  });
   dico_->CombineLatest(*viewer_, [](const ClubMembersDicoPtr&, const ClubMember& viewer) { return viewer; })
       .Subscribe(*this, [this](const ClubMember& viewer) {
         placement_ = std::make_unique<Lifetime>();
         taps_->Subscribe(*placement_, [this, viewer](const MemberMenuStruct& tap) {
           HandleVisibleButtons(viewer, tap.Member);
           Node& row = *tap.ExposerTransform;
-          const Vec2 rowInMenuParent = menu_->Parent()->ToLocal(row.WorldPosition());
-          menu_->SetLocalPosition({menu_->LocalPosition().x, rowInMenuParent.y - DecalYPos});
+          Node& menu = Built(*menu_);
+          const Vec2 rowInMenuParent = menu.Parent()->ToLocal(row.WorldPosition());
+          menu.SetLocalPosition({menu.LocalPosition().x, rowInMenuParent.y - DecalYPos});
           CorrectionMenuPosition(row);
         });
       });
@@ -331,23 +372,27 @@ void ClubsMembersMemberMenuController::InitializeController() {
 void ClubsMembersMemberMenuController::HandleVisibleButtons(const ClubMember& viewer, const ClubMember& member) {
   const bool own = member.Uid == viewer.Uid;
   const bool president = viewer.Role == Role::President;
-  disband_->SetActive(own && president);
-  quit_->SetActive(own && !president);
+  ui::IBaseButton& transfer = Built(*transfer_);
+  ui::IBaseButton& kick = Built(*kick_);
+  ui::IBaseButton& promote = Built(*promote_);
+  ui::IBaseButton& demote = Built(*demote_);
+  Built(*disband_).SetActive(own && president);
+  Built(*quit_).SetActive(own && !president);
   if (own) {
-    for (ui::IBaseButton* button : {&*transfer_, &*kick_, &*promote_, &*demote_}) button->SetActive(false);
+    for (ui::IBaseButton* button : {&transfer, &kick, &promote, &demote}) button->SetActive(false);
     return;
   }
   if (president) {
-    transfer_->SetActive(true);
-    kick_->SetActive(true);
-    promote_->SetActive(member.Role == Role::Member);
-    demote_->SetActive(member.Role == Role::Assistant);
+    transfer.SetActive(true);
+    kick.SetActive(true);
+    promote.SetActive(member.Role == Role::Member);
+    demote.SetActive(member.Role == Role::Assistant);
     return;
   }
-  transfer_->SetActive(false);
-  promote_->SetActive(false);
-  demote_->SetActive(false);
-  if (viewer.Role == Role::Assistant) kick_->SetActive(member.Role == Role::Member);
+  transfer.SetActive(false);
+  promote.SetActive(false);
+  demote.SetActive(false);
+  if (viewer.Role == Role::Assistant) kick.SetActive(member.Role == Role::Member);
 }
 
 void ClubsMembersMemberMenuController::CorrectionMenuPosition(const Node& row) {
@@ -355,13 +400,14 @@ void ClubsMembersMemberMenuController::CorrectionMenuPosition(const Node& row) {
   const Ref<const Node> tapped = row;
   rx::Return(Unit()).DelayFrames(1).Subscribe(*placement_, [this, tapped] {
     if (!tapped) return;
-    const float rowY = menu_->Parent()->ToLocal(tapped->WorldPosition()).y;
-    const float up = menu_->ToLocal(limitUp_->WorldPosition()).y;
-    const float down = menu_->ToLocal(limitDown_->WorldPosition()).y;
-    Vec2 position = menu_->LocalPosition();
+    Node& menu = Built(*menu_);
+    const float rowY = menu.Parent()->ToLocal(tapped->WorldPosition()).y;
+    const float up = menu.ToLocal(Built(*limitUp_).WorldPosition()).y;
+    const float down = menu.ToLocal(Built(*limitDown_).WorldPosition()).y;
+    Vec2 position = menu.LocalPosition();
     if (up < 0) position.y = up + (rowY - DecalYPos);
     if (down > 0) position.y = down + rowY;
-    menu_->SetLocalPosition(position);
+    menu.SetLocalPosition(position);
   });
 }
 
@@ -525,9 +571,24 @@ void ClubsMembersMembersActionsAnswersController::InitializeController() {
 }
 
 void ToLicencePackShopButtonTextController::InitializeController() {
-  licences_->Subscribe(*this, [this](int count) {
-    label_->SetText(Localize("MYCLUB_MEMBERS_CLUB_LICENCES_BUTTON", {{"%LICENCE_COUNT%", LocalizeNumber(count)}}));
+  // The button comes with the screen: it shows the latest count then, and each one after.
+  const Observable<Unit> built = LateStream<Unit>(*this, [](Text&) { return rx::Return(Unit()); }, *label_);
+  licences_->CombineLatest(built, [](int count, Unit) { return count; }).Subscribe(*this, [this](int count) {
+    Built(*label_).SetText(
+        Localize("MYCLUB_MEMBERS_CLUB_LICENCES_BUTTON", {{"%LICENCE_COUNT%", LocalizeNumber(count)}}));
   });
+}
+
+void BindMembersLateViews(Container& scene) {
+  scene.Bind<Late<MyClubMembersListManager>>().WithId(kMembersList);
+  scene.Bind<Late<IMyClubMembersRows>>().WithId(kMembersRows);
+  scene.Bind<Late<Node>>().WithId(kMemberMenu);
+  scene.Bind<Late<Node>>().WithId(kLimitUp);
+  scene.Bind<Late<Node>>().WithId(kLimitDown);
+  for (const char* button : {kDisbandButton, kTransferButton, kPromoteButton, kDemoteButton, kKickButton, kQuitButton})
+    scene.Bind<Late<ui::IBaseButton>>().WithId(button);
+  scene.Bind<Late<animbind::ClubsMemberMenuControllerReceiver>>();
+  scene.Bind<Late<Text>>().WithId(kLicenceButtonText);
 }
 
 }  // namespace zedivi::clubs

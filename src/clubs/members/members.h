@@ -16,8 +16,10 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
+#include "engine/di/late.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/panel_streams.h"
 #include "foundation/streams/streams.h"
 #include "lists/infinite_scroll.h"
 #include "lists/row_events.h"
@@ -194,27 +196,35 @@ class ClubsMembersCurrentUserStream final : public AbstractBasicStream<ClubMembe
 class ClubMembersListController final : public AbstractController {
   void InitializeController() override;
   Inject<IClubsMembersDicoStream> dico_;
-  Inject<MyClubMembersListManager> list_{kMembersList};
+  Inject<Late<MyClubMembersListManager>> list_{kMembersList};
 };
 
 /// Gives the rows the members' names and avatars as they come, the player's record, who is online, and the threshold
 /// of a recent connection.
 class ClubMembersMyClubmemberExposerController final : public AbstractController {
   void InitializeController() override;
+  void Follow(IMyClubMembersRows& rows, const Observable<ClubMember>& viewer,
+              const Observable<std::shared_ptr<const std::set<std::string>>>& online, const Observable<int>& coolDowns);
   Inject<users::IUserInformationsReceivedLobbyStream> userUpdates_;
   Inject<users::IUserAvatarReceivedLobbyStream> avatarUpdates_;
   Inject<IClubsMembersCurrentUserStream> viewer_;
   Inject<IOnlineGroupMembersSetStream> online_;
   Inject<IClubsSearchCoolDownStream> coolDowns_;
-  Inject<IMyClubMembersRows> rows_{kMembersRows};
+  Inject<Late<IMyClubMembersRows>> rows_{kMembersRows};
 };
 
 /// The rows' asks for the information of their members, of the rows made and of those to come, merged once.
 class ClubsMembersRequestUserInfo final : public AbstractBasicStream<std::string, IClubsMembersRequestUserInfo> {
   Observable<std::string> Describe() override {
-    return lists::RowEvents(*rows_, &MyClubMembersExposer::RequestUserInformation).Share();
+    return LateStream<std::string>(
+               *this,
+               [](IMyClubMembersRows& rows) {
+                 return lists::RowEvents(rows, &MyClubMembersExposer::RequestUserInformation);
+               },
+               *rows_)
+        .Share();
   }
-  Inject<IMyClubMembersRows> rows_{kMembersRows};
+  Inject<Late<IMyClubMembersRows>> rows_{kMembersRows};
 };
 
 // The member menu.
@@ -222,9 +232,15 @@ class ClubsMembersRequestUserInfo final : public AbstractBasicStream<std::string
 class ClubsMembersRequestMemberMenuStream final
     : public AbstractBasicStream<MemberMenuStruct, IClubsMembersRequestMemberMenuStream> {
   Observable<MemberMenuStruct> Describe() override {
-    return lists::RowEvents(*rows_, &MyClubMembersExposer::RequestMemberMenu).Share();
+    return LateStream<MemberMenuStruct>(
+               *this,
+               [](IMyClubMembersRows& rows) {
+                 return lists::RowEvents(rows, &MyClubMembersExposer::RequestMemberMenu);
+               },
+               *rows_)
+        .Share();
   }
-  Inject<IMyClubMembersRows> rows_{kMembersRows};
+  Inject<Late<IMyClubMembersRows>> rows_{kMembersRows};
 };
 
 class ClubsMembersMemberMenuIsActiveStream final
@@ -237,10 +253,10 @@ class ClubsMembersMemberMenuIsActiveStream final
   Observable<bool> Describe() override;
   Inject<IClubsMembersRequestMemberMenuStream> taps_;
   Inject<IClubsMembersCurrentUserStream> viewer_;
-  Inject<animbind::MyClubAnimatorDispatcher> panel_;
-  Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
-  Inject<animbind::MembersClubAnimatorReceiver> members_;
-  Inject<MyClubMembersListManager> list_{kMembersList};
+  Inject<Late<animbind::MyClubAnimatorDispatcher>> panel_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> screen_;
+  Inject<Late<animbind::MembersClubAnimatorReceiver>> members_;
+  Inject<Late<MyClubMembersListManager>> list_{kMembersList};
   Inject<IClubsMembersActionPromoteDeputyStream> promote_;
   Inject<IClubsMembersActionDemoteDeputyStream> demote_;
   Inject<IClubsMembersActionTransferPresidencyStream> transfer_;
@@ -263,20 +279,25 @@ class ClubsMembersMemberMenuController final : public AbstractController {
   Inject<IClubsMembersRequestMemberMenuStream> taps_;
   Inject<IClubsMembersCurrentUserStream> viewer_;
   Inject<IClubsMembersDicoStream> dico_;
-  Inject<animbind::ClubsMemberMenuControllerReceiver> receiver_;
-  Inject<Node> menu_{kMemberMenu};
-  Inject<Node> limitUp_{kLimitUp};
-  Inject<Node> limitDown_{kLimitDown};
-  Inject<ui::IBaseButton> disband_{kDisbandButton};
-  Inject<ui::IBaseButton> transfer_{kTransferButton};
-  Inject<ui::IBaseButton> promote_{kPromoteButton};
-  Inject<ui::IBaseButton> demote_{kDemoteButton};
-  Inject<ui::IBaseButton> kick_{kKickButton};
-  Inject<ui::IBaseButton> quit_{kQuitButton};
+  Inject<Late<animbind::ClubsMemberMenuControllerReceiver>> receiver_;
+  Inject<Late<Node>> menu_{kMemberMenu};
+  Inject<Late<Node>> limitUp_{kLimitUp};
+  Inject<Late<Node>> limitDown_{kLimitDown};
+  Inject<Late<ui::IBaseButton>> disband_{kDisbandButton};
+  Inject<Late<ui::IBaseButton>> transfer_{kTransferButton};
+  Inject<Late<ui::IBaseButton>> promote_{kPromoteButton};
+  Inject<Late<ui::IBaseButton>> demote_{kDemoteButton};
+  Inject<Late<ui::IBaseButton>> kick_{kKickButton};
+  Inject<Late<ui::IBaseButton>> quit_{kQuitButton};
   std::unique_ptr<Lifetime> placement_ = std::make_unique<Lifetime>();
 };
 
 // The actions.
+
+/// A menu button's clicks, from the screen's build on.
+inline Observable<Unit> LateClicks(Lifetime& owner, Late<ui::IBaseButton>& button) {
+  return LateStream<Unit>(owner, [](ui::IBaseButton& built) { return built.OnClickAsObservable(); }, button);
+}
 
 /// A menu button's clicks while the menu is open, as the tapped member's id.
 template <class Interface, const char* Button>
@@ -284,15 +305,15 @@ class MemberActionStream final : public AbstractBasicStream<int, Interface> {
   Observable<int> Describe() override {
     return open_
         ->CombineLatest(*taps_, [](bool open, const MemberMenuStruct& tap) { return std::pair{open, tap.Member.Uid}; })
-        .SwitchMap([this](const std::pair<bool, int>& state) {
+        .SwitchMap([clicks = LateClicks(*this, *button_)](const std::pair<bool, int>& state) {
           if (!state.first) return rx::Empty<int>();
-          return button_->OnClickAsObservable().MapTo(state.second);
+          return clicks.MapTo(state.second);
         })
         .Share();
   }
   Inject<IClubsMembersMemberMenuIsActiveStream> open_;
   Inject<IClubsMembersRequestMemberMenuStream> taps_;
-  Inject<ui::IBaseButton> button_{Button};
+  Inject<Late<ui::IBaseButton>> button_{Button};
 };
 using ClubsMembersActionPromoteDeputyStream =
     MemberActionStream<IClubsMembersActionPromoteDeputyStream, kPromoteButton>;
@@ -305,11 +326,12 @@ using ClubsMembersActionKickFromClubStream = MemberActionStream<IClubsMembersAct
 template <class Base, class Interface, const char* Button>
 class ClubActionStream final : public Base {
   Observable<Unit> Describe() override {
-    return open_->SwitchMap([this](bool open) { return open ? button_->OnClickAsObservable() : rx::Empty<Unit>(); })
+    return open_
+        ->SwitchMap([clicks = LateClicks(*this, *button_)](bool open) { return open ? clicks : rx::Empty<Unit>(); })
         .Share();
   }
   Inject<IClubsMembersMemberMenuIsActiveStream> open_;
-  Inject<ui::IBaseButton> button_{Button};
+  Inject<Late<ui::IBaseButton>> button_{Button};
 };
 using ClubsMembersActionDisbandClubStream =
     ClubActionStream<AbstractBasicStream<Unit, IClubsMembersActionDisbandClubStream>,
@@ -371,7 +393,11 @@ class ClubsMembersMembersActionsAnswersController final : public AbstractControl
 class ToLicencePackShopButtonTextController final : public AbstractController {
   void InitializeController() override;
   Inject<IMyClubLicenceCountStream> licences_;
-  Inject<Text> label_{kLicenceButtonText};
+  Inject<Late<Text>> label_{kLicenceButtonText};
 };
+
+/// The members section's views that the lobby's members streams and controllers use, bound in the scene for the
+/// screen's build to give.
+void BindMembersLateViews(Container& scene);
 
 }  // namespace zedivi::clubs

@@ -7,7 +7,9 @@
 #include "clubs/requests/requests_view.h"
 #include "clubs/shops/licence_shop.h"
 #include "engine/canvas/layout/line_layout.h"
+#include "engine/di/late.h"
 #include "foundation/localization/localize.h"
+#include "foundation/streams/panel_streams.h"
 #include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -31,6 +33,13 @@ constexpr float kLicenceHeight = 48;
 constexpr float kBoostersWidth = 180;
 constexpr float kApplicationsWidth = 200;
 constexpr float kLicencesWidth = 230;
+
+/// Gives a view to the lobby's members streams and controllers, once the screen's objects are all awake.
+template <class View>
+void GiveLate(Container& context, View& view, const std::string& id = {}) {
+  Late<View>& late = context.Resolve<Late<View>>(id);
+  context.Resolve<PanelStart>().Then([&late, &view] { late.Set(view); });
+}
 
 MyClubMembersExposer& BuildMemberRow(Node& parent) {
   constexpr float kPlate = kRowHeight - kRowGap;
@@ -70,9 +79,9 @@ MyClubMembersExposer& BuildMemberRow(Node& parent) {
 
 void BuildMenu(Node& members, Container& context, float top) {
   Node& holder = members.AddChild("MemberMenu", TopRight({kMenuRight, top}, {kMenuWidth, 1}));
-  context.BindInstance(holder).WithId(kMemberMenu);
+  GiveLate(context, holder, kMemberMenu);
   auto binding = animbind::AddAnimator<animbind::ClubsMemberMenuController>(holder);
-  context.BindInstance(*binding.receiver);
+  GiveLate(context, *binding.receiver);
   Node& menu = Plate(holder, "Menu", theme::kPopupShape, TopBand(0)).GetNode();
   menu.Add<ColumnLayout>(LineStyle{.spacing = theme::kSpaceSmall, .padding = {12, 12, 12, 12}, .stretch = true});
   menu.Add<SizeToContent>(ContentFit::Height);
@@ -94,7 +103,7 @@ void BuildMenu(Node& members, Container& context, float top) {
   for (const Action& action : kActions) {
     auto& button = TextButton(menu, action.name, Localize(action.key), action.look,
                               Centered({kMenuWidth - 24, kMenuButtonHeight}));
-    context.BindInstance(button).As<IBaseButton>().WithId(action.id);
+    GiveLate<IBaseButton>(context, button, action.id);
   }
 }
 
@@ -110,18 +119,17 @@ void BuildMembersSection(Node& members, float bandHeight) {
   auto& buy = TextButton(licences, "BuyButton", "", ButtonLook::Secondary, Stretch());
   AddLeadingIcon(buy, icons::kPerson);
   context.BindInstance(buy).As<IBaseButton>().WithId(shops::kMembersLicenceButton);
-  context.BindInstance(*buy.label).WithId(kLicenceButtonText);
+  GiveLate(context, *buy.label, kLicenceButtonText);
   BuildClubApplicationsButton(members, TopRight({kBoostersWidth, buttonTop}, {kApplicationsWidth, kLicenceHeight}));
 
   Node& area = members.AddChild("Area", Stretch({0, bandHeight + theme::kSpaceSmall, 0, 0}));
-  context.BindInstance(area.AddChild("LimitUp", TopBand(1))).WithId(kLimitUp);
+  GiveLate(context, area.AddChild("LimitUp", TopBand(1)), kLimitUp);
   // The menu hangs from 20 under its row, and is lifted to stand 20 over the lower marker: the marker lies that much
   // under the tallest menu's height, so that a menu opened on the lowest rows stays whole.
   constexpr float kTallestMenu = 12 + 3 * kMenuButtonHeight + 2 * theme::kSpaceSmall + 12;
-  context
-      .BindInstance(
-          area.AddChild("LimitDown", BottomBand(1, kTallestMenu - ClubsMembersMemberMenuController::DecalYPos)))
-      .WithId(kLimitDown);
+  GiveLate(context,
+           area.AddChild("LimitDown", BottomBand(1, kTallestMenu - ClubsMembersMemberMenuController::DecalYPos)),
+           kLimitDown);
   Node& lists = area.AddChild("Members", Stretch());
   // The views are made as the window needs them, and each is told to those that listen to the rows.
   auto made = std::make_shared<MyClubMembersListScroll*>(nullptr);
@@ -133,8 +141,8 @@ void BuildMembersSection(Node& members, float bandHeight) {
         return row;
       });
   *made = &list.views;
-  context.BindInstance(list.models).WithId(kMembersList);
-  context.BindInstance(list.views).As<IMyClubMembersRows>().WithId(kMembersRows).WithoutSelf();
+  GiveLate(context, list.models, kMembersList);
+  GiveLate<IMyClubMembersRows>(context, list.views, kMembersRows);
   BuildMenu(members, context, bandHeight + theme::kSpaceSmall);
 }
 

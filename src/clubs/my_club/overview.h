@@ -11,6 +11,7 @@
 #include "engine/canvas/text.h"
 #include "engine/di/late.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/lobby_contracts.h"
 #include "foundation/streams/streams.h"
 
 // The player's club as its overview tells it, asked for again after each change, and what follows from it: the role,
@@ -34,7 +35,7 @@ class GetMyClubOverviewRequestController final : public AbstractController,
 
   std::optional<CancellationSource> requestToken_;
   Inject<IGetMyClubOverviewService> service_;
-  Inject<chat::IClubInitLobbyAnswerStream> initLobby_;
+  Inject<IInitLobbyAnswerStream> initLobby_;
   Inject<ICreateClubAnswerStream> created_;
   Inject<IEditClubAnswerStream> edited_;
   Inject<IClubsMembersActionDisbandClubAnswerStream> disbanded_;

@@ -78,9 +78,16 @@ void SectionPanelSwitch::Publish(bool shown) {
 }
 
 void ClubMembersAnimatorControllerController::InitializeController() {
-  auto& panel = *panel_;
-  shown_.Follow(*this, *receiver_, panel.OnSectionsMembersOpeningEnter, panel.OnSectionsMembersOpenedEnter,
-                panel.OnSectionsMembersOpenedExit, *screen_, [this](bool shown) { receiver_->ActivatedSet(shown); });
+  // The section's graph and the screen's are built together: the members view follows them from then on.
+  receiver_->Use(*this, [this](animbind::MembersClubAnimatorReceiver& receiver) {
+    panel_->Use(*this, [this, &receiver](animbind::MyClubAnimatorDispatcher& panel) {
+      screen_->Use(*this, [this, &receiver, &panel](animbind::ClubsMainAnimatorDispatcher& screen) {
+        shown_.Follow(*this, receiver, panel.OnSectionsMembersOpeningEnter, panel.OnSectionsMembersOpenedEnter,
+                      panel.OnSectionsMembersOpenedExit, screen,
+                      [&receiver](bool shown) { receiver.ActivatedSet(shown); });
+      });
+    });
+  });
 }
 
 }  // namespace zedivi::clubs

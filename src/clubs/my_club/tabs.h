@@ -8,6 +8,7 @@
 #include "animbind/my_club_header_ac.h"
 #include "clubs/main_menu/main_menu.h"
 #include "clubs/my_club/contracts.h"
+#include "engine/di/late.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 
@@ -81,9 +82,9 @@ using MyClubHeaderACController = MyClubOpenedController<animbind::MyClubHeaderAC
 
 class ClubMembersAnimatorControllerController final : public AbstractController {
   void InitializeController() override;
-  Inject<animbind::MembersClubAnimatorReceiver> receiver_;
-  Inject<animbind::MyClubAnimatorDispatcher> panel_;
-  Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
+  Inject<Late<animbind::MembersClubAnimatorReceiver>> receiver_;
+  Inject<Late<animbind::MyClubAnimatorDispatcher>> panel_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> screen_;
   SectionPanelSwitch shown_;
 };
 

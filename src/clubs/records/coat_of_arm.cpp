@@ -74,16 +74,16 @@ std::string CoatOfArm::ToString() const {
 }
 
 void CoatOfArm::SetTempAssets(const CoatOfArmEdit& assets) {
-  std::unique_ptr<CoatOfArmEdit>& working = RareFields().tempAssetsEditor;
-  if (!working) working = std::make_unique<CoatOfArmEdit>();
+  std::shared_ptr<CoatOfArmEdit>& working = RareFields().tempAssetsEditor;
+  if (!working) working = std::make_shared<CoatOfArmEdit>();
   for (const auto& [layer, choice] : assets) (*working)[layer] = choice;
   CallUpdate();
 }
 
 void CoatOfArm::ChangeTempAssets(CoatOfArmAssetPtr asset, CoatOfArmAssetPtr defaultColor, std::string_view layer,
                                  std::string_view subLayer) {
-  std::unique_ptr<CoatOfArmEdit>& working = RareFields().tempAssetsEditor;
-  if (!working) working = std::make_unique<CoatOfArmEdit>();
+  std::shared_ptr<CoatOfArmEdit>& working = RareFields().tempAssetsEditor;
+  if (!working) working = std::make_shared<CoatOfArmEdit>();
   CoatOfArmEditedAsset& choice =
       working->try_emplace(std::string(layer), CoatOfArmEditedAsset{nullptr, defaultColor}).first->second;
   (subLayer == CoatOfArmHelpers::EditorSubMenuColor ? choice.AssetColor : choice.AssetTexture) = std::move(asset);

@@ -58,6 +58,9 @@ class CoatOfArm {
   /// The elements that draw those layers.
   static Elems ElemsOf(const CoatOfArmEdit& layers);
   const CoatOfArmEdit& GetAllTempAssets() const;
+  /// The working copy itself, which each change updates in place; none outside the editor. A holder keeps it after
+  /// the editor has dropped it.
+  std::shared_ptr<const CoatOfArmEdit> TempAssetsEditor() const { return rare_ ? rare_->tempAssetsEditor : nullptr; }
   bool HasChangeInEditor() const;
   std::string ToString() const;
 
@@ -91,7 +94,7 @@ class CoatOfArm {
   /// What few records have: more than three layers, or the editor's working copy.
   struct Rare {
     std::unique_ptr<Elems> moreLayers;
-    std::unique_ptr<CoatOfArmEdit> tempAssetsEditor;
+    std::shared_ptr<CoatOfArmEdit> tempAssetsEditor;
   };
   /// A copy, a snapshot of the fields, starts without holders.
   struct Holders {

@@ -272,9 +272,6 @@ void JoinRequestsCanvasInstaller::InstallBindings(Container& container) {
   FeedOutlet<IJoinRequestAnswerStream>(container);
   BindStream<JoinRequestsBuyLicenceStream>(container);
   FeedOutlet<IJoinRequestsBuyLicenceStream>(container);
-  // The rows' wishes of a history, which the lobby answers.
-  BindStream<discovery::GetUserClubJoinHistoryRequestStream>(container);
-  FeedOutlet<discovery::IGetUserClubJoinHistoryRequestStream>(container);
 }
 
 }  // namespace zedivi::clubs

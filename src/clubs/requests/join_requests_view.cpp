@@ -5,6 +5,7 @@
 #include "animbind/clubs_join_request_controller.h"
 #include "clubs/requests/join_requests.h"
 #include "clubs/requests/request_parts.h"
+#include "engine/di/late.h"
 #include "foundation/localization/localize.h"
 #include "lists/list_view.h"
 #include "ui/icons.h"
@@ -67,6 +68,8 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   *made = &list.views;
   context.BindInstance(list.models).For<JoinRequestsListController>();
   context.BindInstance(list.views).As<IJoinRequestRows>().WithoutSelf();
+  // For the lobby's wishes of an applier's history.
+  context.Resolve<Late<IJoinRequestRows>>().Set(list.views);
 
   auto binding = animbind::AddAnimator<animbind::ClubsJoinRequestController>(root);
   context.BindInstance(*binding.receiver);

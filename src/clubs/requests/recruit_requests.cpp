@@ -1,7 +1,6 @@
 #include "clubs/requests/recruit_requests.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "clubs/requests/request_parts.h"
 #include "engine/core/log.h"
@@ -113,17 +112,6 @@ std::vector<IClubRecruitRequest> Squash(const RecruitRequestList& pending) {
   return older;
 }
 
-/// What a view of a screen built late gives, from the screen's build on, while `owner` lives. Nothing comes before.
-template <class View, class Of>
-auto FromLate(Lifetime& owner, Late<View>& view, Of of) {
-  using Item = typename decltype(of(std::declval<View&>()))::Item;
-  auto relay = std::make_shared<Subject<Item>>();
-  view.Use(owner, [&owner, relay, of](View& built) {
-    of(built).Subscribe(owner, [relay](const Item& item) { relay->OnNext(item); });
-  });
-  return relay->AsObservable();
-}
-
 }  // namespace
 
 void ListRecruitRequestsStream::Pending::Add(const IClubRecruitRequest& request) {
@@ -195,32 +183,36 @@ Observable<Unit> UserAcceptRecruitSuccessStream::Describe() {
 }
 
 Observable<RecruitRequestAnswer> RecruitRequestUserAnswerStream::Describe() {
-  return FromLate(rowsToken_, *rows_, [](IRecruitRequestRows& rows) {
-    return lists::RowStreams<RecruitRequestAnswer>(
-        rows, [](RecruitRequestExposer& row) { return Observable<RecruitRequestAnswer>(row); });
-  });
+  return LateStream<RecruitRequestAnswer>(
+      rowsToken_,
+      [](IRecruitRequestRows& rows) {
+        return lists::RowStreams<RecruitRequestAnswer>(
+            rows, [](RecruitRequestExposer& row) { return Observable<RecruitRequestAnswer>(row); });
+      },
+      *rows_);
 }
 
 Observable<int64_t> RecruitRequestClubInformationsStream::Describe() {
-  return FromLate(rowsToken_, *rows_, [](IRecruitRequestRows& rows) {
-    return RowEvents(rows, &RecruitRequestExposer::RequestClubProfile);
-  });
+  return LateStream<int64_t>(
+      rowsToken_, [](IRecruitRequestRows& rows) { return RowEvents(rows, &RecruitRequestExposer::RequestClubProfile); },
+      *rows_);
 }
 
 Observable<std::string> RecruitRequestUserInformationStream::Describe() {
-  return FromLate(
-             rowsToken_, *rows_,
-             [](IRecruitRequestRows& rows) { return RowEvents(rows, &RecruitRequestExposer::RequestUserInformation); })
+  return LateStream<std::string>(
+             rowsToken_,
+             [](IRecruitRequestRows& rows) { return RowEvents(rows, &RecruitRequestExposer::RequestUserInformation); },
+             *rows_)
       .Share();
 }
 
 Observable<bool> ActiveDesactiveRecruitRequestStream::Describe() {
   RecruitRequestsCanvas& canvas = *canvas_;
-  Observable<bool> opened = FromLate(viewsToken_, *buttonRecruitRequest_, [](ui::IBaseButton& button) {
-                              return button.OnClickAsObservable();
-                            }).Do([&canvas](Unit) {
-                                canvas.panel.Built();
-                              }).MapTo(true);
+  Observable<bool> opened =
+      LateStream<Unit>(
+          viewsToken_, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }, *buttonRecruitRequest_)
+          .Do([&canvas](Unit) { canvas.panel.Built(); })
+          .MapTo(true);
   Observable<bool> closed = LateEvent(viewsToken_, *clubsRecruitRequestControllerDispatcher_,
                                       &animbind::ClubsRecruitRequestControllerDispatcher::OnBaseLayerClosingExit)
                                 .MapTo(false);
@@ -263,13 +255,17 @@ void CanvasRecruitRequestController::InitializeController() {
     rectTransformRecruitRequest_->Use(*this, [shown](Node& root) { root.SetActive(shown); });
   });
   using animbind::ClubsRecruitRequestControllerReceiver;
-  FromLate(*this, *clubsRecruitRequestControllerReceiver_,
-           [](ClubsRecruitRequestControllerReceiver& receiver) { return receiver.BecameEnabled(); })
+  LateStream<Unit>(
+      *this, [](ClubsRecruitRequestControllerReceiver& receiver) { return receiver.BecameEnabled(); },
+      *clubsRecruitRequestControllerReceiver_)
       .MapTo(true)
-      .Merge(FromLate(*this, *fullscreenPopupScript_,
-                      [](ui::FullscreenPopupScript& fullscreen) { return fullscreen.onCloseFullscreenPopup.Observe(); })
+      .Merge(LateStream<Unit>(
+                 *this,
+                 [](ui::FullscreenPopupScript& fullscreen) { return fullscreen.onCloseFullscreenPopup.Observe(); },
+                 *fullscreenPopupScript_)
                  .MapTo(false))
-      .Merge(FromLate(*this, *closeButton_, [](ui::IBaseButton& close) { return close.OnClickAsObservable(); })
+      .Merge(LateStream<Unit>(
+                 *this, [](ui::IBaseButton& close) { return close.OnClickAsObservable(); }, *closeButton_)
                  .MapTo(false))
       .Merge(myClubOverviewSuccessStream_->MapTo(false))
       .DistinctUntilChanged()
@@ -295,11 +291,11 @@ void RecruitRequestListController::InitializeController() {
         pending_ = true;
         if (const auto* manager = manager_->Get(); manager && manager->IsActiveAndEnabled()) Fill();
       });
-  FromLate(*this, *manager_, [](RecruitRequestsListManager& manager) {
-    return manager.BecameEnabled();
-  }).Subscribe(*this, [this](Unit) {
-    if (pending_) Fill();
-  });
+  LateStream<Unit>(
+      *this, [](RecruitRequestsListManager& manager) { return manager.BecameEnabled(); }, *manager_)
+      .Subscribe(*this, [this](Unit) {
+        if (pending_) Fill();
+      });
   clubs_->Subscribe(*this, [this](int64_t club) { information_->SetClubIdRequest(club); });
 }
 

@@ -71,10 +71,33 @@ void ClubTopExposer::HandleClickOnClub() {
 
 // The streams.
 
-Observable<int64_t> WantToShowClubInfoFromClubsTop::Describe() {
-  return clubTopMyClubExposer_->ClickedOnClubs.Observe()
-      .Merge(lists::RowEvents(*allClubTopExposer_, &ClubTopExposer::ClickedOnClubs))
+Observable<Unit> ClubsTopOpennedStream::Describe() {
+  return LateEvent(*this, *events_, &animbind::ClubsMainAnimatorDispatcher::OnSectionsLeaderboardOpenedEnter).Share();
+}
+
+Observable<Unit> ClubsTopClosedStream::Describe() {
+  return LateEvent(*this, *events_, &animbind::ClubsMainAnimatorDispatcher::OnSectionsLeaderboardOpenedExit)
+      .Merge(LateEvent(*this, *events_, &animbind::ClubsMainAnimatorDispatcher::OnTopMenuMenuTopOpenedExit))
       .Share();
+}
+
+Observable<Unit> WantToRequestClubsTopStream::Describe() {
+  timer_->Use(*this, [this](ui::TimerV3Script& timer) {
+    timer.TimerOverEvent().Connect(*this, [this] { timerOver_.OnNext(); });
+  });
+  return opened_->AsObservable().Merge(timerOver_.AsObservable());
+}
+
+Observable<int64_t> WantToShowClubInfoFromClubsTop::Describe() {
+  clubTopMyClubExposer_->Use(*this, [this](ClubTopExposer& pinned) {
+    pinned.ClickedOnClubs.Connect(*this, [this](int64_t club) { clicks_.OnNext(club); });
+  });
+  allClubTopExposer_->Use(*this, [this](IClubTopRows& rows) {
+    lists::RowEvents(rows, &ClubTopExposer::ClickedOnClubs).Subscribe(*this, [this](int64_t club) {
+      clicks_.OnNext(club);
+    });
+  });
+  return clicks_.AsObservable().Share();
 }
 
 Observable<Unit> WantToOpenClubsTopPresentation::Describe() {
@@ -94,47 +117,70 @@ void ClubsTopRequestController::InitializeController() {
 }
 
 void ClubsTopListController::InitializeController() {
-  lists::ToEveryRow(*allClubTopExposer_,
-                    overviews_->Map([](const IGetMyClubOverviewAnswer& overview) { return overview.Id; }), *this,
-                    [](ClubTopExposer& row, int64_t myClubId) { row.SetMyClubId(myClubId); });
+  allClubTopExposer_->Use(*this, [this](IClubTopRows& rows) {
+    lists::ToEveryRow(rows, myClubIds_.AsObservable(), *this,
+                      [](ClubTopExposer& row, int64_t myClubId) { row.SetMyClubId(myClubId); });
+  });
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& overview) {
     const int64_t myClubId = overview.Id;
-    clubTopMyClubExposer_->SetMyClubId(myClubId);
+    myClubIds_.OnNext(myClubId);
+    clubTopMyClubExposer_->Use(*this, [myClubId](ClubTopExposer& pinned) { pinned.SetMyClubId(myClubId); });
     // The ranking is shown with the latest overview: a new one replaces the former's following.
     following_ = answers_->Subscribe([this, myClubId](const std::optional<GetClubsTopAnswer>& answer) {
       // A failed call keeps what the section shows.
       if (answer) Show(*answer, myClubId);
     });
   });
-  config_->Subscribe(*this,
-                     [this](const ClubsConfig& config) { clubTopMyClubExposer_->SetMaxMember(config.MaxMemberCount); });
-  lists::ToEveryRow(*allClubTopExposer_, config_->Map([](const ClubsConfig& config) { return config.MaxMemberCount; }),
-                    *this, [](ClubTopExposer& row, int max) { row.SetMaxMember(max); });
+  config_->Subscribe(*this, [this](const ClubsConfig& config) {
+    const int max = config.MaxMemberCount;
+    clubTopMyClubExposer_->Use(*this, [max](ClubTopExposer& pinned) { pinned.SetMaxMember(max); });
+    maxMembers_.OnNext(max);
+  });
+  allClubTopExposer_->Use(*this, [this](IClubTopRows& rows) {
+    lists::ToEveryRow(rows, maxMembers_.AsObservable(), *this,
+                      [](ClubTopExposer& row, int max) { row.SetMaxMember(max); });
+  });
   clicks_->Subscribe(*this, [this](int64_t club) { clubsInformationsRequestSetter_->SetClubIdRequest(club); });
 }
 
 void ClubsTopListController::Show(const GetClubsTopAnswer& answer, int64_t myClubId) {
-  list_->SetClubsTop(answer.ClubsTop);
+  // An answer follows the section's opening: its views are there.
+  list_->Use(*this, [clubs = answer.ClubsTop](ClubsTopListManager& list) { list.SetClubsTop(clubs); });
   const auto mine = std::ranges::find(answer.ClubsTop, myClubId, &ClubTopInfo::Id);
   std::optional<ClubTopInfo> pinned;
   if (mine != answer.ClubsTop.end()) {
     pinned = *mine;
-    clubTopMyClubExposer_->SetClubTopInfo(*mine);
+    clubTopMyClubExposer_->Use(*this, [club = *mine](ClubTopExposer& row) { row.SetClubTopInfo(club); });
   }
-  clubTopPermanentExposer_->ReceiveCurrentUserAndManager(*clubTopMyClubExposer_, *list_,
-                                                         pinned.value_or(ClubTopInfo{.Id = -1}));
-  timerContainer_->SetActive(answer.RemainingSeconds != ClubsTopConst::RemainingSecondsDefault);
-  timer_->Initialize(Seconds(answer.RemainingSeconds), Seconds(answer.TimeReceived));
-  periodeTopText_->SetText(
-      Localize("CLUB_TOP_TITLE_DESC", {{"%PERIODE%", LocalizationManager::Instance().GetCurrentMonthYear()}}));
+  clubTopPermanentExposer_->Use(
+      *this, [this, club = pinned.value_or(ClubTopInfo{.Id = -1})](ClubTopPermanentExposer& permanent) {
+        clubTopMyClubExposer_->Use(*this, [this, &permanent, club](ClubTopExposer& row) {
+          list_->Use(*this, [&permanent, &row, club](ClubsTopListManager& list) {
+            permanent.ReceiveCurrentUserAndManager(row, list, club);
+          });
+        });
+      });
+  timerContainer_->Use(*this, [shown = answer.RemainingSeconds != ClubsTopConst::RemainingSecondsDefault](Node& node) {
+    node.SetActive(shown);
+  });
+  timer_->Use(*this, [left = answer.RemainingSeconds, received = answer.TimeReceived](ui::TimerV3Script& timer) {
+    timer.Initialize(Seconds(left), Seconds(received));
+  });
+  periodeTopText_->Use(*this, [](Text& text) {
+    text.SetText(
+        Localize("CLUB_TOP_TITLE_DESC", {{"%PERIODE%", LocalizationManager::Instance().GetCurrentMonthYear()}}));
+  });
 }
 
 void ClubsTopAnimatorControllerController::InitializeController() {
+  using Receiver = animbind::ClubTopAnimatorControllerReceiver;
   opened_->MapTo(true).Merge(closed_->MapTo(false)).DistinctUntilChanged().Subscribe(*this, [this](bool open) {
-    receiver_->OpenSet(open);
+    receiver_->Use(*this, [open](Receiver& receiver) { receiver.OpenSet(open); });
   });
-  answers_->Subscribe(*this, [this](const std::optional<GetClubsTopAnswer>&) { receiver_->ListSetTrue(); });
-  closed_->Subscribe(*this, [this] { receiver_->ListSetFalse(); });
+  answers_->Subscribe(*this, [this](const std::optional<GetClubsTopAnswer>&) {
+    receiver_->Use(*this, [](Receiver& receiver) { receiver.ListSetTrue(); });
+  });
+  closed_->Subscribe(*this, [this] { receiver_->Use(*this, [](Receiver& receiver) { receiver.ListSetFalse(); }); });
 }
 
 void ClubsTopPresentationController::InitializeController() {
@@ -156,24 +202,23 @@ void ClubsTopPresentationController::InitializeController() {
 }
 
 void ClubsTopInstallerSO::InstallBindings(Container& container) {
-  AddOutlet<IWantToRequestClubsTopStream>(container);
-  AddOutlet<IGetClubsTopAnswerStream>(container);
-}
-
-void ClubsTopSectionInstaller::InstallBindings(Container& container) {
+  // The section's views, given by its build.
+  container.Bind<Late<ClubsTopListManager>>();
+  container.Bind<Late<ui::TimerV3Script>>().WithId(kTopEndTimer);
+  container.Bind<Late<Node>>().WithId(kTopEndTimer);
+  container.Bind<Late<ClubTopExposer>>().WithId(kTopPinnedRow);
+  container.Bind<Late<ClubTopPermanentExposer>>().WithId(kTopPinnedRow);
+  container.Bind<Late<IClubTopRows>>().WithId(kTopRows);
+  container.Bind<Late<Text>>().WithId(kTopPeriod);
+  container.Bind<Late<animbind::ClubTopAnimatorControllerReceiver>>();
   BindController<ClubsTopAnimatorControllerController>(container);
   BindController<ClubsTopListController>(container);
   BindController<ClubsTopRequestController>(container);
-  BindController<ClubsTopPresentationController>(container);
   BindStream<ClubsTopClosedStream>(container);
   BindStream<ClubsTopOpennedStream>(container);
   BindStream<GetClubsTopAnswerStream>(container);
-  FeedOutlet<IGetClubsTopAnswerStream>(container);
   BindStream<WantToRequestClubsTopStream>(container);
-  FeedOutlet<IWantToRequestClubsTopStream>(container);
   BindStream<WantToShowClubInfoFromClubsTop>(container);
-  BindStream<WantToOpenClubsTopPresentation>(container);
-  BindStream<WantToCloseClubsTopPresentation>(container);
 }
 
 }  // namespace zedivi::clubs

@@ -15,6 +15,8 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/shape.h"
 #include "engine/canvas/text.h"
+#include "engine/di/late.h"
+#include "engine/rx/subject.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -121,17 +123,13 @@ using IClubTopRows = lists::IListRows<ClubTopExposer>;
 // The streams.
 
 class ClubsTopOpennedStream final : public AbstractBasicStream<Unit, IClubsTopOpennedStream> {
-  Observable<Unit> Describe() override { return events_->OnSectionsLeaderboardOpenedEnter.Observe().Share(); }
-  Inject<animbind::ClubsMainAnimatorDispatcher> events_;
+  Observable<Unit> Describe() override;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> events_;
 };
 
 class ClubsTopClosedStream final : public AbstractBasicStream<Unit, IClubsTopClosedStream> {
-  Observable<Unit> Describe() override {
-    return events_->OnSectionsLeaderboardOpenedExit.Observe()
-        .Merge(events_->OnTopMenuMenuTopOpenedExit.Observe())
-        .Share();
-  }
-  Inject<animbind::ClubsMainAnimatorDispatcher> events_;
+  Observable<Unit> Describe() override;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> events_;
 };
 
 class GetClubsTopAnswerStream final
@@ -141,15 +139,18 @@ class GetClubsTopAnswerStream final
 };
 
 class WantToRequestClubsTopStream final : public AbstractHotStream<Unit, IWantToRequestClubsTopStream> {
-  Observable<Unit> Describe() override { return opened_->AsObservable().Merge(timer_->TimerOverEvent().Observe()); }
+  Observable<Unit> Describe() override;
+  Subject<Unit> timerOver_;
   Inject<IClubsTopOpennedStream> opened_;
-  Inject<ui::TimerV3Script> timer_{kTopEndTimer};
+  Inject<Late<ui::TimerV3Script>> timer_{kTopEndTimer};
 };
 
+/// The rows are taken once the section is built.
 class WantToShowClubInfoFromClubsTop final : public AbstractBasicStream<int64_t, IWantToShowClubInfoFromClubsTop> {
   Observable<int64_t> Describe() override;
-  Inject<ClubTopExposer> clubTopMyClubExposer_{kTopPinnedRow};
-  Inject<IClubTopRows> allClubTopExposer_{kTopRows};
+  Subject<int64_t> clicks_;
+  Inject<Late<ClubTopExposer>> clubTopMyClubExposer_{kTopPinnedRow};
+  Inject<Late<IClubTopRows>> allClubTopExposer_{kTopRows};
 };
 
 class WantToOpenClubsTopPresentation final : public AbstractBasicStream<Unit, IWantToOpenClubsTopPresentation> {
@@ -188,14 +189,17 @@ class ClubsTopListController final : public AbstractController {
   void Show(const GetClubsTopAnswer& answer, int64_t myClubId);
 
   Subscription following_;
-  Inject<ClubsTopListManager> list_;
+  /// The latest club id and maximum of members, for the rows made once the section is built.
+  ReplaySubject<int64_t> myClubIds_;
+  ReplaySubject<int> maxMembers_;
+  Inject<Late<ClubsTopListManager>> list_;
   Inject<IGetClubsTopAnswerStream> answers_;
-  Inject<ui::TimerV3Script> timer_{kTopEndTimer};
-  Inject<Node> timerContainer_{kTopEndTimer};
-  Inject<ClubTopExposer> clubTopMyClubExposer_{kTopPinnedRow};
-  Inject<ClubTopPermanentExposer> clubTopPermanentExposer_{kTopPinnedRow};
-  Inject<IClubTopRows> allClubTopExposer_{kTopRows};
-  Inject<Text> periodeTopText_{kTopPeriod};
+  Inject<Late<ui::TimerV3Script>> timer_{kTopEndTimer};
+  Inject<Late<Node>> timerContainer_{kTopEndTimer};
+  Inject<Late<ClubTopExposer>> clubTopMyClubExposer_{kTopPinnedRow};
+  Inject<Late<ClubTopPermanentExposer>> clubTopPermanentExposer_{kTopPinnedRow};
+  Inject<Late<IClubTopRows>> allClubTopExposer_{kTopRows};
+  Inject<Late<Text>> periodeTopText_{kTopPeriod};
   Inject<IClubsInformationsRequestSetter> clubsInformationsRequestSetter_;
   Inject<IMyClubOverViewStream> overviews_;
   Inject<IWantToShowClubInfoFromClubsTop> clicks_;
@@ -204,7 +208,7 @@ class ClubsTopListController final : public AbstractController {
 
 class ClubsTopAnimatorControllerController final : public AbstractController {
   void InitializeController() override;
-  Inject<animbind::ClubTopAnimatorControllerReceiver> receiver_;
+  Inject<Late<animbind::ClubTopAnimatorControllerReceiver>> receiver_;
   Inject<IClubsTopOpennedStream> opened_;
   Inject<IClubsTopClosedStream> closed_;
   Inject<IGetClubsTopAnswerStream> answers_;
@@ -221,13 +225,9 @@ class ClubsTopPresentationController final : public AbstractController {
   Inject<IClubsConfigDisplayTopPresentationSetter> clubsConfigDisplayTopPresentationSetter_;
 };
 
-/// What the lobby hears of the top from its start: its requests and answers, for the spinner.
+/// The ranking's streams and controllers, in the lobby's context from its start; what they use of the section, which
+/// the clubs screen builds at its first opening, reaches them once built.
 struct ClubsTopInstallerSO {
-  static void InstallBindings(Container& container);
-};
-
-/// The top section's classes and its presentation's, in the clubs screen's context.
-struct ClubsTopSectionInstaller {
   static void InstallBindings(Container& container);
 };
 

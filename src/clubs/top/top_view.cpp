@@ -7,6 +7,7 @@
 #include "clubs/top/top.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/di/container.h"
+#include "engine/di/late.h"
 #include "foundation/localization/localize.h"
 #include "lists/list_view.h"
 #include "ui/icons.h"
@@ -55,15 +56,12 @@ void BuildClubsTopSection(Node& section) {
 
   Node& head = top.AddChild("LeftDesc", TopBand(kHeadHeight));
   Text& period = Label(head, "Periode", "", theme::kTitle, Stretch({0, 0, 300, 0}), TextAlign::Left);
-  context.BindInstance(period).WithId(kTopPeriod);
   // The clock and the time left together, against the right edge.
   Node& countdown = Row(head, "EndTimer", MiddleRight({0, 0}, {280, 44}), theme::kSpaceSmall);
   countdown.Get<RowLayout>()->SetStyle({.spacing = theme::kSpaceSmall, .align = {1, 0.5f}});
   Icon(countdown, icons::kTimer, Centered({32, 32}), theme::kGold);
   auto& timer = BuildTimer<TimerV3Script>(countdown, "Timer", Centered({0, 40}));
   timer.GetNode().Add<SizeToContent>(ContentFit::Width);
-  context.BindInstance(timer).WithId(kTopEndTimer);
-  context.BindInstance(countdown).WithId(kTopEndTimer);
 
   Node& area = top.AddChild("List", Stretch({0, kHeadHeight + theme::kSpaceSmall, 0, 0}));
   // The views are made as the window needs them, and each is told to those that listen to the rows.
@@ -78,23 +76,28 @@ void BuildClubsTopSection(Node& section) {
   *made = &list.views;
   // Each view brings a club's coat of arms: the one below the window waits until the list scrolls.
   list.views.sightFirst = true;
-  context.BindInstance(list.models);
-  context.BindInstance(list.views).As<IClubTopRows>().WithId(kTopRows).WithoutSelf();
   // Over the rows, in the list's window, at the end past which the player's club has gone.
   auto& pinned = lists::AddPinnedEntry<ClubTopExposer, ClubTopInfo>(list);
-  context.BindInstance(pinned).WithId(kTopPinnedRow);
-  context.BindInstance(BuildTopRow(*pinned.exposedTransform)).WithId(kTopPinnedRow);
+  ClubTopExposer& pinnedRow = BuildTopRow(*pinned.exposedTransform);
   pinned.exposedTransform->SetActive(false);
-
   auto binding = animbind::AddAnimator<animbind::ClubTopAnimatorController>(top);
-  context.BindInstance(*binding.receiver);
-  context.BindInstance(*binding.events);
+
+  // The ranking's controllers, in the lobby's context, wait for these.
+  context.Resolve<Late<Text>>(kTopPeriod).Set(period);
+  context.Resolve<Late<TimerV3Script>>(kTopEndTimer).Set(timer);
+  context.Resolve<Late<Node>>(kTopEndTimer).Set(countdown);
+  context.Resolve<Late<ClubsTopListManager>>().Set(list.models);
+  context.Resolve<Late<IClubTopRows>>(kTopRows).Set(list.views);
+  context.Resolve<Late<ClubTopPermanentExposer>>(kTopPinnedRow).Set(pinned);
+  context.Resolve<Late<ClubTopExposer>>(kTopPinnedRow).Set(pinnedRow);
+  context.Resolve<Late<animbind::ClubTopAnimatorControllerReceiver>>().Set(*binding.receiver);
 }
 
 void BuildClubsTopPresentation(ScreenHost& host) {
   auto& fullscreen = host.AddPanel({.name = "CanvasClubsTopPresentation"});
   Node& root = fullscreen.GetNode();
-  Container& context = root.Context();
+  // Its controller is the lobby's, from its start.
+  Container& context = host.Root().Context();
   context.BindInstance(root).WithId(kTopPresentationRoot);
   context.BindInstance(fullscreen).WithId(kTopPresentationRoot);
   Veil(root);

@@ -47,4 +47,42 @@ class Late {
   std::vector<Waiting> waiting_;
 };
 
+/// The views of one kind that a screen built late holds, all given at once by the screen's build: a list's rows.
+template <class T>
+class LateAll {
+ public:
+  using Views = std::vector<Ref<T>>;
+
+  bool IsSet() const { return set_; }
+
+  /// Runs `use` on the views now if they are there, else when they are set, in the order asked, unless `owner` has
+  /// ended.
+  void Use(const Lifetime& owner, Function<void(const Views&)> use) {
+    if (set_) {
+      use(views_);
+      return;
+    }
+    waiting_.push_back({RefBase(&owner, &owner), std::move(use)});
+  }
+
+  /// The screen's build gives its views, once; what waited for them runs then.
+  void Set(const std::vector<T*>& views) {
+    if (std::exchange(set_, true)) throw std::logic_error("Late views are set once");
+    for (T* view : views) views_.emplace_back(*view);
+    for (Waiting& waiting : std::exchange(waiting_, {})) {
+      if (waiting.owner) waiting.use(views_);
+    }
+  }
+
+ private:
+  struct Waiting {
+    RefBase owner;
+    Function<void(const Views&)> use;
+  };
+
+  bool set_ = false;
+  Views views_;
+  std::vector<Waiting> waiting_;
+};
+
 }  // namespace zedivi::inline engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,12 @@
 //   AddOutlet<IJoinRequestAnswerStream>(scene);
 //   BindStream<JoinRequestAnswerStream>(panelContext);
 //   FeedOutlet<IJoinRequestAnswerStream>(panelContext);
+//
+// What the scene's own streams make of the panel's views waits for them: each is bound in the scene as a `Late<T>`,
+// which the panel's build gives, or its start (`PanelStart::Then`) for a view that may only be used once the panel's
+// objects are awake, such as a list:
+//
+//   LateStream<Unit>(*this, [](IBaseButton& button) { return button.OnClickAsObservable(); }, *button_);
 
 namespace zedivi::inline foundation {
 
@@ -47,7 +55,14 @@ class PanelStart final {
  public:
   void Started() {
     if (std::exchange(started_, true)) return;
+    for (const Function<void()>& run : std::exchange(then_, {})) run();
     signal_.OnNext(Unit());
+  }
+
+  /// Runs `run` at the start, before the readers give what was kept; at once if the panel has started.
+  void Then(Function<void()> run) {
+    if (started_) return run();
+    then_.push_back(std::move(run));
   }
 
   /// What was kept, to a subscriber from before the start, and from then on the newer items.
@@ -59,6 +74,7 @@ class PanelStart final {
 
  private:
   bool started_ = false;
+  std::vector<Function<void()>> then_;
   Subject<Unit> signal_;
 };
 
@@ -174,6 +190,20 @@ Observable<Unit> LateEvent(Lifetime& owner, Late<View>& view, Event<> View::* ev
   view.Use(owner,
            [&owner, raised, event](View& built) { (built.*event).Connect(owner, [raised] { raised->OnNext(); }); });
   return raised->AsObservable();
+}
+
+/// In the scene: what `of` makes of views that the screen builds late, from the last one's build on. Nothing comes
+/// before it.
+template <class T, class Of, class... Views>
+Observable<T> LateStream(Lifetime& owner, Of of, Late<Views>&... views) {
+  auto given = std::make_shared<Subject<T>>();
+  auto left = std::make_shared<size_t>(sizeof...(Views));
+  const auto built = [&owner, given, left, of, &views...](auto&) {
+    if (--*left > 0) return;
+    of(*views.Get()...).Subscribe(owner, [given](const T& item) { given->OnNext(item); });
+  };
+  (views.Use(owner, built), ...);
+  return given->AsObservable();
 }
 
 }  // namespace zedivi::inline foundation

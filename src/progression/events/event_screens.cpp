@@ -111,6 +111,12 @@ Task<> UpdateItemViewFromItemModelAsyncFuncFactory::UpdateView(Ref<RankedUserLis
 
 }  // namespace events
 
+void EventTopInfoScript::OnStart() {
+  title->GetNode().SetActive(false);
+  subtitle->GetNode().SetActive(false);
+  timer->GetNode().SetActive(false);
+}
+
 void EventTopInfoScript::SetInfo(const LeaderboardEventInformation& info) {
   subtitle->GetNode().SetActive(info.HasRewards);
   if (info.HasRewards) {
@@ -124,7 +130,7 @@ void EventTopInfoScript::SetInfo(const LeaderboardEventInformation& info) {
 }
 
 void EventTopResultScript::SetInfo(const EventResultInfo& result) {
-  const std::string uid = config->GetString(PersistentData::UidKey);
+  const std::string uid = config_->GetString(PersistentData::UidKey);
   const int index = IndexOf(result.AllUsers, uid);
   if (index >= 0) {
     const std::string rank = Number(result.AllUsers[index].Rank);

@@ -130,6 +130,8 @@ class EventTopInfoScript final : public Component {
   Ref<Image> trophy;
 
  private:
+  void OnStart() override;
+
   Inject<AchievementRepositoryScript> achievements_;
 };
 
@@ -138,11 +140,11 @@ class EventTopResultScript final : public Component {
  public:
   void SetInfo(const EventResultInfo& result);
 
-  AbstractConfigAsset* config = &MainConfig();
   Ref<Text> title, subtitle;
   Ref<Image> achievement;
 
  private:
+  Inject<AbstractConfigAsset> config_;
   Inject<AchievementRepositoryScript> achievements_;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/skin/assets_manager.h"
 
+#include <optional>
 #include <vector>
 
 #include "engine/assets/asset_file.h"
@@ -144,7 +145,7 @@ class AssetsManager final : public AbstractController,
   }
 
  private:
-  void InitializeController() override {}
+  void InitializeController() override { cancellationTokenSource_.emplace(Token()); }
 
   void Dispose() override {
     CleanAllRemoteAssets();
@@ -170,7 +171,7 @@ class AssetsManager final : public AbstractController,
     if (manifest_ || errorLoadingManifest_) {
       auto info = CreateInfoBundle(key);
       remoteCurrentlyLoading_[key] = info;
-      return WaitForBundle(std::move(info)).Forget(downloads_);
+      return WaitForBundle(std::move(info), cancellationTokenSource_->Token()).Forget(*this);
     }
     if (const auto manifest = remoteCurrentlyLoading_.find(MANIFEST_ID); manifest != remoteCurrentlyLoading_.end()) {
       return manifest->second->callBack.push_back([this, key] { LoadBundle(key); });
@@ -198,15 +199,15 @@ class AssetsManager final : public AbstractController,
     info->type = TypeLoad::Manifest;
     info->callBack.push_back(std::move(action));
     remoteCurrentlyLoading_[MANIFEST_ID] = info;
-    WaitForBundle(std::move(info)).Forget(downloads_);
+    WaitForBundle(std::move(info), cancellationTokenSource_->Token()).Forget(*this);
   }
 
-  /// Dropped unfinished when the downloads are cancelled.
-  Task<> WaitForBundle(std::shared_ptr<RemoteLoadingInformation> info) {
+  /// Ends at its next frame, with nothing told, once the token is cancelled.
+  Task<> WaitForBundle(std::shared_ptr<RemoteLoadingInformation> info, CancellationToken token) {
     std::shared_ptr<Bundle> bundle;
     std::string error;
     try {
-      bundle = co_await DownloadBundle(info->request, downloads_.Token(),
+      bundle = co_await DownloadBundle(info->request, token,
                                        [this](float done) { skinDownloadProgressSubject_.OnNext({done}); });
     } catch (const AssetError& failure) {
       error = failure.what();
@@ -280,9 +281,10 @@ class AssetsManager final : public AbstractController,
     ResetToken();
   }
 
-  /// Cancels every download under way.
+  /// Cancels every download under way; the next ones end with the controller too.
   void ResetToken() {
-    downloads_.Renew();
+    if (cancellationTokenSource_) cancellationTokenSource_->Cancel();
+    cancellationTokenSource_.emplace(Token());
     remoteCurrentlyLoading_.clear();
   }
 
@@ -307,7 +309,8 @@ class AssetsManager final : public AbstractController,
   std::map<int, std::shared_ptr<RemoteLoadingInformation>> remoteCurrentlyLoading_;
   std::map<int, std::shared_ptr<Bundle>> remoteAssetBundle_;
   std::map<int, Json> parsedSkinParameters_;
-  Lifetime downloads_;
+  /// Linked to the controller's own token.
+  std::optional<CancellationSource> cancellationTokenSource_;
 };
 
 }  // namespace

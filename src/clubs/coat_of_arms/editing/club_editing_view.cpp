@@ -5,6 +5,7 @@
 #include "clubs/coat_of_arms/editing/club_privacy.h"
 #include "clubs/coat_of_arms/editor/editor_streams.h"
 #include "engine/di/container.h"
+#include "engine/di/late.h"
 #include "foundation/localization/localize.h"
 #include "ui/buttons/radio_button.h"
 #include "ui/icons.h"
@@ -26,7 +27,9 @@ void BuildEditClubSection(Node& edit) {
   // The coat of arms opens its editor, which the pencil in its corner tells.
   Node& start = panel.AddChild("ClubStartCoatOfArmsButton", MiddleLeft({24, 0}, {220, 220}));
   start.Add<HitArea>();
-  context.BindInstance(start.Add<Button>()).WithId(editor::kEditCoatOfArmButton);
+  Button& opener = start.Add<Button>();
+  context.BindInstance(opener).WithId(editor::kEditCoatOfArmButton);
+  context.Resolve<Late<Button>>(editor::kEditCoatOfArmButton).Set(opener);
   Image& coatOfArm = start.AddChild("ClubCoatOfArm", Stretch()).Add<Image>(Sprite(), ImageFit::Contain);
   coatOfArm.takesPointer = false;
   context.BindInstance(coatOfArm).WithId(kClubCoatOfArm);

@@ -129,13 +129,13 @@ void ClubsCoatOfArmsEditorCoatOfArmController::InitializeController() {
 
   myClubMyRoleStream_->Subscribe(*this, [this](Role role) { role_ = role; });
   clubsCoatOfArmEditorEditedClubStream_->Subscribe(*this, [this](const CoatOfArmPtr& coa) { edited_ = coa; });
-  rx::CombineLatest([](const CoatOfArmEdit& workingCopy, Role role,
+  rx::CombineLatest([](const CoatOfArmEditPtr& workingCopy, Role role,
                        const CoatOfArmPtr& coa) { return std::tuple(workingCopy, role, coa); },
                     *clubsCoatOfArmEditorSelectedAssetsStream_, *myClubMyRoleStream_,
                     *clubsCoatOfArmEditorEditedClubStream_)
-      .Subscribe(*this, [this](const std::tuple<CoatOfArmEdit, Role, CoatOfArmPtr>& state) {
+      .Subscribe(*this, [this](const std::tuple<CoatOfArmEditPtr, Role, CoatOfArmPtr>& state) {
         const auto& [workingCopy, role, coa] = state;
-        const int price = PriceOf(workingCopy);
+        const int price = PriceOf(*workingCopy);
         const bool president = role == Role::President;
         buttonSaveCoatOfArms_->SetInteractable(coa && coa->HasChangeInEditor() && (price > 0 || president));
         auto& localization = LocalizationManager::Instance();
@@ -212,30 +212,58 @@ void ClubsCoatOfArmEditorListController::Initialize() {
         clubsCoatOfArmEditorAssetsList_->ResetItems();
         clubsCoatOfArmEditorAssetsManagerList_->SetAllAssets(columns);
       });
-  // The copy is kept before the columns are told, so that each column, also one made later, points into it.
+  // The working copy is held before the columns are told, so that each column, also one made later, points into it.
   using Choice = std::pair<std::string, std::string>;
   const Observable<Choice> choices =
-      rx::CombineLatest([](const CoatOfArmEdit& workingCopy, const std::string& layer,
+      rx::CombineLatest([](const CoatOfArmEditPtr& workingCopy, const std::string& layer,
                            const std::string& subLayer) { return std::tuple(workingCopy, layer, subLayer); },
                         *clubsCoatOfArmEditorSelectedAssetsStream_, *clubsCoatOfArmEditorAssetsSelectedStream_,
                         *clubsCoatOfArmEditorSubSelectedStream_)
-          .Map([this](const std::tuple<CoatOfArmEdit, std::string, std::string>& state) {
+          .Map([this](const std::tuple<CoatOfArmEditPtr, std::string, std::string>& state) {
             const auto& [workingCopy, layer, subLayer] = state;
             shownCopy_ = workingCopy;
             return Choice(layer, subLayer);
           });
   lists::ToEveryRow(*listColumnExposer_, choices, *this,
                     [this](ClubsCoatOfArmColumnExposer& column, const Choice& choice) {
-                      column.SetCurrentAssets(choice.first, choice.second, &shownCopy_);
+                      column.SetCurrentAssets(choice.first, choice.second, shownCopy_.get());
                     });
 }
 
 void ClubsCoatOfArmEditorSO::InstallBindings(Container& container) const {
   container.BindInstance(popupCoatOfArmSaveSucess).WithId(kPopupSaveSuccess);
   container.BindInstance(popupCoatOfArmSaveError).WithId(kPopupSaveError);
-  AddOutlet<IClubsCoatOfArmEditorFromClubsStream>(container);
-  AddOutlet<IClubsCoatOfArmEditorRequestSaveCoatOfArmStream>(container);
-  AddOutlet<IClubsCoatOfArmEditorSaveAnswerStream>(container);
+  // The views of the clubs screen and of the editor that the streams use, given by their builds.
+  container.Bind<Late<Button>>().WithId(kMyClubCoatOfArmsImage);
+  container.Bind<Late<Button>>().WithId(kEditCoatOfArmButton);
+  container.Bind<Late<ui::FullscreenPopupScript>>().WithId(main_menu::kRootFullScreenPopup);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kClose);
+  container.Bind<Late<ui::FullscreenPopupScript>>().WithId(kFullscreenPopup);
+  container.Bind<Late<ui::FullscreenPopupScript>>().WithId(kRoot);
+  container.Bind<Late<Button>>().WithId(kShapeButton);
+  container.Bind<Late<Button>>().WithId(kPatternButton);
+  container.Bind<Late<Button>>().WithId(kDecorationButton);
+  container.Bind<Late<Button>>().WithId(kSubShapesButton);
+  container.Bind<Late<Button>>().WithId(kSubColorsButton);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kReinitButton);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kRandomButton);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kSaveButton);
+  container.Bind<Late<IClubsCoatOfArmColumns>>().WithId(kColumns);
+  BindStream<ClubsCoatOfArmEditorFromClubsStream>(container);
+  BindStream<ClubsCoatOfArmEditorPopupSaveSuccessCloseStream>(container);
+  BindStream<ClubsCoatOfArmEditorSelectedAssetsStream>(container);
+  BindStream<ClubsCoatOfArmEditorRequestSaveCoatOfArmStream>(container);
+  BindStream<ClubsCoatOfArmEditorAssetsClickedStream>(container);
+  BindStream<ClubsCoatOfArmEditorWantOpenOrCloseStream>(container);
+  BindStream<ClubsCoatOfArmAssetsAnswerStream>(container);
+  BindStream<ClubsCoatOfArmEditorAssetsSelectedStream>(container);
+  BindStream<ClubsCoatOfArmEditorCurrentAssetsDefaultColorStream>(container);
+  BindStream<ClubsCoatOfArmEditorSubSelectedStream>(container);
+  BindStream<ClubsCoatOfArmEditorCurrentAssetsEnumerableStream>(container);
+  BindStream<ClubsCoatOfArmEditorEditedClubStream>(container);
+  BindStream<ClubsCoatOfArmEditorSaveAnswerStream>(container);
+  BindStream<ClubsCoatOfArmEditorRandomCoatOfArmStream>(container);
+  BindStream<ClubsCoatOfArmEditorReinitializeStream>(container);
   KeepLatest<IMyClubMyRoleStream>(container);
   KeepLatest<IMyClubCoatOfArmStream>(container);
   KeepLatest<IMyClubOverviewSuccessStream>(container);
@@ -249,11 +277,6 @@ ClubsCoatOfArmEditorSO AddClubsCoatOfArmEditorSO(Node& root) {
           .popupCoatOfArmSaveError = ui::AddNotice(root, "CLUB_COAT_OF_ARMS_EDITOR_SAVE_POPUP_ERROR_TITLE", "")};
 }
 
-void CoatOfArmEditorOpenerInstaller::InstallBindings(Container& container) {
-  BindStream<ClubsCoatOfArmEditorFromClubsStream>(container);
-  FeedOutlet<IClubsCoatOfArmEditorFromClubsStream>(container);
-}
-
 void CoatOfArmEditorPanelInstaller::InstallBindings(Container& container) {
   ReadLatest<IMyClubMyRoleStream>(container);
   ReadLatest<IMyClubCoatOfArmStream>(container);
@@ -261,22 +284,6 @@ void CoatOfArmEditorPanelInstaller::InstallBindings(Container& container) {
   BindController<ClubsCoatOfArmEditorController>(container);
   BindController<ClubsCoatOfArmEditorListController>(container);
   BindController<ClubsCoatOfArmsEditorCoatOfArmController>(container);
-  BindStream<ClubsCoatOfArmEditorPopupSaveSuccessCloseStream>(container);
-  BindStream<ClubsCoatOfArmEditorSelectedAssetsStream>(container);
-  BindStream<ClubsCoatOfArmEditorRequestSaveCoatOfArmStream>(container);
-  FeedOutlet<IClubsCoatOfArmEditorRequestSaveCoatOfArmStream>(container);
-  BindStream<ClubsCoatOfArmEditorAssetsClickedStream>(container);
-  BindStream<ClubsCoatOfArmEditorWantOpenOrCloseStream>(container);
-  BindStream<ClubsCoatOfArmAssetsAnswerStream>(container);
-  BindStream<ClubsCoatOfArmEditorAssetsSelectedStream>(container);
-  BindStream<ClubsCoatOfArmEditorCurrentAssetsDefaultColorStream>(container);
-  BindStream<ClubsCoatOfArmEditorSubSelectedStream>(container);
-  BindStream<ClubsCoatOfArmEditorCurrentAssetsEnumerableStream>(container);
-  BindStream<ClubsCoatOfArmEditorEditedClubStream>(container);
-  BindStream<ClubsCoatOfArmEditorSaveAnswerStream>(container);
-  FeedOutlet<IClubsCoatOfArmEditorSaveAnswerStream>(container);
-  BindStream<ClubsCoatOfArmEditorRandomCoatOfArmStream>(container);
-  BindStream<ClubsCoatOfArmEditorReinitializeStream>(container);
 }
 
 }  // namespace zedivi::clubs::editor

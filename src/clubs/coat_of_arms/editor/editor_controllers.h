@@ -127,12 +127,12 @@ class ClubsCoatOfArmEditorListController final : public Lifetime, public IInitia
   Inject<ClubsCoatOfArmEditorAssetsManagerList> clubsCoatOfArmEditorAssetsManagerList_{kList};
   Inject<ScrollView> coatOfArmsAssetsEditorScrollRect_{kList};
   Inject<IClubsCoatOfArmColumns> listColumnExposer_{kColumns};
-  /// The working copy shown by the borders, which the items point into.
-  CoatOfArmEdit shownCopy_;
+  /// The working copy shown by the borders, which the items point into: the coat of arms' own, held while shown.
+  CoatOfArmEditPtr shownCopy_;
 };
 
-/// What the lobby holds from its start: what the clubs screen asks of the editor, what it hears of the saves, and
-/// the saves' two popups.
+/// What the lobby holds from its start: the editor's streams, which the clubs screen and the editor give their views
+/// once built, and the saves' two popups.
 struct ClubsCoatOfArmEditorSO {
   ui::PopupConfig& popupCoatOfArmSaveSucess;
   ui::PopupConfig& popupCoatOfArmSaveError;
@@ -143,12 +143,7 @@ struct ClubsCoatOfArmEditorSO {
 /// The installer with its popups, made in the scene.
 ClubsCoatOfArmEditorSO AddClubsCoatOfArmEditorSO(Node& root);
 
-/// In the clubs screen's context: its taps that open the editor.
-struct CoatOfArmEditorOpenerInstaller {
-  static void InstallBindings(Container& container);
-};
-
-/// The editor's own streams and controllers, in its panel's context.
+/// The editor's own controllers, in its panel's context.
 struct CoatOfArmEditorPanelInstaller {
   static void InstallBindings(Container& container);
 };

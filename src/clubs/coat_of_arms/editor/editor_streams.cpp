@@ -1,6 +1,7 @@
 #include "clubs/coat_of_arms/editor/editor_streams.h"
 
 #include "engine/core/random.h"
+#include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs::editor {
 
@@ -18,34 +19,45 @@ bool IsUsable(const GetCoatOfArmAssetsAnswer& catalogue) {
   return catalogue.Status == CoatOfArmAssetsAnswerStatus::Success;
 }
 
+Observable<Unit> LateClicks(Lifetime& owner, Late<ui::IBaseButton>& button) {
+  return LateStream<Unit>(owner, [](ui::IBaseButton& built) { return built.OnClickAsObservable(); }, button);
+}
+
+Observable<Unit> LateTaps(Lifetime& owner, Late<Button>& button) { return LateEvent(owner, button, &Button::onClick); }
+
 }  // namespace
 
 Observable<bool> ClubsCoatOfArmEditorFromClubsStream::Describe() {
   const Observable<bool> opens =
-      rx::Merge(buttonMyCoatOfArms_->onClick.Observe(), buttonEditCoatOfArm_->onClick.Observe()).MapTo(true);
-  return opens.Do([this](bool) { editor_->panel.Built(); }).Merge(clubsScreen_->BecameDisabled().MapTo(false));
+      rx::Merge(LateTaps(*this, *buttonMyCoatOfArms_), LateTaps(*this, *buttonEditCoatOfArm_)).MapTo(true);
+  const Observable<Unit> screenClosed =
+      LateStream<Unit>(*this, [](ui::FullscreenPopupScript& screen) { return screen.BecameDisabled(); }, *clubsScreen_);
+  return opens.Do([this](bool) { editor_->panel.Built(); }).Merge(screenClosed.MapTo(false));
 }
 
 Observable<bool> ClubsCoatOfArmEditorWantOpenOrCloseStream::Describe() {
   const Observable<bool> closes =
-      rx::Merge(buttonCoatOfArmsClose_->OnClickAsObservable(), fullscreenPopupScript_->onCloseFullscreenPopup.Observe(),
+      rx::Merge(LateClicks(*this, *buttonCoatOfArmsClose_),
+                LateEvent(*this, *fullscreenPopupScript_, &ui::FullscreenPopupScript::onCloseFullscreenPopup),
                 popupSaveSuccessClose_->AsObservable())
           .MapTo(false);
   return closes.Merge(fromClubs_->AsObservable()).Share();
 }
 
 Observable<std::string> ClubsCoatOfArmEditorAssetsSelectedStream::Describe() {
-  return rx::Merge(buttonShape_->onClick.Observe().MapTo(std::string(LayerShape)),
-                   buttonPattern_->onClick.Observe().MapTo(std::string(LayerPattern)),
-                   buttonDecoration_->onClick.Observe().MapTo(std::string(LayerDecoration)),
-                   canvasEditorRoot_->BecameEnabled().MapTo(std::string(LayerShape)))
+  const Observable<Unit> opened =
+      LateStream<Unit>(*this, [](ui::FullscreenPopupScript& root) { return root.BecameEnabled(); }, *canvasEditorRoot_);
+  return rx::Merge(LateTaps(*this, *buttonShape_).MapTo(std::string(LayerShape)),
+                   LateTaps(*this, *buttonPattern_).MapTo(std::string(LayerPattern)),
+                   LateTaps(*this, *buttonDecoration_).MapTo(std::string(LayerDecoration)),
+                   opened.MapTo(std::string(LayerShape)))
       .Share();
 }
 
 Observable<std::string> ClubsCoatOfArmEditorSubSelectedStream::Describe() {
   return rx::Merge(layers_->MapTo(std::string(EditorSubMenuShape)),
-                   buttonSubShapes_->onClick.Observe().MapTo(std::string(EditorSubMenuShape)),
-                   buttonSubColor_->onClick.Observe().MapTo(std::string(EditorSubMenuColor)))
+                   LateTaps(*this, *buttonSubShapes_).MapTo(std::string(EditorSubMenuShape)),
+                   LateTaps(*this, *buttonSubColor_).MapTo(std::string(EditorSubMenuColor)))
       .Share();
 }
 
@@ -111,11 +123,13 @@ std::optional<CoatOfArmEdit> ClubsCoatOfArmEditorRandomCoatOfArmStream::Draw(
   return drawn;
 }
 
+Observable<Unit> ClubsCoatOfArmEditorReinitializeStream::Describe() { return LateClicks(*this, *buttonReinit_); }
+
 Observable<DrawnCoatOfArmEditPtr> ClubsCoatOfArmEditorRandomCoatOfArmStream::Describe() {
-  auto& button = *buttonRandomCoatOfArm_;
-  return catalogue_->SwitchMap([&button](const GetCoatOfArmAssetsAnswer& catalogue) {
+  const Observable<Unit> taps = LateClicks(*this, *buttonRandomCoatOfArm_);
+  return catalogue_->SwitchMap([taps](const GetCoatOfArmAssetsAnswer& catalogue) {
     const auto drawn = std::make_shared<CoatOfArmEdit>();
-    return button.OnClickAsObservable().MapSome([catalogue, drawn](Unit) -> std::optional<DrawnCoatOfArmEditPtr> {
+    return taps.MapSome([catalogue, drawn](Unit) -> std::optional<DrawnCoatOfArmEditPtr> {
       std::optional<CoatOfArmEdit> draw = Draw(catalogue);
       if (!draw) return std::nullopt;
       *drawn = std::move(*draw);
@@ -125,11 +139,16 @@ Observable<DrawnCoatOfArmEditPtr> ClubsCoatOfArmEditorRandomCoatOfArmStream::Des
 }
 
 Observable<CoatOfArmAssetPtr> ClubsCoatOfArmEditorAssetsClickedStream::Describe() {
-  return lists::RowStreams<CoatOfArmAssetPtr>(
-      *allElemsColumn_, [](ClubsCoatOfArmColumnExposer& column) { return Observable<CoatOfArmAssetPtr>(column); });
+  return LateStream<CoatOfArmAssetPtr>(
+      *this,
+      [](IClubsCoatOfArmColumns& columns) {
+        return lists::RowStreams<CoatOfArmAssetPtr>(
+            columns, [](ClubsCoatOfArmColumnExposer& column) { return Observable<CoatOfArmAssetPtr>(column); });
+      },
+      *allElemsColumn_);
 }
 
-Observable<CoatOfArmEdit> ClubsCoatOfArmEditorSelectedAssetsStream::Describe() {
+Observable<CoatOfArmEditPtr> ClubsCoatOfArmEditorSelectedAssetsStream::Describe() {
   struct Choice {
     CoatOfArmPtr coa;
     std::string layer;
@@ -142,29 +161,31 @@ Observable<CoatOfArmEdit> ClubsCoatOfArmEditorSelectedAssetsStream::Describe() {
              [](const CoatOfArmPtr& coa, const std::string& layer, const std::string& subLayer,
                 const CoatOfArmAssetPtr& defaultColor) { return Choice{coa, layer, subLayer, defaultColor}; },
              *edited_, *layers_, *subLayers_, *defaultColor_)
-      .SwitchMap([&clicks, &random](const Choice& choice) -> Observable<CoatOfArmEdit> {
+      .SwitchMap([&clicks, &random](const Choice& choice) -> Observable<CoatOfArmEditPtr> {
         // A closed editor has no working copy: taps and draws change nothing.
-        if (!choice.coa || choice.coa->GetAllTempAssets().empty()) return rx::Empty<CoatOfArmEdit>();
+        if (!choice.coa || choice.coa->GetAllTempAssets().empty()) return rx::Empty<CoatOfArmEditPtr>();
         const CoatOfArmPtr coa = choice.coa;
-        const Observable<CoatOfArmEdit> changes =
+        // Each change is made in the coat of arms' own working copy, which is handed out again.
+        const Observable<CoatOfArmEditPtr> changes =
             clicks
                 .Map([choice](const CoatOfArmAssetPtr& asset) {
                   if (asset) choice.coa->ChangeTempAssets(asset, choice.defaultColor, choice.layer, choice.subLayer);
-                  return choice.coa->GetAllTempAssets();
+                  return choice.coa->TempAssetsEditor();
                 })
                 .Merge(random.Map([coa](const DrawnCoatOfArmEditPtr& drawn) {
                   coa->SetTempAssets(*drawn);
-                  return coa->GetAllTempAssets();
+                  return coa->TempAssetsEditor();
                 }));
-        return rx::Return(coa->GetAllTempAssets()).Concat(changes);
+        return rx::Return(coa->TempAssetsEditor()).Concat(changes);
       })
       .Share();
 }
 
 Observable<CoatOfArmEdit> ClubsCoatOfArmEditorRequestSaveCoatOfArmStream::Describe() {
-  auto& button = *buttonSaveCoatOfArms_;
+  const Observable<Unit> taps = LateClicks(*this, *buttonSaveCoatOfArms_);
+  // What the working copy holds at the tap.
   return workingCopies_->SwitchMap(
-      [&button](const CoatOfArmEdit& workingCopy) { return button.OnClickAsObservable().MapTo(workingCopy); });
+      [taps](const CoatOfArmEditPtr& workingCopy) { return taps.Map([workingCopy](Unit) { return *workingCopy; }); });
 }
 
 }  // namespace zedivi::clubs::editor

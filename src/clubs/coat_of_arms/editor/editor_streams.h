@@ -10,6 +10,7 @@
 #include "clubs/my_club/overview.h"
 #include "clubs/records/coat_of_arm.h"
 #include "engine/canvas/button.h"
+#include "engine/di/late.h"
 #include "foundation/streams/streams.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
@@ -62,8 +63,9 @@ struct IClubsCoatOfArmEditorReinitializeStream : virtual IObservable<Unit> {};
 using DrawnCoatOfArmEditPtr = std::shared_ptr<const CoatOfArmEdit>;
 struct IClubsCoatOfArmEditorRandomCoatOfArmStream : virtual IObservable<DrawnCoatOfArmEditPtr> {};
 struct IClubsCoatOfArmEditorAssetsClickedStream : virtual IObservable<CoatOfArmAssetPtr> {};
-/// The working copy after each change.
-struct IClubsCoatOfArmEditorSelectedAssetsStream : virtual IObservable<CoatOfArmEdit> {};
+/// The own coat of arms' working copy itself, handed out again after each change.
+using CoatOfArmEditPtr = std::shared_ptr<const CoatOfArmEdit>;
+struct IClubsCoatOfArmEditorSelectedAssetsStream : virtual IObservable<CoatOfArmEditPtr> {};
 /// The working copy at a tap on save.
 struct IClubsCoatOfArmEditorRequestSaveCoatOfArmStream : virtual IObservable<CoatOfArmEdit> {};
 struct IClubsCoatOfArmEditorSaveAnswerStream : virtual IObservable<SaveCoatOfArmAnswer> {};
@@ -82,15 +84,16 @@ struct CoatOfArmEditorPanel {
   ui::LazyPanel panel;
 };
 
-/// Runs with the clubs screen: the editor is built before a tap reaches anyone, so that its own controllers hear the
-/// tap that opens it.
+// The lobby holds these from its start; the clubs screen and the editor give them their views once built.
+
+/// The editor is built before a tap reaches anyone, so that its own controllers hear the tap that opens it.
 class ClubsCoatOfArmEditorFromClubsStream final : public AbstractHotStream<bool, IClubsCoatOfArmEditorFromClubsStream> {
   Observable<bool> Describe() override;
 
-  Inject<Button> buttonMyCoatOfArms_{kMyClubCoatOfArmsImage};
-  Inject<Button> buttonEditCoatOfArm_{kEditCoatOfArmButton};
+  Inject<Late<Button>> buttonMyCoatOfArms_{kMyClubCoatOfArmsImage};
+  Inject<Late<Button>> buttonEditCoatOfArm_{kEditCoatOfArmButton};
   /// The clubs screen, which takes the editor with it when it closes.
-  Inject<ui::FullscreenPopupScript> clubsScreen_{main_menu::kRootFullScreenPopup};
+  Inject<Late<ui::FullscreenPopupScript>> clubsScreen_{main_menu::kRootFullScreenPopup};
   Inject<CoatOfArmEditorPanel> editor_;
 };
 
@@ -98,8 +101,8 @@ class ClubsCoatOfArmEditorWantOpenOrCloseStream final
     : public AbstractBasicStream<bool, IClubsCoatOfArmEditorWantOpenOrCloseStream> {
   Observable<bool> Describe() override;
 
-  Inject<ui::IBaseButton> buttonCoatOfArmsClose_{kClose};
-  Inject<ui::FullscreenPopupScript> fullscreenPopupScript_{kFullscreenPopup};
+  Inject<Late<ui::IBaseButton>> buttonCoatOfArmsClose_{kClose};
+  Inject<Late<ui::FullscreenPopupScript>> fullscreenPopupScript_{kFullscreenPopup};
   Inject<IClubsCoatOfArmEditorPopupSaveSuccessCloseStream> popupSaveSuccessClose_;
   Inject<IClubsCoatOfArmEditorFromClubsStream> fromClubs_;
 };
@@ -116,10 +119,10 @@ class ClubsCoatOfArmEditorAssetsSelectedStream final
     : public AbstractBasicStream<std::string, IClubsCoatOfArmEditorAssetsSelectedStream> {
   Observable<std::string> Describe() override;
 
-  Inject<Button> buttonShape_{kShapeButton};
-  Inject<Button> buttonPattern_{kPatternButton};
-  Inject<Button> buttonDecoration_{kDecorationButton};
-  Inject<ui::FullscreenPopupScript> canvasEditorRoot_{kRoot};
+  Inject<Late<Button>> buttonShape_{kShapeButton};
+  Inject<Late<Button>> buttonPattern_{kPatternButton};
+  Inject<Late<Button>> buttonDecoration_{kDecorationButton};
+  Inject<Late<ui::FullscreenPopupScript>> canvasEditorRoot_{kRoot};
 };
 
 /// A new layer shows its textures first.
@@ -128,8 +131,8 @@ class ClubsCoatOfArmEditorSubSelectedStream final
   Observable<std::string> Describe() override;
 
   Inject<IClubsCoatOfArmEditorAssetsSelectedStream> layers_;
-  Inject<Button> buttonSubShapes_{kSubShapesButton};
-  Inject<Button> buttonSubColor_{kSubColorsButton};
+  Inject<Late<Button>> buttonSubShapes_{kSubShapesButton};
+  Inject<Late<Button>> buttonSubColor_{kSubColorsButton};
 };
 
 /// What the list shows of the catalogue: the visible textures or colours of the chosen layer, in catalogue order. A
@@ -170,9 +173,9 @@ class ClubsCoatOfArmEditorEditedClubStream final
 
 class ClubsCoatOfArmEditorReinitializeStream final
     : public AbstractHotStream<Unit, IClubsCoatOfArmEditorReinitializeStream> {
-  Observable<Unit> Describe() override { return buttonReinit_->OnClickAsObservable(); }
+  Observable<Unit> Describe() override;
 
-  Inject<ui::IBaseButton> buttonReinit_{kReinitButton};
+  Inject<Late<ui::IBaseButton>> buttonReinit_{kReinitButton};
 };
 
 /// At each tap, a texture and a colour drawn for each layer from the whole of the latest catalogue, locked and
@@ -186,20 +189,20 @@ class ClubsCoatOfArmEditorRandomCoatOfArmStream final
   Observable<DrawnCoatOfArmEditPtr> Describe() override;
 
   Inject<IClubsCoatOfArmAssetsAnswerStream> catalogue_;
-  Inject<ui::IBaseButton> buttonRandomCoatOfArm_{kRandomButton};
+  Inject<Late<ui::IBaseButton>> buttonRandomCoatOfArm_{kRandomButton};
 };
 
 class ClubsCoatOfArmEditorAssetsClickedStream final
     : public AbstractHotStream<CoatOfArmAssetPtr, IClubsCoatOfArmEditorAssetsClickedStream> {
   Observable<CoatOfArmAssetPtr> Describe() override;
 
-  Inject<IClubsCoatOfArmColumns> allElemsColumn_{kColumns};
+  Inject<Late<IClubsCoatOfArmColumns>> allElemsColumn_{kColumns};
 };
 
 /// While the editor is open, the working copy at once and after each tap on an entry and each random draw.
 class ClubsCoatOfArmEditorSelectedAssetsStream final
-    : public AbstractBasicStream<CoatOfArmEdit, IClubsCoatOfArmEditorSelectedAssetsStream> {
-  Observable<CoatOfArmEdit> Describe() override;
+    : public AbstractBasicStream<CoatOfArmEditPtr, IClubsCoatOfArmEditorSelectedAssetsStream> {
+  Observable<CoatOfArmEditPtr> Describe() override;
 
   Inject<IClubsCoatOfArmEditorEditedClubStream> edited_;
   Inject<IClubsCoatOfArmEditorAssetsSelectedStream> layers_;
@@ -214,7 +217,7 @@ class ClubsCoatOfArmEditorRequestSaveCoatOfArmStream final
   Observable<CoatOfArmEdit> Describe() override;
 
   Inject<IClubsCoatOfArmEditorSelectedAssetsStream> workingCopies_;
-  Inject<ui::IBaseButton> buttonSaveCoatOfArms_{kSaveButton};
+  Inject<Late<ui::IBaseButton>> buttonSaveCoatOfArms_{kSaveButton};
 };
 
 class ClubsCoatOfArmEditorSaveAnswerStream final

@@ -7,6 +7,7 @@
 #include "clubs/coat_of_arms/editor/editor_list.h"
 #include "clubs/coat_of_arms/editor/editor_streams.h"
 #include "engine/di/container.h"
+#include "engine/di/late.h"
 #include "foundation/localization/localize.h"
 #include "lists/item_async_list.h"
 #include "lists/list_view.h"
@@ -39,6 +40,12 @@ void BindButton(KitButton& button, const char* id) {
   Container& context = button.GetNode().Context();
   context.BindInstance(button).As<ui::IBaseButton>().WithId(id);
   context.BindInstance(*button.button).WithId(id);
+}
+
+/// What the lobby's streams wait for of the editor.
+template <class View>
+void SetLate(Container& context, const char* id, View& view) {
+  context.Resolve<Late<View>>(id).Set(view);
 }
 
 /// One choice of a group, gold while chosen: the chosen one takes no tap.
@@ -113,6 +120,7 @@ void BuildLayers(Node& right) {
     Button& button = Segment(menu, layer.name, Localize(layer.key), nullptr, Centered(kLayerButton));
     button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kLayerButton.x, .min = kLayerMinWidth});
     context.BindInstance(button).WithId(layer.id);
+    SetLate(context, layer.id, button);
     triangle.pos.emplace_back(button.GetNode());
   }
 }
@@ -132,6 +140,7 @@ void BuildChoices(Node& right) {
                              colours ? ui::icons::kPalette : ui::icons::kCards, Centered(kSubButton));
     button.GetNode().Add<LayoutElement>(LayoutWish{.preferred = kSubButton.x, .min = kSubMinWidth});
     context.BindInstance(button).WithId(id);
+    SetLate(context, id, button);
     auto binding = animbind::AddAnimator<animbind::BtnShapesColorsAnimator>(button.GetNode());
     context.BindInstance(*binding.receiver).WithId(id);
   }
@@ -152,6 +161,7 @@ void BuildChoices(Node& right) {
   context.BindInstance(list.views).WithId(kList);
   context.BindInstance(list.frame.scroll).WithId(kList);
   context.BindInstance(list.views).As<IClubsCoatOfArmColumns>().WithId(kColumns).WithoutSelf();
+  SetLate<IClubsCoatOfArmColumns>(context, kColumns, list.views);
 }
 
 /// The preview, and the buttons that change all three layers at once.
@@ -167,10 +177,12 @@ void BuildLeft(Node& body) {
                                      BottomBand(theme::kTouchTarget, theme::kTouchTarget + 16));
   ui::AddLeadingIcon(random, ui::icons::kShuffle);
   BindButton(random, kRandomButton);
+  SetLate<ui::IBaseButton>(context, kRandomButton, random);
   KitButton& reinit = ui::TextButton(left, "Reinit", Localize("CLUB_COAT_OF_ARMS_EDITOR_REINIT"), ButtonLook::Secondary,
                                      BottomBand(theme::kTouchTarget, 0));
   ui::AddLeadingIcon(reinit, ui::icons::kReplay);
   BindButton(reinit, kReinitButton);
+  SetLate<ui::IBaseButton>(context, kReinitButton, reinit);
 }
 
 void BuildSave(Node& right) {
@@ -179,6 +191,7 @@ void BuildSave(Node& right) {
                                    BottomRight({0, 0}, {420, theme::kTouchTarget}));
   save.SetInteractable(false);
   BindButton(save, kSaveButton);
+  SetLate<ui::IBaseButton>(context, kSaveButton, save);
   context.BindInstance(*save.label).WithId(kSaveButton);
   save.label->GetNode().SetPlacement(Stretch({64, 0, 16, 0}));
   Image& chip = ui::Picture(save.face->GetNode(), "Chip", "chips/chip", MiddleLeft({24, 0}, {32, 32}));
@@ -199,6 +212,9 @@ void BuildEditor(ui::FullscreenPopupScript& fullscreen) {
             TextAlign::Left);
   KitButton& close = ui::IconButton(window, "Close", ui::icons::kClose, TopRight({12, 8}, ui::kKnobSize));
   context.BindInstance(close).As<ui::IBaseButton>().WithId(kClose);
+  SetLate<ui::IBaseButton>(context, kClose, close);
+  SetLate(context, kRoot, fullscreen);
+  SetLate(context, kFullscreenPopup, fullscreen);
 
   Node& body = window.AddChild("Body", Stretch({0, 72, 0, 24}));
   BuildLeft(body);

@@ -307,7 +307,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
 
   BindController<OnlineMembersCountTextController>(container);
   JoinRequestsTabInstaller::InstallBindings(container);
-  RecruitRequestsTabInstaller::InstallBindings(container);
   creation::ClubCreationSectionInstaller::InstallBindings(container);
   editing::ClubEditingSectionInstaller::InstallBindings(container);
   editing::ClubPrivacySectionInstaller::InstallBindings(container);

@@ -37,9 +37,10 @@ void AddFlashSaleIcon(Node& button) {
 void AddShopIncentive(Container& context) {
   auto& popups = context.Resolve<ui::PopupManager>();
   Node& layer = *popups.GetNode().Parent();
-  // Built the first time that the offer shows.
   popups.popupShopIncentive = {
       .build = [views = Ref<Node>(layer)]() -> ui::PopupShopIncentive& { return BuildPopupShopIncentive(*views); }};
+  // The offer's controller holds its view from the start.
+  context.BindInstance(popups.popupShopIncentive);
 }
 
 }  // namespace

@@ -36,11 +36,13 @@ struct PendingInvitations : EngineTest {
     });
     Container& context = scene.Context();
     context.Resolve<IListRecruitRequestsStream>().Subscribe(owner, [this](const RecruitRequestListPtr& list) {
+      ++lists;
       pending.clear();
       for (const auto& invitation : *list) pending.push_back(invitation.Uuid());
     });
     context.Resolve<IConsumeRecruitRequestStream>().Subscribe(owner,
                                                               [this](const std::vector<IClubRecruitRequest>& used) {
+                                                                ++batches;
                                                                 for (const auto& invitation : used)
                                                                   discarded.push_back(invitation.Uuid());
                                                               });
@@ -68,7 +70,7 @@ struct PendingInvitations : EngineTest {
   IRecruitRequestVerdictSetter* verdicts = nullptr;
   Lifetime owner;
   std::vector<std::string> pending, discarded;
-  int joined = 0;
+  int joined = 0, batches = 0, lists = 0;
 };
 
 // A superseded invitation is told to the chat server once for each invitation of its club that the list held.
@@ -132,6 +134,13 @@ TEST_F(PendingInvitations, AnAcceptedInvitationJoinsAndTheClubsOverviewTakesEver
   Verdict(a, true, ValidateRecruitUserRequestStatus::Success);
   EXPECT_EQ(joined, 1);
   overviews.OnNext(IGetMyClubOverviewAnswer{});
+  EXPECT_THAT(pending, IsEmpty());
+  EXPECT_THAT(discarded, ElementsAre("a", "b", "c"));
+  // With nothing pending, the next overview takes an empty batch, and the list is told again as it stands.
+  const int before = batches, told = lists;
+  overviews.OnNext(IGetMyClubOverviewAnswer{});
+  EXPECT_EQ(batches, before + 1);
+  EXPECT_EQ(lists, told + 1);
   EXPECT_THAT(pending, IsEmpty());
   EXPECT_THAT(discarded, ElementsAre("a", "b", "c"));
 }

@@ -96,7 +96,6 @@ class Purchase : public web::WebTest {
       context.BindInstance<ICanvasShop>(screen);
       BindStream<WantToRequestShopProductStream>(context);
       BindController<ShopChipsController>(context);
-      BindStream<FlashSalesEndTimeStream>(context);
     });
     confirmed.clear();
     failures.clear();

@@ -164,8 +164,7 @@ Observable<std::vector<IClubRecruitRequest>> ConsumeRecruitRequestStream::Descri
       *list_,
       [](const IGetMyClubOverviewAnswer&, const RecruitRequestListPtr& list) { return RecruitRequestList(*list); });
   // The chat server is told of every invitation used up, as the batch names it, also one no longer listed.
-  return rx::Merge(answered, squashed_->AsObservable(), joined)
-      .Filter([](const std::vector<IClubRecruitRequest>& used) { return !used.empty(); });
+  return rx::Merge(answered, squashed_->AsObservable(), joined);
 }
 
 Observable<int> NbWaitingRecruitRequestStream::Describe() {
@@ -184,32 +183,52 @@ Observable<Unit> UserAcceptRecruitSuccessStream::Describe() {
 }
 
 Observable<RecruitRequestAnswer> RecruitRequestUserAnswerStream::Describe() {
-  return lists::RowStreams<RecruitRequestAnswer>(
-      *rows_, [](RecruitRequestExposer& row) { return Observable<RecruitRequestAnswer>(row); });
+  return LateStream<RecruitRequestAnswer>(
+      rowsToken_,
+      [](IRecruitRequestRows& rows) {
+        return lists::RowStreams<RecruitRequestAnswer>(
+            rows, [](RecruitRequestExposer& row) { return Observable<RecruitRequestAnswer>(row); });
+      },
+      *rows_);
 }
 
 Observable<int64_t> RecruitRequestClubInformationsStream::Describe() {
-  return RowEvents(*rows_, &RecruitRequestExposer::RequestClubProfile);
+  return LateStream<int64_t>(
+      rowsToken_, [](IRecruitRequestRows& rows) { return RowEvents(rows, &RecruitRequestExposer::RequestClubProfile); },
+      *rows_);
 }
 
 Observable<std::string> RecruitRequestUserInformationStream::Describe() {
-  return RowEvents(*rows_, &RecruitRequestExposer::RequestUserInformation).Share();
-}
-
-Observable<ValidateRecruitUserRequestAnswer> ValidateRecruitUserRequestAnswerStream::Describe() {
-  return verdicts_->Filter([](const RecruitRequestVerdict& verdict) { return verdict.verdict.has_value(); })
-      .Map([](const RecruitRequestVerdict& verdict) { return *verdict.verdict; })
+  return LateStream<std::string>(
+             rowsToken_,
+             [](IRecruitRequestRows& rows) { return RowEvents(rows, &RecruitRequestExposer::RequestUserInformation); },
+             *rows_)
       .Share();
 }
 
 Observable<bool> ActiveDesactiveRecruitRequestStream::Describe() {
-  return clicks_->MapTo(true).Merge(events_->OnBaseLayerClosingExit.Observe().MapTo(false)).Share();
+  RecruitRequestsCanvas& canvas = *canvas_;
+  Observable<bool> opened =
+      LateStream<Unit>(
+          viewsToken_, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }, *buttonRecruitRequest_)
+          .Do([&canvas](Unit) { canvas.panel.Built(); })
+          .MapTo(true);
+  Observable<bool> closed = LateEvent(viewsToken_, *clubsRecruitRequestControllerDispatcher_,
+                                      &animbind::ClubsRecruitRequestControllerDispatcher::OnBaseLayerClosingExit)
+                                .MapTo(false);
+  return opened.Merge(closed).Share();
 }
 
 // The controllers.
 
+void ValidateRecruitRequestAnswerController::Dispose() {
+  validateAnswer_.Dispose();
+  AbstractController::Dispose();
+}
+
 void ValidateRecruitRequestAnswerController::InitializeController() {
-  answers_->Subscribe(*this, [this](const RecruitRequestAnswer& answer) { Validate(answer).Forget(*this); });
+  recruitRequestUserAnswerStream_->Subscribe(
+      *this, [this](const RecruitRequestAnswer& answer) { Validate(answer).Forget(*this); });
 }
 
 Task<> ValidateRecruitRequestAnswerController::Validate(RecruitRequestAnswer answer) {
@@ -223,28 +242,46 @@ Task<> ValidateRecruitRequestAnswerController::Validate(RecruitRequestAnswer ans
     co_return;
   }
   verdicts_->SetVerdict({answer, verdict});
+  validateAnswer_.OnNext(verdict);
   if (verdict.Status == ValidateRecruitUserRequestStatus::Success) co_return;
   validateRecruitRequestFailPopupConfig_->BottomText =
       "CLUB_VALIDATE_RECRUIT_REQUEST_FAIL_" + std::to_string(static_cast<int>(verdict.Status));
-  popups_->ShowPopup(*validateRecruitRequestFailPopupConfig_);
+  popupManager_->ShowPopup(*validateRecruitRequestFailPopupConfig_);
 }
 
 void CanvasRecruitRequestController::InitializeController() {
-  shown_->Subscribe(*this, [this](bool shown) { rectTransformRecruitRequest_->SetActive(shown); });
-  receiver_->BecameEnabled()
+  // Told before the canvas is built, a view takes it at the build.
+  activeDesactiveRecruitRequestStream_->Subscribe(*this, [this](bool shown) {
+    rectTransformRecruitRequest_->Use(*this, [shown](Node& root) { root.SetActive(shown); });
+  });
+  using animbind::ClubsRecruitRequestControllerReceiver;
+  LateStream<Unit>(
+      *this, [](ClubsRecruitRequestControllerReceiver& receiver) { return receiver.BecameEnabled(); },
+      *clubsRecruitRequestControllerReceiver_)
       .MapTo(true)
-      .Merge(fullscreen_->onCloseFullscreenPopup.Observe().MapTo(false))
-      .Merge(close_->OnClickAsObservable().MapTo(false))
-      .Merge(inAClub_->MapTo(false))
+      .Merge(LateStream<Unit>(
+                 *this,
+                 [](ui::FullscreenPopupScript& fullscreen) { return fullscreen.onCloseFullscreenPopup.Observe(); },
+                 *fullscreenPopupScript_)
+                 .MapTo(false))
+      .Merge(LateStream<Unit>(
+                 *this, [](ui::IBaseButton& close) { return close.OnClickAsObservable(); }, *closeButton_)
+                 .MapTo(false))
+      .Merge(myClubOverviewSuccessStream_->MapTo(false))
       .DistinctUntilChanged()
       .Subscribe(*this, [this](bool open) {
-        if (receiver_->IsActiveAndEnabled()) receiver_->OpenSet(open);
-        title_->SetText(Localize("CLUB_RECRUIT_USER_POPUP_TITLE"));
-        desc_->SetText(Localize("CLUB_RECRUIT_USER_POPUP_DESC"));
-        textEmptyRecruit_->SetText(Localize("CLUB_RECRUIT_USER_POPUP_EMPTY"));
+        if (auto* receiver = clubsRecruitRequestControllerReceiver_->Get();
+            receiver && receiver->IsActiveAndEnabled()) {
+          receiver->OpenSet(open);
+        }
+        textTitle_->Use(*this, [](Text& text) { text.SetText(Localize("CLUB_RECRUIT_USER_POPUP_TITLE")); });
+        textDesc_->Use(*this, [](Text& text) { text.SetText(Localize("CLUB_RECRUIT_USER_POPUP_DESC")); });
+        textEmptyRecruit_->Use(*this, [](Text& text) { text.SetText(Localize("CLUB_RECRUIT_USER_POPUP_EMPTY")); });
       });
-  list_->Subscribe(
-      *this, [this](const RecruitRequestListPtr& list) { textEmptyRecruit_->GetNode().SetActive(list->empty()); });
+  listRecruitRequestsStream_->Subscribe(*this, [this](const RecruitRequestListPtr& list) {
+    const bool empty = list->empty();
+    textEmptyRecruit_->Use(*this, [empty](Text& text) { text.GetNode().SetActive(empty); });
+  });
 }
 
 void RecruitRequestListController::InitializeController() {
@@ -252,25 +289,30 @@ void RecruitRequestListController::InitializeController() {
       .Subscribe(*this, [this](const RecruitRequestListPtr& list) {
         latest_ = list;
         pending_ = true;
-        if (manager_->IsActiveAndEnabled()) Fill();
+        if (const auto* manager = manager_->Get(); manager && manager->IsActiveAndEnabled()) Fill();
       });
-  manager_->BecameEnabled().Subscribe(*this, [this] {
-    if (pending_) Fill();
-  });
+  LateStream<Unit>(
+      *this, [](RecruitRequestsListManager& manager) { return manager.BecameEnabled(); }, *manager_)
+      .Subscribe(*this, [this](Unit) {
+        if (pending_) Fill();
+      });
   clubs_->Subscribe(*this, [this](int64_t club) { information_->SetClubIdRequest(club); });
 }
 
 void RecruitRequestListController::Fill() {
   pending_ = false;
-  manager_->SetRecruitRequests(*latest_);
+  manager_->Get()->SetRecruitRequests(*latest_);
 }
 
 void RecruitRequestNotificationController::InitializeController() {
   count_->Subscribe(*this, [this](int count) {
     const std::string text = LocalizeNumber(std::min(count, 99));
-    for (Node* root : {&*rootRecruitNotification_, &*rootSearchButtonRecruitNotification_}) root->SetActive(count > 0);
-    textRecruitNotification_->SetText(text);
-    textSearchButtonRecruitNotification_->SetText(text);
+    for (Late<Node>* root : {&*rootRecruitNotification_, &*rootSearchButtonRecruitNotification_}) {
+      root->Use(*this, [count](Node& built) { built.SetActive(count > 0); });
+    }
+    for (Late<Text>* label : {&*textRecruitNotification_, &*textSearchButtonRecruitNotification_}) {
+      label->Use(*this, [text](Text& built) { built.SetText(text); });
+    }
   });
 }
 
@@ -280,41 +322,45 @@ void RecruitRequestButtonController::InitializeController() {
                       [](int count, const IGetMyClubOverviewAnswer& overview) {
                         return count > 0 && overview.Status != MyClubOverviewAnswer::Success;
                       })
-      .Subscribe(*this, [this](bool shown) { buttonWaitingRecruitRequest_->SetActive(shown); });
+      .Subscribe(*this, [this](bool shown) {
+        buttonWaitingRecruitRequest_->Use(*this, [shown](Node& button) { button.SetActive(shown); });
+      });
 }
 
 void RecruitRequestsInstaller::InstallBindings(Container& container) {
-  BindStream<RecruitRequestVerdictStream>(container);
-  BindStream<ListRecruitRequestsStream>(container);
-  BindStream<RecruitRequestToSquashStream>(container);
-  BindStream<ConsumeRecruitRequestStream>(container);
-  BindStream<NbWaitingRecruitRequestStream>(container);
-  BindStream<UserAcceptRecruitSuccessStream>(container);
-  AddOutlet<IRecruitRequestUserAnswerStream>(container);
-  AddOutlet<IRecruitRequestUserInformationStream>(container);
-  BindStream<ValidateRecruitUserRequestAnswerStream>(container);
-  AddOutlet<IRecruitButtonClickStream>(container);
-  KeepLatest<IListRecruitRequestsStream>(container);
-}
+  // What the clubs screen and the canvas, built at their first opening, give of their views.
+  container.Bind<Late<Node>>().WithId(kRecruitButton);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kRecruitButton);
+  container.Bind<Late<Node>>().WithId(kRecruitButtonNotification);
+  container.Bind<Late<Text>>().WithId(kRecruitButtonNotification);
+  container.Bind<Late<Node>>().WithId(kSearchTabRecruitNotification);
+  container.Bind<Late<Text>>().WithId(kSearchTabRecruitNotification);
+  container.Bind<Late<Node>>().WithId(kRecruitRequestsRoot);
+  container.Bind<Late<ui::FullscreenPopupScript>>().WithId(kRecruitRequestsRoot);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kRecruitRequestsClose);
+  container.Bind<Late<Text>>().WithId(kRecruitRequestsTitle);
+  container.Bind<Late<Text>>().WithId(kRecruitRequestsDesc);
+  container.Bind<Late<Text>>().WithId(kRecruitRequestsEmpty);
+  container.Bind<Late<animbind::ClubsRecruitRequestControllerReceiver>>();
+  container.Bind<Late<animbind::ClubsRecruitRequestControllerDispatcher>>();
+  container.Bind<Late<RecruitRequestsListManager>>();
+  container.Bind<Late<IRecruitRequestRows>>();
 
-void RecruitRequestsTabInstaller::InstallBindings(Container& container) {
   BindController<RecruitRequestNotificationController>(container);
   BindController<RecruitRequestButtonController>(container);
-  BindStream<RecruitButtonClickStream>(container);
-  FeedOutlet<IRecruitButtonClickStream>(container);
-}
-
-void RecruitRequestsCanvasInstaller::InstallBindings(Container& container) {
-  ReadLatest<IListRecruitRequestsStream>(container);
+  BindController<CanvasRecruitRequestController>(container);
   BindController<RecruitRequestListController>(container);
   BindController<ValidateRecruitRequestAnswerController>(container);
-  BindController<CanvasRecruitRequestController>(container);
-  BindStream<RecruitRequestUserAnswerStream>(container);
-  FeedOutlet<IRecruitRequestUserAnswerStream>(container);
+  BindStream<RecruitRequestVerdictStream>(container);
+  BindStream<ActiveDesactiveRecruitRequestStream>(container);
+  BindStream<ListRecruitRequestsStream>(container);
+  BindStream<NbWaitingRecruitRequestStream>(container);
   BindStream<RecruitRequestClubInformationsStream>(container);
   BindStream<RecruitRequestUserInformationStream>(container);
-  FeedOutlet<IRecruitRequestUserInformationStream>(container);
-  BindStream<ActiveDesactiveRecruitRequestStream>(container);
+  BindStream<RecruitRequestUserAnswerStream>(container);
+  BindStream<ConsumeRecruitRequestStream>(container);
+  BindStream<RecruitRequestToSquashStream>(container);
+  BindStream<UserAcceptRecruitSuccessStream>(container);
 }
 
 }  // namespace zedivi::clubs

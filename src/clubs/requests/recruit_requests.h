@@ -19,6 +19,7 @@
 #include "clubs/requests/request_parts.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
+#include "engine/di/late.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -185,7 +186,7 @@ class RecruitRequestToSquashStream final
 };
 
 /// The invitations used up, a batch at a time: the one of each answer that the server took, those that a newer one of
-/// their club supersedes, and all those pending when the player comes into a club. No batch is empty.
+/// their club supersedes, and all those pending when the player comes into a club, none when none is.
 class ConsumeRecruitRequestStream final
     : public AbstractHotStream<std::vector<IClubRecruitRequest>, IConsumeRecruitRequestStream> {
   Observable<std::vector<IClubRecruitRequest>> Describe() override;
@@ -212,28 +213,26 @@ class UserAcceptRecruitSuccessStream final : public AbstractHotStream<Unit, IUse
   Inject<IRecruitRequestVerdictStream> verdicts_;
 };
 
+/// The rows' streams hear the rows of the canvas once it is built, those made then and those made later.
 class RecruitRequestUserAnswerStream final
     : public AbstractHotStream<RecruitRequestAnswer, IRecruitRequestUserAnswerStream> {
   Observable<RecruitRequestAnswer> Describe() override;
-  Inject<IRecruitRequestRows> rows_;
+  Inject<Late<IRecruitRequestRows>> rows_;
+  Lifetime rowsToken_;
 };
 
 class RecruitRequestClubInformationsStream final
     : public AbstractHotStream<int64_t, IRecruitRequestClubInformationsStream> {
   Observable<int64_t> Describe() override;
-  Inject<IRecruitRequestRows> rows_;
+  Inject<Late<IRecruitRequestRows>> rows_;
+  Lifetime rowsToken_;
 };
 
 class RecruitRequestUserInformationStream final
     : public AbstractBasicStream<std::string, IRecruitRequestUserInformationStream> {
   Observable<std::string> Describe() override;
-  Inject<IRecruitRequestRows> rows_;
-};
-
-class ValidateRecruitUserRequestAnswerStream final
-    : public AbstractBasicStream<ValidateRecruitUserRequestAnswer, IValidateRecruitUserRequestAnswerStream> {
-  Observable<ValidateRecruitUserRequestAnswer> Describe() override;
-  Inject<IRecruitRequestVerdictStream> verdicts_;
+  Inject<Late<IRecruitRequestRows>> rows_;
+  Lifetime rowsToken_;
 };
 
 /// The canvas, built at its first opening.
@@ -241,51 +240,50 @@ struct RecruitRequestsCanvas {
   ui::LazyPanel panel;
 };
 
-/// The recruit button's clicks. It runs with the clubs screen: the canvas is built before a click reaches anyone, so
-/// that its own controllers hear the click that opens it.
-struct IRecruitButtonClickStream : virtual IObservable<Unit> {};
-class RecruitButtonClickStream final : public AbstractHotStream<Unit, IRecruitButtonClickStream> {
-  Observable<Unit> Describe() override {
-    return button_->OnClickAsObservable().Do([this](Unit) { canvas_->panel.Built(); });
-  }
-  Inject<ui::IBaseButton> button_{kRecruitButton};
-  Inject<RecruitRequestsCanvas> canvas_;
-};
-
+/// A click on the recruit button opens the canvas, built then if need be so that its views are there for the opening.
 class ActiveDesactiveRecruitRequestStream final
     : public AbstractBasicStream<bool, IActiveDesactiveRecruitRequestStream> {
   Observable<bool> Describe() override;
-  Inject<IRecruitButtonClickStream> clicks_;
-  Inject<animbind::ClubsRecruitRequestControllerDispatcher> events_;
+  Inject<Late<ui::IBaseButton>> buttonRecruitRequest_{kRecruitButton};
+  Inject<Late<animbind::ClubsRecruitRequestControllerDispatcher>> clubsRecruitRequestControllerDispatcher_;
+  Inject<RecruitRequestsCanvas> canvas_;
+  Lifetime viewsToken_;
 };
 
 // The controllers.
 
-/// Sends each answer, and pairs the server's verdict with it.
-class ValidateRecruitRequestAnswerController final : public AbstractController {
+/// Sends each answer, publishes each answer of the server, and pairs it with the player's answer that it is for.
+class ValidateRecruitRequestAnswerController final : public AbstractController,
+                                                     public Implements<IValidateRecruitUserRequestAnswerStream> {
+ public:
+  rx_detail::Source Untyped() const override { return validateAnswer_.Untyped(); }
+  void Dispose() override;
+
+ private:
   void InitializeController() override;
   Task<> Validate(RecruitRequestAnswer answer);
 
-  Inject<IRecruitRequestUserAnswerStream> answers_;
+  Subject<ValidateRecruitUserRequestAnswer> validateAnswer_;
+  Inject<IRecruitRequestUserAnswerStream> recruitRequestUserAnswerStream_;
   Inject<IRecruitRequestVerdictSetter> verdicts_;
   Inject<IValidateRecruitUserRequestService> validateRecruitUserRequestService_;
   Inject<ui::PopupConfig> validateRecruitRequestFailPopupConfig_{kRecruitFailedPopup};
-  Inject<ui::IPopupManager> popups_;
+  Inject<ui::IPopupManager> popupManager_;
 };
 
 class CanvasRecruitRequestController final : public AbstractController {
   void InitializeController() override;
 
-  Inject<IActiveDesactiveRecruitRequestStream> shown_;
-  Inject<IListRecruitRequestsStream> list_;
-  Inject<IMyClubOverviewSuccessStream> inAClub_;
-  Inject<Node> rectTransformRecruitRequest_{kRecruitRequestsRoot};
-  Inject<ui::FullscreenPopupScript> fullscreen_{kRecruitRequestsRoot};
-  Inject<ui::IBaseButton> close_{kRecruitRequestsClose};
-  Inject<Text> title_{kRecruitRequestsTitle};
-  Inject<Text> desc_{kRecruitRequestsDesc};
-  Inject<Text> textEmptyRecruit_{kRecruitRequestsEmpty};
-  Inject<animbind::ClubsRecruitRequestControllerReceiver> receiver_;
+  Inject<IActiveDesactiveRecruitRequestStream> activeDesactiveRecruitRequestStream_;
+  Inject<IListRecruitRequestsStream> listRecruitRequestsStream_;
+  Inject<IMyClubOverviewSuccessStream> myClubOverviewSuccessStream_;
+  Inject<Late<Node>> rectTransformRecruitRequest_{kRecruitRequestsRoot};
+  Inject<Late<ui::FullscreenPopupScript>> fullscreenPopupScript_{kRecruitRequestsRoot};
+  Inject<Late<ui::IBaseButton>> closeButton_{kRecruitRequestsClose};
+  Inject<Late<Text>> textTitle_{kRecruitRequestsTitle};
+  Inject<Late<Text>> textDesc_{kRecruitRequestsDesc};
+  Inject<Late<Text>> textEmptyRecruit_{kRecruitRequestsEmpty};
+  Inject<Late<animbind::ClubsRecruitRequestControllerReceiver>> clubsRecruitRequestControllerReceiver_;
 };
 
 /// Gives the list the pending invitations while it shows, or when it next shows; a coat of arms tapped opens its club.
@@ -296,7 +294,7 @@ class RecruitRequestListController final : public AbstractController {
   RecruitRequestListPtr latest_;
   bool pending_ = false;
   Inject<IListRecruitRequestsStream> list_;
-  Inject<RecruitRequestsListManager> manager_;
+  Inject<Late<RecruitRequestsListManager>> manager_;
   Inject<IRecruitRequestClubInformationsStream> clubs_;
   Inject<IClubsInformationsRequestSetter> information_;
 };
@@ -304,10 +302,10 @@ class RecruitRequestListController final : public AbstractController {
 class RecruitRequestNotificationController final : public AbstractController {
   void InitializeController() override;
   Inject<INbWaitingRecruitRequestStream> count_;
-  Inject<Node> rootRecruitNotification_{kRecruitButtonNotification};
-  Inject<Text> textRecruitNotification_{kRecruitButtonNotification};
-  Inject<Node> rootSearchButtonRecruitNotification_{kSearchTabRecruitNotification};
-  Inject<Text> textSearchButtonRecruitNotification_{kSearchTabRecruitNotification};
+  Inject<Late<Node>> rootRecruitNotification_{kRecruitButtonNotification};
+  Inject<Late<Text>> textRecruitNotification_{kRecruitButtonNotification};
+  Inject<Late<Node>> rootSearchButtonRecruitNotification_{kSearchTabRecruitNotification};
+  Inject<Late<Text>> textSearchButtonRecruitNotification_{kSearchTabRecruitNotification};
 };
 
 /// The recruit button shows for a player in no club who has invitations.
@@ -315,21 +313,12 @@ class RecruitRequestButtonController final : public AbstractController {
   void InitializeController() override;
   Inject<INbWaitingRecruitRequestStream> count_;
   Inject<IMyClubOverViewStream> overviews_;
-  Inject<Node> buttonWaitingRecruitRequest_{kRecruitButton};
+  Inject<Late<Node>> buttonWaitingRecruitRequest_{kRecruitButton};
 };
 
-/// What the lobby holds from its start: the pending invitations, their counts and the verdicts.
+/// What the lobby holds from its start: the pending invitations, their counts, the answers and the verdicts, the
+/// badges, the recruit button and the canvas, whose views reach it as the clubs screen and the canvas are built.
 struct RecruitRequestsInstaller {
-  static void InstallBindings(Container& container);
-};
-
-/// In the clubs screen's context: the badges of the search's tab and button, and the way to the canvas.
-struct RecruitRequestsTabInstaller {
-  static void InstallBindings(Container& container);
-};
-
-/// The canvas's own, in its context: its list, its rows' wishes and the player's answers.
-struct RecruitRequestsCanvasInstaller {
   static void InstallBindings(Container& container);
 };
 

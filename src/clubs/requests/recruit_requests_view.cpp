@@ -5,6 +5,7 @@
 #include "animbind/clubs_recruit_request_controller.h"
 #include "clubs/requests/recruit_requests.h"
 #include "clubs/requests/request_parts.h"
+#include "engine/di/late.h"
 #include "foundation/localization/localize.h"
 #include "lists/list_view.h"
 #include "ui/icons.h"
@@ -20,6 +21,12 @@ using namespace ui;
 
 constexpr float kRowHeight = 112;
 constexpr float kDescHeight = 48;
+
+/// The scene's badge controller takes a badge built with the screen.
+void SetLateBadge(Container& context, const char* id) {
+  context.Resolve<Late<Node>>(id).Set(context.Resolve<Node>(id));
+  context.Resolve<Late<Text>>(id).Set(context.Resolve<Text>(id));
+}
 
 RecruitRequestExposer& BuildRecruitRequestRow(Node& slot) {
   Node& row = Plate(slot, "RecruitRequest", theme::kRowShape, Stretch({0, 4, 0, 4})).GetNode();
@@ -72,15 +79,20 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   *made = &list.views;
   // Each view brings a club's coat of arms: the one below the window waits until the list scrolls.
   list.views.sightFirst = true;
-  context.BindInstance(list.models);
-  context.BindInstance(list.views).As<IRecruitRequestRows>().WithoutSelf();
-
   auto binding = animbind::AddAnimator<animbind::ClubsRecruitRequestController>(root);
-  context.BindInstance(*binding.receiver);
-  context.BindInstance(*binding.events);
   root.SetActive(false);
 
-  RecruitRequestsCanvasInstaller::InstallBindings(context);
+  // The scene's controllers and streams take the canvas's views.
+  for (const char* id : {kRecruitRequestsTitle, kRecruitRequestsDesc, kRecruitRequestsEmpty}) {
+    context.Resolve<Late<Text>>(id).Set(context.Resolve<Text>(id));
+  }
+  context.Resolve<Late<IBaseButton>>(kRecruitRequestsClose).Set(context.Resolve<IBaseButton>(kRecruitRequestsClose));
+  context.Resolve<Late<FullscreenPopupScript>>(kRecruitRequestsRoot).Set(fullscreen);
+  context.Resolve<Late<animbind::ClubsRecruitRequestControllerReceiver>>().Set(*binding.receiver);
+  context.Resolve<Late<animbind::ClubsRecruitRequestControllerDispatcher>>().Set(*binding.events);
+  context.Resolve<Late<RecruitRequestsListManager>>().Set(list.models);
+  context.Resolve<Late<IRecruitRequestRows>>().Set(list.views);
+  context.Resolve<Late<Node>>(kRecruitRequestsRoot).Set(root);
 }
 
 }  // namespace
@@ -95,14 +107,16 @@ void BuildRecruitButton(Node& parent, const Placement& placement) {
       TextButton(parent, "RecuitClubButton", Localize("CLUB_RECRUIT_USER_POPUP_TITLE"), ButtonLook::Primary, placement);
   AddLeadingIcon(button, icons::kMail);
   Container& context = parent.Context();
-  context.BindInstance(button).As<IBaseButton>().WithId(kRecruitButton);
-  context.BindInstance(button.GetNode()).WithId(kRecruitButton);
   BuildRequestBadge(button.GetNode(), kRecruitButtonNotification, kRecruitButtonNotification);
   button.GetNode().SetActive(false);
+  SetLateBadge(context, kRecruitButtonNotification);
+  context.Resolve<Late<IBaseButton>>(kRecruitButton).Set(button);
+  context.Resolve<Late<Node>>(kRecruitButton).Set(button.GetNode());
 }
 
 void BuildRecruitTabBadge(Node& tab) {
   BuildRequestBadge(tab, kSearchTabRecruitNotification, kSearchTabRecruitNotification);
+  SetLateBadge(tab.Context(), kSearchTabRecruitNotification);
 }
 
 }  // namespace zedivi::clubs

@@ -160,7 +160,6 @@ void ShopChipsInstaller::InstallBindings(Node& owner) {
   BindStream<WantToRequestShopProductStream>(container);
   BindController<ShopChipsBuyProductController>(container);
   BindController<ShopChipsController>(container);
-  BindStream<FlashSalesEndTimeStream>(container);
 }
 
 }  // namespace zedivi::shop

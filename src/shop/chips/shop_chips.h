@@ -1,7 +1,9 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
+#include "engine/rx/stream_face.h"
 #include "engine/rx/subject.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
@@ -75,18 +77,30 @@ struct IOpenChipsShop {
 /// Loads the chips catalogue, has the store register and price it, and publishes it sorted. It also shows the lobby's
 /// flash-sale icons until the sale ends.
 class ShopChipsController final : public AbstractController,
-                                  public Implements<IShopProductReceivedStream, IFlashSalesEndTimeSetter, IShopChips> {
+                                  public StreamFace<IShopProductReceivedStream>,
+                                  public StreamFace<IFlashSalesEndTimeStream>,
+                                  public IFlashSalesEndTimeSetter,
+                                  public IShopChips {
  public:
+  using DeclaredInterfaces =
+      TypeList<IShopProductReceivedStream, IFlashSalesEndTimeStream, IFlashSalesEndTimeSetter, IShopChips>;
+
   ShopChipsController() { paramsShop_.ResetForRequest(false); }
 
-  rx_detail::Source Untyped() const override { return shopUpdate_.Untyped(); }
   void SetEndTimeFlashSales(float endTime) override { flashSalesEnd_.SetAndNotify(endTime); }
   const shop::ShopInfos& ShopInfos() const override { return paramsShop_; }
-  const Property<float>& FlashSalesEnd() const { return flashSalesEnd_; }
 
   void Dispose() override;
 
  private:
+  rx_detail::Source FaceSource(std::type_identity<IShopProductReceivedStream>) const override {
+    return shopUpdate_.Untyped();
+  }
+  /// The current end at once, then each one set.
+  rx_detail::Source FaceSource(std::type_identity<IFlashSalesEndTimeStream>) const override {
+    return flashSalesEnd_.Untyped();
+  }
+
   void InitializeController() override;
   Task<> GetChipsTask(bool classic);
   /// A catalogue that could not be had: the spinner goes, the notice shows when `notice` is set, and a shown shop
@@ -113,12 +127,6 @@ class ShopChipsController final : public AbstractController,
   bool isDisposed_ = false;
   Lifetime chipsToken_;
   Lifetime flashSalesToken_;
-};
-
-/// The flash sale's end, as `IFlashSalesEndTimeStream`.
-class FlashSalesEndTimeStream final : public AbstractBasicStream<float, IFlashSalesEndTimeStream> {
-  Observable<float> Describe() override { return controller_->FlashSalesEnd(); }
-  Inject<ShopChipsController> controller_;
 };
 
 }  // namespace zedivi::shop

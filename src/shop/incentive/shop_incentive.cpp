@@ -1,9 +1,13 @@
 #include "shop/incentive/shop_incentive.h"
 
+#include <optional>
+#include <stdexcept>
+
 #include "engine/async/waits.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/io/culture.h"
+#include "engine/io/json_record.h"
 #include "engine/io/preferences.h"
 #include "foundation/session/persistent_data.h"
 #include "foundation/streams/bindings.h"
@@ -15,6 +19,13 @@ namespace zedivi::shop {
 namespace {
 
 constexpr char kPrefix[] = "#ShopPromotionPopup# - ";
+
+/// The offer's settings as the lobby's start answer gives them, absent when it gives none.
+struct IncentiveAnswerSection {
+  std::optional<Json> ProductIncentive;
+
+  void Fields(auto& field) { field("pi", ProductIncentive); }
+};
 
 float UnscaledNow() { return static_cast<float>(UnscaledTime().count()); }
 
@@ -34,19 +45,17 @@ void LogOffer(LogLevel level, fmt::format_string<Args...> format, Args&&... args
 
 }  // namespace
 
-void PopupShopIncentiveController::InitializeController() { InitializeOffer().Forget(*this); }
-
-std::chrono::sys_seconds PopupShopIncentiveController::Now() {
-  return std::chrono::floor<std::chrono::seconds>(UtcNow());
+void PopupShopIncentiveController::InitializeController() {
+  InitializeOffer().Forget(*this);
+  View().RequestShow().Subscribe(*this, [this] { PopupLife().Forget(*this); });
 }
 
 PopupShopIncentive& PopupShopIncentiveController::View() {
-  if (view_.Get()) return *view_;
-  auto& view = popups_->View<PopupShopIncentive>(ui::TypePopup::ShopPromotion);
-  view_ = view;
-  view.RequestShow().Subscribe(*this, [this] { PopupLife().Forget(*this); });
-  if (productsKnown_) view.SetProducts(shopProductChips_);
-  return view;
+  return dynamic_cast<PopupShopIncentive&>(**popupShopIncentive_);
+}
+
+std::chrono::sys_seconds PopupShopIncentiveController::Now() {
+  return std::chrono::floor<std::chrono::seconds>(UtcNow());
 }
 
 void PopupShopIncentiveController::Dispose() {
@@ -60,7 +69,10 @@ Task<> PopupShopIncentiveController::InitializeOffer() {
   auto answer = initLobbyAnswerStream_->FirstAsync(Token());
   auto started =
       iapInitializedStream_->Filter([](const IAPInitializedInfo& info) { return info.Success; }).FirstAsync(Token());
-  configIncentiveJson_ = (co_await answer).Read<ShopInitLobbyAnswerSection>().ProductIncentive;
+  const auto offer = (co_await answer).Read<IncentiveAnswerSection>().ProductIncentive;
+  // An answer that names no offer at all is not today's empty offer: the offer stays unavailable.
+  if (!offer || !offer->Has("pids")) throw std::runtime_error("The lobby start answer holds no product incentive");
+  JsonFields::Read(*offer, configIncentiveJson_);
   co_await started;
   shopProductChips_ = configIncentiveJson_.Products;
   if (shopProductChips_.empty()) {
@@ -87,8 +99,7 @@ Task<> PopupShopIncentiveController::InitializeOffer() {
             LogOffer(LogLevel::Error, "Impossible to find product id \"{0}\"", product->Id);
           }
         }
-        controller->productsKnown_ = true;
-        if (auto* view = controller->view_.Get()) view->SetProducts(controller->shopProductChips_);
+        controller->View().SetProducts(controller->shopProductChips_);
         controller->EndInitActions();
       },
       [self](sdk::InitializationFailureReason reason) {

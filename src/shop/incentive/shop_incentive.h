@@ -74,8 +74,6 @@ class PopupShopIncentiveController final
   Window TimeLeft(std::chrono::sys_seconds now) const;
   void UpdateTimeLeft(float timeLeft);
   void ShowPopup(const Window& window);
-  /// The popup's view, which the popup manager builds the first time that it is asked for; it is then given the
-  /// products if they are known.
   PopupShopIncentive& View();
   Task<> PopupLife();
   Task<> HidePopupTask();
@@ -83,7 +81,7 @@ class PopupShopIncentiveController final
   Inject<ui::PopupConfig> popupConfig_{kShopPromotionPopupConfig};
   Inject<ui::IPopupManager> popupManager_;
   Inject<IInitLobbyAnswerStream> initLobbyAnswerStream_;
-  Inject<ui::PopupManager> popups_;
+  Inject<ui::PopupManager::LateView<ui::PopupShopIncentive>> popupShopIncentive_;
   Inject<IIAPManager> iapManager_;
   Inject<IIAPHelper> iapHelper_;
   Inject<IObservable<IAPInitializedInfo>> iapInitializedStream_;
@@ -96,8 +94,6 @@ class PopupShopIncentiveController final
   Inject<AbstractConfigAsset> config_;
 
   bool success_ = false;
-  bool productsKnown_ = false;
-  Ref<PopupShopIncentive> view_;
   std::vector<std::shared_ptr<ShopProductChips>> shopProductChips_;
   ShopIncentivesJson configIncentiveJson_;
   bool isDisposed_ = false;

@@ -71,8 +71,7 @@ void CanvasUserClubJoinHistoryController::InitializeController() {
     // The title names the player whom this answer is about.
     const std::string uid = std::to_string(answer.UserId);
     userInformation_ = usersInformationService_->GetUserInformation(uid);
-    const std::string name =
-        userInformation_ && !userInformation_->Name.empty() ? userInformation_->Name : Localize("USER_UNKNOWN_NAME");
+    const std::string name = userInformation_ ? userInformation_->Name : std::string();
     // The request built the canvas.
     textTitle_->Use(*this, [title = Localize("CLUB_USER_CLUB_HISTORY_POPUP_TITLE", {{"%USER_NAME%", name}})](
                                Text& text) { text.SetText(title); });

@@ -249,7 +249,6 @@ void ClubsCoatOfArmEditorSO::InstallBindings(Container& container) const {
   container.Bind<Late<ui::IBaseButton>>().WithId(kRandomButton);
   container.Bind<Late<ui::IBaseButton>>().WithId(kSaveButton);
   container.Bind<Late<IClubsCoatOfArmColumns>>().WithId(kColumns);
-  BindStream<ClubsCoatOfArmEditorFromClubsStream>(container);
   BindStream<ClubsCoatOfArmEditorPopupSaveSuccessCloseStream>(container);
   BindStream<ClubsCoatOfArmEditorSelectedAssetsStream>(container);
   BindStream<ClubsCoatOfArmEditorRequestSaveCoatOfArmStream>(container);

@@ -27,21 +27,19 @@ Observable<Unit> LateTaps(Lifetime& owner, Late<Button>& button) { return LateEv
 
 }  // namespace
 
-Observable<bool> ClubsCoatOfArmEditorFromClubsStream::Describe() {
-  const Observable<bool> opens =
-      rx::Merge(LateTaps(*this, *buttonMyCoatOfArms_), LateTaps(*this, *buttonEditCoatOfArm_)).MapTo(true);
-  const Observable<Unit> screenClosed =
-      LateStream<Unit>(*this, [](ui::FullscreenPopupScript& screen) { return screen.BecameDisabled(); }, *clubsScreen_);
-  return opens.Do([this](bool) { editor_->panel.Built(); }).Merge(screenClosed.MapTo(false));
-}
-
 Observable<bool> ClubsCoatOfArmEditorWantOpenOrCloseStream::Describe() {
+  const Observable<bool> opens =
+      rx::Merge(LateTaps(*this, *buttonMyCoatOfArms_), LateTaps(*this, *buttonEditCoatOfArm_))
+          .Do([this](Unit) { editor_->panel.Built(); })
+          .MapTo(true);
+  const Observable<Unit> clubsScreenClosed =
+      LateStream<Unit>(*this, [](ui::FullscreenPopupScript& screen) { return screen.BecameDisabled(); }, *clubsScreen_);
   const Observable<bool> closes =
       rx::Merge(LateClicks(*this, *buttonCoatOfArmsClose_),
                 LateEvent(*this, *fullscreenPopupScript_, &ui::FullscreenPopupScript::onCloseFullscreenPopup),
-                popupSaveSuccessClose_->AsObservable())
+                popupSaveSuccessClose_->AsObservable(), clubsScreenClosed)
           .MapTo(false);
-  return closes.Merge(fromClubs_->AsObservable()).Share();
+  return closes.Merge(opens).Share();
 }
 
 Observable<std::string> ClubsCoatOfArmEditorAssetsSelectedStream::Describe() {

@@ -42,9 +42,6 @@ inline constexpr char kList[] = "CoatOfArmsEditor/ListElems/List";
 /// True to open, false to close; repeated values pass. The clubs screen's closing closes the editor too, so that
 /// nothing over it stays half open.
 struct IClubsCoatOfArmEditorWantOpenOrCloseStream : virtual IObservable<bool> {};
-/// What the clubs screen asks of the editor: true at a tap on a coat of arms that opens it, false when the screen
-/// closes.
-struct IClubsCoatOfArmEditorFromClubsStream : virtual IObservable<bool> {};
 struct IClubsCoatOfArmAssetsAnswerStream : virtual IObservable<GetCoatOfArmAssetsAnswer> {};
 struct IClubsCoatOfArmAssetsAnswerSetter {
   virtual ~IClubsCoatOfArmAssetsAnswerSetter() = default;
@@ -86,25 +83,20 @@ struct CoatOfArmEditorPanel {
 
 // The lobby holds these from its start; the clubs screen and the editor give them their views once built.
 
-/// The editor is built before a tap reaches anyone, so that its own controllers hear the tap that opens it.
-class ClubsCoatOfArmEditorFromClubsStream final : public AbstractHotStream<bool, IClubsCoatOfArmEditorFromClubsStream> {
-  Observable<bool> Describe() override;
-
-  Inject<Late<Button>> buttonMyCoatOfArms_{kMyClubCoatOfArmsImage};
-  Inject<Late<Button>> buttonEditCoatOfArm_{kEditCoatOfArmButton};
-  /// The clubs screen, which takes the editor with it when it closes.
-  Inject<Late<ui::FullscreenPopupScript>> clubsScreen_{main_menu::kRootFullScreenPopup};
-  Inject<CoatOfArmEditorPanel> editor_;
-};
-
+/// The editor is built at an opening tap before the tap goes on, so that its own controllers hear the tap that opens
+/// it.
 class ClubsCoatOfArmEditorWantOpenOrCloseStream final
     : public AbstractBasicStream<bool, IClubsCoatOfArmEditorWantOpenOrCloseStream> {
   Observable<bool> Describe() override;
 
+  Inject<Late<Button>> buttonMyCoatOfArms_{kMyClubCoatOfArmsImage};
   Inject<Late<ui::IBaseButton>> buttonCoatOfArmsClose_{kClose};
+  Inject<Late<Button>> buttonEditCoatOfArm_{kEditCoatOfArmButton};
   Inject<Late<ui::FullscreenPopupScript>> fullscreenPopupScript_{kFullscreenPopup};
   Inject<IClubsCoatOfArmEditorPopupSaveSuccessCloseStream> popupSaveSuccessClose_;
-  Inject<IClubsCoatOfArmEditorFromClubsStream> fromClubs_;
+  /// The clubs screen, which takes the editor with it when it closes.
+  Inject<Late<ui::FullscreenPopupScript>> clubsScreen_{main_menu::kRootFullScreenPopup};
+  Inject<CoatOfArmEditorPanel> editor_;
 };
 
 class ClubsCoatOfArmAssetsAnswerStream final

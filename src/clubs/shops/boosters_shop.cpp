@@ -4,10 +4,13 @@
 
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
+#include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs::shops {
 
-void GetBoostersListAnswerStream::AnswerStream(GetBoostersListAnswer& answer) {
+namespace {
+
+void PrepareLevels(GetBoostersListAnswer& answer) {
   for (const ShopBooster& booster : answer.Boosters) {
     if (!booster || booster->PriceList.empty()) continue;
     booster->PriceList.front().IsFirst = true;
@@ -22,21 +25,33 @@ void GetBoostersListAnswerStream::AnswerStream(GetBoostersListAnswer& answer) {
   }
 }
 
+}  // namespace
+
+Result<GetBoostersListAnswer> GetBoostersListAnswerStream::AnswerStream(const web::TextResult& text) {
+  return web::Read<GetBoostersListAnswer>(text, &PrepareLevels);
+}
+
 Observable<Unit> WantToOpenBoostersShopStream::Describe() {
+  const Observable<Unit> infos =
+      LateStream<Unit>(*this, *infosButton_, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); });
   return config_
-      ->SwitchMap([this](const ClubsConfig& config) -> Observable<Unit> {
+      ->SwitchMap([this, infos](const ClubsConfig& config) -> Observable<Unit> {
         if (!config.BoosterShopActive) return rx::Empty<Unit>();
         // The journal's button opens the shop only after a list without a running booster.
         const Observable<Unit> journal =
             activeBoosters_->SwitchMap([this](const std::vector<BoosterPtr>& active) -> Observable<Unit> {
               return active.empty() ? journalButton_->OnClickAsObservable() : rx::Empty<Unit>();
             });
-        return rx::Merge(myClubButton_->OnClickAsObservable(), infosButton_->AsObservable(), journal);
+        return rx::Merge(myClubButton_->OnClickAsObservable(), infos, journal);
       })
       .Do([this](Unit) { canvas_->panel.Built(); });
 }
 
 void BoosterShopOpenButtonController::InitializeController() {
+  // The boosters information, built at its first opening, shows the latest state.
+  infosShopButton_->Use(*this, [this](ui::IBaseButton& infos) {
+    if (infosShopActive_) infos.SetActive(*infosShopActive_);
+  });
   config_
       ->SwitchMap([this](const ClubsConfig& config) {
         return activeBoosters_->Map([](const std::vector<BoosterPtr>& active) { return std::ssize(active); })
@@ -46,6 +61,8 @@ void BoosterShopOpenButtonController::InitializeController() {
       .Subscribe(*this, [this](std::pair<bool, std::ptrdiff_t> state) {
         const auto [shopActive, running] = state;
         headerBuy_->SetActive(shopActive);
+        infosShopActive_ = shopActive;
+        if (ui::IBaseButton* infos = infosShopButton_->Get()) infos->SetActive(shopActive);
         headerBooster_->SetActive(shopActive || running > 0);
       });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "animbind/canvas_boosters_shop_controller.h"
@@ -11,6 +12,7 @@
 #include "clubs/my_club/contracts.h"
 #include "clubs/shops/contracts.h"
 #include "clubs/shops/shop_parts.h"
+#include "engine/di/late.h"
 #include "engine/rx/subject.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -33,6 +35,8 @@ inline constexpr char kBoostersShopFullScreen[] = "CanvasBoostersShop/FullScreen
 inline constexpr char kBoostersShopRoot[] = "CanvasBoostersShop/Root";
 inline constexpr char kBoostersShopLimitLeft[] = "CanvasBoostersShop/List/LimitLeft";
 inline constexpr char kNoBoosterAvailable[] = "Lobby/Clubs/MyClub/BoosterShop/NoBoosterProductAvailable";
+/// The boosters information's button to the shop, given by its canvas once built.
+inline constexpr char kInfosShopButton[] = "ClubBooster/Bottom/BtnBoosterShop";
 
 /// A catalogue call that failed, or whose answer could not be read: the shop closes, and the spinner hides.
 struct IBoostersListFailedStream : virtual IObservable<Unit> {};
@@ -52,34 +56,35 @@ class WantToOpenBoostersShopStream final : public AbstractHotStream<Unit, IWantT
   Inject<IClubsConfigStream> config_;
   Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
   Inject<ui::IBaseButton> myClubButton_{kMyClubBoostersButton};
-  Inject<IBoosterInfosShopClickStream> infosButton_;
+  Inject<Late<ui::IBaseButton>> infosButton_{kInfosShopButton};
   Inject<ui::IBaseButton> journalButton_{kJournalCurrentBooster};
 };
 
-/// Shows the shop's entry points as the configuration and the running boosters say; the boosters information shows
-/// its own.
+/// Shows the shop's entry points as the configuration and the running boosters say.
 class BoosterShopOpenButtonController final : public AbstractController {
   void InitializeController() override;
 
   Inject<IClubsConfigStream> config_;
   Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
   Inject<Node> headerBuy_{kHeaderElementBuy};
+  Inject<Late<ui::IBaseButton>> infosShopButton_{kInfosShopButton};
+  std::optional<bool> infosShopActive_;
   Inject<Node> headerBooster_{kHeaderElementBooster};
 };
 
 /// The catalogue, asked at each opening and at each booster message of the club while the shop is open.
 class GetBoostersListAnswerStream final : public LatestCatalogue<GetBoostersListAnswer, IGetBoostersListAnswerStream> {
  public:
-  /// Reads an answer for the shop: marks each booster's first and last levels, and gives every level its discount
-  /// against the level of quantity 1.
-  static void AnswerStream(GetBoostersListAnswer& answer);
+  /// Reads an answer's text for the shop: marks each booster's first and last levels, and gives every level its
+  /// discount against the level of quantity 1.
+  static Result<GetBoostersListAnswer> AnswerStream(const web::TextResult& text);
 
  private:
   void InitializeController() override;
-  Task<Result<GetBoostersListAnswer>> Call(CancellationToken token) override {
+  Task<Result<std::string>> Call(CancellationToken token) override {
     return service_->GetBoosterList(std::move(token));
   }
-  void Prepare(GetBoostersListAnswer& answer) override { AnswerStream(answer); }
+  Result<GetBoostersListAnswer> ReadAnswer(const web::TextResult& text) override { return AnswerStream(text); }
 
   Inject<IWantToOpenBoostersShopStream> open_;
   Inject<chat::IBoosterPurchasedStream> purchased_;

@@ -5,6 +5,8 @@
 #include "clubs/shops/booster_rows.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
+#include "foundation/streams/panel_streams.h"
+#include "web/reading.h"
 
 namespace zedivi::clubs::shops {
 
@@ -37,7 +39,10 @@ std::string BuyLicencePackFailureKey(BuyLicencePackEnum status) {
 Observable<Unit> WantToOpenLicencePackShopStream::Describe() {
   const auto build = [this](Unit) { canvas_->panel.Built(); };
   if (!requests_) return members_->OnClickAsObservable().Do(build);
-  return rx::Merge(members_->OnClickAsObservable(), requests_->AsObservable()).Do(build);
+  return rx::Merge(
+             members_->OnClickAsObservable(),
+             LateStream<Unit>(*this, *requests_, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }))
+      .Do(build);
 }
 
 void GetLicencePackListAnswerStream::InitializeController() {
@@ -136,7 +141,8 @@ Observable<BuyLicencePackAnswer> BuyLicencePackAnswerStream::Describe() {
 
 Task<std::optional<LicenceChipsPurchase>> BuyLicencePackAnswerStream::Buy(ShopLicencePack pack,
                                                                           CancellationToken token) {
-  const auto answer = (co_await service_->BuyLicencePack(pack->Id, token)).LogIfException();
+  const auto answer =
+      web::Read<BuyLicencePackAnswer>(co_await service_->BuyLicencePack(pack->Id, token)).LogIfException();
   BuyLicencePackAnswer read;
   if (!answer.TryUnwrap(read)) co_return std::nullopt;
   co_return LicenceChipsPurchase{pack, read};
@@ -184,10 +190,7 @@ void LicencePackShopBuyProductController::InitializeController() {
         [this, id] { startPurchase_->StartPurchase(id); },
         [this, purchaseId](bool failed) {
           if (!failed) return;
-          // A record that the server did not name cannot be cancelled.
-          if (!purchaseId.empty()) {
-            recordService_->UpdatePurchaseStatus(purchaseId, shop::PurchaseStatus::Cancelled, Token()).Forget(*this);
-          }
+          recordService_->UpdatePurchaseStatus(purchaseId, shop::PurchaseStatus::Cancelled, Token()).Forget(*this);
           ShowFailed("CLUB_BUY_LICENCEPACK_THIRD_PARTY_ERROR_POPUP_DESCRIPTION");
         });
   });

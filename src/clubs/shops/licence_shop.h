@@ -15,6 +15,7 @@
 #include "clubs/shops/contracts.h"
 #include "clubs/shops/shop_parts.h"
 #include "engine/canvas/text.h"
+#include "engine/di/late.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -61,15 +62,15 @@ class WantToOpenLicencePackShopStream final : public AbstractHotStream<Unit, IWa
 
   Inject<LicencePackShopCanvas> canvas_;
   Inject<ui::IBaseButton> members_{kMembersLicenceButton};
-  /// The join requests' button, where they are built.
-  InjectOptional<IJoinRequestsBuyLicenceStream> requests_;
+  /// The join requests' button, where they are, once their screen is built.
+  InjectOptional<Late<ui::IBaseButton>> requests_{kJoinRequestsBuyLicence};
 };
 
 /// The catalogue, asked at each opening and at each licence message of the club while the shop is open.
 class GetLicencePackListAnswerStream final
     : public LatestCatalogue<GetLicencePackListAnswer, IGetLicencePackListAnswerStream> {
   void InitializeController() override;
-  Task<Result<GetLicencePackListAnswer>> Call(CancellationToken token) override {
+  Task<Result<std::string>> Call(CancellationToken token) override {
     return service_->GetLicencePackList(std::move(token));
   }
 

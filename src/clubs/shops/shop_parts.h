@@ -21,6 +21,7 @@
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "web/reading.h"
 
 // What the two club shops share: the latest catalogue, their lists, the store step and the failed popup.
 
@@ -34,8 +35,10 @@ class LatestCatalogue : public AbstractController, public Subject<Answer>, publi
   Subject<Unit> failed;
 
  protected:
-  virtual Task<Result<Answer>> Call(CancellationToken token) = 0;
-  virtual void Prepare(Answer& answer) {}
+  /// The answer's text.
+  virtual Task<Result<std::string>> Call(CancellationToken token) = 0;
+  /// Its record, or why there is none.
+  virtual Result<Answer> ReadAnswer(const web::TextResult& text) { return web::Read<Answer>(text); }
 
   /// Asks at once, then at each message until the shop has closed.
   void Open(const Observable<Unit>& messages, const Observable<Unit>& closed) {
@@ -48,14 +51,13 @@ class LatestCatalogue : public AbstractController, public Subject<Answer>, publi
   void Request() { Fetch(request_.Renew()).Forget(*this); }
 
   Task<> Fetch(CancellationToken token) {
-    const Result<Answer> result = (co_await Call(token)).LogIfException();
+    const Result<Answer> result = ReadAnswer(co_await Call(token)).LogIfException();
     if (token.IsCancellationRequested()) co_return;
     Answer answer;
     if (!result.TryUnwrap(answer)) {
       failed.OnNext();
       co_return;
     }
-    Prepare(answer);
     this->OnNext(answer);
   }
 

@@ -12,9 +12,8 @@ namespace zedivi::clubs::shops {
 namespace {
 
 using LicenceShopReads = PanelReads<IMaxMemberCountStream>;
-using BoosterInfosReads =
-    PanelReads<IClubsConfigStream, IMyClubOverviewActiveBoostersStream, IMyClubOverviewBoosterShortestTimeLeftStream,
-               IMyClubBoosterCumulativeMultiplierStream>;
+using BoosterInfosReads = PanelReads<IMyClubOverviewActiveBoostersStream, IMyClubOverviewBoosterShortestTimeLeftStream,
+                                     IMyClubBoosterCumulativeMultiplierStream>;
 
 }  // namespace
 
@@ -107,7 +106,7 @@ void LicencePackShopCanvasInstaller::InstallBindings(Container& container) {
 
 void ClubsBoostersInfosInstallerSO::InstallBindings(Container& container) {
   AddOutlet<IBoosterInfosOpenClickStream>(container);
-  AddOutlet<IBoosterInfosShopClickStream>(container);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kInfosShopButton);
   BoosterInfosReads::Keep(container);
 }
 
@@ -115,9 +114,6 @@ void BoosterInfosCanvasInstaller::InstallBindings(Container& container) {
   BoosterInfosReads::Read(container);
   BindController<CanvasBoostersInfosController>(container);
   BindStream<CanvasBoosterInfosOpenStream>(container);
-  BindController<BoosterInfosShopButtonController>(container);
-  BindStream<BoosterInfosShopClickStream>(container);
-  FeedOutlet<IBoosterInfosShopClickStream>(container);
 }
 
 void ShopOpenersInstaller::InstallBindings(Container& container) {

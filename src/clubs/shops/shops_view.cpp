@@ -203,7 +203,7 @@ void BuildBoosterInfosCanvas(FullscreenPopupScript& fullscreen) {
   auto& shop = TextButton(panel, "BtnBoosterShop", Localize("CLUB_BOOSTER_INFOS_SHOP"), ButtonLook::Primary,
                           BottomCenter({0, theme::kScreenMargin}, {300, theme::kTouchTarget}));
   AddLeadingIcon(shop, icons::kShop);
-  BindButton(shop, kInfosShopButton);
+  context.Resolve<Late<IBaseButton>>(kInfosShopButton).Set(shop);
 
   AddBoundAnimator<animbind::CanvasBoosterInfosController>(root);
   BoosterInfosCanvasInstaller::InstallBindings(context);

@@ -7,6 +7,7 @@
 #include "clubs/requests/requests_view.h"
 #include "clubs/shops/licence_shop.h"
 #include "engine/canvas/layout/line_layout.h"
+#include "engine/di/late.h"
 #include "foundation/localization/localize.h"
 #include "lists/list_view.h"
 #include "ui/icons.h"
@@ -109,7 +110,7 @@ void BuildMembersSection(Node& members, float bandHeight) {
                                                {kLicencesWidth, kLicenceHeight}));
   auto& buy = TextButton(licences, "BuyButton", "", ButtonLook::Secondary, Stretch());
   AddLeadingIcon(buy, icons::kPerson);
-  context.BindInstance(buy).As<IBaseButton>().WithId(shops::kMembersLicenceButton);
+  context.Resolve<Late<IBaseButton>>(shops::kMembersLicenceButton).Set(buy);
   context.BindInstance(*buy.label).WithId(kLicenceButtonText);
   BuildClubApplicationsButton(members, TopRight({kBoostersWidth, buttonTop}, {kApplicationsWidth, kLicenceHeight}));
 

@@ -61,7 +61,8 @@ class WantToOpenLicencePackShopStream final : public AbstractHotStream<Unit, IWa
   Observable<Unit> Describe() override;
 
   Inject<LicencePackShopCanvas> canvas_;
-  Inject<ui::IBaseButton> members_{kMembersLicenceButton};
+  /// The members section's button, once the clubs screen is built.
+  Inject<Late<ui::IBaseButton>> members_{kMembersLicenceButton};
   /// The join requests' button, where they are, once their screen is built.
   InjectOptional<Late<ui::IBaseButton>> requests_{kJoinRequestsBuyLicence};
 };
@@ -78,7 +79,7 @@ class GetLicencePackListAnswerStream final
   Inject<chat::IClubLicencePurchasedStream> purchased_;
   Inject<chat::IClubLicenceCancelledStream> cancelled_;
   Inject<chat::IClubLicenceCancelledByAdminStream> cancelledByAdmin_;
-  Inject<animbind::CanvasLicencePackShopControllerDispatcher> shop_;
+  Inject<Late<animbind::CanvasLicencePackShopControllerDispatcher>> shop_;
   Inject<IClubShopsService> service_;
 };
 
@@ -143,7 +144,7 @@ class AllLicencePackListInfoReceivedStream final
 class WantToCloseLicencePackShopStream final : public AbstractHotStream<Unit, IWantToCloseLicencePackShopStream> {
   Observable<Unit> Describe() override;
 
-  Inject<ui::IBaseButton> close_{kLicenceShopClose};
+  Inject<Late<ui::IBaseButton>> close_{kLicenceShopClose};
   Inject<IBuyLicencePackAnswerStream> answers_;
   Inject<shop::IConfirmedTransactionParametersStream> confirmed_;
   Inject<ILicencePackIAPInitCompletedStream> storeSteps_;
@@ -157,9 +158,10 @@ class LicencePackShopAnimatorControllerController final : public AbstractControl
   Inject<IWantToOpenLicencePackShopStream> open_;
   Inject<IWantToCloseLicencePackShopStream> close_;
   Inject<IGetLicencePackListAnswerStream> answers_;
-  Inject<ui::FullscreenPopupScript> fullscreen_{kLicenceShopRoot};
-  Inject<animbind::CanvasLicencePackShopControllerReceiver> receiver_;
-  Inject<animbind::CanvasLicencePackShopControllerDispatcher> dispatcher_;
+  // The canvas's, once built.
+  Inject<Late<ui::FullscreenPopupScript>> fullscreen_{kLicenceShopRoot};
+  Inject<Late<animbind::CanvasLicencePackShopControllerReceiver>> receiver_;
+  Inject<Late<animbind::CanvasLicencePackShopControllerDispatcher>> dispatcher_;
   std::unique_ptr<Lifetime> enabled_;
 };
 
@@ -167,14 +169,14 @@ class NoLicencePackAvailableTextController final : public AbstractController {
   void InitializeController() override;
 
   Inject<IGetLicencePackListAnswerStream> answers_;
-  Inject<Node> object_{kMaxMemberCountReached};
+  Inject<Late<Node>> object_{kMaxMemberCountReached};
 };
 
 class MaximumMemberCountDescriptionTextController final : public AbstractController {
   void InitializeController() override;
 
   Inject<IMaxMemberCountStream> maximum_;
-  Inject<Text> text_{kMaxMemberCountText};
+  Inject<Late<Text>> text_{kMaxMemberCountText};
 };
 
 // The purchases.

@@ -11,7 +11,6 @@
 namespace zedivi::clubs::shops {
 namespace {
 
-using LicenceShopReads = PanelReads<IMaxMemberCountStream>;
 using BoosterInfosReads = PanelReads<IMyClubOverviewActiveBoostersStream, IMyClubOverviewBoosterShortestTimeLeftStream,
                                      IMyClubBoosterCumulativeMultiplierStream>;
 
@@ -29,6 +28,8 @@ void ClubsBoostersShopInstallerSO::InstallBindings(Container& container) const {
   AddOutlet<IGetBoostersListAnswerStream>(container);
   AddOutlet<IWantToChangeBoosterQtyStream>(container);
   container.Bind<Late<IBoosterProductRows>>();
+  BindLateShopList<BoostersShopManagerList, BoostersShopDismissableList>(container, kBoostersShopRoot,
+                                                                         kBoostersShopLimitLeft);
   BindStream<WantToBuyBoosterProductStream>(container);
   BindStream<WantToBuyBoosterWithQtyStream>(container);
   BindStream<WantToBuyChipBoosterProductStream>(container);
@@ -66,42 +67,39 @@ void BoostersShopCanvasInstaller::InstallBindings(Container& container) {
 void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(popupBuyLicencePackSuccess).WithId(kPopupBuyLicencePackSuccess);
   container.BindInstance(popupBuyLicencePackFailed).WithId(kPopupBuyLicencePackFailed);
-  AddOutlet<IWantToOpenLicencePackShopStream>(container);
-  // Heard from the lobby's start: by the spinner and the clubs screen's closing.
-  AddOutlet<ILicencePackListFailedStream>(container);
-  AddOutlet<IAllLicencePackListInfoReceivedStream>(container);
-  LicenceShopReads::Keep(container);
-  // The purchases, from the lobby's start: they hear the shop's catalogues and product views once it is built.
-  AddOutlet<IGetLicencePackListAnswerStream>(container);
+  // The views of the shop's canvas, of the members section and of the join requests, given by their builds.
+  container.Bind<Late<ui::FullscreenPopupScript>>().WithId(kLicenceShopRoot);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kLicenceShopClose);
+  container.Bind<Late<animbind::CanvasLicencePackShopControllerReceiver>>();
+  container.Bind<Late<animbind::CanvasLicencePackShopControllerDispatcher>>();
+  BindLateShopList<LicencePackShopManagerList, LicencePackShopDismissableList>(container, kLicenceShopRoot,
+                                                                               kLicenceShopLimitLeft);
   container.Bind<Late<ILicencePackProductRows>>();
+  container.Bind<Late<Node>>().WithId(kMaxMemberCountReached);
+  container.Bind<Late<Text>>().WithId(kMaxMemberCountText);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kMembersLicenceButton);
+  BindController<LicencePackShopAnimatorControllerController>(container);
+  BindController<LicencePackShopListController>(container);
+  BindController<GetLicencePackListAnswerStream>(container);
+  BindStream<LicencePackListFailedStream>(container);
+  BindStream<WantToGetIAPProductLicencesStream>(container);
+  BindStream<WantToCloseLicencePackShopStream>(container);
+  BindStream<WantToOpenLicencePackShopStream>(container);
+  BindStream<BuyLicencePackAnswerStream>(container);
   BindStream<WantToBuyLicencePackProductStream>(container);
   BindStream<WantToBuyChipLicencePackStream>(container);
   BindStream<WantToBuyRealMoneyLicencePackStream>(container);
-  BindStream<BuyLicencePackAnswerStream>(container);
-  BindStream<WantToInitLicencePurchaseAnswerStream>(container);
+  BindStream<AllLicencePackListInfoReceivedStream>(container);
   BindStream<LicencePackTransactionFinishedStream>(container);
-  BindStream<WantToGetIAPProductLicencesStream>(container);
+  BindStream<WantToInitLicencePurchaseAnswerStream>(container);
   BindController<LicencePackShopBuyProductController>(container);
+  BindController<MaximumMemberCountDescriptionTextController>(container);
+  BindController<NoLicencePackAvailableTextController>(container);
 }
 
 ClubsLicencePackShopInstallerSO AddClubsLicencePackShopInstallerSO(Node& owner) {
   return {.popupBuyLicencePackSuccess = ui::AddNotice(owner, "CLUB_BUY_LICENCEPACK_SUCCESS_POPUP_TITLE", ""),
           .popupBuyLicencePackFailed = ui::AddNotice(owner, "CLUB_BUY_LICENCEPACK_FAILED_POPUP_TITLE", "")};
-}
-
-void LicencePackShopCanvasInstaller::InstallBindings(Container& container) {
-  LicenceShopReads::Read(container);
-  BindController<LicencePackShopAnimatorControllerController>(container);
-  BindController<LicencePackShopListController>(container);
-  BindController<GetLicencePackListAnswerStream>(container);
-  FeedOutlet<IGetLicencePackListAnswerStream>(container);
-  BindStream<LicencePackListFailedStream>(container);
-  FeedOutlet<ILicencePackListFailedStream>(container);
-  BindStream<WantToCloseLicencePackShopStream>(container);
-  BindStream<AllLicencePackListInfoReceivedStream>(container);
-  FeedOutlet<IAllLicencePackListInfoReceivedStream>(container);
-  BindController<MaximumMemberCountDescriptionTextController>(container);
-  BindController<NoLicencePackAvailableTextController>(container);
 }
 
 void ClubsBoostersInfosInstallerSO::InstallBindings(Container& container) {
@@ -120,8 +118,6 @@ void ShopOpenersInstaller::InstallBindings(Container& container) {
   BindController<BoosterShopOpenButtonController>(container);
   BindStream<WantToOpenBoostersShopStream>(container);
   FeedOutlet<IWantToOpenBoostersShopStream>(container);
-  BindStream<WantToOpenLicencePackShopStream>(container);
-  FeedOutlet<IWantToOpenLicencePackShopStream>(container);
   BindStream<BoosterInfosOpenClickStream>(container);
   FeedOutlet<IBoosterInfosOpenClickStream>(container);
 }

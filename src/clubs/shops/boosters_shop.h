@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "animbind/canvas_boosters_shop_controller.h"
@@ -55,9 +56,10 @@ class WantToOpenBoostersShopStream final : public AbstractHotStream<Unit, IWantT
   Inject<BoostersShopCanvas> canvas_;
   Inject<IClubsConfigStream> config_;
   Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
-  Inject<ui::IBaseButton> myClubButton_{kMyClubBoostersButton};
+  // The clubs screen's and the boosters information's, once built.
+  Inject<Late<ui::IBaseButton>> myClubButton_{kMyClubBoostersButton};
   Inject<Late<ui::IBaseButton>> infosButton_{kInfosShopButton};
-  Inject<ui::IBaseButton> journalButton_{kJournalCurrentBooster};
+  Inject<Late<ui::IBaseButton>> journalButton_{kJournalCurrentBooster};
 };
 
 /// Shows the shop's entry points as the configuration and the running boosters say.
@@ -66,10 +68,15 @@ class BoosterShopOpenButtonController final : public AbstractController {
 
   Inject<IClubsConfigStream> config_;
   Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
-  Inject<Node> headerBuy_{kHeaderElementBuy};
+  /// Shows the latest state on the entry points that are built.
+  void Show();
+
+  // The clubs screen's and the boosters information's, once built.
+  Inject<Late<Node>> headerBuy_{kHeaderElementBuy};
+  Inject<Late<Node>> headerBooster_{kHeaderElementBooster};
   Inject<Late<ui::IBaseButton>> infosShopButton_{kInfosShopButton};
-  std::optional<bool> infosShopActive_;
-  Inject<Node> headerBooster_{kHeaderElementBooster};
+  /// Whether the shop is offered, and whether a booster runs.
+  std::optional<std::pair<bool, bool>> shown_;
 };
 
 /// The catalogue, asked at each opening and at each booster message of the club while the shop is open.
@@ -90,7 +97,7 @@ class GetBoostersListAnswerStream final : public LatestCatalogue<GetBoostersList
   Inject<chat::IBoosterPurchasedStream> purchased_;
   Inject<chat::IBoosterCancelledStream> cancelled_;
   Inject<chat::IBoosterCancelledByAdminStream> cancelledByAdmin_;
-  Inject<animbind::CanvasBoostersShopControllerDispatcher> shop_;
+  Inject<Late<animbind::CanvasBoostersShopControllerDispatcher>> shop_;
   Inject<IClubShopsService> service_;
 };
 
@@ -128,8 +135,9 @@ struct IBoostersShopClosesStream : virtual IObservable<Unit> {};
 class BoostersShopClosesStream final : public AbstractHotStream<Unit, IBoostersShopClosesStream> {
   Observable<Unit> Describe() override;
 
-  Inject<ui::IBaseButton> close_{kBoostersShopClose};
-  Inject<ui::FullscreenPopupScript> fullscreen_{kBoostersShopFullScreen};
+  // The canvas's, once built.
+  Inject<Late<ui::IBaseButton>> close_{kBoostersShopClose};
+  Inject<Late<ui::FullscreenPopupScript>> fullscreen_{kBoostersShopFullScreen};
   Inject<IBoosterIAPInitCompletedStream> storeSteps_;
   Inject<IBoostersListFailedStream> failed_;
 };
@@ -158,9 +166,10 @@ class BoostersShopAnimatorControllerController final : public AbstractController
   Inject<IWantToOpenBoostersShopStream> open_;
   Inject<IWantToCloseBoostersShopStream> close_;
   Inject<IGetBoostersListAnswerStream> answers_;
-  Inject<ui::FullscreenPopupScript> fullscreen_{kBoostersShopRoot};
-  Inject<animbind::CanvasBoostersShopControllerReceiver> receiver_;
-  Inject<animbind::CanvasBoostersShopControllerDispatcher> dispatcher_;
+  // The canvas's, once built.
+  Inject<Late<ui::FullscreenPopupScript>> fullscreen_{kBoostersShopRoot};
+  Inject<Late<animbind::CanvasBoostersShopControllerReceiver>> receiver_;
+  Inject<Late<animbind::CanvasBoostersShopControllerDispatcher>> dispatcher_;
   std::unique_ptr<Lifetime> enabled_;
 };
 

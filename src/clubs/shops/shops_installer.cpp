@@ -19,49 +19,46 @@ using BoosterInfosReads = PanelReads<IMyClubOverviewActiveBoostersStream, IMyClu
 void ClubsBoostersShopInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(popupBuyBoosterSuccess).WithId(kPopupBuyBoosterSuccess);
   container.BindInstance(popupBuyBoosterFailed).WithId(kPopupBuyBoosterFailed);
-  AddOutlet<IWantToOpenBoostersShopStream>(container);
-  // Heard from the lobby's start: by the spinner, the ads and the clubs screen's closing.
-  AddOutlet<IBoostersListFailedStream>(container);
-  AddOutlet<IAllBoostersListInfoReceivedStream>(container);
-  AddOutlet<IBoosterShopClosedWithoutPurchaseStream>(container);
-  // The purchases, from the lobby's start: they hear the shop's catalogues, levels and product views once it is built.
-  AddOutlet<IGetBoostersListAnswerStream>(container);
-  AddOutlet<IWantToChangeBoosterQtyStream>(container);
-  container.Bind<Late<IBoosterProductRows>>();
+  // The views of the shop's canvas and of the clubs screen, given by their builds.
+  container.Bind<Late<ui::FullscreenPopupScript>>().WithId(kBoostersShopRoot);
+  container.Bind<Late<ui::FullscreenPopupScript>>().WithId(kBoostersShopFullScreen);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kBoostersShopClose);
+  container.Bind<Late<animbind::CanvasBoostersShopControllerReceiver>>();
+  container.Bind<Late<animbind::CanvasBoostersShopControllerDispatcher>>();
   BindLateShopList<BoostersShopManagerList, BoostersShopDismissableList>(container, kBoostersShopRoot,
                                                                          kBoostersShopLimitLeft);
+  container.Bind<Late<IBoosterProductRows>>();
+  container.Bind<Late<Node>>().WithId(kNoBoosterAvailable);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kMyClubBoostersButton);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kJournalCurrentBooster);
+  container.Bind<Late<Node>>().WithId(kHeaderElementBuy);
+  container.Bind<Late<Node>>().WithId(kHeaderElementBooster);
+  BindController<BoostersShopAnimatorControllerController>(container);
+  BindController<BoostersShopListController>(container);
+  BindController<GetBoostersListAnswerStream>(container);
+  BindStream<BoostersListFailedStream>(container);
+  BindController<NoBoosterAvailableTextController>(container);
+  BindController<BoosterShopOpenButtonController>(container);
+  BindStream<WantToGetIAPProductBoostersStream>(container);
+  BindStream<BoostersShopClosesStream>(container);
+  BindStream<WantToCloseBoostersShopStream>(container);
+  BindStream<WantToOpenBoostersShopStream>(container);
+  BindStream<BuyBoosterChipsAnswerStream>(container);
   BindStream<WantToBuyBoosterProductStream>(container);
-  BindStream<WantToBuyBoosterWithQtyStream>(container);
   BindStream<WantToBuyChipBoosterProductStream>(container);
   BindStream<WantToBuyRealMoneyBoosterStream>(container);
-  BindStream<BuyBoosterChipsAnswerStream>(container);
+  BindStream<AllBoostersListInfoReceivedStream>(container);
+  BindStream<AllBoostersSortedListInfoReceivedStream>(container);
   BindStream<BoosterTransactionFinishedStream>(container);
-  BindStream<WantToGetIAPProductBoostersStream>(container);
   BindController<BoostersShopBuyProductController>(container);
+  BindStream<BoosterShopClosedWithoutPurchaseStream>(container);
+  BindStream<WantToChangeBoosterQtyStream>(container);
+  BindStream<WantToBuyBoosterWithQtyStream>(container);
 }
 
 ClubsBoostersShopInstallerSO AddClubsBoostersShopInstallerSO(Node& owner) {
   return {.popupBuyBoosterSuccess = ui::AddNotice(owner, "CLUB_BUY_BOOSTER_SUCCESS_POPUP_TITLE", ""),
           .popupBuyBoosterFailed = ui::AddNotice(owner, "CLUB_BUY_BOOSTER_FAILED_POPUP_TITLE", "")};
-}
-
-void BoostersShopCanvasInstaller::InstallBindings(Container& container) {
-  BindController<BoostersShopAnimatorControllerController>(container);
-  BindController<BoostersShopListController>(container);
-  BindController<GetBoostersListAnswerStream>(container);
-  FeedOutlet<IGetBoostersListAnswerStream>(container);
-  BindStream<BoostersListFailedStream>(container);
-  FeedOutlet<IBoostersListFailedStream>(container);
-  BindController<NoBoosterAvailableTextController>(container);
-  BindStream<BoostersShopClosesStream>(container);
-  BindStream<WantToCloseBoostersShopStream>(container);
-  BindStream<AllBoostersListInfoReceivedStream>(container);
-  FeedOutlet<IAllBoostersListInfoReceivedStream>(container);
-  BindStream<AllBoostersSortedListInfoReceivedStream>(container);
-  BindStream<BoosterShopClosedWithoutPurchaseStream>(container);
-  FeedOutlet<IBoosterShopClosedWithoutPurchaseStream>(container);
-  BindStream<WantToChangeBoosterQtyStream>(container);
-  FeedOutlet<IWantToChangeBoosterQtyStream>(container);
 }
 
 void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) const {
@@ -115,9 +112,6 @@ void BoosterInfosCanvasInstaller::InstallBindings(Container& container) {
 }
 
 void ShopOpenersInstaller::InstallBindings(Container& container) {
-  BindController<BoosterShopOpenButtonController>(container);
-  BindStream<WantToOpenBoostersShopStream>(container);
-  FeedOutlet<IWantToOpenBoostersShopStream>(container);
   BindStream<BoosterInfosOpenClickStream>(container);
   FeedOutlet<IBoosterInfosOpenClickStream>(container);
 }

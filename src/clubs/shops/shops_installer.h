@@ -9,8 +9,9 @@ struct PopupConfig;
 
 namespace zedivi::clubs::shops {
 
-/// What the lobby holds of the boosters shop from its start: the popups of a purchase's end, the purchases, and the
-/// streams of the shop that the lobby hears.
+/// The boosters shop, held by the lobby from its start, in the order in which it starts: the popups of a purchase's
+/// end, the canvas's controllers, the catalogue, the entry points, the openings and closes, and the purchases. What
+/// they use of the canvas and of the clubs screen reaches them once built.
 struct ClubsBoostersShopInstallerSO {
   ui::PopupConfig& popupBuyBoosterSuccess;
   ui::PopupConfig& popupBuyBoosterFailed;
@@ -19,10 +20,6 @@ struct ClubsBoostersShopInstallerSO {
 };
 /// The installer with its two popups, made under the given node.
 ClubsBoostersShopInstallerSO AddClubsBoostersShopInstallerSO(Node& owner);
-/// The boosters shop's own, in its context and in their start order: its catalogue and its list.
-struct BoostersShopCanvasInstaller {
-  static void InstallBindings(Container& container);
-};
 
 /// The licence-pack shop, held by the lobby from its start, in the order in which it starts: the popups of a
 /// purchase's end, the canvas's controllers, the catalogue, the openings and closes, and the purchases. What they use
@@ -45,8 +42,7 @@ struct BoosterInfosCanvasInstaller {
   static void InstallBindings(Container& container);
 };
 
-/// In the clubs screen's context: its buttons that open the two shops and the boosters information, and the boosters
-/// shop's entry points in its header.
+/// In the clubs screen's context: the journal's clicks that open the boosters information.
 struct ShopOpenersInstaller {
   static void InstallBindings(Container& container);
 };

@@ -136,21 +136,23 @@ BoosterProductExposer& BuildBoosterProduct(Node& slot) {
 void BuildBoostersShopCanvas(FullscreenPopupScript& fullscreen) {
   const ShopFrame frame = BuildShopFrame(fullscreen, "CLUB_BOOSTER_SHOP_TITLE", kBoostersShopClose);
   Container& context = frame.root.Context();
-  context.BindInstance(fullscreen).WithId(kBoostersShopFullScreen);
+  context.Resolve<Late<FullscreenPopupScript>>(kBoostersShopRoot).Set(fullscreen);
+  context.Resolve<Late<FullscreenPopupScript>>(kBoostersShopFullScreen).Set(fullscreen);
+  context.Resolve<Late<IBaseButton>>(kBoostersShopClose).Set(context.Resolve<IBaseButton>(kBoostersShopClose));
   // The limit's place counts from a little left of the panel, so that the usual margin lands inside it.
   Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 0, 0, 0}));
   Node& limit = area.AddChild("LimitLeft", Stretch({BoostersShopListController::posMin, 0, 16, 0}));
-  context.BindInstance(limit).WithId(kBoostersShopLimitLeft);
   context.Resolve<Late<Node>>(kBoostersShopLimitLeft).Set(limit);
   AddShopList<BoostersShopDismissableList, BoostersShopManagerList>(
       limit, context, BoostersShopListController::sizeElem, BuildBoosterProduct);
   Text& none = Label(frame.list, "NoBoosterProductAvailable", Localize("CLUB_BOOSTER_SHOP_NO_PRODUCT"), theme::kBody,
                      Stretch(48));
   none.GetNode().SetActive(false);
-  context.BindInstance(none.GetNode()).WithId(kNoBoosterAvailable);
+  context.Resolve<Late<Node>>(kNoBoosterAvailable).Set(none.GetNode());
 
-  AddBoundAnimator<animbind::CanvasBoostersShopController>(frame.root);
-  BoostersShopCanvasInstaller::InstallBindings(context);
+  const auto binding = AddBoundAnimator<animbind::CanvasBoostersShopController>(frame.root);
+  context.Resolve<Late<animbind::CanvasBoostersShopControllerReceiver>>().Set(*binding.receiver);
+  context.Resolve<Late<animbind::CanvasBoostersShopControllerDispatcher>>().Set(*binding.events);
   context.Resolve<Late<IBoosterProductRows>>().Set(context.Resolve<IBoosterProductRows>());
 }
 

@@ -220,24 +220,22 @@ void ClubCalls::GetUsersClub(const std::vector<int>& uids, AnswerCallback<clubs:
 
 // The club shops: one try each, on the observable road.
 
-Task<Result<clubs::GetBoostersListAnswer>> ClubCalls::GetBoosterList(CancellationToken token) {
-  co_return Read<clubs::GetBoostersListAnswer>(
-      co_await client_->PostObserved(clubs::kGetBoosterList, WriteJson(Signed()), token));
+Task<Result<std::string>> ClubCalls::GetBoosterList(CancellationToken token) {
+  return client_->PostObserved(clubs::kGetBoosterList, WriteJson(Signed()), std::move(token));
 }
 
-Task<Result<clubs::BuyBoosterAnswer>> ClubCalls::BuyBooster(int boosterId, int quantity, CancellationToken token) {
-  const auto body = WriteJson(clubs::BuyBoosterRequest{Signed(), boosterId, quantity});
-  co_return Read<clubs::BuyBoosterAnswer>(co_await client_->PostObserved(clubs::kBuyBooster, body, token));
+Task<Result<std::string>> ClubCalls::BuyBooster(int boosterId, int quantity, CancellationToken token) {
+  return client_->PostObserved(clubs::kBuyBooster, WriteJson(clubs::BuyBoosterRequest{Signed(), boosterId, quantity}),
+                               std::move(token));
 }
 
-Task<Result<clubs::GetLicencePackListAnswer>> ClubCalls::GetLicencePackList(CancellationToken token) {
-  co_return Read<clubs::GetLicencePackListAnswer>(
-      co_await client_->PostObserved(clubs::kGetLicencePackList, WriteJson(Signed()), token));
+Task<Result<std::string>> ClubCalls::GetLicencePackList(CancellationToken token) {
+  return client_->PostObserved(clubs::kGetLicencePackList, WriteJson(Signed()), std::move(token));
 }
 
-Task<Result<clubs::BuyLicencePackAnswer>> ClubCalls::BuyLicencePack(int productId, CancellationToken token) {
-  const auto body = WriteJson(clubs::BuyLicencePackRequest{Signed(), productId});
-  co_return Read<clubs::BuyLicencePackAnswer>(co_await client_->PostObserved(clubs::kBuyLicencePack, body, token));
+Task<Result<std::string>> ClubCalls::BuyLicencePack(int productId, CancellationToken token) {
+  return client_->PostObserved(clubs::kBuyLicencePack, WriteJson(clubs::BuyLicencePackRequest{Signed(), productId}),
+                               std::move(token));
 }
 
 }  // namespace zedivi::clubs

@@ -72,11 +72,10 @@ class ClubCalls final
   void GetUserClubJoinHistoryRequest(int userId, web::RequestCallback callback) override;
 
   // The club shops.
-  Task<Result<clubs::GetBoostersListAnswer>> GetBoosterList(CancellationToken cancellationToken) override;
-  Task<Result<clubs::BuyBoosterAnswer>> BuyBooster(int boosterId, int quantity,
-                                                   CancellationToken cancellationToken) override;
-  Task<Result<clubs::GetLicencePackListAnswer>> GetLicencePackList(CancellationToken cancellationToken) override;
-  Task<Result<clubs::BuyLicencePackAnswer>> BuyLicencePack(int productId, CancellationToken cancellationToken) override;
+  Task<Result<std::string>> GetBoosterList(CancellationToken cancellationToken) override;
+  Task<Result<std::string>> BuyBooster(int boosterId, int quantity, CancellationToken cancellationToken) override;
+  Task<Result<std::string>> GetLicencePackList(CancellationToken cancellationToken) override;
+  Task<Result<std::string>> BuyLicencePack(int productId, CancellationToken cancellationToken) override;
 
  private:
   Inject<web::WebClient> client_;

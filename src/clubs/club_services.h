@@ -219,12 +219,11 @@ struct IGetUserClubJoinHistoryService {
 // the server must not be made twice.
 struct IClubShopsService {
   virtual ~IClubShopsService() = default;
-  virtual Task<Result<clubs::GetBoostersListAnswer>> GetBoosterList(CancellationToken cancellationToken) = 0;
-  virtual Task<Result<clubs::BuyBoosterAnswer>> BuyBooster(int boosterId, int quantity,
-                                                           CancellationToken cancellationToken) = 0;
-  virtual Task<Result<clubs::GetLicencePackListAnswer>> GetLicencePackList(CancellationToken cancellationToken) = 0;
-  virtual Task<Result<clubs::BuyLicencePackAnswer>> BuyLicencePack(int productId,
-                                                                   CancellationToken cancellationToken) = 0;
+  // Each hands the answer's text: the shop's stream reads it.
+  virtual Task<Result<std::string>> GetBoosterList(CancellationToken cancellationToken) = 0;
+  virtual Task<Result<std::string>> BuyBooster(int boosterId, int quantity, CancellationToken cancellationToken) = 0;
+  virtual Task<Result<std::string>> GetLicencePackList(CancellationToken cancellationToken) = 0;
+  virtual Task<Result<std::string>> BuyLicencePack(int productId, CancellationToken cancellationToken) = 0;
 };
 
 }  // namespace zedivi::clubs

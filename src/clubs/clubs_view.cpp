@@ -178,14 +178,14 @@ void BuildMyClub(Node& sections) {
   // The boosters: their multiplier, and a mark that the shop sells them.
   // Narrow, for the members' buttons that stand beside it.
   Node& booster = header.AddChild("ElementBooster", MiddleRight({theme::kSpace, 0}, {164, 40}));
-  context.BindInstance(booster).WithId(shops::kHeaderElementBooster);
+  context.Resolve<Late<Node>>(shops::kHeaderElementBooster).Set(booster);
   Text& multiplier = Label(booster, "BoosterMultiplier", "", {theme::kName.text, theme::kGold}, Stretch({0, 0, 44, 0}),
                            TextAlign::Right);
   multiplier.GetNode().SetActive(false);
   context.BindInstance(multiplier).WithId(kBoosterMultiplierLabel);
   Node& buy = Icon(booster, icons::kShop, MiddleRight({0, 0}, {36, 36}), theme::kGold).GetNode();
   buy.SetName("ElementBuy");
-  context.BindInstance(buy).WithId(shops::kHeaderElementBuy);
+  context.Resolve<Late<Node>>(shops::kHeaderElementBuy).Set(buy);
 
   const Insets below{theme::kScreenMargin, kMyClubHeaderHeight + theme::kSpaceSmall, theme::kScreenMargin,
                      theme::kScreenMargin};

@@ -90,7 +90,6 @@ PlayerCurrentProfileScript& PlayerProfileCurrentPlayerController::Own() {
   if (own_) return *own_;
   PlayerCurrentProfileScript& own = currentPlayerProfileScript_->View();
   own_ = own;
-  currentTransactionList_ = own.transactionList;
   PlayerProfileScript& view = *own.playerProfileScript;
   WireView(view);
   // A tap that the machine drops, during a slide or a wait, changes nothing.
@@ -283,9 +282,10 @@ Task<> PlayerProfileCurrentPlayerController::PopulateTransactionList() {
   ShowTransactionHistory(true);
   const bool any = !getTransactionHistoryModel_.TransList.empty();
   own.transactionEmpty->SetActive(!any);
-  currentTransactionList_->GetNode().SetActive(any);
+  own.transactionList->GetNode().SetActive(any);
   if (!any) co_return;
-  auto& list = *currentTransactionList_;
+  // The view, built by `Own`, has given its list.
+  auto& list = *currentTransactionList_->Get();
   co_await WaitUntil([&list] { return list.Data.IsAdapterReady(); }, Token());
   list.RepopulateList(getTransactionHistoryModel_.TransList);
 }

@@ -6,6 +6,7 @@
 
 #include "ads/contracts/network_services.h"
 #include "ads/wrapper/wrapper_contracts.h"
+#include "engine/di/late.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/helpers/animation_helper.h"
 #include "foundation/sound/sound_preferences.h"
@@ -154,8 +155,8 @@ class PlayerProfileCurrentPlayerController final : public PlayerProfileAbstractC
 
   Inject<OwnProfilePanel> currentPlayerProfileScript_;
   Ref<PlayerCurrentProfileScript> own_;
-  /// The transactions' list of the view, once it is built.
-  Ref<PlayerProfileTransactionList> currentTransactionList_;
+  /// The transactions' list, which the view gives once it is built.
+  Inject<Late<PlayerProfileTransactionList>> currentTransactionList_;
   Inject<shop::IGetTransactionHistoryAnswerStream> getTransactionHistoryAnswerStream_;
   Inject<users::IGetUserAchievementsAnswerStream> getUserAchievementsAnswerStream_;
   Inject<IUpdateSoundEffectsPreferenceController> updateSoundEffectsPreferenceStream_;

@@ -138,6 +138,7 @@ PlayerProfileInstallerSO AddPlayerProfiles(ui::ScreenHost& host) {
   Container& context = root.Context();
   context.Bind<OwnProfilePanel>(AddCurrentProfile(host));
   context.Bind<Late<shell::ReplayTutorialButtons>>();
+  context.Bind<Late<PlayerProfileTransactionList>>();
   context.Bind<OtherProfilePanel>(AddOtherProfile(host)).WithId(kPlayerProfileOther);
   context.Bind<ProfileHistoryPanel>(AddProfileHistory(host));
   AddCustomAvatarMenu(host);

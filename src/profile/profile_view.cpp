@@ -6,6 +6,7 @@
 #include "engine/canvas/layout/layout.h"
 #include "engine/canvas/layout/line_layout.h"
 #include "engine/core/log.h"
+#include "engine/di/late.h"
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "lists/recycling_list.h"
@@ -206,6 +207,7 @@ Node& BuildTransactions(Node& content, PlayerCurrentProfileScript& own) {
   auto& list = lists::AddListWindow(container, "List", Stretch()).Add<PlayerProfileTransactionList>();
   list.rowHeight = kRowHeight - 8;
   own.transactionList = list;
+  container.Context().Resolve<Late<PlayerProfileTransactionList>>().Set(list);
   own.transactionEmpty =
       Label(container, "Empty", Localize("PROFILE_TRANSACTIONS_EMPTY"), theme::kBody, Stretch()).GetNode();
   return screen;

@@ -16,16 +16,13 @@ namespace {
 
 using testing::ElementsAre;
 
-ShopBooster MakeBooster(Booster type, double price, std::vector<BoosterPriceQuantity> levels = {}) {
+ShopBooster MakeBooster(Booster type, double price) {
   auto booster = std::make_shared<GetBoostersListAnswer::Booster>();
   booster->t = type;
   booster->p = price;
   booster->pt = shop::PriceType::Jeton;
-  booster->PriceList = std::move(levels);
   return booster;
 }
-
-BoosterPriceQuantity Level(int price, int quantity) { return {.Price = price, .Quantity = quantity}; }
 
 class ClubShopsTest : public EngineTest {
  protected:
@@ -33,11 +30,15 @@ class ClubShopsTest : public EngineTest {
 };
 
 TEST_F(ClubShopsTest, ACatalogueMarksItsEndsAndDiscountsEveryLevelAgainstQuantityOne) {
-  GetBoostersListAnswer answer;
-  answer.Boosters = {MakeBooster(Booster::Personnal, 200, {Level(200, 1), Level(920, 5), Level(1700, 10)}),
-                     MakeBooster(Booster::Personnal, 200, {Level(200, 1), Level(500, 3), Level(350, 2)}),
-                     MakeBooster(Booster::Collective, 500, {Level(500, 1)}), MakeBooster(Booster::Collective, 9)};
-  GetBoostersListAnswerStream::AnswerStream(answer);
+  const GetBoostersListAnswer answer =
+      GetBoostersListAnswerStream::AnswerStream(
+          web::TextResult::Ok(R"({"l":[{"id":1,"t":1,"p":200,"pt":1,)"
+                              R"("pl":[{"p":200,"q":1},{"p":920,"q":5},{"p":1700,"q":10}]},)"
+                              R"({"id":2,"t":1,"p":200,"pt":1,)"
+                              R"("pl":[{"p":200,"q":1},{"p":500,"q":3},{"p":350,"q":2}]},)"
+                              R"({"id":3,"t":2,"p":500,"pt":1,"pl":[{"p":500,"q":1}]},)"
+                              R"({"id":4,"t":2,"p":9,"pt":1,"pl":[]}]})"))
+          .Value();
 
   const auto& three = answer.Boosters[0]->PriceList;
   // In single precision, as the badge rounds them: 184 / 200 and 170 / 200.

@@ -475,8 +475,8 @@ TEST_F(ClubShopsJourney, ALicencePackPaidWithMoneyIsRecordedAndACancelIsToldToTh
   player().WaitGone(kLicences);
 }
 
-// A purchase record that the server gave no id is not cancelled when the store fails: there is nothing to name.
-TEST_F(ClubShopsJourney, ALicencePackRecordWithoutAnIdIsNotCancelled) {
+// The store's failure cancels the record by the id that the server gave, even an empty one.
+TEST_F(ClubShopsJourney, ALicencePackRecordWithoutAnIdIsCancelledByTheIdGiven) {
   Launch({R"(answer InitPurchase {"ps":1,"pid":"","pit":6})"});
   OpenLicenceShop();
   driver->Kits().store->outcomes.push_back(standin::PurchaseOutcome::IsCancelled);
@@ -485,7 +485,9 @@ TEST_F(ClubShopsJourney, ALicencePackRecordWithoutAnIdIsNotCancelled) {
   player().RunFor(2s);
   TakeErrors();
   EXPECT_EQ(Calls("InitPurchase"), 1u);
-  EXPECT_EQ(Calls("UpdatePurchaseStatus"), 0u);
+  const auto updates = driver->StandIn().Calls("UpdatePurchaseStatus");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0].body["purchaseId"].ToText(), "");
 }
 
 }  // namespace

@@ -27,8 +27,9 @@ void BuildJournalSection(Node& journal) {
   // The running boosters' information, and the boosters shop.
   auto& current = IconButton(boosters, "BoosterCurrent", icons::kInfo, MiddleRight({76, 0}, kKnobSize));
   context.BindInstance(current).As<IBaseButton>().WithId(shops::kJournalCurrentBooster);
+  context.Resolve<Late<IBaseButton>>(shops::kJournalCurrentBooster).Set(current);
   auto& shop = IconButton(boosters, "BuyButton", icons::kShop, MiddleRight({4, 0}, kKnobSize));
-  context.BindInstance(shop).As<IBaseButton>().WithId(shops::kMyClubBoostersButton);
+  context.Resolve<Late<IBaseButton>>(shops::kMyClubBoostersButton).Set(shop);
   // Under the label, which it shares its id with, though it shows right of the label's end.
   Node& countdown = infos.GetNode().AddChild("Countdown", MiddleRight({148 - 380, 0}, {220, 44}));
   auto& timer = BuildTimer<TimerScript>(countdown, "Timer", Stretch(), {theme::kName.text, theme::kGold});

@@ -118,7 +118,7 @@ void BuildMembersSection(Node& members, float bandHeight) {
                                                {kLicencesWidth, kLicenceHeight}));
   auto& buy = TextButton(licences, "BuyButton", "", ButtonLook::Secondary, Stretch());
   AddLeadingIcon(buy, icons::kPerson);
-  context.BindInstance(buy).As<IBaseButton>().WithId(shops::kMembersLicenceButton);
+  context.Resolve<Late<IBaseButton>>(shops::kMembersLicenceButton).Set(buy);
   GiveLate(context, *buy.label, kLicenceButtonText);
   BuildClubApplicationsButton(members, TopRight({kBoostersWidth, buttonTop}, {kApplicationsWidth, kLicenceHeight}));
 

@@ -3,6 +3,7 @@
 #include "clubs/discovery/join_history.h"
 #include "clubs/requests/request_parts.h"
 #include "engine/core/log.h"
+#include "engine/di/late.h"
 #include "engine/io/culture.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
@@ -249,7 +250,8 @@ void JoinRequestsInstaller::InstallBindings(Container& container) {
   BindStream<JoinRequestWaitingStream>(container);
   BindStream<NbJoinRequestWaitingStream>(container);
   AddOutlet<IJoinRequestAnswerStream>(container);
-  AddOutlet<IJoinRequestsBuyLicenceStream>(container);
+  // Its button to the licence shop, which the licence shop's opening hears.
+  container.Bind<Late<ui::IBaseButton>>().WithId(kJoinRequestsBuyLicence);
   BindStream<ValidateJoinRequestAnswerStream>(container);
   AddOutlet<IWantToGoToJoinRequestsStream>(container);
   CanvasReads::Keep(container);
@@ -270,8 +272,6 @@ void JoinRequestsCanvasInstaller::InstallBindings(Container& container) {
   FeedOutlet<IJoinRequestsUserInformationStream>(container);
   BindStream<JoinRequestAnswerStream>(container);
   FeedOutlet<IJoinRequestAnswerStream>(container);
-  BindStream<JoinRequestsBuyLicenceStream>(container);
-  FeedOutlet<IJoinRequestsBuyLicenceStream>(container);
 }
 
 }  // namespace zedivi::clubs

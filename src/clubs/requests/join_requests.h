@@ -37,7 +37,6 @@ inline constexpr char kJoinRequestsClose[] = "CanvasClubsJoinRequests/Top/Close"
 inline constexpr char kJoinRequestsTitle[] = "CanvasClubsJoinRequests/Top/Title";
 inline constexpr char kJoinRequestsDesc[] = "CanvasClubsJoinRequests/Content/Desc";
 inline constexpr char kJoinRequestsEmpty[] = "CanvasClubsJoinRequests/Content/Empty";
-inline constexpr char kJoinRequestsBuyLicence[] = "CanvasClubsJoinRequests/Content/BuyLicence";
 inline constexpr char kClubApplicationsButton[] = "Clubs/MyClub/Members/ClubApplications";
 inline constexpr char kClubApplicationsCountRoot[] = "Clubs/MyClub/Members/ClubApplicationsCountRoot";
 inline constexpr char kClubApplicationsCount[] = "Clubs/MyClub/Members/ClubApplicationsCount";
@@ -170,11 +169,6 @@ class JoinRequestsUserInformationStream final
     : public AbstractBasicStream<std::string, IJoinRequestsUserInformationStream> {
   Observable<std::string> Describe() override;
   Inject<IJoinRequestRows> rows_;
-};
-
-class JoinRequestsBuyLicenceStream final : public AbstractBasicStream<Unit, IJoinRequestsBuyLicenceStream> {
-  Observable<Unit> Describe() override { return button_->OnClickAsObservable(); }
-  Inject<ui::IBaseButton> button_{kJoinRequestsBuyLicence};
 };
 
 /// The screen, built at its first opening.

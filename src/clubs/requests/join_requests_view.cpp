@@ -53,7 +53,7 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
     Text& desc = Label(head, "Desc", "", theme::kBody, Stretch({0, 0, 360, 0}), TextAlign::Left);
     context.BindInstance(desc).WithId(kJoinRequestsDesc);
     auto& buy = TextButton(head, "BuyLicence", "", ButtonLook::Primary, MiddleRight({0, 0}, {340, 64}));
-    context.BindInstance(buy).As<IBaseButton>().WithId(kJoinRequestsBuyLicence);
+    context.Resolve<Late<IBaseButton>>(kJoinRequestsBuyLicence).Set(buy);
     context.BindInstance(*buy.label).WithId(kJoinRequestsBuyLicence);
   });
   // The views are made as the window needs them, and each is told to those that listen to the rows.

@@ -20,7 +20,7 @@ struct INbWaitingRecruitRequestStream : virtual IObservable<int> {};
 struct IConsumeRecruitRequestStream : virtual IObservable<std::vector<chat::IClubRecruitRequest>> {};
 /// The server took the player into the club of an accepted invitation.
 struct IUserAcceptRecruitSuccessStream : virtual IObservable<Unit> {};
-/// The clicks of the join requests' button to the licence shop.
-struct IJoinRequestsBuyLicenceStream : virtual IObservable<Unit> {};
+/// The join requests' button to the licence shop, and its label.
+inline constexpr char kJoinRequestsBuyLicence[] = "CanvasClubsJoinRequests/Content/BuyLicence";
 
 }  // namespace zedivi::clubs

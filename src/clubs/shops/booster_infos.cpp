@@ -28,10 +28,6 @@ Observable<bool> CanvasBoosterInfosOpenStream::Describe() {
       .Share();
 }
 
-void BoosterInfosShopButtonController::InitializeController() {
-  config_->Subscribe(*this, [this](const ClubsConfig& config) { button_->SetActive(config.BoosterShopActive); });
-}
-
 void CanvasBoostersInfosController::InitializeController() {
   open_->Subscribe(*this, [this](bool open) {
     if (open) root_->SetActive(true);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "animbind/canvas_booster_infos_controller.h"
-#include "clubs/config/config_streams.h"
 #include "clubs/my_club/contracts.h"
 #include "clubs/shops/boosters_shop.h"
 #include "clubs/shops/contracts.h"
@@ -25,7 +24,6 @@ inline constexpr char kInfosRoot[] = "ClubsBooster/Root";
 inline constexpr char kInfosReminderDesc[] = "ClubBooster/Reminder/Desc";
 inline constexpr char kInfosTimeInfos[] = "ClubsBooster/Reminder/TimeInfos";
 inline constexpr char kInfosMultiplier[] = "ClubsBooster/Reminder/Multiplier";
-inline constexpr char kInfosShopButton[] = "ClubBooster/Bottom/BtnBoosterShop";
 
 /// One running booster: its kind and bonus in the kind's colour, and its time left.
 class BoostersInfosExposer final : public Component, public lists::IExposeTransform {
@@ -90,20 +88,6 @@ class CanvasBoosterInfosOpenStream final : public AbstractBasicStream<bool, ICan
   Inject<IBoosterInfosOpenClickStream> clicks_;
   Inject<ui::IBaseButton> close_{kInfosClose};
   Inject<ui::FullscreenPopupScript> fullscreen_{kInfosFullScreen};
-};
-
-class BoosterInfosShopClickStream final : public AbstractBasicStream<Unit, IBoosterInfosShopClickStream> {
-  Observable<Unit> Describe() override { return button_->OnClickAsObservable(); }
-
-  Inject<ui::IBaseButton> button_{kInfosShopButton};
-};
-
-/// The button to the shop shows while the clubs' configuration offers the shop.
-class BoosterInfosShopButtonController final : public AbstractController {
-  void InitializeController() override;
-
-  Inject<IClubsConfigStream> config_;
-  Inject<ui::IBaseButton> button_{kInfosShopButton};
 };
 
 /// Opens and closes the canvas, and keeps its reminder and its rows up to date, also while it is closed.

@@ -3,6 +3,7 @@
 #include "foundation/localization/localization_manager.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
+#include "web/reading.h"
 
 namespace zedivi::clubs::shops {
 
@@ -58,8 +59,9 @@ Observable<BuyBoosterAnswer> BuyBoosterChipsAnswerStream::Describe() {
 
 Task<std::optional<BoosterChipsPurchase>> BuyBoosterChipsAnswerStream::Buy(BoosterQtyVO click,
                                                                            CancellationToken token) {
-  const auto answer =
-      (co_await service_->BuyBooster(click.Booster->Id(), click.PriceQuantity->Quantity, token)).LogIfException();
+  const auto answer = web::Read<BuyBoosterAnswer>(
+                          co_await service_->BuyBooster(click.Booster->Id(), click.PriceQuantity->Quantity, token))
+                          .LogIfException();
   BuyBoosterAnswer read;
   if (!answer.TryUnwrap(read)) co_return std::nullopt;
   co_return BoosterChipsPurchase{click, read};

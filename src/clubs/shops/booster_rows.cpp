@@ -101,12 +101,14 @@ void BoosterProductExposer::HandleProductClicked() {
 }
 
 Observable<BoosterQtyVO> WantToChangeBoosterQtyStream::Describe() {
-  return lists::RowEvents(*rows_, &BoosterProductExposer::BoosterChangeQtyEvent);
+  return LateRowStreams<BoosterQtyVO>(*this, *rows_,
+                                      [](BoosterProductExposer& view) { return view.BoosterChangeQtyEvent.Observe(); });
 }
 
 void NoBoosterAvailableTextController::InitializeController() {
-  answers_->Subscribe(*this,
-                      [this](const GetBoostersListAnswer& answer) { text_->SetActive(answer.Boosters.empty()); });
+  answers_->Subscribe(*this, [this](const GetBoostersListAnswer& answer) {
+    text_->Use(*this, [empty = answer.Boosters.empty()](Node& text) { text.SetActive(empty); });
+  });
 }
 
 }  // namespace zedivi::clubs::shops

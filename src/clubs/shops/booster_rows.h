@@ -70,7 +70,8 @@ class BoostersShopListController final
 class WantToChangeBoosterQtyStream final : public AbstractHotStream<BoosterQtyVO, IWantToChangeBoosterQtyStream> {
   Observable<BoosterQtyVO> Describe() override;
 
-  Inject<IBoosterProductRows> rows_;
+  /// The shop's product views, once built.
+  Inject<Late<IBoosterProductRows>> rows_;
 };
 
 /// Shows the no-booster text when a catalogue lists none.
@@ -78,7 +79,7 @@ class NoBoosterAvailableTextController final : public AbstractController {
   void InitializeController() override;
 
   Inject<IGetBoostersListAnswerStream> answers_;
-  Inject<Node> text_{kNoBoosterAvailable};
+  Inject<Late<Node>> text_{kNoBoosterAvailable};
 };
 
 }  // namespace zedivi::clubs::shops

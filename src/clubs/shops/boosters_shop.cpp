@@ -4,10 +4,13 @@
 
 #include "engine/core/log.h"
 #include "engine/io/json_record.h"
+#include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs::shops {
 
-void GetBoostersListAnswerStream::AnswerStream(GetBoostersListAnswer& answer) {
+namespace {
+
+void PrepareLevels(GetBoostersListAnswer& answer) {
   for (const ShopBooster& booster : answer.Boosters) {
     if (!booster || booster->PriceList.empty()) continue;
     booster->PriceList.front().IsFirst = true;
@@ -22,21 +25,42 @@ void GetBoostersListAnswerStream::AnswerStream(GetBoostersListAnswer& answer) {
   }
 }
 
+}  // namespace
+
+Result<GetBoostersListAnswer> GetBoostersListAnswerStream::AnswerStream(const web::TextResult& text) {
+  return web::Read<GetBoostersListAnswer>(text, &PrepareLevels);
+}
+
 Observable<Unit> WantToOpenBoostersShopStream::Describe() {
+  const auto clicks = [](ui::IBaseButton& button) { return button.OnClickAsObservable(); };
+  const Observable<Unit> myClub = LateStream<Unit>(*this, clicks, *myClubButton_);
+  const Observable<Unit> infos = LateStream<Unit>(*this, clicks, *infosButton_);
+  const Observable<Unit> journalClicks = LateStream<Unit>(*this, clicks, *journalButton_);
   return config_
-      ->SwitchMap([this](const ClubsConfig& config) -> Observable<Unit> {
+      ->SwitchMap([this, myClub, infos, journalClicks](const ClubsConfig& config) -> Observable<Unit> {
         if (!config.BoosterShopActive) return rx::Empty<Unit>();
         // The journal's button opens the shop only after a list without a running booster.
         const Observable<Unit> journal =
-            activeBoosters_->SwitchMap([this](const std::vector<BoosterPtr>& active) -> Observable<Unit> {
-              return active.empty() ? journalButton_->OnClickAsObservable() : rx::Empty<Unit>();
+            activeBoosters_->SwitchMap([journalClicks](const std::vector<BoosterPtr>& active) -> Observable<Unit> {
+              return active.empty() ? journalClicks : rx::Empty<Unit>();
             });
-        return rx::Merge(myClubButton_->OnClickAsObservable(), infosButton_->AsObservable(), journal);
+        return rx::Merge(myClub, infos, journal);
       })
       .Do([this](Unit) { canvas_->panel.Built(); });
 }
 
+void BoosterShopOpenButtonController::Show() {
+  if (!shown_) return;
+  const auto [shopActive, running] = *shown_;
+  if (Node* buy = headerBuy_->Get()) buy->SetActive(shopActive);
+  if (ui::IBaseButton* infos = infosShopButton_->Get()) infos->SetActive(shopActive);
+  if (Node* booster = headerBooster_->Get()) booster->SetActive(shopActive || running);
+}
+
 void BoosterShopOpenButtonController::InitializeController() {
+  // The clubs screen and the boosters information, built at their first opening, show the latest state.
+  headerBuy_->Use(*this, [this](Node&) { Show(); });
+  infosShopButton_->Use(*this, [this](ui::IBaseButton&) { Show(); });
   config_
       ->SwitchMap([this](const ClubsConfig& config) {
         return activeBoosters_->Map([](const std::vector<BoosterPtr>& active) { return std::ssize(active); })
@@ -44,16 +68,16 @@ void BoosterShopOpenButtonController::InitializeController() {
             .Map([active = config.BoosterShopActive](std::ptrdiff_t count) { return std::pair{active, count}; });
       })
       .Subscribe(*this, [this](std::pair<bool, std::ptrdiff_t> state) {
-        const auto [shopActive, running] = state;
-        headerBuy_->SetActive(shopActive);
-        headerBooster_->SetActive(shopActive || running > 0);
+        shown_ = std::pair{state.first, state.second > 0};
+        Show();
       });
 }
 
 void GetBoostersListAnswerStream::InitializeController() {
-  open_->Subscribe(*this, [this] {
-    Open(rx::Merge(purchased_->AsUnit(), cancelled_->AsUnit(), cancelledByAdmin_->AsUnit()),
-         shop_->OnBaseLayerClosingProductExit.Observe());
+  const Observable<Unit> closed =
+      LateEvent(*this, *shop_, &animbind::CanvasBoostersShopControllerDispatcher::OnBaseLayerClosingProductExit);
+  open_->Subscribe(*this, [this, closed] {
+    Open(rx::Merge(purchased_->AsUnit(), cancelled_->AsUnit(), cancelledByAdmin_->AsUnit()), closed);
   });
 }
 
@@ -79,7 +103,9 @@ ShopBoosters AllBoostersSortedListInfoReceivedStream::SortBoosters(ShopBoosters 
 }
 
 Observable<Unit> BoostersShopClosesStream::Describe() {
-  return rx::Merge(close_->OnClickAsObservable(), fullscreen_->onCloseFullscreenPopup.Observe(),
+  return rx::Merge(LateStream<Unit>(
+                       *this, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }, *close_),
+                   LateEvent(*this, *fullscreen_, &ui::FullscreenPopupScript::onCloseFullscreenPopup),
                    storeSteps_->Filter([](bool fetched) { return !fetched; }).AsUnit(), failed_->AsObservable());
 }
 
@@ -93,19 +119,30 @@ Observable<Unit> BoosterShopClosedWithoutPurchaseStream::Describe() {
 }
 
 void BoostersShopAnimatorControllerController::InitializeController() {
-  Node& canvas = receiver_->GetNode();
-  open_->Subscribe(*this, [this, &canvas] {
-    canvas.SetActive(true);
-    receiver_->OpenSetTrue();
-  });
-  answers_->Subscribe(*this, [this](const GetBoostersListAnswer&) { receiver_->ProductReceivedSetTrue(); });
-  receiver_->BecameEnabled().Subscribe(*this, [this] {
-    enabled_ = std::make_unique<Lifetime>();
-    rx::Merge(close_->AsObservable(), fullscreen_->onCloseFullscreenPopup.Observe()).Subscribe(*enabled_, [this] {
-      receiver_->OpenSetFalse();
+  using Dispatcher = animbind::CanvasBoostersShopControllerDispatcher;
+  using Receiver = animbind::CanvasBoostersShopControllerReceiver;
+  // The opening builds the canvas before it is heard.
+  open_->Subscribe(*this, [this] {
+    receiver_->Use(*this, [](Receiver& receiver) {
+      receiver.GetNode().SetActive(true);
+      receiver.OpenSetTrue();
     });
   });
-  dispatcher_->OnBaseLayerClosingProductExit.Observe().Subscribe(*this, [&canvas] { canvas.SetActive(false); });
+  answers_->Subscribe(*this, [this](const GetBoostersListAnswer&) {
+    receiver_->Use(*this, [](Receiver& receiver) { receiver.ProductReceivedSetTrue(); });
+  });
+  const Observable<Unit> backs = LateEvent(*this, *fullscreen_, &ui::FullscreenPopupScript::onCloseFullscreenPopup);
+  LateStream<Unit>(
+      *this, [](Receiver& receiver) { return receiver.BecameEnabled(); }, *receiver_)
+      .Subscribe(*this, [this, backs] {
+        enabled_ = std::make_unique<Lifetime>();
+        rx::Merge(close_->AsObservable(), backs).Subscribe(*enabled_, [this] {
+          if (Receiver* receiver = receiver_->Get()) receiver->OpenSetFalse();
+        });
+      });
+  LateEvent(*this, *dispatcher_, &Dispatcher::OnBaseLayerClosingProductExit).Subscribe(*this, [this] {
+    if (Receiver* receiver = receiver_->Get()) receiver->GetNode().SetActive(false);
+  });
 }
 
 }  // namespace zedivi::clubs::shops

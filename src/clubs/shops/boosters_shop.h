@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "animbind/canvas_boosters_shop_controller.h"
@@ -11,6 +13,7 @@
 #include "clubs/my_club/contracts.h"
 #include "clubs/shops/contracts.h"
 #include "clubs/shops/shop_parts.h"
+#include "engine/di/late.h"
 #include "engine/rx/subject.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -33,6 +36,8 @@ inline constexpr char kBoostersShopFullScreen[] = "CanvasBoostersShop/FullScreen
 inline constexpr char kBoostersShopRoot[] = "CanvasBoostersShop/Root";
 inline constexpr char kBoostersShopLimitLeft[] = "CanvasBoostersShop/List/LimitLeft";
 inline constexpr char kNoBoosterAvailable[] = "Lobby/Clubs/MyClub/BoosterShop/NoBoosterProductAvailable";
+/// The boosters information's button to the shop, given by its canvas once built.
+inline constexpr char kInfosShopButton[] = "ClubBooster/Bottom/BtnBoosterShop";
 
 /// A catalogue call that failed, or whose answer could not be read: the shop closes, and the spinner hides.
 struct IBoostersListFailedStream : virtual IObservable<Unit> {};
@@ -51,41 +56,48 @@ class WantToOpenBoostersShopStream final : public AbstractHotStream<Unit, IWantT
   Inject<BoostersShopCanvas> canvas_;
   Inject<IClubsConfigStream> config_;
   Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
-  Inject<ui::IBaseButton> myClubButton_{kMyClubBoostersButton};
-  Inject<IBoosterInfosShopClickStream> infosButton_;
-  Inject<ui::IBaseButton> journalButton_{kJournalCurrentBooster};
+  // The clubs screen's and the boosters information's, once built.
+  Inject<Late<ui::IBaseButton>> myClubButton_{kMyClubBoostersButton};
+  Inject<Late<ui::IBaseButton>> infosButton_{kInfosShopButton};
+  Inject<Late<ui::IBaseButton>> journalButton_{kJournalCurrentBooster};
 };
 
-/// Shows the shop's entry points as the configuration and the running boosters say; the boosters information shows
-/// its own.
+/// Shows the shop's entry points as the configuration and the running boosters say.
 class BoosterShopOpenButtonController final : public AbstractController {
   void InitializeController() override;
 
   Inject<IClubsConfigStream> config_;
   Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
-  Inject<Node> headerBuy_{kHeaderElementBuy};
-  Inject<Node> headerBooster_{kHeaderElementBooster};
+  /// Shows the latest state on the entry points that are built.
+  void Show();
+
+  // The clubs screen's and the boosters information's, once built.
+  Inject<Late<Node>> headerBuy_{kHeaderElementBuy};
+  Inject<Late<Node>> headerBooster_{kHeaderElementBooster};
+  Inject<Late<ui::IBaseButton>> infosShopButton_{kInfosShopButton};
+  /// Whether the shop is offered, and whether a booster runs.
+  std::optional<std::pair<bool, bool>> shown_;
 };
 
 /// The catalogue, asked at each opening and at each booster message of the club while the shop is open.
 class GetBoostersListAnswerStream final : public LatestCatalogue<GetBoostersListAnswer, IGetBoostersListAnswerStream> {
  public:
-  /// Reads an answer for the shop: marks each booster's first and last levels, and gives every level its discount
-  /// against the level of quantity 1.
-  static void AnswerStream(GetBoostersListAnswer& answer);
+  /// Reads an answer's text for the shop: marks each booster's first and last levels, and gives every level its
+  /// discount against the level of quantity 1.
+  static Result<GetBoostersListAnswer> AnswerStream(const web::TextResult& text);
 
  private:
   void InitializeController() override;
-  Task<Result<GetBoostersListAnswer>> Call(CancellationToken token) override {
+  Task<Result<std::string>> Call(CancellationToken token) override {
     return service_->GetBoosterList(std::move(token));
   }
-  void Prepare(GetBoostersListAnswer& answer) override { AnswerStream(answer); }
+  Result<GetBoostersListAnswer> ReadAnswer(const web::TextResult& text) override { return AnswerStream(text); }
 
   Inject<IWantToOpenBoostersShopStream> open_;
   Inject<chat::IBoosterPurchasedStream> purchased_;
   Inject<chat::IBoosterCancelledStream> cancelled_;
   Inject<chat::IBoosterCancelledByAdminStream> cancelledByAdmin_;
-  Inject<animbind::CanvasBoostersShopControllerDispatcher> shop_;
+  Inject<Late<animbind::CanvasBoostersShopControllerDispatcher>> shop_;
   Inject<IClubShopsService> service_;
 };
 
@@ -123,8 +135,9 @@ struct IBoostersShopClosesStream : virtual IObservable<Unit> {};
 class BoostersShopClosesStream final : public AbstractHotStream<Unit, IBoostersShopClosesStream> {
   Observable<Unit> Describe() override;
 
-  Inject<ui::IBaseButton> close_{kBoostersShopClose};
-  Inject<ui::FullscreenPopupScript> fullscreen_{kBoostersShopFullScreen};
+  // The canvas's, once built.
+  Inject<Late<ui::IBaseButton>> close_{kBoostersShopClose};
+  Inject<Late<ui::FullscreenPopupScript>> fullscreen_{kBoostersShopFullScreen};
   Inject<IBoosterIAPInitCompletedStream> storeSteps_;
   Inject<IBoostersListFailedStream> failed_;
 };
@@ -153,9 +166,10 @@ class BoostersShopAnimatorControllerController final : public AbstractController
   Inject<IWantToOpenBoostersShopStream> open_;
   Inject<IWantToCloseBoostersShopStream> close_;
   Inject<IGetBoostersListAnswerStream> answers_;
-  Inject<ui::FullscreenPopupScript> fullscreen_{kBoostersShopRoot};
-  Inject<animbind::CanvasBoostersShopControllerReceiver> receiver_;
-  Inject<animbind::CanvasBoostersShopControllerDispatcher> dispatcher_;
+  // The canvas's, once built.
+  Inject<Late<ui::FullscreenPopupScript>> fullscreen_{kBoostersShopRoot};
+  Inject<Late<animbind::CanvasBoostersShopControllerReceiver>> receiver_;
+  Inject<Late<animbind::CanvasBoostersShopControllerDispatcher>> dispatcher_;
   std::unique_ptr<Lifetime> enabled_;
 };
 

@@ -74,7 +74,5 @@ struct IWantToGetIAPProductLicencesStream : virtual IObservable<std::vector<int>
 struct ICanvasBoosterInfosOpenStream : virtual IObservable<bool> {};
 /// The clicks that open it, while a booster runs.
 struct IBoosterInfosOpenClickStream : virtual IObservable<Unit> {};
-/// The clicks of its button to the boosters shop.
-struct IBoosterInfosShopClickStream : virtual IObservable<Unit> {};
 
 }  // namespace zedivi::clubs

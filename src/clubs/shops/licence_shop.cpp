@@ -5,6 +5,8 @@
 #include "clubs/shops/booster_rows.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/persistent_data.h"
+#include "foundation/streams/panel_streams.h"
+#include "web/reading.h"
 
 namespace zedivi::clubs::shops {
 
@@ -36,15 +38,21 @@ std::string BuyLicencePackFailureKey(BuyLicencePackEnum status) {
 
 Observable<Unit> WantToOpenLicencePackShopStream::Describe() {
   const auto build = [this](Unit) { canvas_->panel.Built(); };
-  if (!requests_) return members_->OnClickAsObservable().Do(build);
-  return rx::Merge(members_->OnClickAsObservable(), requests_->AsObservable()).Do(build);
+  const Observable<Unit> members =
+      LateStream<Unit>(*this, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }, *members_);
+  if (!requests_) return members.Do(build);
+  return rx::Merge(members,
+                   LateStream<Unit>(
+                       *this, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }, *requests_))
+      .Do(build);
 }
 
 void GetLicencePackListAnswerStream::InitializeController() {
   // An opening watches the club's licence messages until the shop has left its closing of the products.
-  open_->Subscribe(*this, [this] {
-    Open(rx::Merge(purchased_->AsUnit(), cancelled_->AsUnit(), cancelledByAdmin_->AsUnit()),
-         shop_->OnBaseLayerClosingProductExit.Observe());
+  const Observable<Unit> closed =
+      LateEvent(*this, *shop_, &animbind::CanvasLicencePackShopControllerDispatcher::OnBaseLayerClosingProductExit);
+  open_->Subscribe(*this, [this, closed] {
+    Open(rx::Merge(purchased_->AsUnit(), cancelled_->AsUnit(), cancelledByAdmin_->AsUnit()), closed);
   });
 }
 
@@ -85,37 +93,53 @@ Observable<Unit> WantToCloseLicencePackShopStream::Describe() {
   const auto confirmedOk = confirmed_->Filter([](const shop::TransactionParameters& transaction) {
     return IsLicencePack(transaction) && transaction.Status == TransactionAnswer::Ok;
   });
-  return rx::Merge(close_->OnClickAsObservable(), answers_->AsUnit(), confirmedOk.AsUnit(),
+  const Observable<Unit> close =
+      LateStream<Unit>(*this, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }, *close_);
+  return rx::Merge(close, answers_->AsUnit(), confirmedOk.AsUnit(),
                    storeSteps_->Filter([](bool fetched) { return !fetched; }).AsUnit(), failed_->AsObservable());
 }
 
 void LicencePackShopAnimatorControllerController::InitializeController() {
-  Node& canvas = receiver_->GetNode();
-  rx::Merge(open_->AsObservable().MapTo(true), dispatcher_->OnBaseLayerClosingShopExit.Observe().MapTo(false),
-            dispatcher_->OnBaseLayerClosingProductExit.Observe().MapTo(false))
+  using Dispatcher = animbind::CanvasLicencePackShopControllerDispatcher;
+  using Receiver = animbind::CanvasLicencePackShopControllerReceiver;
+  // The opening builds the canvas before it is heard.
+  rx::Merge(open_->AsObservable().MapTo(true),
+            LateEvent(*this, *dispatcher_, &Dispatcher::OnBaseLayerClosingShopExit).MapTo(false),
+            LateEvent(*this, *dispatcher_, &Dispatcher::OnBaseLayerClosingProductExit).MapTo(false))
       .DistinctUntilChanged()
-      .Subscribe(*this, [this, &canvas](bool active) {
-        canvas.SetActive(active);
-        if (active) receiver_->OpenSetTrue();
+      .Subscribe(*this, [this](bool active) {
+        receiver_->Use(*this, [active](Receiver& receiver) {
+          receiver.GetNode().SetActive(active);
+          if (active) receiver.OpenSetTrue();
+        });
       });
-  answers_->Subscribe(*this, [this](const GetLicencePackListAnswer&) { receiver_->ProductReceivedSetTrue(); });
-  receiver_->BecameEnabled().Subscribe(*this, [this] {
-    enabled_ = std::make_unique<Lifetime>();
-    rx::Merge(close_->AsObservable(), fullscreen_->onCloseFullscreenPopup.Observe()).Subscribe(*enabled_, [this] {
-      receiver_->OpenSetFalse();
-    });
+  answers_->Subscribe(*this, [this](const GetLicencePackListAnswer&) {
+    receiver_->Use(*this, [](Receiver& receiver) { receiver.ProductReceivedSetTrue(); });
   });
+  const Observable<Unit> backs = LateEvent(*this, *fullscreen_, &ui::FullscreenPopupScript::onCloseFullscreenPopup);
+  LateStream<Unit>(
+      *this, [](Receiver& receiver) { return receiver.BecameEnabled(); }, *receiver_)
+      .Subscribe(*this, [this, backs] {
+        enabled_ = std::make_unique<Lifetime>();
+        rx::Merge(close_->AsObservable(), backs).Subscribe(*enabled_, [this] {
+          if (Receiver* receiver = receiver_->Get()) receiver->OpenSetFalse();
+        });
+      });
 }
 
 void NoLicencePackAvailableTextController::InitializeController() {
-  answers_->Subscribe(
-      *this, [this](const GetLicencePackListAnswer& answer) { object_->SetActive(answer.LicencePacks.empty()); });
+  answers_->Subscribe(*this, [this](const GetLicencePackListAnswer& answer) {
+    object_->Use(*this, [empty = answer.LicencePacks.empty()](Node& object) { object.SetActive(empty); });
+  });
 }
 
 void MaximumMemberCountDescriptionTextController::InitializeController() {
   maximum_->Subscribe(*this, [this](int maximum) {
-    text_->SetText(Localize("CLUB_LICENCEPACK_SHOP_DESCRIPTION_MAX_MEMBER_COUNT",
-                            {{"%MAX_CLUB_MEMBER_COUNT%", LocalizeNumber(maximum)}}));
+    // Told also before the canvas is built: the latest shows when it is.
+    text_->Use(*this, [shown = Localize("CLUB_LICENCEPACK_SHOP_DESCRIPTION_MAX_MEMBER_COUNT",
+                                        {{"%MAX_CLUB_MEMBER_COUNT%", LocalizeNumber(maximum)}})](Text& text) {
+      text.SetText(shown);
+    });
   });
 }
 
@@ -136,7 +160,8 @@ Observable<BuyLicencePackAnswer> BuyLicencePackAnswerStream::Describe() {
 
 Task<std::optional<LicenceChipsPurchase>> BuyLicencePackAnswerStream::Buy(ShopLicencePack pack,
                                                                           CancellationToken token) {
-  const auto answer = (co_await service_->BuyLicencePack(pack->Id, token)).LogIfException();
+  const auto answer =
+      web::Read<BuyLicencePackAnswer>(co_await service_->BuyLicencePack(pack->Id, token)).LogIfException();
   BuyLicencePackAnswer read;
   if (!answer.TryUnwrap(read)) co_return std::nullopt;
   co_return LicenceChipsPurchase{pack, read};
@@ -184,10 +209,7 @@ void LicencePackShopBuyProductController::InitializeController() {
         [this, id] { startPurchase_->StartPurchase(id); },
         [this, purchaseId](bool failed) {
           if (!failed) return;
-          // A record that the server did not name cannot be cancelled.
-          if (!purchaseId.empty()) {
-            recordService_->UpdatePurchaseStatus(purchaseId, shop::PurchaseStatus::Cancelled, Token()).Forget(*this);
-          }
+          recordService_->UpdatePurchaseStatus(purchaseId, shop::PurchaseStatus::Cancelled, Token()).Forget(*this);
           ShowFailed("CLUB_BUY_LICENCEPACK_THIRD_PARTY_ERROR_POPUP_DESCRIPTION");
         });
   });

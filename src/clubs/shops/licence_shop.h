@@ -15,6 +15,7 @@
 #include "clubs/shops/contracts.h"
 #include "clubs/shops/shop_parts.h"
 #include "engine/canvas/text.h"
+#include "engine/di/late.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -60,16 +61,17 @@ class WantToOpenLicencePackShopStream final : public AbstractHotStream<Unit, IWa
   Observable<Unit> Describe() override;
 
   Inject<LicencePackShopCanvas> canvas_;
-  Inject<ui::IBaseButton> members_{kMembersLicenceButton};
-  /// The join requests' button, where they are built.
-  InjectOptional<IJoinRequestsBuyLicenceStream> requests_;
+  /// The members section's button, once the clubs screen is built.
+  Inject<Late<ui::IBaseButton>> members_{kMembersLicenceButton};
+  /// The join requests' button, where they are, once their screen is built.
+  InjectOptional<Late<ui::IBaseButton>> requests_{kJoinRequestsBuyLicence};
 };
 
 /// The catalogue, asked at each opening and at each licence message of the club while the shop is open.
 class GetLicencePackListAnswerStream final
     : public LatestCatalogue<GetLicencePackListAnswer, IGetLicencePackListAnswerStream> {
   void InitializeController() override;
-  Task<Result<GetLicencePackListAnswer>> Call(CancellationToken token) override {
+  Task<Result<std::string>> Call(CancellationToken token) override {
     return service_->GetLicencePackList(std::move(token));
   }
 
@@ -77,7 +79,7 @@ class GetLicencePackListAnswerStream final
   Inject<chat::IClubLicencePurchasedStream> purchased_;
   Inject<chat::IClubLicenceCancelledStream> cancelled_;
   Inject<chat::IClubLicenceCancelledByAdminStream> cancelledByAdmin_;
-  Inject<animbind::CanvasLicencePackShopControllerDispatcher> shop_;
+  Inject<Late<animbind::CanvasLicencePackShopControllerDispatcher>> shop_;
   Inject<IClubShopsService> service_;
 };
 
@@ -142,7 +144,7 @@ class AllLicencePackListInfoReceivedStream final
 class WantToCloseLicencePackShopStream final : public AbstractHotStream<Unit, IWantToCloseLicencePackShopStream> {
   Observable<Unit> Describe() override;
 
-  Inject<ui::IBaseButton> close_{kLicenceShopClose};
+  Inject<Late<ui::IBaseButton>> close_{kLicenceShopClose};
   Inject<IBuyLicencePackAnswerStream> answers_;
   Inject<shop::IConfirmedTransactionParametersStream> confirmed_;
   Inject<ILicencePackIAPInitCompletedStream> storeSteps_;
@@ -156,9 +158,10 @@ class LicencePackShopAnimatorControllerController final : public AbstractControl
   Inject<IWantToOpenLicencePackShopStream> open_;
   Inject<IWantToCloseLicencePackShopStream> close_;
   Inject<IGetLicencePackListAnswerStream> answers_;
-  Inject<ui::FullscreenPopupScript> fullscreen_{kLicenceShopRoot};
-  Inject<animbind::CanvasLicencePackShopControllerReceiver> receiver_;
-  Inject<animbind::CanvasLicencePackShopControllerDispatcher> dispatcher_;
+  // The canvas's, once built.
+  Inject<Late<ui::FullscreenPopupScript>> fullscreen_{kLicenceShopRoot};
+  Inject<Late<animbind::CanvasLicencePackShopControllerReceiver>> receiver_;
+  Inject<Late<animbind::CanvasLicencePackShopControllerDispatcher>> dispatcher_;
   std::unique_ptr<Lifetime> enabled_;
 };
 
@@ -166,14 +169,14 @@ class NoLicencePackAvailableTextController final : public AbstractController {
   void InitializeController() override;
 
   Inject<IGetLicencePackListAnswerStream> answers_;
-  Inject<Node> object_{kMaxMemberCountReached};
+  Inject<Late<Node>> object_{kMaxMemberCountReached};
 };
 
 class MaximumMemberCountDescriptionTextController final : public AbstractController {
   void InitializeController() override;
 
   Inject<IMaxMemberCountStream> maximum_;
-  Inject<Text> text_{kMaxMemberCountText};
+  Inject<Late<Text>> text_{kMaxMemberCountText};
 };
 
 // The purchases.

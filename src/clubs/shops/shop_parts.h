@@ -21,6 +21,7 @@
 #include "shop/iap/iap_helper.h"
 #include "shop/iap/iap_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "web/reading.h"
 
 // What the two club shops share: the latest catalogue, their lists, the store step and the failed popup.
 
@@ -34,8 +35,10 @@ class LatestCatalogue : public AbstractController, public Subject<Answer>, publi
   Subject<Unit> failed;
 
  protected:
-  virtual Task<Result<Answer>> Call(CancellationToken token) = 0;
-  virtual void Prepare(Answer& answer) {}
+  /// The answer's text.
+  virtual Task<Result<std::string>> Call(CancellationToken token) = 0;
+  /// Its record, or why there is none.
+  virtual Result<Answer> ReadAnswer(const web::TextResult& text) { return web::Read<Answer>(text); }
 
   /// Asks at once, then at each message until the shop has closed.
   void Open(const Observable<Unit>& messages, const Observable<Unit>& closed) {
@@ -48,14 +51,13 @@ class LatestCatalogue : public AbstractController, public Subject<Answer>, publi
   void Request() { Fetch(request_.Renew()).Forget(*this); }
 
   Task<> Fetch(CancellationToken token) {
-    const Result<Answer> result = (co_await Call(token)).LogIfException();
+    const Result<Answer> result = ReadAnswer(co_await Call(token)).LogIfException();
     if (token.IsCancellationRequested()) co_return;
     Answer answer;
     if (!result.TryUnwrap(answer)) {
       failed.OnNext();
       co_return;
     }
-    Prepare(answer);
     this->OnNext(answer);
   }
 
@@ -125,6 +127,15 @@ class ShopDismissableList : public lists::ADismissScript<View>, public Implement
 void FetchStoreProducts(shop::IIAPManager& manager, shop::IIAPHelper& helper, const std::vector<int>& ids,
                         Function<void(bool)> done);
 
+/// Binds, in the scene, the canvas's views that a shop's list controller uses: the canvas's build gives them.
+template <class Manager, class Views>
+void BindLateShopList(Container& scene, const char* canvas, const char* limitLeft) {
+  scene.Bind<Late<Manager>>();
+  scene.Bind<Late<Views>>();
+  scene.Bind<Late<Node>>().WithId(canvas);
+  scene.Bind<Late<Node>>().WithId(limitLeft);
+}
+
 /// Where a shop's list lies, and how wide its views are.
 struct ShopListShape {
   const char* canvas;
@@ -150,12 +161,16 @@ class ShopListController : public AbstractController, public Implements<Contract
 
  private:
   void InitializeController() override {
+    // The lists come once the opening has built the canvas.
     lists_->Subscribe(*this, [this](const std::vector<typename Manager::Item>& models) {
-      manager_->ResetItems();
-      views_->ResetItems();
+      Manager* manager = manager_->Get();
+      Views* views = views_->Get();
+      if (!manager || !views) return;
+      manager->ResetItems();
+      views->ResetItems();
       count_ = static_cast<int>(models.size());
       PlaceList();
-      manager_->AddRangeItem(models);
+      manager->AddRangeItem(models);
     });
     // A new window size centres the list again, once the canvas has its new width.
     TheScreen().resized.Observe().DelayFrames(1).Subscribe(*this, [this] {
@@ -173,24 +188,28 @@ class ShopListController : public AbstractController, public Implements<Contract
   }
 
   void PlaceList() {
-    Rect offsets = limitLeft_->Offsets();
-    offsets.min.x = CenterScrollIfNeeded(canvas_->Size().x, count_);
-    limitLeft_->SetOffsets(offsets);
+    Node* limitLeft = limitLeft_->Get();
+    Node* canvas = canvas_->Get();
+    if (!limitLeft || !canvas) return;
+    Rect offsets = limitLeft->Offsets();
+    offsets.min.x = CenterScrollIfNeeded(canvas->Size().x, count_);
+    limitLeft->SetOffsets(offsets);
   }
 
   int count_ = 0;
   /// Each store step's result, without replay.
   Subject<bool> iapInitializedSubject_;
-  Inject<Manager> manager_;
-  Inject<Views> views_;
+  // The canvas's, once built.
+  Inject<Late<Manager>> manager_;
+  Inject<Late<Views>> views_;
   Inject<ListsStream> lists_;
   Inject<IdsStream> realMoney_;
   Inject<shop::IIAPHelper> iapHelper_;
   Inject<shop::IIAPManager> iapManager_;
   Inject<ui::IPopupManager> popups_;
   Inject<ui::PopupConfig> popupShopNotReceived_{shop::kPopupShopNotReceived};
-  Inject<Node> canvas_{Shape.canvas};
-  Inject<Node> limitLeft_{Shape.limitLeft};
+  Inject<Late<Node>> canvas_{Shape.canvas};
+  Inject<Late<Node>> limitLeft_{Shape.limitLeft};
 };
 
 /// Whether the store purchase that `start` begins failed (true) or was confirmed (false) first, as the given lifetime

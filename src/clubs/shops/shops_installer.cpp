@@ -11,33 +11,49 @@
 namespace zedivi::clubs::shops {
 namespace {
 
-using LicenceShopReads = PanelReads<IMaxMemberCountStream>;
-using BoosterInfosReads =
-    PanelReads<IClubsConfigStream, IMyClubOverviewActiveBoostersStream, IMyClubOverviewBoosterShortestTimeLeftStream,
-               IMyClubBoosterCumulativeMultiplierStream>;
+using BoosterInfosReads = PanelReads<IMyClubOverviewActiveBoostersStream, IMyClubOverviewBoosterShortestTimeLeftStream,
+                                     IMyClubBoosterCumulativeMultiplierStream>;
 
 }  // namespace
 
 void ClubsBoostersShopInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(popupBuyBoosterSuccess).WithId(kPopupBuyBoosterSuccess);
   container.BindInstance(popupBuyBoosterFailed).WithId(kPopupBuyBoosterFailed);
-  AddOutlet<IWantToOpenBoostersShopStream>(container);
-  // Heard from the lobby's start: by the spinner, the ads and the clubs screen's closing.
-  AddOutlet<IBoostersListFailedStream>(container);
-  AddOutlet<IAllBoostersListInfoReceivedStream>(container);
-  AddOutlet<IBoosterShopClosedWithoutPurchaseStream>(container);
-  // The purchases, from the lobby's start: they hear the shop's catalogues, levels and product views once it is built.
-  AddOutlet<IGetBoostersListAnswerStream>(container);
-  AddOutlet<IWantToChangeBoosterQtyStream>(container);
+  // The views of the shop's canvas and of the clubs screen, given by their builds.
+  container.Bind<Late<ui::FullscreenPopupScript>>().WithId(kBoostersShopRoot);
+  container.Bind<Late<ui::FullscreenPopupScript>>().WithId(kBoostersShopFullScreen);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kBoostersShopClose);
+  container.Bind<Late<animbind::CanvasBoostersShopControllerReceiver>>();
+  container.Bind<Late<animbind::CanvasBoostersShopControllerDispatcher>>();
+  BindLateShopList<BoostersShopManagerList, BoostersShopDismissableList>(container, kBoostersShopRoot,
+                                                                         kBoostersShopLimitLeft);
   container.Bind<Late<IBoosterProductRows>>();
+  container.Bind<Late<Node>>().WithId(kNoBoosterAvailable);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kMyClubBoostersButton);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kJournalCurrentBooster);
+  container.Bind<Late<Node>>().WithId(kHeaderElementBuy);
+  container.Bind<Late<Node>>().WithId(kHeaderElementBooster);
+  BindController<BoostersShopAnimatorControllerController>(container);
+  BindController<BoostersShopListController>(container);
+  BindController<GetBoostersListAnswerStream>(container);
+  BindStream<BoostersListFailedStream>(container);
+  BindController<NoBoosterAvailableTextController>(container);
+  BindController<BoosterShopOpenButtonController>(container);
+  BindStream<WantToGetIAPProductBoostersStream>(container);
+  BindStream<BoostersShopClosesStream>(container);
+  BindStream<WantToCloseBoostersShopStream>(container);
+  BindStream<WantToOpenBoostersShopStream>(container);
+  BindStream<BuyBoosterChipsAnswerStream>(container);
   BindStream<WantToBuyBoosterProductStream>(container);
-  BindStream<WantToBuyBoosterWithQtyStream>(container);
   BindStream<WantToBuyChipBoosterProductStream>(container);
   BindStream<WantToBuyRealMoneyBoosterStream>(container);
-  BindStream<BuyBoosterChipsAnswerStream>(container);
+  BindStream<AllBoostersListInfoReceivedStream>(container);
+  BindStream<AllBoostersSortedListInfoReceivedStream>(container);
   BindStream<BoosterTransactionFinishedStream>(container);
-  BindStream<WantToGetIAPProductBoostersStream>(container);
   BindController<BoostersShopBuyProductController>(container);
+  BindStream<BoosterShopClosedWithoutPurchaseStream>(container);
+  BindStream<WantToChangeBoosterQtyStream>(container);
+  BindStream<WantToBuyBoosterWithQtyStream>(container);
 }
 
 ClubsBoostersShopInstallerSO AddClubsBoostersShopInstallerSO(Node& owner) {
@@ -45,44 +61,37 @@ ClubsBoostersShopInstallerSO AddClubsBoostersShopInstallerSO(Node& owner) {
           .popupBuyBoosterFailed = ui::AddNotice(owner, "CLUB_BUY_BOOSTER_FAILED_POPUP_TITLE", "")};
 }
 
-void BoostersShopCanvasInstaller::InstallBindings(Container& container) {
-  BindController<BoostersShopAnimatorControllerController>(container);
-  BindController<BoostersShopListController>(container);
-  BindController<GetBoostersListAnswerStream>(container);
-  FeedOutlet<IGetBoostersListAnswerStream>(container);
-  BindStream<BoostersListFailedStream>(container);
-  FeedOutlet<IBoostersListFailedStream>(container);
-  BindController<NoBoosterAvailableTextController>(container);
-  BindStream<BoostersShopClosesStream>(container);
-  BindStream<WantToCloseBoostersShopStream>(container);
-  BindStream<AllBoostersListInfoReceivedStream>(container);
-  FeedOutlet<IAllBoostersListInfoReceivedStream>(container);
-  BindStream<AllBoostersSortedListInfoReceivedStream>(container);
-  BindStream<BoosterShopClosedWithoutPurchaseStream>(container);
-  FeedOutlet<IBoosterShopClosedWithoutPurchaseStream>(container);
-  BindStream<WantToChangeBoosterQtyStream>(container);
-  FeedOutlet<IWantToChangeBoosterQtyStream>(container);
-}
-
 void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(popupBuyLicencePackSuccess).WithId(kPopupBuyLicencePackSuccess);
   container.BindInstance(popupBuyLicencePackFailed).WithId(kPopupBuyLicencePackFailed);
-  AddOutlet<IWantToOpenLicencePackShopStream>(container);
-  // Heard from the lobby's start: by the spinner and the clubs screen's closing.
-  AddOutlet<ILicencePackListFailedStream>(container);
-  AddOutlet<IAllLicencePackListInfoReceivedStream>(container);
-  LicenceShopReads::Keep(container);
-  // The purchases, from the lobby's start: they hear the shop's catalogues and product views once it is built.
-  AddOutlet<IGetLicencePackListAnswerStream>(container);
+  // The views of the shop's canvas, of the members section and of the join requests, given by their builds.
+  container.Bind<Late<ui::FullscreenPopupScript>>().WithId(kLicenceShopRoot);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kLicenceShopClose);
+  container.Bind<Late<animbind::CanvasLicencePackShopControllerReceiver>>();
+  container.Bind<Late<animbind::CanvasLicencePackShopControllerDispatcher>>();
+  BindLateShopList<LicencePackShopManagerList, LicencePackShopDismissableList>(container, kLicenceShopRoot,
+                                                                               kLicenceShopLimitLeft);
   container.Bind<Late<ILicencePackProductRows>>();
+  container.Bind<Late<Node>>().WithId(kMaxMemberCountReached);
+  container.Bind<Late<Text>>().WithId(kMaxMemberCountText);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kMembersLicenceButton);
+  BindController<LicencePackShopAnimatorControllerController>(container);
+  BindController<LicencePackShopListController>(container);
+  BindController<GetLicencePackListAnswerStream>(container);
+  BindStream<LicencePackListFailedStream>(container);
+  BindStream<WantToGetIAPProductLicencesStream>(container);
+  BindStream<WantToCloseLicencePackShopStream>(container);
+  BindStream<WantToOpenLicencePackShopStream>(container);
+  BindStream<BuyLicencePackAnswerStream>(container);
   BindStream<WantToBuyLicencePackProductStream>(container);
   BindStream<WantToBuyChipLicencePackStream>(container);
   BindStream<WantToBuyRealMoneyLicencePackStream>(container);
-  BindStream<BuyLicencePackAnswerStream>(container);
-  BindStream<WantToInitLicencePurchaseAnswerStream>(container);
+  BindStream<AllLicencePackListInfoReceivedStream>(container);
   BindStream<LicencePackTransactionFinishedStream>(container);
-  BindStream<WantToGetIAPProductLicencesStream>(container);
+  BindStream<WantToInitLicencePurchaseAnswerStream>(container);
   BindController<LicencePackShopBuyProductController>(container);
+  BindController<MaximumMemberCountDescriptionTextController>(container);
+  BindController<NoLicencePackAvailableTextController>(container);
 }
 
 ClubsLicencePackShopInstallerSO AddClubsLicencePackShopInstallerSO(Node& owner) {
@@ -90,24 +99,9 @@ ClubsLicencePackShopInstallerSO AddClubsLicencePackShopInstallerSO(Node& owner) 
           .popupBuyLicencePackFailed = ui::AddNotice(owner, "CLUB_BUY_LICENCEPACK_FAILED_POPUP_TITLE", "")};
 }
 
-void LicencePackShopCanvasInstaller::InstallBindings(Container& container) {
-  LicenceShopReads::Read(container);
-  BindController<LicencePackShopAnimatorControllerController>(container);
-  BindController<LicencePackShopListController>(container);
-  BindController<GetLicencePackListAnswerStream>(container);
-  FeedOutlet<IGetLicencePackListAnswerStream>(container);
-  BindStream<LicencePackListFailedStream>(container);
-  FeedOutlet<ILicencePackListFailedStream>(container);
-  BindStream<WantToCloseLicencePackShopStream>(container);
-  BindStream<AllLicencePackListInfoReceivedStream>(container);
-  FeedOutlet<IAllLicencePackListInfoReceivedStream>(container);
-  BindController<MaximumMemberCountDescriptionTextController>(container);
-  BindController<NoLicencePackAvailableTextController>(container);
-}
-
 void ClubsBoostersInfosInstallerSO::InstallBindings(Container& container) {
   AddOutlet<IBoosterInfosOpenClickStream>(container);
-  AddOutlet<IBoosterInfosShopClickStream>(container);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kInfosShopButton);
   BoosterInfosReads::Keep(container);
 }
 
@@ -115,17 +109,9 @@ void BoosterInfosCanvasInstaller::InstallBindings(Container& container) {
   BoosterInfosReads::Read(container);
   BindController<CanvasBoostersInfosController>(container);
   BindStream<CanvasBoosterInfosOpenStream>(container);
-  BindController<BoosterInfosShopButtonController>(container);
-  BindStream<BoosterInfosShopClickStream>(container);
-  FeedOutlet<IBoosterInfosShopClickStream>(container);
 }
 
 void ShopOpenersInstaller::InstallBindings(Container& container) {
-  BindController<BoosterShopOpenButtonController>(container);
-  BindStream<WantToOpenBoostersShopStream>(container);
-  FeedOutlet<IWantToOpenBoostersShopStream>(container);
-  BindStream<WantToOpenLicencePackShopStream>(container);
-  FeedOutlet<IWantToOpenLicencePackShopStream>(container);
   BindStream<BoosterInfosOpenClickStream>(container);
   FeedOutlet<IBoosterInfosOpenClickStream>(container);
 }

@@ -9,8 +9,9 @@ struct PopupConfig;
 
 namespace zedivi::clubs::shops {
 
-/// What the lobby holds of the boosters shop from its start: the popups of a purchase's end, the purchases, and the
-/// streams of the shop that the lobby hears.
+/// The boosters shop, held by the lobby from its start, in the order in which it starts: the popups of a purchase's
+/// end, the canvas's controllers, the catalogue, the entry points, the openings and closes, and the purchases. What
+/// they use of the canvas and of the clubs screen reaches them once built.
 struct ClubsBoostersShopInstallerSO {
   ui::PopupConfig& popupBuyBoosterSuccess;
   ui::PopupConfig& popupBuyBoosterFailed;
@@ -19,13 +20,10 @@ struct ClubsBoostersShopInstallerSO {
 };
 /// The installer with its two popups, made under the given node.
 ClubsBoostersShopInstallerSO AddClubsBoostersShopInstallerSO(Node& owner);
-/// The boosters shop's own, in its context and in their start order: its catalogue and its list.
-struct BoostersShopCanvasInstaller {
-  static void InstallBindings(Container& container);
-};
 
-/// What the lobby holds of the licence-pack shop from its start: the popups of a purchase's end, the purchases, and
-/// the streams of the shop that the lobby hears.
+/// The licence-pack shop, held by the lobby from its start, in the order in which it starts: the popups of a
+/// purchase's end, the canvas's controllers, the catalogue, the openings and closes, and the purchases. What they use
+/// of the canvas, of the members section and of the join requests reaches them once built.
 struct ClubsLicencePackShopInstallerSO {
   ui::PopupConfig& popupBuyLicencePackSuccess;
   ui::PopupConfig& popupBuyLicencePackFailed;
@@ -34,23 +32,17 @@ struct ClubsLicencePackShopInstallerSO {
 };
 /// The installer with its two popups, made under the given node.
 ClubsLicencePackShopInstallerSO AddClubsLicencePackShopInstallerSO(Node& owner);
-/// The licence-pack shop's own, in its context and in their start order: its catalogue and its list.
-struct LicencePackShopCanvasInstaller {
-  static void InstallBindings(Container& container);
-};
-
-/// What the lobby holds of the boosters information from its start: the clicks that open it, the one of its button to
-/// the shop, and the latest of what it shows.
+/// What the lobby holds of the boosters information from its start: the clicks that open it, the latest of what it
+/// shows, and its button to the shop once built.
 struct ClubsBoostersInfosInstallerSO {
   static void InstallBindings(Container& container);
 };
-/// The boosters information's own, in its context: its controller, its opening stream and its button to the shop.
+/// The boosters information's own, in its context: its controller and its opening stream.
 struct BoosterInfosCanvasInstaller {
   static void InstallBindings(Container& container);
 };
 
-/// In the clubs screen's context: its buttons that open the two shops and the boosters information, and the boosters
-/// shop's entry points in its header.
+/// In the clubs screen's context: the journal's clicks that open the boosters information.
 struct ShopOpenersInstaller {
   static void InstallBindings(Container& container);
 };

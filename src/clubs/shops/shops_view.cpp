@@ -58,6 +58,7 @@ ShopFrame BuildShopFrame(FullscreenPopupScript& fullscreen, const char* titleKey
   const std::string& name = root.Name();
   context.BindInstance(root).WithId(name + "/Root");
   context.BindInstance(fullscreen).WithId(name + "/Root");
+  context.Resolve<Late<Node>>(name + "/Root").Set(root);
   Veil(root);
   Node& panel = Plate(root, "Panel", theme::kPanelShape, Stretch({24, 24, 24, 24})).GetNode();
   Node& top = panel.AddChild("Top", TopBand(kTopHeight));
@@ -86,6 +87,8 @@ void AddShopList(Node& limit, Container& context, float sizeElem, BuildView buil
   list.views.addAnimation = false;
   context.BindInstance(list.views);
   context.BindInstance(list.models);
+  context.Resolve<Late<Views>>().Set(list.views);
+  context.Resolve<Late<Manager>>().Set(list.models);
 }
 
 BoosterProductExposer& BuildBoosterProduct(Node& slot) {
@@ -133,20 +136,23 @@ BoosterProductExposer& BuildBoosterProduct(Node& slot) {
 void BuildBoostersShopCanvas(FullscreenPopupScript& fullscreen) {
   const ShopFrame frame = BuildShopFrame(fullscreen, "CLUB_BOOSTER_SHOP_TITLE", kBoostersShopClose);
   Container& context = frame.root.Context();
-  context.BindInstance(fullscreen).WithId(kBoostersShopFullScreen);
+  context.Resolve<Late<FullscreenPopupScript>>(kBoostersShopRoot).Set(fullscreen);
+  context.Resolve<Late<FullscreenPopupScript>>(kBoostersShopFullScreen).Set(fullscreen);
+  context.Resolve<Late<IBaseButton>>(kBoostersShopClose).Set(context.Resolve<IBaseButton>(kBoostersShopClose));
   // The limit's place counts from a little left of the panel, so that the usual margin lands inside it.
   Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 0, 0, 0}));
   Node& limit = area.AddChild("LimitLeft", Stretch({BoostersShopListController::posMin, 0, 16, 0}));
-  context.BindInstance(limit).WithId(kBoostersShopLimitLeft);
+  context.Resolve<Late<Node>>(kBoostersShopLimitLeft).Set(limit);
   AddShopList<BoostersShopDismissableList, BoostersShopManagerList>(
       limit, context, BoostersShopListController::sizeElem, BuildBoosterProduct);
   Text& none = Label(frame.list, "NoBoosterProductAvailable", Localize("CLUB_BOOSTER_SHOP_NO_PRODUCT"), theme::kBody,
                      Stretch(48));
   none.GetNode().SetActive(false);
-  context.BindInstance(none.GetNode()).WithId(kNoBoosterAvailable);
+  context.Resolve<Late<Node>>(kNoBoosterAvailable).Set(none.GetNode());
 
-  AddBoundAnimator<animbind::CanvasBoostersShopController>(frame.root);
-  BoostersShopCanvasInstaller::InstallBindings(context);
+  const auto binding = AddBoundAnimator<animbind::CanvasBoostersShopController>(frame.root);
+  context.Resolve<Late<animbind::CanvasBoostersShopControllerReceiver>>().Set(*binding.receiver);
+  context.Resolve<Late<animbind::CanvasBoostersShopControllerDispatcher>>().Set(*binding.events);
   context.Resolve<Late<IBoosterProductRows>>().Set(context.Resolve<IBoosterProductRows>());
 }
 
@@ -203,7 +209,7 @@ void BuildBoosterInfosCanvas(FullscreenPopupScript& fullscreen) {
   auto& shop = TextButton(panel, "BtnBoosterShop", Localize("CLUB_BOOSTER_INFOS_SHOP"), ButtonLook::Primary,
                           BottomCenter({0, theme::kScreenMargin}, {300, theme::kTouchTarget}));
   AddLeadingIcon(shop, icons::kShop);
-  BindButton(shop, kInfosShopButton);
+  context.Resolve<Late<IBaseButton>>(kInfosShopButton).Set(shop);
 
   AddBoundAnimator<animbind::CanvasBoosterInfosController>(root);
   BoosterInfosCanvasInstaller::InstallBindings(context);
@@ -236,19 +242,22 @@ void BuildLicencePackShopCanvas(FullscreenPopupScript& fullscreen) {
   const ShopFrame frame = BuildShopFrame(fullscreen, "CLUB_LICENCEPACK_SHOP_TITLE", kLicenceShopClose);
   Container& context = frame.root.Context();
   Text& description = Label(frame.list, "MaxMemberCountText", "", theme::kBody, TopBand(56, 0, 48));
-  context.BindInstance(description).WithId(kMaxMemberCountText);
+  context.Resolve<Late<FullscreenPopupScript>>(kLicenceShopRoot).Set(fullscreen);
+  context.Resolve<Late<IBaseButton>>(kLicenceShopClose).Set(context.Resolve<IBaseButton>(kLicenceShopClose));
+  context.Resolve<Late<Text>>(kMaxMemberCountText).Set(description);
   Node& area = frame.list.AddChild("Area", Stretch({kLimitOrigin, 56, 0, 0}));
   Node& limit = area.AddChild("LimitLeft", Stretch({LicencePackShopListController::posMin, 0, 16, 0}));
-  context.BindInstance(limit).WithId(kLicenceShopLimitLeft);
+  context.Resolve<Late<Node>>(kLicenceShopLimitLeft).Set(limit);
   AddShopList<LicencePackShopDismissableList, LicencePackShopManagerList>(
       limit, context, LicencePackShopListController::sizeElem, BuildLicencePack);
   Text& reached = Label(frame.list, "MaxMemberCountReached", Localize("CLUB_LICENCEPACK_SHOP_MAX_MEMBER_COUNT_REACHED"),
                         theme::kBody, Stretch({48, 80, 48, 48}));
   reached.GetNode().SetActive(false);
-  context.BindInstance(reached.GetNode()).WithId(kMaxMemberCountReached);
+  context.Resolve<Late<Node>>(kMaxMemberCountReached).Set(reached.GetNode());
 
-  AddBoundAnimator<animbind::CanvasLicencePackShopController>(frame.root);
-  LicencePackShopCanvasInstaller::InstallBindings(context);
+  const auto binding = AddBoundAnimator<animbind::CanvasLicencePackShopController>(frame.root);
+  context.Resolve<Late<animbind::CanvasLicencePackShopControllerReceiver>>().Set(*binding.receiver);
+  context.Resolve<Late<animbind::CanvasLicencePackShopControllerDispatcher>>().Set(*binding.events);
   context.Resolve<Late<ILicencePackProductRows>>().Set(context.Resolve<ILicencePackProductRows>());
 }
 

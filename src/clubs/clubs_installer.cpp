@@ -1,5 +1,6 @@
 #include "clubs/clubs_installer.h"
 
+#include "clubs/chat_section/chat_times.h"
 #include "clubs/chat_section/chat_view.h"
 #include "clubs/coat_of_arms/creation/club_creation.h"
 #include "clubs/coat_of_arms/creation/success_pages.h"
@@ -54,6 +55,7 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(sendJoinClubRequestSuccessPopupConfig).WithId(discovery::kSendJoinSuccessPopup);
   container.BindInstance(sendJoinClubRequestErrorPopupConfig).WithId(discovery::kSendJoinErrorPopup);
   discovery::SearchClubInstaller::InstallBindings(container);
+  BindStream<chat_section::ChatBubbleUserInfoRequestStream>(container);
   ClubsTopInstallerSO::InstallBindings(container);
   BindStream<WantToOpenClubsTopPresentation>(container);
   BindStream<WantToCloseClubsTopPresentation>(container);
@@ -93,6 +95,7 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   JoinRequestsInstaller::InstallBindings(container);
   container.BindInstance(validateRecruitRequestFailedPopupConfig).WithId(kRecruitFailedPopup);
   RecruitRequestsInstaller::InstallBindings(container);
+  BindController<chat_section::ClubChatInputFieldsController>(container);
 
   // What the screen reads of the lobby's streams that gave before it was built.
   KeepLatest<IMyClubOverViewStream>(container);

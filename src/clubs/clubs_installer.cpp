@@ -63,11 +63,14 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(errorUnlockClubsPopupConfig).For<ClubsUnlockController>();
 
   using namespace main_menu;
+  BindController<TopMenuTitleAndIconController>(container);
   AddOutlet<IMyClubSectionOpeningStream>(container);
   AddOutlet<IClubsScreenEnabledStream>(container);
   BindStream<WantToGoToClubsStream>(container);
   BindStream<WantToGoToClubFromAgendaStream>(container);
   BindStream<WantToOpenClubsCanvasStream>(container);
+  BindStream<WantToCloseClubsCanvasStream>(container);
+  BindController<ClubsRootObjectController>(container);
 
   BindStream<MaxClubDescriptionLengthStream>(container);
   BindStream<MaxClubNameLengthCountStream>(container);
@@ -311,10 +314,7 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   BindController<SectionChangeStream>(container);
   BindController<SectionChangeAndInAClubClubStream>(container);
   BindController<MainSectionsController>(container);
-  BindController<TopMenuTitleAndIconController>(container);
   BindController<ArrowMenuController>(container);
-  BindStream<WantToCloseClubsCanvasStream>(container);
-  BindController<ClubsRootObjectController>(container);
   BindStream<MyClubSectionOpeningStream>(container);
   FeedOutlet<IMyClubSectionOpeningStream>(container);
   BindStream<ClubsScreenEnabledStream>(container);

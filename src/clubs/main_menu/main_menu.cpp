@@ -3,6 +3,7 @@
 #include "clubs/launch/launch.h"
 #include "foundation/localization/localize.h"
 #include "foundation/result/exception.h"
+#include "foundation/streams/panel_streams.h"
 #include "ui/icons.h"
 
 namespace zedivi::clubs::main_menu {
@@ -86,12 +87,13 @@ void ArrowMenuController::InitializeController() {
 void TopMenuTitleAndIconController::InitializeController() {
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& answer) {
     const bool member = InAClub(answer);
-    noClub_->SetActive(!member);
-    blasonAndName_->SetActive(member);
+    noClub_->Use(*this, [member](Node& noClub) { noClub.SetActive(!member); });
+    blasonAndName_->Use(*this, [member](Node& blasonAndName) { blasonAndName.SetActive(member); });
     if (!member) return;
-    title_->SetText(answer.Name);
-    score_->SetText(
-        Localize("CLUB_MYCLUB_OVERVIEW_SCORE", {{"%SCORE%", LocalizeNumber(static_cast<double>(answer.Score))}}));
+    title_->Use(*this, [name = answer.Name](Text& title) { title.SetText(name); });
+    score_->Use(*this, [score = answer.Score](Text& text) {
+      text.SetText(Localize("CLUB_MYCLUB_OVERVIEW_SCORE", {{"%SCORE%", LocalizeNumber(static_cast<double>(score))}}));
+    });
   });
 }
 
@@ -106,7 +108,8 @@ Observable<Unit> WantToOpenClubsCanvasStream::Describe() {
 
 Observable<Unit> WantToCloseClubsCanvasStream::Describe() {
   return rx::Merge(std::vector<Observable<Unit>>{
-      close_->OnClickAsObservable(), fullscreen_->onCloseFullscreenPopup.Observe(),
+      LateStream<Unit>(*this, *close_, [](ui::IBaseButton& close) { return close.OnClickAsObservable(); }),
+      LateEvent(*this, *fullscreen_, &ui::FullscreenPopupScript::onCloseFullscreenPopup),
       buyBoosterChips_
           ->Filter([](const BuyBoosterAnswer& answer) { return answer.Status == BuyBoosterEnum::NotEnoughChips; })
           .AsUnit(),
@@ -119,16 +122,20 @@ Observable<Unit> WantToCloseClubsCanvasStream::Describe() {
 }
 
 void ClubsRootObjectController::InitializeController() {
-  open_->Filter([this](Unit) { return !root_->IsActiveInHierarchy(); }).Subscribe(*this, [this] {
-    root_->SetActive(true);
-    receiver_->OpenedSet(true);
+  // The wish to open builds the screen before it reaches anyone: its views are there by then.
+  open_->Filter([this](Unit) { return root_->IsSet() && !root_->Get()->IsActiveInHierarchy(); })
+      .Subscribe(*this, [this] {
+        root_->Get()->SetActive(true);
+        receiver_->Get()->OpenedSet(true);
+      });
+  close_->Filter([this](Unit) { return receiver_->IsSet() && receiver_->Get()->OpenedGet(); }).Subscribe(*this, [this] {
+    receiver_->Get()->OpenedSet(false);
   });
-  close_->Filter([this](Unit) { return receiver_->OpenedGet(); }).Subscribe(*this, [this] {
-    receiver_->OpenedSet(false);
-  });
-  dispatcher_->OnTopMenuMenuTopClosingExit.Observe()
-      .Zip(dispatcher_->OnSectionsAllHiddenTransitionExit.Observe(), [](Unit, Unit) { return Unit(); })
-      .Subscribe(*this, [this] { root_->SetActive(false); });
+  using animbind::ClubsMainAnimatorDispatcher;
+  LateEvent(*this, *dispatcher_, &ClubsMainAnimatorDispatcher::OnTopMenuMenuTopClosingExit)
+      .Zip(LateEvent(*this, *dispatcher_, &ClubsMainAnimatorDispatcher::OnSectionsAllHiddenTransitionExit),
+           [](Unit, Unit) { return Unit(); })
+      .Subscribe(*this, [this] { root_->Get()->SetActive(false); });
 }
 
 }  // namespace zedivi::clubs::main_menu

@@ -8,6 +8,7 @@
 #include "clubs/my_club/contracts.h"
 #include "clubs/shops/contracts.h"
 #include "engine/canvas/text.h"
+#include "engine/di/late.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "ui/back_button.h"
@@ -126,10 +127,10 @@ class ArrowMenuController final : public AbstractController {
 class TopMenuTitleAndIconController final : public AbstractController {
   void InitializeController() override;
   Inject<IMyClubOverViewStream> overviews_;
-  Inject<Node> noClub_{kNoClub};
-  Inject<Node> blasonAndName_{kBlasonAndName};
-  Inject<Text> title_{kTopTitle};
-  Inject<Text> score_{kTopScore};
+  Inject<Late<Node>> noClub_{kNoClub};
+  Inject<Late<Node>> blasonAndName_{kBlasonAndName};
+  Inject<Late<Text>> title_{kTopTitle};
+  Inject<Late<Text>> score_{kTopScore};
 };
 
 /// The clubs screen, built at its first opening.
@@ -161,8 +162,8 @@ class MyClubSectionOpeningStream final : public AbstractBasicStream<Unit, IMyClu
 /// The close button, the back key, and the purchases that lack chips (the shop takes over).
 class WantToCloseClubsCanvasStream final : public AbstractHotStream<Unit, IWantToCloseClubsCanvasStream> {
   Observable<Unit> Describe() override;
-  Inject<ui::IBaseButton> close_{kCloseButton};
-  Inject<ui::FullscreenPopupScript> fullscreen_{kRootFullScreenPopup};
+  Inject<Late<ui::IBaseButton>> close_{kCloseButton};
+  Inject<Late<ui::FullscreenPopupScript>> fullscreen_{kRootFullScreenPopup};
   Inject<IBuyBoosterChipsAnswerStream> buyBoosterChips_;
   Inject<IBuyLicencePackAnswerStream> buyLicencePack_;
   Inject<ICreateClubAnswerStream> createClub_;
@@ -173,9 +174,9 @@ class ClubsRootObjectController final : public AbstractController {
   void InitializeController() override;
   Inject<IWantToOpenClubsCanvasStream> open_;
   Inject<IWantToCloseClubsCanvasStream> close_;
-  Inject<Node> root_{kRootTransform};
-  Inject<animbind::ClubsMainAnimatorReceiver> receiver_;
-  Inject<animbind::ClubsMainAnimatorDispatcher> dispatcher_;
+  Inject<Late<Node>> root_{kRootTransform};
+  Inject<Late<animbind::ClubsMainAnimatorReceiver>> receiver_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> dispatcher_;
 };
 
 }  // namespace zedivi::clubs::main_menu

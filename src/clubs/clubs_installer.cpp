@@ -51,6 +51,8 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   BindController<GetMyClubOverviewRequestController>(container);
   BindStream<MyClubOverviewSuccessStream>(container);
   BindController<MyClubCoatOfArmController>(container);
+  BindController<MyClubAnimatorControllerController>(container);
+  BindController<MyClubHeaderACController>(container);
 
   container.BindInstance(sendJoinClubRequestSuccessPopupConfig).WithId(discovery::kSendJoinSuccessPopup);
   container.BindInstance(sendJoinClubRequestErrorPopupConfig).WithId(discovery::kSendJoinErrorPopup);
@@ -296,8 +298,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   BindStream<OpenActionStream>(container);
   BindStream<CanChangeSectionStream>(container);
   BindController<MyClubSectionsController>(container);
-  BindController<MyClubAnimatorControllerController>(container);
-  BindController<MyClubHeaderACController>(container);
   BindController<BoosterCumulativeMultiplierVisibilityController>(container);
   BindController<BoosterCumulativeMultiplierTextController>(container);
 

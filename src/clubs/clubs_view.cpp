@@ -167,12 +167,14 @@ void BuildTabs(Node& root) {
 
 void BuildMyClub(Node& sections) {
   Node& myClub = sections.AddChild("MyClub", Stretch());
-  SetLate(myClub, *AddBoundAnimator<MyClubAnimator>(myClub).events);
+  const auto animator = AddBoundAnimator<MyClubAnimator>(myClub);
+  SetLate(myClub, *animator.events);
+  SetLate(myClub, *animator.receiver);
   Container& context = myClub.Context();
 
   Node& header =
       Plate(myClub, "Header", theme::kPlateShape, TopBand(kMyClubHeaderHeight, 0, theme::kScreenMargin)).GetNode();
-  AddBoundAnimator<MyClubHeaderAC>(header);
+  SetLate(header, *AddBoundAnimator<MyClubHeaderAC>(header).receiver);
   Node& online = Row(header, "Online", MiddleLeft({theme::kSpace, 0}, {360, 40}), theme::kSpaceSmall);
   Icon(online, icons::kOnline, Centered({30, 30}), theme::kMint);
   Text& count = Label(online, "OnlineCount", "0", theme::kName, Centered({60, 36}));
@@ -303,6 +305,8 @@ ClubsScreen InstallClubsScreen(ScreenHost& host, std::function<void(Text&)> show
   host.Root().Context().Bind<Late<Text>>().WithId(main_menu::kTopTitle);
   host.Root().Context().Bind<Late<Text>>().WithId(main_menu::kTopScore);
   host.Root().Context().Bind<Late<MyClubAnimatorDispatcher>>();
+  host.Root().Context().Bind<Late<MyClubAnimatorReceiver>>();
+  host.Root().Context().Bind<Late<MyClubHeaderACReceiver>>();
   host.Root().Context().Bind<Late<MyClubJournalControllerReceiver>>();
   host.Root().Context().Bind<Late<ChatClubAnimatorReceiver>>();
   host.Root().Context().Bind<Late<Image>>().WithId(kMyClubCoatOfArmsImage);

@@ -1,5 +1,7 @@
 #include "clubs/my_club/tabs.h"
 
+#include "foundation/streams/panel_streams.h"
+
 namespace zedivi::clubs {
 namespace {
 
@@ -35,15 +37,26 @@ void MyClubSectionsController::InitializeController() {
 
 template <class Receiver>
 void MyClubOpenedController<Receiver>::InitializeController() {
-  auto& screen = *screen_;
-  const Observable<bool> opened = overviews_->SwitchMap([&screen](const IGetMyClubOverviewAnswer& answer) {
-    if (answer.Status != MyClubOverviewAnswer::Success) return rx::Return(false);
-    return rx::Merge(When(screen.OnSectionsMyClubOpenedEnter, true), When(screen.OnSectionsMyClubOpeningEnter, true),
-                     When(screen.OnSectionsMyClubOpenedExit, false), When(screen.OnTopMenuMenuTopOpenedExit, false))
-        .StartWith(true)
-        .DistinctUntilChanged();
+  using animbind::ClubsMainAnimatorDispatcher;
+  const auto when = [this](Event<> ClubsMainAnimatorDispatcher::* event, bool value) {
+    return LateEvent(*this, *screen_, event).MapTo(value);
+  };
+  const Observable<bool> screen = rx::Merge(when(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpenedEnter, true),
+                                            when(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpeningEnter, true),
+                                            when(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpenedExit, false),
+                                            when(&ClubsMainAnimatorDispatcher::OnTopMenuMenuTopOpenedExit, false))
+                                      .Share();
+  const Observable<bool> opened = overviews_
+                                      ->SwitchMap([screen](const IGetMyClubOverviewAnswer& answer) {
+                                        if (answer.Status != MyClubOverviewAnswer::Success) return rx::Return(false);
+                                        return screen.StartWith(true).DistinctUntilChanged();
+                                      })
+                                      .Share(1);
+  // Followed from the lobby's start, so that the view, once built, gets the latest.
+  opened.Subscribe(*this, [](bool) {});
+  receiver_->Use(*this, [this, opened](Receiver& receiver) {
+    SetOnceEnabled(*this, receiver, opened, [&receiver](bool value) { receiver.OpenedSet(value); });
   });
-  SetOnceEnabled(*this, *receiver_, opened.Share(1), [this](bool value) { receiver_->OpenedSet(value); });
 }
 
 template class MyClubOpenedController<animbind::MyClubAnimatorReceiver>;

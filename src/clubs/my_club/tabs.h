@@ -73,8 +73,8 @@ template <class Receiver>
 class MyClubOpenedController final : public AbstractController {
   void InitializeController() override;
   Inject<IMyClubOverViewStream> overviews_;
-  Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
-  Inject<Receiver> receiver_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> screen_;
+  Inject<Late<Receiver>> receiver_;
 };
 using MyClubAnimatorControllerController = MyClubOpenedController<animbind::MyClubAnimatorReceiver>;
 using MyClubHeaderACController = MyClubOpenedController<animbind::MyClubHeaderACReceiver>;

@@ -39,13 +39,21 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   editing::ClubEditingInstaller::InstallBindings(container);
   BindStream<MyClubMyRoleStream>(container);
   editing::ClubPrivacyInstaller::InstallBindings(container);
-  // The members' fetch hears the members tab's openings, from the screen's building on.
-  AddOutlet<IOpenMembersStream>(container);
+  BindStream<WantToOpenMembersStream>(container);
+  BindStream<WantToOpenEditClubStream>(container);
+  BindStream<WantToOpenChatStream>(container);
+  BindStream<WantToOpenActionStream>(container);
+  BindStream<OpenMembersStream>(container);
+  BindStream<OpenEditClubStream>(container);
+  BindController<OpenChatStream>(container);
+  BindStream<OpenActionStream>(container);
+  BindStream<CanChangeSectionStream>(container);
   BindStream<MyClubBoosterCountStream>(container);
   BindStream<MyClubFilteredBoosterListStream>(container);
   BindStream<MyClubBoosterCumulativeMultiplierStream>(container);
   BindStream<MyClubOverviewBoosterShortestTimeLeftStream>(container);
   BindStream<MyClubMemberCountStream>(container);
+  BindController<MyClubSectionsController>(container);
   BindStream<MyClubCoatOfArmStream>(container);
   BindStream<MyClubOverviewActiveBoostersStream>(container);
   BindController<GetMyClubOverviewRequestController>(container);
@@ -65,7 +73,18 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(errorUnlockClubsPopupConfig).For<ClubsUnlockController>();
 
   using namespace main_menu;
+  BindController<main_menu::WantToOpenMyClubStream>(container);
+  BindController<WantToOpenSearchStream>(container);
+  BindController<WantToOpenLeaderboardStream>(container);
+  BindController<OpenMyClubStream>(container);
+  BindController<OpenSearchStream>(container);
+  BindController<OpenLeaderBoardStream>(container);
+  BindController<main_menu::CanChangeSectionStream>(container);
+  BindController<SectionChangeStream>(container);
+  BindController<SectionChangeAndInAClubClubStream>(container);
+  BindController<MainSectionsController>(container);
   BindController<TopMenuTitleAndIconController>(container);
+  BindController<ArrowMenuController>(container);
   AddOutlet<IMyClubSectionOpeningStream>(container);
   AddOutlet<IClubsScreenEnabledStream>(container);
   BindStream<WantToGoToClubsStream>(container);
@@ -287,34 +306,12 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   journal::JournalSectionInstaller::InstallBindings(container);
   BindStream<MyClubOverviewCanEditDescriptionStream>(container);
   BindStream<CanEditClubStream>(container);
-  BindStream<WantToOpenMembersStream>(container);
-  BindStream<WantToOpenEditClubStream>(container);
-  BindStream<WantToOpenChatStream>(container);
-  BindStream<WantToOpenActionStream>(container);
-  BindStream<OpenMembersStream>(container);
-  FeedOutlet<IOpenMembersStream>(container);
-  BindStream<OpenEditClubStream>(container);
-  BindController<OpenChatStream>(container);
-  BindStream<OpenActionStream>(container);
-  BindStream<CanChangeSectionStream>(container);
-  BindController<MyClubSectionsController>(container);
   BindController<BoosterCumulativeMultiplierVisibilityController>(container);
   BindController<BoosterCumulativeMultiplierTextController>(container);
 
   discovery::SearchSectionInstaller::InstallBindings(container);
 
   using namespace main_menu;
-  BindController<main_menu::WantToOpenMyClubStream>(container);
-  BindController<WantToOpenSearchStream>(container);
-  BindController<WantToOpenLeaderboardStream>(container);
-  BindController<OpenMyClubStream>(container);
-  BindController<OpenSearchStream>(container);
-  BindController<OpenLeaderBoardStream>(container);
-  BindController<main_menu::CanChangeSectionStream>(container);
-  BindController<SectionChangeStream>(container);
-  BindController<SectionChangeAndInAClubClubStream>(container);
-  BindController<MainSectionsController>(container);
-  BindController<ArrowMenuController>(container);
   BindStream<MyClubSectionOpeningStream>(container);
   FeedOutlet<IMyClubSectionOpeningStream>(container);
   BindStream<ClubsScreenEnabledStream>(container);

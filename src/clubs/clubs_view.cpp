@@ -163,6 +163,11 @@ void BuildTabs(Node& root) {
     selection.tabs.push_back({button, icon});
     triangle.pos.emplace_back(button.GetNode());
   }
+  for (const Tab& tab : kTabs) {
+    context.Resolve<Late<IBaseButton>>(tab.id).Set(context.Resolve<IBaseButton>(tab.id));
+  }
+  context.Resolve<Late<TriangleManager>>(main_menu::kTriangleManager).Set(triangle);
+  SetLate(root, selection);
 }
 
 void BuildMyClub(Node& sections) {
@@ -300,6 +305,12 @@ ClubsScreen InstallClubsScreen(ScreenHost& host, std::function<void(Text&)> show
   host.Root().Context().Bind<Late<ClubsMainAnimatorReceiver>>();
   host.Root().Context().Bind<Late<Node>>().WithId(main_menu::kRootTransform);
   host.Root().Context().Bind<Late<IBaseButton>>().WithId(main_menu::kCloseButton);
+  for (const char* tab : {main_menu::kChatButton, main_menu::kEditClubsButton, main_menu::kMembersButton,
+                          main_menu::kActionsButton, main_menu::kSearchButton, main_menu::kLeaderboardButton}) {
+    host.Root().Context().Bind<Late<IBaseButton>>().WithId(tab);
+  }
+  host.Root().Context().Bind<Late<TriangleManager>>().WithId(main_menu::kTriangleManager);
+  host.Root().Context().Bind<Late<main_menu::SectionTabs>>();
   host.Root().Context().Bind<Late<Node>>().WithId(main_menu::kNoClub);
   host.Root().Context().Bind<Late<Node>>().WithId(main_menu::kBlasonAndName);
   host.Root().Context().Bind<Late<Text>>().WithId(main_menu::kTopTitle);

@@ -11,11 +11,6 @@ namespace {
 
 bool InAClub(const IGetMyClubOverviewAnswer& answer) { return answer.Status == MyClubOverviewAnswer::Success; }
 
-template <class T>
-Observable<T> Constantly(Event<>& event, T value) {
-  return event.Observe().MapTo(value);
-}
-
 }  // namespace
 
 Observable<ClubsMainSection> WantToOpenMyClubStream::Describe() {
@@ -24,12 +19,16 @@ Observable<ClubsMainSection> WantToOpenMyClubStream::Describe() {
 }
 
 Observable<bool> CanChangeSectionStream::Describe() {
-  auto& events = *dispatcher_;
-  return rx::Merge(
-      Constantly(events.OnSectionsLeaderboardOpenedEnter, true), Constantly(events.OnSectionsMyClubOpenedEnter, true),
-      Constantly(events.OnSectionsSearchClubOpenedEnter, true),
-      Constantly(events.OnSectionsLeaderboardOpenedExit, false), Constantly(events.OnSectionsMyClubOpenedExit, false),
-      Constantly(events.OnSectionsSearchClubOpenedExit, false));
+  using animbind::ClubsMainAnimatorDispatcher;
+  const auto constantly = [this](Event<> ClubsMainAnimatorDispatcher::* event, bool value) {
+    return LateEvent(*this, *dispatcher_, event).MapTo(value);
+  };
+  return rx::Merge(constantly(&ClubsMainAnimatorDispatcher::OnSectionsLeaderboardOpenedEnter, true),
+                   constantly(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpenedEnter, true),
+                   constantly(&ClubsMainAnimatorDispatcher::OnSectionsSearchClubOpenedEnter, true),
+                   constantly(&ClubsMainAnimatorDispatcher::OnSectionsLeaderboardOpenedExit, false),
+                   constantly(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpenedExit, false),
+                   constantly(&ClubsMainAnimatorDispatcher::OnSectionsSearchClubOpenedExit, false));
 }
 
 Observable<ClubsMainSection> SectionChangeStream::Describe() {
@@ -47,15 +46,18 @@ Observable<std::pair<ClubsMainSection, bool>> SectionChangeAndInAClubClubStream:
 }
 
 void MainSectionsController::InitializeController() {
-  sections_->CombineLatest(receiver_->BecameEnabled(), [](ClubsMainSection section, Unit) { return section; })
+  const Observable<Unit> enabled = LateStream<Unit>(
+      *this, *receiver_, [](animbind::ClubsMainAnimatorReceiver& receiver) { return receiver.BecameEnabled(); });
+  sections_->CombineLatest(enabled, [](ClubsMainSection section, Unit) { return section; })
       .Subscribe(*this, [this](ClubsMainSection section) {
+        animbind::ClubsMainAnimatorReceiver& receiver = *receiver_->Get();
         switch (section) {
           case ClubsMainSection::Chat:
           case ClubsMainSection::EditClub:
           case ClubsMainSection::Members:
-          case ClubsMainSection::Actions: return receiver_->MenuItemSet(0);
-          case ClubsMainSection::Search: return receiver_->MenuItemSet(1);
-          case ClubsMainSection::Top: return receiver_->MenuItemSet(2);
+          case ClubsMainSection::Actions: return receiver.MenuItemSet(0);
+          case ClubsMainSection::Search: return receiver.MenuItemSet(1);
+          case ClubsMainSection::Top: return receiver.MenuItemSet(2);
         }
         throw ArgumentOutOfRangeException("section");
       });
@@ -71,16 +73,20 @@ void SectionTabs::Select(ClubsMainSection section) {
 
 void ArrowMenuController::InitializeController() {
   sections_->Subscribe(*this, [this](ClubsMainSection section) {
-    marker_->GoToPos(static_cast<int>(section));
-    tabs_->Select(section);
+    marker_->Use(*this, [section](ui::TriangleManager& marker) { marker.GoToPos(static_cast<int>(section)); });
+    tabs_->Use(*this, [section](SectionTabs& tabs) { tabs.Select(section); });
   });
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& answer) {
     const bool member = InAClub(answer);
-    for (ui::IBaseButton* button : {&*chat_, &*members_, &*actions_}) button->SetActive(member);
+    for (Late<ui::IBaseButton>* button : {&*chat_, &*members_, &*actions_}) {
+      button->Use(*this, [member](ui::IBaseButton& built) { built.SetActive(member); });
+    }
     // Without a club, the edit tab creates one.
-    const SectionTabs::Tab& edit = tabs_->tabs.at(static_cast<size_t>(ClubsMainSection::EditClub));
-    edit.button->label->SetText(Localize(member ? "CLUB_MYCLUB_TAB_EDIT" : "CLUB_TAB_CREATE"));
-    edit.icon->SetText(member ? ui::icons::kEdit : ui::icons::kAdd);
+    tabs_->Use(*this, [member](SectionTabs& tabs) {
+      const SectionTabs::Tab& edit = tabs.tabs.at(static_cast<size_t>(ClubsMainSection::EditClub));
+      edit.button->label->SetText(Localize(member ? "CLUB_MYCLUB_TAB_EDIT" : "CLUB_TAB_CREATE"));
+      edit.icon->SetText(member ? ui::icons::kEdit : ui::icons::kAdd);
+    });
   });
 }
 

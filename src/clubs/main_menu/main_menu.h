@@ -10,6 +10,7 @@
 #include "engine/canvas/text.h"
 #include "engine/di/late.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/panel_streams.h"
 #include "foundation/streams/streams.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
@@ -41,11 +42,13 @@ inline constexpr char kNoClub[] = "Clubs/MyClub/NoClub";
 /// The edit tab's word and picture: it creates a club for a player without one.
 inline constexpr char kBlasonAndName[] = "Clubs/MyClub/BlasonAndName";
 
-/// A button's clicks.
+/// A button's clicks, once the screen is built.
 template <class Interface, const char* Id>
 class ButtonClickStream final : public AbstractHotStream<Unit, Interface> {
-  Observable<Unit> Describe() override { return button_->OnClickAsObservable(); }
-  Inject<ui::IBaseButton> button_{Id};
+  Observable<Unit> Describe() override {
+    return LateStream<Unit>(*this, *button_, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); });
+  }
+  Inject<Late<ui::IBaseButton>> button_{Id};
 };
 using WantToOpenSearchStream = ButtonClickStream<IWantToOpenSearchStream, kSearchButton>;
 using WantToOpenLeaderboardStream = ButtonClickStream<IWantToOpenLeaderboardStream, kLeaderboardButton>;
@@ -60,7 +63,7 @@ class WantToOpenMyClubStream final : public AbstractHotStream<ClubsMainSection, 
 
 class CanChangeSectionStream final : public AbstractHotStream<bool, ICanChangeSectionStream> {
   Observable<bool> Describe() override;
-  Inject<animbind::ClubsMainAnimatorDispatcher> dispatcher_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> dispatcher_;
 };
 
 /// Passes the wishes of `Wish` only while a section may change.
@@ -95,7 +98,7 @@ class SectionChangeAndInAClubClubStream final
 class MainSectionsController final : public AbstractController {
   void InitializeController() override;
   Inject<ISectionChangeStream> sections_;
-  Inject<animbind::ClubsMainAnimatorReceiver> receiver_;
+  Inject<Late<animbind::ClubsMainAnimatorReceiver>> receiver_;
 };
 
 /// The tabs in the order of the sections: the current one is gold, as the selected tab of every screen.
@@ -115,12 +118,12 @@ class ArrowMenuController final : public AbstractController {
   void InitializeController() override;
   Inject<ISectionChangeStream> sections_;
   Inject<IMyClubOverViewStream> overviews_;
-  Inject<ui::TriangleManager> marker_{kTriangleManager};
-  Inject<SectionTabs> tabs_;
-  Inject<ui::IBaseButton> chat_{kChatButton};
-  Inject<ui::IBaseButton> members_{kMembersButton};
-  Inject<ui::IBaseButton> actions_{kActionsButton};
-  Inject<animbind::ClubsMainAnimatorReceiver> receiver_;
+  Inject<Late<ui::TriangleManager>> marker_{kTriangleManager};
+  Inject<Late<SectionTabs>> tabs_;
+  Inject<Late<ui::IBaseButton>> chat_{kChatButton};
+  Inject<Late<ui::IBaseButton>> members_{kMembersButton};
+  Inject<Late<ui::IBaseButton>> actions_{kActionsButton};
+  Inject<Late<animbind::ClubsMainAnimatorReceiver>> receiver_;
 };
 
 /// The club's name and score, or the panel for a player without a club.

@@ -3,34 +3,38 @@
 #include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs {
-namespace {
-
-Observable<bool> When(Event<>& event, bool value) { return event.Observe().MapTo(value); }
-
-}  // namespace
-
 void SetOnceEnabled(Lifetime& owner, Component& view, const Observable<bool>& values, Function<void(bool)> set) {
   values.CombineLatest(view.BecameEnabled(), [](bool value, Unit) { return value; }).Subscribe(owner, std::move(set));
 }
 
 Observable<bool> CanChangeSectionStream::Describe() {
-  auto& panel = *dispatcher_;
-  return rx::Merge(When(panel.OnSectionsChatOpenedEnter, true), When(panel.OnSectionsEditClubOpenedEnter, true),
-                   When(panel.OnSectionsMembersOpenedEnter, true), When(panel.OnSectionsActionOpenedEnter, true),
-                   When(panel.OnSectionsChatOpenedExit, false), When(panel.OnSectionsEditClubOpenedExit, false),
-                   When(panel.OnSectionsMembersOpenedExit, false), When(panel.OnSectionsActionOpenedExit, false),
-                   screen_->AsObservable())
+  using animbind::MyClubAnimatorDispatcher;
+  const auto when = [this](Event<> MyClubAnimatorDispatcher::* event, bool value) {
+    return LateEvent(*this, *dispatcher_, event).MapTo(value);
+  };
+  return rx::Merge(std::vector<Observable<bool>>{when(&MyClubAnimatorDispatcher::OnSectionsChatOpenedEnter, true),
+                                                 when(&MyClubAnimatorDispatcher::OnSectionsEditClubOpenedEnter, true),
+                                                 when(&MyClubAnimatorDispatcher::OnSectionsMembersOpenedEnter, true),
+                                                 when(&MyClubAnimatorDispatcher::OnSectionsActionOpenedEnter, true),
+                                                 when(&MyClubAnimatorDispatcher::OnSectionsChatOpenedExit, false),
+                                                 when(&MyClubAnimatorDispatcher::OnSectionsEditClubOpenedExit, false),
+                                                 when(&MyClubAnimatorDispatcher::OnSectionsMembersOpenedExit, false),
+                                                 when(&MyClubAnimatorDispatcher::OnSectionsActionOpenedExit, false),
+                                                 screen_->AsObservable()})
       .DistinctUntilChanged();
 }
 
 void MyClubSectionsController::InitializeController() {
   const auto apply = [this](ClubsMainSection section) {
     if (section == ClubsMainSection::Search || section == ClubsMainSection::Top) return;
-    receiver_->MenuItemSet(static_cast<int>(section));
+    receiver_->Get()->MenuItemSet(static_cast<int>(section));
   };
   // A section, once the view has been enabled: again at each enabling and each opening of the club's part.
+  const Observable<Unit> enabled = LateStream<Unit>(
+      *this, *receiver_, [](animbind::MyClubAnimatorReceiver& receiver) { return receiver.BecameEnabled(); });
   sections_
-      ->CombineLatest(receiver_->BecameEnabled().Merge(screen_->OnSectionsMyClubOpeningEnter.Observe()),
+      ->CombineLatest(enabled.Merge(LateEvent(*this, *screen_,
+                                              &animbind::ClubsMainAnimatorDispatcher::OnSectionsMyClubOpeningEnter)),
                       [](ClubsMainSection section, Unit) { return section; })
       .Subscribe(*this, apply);
 }

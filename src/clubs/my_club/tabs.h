@@ -37,7 +37,7 @@ using OpenActionStream = OpenTabStream<IOpenActionStream, IWantToOpenActionStrea
 /// True while one of the club's tabs rests open, and whatever the screen says.
 class CanChangeSectionStream final : public AbstractHotStream<bool, ICanChangeSectionStream> {
   Observable<bool> Describe() override;
-  Inject<animbind::MyClubAnimatorDispatcher> dispatcher_;
+  Inject<Late<animbind::MyClubAnimatorDispatcher>> dispatcher_;
   Inject<main_menu::ICanChangeSectionStream> screen_;
 };
 
@@ -63,8 +63,8 @@ class SectionPanelSwitch {
 
 class MyClubSectionsController final : public AbstractController {
   void InitializeController() override;
-  Inject<animbind::MyClubAnimatorReceiver> receiver_;
-  Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
+  Inject<Late<animbind::MyClubAnimatorReceiver>> receiver_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> screen_;
   Inject<main_menu::ISectionChangeStream> sections_;
 };
 

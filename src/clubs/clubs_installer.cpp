@@ -36,6 +36,7 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(editClubErrorPopupConfig).For<editing::EditClubErrorPopupController>();
   container.BindInstance(editClubSuccessPopupConfig).For<editing::EditClubSuccessPopupController>();
   container.BindInstance(editClubErrorPopupConfig).For<editing::SetClubIsPrivateErrorPopupController>();
+  BindController<editing::EditClubAnimatorControllerController>(container);
   editing::ClubEditingInstaller::InstallBindings(container);
   BindStream<MyClubMyRoleStream>(container);
   editing::ClubPrivacyInstaller::InstallBindings(container);

@@ -32,6 +32,7 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   creation::ClubCreationSuccessInstaller::InstallBindings(container);
   container.BindInstance(createClubErrorPopupConfig).For<creation::CreateClubErrorPopupController>();
   container.BindInstance(createClubSuccessPopupConfig).For<creation::CreateClubSuccessController>();
+  BindController<creation::CreateClubAnimatorControllerController>(container);
   creation::ClubCreationInstaller::InstallBindings(container);
   container.BindInstance(editClubErrorPopupConfig).For<editing::EditClubErrorPopupController>();
   container.BindInstance(editClubSuccessPopupConfig).For<editing::EditClubSuccessPopupController>();

@@ -1,5 +1,6 @@
 #include "clubs/clubs_installer.h"
 
+#include "clubs/chat_section/chat_times.h"
 #include "clubs/chat_section/chat_view.h"
 #include "clubs/coat_of_arms/creation/club_creation.h"
 #include "clubs/coat_of_arms/creation/success_pages.h"
@@ -31,29 +32,42 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   creation::ClubCreationSuccessInstaller::InstallBindings(container);
   container.BindInstance(createClubErrorPopupConfig).For<creation::CreateClubErrorPopupController>();
   container.BindInstance(createClubSuccessPopupConfig).For<creation::CreateClubSuccessController>();
+  BindController<creation::CreateClubAnimatorControllerController>(container);
   creation::ClubCreationInstaller::InstallBindings(container);
   container.BindInstance(editClubErrorPopupConfig).For<editing::EditClubErrorPopupController>();
   container.BindInstance(editClubSuccessPopupConfig).For<editing::EditClubSuccessPopupController>();
   container.BindInstance(editClubErrorPopupConfig).For<editing::SetClubIsPrivateErrorPopupController>();
+  BindController<editing::EditClubAnimatorControllerController>(container);
   editing::ClubEditingInstaller::InstallBindings(container);
   BindStream<MyClubMyRoleStream>(container);
   editing::ClubPrivacyInstaller::InstallBindings(container);
-  // The members' fetch hears the members tab's openings, from the screen's building on.
-  AddOutlet<IOpenMembersStream>(container);
+  BindStream<WantToOpenMembersStream>(container);
+  BindStream<WantToOpenEditClubStream>(container);
+  BindStream<WantToOpenChatStream>(container);
+  BindStream<WantToOpenActionStream>(container);
+  BindStream<OpenMembersStream>(container);
+  BindStream<OpenEditClubStream>(container);
+  BindController<OpenChatStream>(container);
+  BindStream<OpenActionStream>(container);
+  BindStream<CanChangeSectionStream>(container);
   BindStream<MyClubBoosterCountStream>(container);
   BindStream<MyClubFilteredBoosterListStream>(container);
   BindStream<MyClubBoosterCumulativeMultiplierStream>(container);
   BindStream<MyClubOverviewBoosterShortestTimeLeftStream>(container);
   BindStream<MyClubMemberCountStream>(container);
+  BindController<MyClubSectionsController>(container);
   BindStream<MyClubCoatOfArmStream>(container);
   BindStream<MyClubOverviewActiveBoostersStream>(container);
   BindController<GetMyClubOverviewRequestController>(container);
   BindStream<MyClubOverviewSuccessStream>(container);
   BindController<MyClubCoatOfArmController>(container);
+  BindController<MyClubAnimatorControllerController>(container);
+  BindController<MyClubHeaderACController>(container);
 
   container.BindInstance(sendJoinClubRequestSuccessPopupConfig).WithId(discovery::kSendJoinSuccessPopup);
   container.BindInstance(sendJoinClubRequestErrorPopupConfig).WithId(discovery::kSendJoinErrorPopup);
   discovery::SearchClubInstaller::InstallBindings(container);
+  BindStream<chat_section::ChatBubbleUserInfoRequestStream>(container);
   ClubsTopInstallerSO::InstallBindings(container);
   BindStream<WantToOpenClubsTopPresentation>(container);
   BindStream<WantToCloseClubsTopPresentation>(container);
@@ -61,11 +75,25 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(errorUnlockClubsPopupConfig).For<ClubsUnlockController>();
 
   using namespace main_menu;
+  BindController<main_menu::WantToOpenMyClubStream>(container);
+  BindController<WantToOpenSearchStream>(container);
+  BindController<WantToOpenLeaderboardStream>(container);
+  BindController<OpenMyClubStream>(container);
+  BindController<OpenSearchStream>(container);
+  BindController<OpenLeaderBoardStream>(container);
+  BindController<main_menu::CanChangeSectionStream>(container);
+  BindController<SectionChangeStream>(container);
+  BindController<SectionChangeAndInAClubClubStream>(container);
+  BindController<MainSectionsController>(container);
+  BindController<TopMenuTitleAndIconController>(container);
+  BindController<ArrowMenuController>(container);
   AddOutlet<IMyClubSectionOpeningStream>(container);
   AddOutlet<IClubsScreenEnabledStream>(container);
   BindStream<WantToGoToClubsStream>(container);
   BindStream<WantToGoToClubFromAgendaStream>(container);
   BindStream<WantToOpenClubsCanvasStream>(container);
+  BindStream<WantToCloseClubsCanvasStream>(container);
+  BindController<ClubsRootObjectController>(container);
 
   BindStream<MaxClubDescriptionLengthStream>(container);
   BindStream<MaxClubNameLengthCountStream>(container);
@@ -93,6 +121,7 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   JoinRequestsInstaller::InstallBindings(container);
   container.BindInstance(validateRecruitRequestFailedPopupConfig).WithId(kRecruitFailedPopup);
   RecruitRequestsInstaller::InstallBindings(container);
+  BindController<chat_section::ClubChatInputFieldsController>(container);
 
   // What the screen reads of the lobby's streams that gave before it was built.
   KeepLatest<IMyClubOverViewStream>(container);
@@ -267,39 +296,12 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   journal::JournalSectionInstaller::InstallBindings(container);
   BindStream<MyClubOverviewCanEditDescriptionStream>(container);
   BindStream<CanEditClubStream>(container);
-  BindStream<WantToOpenMembersStream>(container);
-  BindStream<WantToOpenEditClubStream>(container);
-  BindStream<WantToOpenChatStream>(container);
-  BindStream<WantToOpenActionStream>(container);
-  BindStream<OpenMembersStream>(container);
-  FeedOutlet<IOpenMembersStream>(container);
-  BindStream<OpenEditClubStream>(container);
-  BindController<OpenChatStream>(container);
-  BindStream<OpenActionStream>(container);
-  BindStream<CanChangeSectionStream>(container);
-  BindController<MyClubSectionsController>(container);
-  BindController<MyClubAnimatorControllerController>(container);
-  BindController<MyClubHeaderACController>(container);
   BindController<BoosterCumulativeMultiplierVisibilityController>(container);
   BindController<BoosterCumulativeMultiplierTextController>(container);
 
   discovery::SearchSectionInstaller::InstallBindings(container);
 
   using namespace main_menu;
-  BindController<main_menu::WantToOpenMyClubStream>(container);
-  BindController<WantToOpenSearchStream>(container);
-  BindController<WantToOpenLeaderboardStream>(container);
-  BindController<OpenMyClubStream>(container);
-  BindController<OpenSearchStream>(container);
-  BindController<OpenLeaderBoardStream>(container);
-  BindController<main_menu::CanChangeSectionStream>(container);
-  BindController<SectionChangeStream>(container);
-  BindController<SectionChangeAndInAClubClubStream>(container);
-  BindController<MainSectionsController>(container);
-  BindController<TopMenuTitleAndIconController>(container);
-  BindController<ArrowMenuController>(container);
-  BindStream<WantToCloseClubsCanvasStream>(container);
-  BindController<ClubsRootObjectController>(container);
   BindStream<MyClubSectionOpeningStream>(container);
   FeedOutlet<IMyClubSectionOpeningStream>(container);
   BindStream<ClubsScreenEnabledStream>(container);

@@ -93,6 +93,7 @@ void BuildTitle(Node& header) {
   Node& named =
       header.AddChild("BlasonAndName", MiddleLeft({theme::kScreenMargin, 0}, {kTitleWidth, kHeaderHeight - 16}));
   context.BindInstance(named).WithId(main_menu::kBlasonAndName);
+  context.Resolve<Late<Node>>(main_menu::kBlasonAndName).Set(named);
   Node& shield = Decoration(named, "CoatOfArms", {theme::kPlateRadius, theme::kPanelFill, theme::kGoldEdge},
                             MiddleLeft({0, 0}, {64, 72}))
                      .GetNode();
@@ -106,14 +107,17 @@ void BuildTitle(Node& header) {
   Text& title = Label(named, "TopTitle", "", theme::kTitle, Stretch({80, 4, 0, 40}), TextAlign::Left);
   title.SetRich(false);
   context.BindInstance(title).WithId(main_menu::kTopTitle);
+  context.Resolve<Late<Text>>(main_menu::kTopTitle).Set(title);
   Text& score = Label(named, "TopScore", "", theme::kSmallName, Stretch({80, 44, 0, 6}), TextAlign::Left);
   context.BindInstance(score).WithId(main_menu::kTopScore);
+  context.Resolve<Late<Text>>(main_menu::kTopScore).Set(score);
 
   Node& none = header.AddChild("NoClub", MiddleLeft({theme::kScreenMargin, 0}, {kTitleWidth, kHeaderHeight - 16}));
   context.BindInstance(none).WithId(main_menu::kNoClub);
   Icon(none, icons::kClub, MiddleLeft({0, 0}, {56, 56}), theme::kMist);
   Label(none, "Text", Localize("CLUB_MYCLUB_NO_CLUB"), theme::kName, Stretch({72, 0, 0, 0}), TextAlign::Left);
   none.SetActive(false);
+  context.Resolve<Late<Node>>(main_menu::kNoClub).Set(none);
 }
 
 /// The tabs, one for each section: the chosen one is gold, and the marker glides under it.
@@ -159,16 +163,23 @@ void BuildTabs(Node& root) {
     selection.tabs.push_back({button, icon});
     triangle.pos.emplace_back(button.GetNode());
   }
+  for (const Tab& tab : kTabs) {
+    context.Resolve<Late<IBaseButton>>(tab.id).Set(context.Resolve<IBaseButton>(tab.id));
+  }
+  context.Resolve<Late<TriangleManager>>(main_menu::kTriangleManager).Set(triangle);
+  SetLate(root, selection);
 }
 
 void BuildMyClub(Node& sections) {
   Node& myClub = sections.AddChild("MyClub", Stretch());
-  SetLate(myClub, *AddBoundAnimator<MyClubAnimator>(myClub).events);
+  const auto animator = AddBoundAnimator<MyClubAnimator>(myClub);
+  SetLate(myClub, *animator.events);
+  SetLate(myClub, *animator.receiver);
   Container& context = myClub.Context();
 
   Node& header =
       Plate(myClub, "Header", theme::kPlateShape, TopBand(kMyClubHeaderHeight, 0, theme::kScreenMargin)).GetNode();
-  AddBoundAnimator<MyClubHeaderAC>(header);
+  SetLate(header, *AddBoundAnimator<MyClubHeaderAC>(header).receiver);
   Node& online = Row(header, "Online", MiddleLeft({theme::kSpace, 0}, {360, 40}), theme::kSpaceSmall);
   Icon(online, icons::kOnline, Centered({30, 30}), theme::kMint);
   Text& count = Label(online, "OnlineCount", "0", theme::kName, Centered({60, 36}));
@@ -226,6 +237,7 @@ void BuildScreen(FullscreenPopupScript& fullscreen, const std::function<void(Tex
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
   context.BindInstance(root).WithId(main_menu::kRootTransform);
+  context.Resolve<Late<Node>>(main_menu::kRootTransform).Set(root);
   context.BindInstance(fullscreen).WithId(main_menu::kRootFullScreenPopup);
   context.Resolve<Late<FullscreenPopupScript>>(main_menu::kRootFullScreenPopup).Set(fullscreen);
   Plate(root, "Backdrop", {.fill = theme::kFelt}, Stretch());
@@ -242,10 +254,13 @@ void BuildScreen(FullscreenPopupScript& fullscreen, const std::function<void(Tex
   BuildTitle(header);
   auto& close = IconButton(header, "CloseButton", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize));
   BindButton(close, main_menu::kCloseButton);
+  context.Resolve<Late<IBaseButton>>(main_menu::kCloseButton).Set(close);
   Text& balance = BuildBalance(header);
   BuildTabs(top);
 
-  SetLate(root, *AddBoundAnimator<ClubsMainAnimator>(root).events);
+  const auto animator = AddBoundAnimator<ClubsMainAnimator>(root);
+  SetLate(root, *animator.events);
+  SetLate(root, *animator.receiver);
   ClubsScreenPanelInstaller::InstallBindings(context);
   if (showBalance) showBalance(balance);
 }
@@ -287,7 +302,22 @@ ClubsScreen InstallClubsScreen(ScreenHost& host, std::function<void(Text&)> show
   host.Root().Context().Bind<main_menu::ClubsScreenPanel>(panel);
   // What the scene's controllers use of the screen, once it is built.
   host.Root().Context().Bind<Late<ClubsMainAnimatorDispatcher>>();
+  host.Root().Context().Bind<Late<ClubsMainAnimatorReceiver>>();
+  host.Root().Context().Bind<Late<Node>>().WithId(main_menu::kRootTransform);
+  host.Root().Context().Bind<Late<IBaseButton>>().WithId(main_menu::kCloseButton);
+  for (const char* tab : {main_menu::kChatButton, main_menu::kEditClubsButton, main_menu::kMembersButton,
+                          main_menu::kActionsButton, main_menu::kSearchButton, main_menu::kLeaderboardButton}) {
+    host.Root().Context().Bind<Late<IBaseButton>>().WithId(tab);
+  }
+  host.Root().Context().Bind<Late<TriangleManager>>().WithId(main_menu::kTriangleManager);
+  host.Root().Context().Bind<Late<main_menu::SectionTabs>>();
+  host.Root().Context().Bind<Late<Node>>().WithId(main_menu::kNoClub);
+  host.Root().Context().Bind<Late<Node>>().WithId(main_menu::kBlasonAndName);
+  host.Root().Context().Bind<Late<Text>>().WithId(main_menu::kTopTitle);
+  host.Root().Context().Bind<Late<Text>>().WithId(main_menu::kTopScore);
   host.Root().Context().Bind<Late<MyClubAnimatorDispatcher>>();
+  host.Root().Context().Bind<Late<MyClubAnimatorReceiver>>();
+  host.Root().Context().Bind<Late<MyClubHeaderACReceiver>>();
   host.Root().Context().Bind<Late<MyClubJournalControllerReceiver>>();
   host.Root().Context().Bind<Late<ChatClubAnimatorReceiver>>();
   host.Root().Context().Bind<Late<MembersClubAnimatorReceiver>>();

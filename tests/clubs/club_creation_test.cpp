@@ -125,7 +125,11 @@ struct CreationPanel : EngineTest {
       context.BindInstance(maxDescription).As<IMaxClubDescriptionLengthStream>();
       context.BindInstance(overviews).As<IMyClubOverViewStream>();
       context.BindInstance(successes).As<IMyClubOverviewSuccessStream>();
+      context.Bind<Late<animbind::ClubsMainAnimatorDispatcher>>();
+      BindController<CreateClubAnimatorControllerController>(context);
       ClubCreationInstaller::InstallBindings(context);
+      context.Resolve<Late<animbind::CreateClubAnimatorReceiver>>().Set(*panel.receiver);
+      context.Resolve<Late<animbind::ClubsMainAnimatorDispatcher>>().Set(*screenEvents);
       // The section's own, as the clubs screen builds them after the lobby's start.
       Container& section = root.AddChild("Section").AddContext();
       section.Bind<PanelStart>();

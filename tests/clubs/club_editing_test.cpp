@@ -84,8 +84,15 @@ struct EditSection : EngineTest {
       context.BindInstance(*myClubEvents);
       screenEvents = &root.AddChild("Screen").Add<animbind::ClubsMainAnimatorDispatcher>();
       context.BindInstance(*screenEvents);
+      // The lobby follows the section's graph and the screen's once they are built.
+      context.Bind<Late<animbind::MyClubAnimatorDispatcher>>();
+      context.Bind<Late<animbind::ClubsMainAnimatorDispatcher>>();
+      BindController<EditClubAnimatorControllerController>(context);
       ClubEditingInstaller::InstallBindings(context);
       ClubEditingSectionInstaller::InstallBindings(context);
+      context.Resolve<Late<animbind::EditClubAnimatorReceiver>>().Set(*panel.receiver);
+      context.Resolve<Late<animbind::MyClubAnimatorDispatcher>>().Set(*myClubEvents);
+      context.Resolve<Late<animbind::ClubsMainAnimatorDispatcher>>().Set(*screenEvents);
     });
   }
 

@@ -96,11 +96,13 @@ void ClubsChatBadgeController::InitializeController() {
 }
 
 void ClubChatInputFieldsController::InitializeController() {
-  for (ui::InputFieldManager* manager : {&*message_, &*sticky_}) {
-    // Each listener of an edit's end gets its own copy of the text, so emptying the field here changes none of them.
-    manager->InputField().onEndEdit.Connect(*this, [manager](const std::string&) {
-      manager->InputField().SetText("");
-      manager->InputField().Placeholder().GetNode().SetActive(true);
+  for (Late<ui::InputFieldManager>* field : {&*message_, &*sticky_}) {
+    field->Use(*this, [this](ui::InputFieldManager& manager) {
+      // Each listener of an edit's end gets its own copy of the text, so emptying the field here changes none of them.
+      manager.InputField().onEndEdit.Connect(*this, [&manager](const std::string&) {
+        manager.InputField().SetText("");
+        manager.InputField().Placeholder().GetNode().SetActive(true);
+      });
     });
   }
 }
@@ -109,6 +111,7 @@ void BindChatLateViews(Container& scene) {
   scene.Bind<Late<Node>>().WithId(kNewChatMessagesRoot);
   scene.Bind<Late<Text>>().WithId(kNewChatMessagesCount);
   scene.Bind<Late<ui::InputFieldManager>>().WithId(kMessageSubmitInputFieldManager);
+  scene.Bind<Late<ui::InputFieldManager>>().WithId(kStickyNewsSubmitInputFieldManager);
 }
 
 }  // namespace zedivi::clubs::chat_section

@@ -116,12 +116,12 @@ class ClubsChatBadgeController final : public AbstractController {
 /// Empties the chat and sticky fields after each edit, once every listener has had the edited text.
 class ClubChatInputFieldsController final : public AbstractController {
   void InitializeController() override;
-  Inject<ui::InputFieldManager> message_{kMessageSubmitInputFieldManager};
-  Inject<ui::InputFieldManager> sticky_{kStickyNewsSubmitInputFieldManager};
+  Inject<Late<ui::InputFieldManager>> message_{kMessageSubmitInputFieldManager};
+  Inject<Late<ui::InputFieldManager>> sticky_{kStickyNewsSubmitInputFieldManager};
 };
 
-/// What the lobby's chat streams and controllers use of the clubs screen, which its build gives them: the tab's badge
-/// and the message field.
+/// What the lobby's chat streams and controllers use of the clubs screen, which its build gives them: the tab's badge,
+/// the message field and the sticky news' field.
 void BindChatLateViews(Container& scene);
 
 }  // namespace zedivi::clubs::chat_section

@@ -73,6 +73,7 @@ void BuildChatSection(Node& chat) {
   sticky.GetNode().Add<LayoutElement>(LayoutWish{.preferred = 0, .flexible = 1}, LayoutWish{.preferred = 64});
   sticky.GetNode().SetActive(false);
   context.BindInstance(sticky).WithId(kStickyNewsSubmitInputFieldManager);
+  context.Resolve<Late<InputFieldManager>>(kStickyNewsSubmitInputFieldManager).Set(sticky);
   KitButton& submit = IconButton(edit, "StickyNewsSubmitButton", icons::kSend, Centered(kKnobSize));
   submit.Clicked().Connect(submit, [&sticky] { sticky.InputField().StopEditing(); });
   Node& separator = Decoration(edit, "StickyNewsSubmitButtonSeparator", {1, theme::kMist}, Centered({2, 40})).GetNode();
@@ -106,7 +107,6 @@ void ChatMenuInstallerSO::InstallBindings(Container& context) const {
   BindStream<WantToShowDeleteStickyNewsConfirmationPopupStream>(context);
   BindStream<UserAcceptedOnDeleteStickyConfirmationPopupStream>(context);
   BindStream<WantToDeleteStickyNewStream>(context);
-  BindStream<ChatBubbleUserInfoRequestStream>(context);
   BindStream<StickyNewsShownStream>(context);
   BindController<ClubChatAnimatorController>(context);
   BindController<ClubsChatBadgeController>(context);
@@ -121,7 +121,6 @@ ChatMenuInstallerSO AddChatMenuInstallerSO(Node& root) {
 
 void ChatSectionInstaller::InstallBindings(Container& context) {
   ReadAll<chat::IChatMessageStream, INoMoreInClubNotificationStream>(context);
-  BindController<ClubChatInputFieldsController>(context);
 }
 
 }  // namespace zedivi::clubs::chat_section

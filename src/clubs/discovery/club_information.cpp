@@ -121,7 +121,9 @@ void ClubsUpdateInfoFromMyOverviewController::InitializeController() {
 }
 
 Observable<Unit> ClubsInformationsRequestCloseStream::Describe() {
-  return rx::Merge(buttonClose_->OnClickAsObservable(), fullscreenPopupScript_->onCloseFullscreenPopup.Observe());
+  return rx::Merge(
+      LateStream<Unit>(*this, *buttonClose_, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }),
+      LateEvent(*this, *fullscreenPopupScript_, &ui::FullscreenPopupScript::onCloseFullscreenPopup));
 }
 
 Observable<Unit> ClubsInformationsClosedStream::Describe() {

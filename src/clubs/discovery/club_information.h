@@ -132,8 +132,8 @@ class ClubsUpdateInfoFromMyOverviewController final : public AbstractController 
 
 class ClubsInformationsRequestCloseStream final : public AbstractHotStream<Unit, IClubsInformationsRequestCloseStream> {
   Observable<Unit> Describe() override;
-  Inject<ui::IBaseButton> buttonClose_{kInfoClose};
-  Inject<ui::FullscreenPopupScript> fullscreenPopupScript_{kInfoFullscreen};
+  Inject<Late<ui::IBaseButton>> buttonClose_{kInfoClose};
+  Inject<Late<ui::FullscreenPopupScript>> fullscreenPopupScript_{kInfoFullscreen};
 };
 
 class ClubsInformationsClosedStream final : public AbstractBasicStream<Unit, IClubsInformationsClosedStream> {

@@ -155,6 +155,8 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   context.BindInstance(*binding.receiver);
   ClubInformationCanvasInstaller::InstallBindings(context);
   // The lobby's controllers, which wait for these.
+  context.Resolve<Late<IBaseButton>>(kInfoClose).Set(close);
+  context.Resolve<Late<FullscreenPopupScript>>(kInfoFullscreen).Set(fullscreen);
   context.Resolve<Late<IBaseButton>>(kInfoSubscribe).Set(subscribe);
   context.Resolve<Late<Text>>(kInfoSubscribeText).Set(*subscribe.label);
   context.Resolve<Late<animbind::ClubsInformationsMainControllerDispatcher>>().Set(*binding.events);

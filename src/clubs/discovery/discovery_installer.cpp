@@ -7,17 +7,6 @@
 namespace zedivi::clubs::discovery {
 
 void ClubInformationInstaller::InstallBindings(Container& container) {
-  BindStream<ClubsOverviewStream>(container);
-  BindStream<ClubsOverviewCoatOfArmStream>(container);
-  BindStream<ClubsListOverviewStream>(container);
-  BindStream<ClubsInformationsCacheStream>(container);
-  BindStream<ClubsInformationsRequestStream>(container);
-  BindStream<ClubsInformationsWebrequestStream>(container);
-  BindStream<ClubsInformationsFromRequestStream>(container);
-  BindController<ClubsInformationsController>(container);
-  BindController<ClubsOverviewCoatOfArmController>(container);
-  BindStream<ClubsInformationsFetchFailedStream>(container);
-  BindController<ClubsUpdateInfoFromMyOverviewController>(container);
   // The canvas's views, given by its build.
   container.Bind<Late<animbind::ClubsInformationsMainControllerDispatcher>>();
   container.Bind<LateAll<ClubsInformationsMembersItemExposer>>().WithId(kInfoMemberItem);
@@ -27,17 +16,30 @@ void ClubInformationInstaller::InstallBindings(Container& container) {
   container.Bind<Late<Text>>().WithId(kInfoClubId);
   container.Bind<Late<Text>>().WithId(kInfoDescription);
   container.Bind<Late<Image>>().WithId(kInfoCoatOfArm);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kInfoClose);
+  container.Bind<Late<ui::FullscreenPopupScript>>().WithId(kInfoFullscreen);
   container.Bind<Late<ui::IBaseButton>>().WithId(kInfoSubscribe);
   container.Bind<Late<Text>>().WithId(kInfoSubscribeText);
-  BindStream<ClubsInformationsClosedStream>(container);
+  BindStream<ClubsOverviewStream>(container);
+  BindStream<ClubsOverviewCoatOfArmStream>(container);
+  BindStream<ClubsListOverviewStream>(container);
   BindStream<ClubsInformationRequestUserInfo>(container);
+  BindStream<ClubsInformationsCacheStream>(container);
+  BindStream<ClubsInformationsRequestStream>(container);
+  BindStream<ClubsInformationsWebrequestStream>(container);
+  BindStream<ClubsInformationsFromRequestStream>(container);
+  BindStream<ClubsInformationsFetchFailedStream>(container);
+  BindStream<ClubsInformationsRequestCloseStream>(container);
+  BindStream<ClubsInformationsClosedStream>(container);
+  BindController<ClubsInformationsController>(container);
   BindController<ClubsInformationsTextController>(container);
   BindController<ClubsInformationsCoatOfArmController>(container);
+  BindController<ClubsOverviewCoatOfArmController>(container);
   BindController<ClubsInformationsSubscribeButtonController>(container);
+  BindController<ClubsUpdateInfoFromMyOverviewController>(container);
 }
 
 void ClubInformationCanvasInstaller::InstallBindings(Container& container) {
-  BindStream<ClubsInformationsRequestCloseStream>(container);
   container.Bind<ClubsInformationsController::Canvas>();
 }
 

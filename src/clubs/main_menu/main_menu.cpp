@@ -3,17 +3,13 @@
 #include "clubs/launch/launch.h"
 #include "foundation/localization/localize.h"
 #include "foundation/result/exception.h"
+#include "foundation/streams/panel_streams.h"
 #include "ui/icons.h"
 
 namespace zedivi::clubs::main_menu {
 namespace {
 
 bool InAClub(const IGetMyClubOverviewAnswer& answer) { return answer.Status == MyClubOverviewAnswer::Success; }
-
-template <class T>
-Observable<T> Constantly(Event<>& event, T value) {
-  return event.Observe().MapTo(value);
-}
 
 }  // namespace
 
@@ -23,12 +19,16 @@ Observable<ClubsMainSection> WantToOpenMyClubStream::Describe() {
 }
 
 Observable<bool> CanChangeSectionStream::Describe() {
-  auto& events = *dispatcher_;
-  return rx::Merge(
-      Constantly(events.OnSectionsLeaderboardOpenedEnter, true), Constantly(events.OnSectionsMyClubOpenedEnter, true),
-      Constantly(events.OnSectionsSearchClubOpenedEnter, true),
-      Constantly(events.OnSectionsLeaderboardOpenedExit, false), Constantly(events.OnSectionsMyClubOpenedExit, false),
-      Constantly(events.OnSectionsSearchClubOpenedExit, false));
+  using animbind::ClubsMainAnimatorDispatcher;
+  const auto constantly = [this](Event<> ClubsMainAnimatorDispatcher::* event, bool value) {
+    return LateEvent(*this, *dispatcher_, event).MapTo(value);
+  };
+  return rx::Merge(constantly(&ClubsMainAnimatorDispatcher::OnSectionsLeaderboardOpenedEnter, true),
+                   constantly(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpenedEnter, true),
+                   constantly(&ClubsMainAnimatorDispatcher::OnSectionsSearchClubOpenedEnter, true),
+                   constantly(&ClubsMainAnimatorDispatcher::OnSectionsLeaderboardOpenedExit, false),
+                   constantly(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpenedExit, false),
+                   constantly(&ClubsMainAnimatorDispatcher::OnSectionsSearchClubOpenedExit, false));
 }
 
 Observable<ClubsMainSection> SectionChangeStream::Describe() {
@@ -46,15 +46,18 @@ Observable<std::pair<ClubsMainSection, bool>> SectionChangeAndInAClubClubStream:
 }
 
 void MainSectionsController::InitializeController() {
-  sections_->CombineLatest(receiver_->BecameEnabled(), [](ClubsMainSection section, Unit) { return section; })
+  const Observable<Unit> enabled = LateStream<Unit>(
+      *this, *receiver_, [](animbind::ClubsMainAnimatorReceiver& receiver) { return receiver.BecameEnabled(); });
+  sections_->CombineLatest(enabled, [](ClubsMainSection section, Unit) { return section; })
       .Subscribe(*this, [this](ClubsMainSection section) {
+        animbind::ClubsMainAnimatorReceiver& receiver = *receiver_->Get();
         switch (section) {
           case ClubsMainSection::Chat:
           case ClubsMainSection::EditClub:
           case ClubsMainSection::Members:
-          case ClubsMainSection::Actions: return receiver_->MenuItemSet(0);
-          case ClubsMainSection::Search: return receiver_->MenuItemSet(1);
-          case ClubsMainSection::Top: return receiver_->MenuItemSet(2);
+          case ClubsMainSection::Actions: return receiver.MenuItemSet(0);
+          case ClubsMainSection::Search: return receiver.MenuItemSet(1);
+          case ClubsMainSection::Top: return receiver.MenuItemSet(2);
         }
         throw ArgumentOutOfRangeException("section");
       });
@@ -70,28 +73,33 @@ void SectionTabs::Select(ClubsMainSection section) {
 
 void ArrowMenuController::InitializeController() {
   sections_->Subscribe(*this, [this](ClubsMainSection section) {
-    marker_->GoToPos(static_cast<int>(section));
-    tabs_->Select(section);
+    marker_->Use(*this, [section](ui::TriangleManager& marker) { marker.GoToPos(static_cast<int>(section)); });
+    tabs_->Use(*this, [section](SectionTabs& tabs) { tabs.Select(section); });
   });
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& answer) {
     const bool member = InAClub(answer);
-    for (ui::IBaseButton* button : {&*chat_, &*members_, &*actions_}) button->SetActive(member);
+    for (Late<ui::IBaseButton>* button : {&*chat_, &*members_, &*actions_}) {
+      button->Use(*this, [member](ui::IBaseButton& built) { built.SetActive(member); });
+    }
     // Without a club, the edit tab creates one.
-    const SectionTabs::Tab& edit = tabs_->tabs.at(static_cast<size_t>(ClubsMainSection::EditClub));
-    edit.button->label->SetText(Localize(member ? "CLUB_MYCLUB_TAB_EDIT" : "CLUB_TAB_CREATE"));
-    edit.icon->SetText(member ? ui::icons::kEdit : ui::icons::kAdd);
+    tabs_->Use(*this, [member](SectionTabs& tabs) {
+      const SectionTabs::Tab& edit = tabs.tabs.at(static_cast<size_t>(ClubsMainSection::EditClub));
+      edit.button->label->SetText(Localize(member ? "CLUB_MYCLUB_TAB_EDIT" : "CLUB_TAB_CREATE"));
+      edit.icon->SetText(member ? ui::icons::kEdit : ui::icons::kAdd);
+    });
   });
 }
 
 void TopMenuTitleAndIconController::InitializeController() {
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& answer) {
     const bool member = InAClub(answer);
-    noClub_->SetActive(!member);
-    blasonAndName_->SetActive(member);
+    noClub_->Use(*this, [member](Node& noClub) { noClub.SetActive(!member); });
+    blasonAndName_->Use(*this, [member](Node& blasonAndName) { blasonAndName.SetActive(member); });
     if (!member) return;
-    title_->SetText(answer.Name);
-    score_->SetText(
-        Localize("CLUB_MYCLUB_OVERVIEW_SCORE", {{"%SCORE%", LocalizeNumber(static_cast<double>(answer.Score))}}));
+    title_->Use(*this, [name = answer.Name](Text& title) { title.SetText(name); });
+    score_->Use(*this, [score = answer.Score](Text& text) {
+      text.SetText(Localize("CLUB_MYCLUB_OVERVIEW_SCORE", {{"%SCORE%", LocalizeNumber(static_cast<double>(score))}}));
+    });
   });
 }
 
@@ -106,7 +114,8 @@ Observable<Unit> WantToOpenClubsCanvasStream::Describe() {
 
 Observable<Unit> WantToCloseClubsCanvasStream::Describe() {
   return rx::Merge(std::vector<Observable<Unit>>{
-      close_->OnClickAsObservable(), fullscreen_->onCloseFullscreenPopup.Observe(),
+      LateStream<Unit>(*this, *close_, [](ui::IBaseButton& close) { return close.OnClickAsObservable(); }),
+      LateEvent(*this, *fullscreen_, &ui::FullscreenPopupScript::onCloseFullscreenPopup),
       buyBoosterChips_
           ->Filter([](const BuyBoosterAnswer& answer) { return answer.Status == BuyBoosterEnum::NotEnoughChips; })
           .AsUnit(),
@@ -119,16 +128,20 @@ Observable<Unit> WantToCloseClubsCanvasStream::Describe() {
 }
 
 void ClubsRootObjectController::InitializeController() {
-  open_->Filter([this](Unit) { return !root_->IsActiveInHierarchy(); }).Subscribe(*this, [this] {
-    root_->SetActive(true);
-    receiver_->OpenedSet(true);
+  // The wish to open builds the screen before it reaches anyone: its views are there by then.
+  open_->Filter([this](Unit) { return root_->IsSet() && !root_->Get()->IsActiveInHierarchy(); })
+      .Subscribe(*this, [this] {
+        root_->Get()->SetActive(true);
+        receiver_->Get()->OpenedSet(true);
+      });
+  close_->Filter([this](Unit) { return receiver_->IsSet() && receiver_->Get()->OpenedGet(); }).Subscribe(*this, [this] {
+    receiver_->Get()->OpenedSet(false);
   });
-  close_->Filter([this](Unit) { return receiver_->OpenedGet(); }).Subscribe(*this, [this] {
-    receiver_->OpenedSet(false);
-  });
-  dispatcher_->OnTopMenuMenuTopClosingExit.Observe()
-      .Zip(dispatcher_->OnSectionsAllHiddenTransitionExit.Observe(), [](Unit, Unit) { return Unit(); })
-      .Subscribe(*this, [this] { root_->SetActive(false); });
+  using animbind::ClubsMainAnimatorDispatcher;
+  LateEvent(*this, *dispatcher_, &ClubsMainAnimatorDispatcher::OnTopMenuMenuTopClosingExit)
+      .Zip(LateEvent(*this, *dispatcher_, &ClubsMainAnimatorDispatcher::OnSectionsAllHiddenTransitionExit),
+           [](Unit, Unit) { return Unit(); })
+      .Subscribe(*this, [this] { root_->Get()->SetActive(false); });
 }
 
 }  // namespace zedivi::clubs::main_menu

@@ -8,7 +8,9 @@
 #include "clubs/my_club/contracts.h"
 #include "clubs/shops/contracts.h"
 #include "engine/canvas/text.h"
+#include "engine/di/late.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/panel_streams.h"
 #include "foundation/streams/streams.h"
 #include "ui/back_button.h"
 #include "ui/buttons/base_buttons.h"
@@ -40,11 +42,13 @@ inline constexpr char kNoClub[] = "Clubs/MyClub/NoClub";
 /// The edit tab's word and picture: it creates a club for a player without one.
 inline constexpr char kBlasonAndName[] = "Clubs/MyClub/BlasonAndName";
 
-/// A button's clicks.
+/// A button's clicks, once the screen is built.
 template <class Interface, const char* Id>
 class ButtonClickStream final : public AbstractHotStream<Unit, Interface> {
-  Observable<Unit> Describe() override { return button_->OnClickAsObservable(); }
-  Inject<ui::IBaseButton> button_{Id};
+  Observable<Unit> Describe() override {
+    return LateStream<Unit>(*this, *button_, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); });
+  }
+  Inject<Late<ui::IBaseButton>> button_{Id};
 };
 using WantToOpenSearchStream = ButtonClickStream<IWantToOpenSearchStream, kSearchButton>;
 using WantToOpenLeaderboardStream = ButtonClickStream<IWantToOpenLeaderboardStream, kLeaderboardButton>;
@@ -59,7 +63,7 @@ class WantToOpenMyClubStream final : public AbstractHotStream<ClubsMainSection, 
 
 class CanChangeSectionStream final : public AbstractHotStream<bool, ICanChangeSectionStream> {
   Observable<bool> Describe() override;
-  Inject<animbind::ClubsMainAnimatorDispatcher> dispatcher_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> dispatcher_;
 };
 
 /// Passes the wishes of `Wish` only while a section may change.
@@ -94,7 +98,7 @@ class SectionChangeAndInAClubClubStream final
 class MainSectionsController final : public AbstractController {
   void InitializeController() override;
   Inject<ISectionChangeStream> sections_;
-  Inject<animbind::ClubsMainAnimatorReceiver> receiver_;
+  Inject<Late<animbind::ClubsMainAnimatorReceiver>> receiver_;
 };
 
 /// The tabs in the order of the sections: the current one is gold, as the selected tab of every screen.
@@ -114,22 +118,22 @@ class ArrowMenuController final : public AbstractController {
   void InitializeController() override;
   Inject<ISectionChangeStream> sections_;
   Inject<IMyClubOverViewStream> overviews_;
-  Inject<ui::TriangleManager> marker_{kTriangleManager};
-  Inject<SectionTabs> tabs_;
-  Inject<ui::IBaseButton> chat_{kChatButton};
-  Inject<ui::IBaseButton> members_{kMembersButton};
-  Inject<ui::IBaseButton> actions_{kActionsButton};
-  Inject<animbind::ClubsMainAnimatorReceiver> receiver_;
+  Inject<Late<ui::TriangleManager>> marker_{kTriangleManager};
+  Inject<Late<SectionTabs>> tabs_;
+  Inject<Late<ui::IBaseButton>> chat_{kChatButton};
+  Inject<Late<ui::IBaseButton>> members_{kMembersButton};
+  Inject<Late<ui::IBaseButton>> actions_{kActionsButton};
+  Inject<Late<animbind::ClubsMainAnimatorReceiver>> receiver_;
 };
 
 /// The club's name and score, or the panel for a player without a club.
 class TopMenuTitleAndIconController final : public AbstractController {
   void InitializeController() override;
   Inject<IMyClubOverViewStream> overviews_;
-  Inject<Node> noClub_{kNoClub};
-  Inject<Node> blasonAndName_{kBlasonAndName};
-  Inject<Text> title_{kTopTitle};
-  Inject<Text> score_{kTopScore};
+  Inject<Late<Node>> noClub_{kNoClub};
+  Inject<Late<Node>> blasonAndName_{kBlasonAndName};
+  Inject<Late<Text>> title_{kTopTitle};
+  Inject<Late<Text>> score_{kTopScore};
 };
 
 /// The clubs screen, built at its first opening.
@@ -161,8 +165,8 @@ class MyClubSectionOpeningStream final : public AbstractBasicStream<Unit, IMyClu
 /// The close button, the back key, and the purchases that lack chips (the shop takes over).
 class WantToCloseClubsCanvasStream final : public AbstractHotStream<Unit, IWantToCloseClubsCanvasStream> {
   Observable<Unit> Describe() override;
-  Inject<ui::IBaseButton> close_{kCloseButton};
-  Inject<ui::FullscreenPopupScript> fullscreen_{kRootFullScreenPopup};
+  Inject<Late<ui::IBaseButton>> close_{kCloseButton};
+  Inject<Late<ui::FullscreenPopupScript>> fullscreen_{kRootFullScreenPopup};
   Inject<IBuyBoosterChipsAnswerStream> buyBoosterChips_;
   Inject<IBuyLicencePackAnswerStream> buyLicencePack_;
   Inject<ICreateClubAnswerStream> createClub_;
@@ -173,9 +177,9 @@ class ClubsRootObjectController final : public AbstractController {
   void InitializeController() override;
   Inject<IWantToOpenClubsCanvasStream> open_;
   Inject<IWantToCloseClubsCanvasStream> close_;
-  Inject<Node> root_{kRootTransform};
-  Inject<animbind::ClubsMainAnimatorReceiver> receiver_;
-  Inject<animbind::ClubsMainAnimatorDispatcher> dispatcher_;
+  Inject<Late<Node>> root_{kRootTransform};
+  Inject<Late<animbind::ClubsMainAnimatorReceiver>> receiver_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> dispatcher_;
 };
 
 }  // namespace zedivi::clubs::main_menu

@@ -1,49 +1,66 @@
 #include "clubs/my_club/tabs.h"
 
+#include "foundation/streams/panel_streams.h"
+
 namespace zedivi::clubs {
-namespace {
-
-Observable<bool> When(Event<>& event, bool value) { return event.Observe().MapTo(value); }
-
-}  // namespace
-
 void SetOnceEnabled(Lifetime& owner, Component& view, const Observable<bool>& values, Function<void(bool)> set) {
   values.CombineLatest(view.BecameEnabled(), [](bool value, Unit) { return value; }).Subscribe(owner, std::move(set));
 }
 
 Observable<bool> CanChangeSectionStream::Describe() {
-  auto& panel = *dispatcher_;
-  return rx::Merge(When(panel.OnSectionsChatOpenedEnter, true), When(panel.OnSectionsEditClubOpenedEnter, true),
-                   When(panel.OnSectionsMembersOpenedEnter, true), When(panel.OnSectionsActionOpenedEnter, true),
-                   When(panel.OnSectionsChatOpenedExit, false), When(panel.OnSectionsEditClubOpenedExit, false),
-                   When(panel.OnSectionsMembersOpenedExit, false), When(panel.OnSectionsActionOpenedExit, false),
-                   screen_->AsObservable())
+  using animbind::MyClubAnimatorDispatcher;
+  const auto when = [this](Event<> MyClubAnimatorDispatcher::* event, bool value) {
+    return LateEvent(*this, *dispatcher_, event).MapTo(value);
+  };
+  return rx::Merge(std::vector<Observable<bool>>{when(&MyClubAnimatorDispatcher::OnSectionsChatOpenedEnter, true),
+                                                 when(&MyClubAnimatorDispatcher::OnSectionsEditClubOpenedEnter, true),
+                                                 when(&MyClubAnimatorDispatcher::OnSectionsMembersOpenedEnter, true),
+                                                 when(&MyClubAnimatorDispatcher::OnSectionsActionOpenedEnter, true),
+                                                 when(&MyClubAnimatorDispatcher::OnSectionsChatOpenedExit, false),
+                                                 when(&MyClubAnimatorDispatcher::OnSectionsEditClubOpenedExit, false),
+                                                 when(&MyClubAnimatorDispatcher::OnSectionsMembersOpenedExit, false),
+                                                 when(&MyClubAnimatorDispatcher::OnSectionsActionOpenedExit, false),
+                                                 screen_->AsObservable()})
       .DistinctUntilChanged();
 }
 
 void MyClubSectionsController::InitializeController() {
   const auto apply = [this](ClubsMainSection section) {
     if (section == ClubsMainSection::Search || section == ClubsMainSection::Top) return;
-    receiver_->MenuItemSet(static_cast<int>(section));
+    receiver_->Get()->MenuItemSet(static_cast<int>(section));
   };
   // A section, once the view has been enabled: again at each enabling and each opening of the club's part.
+  const Observable<Unit> enabled = LateStream<Unit>(
+      *this, *receiver_, [](animbind::MyClubAnimatorReceiver& receiver) { return receiver.BecameEnabled(); });
   sections_
-      ->CombineLatest(receiver_->BecameEnabled().Merge(screen_->OnSectionsMyClubOpeningEnter.Observe()),
+      ->CombineLatest(enabled.Merge(LateEvent(*this, *screen_,
+                                              &animbind::ClubsMainAnimatorDispatcher::OnSectionsMyClubOpeningEnter)),
                       [](ClubsMainSection section, Unit) { return section; })
       .Subscribe(*this, apply);
 }
 
 template <class Receiver>
 void MyClubOpenedController<Receiver>::InitializeController() {
-  auto& screen = *screen_;
-  const Observable<bool> opened = overviews_->SwitchMap([&screen](const IGetMyClubOverviewAnswer& answer) {
-    if (answer.Status != MyClubOverviewAnswer::Success) return rx::Return(false);
-    return rx::Merge(When(screen.OnSectionsMyClubOpenedEnter, true), When(screen.OnSectionsMyClubOpeningEnter, true),
-                     When(screen.OnSectionsMyClubOpenedExit, false), When(screen.OnTopMenuMenuTopOpenedExit, false))
-        .StartWith(true)
-        .DistinctUntilChanged();
+  using animbind::ClubsMainAnimatorDispatcher;
+  const auto when = [this](Event<> ClubsMainAnimatorDispatcher::* event, bool value) {
+    return LateEvent(*this, *screen_, event).MapTo(value);
+  };
+  const Observable<bool> screen = rx::Merge(when(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpenedEnter, true),
+                                            when(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpeningEnter, true),
+                                            when(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpenedExit, false),
+                                            when(&ClubsMainAnimatorDispatcher::OnTopMenuMenuTopOpenedExit, false))
+                                      .Share();
+  const Observable<bool> opened = overviews_
+                                      ->SwitchMap([screen](const IGetMyClubOverviewAnswer& answer) {
+                                        if (answer.Status != MyClubOverviewAnswer::Success) return rx::Return(false);
+                                        return screen.StartWith(true).DistinctUntilChanged();
+                                      })
+                                      .Share(1);
+  // Followed from the lobby's start, so that the view, once built, gets the latest.
+  opened.Subscribe(*this, [](bool) {});
+  receiver_->Use(*this, [this, opened](Receiver& receiver) {
+    SetOnceEnabled(*this, receiver, opened, [&receiver](bool value) { receiver.OpenedSet(value); });
   });
-  SetOnceEnabled(*this, *receiver_, opened.Share(1), [this](bool value) { receiver_->OpenedSet(value); });
 }
 
 template class MyClubOpenedController<animbind::MyClubAnimatorReceiver>;

@@ -38,7 +38,7 @@ using OpenActionStream = OpenTabStream<IOpenActionStream, IWantToOpenActionStrea
 /// True while one of the club's tabs rests open, and whatever the screen says.
 class CanChangeSectionStream final : public AbstractHotStream<bool, ICanChangeSectionStream> {
   Observable<bool> Describe() override;
-  Inject<animbind::MyClubAnimatorDispatcher> dispatcher_;
+  Inject<Late<animbind::MyClubAnimatorDispatcher>> dispatcher_;
   Inject<main_menu::ICanChangeSectionStream> screen_;
 };
 
@@ -64,8 +64,8 @@ class SectionPanelSwitch {
 
 class MyClubSectionsController final : public AbstractController {
   void InitializeController() override;
-  Inject<animbind::MyClubAnimatorReceiver> receiver_;
-  Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
+  Inject<Late<animbind::MyClubAnimatorReceiver>> receiver_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> screen_;
   Inject<main_menu::ISectionChangeStream> sections_;
 };
 
@@ -74,8 +74,8 @@ template <class Receiver>
 class MyClubOpenedController final : public AbstractController {
   void InitializeController() override;
   Inject<IMyClubOverViewStream> overviews_;
-  Inject<animbind::ClubsMainAnimatorDispatcher> screen_;
-  Inject<Receiver> receiver_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> screen_;
+  Inject<Late<Receiver>> receiver_;
 };
 using MyClubAnimatorControllerController = MyClubOpenedController<animbind::MyClubAnimatorReceiver>;
 using MyClubHeaderACController = MyClubOpenedController<animbind::MyClubHeaderACReceiver>;

@@ -151,26 +151,36 @@ void ClubSaveButtonController::Follow() {
 }
 
 void CreateClubAnimatorControllerController::InitializeController() {
-  auto& screen = *clubsMainAnimatorDispatcher_;
+  using animbind::ClubsMainAnimatorDispatcher;
+  const auto when = [this](Event<> ClubsMainAnimatorDispatcher::* event, bool value) {
+    return LateEvent(*this, *clubsMainAnimatorDispatcher_, event).MapTo(value);
+  };
+  const Observable<bool> screen = rx::Merge(when(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpenedEnter, true),
+                                            when(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpeningEnter, true),
+                                            when(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpenedExit, false),
+                                            when(&ClubsMainAnimatorDispatcher::OnTopMenuMenuTopOpenedExit, false))
+                                      .Share();
   auto& sections = *sectionChangeStream_;
   const Observable<bool> activated =
       myClubOverviewStream_
-          ->SwitchMap([&screen, &sections](const IGetMyClubOverviewAnswer& overview) -> Observable<bool> {
+          ->SwitchMap([screen, &sections](const IGetMyClubOverviewAnswer& overview) -> Observable<bool> {
             if (overview.Status == MyClubOverviewAnswer::Success) return rx::Return(false);
-            return rx::Merge(
-                       sections.Map([](ClubsMainSection section) { return section == ClubsMainSection::EditClub; }),
-                       screen.OnSectionsMyClubOpenedEnter.Observe().MapTo(true),
-                       screen.OnSectionsMyClubOpeningEnter.Observe().MapTo(true),
-                       screen.OnSectionsMyClubOpenedExit.Observe().MapTo(false),
-                       screen.OnTopMenuMenuTopOpenedExit.Observe().MapTo(false))
+            return sections.Map([](ClubsMainSection section) { return section == ClubsMainSection::EditClub; })
+                .Merge(screen)
                 .DistinctUntilChanged();
           })
           .Share(1);
-  activated.CombineLatest(createClubAnimatorReceiver_->BecameEnabled(), [](bool value, Unit) { return value; })
-      .Subscribe(*this, [this](bool value) { createClubAnimatorReceiver_->ActivatedSet(value); });
+  const Observable<Unit> enabled =
+      LateStream<Unit>(*this, *createClubAnimatorReceiver_,
+                       [](animbind::CreateClubAnimatorReceiver& receiver) { return receiver.BecameEnabled(); });
+  activated.CombineLatest(enabled, [](bool value, Unit) { return value; }).Subscribe(*this, [this](bool value) {
+    createClubAnimatorReceiver_->Get()->ActivatedSet(value);
+  });
 }
 
 void ClubCreationInstaller::InstallBindings(Container& container) {
+  // The section's graph, given by the screen's build.
+  container.Bind<Late<animbind::CreateClubAnimatorReceiver>>();
   AddOutlet<IWantToCreateClubStream>(container);
   BindStream<CreateClubAnswerStream>(container);
   BindStream<CreateClubRandomCoatOfArmAnswerStream>(container);
@@ -189,7 +199,6 @@ void ClubCreationSectionInstaller::InstallBindings(Container& container) {
   BindController<ClubNameInputCharacterLimitController>(container);
   BindController<ClubDescriptionInputCharacterLimitController>(container);
   BindController<ClubSaveButtonController>(container);
-  BindController<CreateClubAnimatorControllerController>(container);
 }
 
 void ClubCreationSuccessInstaller::InstallBindings(Container& container) {

@@ -16,6 +16,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/text_field.h"
+#include "engine/di/late.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/streams/controller.h"
 #include "shop/chips/shop_chips.h"
@@ -165,8 +166,8 @@ class CreateClubAnimatorControllerController final : public AbstractController {
 
   Inject<main_menu::ISectionChangeStream> sectionChangeStream_;
   Inject<IMyClubOverViewStream> myClubOverviewStream_;
-  Inject<animbind::ClubsMainAnimatorDispatcher> clubsMainAnimatorDispatcher_;
-  Inject<animbind::CreateClubAnimatorReceiver> createClubAnimatorReceiver_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> clubsMainAnimatorDispatcher_;
+  Inject<Late<animbind::CreateClubAnimatorReceiver>> createClubAnimatorReceiver_;
 };
 
 /// What the lobby hears of the creation from its start: its requests, for the spinner, and its answers.

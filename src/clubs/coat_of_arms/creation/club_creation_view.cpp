@@ -4,6 +4,7 @@
 #include "animbind/create_club_animator.h"
 #include "clubs/coat_of_arms/creation/club_creation.h"
 #include "engine/di/container.h"
+#include "engine/di/late.h"
 #include "foundation/localization/localize.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -19,6 +20,7 @@ void BuildCreateClubSection(Node& create) {
   auto binding = animbind::AddAnimator<animbind::CreateClubAnimator>(create);
   context.BindInstance(*binding.receiver);
   context.BindInstance(*binding.events);
+  context.Resolve<Late<animbind::CreateClubAnimatorReceiver>>().Set(*binding.receiver);
   Node& panel = ui::Plate(create, "Panel", theme::kPlateShape, Stretch()).GetNode();
 
   Image& coatOfArm =

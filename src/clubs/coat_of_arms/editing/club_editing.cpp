@@ -97,13 +97,24 @@ void ClubCoatOfArmEditController::InitializeController() {
 }
 
 void EditClubAnimatorControllerController::InitializeController() {
-  auto& myClub = *myClubAnimatorDispatcher_;
-  shown_.Follow(*this, *editClubAnimatorReceiver_, myClub.OnSectionsEditClubOpeningEnter,
-                myClub.OnSectionsEditClubOpenedEnter, myClub.OnSectionsEditClubOpenedExit,
-                *clubsMainAnimatorDispatcher_, [this](bool shown) { editClubAnimatorReceiver_->ActivatedSet(shown); });
+  // The section's graph and the screen's are built together: the section follows them from then on.
+  editClubAnimatorReceiver_->Use(*this, [this](animbind::EditClubAnimatorReceiver& receiver) {
+    myClubAnimatorDispatcher_->Use(*this, [this, &receiver](animbind::MyClubAnimatorDispatcher& myClub) {
+      clubsMainAnimatorDispatcher_->Use(
+          *this, [this, &receiver, &myClub](animbind::ClubsMainAnimatorDispatcher& screen) {
+            shown_.Follow(*this, receiver, myClub.OnSectionsEditClubOpeningEnter, myClub.OnSectionsEditClubOpenedEnter,
+                          myClub.OnSectionsEditClubOpenedExit, screen,
+                          [&receiver](bool shown) { receiver.ActivatedSet(shown); });
+          });
+    });
+  });
 }
 
-void ClubEditingInstaller::InstallBindings(Container& container) { BindController<EditClubAnswerStream>(container); }
+void ClubEditingInstaller::InstallBindings(Container& container) {
+  // The section's graph, given by the screen's build.
+  container.Bind<Late<animbind::EditClubAnimatorReceiver>>();
+  BindController<EditClubAnswerStream>(container);
+}
 
 void ClubEditingSectionInstaller::InstallBindings(Container& container) {
   BindController<WantToEditClubStream>(container);
@@ -116,7 +127,6 @@ void ClubEditingSectionInstaller::InstallBindings(Container& container) {
   BindController<EditClubSuccessPopupController>(container);
   BindController<EditClubErrorPopupController>(container);
   BindController<ClubCoatOfArmEditController>(container);
-  BindController<EditClubAnimatorControllerController>(container);
 }
 
 }  // namespace zedivi::clubs::editing

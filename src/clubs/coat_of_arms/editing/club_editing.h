@@ -15,6 +15,7 @@
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/canvas/text_field.h"
+#include "engine/di/late.h"
 #include "foundation/streams/controller.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/popups/popup_manager.h"
@@ -131,9 +132,9 @@ class ClubCoatOfArmEditController final : public AbstractController {
 class EditClubAnimatorControllerController final : public AbstractController {
   void InitializeController() override;
 
-  Inject<animbind::EditClubAnimatorReceiver> editClubAnimatorReceiver_;
-  Inject<animbind::MyClubAnimatorDispatcher> myClubAnimatorDispatcher_;
-  Inject<animbind::ClubsMainAnimatorDispatcher> clubsMainAnimatorDispatcher_;
+  Inject<Late<animbind::EditClubAnimatorReceiver>> editClubAnimatorReceiver_;
+  Inject<Late<animbind::MyClubAnimatorDispatcher>> myClubAnimatorDispatcher_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> clubsMainAnimatorDispatcher_;
   SectionPanelSwitch shown_;
 };
 

@@ -23,6 +23,7 @@ void BuildEditClubSection(Node& edit) {
   auto binding = animbind::AddAnimator<animbind::EditClubAnimator>(edit);
   context.BindInstance(*binding.receiver);
   context.BindInstance(*binding.events);
+  context.Resolve<Late<animbind::EditClubAnimatorReceiver>>().Set(*binding.receiver);
 
   // The coat of arms opens its editor, which the pencil in its corner tells.
   Node& start = panel.AddChild("ClubStartCoatOfArmsButton", MiddleLeft({24, 0}, {220, 220}));

@@ -121,9 +121,9 @@ void ClubsUpdateInfoFromMyOverviewController::InitializeController() {
 }
 
 Observable<Unit> ClubsInformationsRequestCloseStream::Describe() {
-  return rx::Merge(
-      LateStream<Unit>(*this, *buttonClose_, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }),
-      LateEvent(*this, *fullscreenPopupScript_, &ui::FullscreenPopupScript::onCloseFullscreenPopup));
+  return rx::Merge(LateStream<Unit>(
+                       *this, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }, *buttonClose_),
+                   LateEvent(*this, *fullscreenPopupScript_, &ui::FullscreenPopupScript::onCloseFullscreenPopup));
 }
 
 Observable<Unit> ClubsInformationsClosedStream::Describe() {

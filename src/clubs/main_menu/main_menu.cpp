@@ -47,7 +47,7 @@ Observable<std::pair<ClubsMainSection, bool>> SectionChangeAndInAClubClubStream:
 
 void MainSectionsController::InitializeController() {
   const Observable<Unit> enabled = LateStream<Unit>(
-      *this, *receiver_, [](animbind::ClubsMainAnimatorReceiver& receiver) { return receiver.BecameEnabled(); });
+      *this, [](animbind::ClubsMainAnimatorReceiver& receiver) { return receiver.BecameEnabled(); }, *receiver_);
   sections_->CombineLatest(enabled, [](ClubsMainSection section, Unit) { return section; })
       .Subscribe(*this, [this](ClubsMainSection section) {
         animbind::ClubsMainAnimatorReceiver& receiver = *receiver_->Get();
@@ -114,7 +114,8 @@ Observable<Unit> WantToOpenClubsCanvasStream::Describe() {
 
 Observable<Unit> WantToCloseClubsCanvasStream::Describe() {
   return rx::Merge(std::vector<Observable<Unit>>{
-      LateStream<Unit>(*this, *close_, [](ui::IBaseButton& close) { return close.OnClickAsObservable(); }),
+      LateStream<Unit>(
+          *this, [](ui::IBaseButton& close) { return close.OnClickAsObservable(); }, *close_),
       LateEvent(*this, *fullscreen_, &ui::FullscreenPopupScript::onCloseFullscreenPopup),
       buyBoosterChips_
           ->Filter([](const BuyBoosterAnswer& answer) { return answer.Status == BuyBoosterEnum::NotEnoughChips; })

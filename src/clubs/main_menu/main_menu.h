@@ -46,7 +46,7 @@ inline constexpr char kBlasonAndName[] = "Clubs/MyClub/BlasonAndName";
 template <class Interface, const char* Id>
 class ButtonClickStream final : public AbstractHotStream<Unit, Interface> {
   Observable<Unit> Describe() override {
-    return LateStream<Unit>(*this, *button_, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); });
+    return LateStream<Unit>(*this, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }, *button_);
   }
   Inject<Late<ui::IBaseButton>> button_{Id};
 };

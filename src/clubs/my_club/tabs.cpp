@@ -31,7 +31,7 @@ void MyClubSectionsController::InitializeController() {
   };
   // A section, once the view has been enabled: again at each enabling and each opening of the club's part.
   const Observable<Unit> enabled = LateStream<Unit>(
-      *this, *receiver_, [](animbind::MyClubAnimatorReceiver& receiver) { return receiver.BecameEnabled(); });
+      *this, [](animbind::MyClubAnimatorReceiver& receiver) { return receiver.BecameEnabled(); }, *receiver_);
   sections_
       ->CombineLatest(enabled.Merge(LateEvent(*this, *screen_,
                                               &animbind::ClubsMainAnimatorDispatcher::OnSectionsMyClubOpeningEnter)),

@@ -170,9 +170,9 @@ void CreateClubAnimatorControllerController::InitializeController() {
                 .DistinctUntilChanged();
           })
           .Share(1);
-  const Observable<Unit> enabled =
-      LateStream<Unit>(*this, *createClubAnimatorReceiver_,
-                       [](animbind::CreateClubAnimatorReceiver& receiver) { return receiver.BecameEnabled(); });
+  const Observable<Unit> enabled = LateStream<Unit>(
+      *this, [](animbind::CreateClubAnimatorReceiver& receiver) { return receiver.BecameEnabled(); },
+      *createClubAnimatorReceiver_);
   activated.CombineLatest(enabled, [](bool value, Unit) { return value; }).Subscribe(*this, [this](bool value) {
     createClubAnimatorReceiver_->Get()->ActivatedSet(value);
   });

@@ -521,7 +521,7 @@ TEST_F(Panels, AComputerStandsInUnderThePlayersMarkedNameAndGivesTheSeatBackToIt
 TEST_F(Panels, AComputerPlayersIdThatIsNoNumberOrUnknownShowsTheDefaultPortrait) {
   PlayerPanelScript& panel = Seated(1);
   std::vector<Sprite> shown;
-  panel.avatars.Subscribe(
+  static_cast<const game::ILocalPlayerSeatAndAvatarStream&>(panel).Subscribe(
       owner, [&](const game::ILocalPlayerSeatAndAvatar& avatar) { shown.push_back(avatar.Avatar()->Avatar); });
   // A portrait loads on a later frame, and a new id replaces a load still running.
   for (const char* id : {"3", "abc", "99", ""}) {

@@ -43,9 +43,14 @@ void ShowClubsLaunchController::Attach(CanvasClubLaunchScript& panel, ui::Fullsc
 void CanvasClubLaunchScript::MyInitialize() {
   buttonExit->Clicked().Connect(*this, &CanvasClubLaunchScript::RequestExit);
   // An unlock while the panel shows closes it; the clubs open as it goes.
-  unlocked_->Filter([](bool unlocked) { return unlocked; }).Subscribe(*this, [this] {
+  unlocked_->Filter([](bool unlocked) { return unlocked; }).Subscribe(Disposable, [this] {
     if (GetNode().IsActiveInHierarchy()) RequestExit();
   });
+}
+
+void CanvasClubLaunchScript::OnDestroyed() {
+  clubUnlocker_.Dispose();
+  ComponentDisposable::OnDestroyed();
 }
 
 void CanvasClubLaunchScript::Init(const ClubsConfig& config) {

@@ -7,6 +7,7 @@
 #include "clubs/config/config_streams.h"
 #include "clubs/requests/request_counts.h"
 #include "engine/canvas/text.h"
+#include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "ui/back_button.h"
@@ -120,7 +121,7 @@ class ShowClubsLaunchController final : public AbstractController {
 
 /// The launch panel: the games played against those needed, and the unlock once there are enough. Its unlock
 /// requests are what it publishes.
-class CanvasClubLaunchScript final : public Component,
+class CanvasClubLaunchScript final : public ComponentDisposable,
                                      public IClubsConfigInitialized,
                                      public Implements<IClubsUnlockerStream> {
  public:
@@ -140,6 +141,8 @@ class CanvasClubLaunchScript final : public Component,
 
  private:
   void MyInitialize() override;
+  /// Its unlock requests end with it: their subscribers are let go.
+  void OnDestroyed() override;
   void OnEnabled() override;
   bool Enough() const { return nbGamesCurrent_ >= nbGamesNeeded_; }
 

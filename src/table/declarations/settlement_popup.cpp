@@ -18,14 +18,19 @@ void DeclarationSettlementCountDownViewScript::MyInitialize() {
   });
 }
 
-void SettlementView::FollowSettlements(Action reset, Function<void(const SettlementItems&)> set) {
+template <class Base>
+void SettlementView<Base>::FollowSettlements(Action reset, Function<void(const SettlementItems&)> set) {
   const auto itemsOf = [](const game::IDeclarationSettlementItemContainer& all) {
     return all.DeclarationSettlements();
   };
   const auto settlements = validated_->Map(itemsOf).Merge(drawn_->Map(itemsOf)).Merge(cancelled_->Map(itemsOf));
-  settlements.AsUnit().Merge(*none_).Subscribe(*this, reset);
-  settlements.DelayFrames(1).Subscribe(*this, set);
+  Lifetime& owner = *this;
+  settlements.AsUnit().Merge(*none_).Subscribe(owner, reset);
+  settlements.DelayFrames(1).Subscribe(owner, set);
 }
+
+template class SettlementView<Component>;
+template class SettlementView<ComponentDisposable>;
 
 void DeclarationSettlementTextDescriptionViewScript::MyInitialize() {
   validated_->Map([this](const game::IDeclarationSettlementNotification& it) { return SetValidated(it); })
@@ -94,18 +99,18 @@ void DeclarationSettlementItemViewScript::ResetDeclaration() const {
 }
 
 void DeclarationSettlementPlayerViewScript::MyInitialize() {
-  deals_->Subscribe(*this, [this] {
+  deals_->Subscribe(Disposable, [this] {
     const Color color = colors_->GetContractColorBySeatId(seats_->GetGlobalIdFromLocalSeatId(playerIndex));
     playerNameText->SetColor(color);
     for (const auto& view : declarationSettlementItemViewScripts) view->SetBestDeclarationColor(color);
   });
   for (auto* names : names_.Get()) {
-    names->Subscribe(*this, [this](const game::ILocalPlayerSeatAndName& shown) {
+    names->Subscribe(Disposable, [this](const game::ILocalPlayerSeatAndName& shown) {
       if (shown.LocalSeatId() == playerIndex) playerNameText->SetText(shown.Name());
     });
   }
   for (auto* avatars : avatars_.Get()) {
-    avatars->Subscribe(*this, [this](const game::ILocalPlayerSeatAndAvatar& shown) {
+    avatars->Subscribe(Disposable, [this](const game::ILocalPlayerSeatAndAvatar& shown) {
       if (shown.LocalSeatId() == playerIndex) playerImage->SetAvatarInfo(*shown.Avatar());
     });
   }

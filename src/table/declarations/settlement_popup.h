@@ -3,6 +3,7 @@
 #include "animbind/declaration_settlement_item.h"
 #include "animbind/declaration_settlement_team.h"
 #include "animbind/declarations_settlement_popup.h"
+#include "foundation/components/component_disposable.h"
 #include "game/game_streams.h"
 #include "table/declarations/declaration_line.h"
 #include "ui/widgets/user_avatar.h"
@@ -37,10 +38,11 @@ class DeclarationSettlementCountDownViewScript final : public Component {
   Inject<game::IDeclarationSettlementCountDownStream> countDown_;
 };
 
-/// The base of the views that hear the four kinds of settlement.
-class SettlementView : public Component {
+/// The base of the views that hear the four kinds of settlement, on the component base that holds their subscriptions.
+template <class Base = Component>
+class SettlementView : public Base {
  protected:
-  /// Calls `reset` at every settlement, and `set` a frame after one that has declarations, when the popup is open.
+  /// Calls `reset` at every settlement, and `set` a frame after each validated, drawn or cancelled one.
   void FollowSettlements(Action reset, Function<void(const SettlementItems&)> set);
 
   Inject<game::IDeclarationSettlementNotificationStream> validated_;
@@ -51,7 +53,7 @@ class SettlementView : public Component {
 };
 
 /// The outcome, in a sentence.
-class DeclarationSettlementTextDescriptionViewScript final : public SettlementView {
+class DeclarationSettlementTextDescriptionViewScript final : public SettlementView<> {
  public:
   static constexpr char InGameDeclarationsSettlementsDescriptionValidatedKey[] =
       "INGAME_DECLARATIONS_SETTLEMENTS_DESCRIPTION_VALIDATED";
@@ -78,7 +80,7 @@ class DeclarationSettlementTextDescriptionViewScript final : public SettlementVi
 };
 
 /// Greys a team out when none of its declarations counts.
-class DeclarationSettlementTeamViewScript final : public SettlementView {
+class DeclarationSettlementTeamViewScript final : public SettlementView<> {
  public:
   void Reset() const { teamDeclarationsDesactivatedImage->SetEnabled(false); }
 
@@ -105,7 +107,7 @@ class DeclarationSettlementItemViewScript final : public DeclarationLineScript {
 };
 
 /// One player, and as many of their declarations as fit, the highest first.
-class DeclarationSettlementPlayerViewScript final : public SettlementView {
+class DeclarationSettlementPlayerViewScript final : public SettlementView<ComponentDisposable> {
  public:
   void Set(const SettlementItems& items) const;
   void Reset() const;

@@ -13,10 +13,10 @@ namespace zedivi::table {
 
 void PlayerPanelScript::MyInitialize() {
   if (!maskedSprite) maskedSprite = npcRepo_->GetDefaultAvatar();
-  avatarSpriteInfoStream_->Subscribe(*this, [this](const users::AvatarSpriteInfoPtr& avatar) {
+  avatarSpriteInfoStream_->Subscribe(Disposable, [this](const users::AvatarSpriteInfoPtr& avatar) {
     if (!userId_.empty() && avatar->Uid == userId_) AvatarUpdated(avatar);
   });
-  singleUserUpdatedStream_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
+  singleUserUpdatedStream_->Subscribe(Disposable, [this](const users::UserInformationPtr& user) {
     if (!userId_.empty() && user->UId == userId_) InfoUpdated(user);
   });
   // The seat says its own declarations until they are settled.
@@ -25,11 +25,11 @@ void PlayerPanelScript::MyInitialize() {
         return declarationNotificationStream_->Filter(
             [seat](const game::IDeclarationNotification& said) { return said.PlayerId() == seat; });
       })
-      .Subscribe(*this, [this](const game::IDeclarationNotification& said) {
+      .Subscribe(Disposable, [this](const game::IDeclarationNotification& said) {
         ShowDeclarationBubble(static_cast<int>(said.Declaration()));
       });
-  declarationSettlementFinishedStream_->Subscribe(*this, [this] { HideBubble(); });
-  chatMuteUpdateStream_->Subscribe(*this, [this](const game::ChatMuteUpdate& update) {
+  declarationSettlementFinishedStream_->Subscribe(Disposable, [this] { HideBubble(); });
+  chatMuteUpdateStream_->Subscribe(Disposable, [this](const game::ChatMuteUpdate& update) {
     if (!userId_.empty() && update.Uid == userId_) muteIcon->SetActive(update.IsMute);
   });
 }
@@ -114,10 +114,10 @@ void PlayerPanelScript::RefreshMasked() {
   }
   if (playerSprite_) {
     avatarImage->SetAvatarInfo(*playerSprite_);
-    avatars.OnNext({localSeatId, playerSprite_});
+    localSeatAndAvatar_.OnNext({localSeatId, playerSprite_});
   }
   playerNameText->SetText(ShownName());
-  names.OnNext({localSeatId, ShownName()});
+  localSeatAndName_.OnNext({localSeatId, ShownName()});
 }
 
 void PlayerPanelScript::OnClick() {
@@ -127,7 +127,7 @@ void PlayerPanelScript::OnClick() {
     if (wantToShowPlayerProfileSetter_) wantToShowPlayerProfileSetter_->Show(userId_);
     return;
   }
-  shortCutRequests.OnNext({userId_});
+  wantToShowPlayerShortCut_.OnNext({userId_});
 }
 
 void PlayerPanelScript::SetHalo(bool hasHalo) {

@@ -8,6 +8,7 @@
 #include "animbind/turn_timer_controller.h"
 #include "engine/canvas/shape.h"
 #include "engine/core/log.h"
+#include "foundation/components/component_disposable.h"
 #include "foundation/config/config_asset.h"
 #include "foundation/sound/sound_manager_script.h"
 #include "foundation/streams/streams.h"
@@ -31,9 +32,27 @@ struct WantToShowPlayerShortCut {
 };
 struct IWantToShowPlayerShortCutStream : virtual IObservable<WantToShowPlayerShortCut> {};
 
-/// One seat: who sits there, whether it is their turn, what they took and what they have won.
-class PlayerPanelScript final : public Component, public Implements<game::IPlayerPanel> {
+class PlayerPanelScript;
+
+namespace seat_detail {
+/// One of the streams that the panel publishes: a subscription is one to the panel's subject of that item.
+template <class Interface>
+struct PanelStream : Interface {
+  rx_detail::Source Untyped() const final;
+};
+}  // namespace seat_detail
+
+/// One seat: who sits there, whether it is their turn, what they took and what they have won. It publishes the shown
+/// name and avatar of its seat, and the taps that ask for another player's shortcuts.
+class PlayerPanelScript final : public ComponentDisposable,
+                                public Implements<game::IPlayerPanel>,
+                                public seat_detail::PanelStream<game::ILocalPlayerSeatAndNameStream>,
+                                public seat_detail::PanelStream<game::ILocalPlayerSeatAndAvatarStream>,
+                                public seat_detail::PanelStream<IWantToShowPlayerShortCutStream> {
  public:
+  using DeclaredInterfaces = TypeList<game::IPlayerPanel, game::ILocalPlayerSeatAndNameStream,
+                                      game::ILocalPlayerSeatAndAvatarStream, IWantToShowPlayerShortCutStream>;
+
   const std::string& Name() const override { return playerName_; }
   void SetName(std::string name) override;
   int SeatId() const override { return seatId_; }
@@ -131,12 +150,19 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   Ref<animbind::TurnTimerControllerReceiver> timerAnimator;
   Ref<animbind::PointsBumpControllerReceiver> pointsAnimator;
 
-  SubjectStream<game::LocalPlayerSeatAndName, game::ILocalPlayerSeatAndNameStream> names;
-  SubjectStream<game::LocalPlayerSeatAndAvatar, game::ILocalPlayerSeatAndAvatarStream> avatars;
   /// With the seat, when a computer takes it over or gives it back.
   Event<int> OnPlayerReplaced;
-  /// A tap on somebody else's panel.
-  SubjectStream<WantToShowPlayerShortCut, IWantToShowPlayerShortCutStream> shortCutRequests;
+
+  /// The subject that a subscriber of that item joins (no replay).
+  const Subject<game::LocalPlayerSeatAndName>& SubjectOf(std::type_identity<game::LocalPlayerSeatAndName>) const {
+    return localSeatAndName_;
+  }
+  const Subject<game::LocalPlayerSeatAndAvatar>& SubjectOf(std::type_identity<game::LocalPlayerSeatAndAvatar>) const {
+    return localSeatAndAvatar_;
+  }
+  const Subject<WantToShowPlayerShortCut>& SubjectOf(std::type_identity<WantToShowPlayerShortCut>) const {
+    return wantToShowPlayerShortCut_;
+  }
 
  private:
   void MyInitialize() override;
@@ -166,6 +192,10 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   int seatId_ = game::kNoSeat;
   /// Each seat that the panel is given.
   Subject<int> seatAssigned_;
+  Subject<game::LocalPlayerSeatAndName> localSeatAndName_;
+  Subject<game::LocalPlayerSeatAndAvatar> localSeatAndAvatar_;
+  /// A tap on somebody else's panel.
+  Subject<WantToShowPlayerShortCut> wantToShowPlayerShortCut_;
   std::string userId_, npcId_, playerName_;
   /// Of `userId_`; none while there is no user.
   users::UserInformationPtr currentUserInfo_;
@@ -186,6 +216,13 @@ class PlayerPanelScript final : public Component, public Implements<game::IPlaye
   net::MessageHold hold_;
   Lifetime counting_, loadingNpc_;
 };
+
+template <class Interface>
+rx_detail::Source seat_detail::PanelStream<Interface>::Untyped() const {
+  const auto& panel = static_cast<const PlayerPanelScript&>(*this);
+  return stream_detail::Traced(panel.SubjectOf(std::type_identity<typename Interface::Item>()).Untyped(),
+                               typeid(Interface));
+}
 
 /// Where the four panels stand. They place themselves, so it has nothing to do.
 class PlayersLayoutScript final : public Component {

@@ -106,9 +106,7 @@ PlayerPanelScript& BuildPlayerPanel(Node& parent, int localSeatId) {
   node.SetActive(false);
   auto& panel = node.Add<PlayerPanelScript>();
   panel.localSeatId = localSeatId;
-  node.Context().BindInstance(panel.names);
-  node.Context().BindInstance(panel.avatars);
-  node.Context().BindInstance(panel.shortCutRequests);
+  node.Context().BindInstance(panel);
 
   // The player's own panel opens their profile, which only the online game has.
   if (localSeatId != 0 || MainConfig().GetBoolean(kOnlineModeKey)) {

@@ -286,7 +286,7 @@ void BuildLaunch(FullscreenPopupScript& fullscreen, ShowClubsLaunchController& c
   fullscreen.onCloseFullscreenPopup.Connect(script, &CanvasClubLaunchScript::RequestExit);
 
   auto binding = AddAnimator<CanvasClubLaunchController>(root);
-  script.receiver = binding.receiver;
+  script.animatorReceiver = binding.receiver;
   binding.events->OnBaseLayerClubLaunchClosedTransitionExit.Connect(root, [&root] { root.SetActive(false); });
   controller.Attach(script, fullscreen);
 }

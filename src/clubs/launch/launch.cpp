@@ -66,8 +66,8 @@ void CanvasClubLaunchScript::Init(const ClubsConfig& config) {
 }
 
 void CanvasClubLaunchScript::OnEnabled() {
-  receiver->OpenSet(true);
-  receiver->CompleteSet(Enough());
+  animatorReceiver->OpenSet(true);
+  animatorReceiver->CompleteSet(Enough());
   buttonExit->GetNode().SetActive(!Enough());
   unlockButton->GetNode().SetActive(Enough());
 }

@@ -130,11 +130,11 @@ class CanvasClubLaunchScript final : public ComponentDisposable,
   static constexpr char KeyUnlockDesc[] = "CLUB_LAUNCH_UNLOCK_DESC";
 
   void Init(const ClubsConfig& config) override;
-  void RequestExit() { receiver->OpenSet(false); }
+  void RequestExit() { animatorReceiver->OpenSet(false); }
   void RequestUnlockClubs();
   rx_detail::Source Untyped() const override { return clubUnlocker_.Untyped(); }
 
-  Ref<animbind::CanvasClubLaunchControllerReceiver> receiver;
+  Ref<animbind::CanvasClubLaunchControllerReceiver> animatorReceiver;
   Ref<Text> textTitleNbClubs, textUnlockDesc, textNbGames;
   Ref<Node> progressBar;
   Ref<ui::KitButton> buttonExit, unlockButton;

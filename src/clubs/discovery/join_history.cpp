@@ -22,15 +22,16 @@ Observable<GetUserClubJoinHistoryRequest> GetUserClubJoinHistoryRequestStream::D
 }
 
 void GetUserClubJoinHistoryController::InitializeController() {
-  requests_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequest& request) {
+  getUserClubJoinHistoryRequestStream_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequest& request) {
     const int userId = request.UserId;
     getUserClubJoinHistoryService_->GetUserClubJoinHistoryRequest(
         userId, {*this, [this, userId](const web::HttpExchange& request) { HandleAnswer(userId, request); }});
   });
-  answers_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequestAnswer& answer) {
-    if (answer.Status != GetUserClubJoinHistoryStatusEnum::Success)
-      popupManager_->ShowPopup(*popupUserClubJoinHistoryError_);
-  });
+  getUserClubJoinHistoryRequestAnswerStream_->Subscribe(
+      *this, [this](const GetUserClubJoinHistoryRequestAnswer& answer) {
+        if (answer.Status != GetUserClubJoinHistoryStatusEnum::Success)
+          popupManager_->ShowPopup(*popupUserClubJoinHistoryError_);
+      });
 }
 
 void GetUserClubJoinHistoryController::HandleAnswer(int userId, const web::HttpExchange& request) {
@@ -66,21 +67,22 @@ void CanvasUserClubJoinHistoryController::InitializeController() {
       .Subscribe(*this, [this](bool open) {
         userClubJoinHistoryControllerReceiver_->Use(*this, [open](Receiver& receiver) { receiver.OpenSet(open); });
       });
-  successes_->Subscribe(*this, [this](const GetUserClubJoinHistoryRequestAnswer& answer) {
-    const bool empty = answer.ClubJoinHistoryItems.empty();
-    // The title names the player whom this answer is about.
-    const std::string uid = std::to_string(answer.UserId);
-    userInformation_ = usersInformationService_->GetUserInformation(uid);
-    const std::string name = userInformation_ ? userInformation_->Name : std::string();
-    // The request built the canvas.
-    textTitle_->Use(*this, [title = Localize("CLUB_USER_CLUB_HISTORY_POPUP_TITLE", {{"%USER_NAME%", name}})](
-                               Text& text) { text.SetText(title); });
-    imageAvatar_->Use(*this, [avatar = usersAvatarService_->GetUserAvatar(uid)](ui::UserAvatarExposer& image) {
-      image.SetAvatar(avatar);
-    });
-    rectTransformTopList_->Use(*this, [empty](Node& list) { list.SetActive(!empty); });
-    noHistoryText_->Use(*this, [empty](Text& text) { text.GetNode().SetActive(empty); });
-  });
+  getUserClubJoinHistoryReceivedSuccessStream_->Subscribe(
+      *this, [this](const GetUserClubJoinHistoryRequestAnswer& answer) {
+        const bool empty = answer.ClubJoinHistoryItems.empty();
+        // The title names the player whom this answer is about.
+        const std::string uid = std::to_string(answer.UserId);
+        userInformation_ = usersInformationService_->GetUserInformation(uid);
+        const std::string name = userInformation_ ? userInformation_->Name : std::string();
+        // The request built the canvas.
+        textTitle_->Use(*this, [title = Localize("CLUB_USER_CLUB_HISTORY_POPUP_TITLE", {{"%USER_NAME%", name}})](
+                                   Text& text) { text.SetText(title); });
+        imageAvatar_->Use(*this, [avatar = usersAvatarService_->GetUserAvatar(uid)](ui::UserAvatarExposer& image) {
+          image.SetAvatar(avatar);
+        });
+        rectTransformTopList_->Use(*this, [empty](Node& list) { list.SetActive(!empty); });
+        noHistoryText_->Use(*this, [empty](Text& text) { text.GetNode().SetActive(empty); });
+      });
 }
 
 void UserClubJoinHistoryItemExposer::SetUserClubJoinHistoryItem(const IUserClubJoinHistoryItem& item, int) {

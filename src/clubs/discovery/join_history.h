@@ -71,11 +71,11 @@ class GetUserClubJoinHistoryRequestAnswerStream final
 class GetUserClubJoinHistoryReceivedSuccessStream final
     : public AbstractHotStream<GetUserClubJoinHistoryRequestAnswer, IGetUserClubJoinHistoryReceivedSuccessStream> {
   Observable<GetUserClubJoinHistoryRequestAnswer> Describe() override {
-    return answers_->Filter([](const GetUserClubJoinHistoryRequestAnswer& answer) {
+    return getUserClubJoinHistoryRequestAnswerStream_->Filter([](const GetUserClubJoinHistoryRequestAnswer& answer) {
       return answer.Status == GetUserClubJoinHistoryStatusEnum::Success;
     });
   }
-  Inject<IGetUserClubJoinHistoryRequestAnswerStream> answers_;
+  Inject<IGetUserClubJoinHistoryRequestAnswerStream> getUserClubJoinHistoryRequestAnswerStream_;
 };
 
 class WantToGoToUserClubJoinHistoryStream final : public AbstractHotStream<Unit, IWantToGoToUserClubJoinHistoryStream> {
@@ -88,10 +88,10 @@ class GetUserClubJoinHistoryController final : public AbstractController {
   void InitializeController() override;
   void HandleAnswer(int userId, const web::HttpExchange& request);
 
-  Inject<IGetUserClubJoinHistoryRequestStream> requests_;
+  Inject<IGetUserClubJoinHistoryRequestStream> getUserClubJoinHistoryRequestStream_;
   Inject<IGetUserClubJoinHistoryService> getUserClubJoinHistoryService_;
   Inject<IGetUserClubJoinHistoryRequestAnswerSetter> getUserClubJoinHistoryRequestAnswerSetter_;
-  Inject<IGetUserClubJoinHistoryRequestAnswerStream> answers_;
+  Inject<IGetUserClubJoinHistoryRequestAnswerStream> getUserClubJoinHistoryRequestAnswerStream_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupConfig> popupUserClubJoinHistoryError_{kHistoryErrorPopup};
 };
@@ -102,7 +102,7 @@ class CanvasUserClubJoinHistoryController final : public AbstractController {
 
   users::UserInformationPtr userInformation_;
   Inject<IWantToGoToUserClubJoinHistoryStream> wantGoToUserClubJoinHistoryStream_;
-  Inject<IGetUserClubJoinHistoryReceivedSuccessStream> successes_;
+  Inject<IGetUserClubJoinHistoryReceivedSuccessStream> getUserClubJoinHistoryReceivedSuccessStream_;
   // The canvas's, once built.
   Inject<Late<Node>> rectTransformRoot_{kHistoryRoot};
   Inject<Late<ui::FullscreenPopupScript>> fullscreenPopupScript_{kHistoryRoot};

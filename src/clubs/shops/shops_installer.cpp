@@ -77,7 +77,7 @@ void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) cons
   container.Bind<Late<ui::IBaseButton>>().WithId(kMembersLicenceButton);
   BindController<LicencePackShopAnimatorControllerController>(container);
   BindController<LicencePackShopListController>(container);
-  BindController<GetLicencePackListAnswerStream>(container);
+  BindStream<GetLicencePackListAnswerStream>(container);
   BindStream<LicencePackListFailedStream>(container);
   BindStream<WantToGetIAPProductLicencesStream>(container);
   BindStream<WantToCloseLicencePackShopStream>(container);

@@ -312,7 +312,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   creation::ClubCreationSectionInstaller::InstallBindings(container);
   editing::ClubEditingSectionInstaller::InstallBindings(container);
   editing::ClubPrivacySectionInstaller::InstallBindings(container);
-  shops::ShopOpenersInstaller::InstallBindings(container);
 }
 
 void InGameClubsInstallerSO::InstallBindings(Container& container) {

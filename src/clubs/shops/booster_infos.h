@@ -1,10 +1,14 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "animbind/canvas_booster_infos_controller.h"
 #include "clubs/my_club/contracts.h"
 #include "clubs/shops/boosters_shop.h"
 #include "clubs/shops/contracts.h"
 #include "engine/canvas/text.h"
+#include "engine/di/late.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
 #include "lists/infinite_scroll.h"
@@ -71,42 +75,45 @@ struct BoosterInfosCanvas {
   ui::LazyPanel panel;
 };
 
-/// The journal's clicks while a booster runs. It runs from the lobby's start: the canvas is built before a click
-/// reaches anyone, so that its own controllers hear the click that opens it.
-class BoosterInfosOpenClickStream final : public AbstractHotStream<Unit, IBoosterInfosOpenClickStream> {
-  Observable<Unit> Describe() override;
-
-  Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
-  Inject<ui::IBaseButton> open_{kJournalCurrentBooster};
-  Inject<BoosterInfosCanvas> canvas_;
-};
-
-/// True at each opening click while a booster runs, false at each close.
+/// True at each opening click while a booster runs, false at each close. The journal's click builds the canvas before
+/// it is heard, so that the canvas is there to open.
 class CanvasBoosterInfosOpenStream final : public AbstractBasicStream<bool, ICanvasBoosterInfosOpenStream> {
   Observable<bool> Describe() override;
 
-  Inject<IBoosterInfosOpenClickStream> clicks_;
-  Inject<ui::IBaseButton> close_{kInfosClose};
-  Inject<ui::FullscreenPopupScript> fullscreen_{kInfosFullScreen};
+  Inject<BoosterInfosCanvas> canvas_;
+  Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
+  // The clubs screen's and the canvas's, once built.
+  Inject<Late<ui::IBaseButton>> open_{kJournalCurrentBooster};
+  Inject<Late<ui::IBaseButton>> close_{kInfosClose};
+  Inject<Late<ui::FullscreenPopupScript>> fullscreen_{kInfosFullScreen};
 };
 
-/// Opens and closes the canvas, and keeps its reminder and its rows up to date, also while it is closed.
+/// Opens and closes the canvas, and keeps its reminder and its rows up to date, also while it is closed: what came
+/// before the canvas was built is shown at its build.
 class CanvasBoostersInfosController final : public AbstractController {
   void InitializeController() override;
+  void ShowActive();
+  void ShowMultiplier();
+  void ShowShortest();
 
   Inject<ICanvasBoosterInfosOpenStream> open_;
   Inject<IMyClubOverviewActiveBoostersStream> activeBoosters_;
   Inject<IMyClubOverviewBoosterShortestTimeLeftStream> shortest_;
   Inject<IMyClubBoosterCumulativeMultiplierStream> multiplier_;
-  Inject<Node> root_{kInfosRoot};
-  Inject<Text> reminder_{kInfosReminderDesc};
-  Inject<Node> timeInfos_{kInfosTimeInfos};
-  Inject<Text> timeText_{kInfosTimeInfos};
-  Inject<ui::TimerScript> timer_{kInfosTimeInfos};
-  Inject<Text> badge_{kInfosMultiplier};
-  Inject<ClubsBoosterInfosListManager> list_;
-  Inject<animbind::CanvasBoosterInfosControllerReceiver> receiver_;
-  Inject<animbind::CanvasBoosterInfosControllerDispatcher> dispatcher_;
+  // The canvas's, once built; the list comes last, once its objects are awake.
+  Inject<Late<Node>> root_{kInfosRoot};
+  Inject<Late<Text>> reminder_{kInfosReminderDesc};
+  Inject<Late<Node>> timeInfos_{kInfosTimeInfos};
+  Inject<Late<Text>> timeText_{kInfosTimeInfos};
+  Inject<Late<ui::TimerScript>> timer_{kInfosTimeInfos};
+  Inject<Late<Text>> badge_{kInfosMultiplier};
+  Inject<Late<animbind::CanvasBoosterInfosControllerReceiver>> receiver_;
+  Inject<Late<animbind::CanvasBoosterInfosControllerDispatcher>> dispatcher_;
+  Inject<Late<ClubsBoosterInfosListManager>> list_;
+  /// The latest of each stream.
+  std::optional<std::vector<BoosterPtr>> active_;
+  std::optional<float> multiplierValue_;
+  BoosterPtr shortestBooster_;
 };
 
 }  // namespace zedivi::clubs::shops

@@ -72,7 +72,5 @@ struct IWantToGetIAPProductLicencesStream : virtual IObservable<std::vector<int>
 
 /// True at each opening, false at each close.
 struct ICanvasBoosterInfosOpenStream : virtual IObservable<bool> {};
-/// The clicks that open it, while a booster runs.
-struct IBoosterInfosOpenClickStream : virtual IObservable<Unit> {};
 
 }  // namespace zedivi::clubs

@@ -86,9 +86,9 @@ class GetLicencePackListAnswerStream final
 /// A catalogue call that failed: the shop closes, and the spinner hides.
 struct ILicencePackListFailedStream : virtual IObservable<Unit> {};
 class LicencePackListFailedStream final : public AbstractBasicStream<Unit, ILicencePackListFailedStream> {
-  Observable<Unit> Describe() override { return catalogue_->failed.AsObservable(); }
+  Observable<Unit> Describe() override { return catalogue_->Failures(); }
 
-  Inject<GetLicencePackListAnswerStream> catalogue_;
+  Inject<ICatalogueFailures<GetLicencePackListAnswer>> catalogue_;
 };
 
 /// One pack on sale; observed, it gives the packs that the player chooses to buy.

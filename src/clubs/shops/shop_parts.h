@@ -27,12 +27,22 @@
 
 namespace zedivi::clubs::shops {
 
+/// A catalogue's calls that failed, or whose answer could not be read.
+template <class Answer>
+struct ICatalogueFailures {
+  virtual ~ICatalogueFailures() = default;
+  virtual Observable<Unit> Failures() const = 0;
+};
+
 /// The catalogue, asked at each opening and at each message of the club while the shop is open. A newer request drops
 /// the answer of the one before; a call that fails, or whose answer cannot be read, is told on `failed`.
 template <class Answer, class Contract>
-class LatestCatalogue : public AbstractController, public Subject<Answer>, public Implements<Contract> {
+class LatestCatalogue : public AbstractController,
+                        public Subject<Answer>,
+                        public Implements<Contract, ICatalogueFailures<Answer>> {
  public:
   Subject<Unit> failed;
+  Observable<Unit> Failures() const override { return failed.AsObservable(); }
 
  protected:
   /// The answer's text.

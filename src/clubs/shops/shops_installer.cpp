@@ -9,13 +9,6 @@
 #include "ui/popups/popup_config.h"
 
 namespace zedivi::clubs::shops {
-namespace {
-
-using BoosterInfosReads = PanelReads<IMyClubOverviewActiveBoostersStream, IMyClubOverviewBoosterShortestTimeLeftStream,
-                                     IMyClubBoosterCumulativeMultiplierStream>;
-
-}  // namespace
-
 void ClubsBoostersShopInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(popupBuyBoosterSuccess).WithId(kPopupBuyBoosterSuccess);
   container.BindInstance(popupBuyBoosterFailed).WithId(kPopupBuyBoosterFailed);
@@ -77,7 +70,7 @@ void ClubsLicencePackShopInstallerSO::InstallBindings(Container& container) cons
   container.Bind<Late<ui::IBaseButton>>().WithId(kMembersLicenceButton);
   BindController<LicencePackShopAnimatorControllerController>(container);
   BindController<LicencePackShopListController>(container);
-  BindController<GetLicencePackListAnswerStream>(container);
+  BindStream<GetLicencePackListAnswerStream>(container);
   BindStream<LicencePackListFailedStream>(container);
   BindStream<WantToGetIAPProductLicencesStream>(container);
   BindStream<WantToCloseLicencePackShopStream>(container);
@@ -100,20 +93,21 @@ ClubsLicencePackShopInstallerSO AddClubsLicencePackShopInstallerSO(Node& owner) 
 }
 
 void ClubsBoostersInfosInstallerSO::InstallBindings(Container& container) {
-  AddOutlet<IBoosterInfosOpenClickStream>(container);
+  // The views of the canvas, given by its build; its button to the shop is the shop's.
   container.Bind<Late<ui::IBaseButton>>().WithId(kInfosShopButton);
-  BoosterInfosReads::Keep(container);
-}
-
-void BoosterInfosCanvasInstaller::InstallBindings(Container& container) {
-  BoosterInfosReads::Read(container);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kInfosClose);
+  container.Bind<Late<ui::FullscreenPopupScript>>().WithId(kInfosFullScreen);
+  container.Bind<Late<Node>>().WithId(kInfosRoot);
+  container.Bind<Late<Text>>().WithId(kInfosReminderDesc);
+  container.Bind<Late<Node>>().WithId(kInfosTimeInfos);
+  container.Bind<Late<Text>>().WithId(kInfosTimeInfos);
+  container.Bind<Late<ui::TimerScript>>().WithId(kInfosTimeInfos);
+  container.Bind<Late<Text>>().WithId(kInfosMultiplier);
+  container.Bind<Late<animbind::CanvasBoosterInfosControllerReceiver>>();
+  container.Bind<Late<animbind::CanvasBoosterInfosControllerDispatcher>>();
+  container.Bind<Late<ClubsBoosterInfosListManager>>();
   BindController<CanvasBoostersInfosController>(container);
   BindStream<CanvasBoosterInfosOpenStream>(container);
-}
-
-void ShopOpenersInstaller::InstallBindings(Container& container) {
-  BindStream<BoosterInfosOpenClickStream>(container);
-  FeedOutlet<IBoosterInfosOpenClickStream>(container);
 }
 
 }  // namespace zedivi::clubs::shops

@@ -32,18 +32,9 @@ struct ClubsLicencePackShopInstallerSO {
 };
 /// The installer with its two popups, made under the given node.
 ClubsLicencePackShopInstallerSO AddClubsLicencePackShopInstallerSO(Node& owner);
-/// What the lobby holds of the boosters information from its start: the clicks that open it, the latest of what it
-/// shows, and its button to the shop once built.
+/// The boosters information, held by the lobby from its start: its controller, then its opening stream. What they
+/// use of the canvas and of the clubs screen reaches them once built.
 struct ClubsBoostersInfosInstallerSO {
-  static void InstallBindings(Container& container);
-};
-/// The boosters information's own, in its context: its controller and its opening stream.
-struct BoosterInfosCanvasInstaller {
-  static void InstallBindings(Container& container);
-};
-
-/// In the clubs screen's context: the journal's clicks that open the boosters information.
-struct ShopOpenersInstaller {
   static void InstallBindings(Container& container);
 };
 

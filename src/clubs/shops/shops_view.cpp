@@ -9,8 +9,8 @@
 #include "clubs/shops/booster_purchase.h"
 #include "clubs/shops/booster_rows.h"
 #include "clubs/shops/licence_shop.h"
-#include "clubs/shops/shops_installer.h"
 #include "foundation/localization/localize.h"
+#include "foundation/streams/panel_streams.h"
 #include "lists/item_async_list.h"
 #include "lists/list_view.h"
 #include "ui/animator_helpers.h"
@@ -176,43 +176,46 @@ BoostersInfosExposer& BuildBoosterInfosRow(Node& slot) {
 void BuildBoosterInfosCanvas(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
-  context.BindInstance(root).WithId(kInfosRoot);
-  context.BindInstance(fullscreen).WithId(kInfosFullScreen);
+  context.Resolve<Late<Node>>(kInfosRoot).Set(root);
+  context.Resolve<Late<FullscreenPopupScript>>(kInfosFullScreen).Set(fullscreen);
   Veil(root);
   Node& panel = Plate(root, "Panel", theme::kPanelShape, Stretch({120, 24, 120, 24})).GetNode();
   Node& top = panel.AddChild("Top", TopBand(kTopHeight));
   Icon(top, icons::kTimer, MiddleLeft({theme::kScreenMargin + 8, 0}, {40, 40}), theme::kGold);
   Label(top, "Title", Localize("CLUB_BOOSTER_INFOS_TITLE"), theme::kTitle, Stretch({72, 0, 96, 0}), TextAlign::Left);
-  BindButton(IconButton(top, "ButtonClose", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize)),
-             kInfosClose);
+  context.Resolve<Late<IBaseButton>>(kInfosClose)
+      .Set(IconButton(top, "ButtonClose", icons::kClose, MiddleRight({theme::kScreenMargin, 0}, kKnobSize)));
 
   Node& reminder =
       Plate(panel, "Reminder", theme::kPlateShape, TopBand(112, kTopHeight, theme::kScreenMargin)).GetNode();
   Text& desc = Label(reminder, "Desc", "", theme::kName, TopBand(40, 8, theme::kScreenMargin), TextAlign::Left);
-  context.BindInstance(desc).WithId(kInfosReminderDesc);
+  context.Resolve<Late<Text>>(kInfosReminderDesc).Set(desc);
   Node& times = reminder.AddChild("TimeInfos", Stretch({theme::kScreenMargin, 52, theme::kScreenMargin, 8}));
-  context.BindInstance(times).WithId(kInfosTimeInfos);
+  context.Resolve<Late<Node>>(kInfosTimeInfos).Set(times);
   Text& line = Label(times, "Multiplier", "", theme::kCaption, Stretch({96, 0, 220, 0}), TextAlign::Left);
-  context.BindInstance(line).WithId(kInfosTimeInfos);
+  context.Resolve<Late<Text>>(kInfosTimeInfos).Set(line);
   auto& timer = BuildTimer<TimerScript>(times, "Timer", MiddleRight({0, 0}, {200, 44}), theme::kSmallName);
-  context.BindInstance(timer).WithId(kInfosTimeInfos);
+  context.Resolve<Late<TimerScript>>(kInfosTimeInfos).Set(timer);
   Node& badge = Plate(times, "Badge", {theme::kButtonRadius, theme::kGoldFill}, MiddleLeft({0, 0}, {84, 44})).GetNode();
   Text& multiplier = Label(badge, "Value", "", {theme::kName.text, theme::kOnGold}, Stretch());
-  context.BindInstance(multiplier).WithId(kInfosMultiplier);
+  context.Resolve<Late<Text>>(kInfosMultiplier).Set(multiplier);
 
   Node& area = panel.AddChild("List", Stretch({theme::kScreenMargin, kTopHeight + 124, theme::kScreenMargin, 96}));
   const auto list = lists::AssembleList<ClubsBoosterInfosListScroll, ClubsBoosterInfosListManager>(
       area, "Rows", Stretch(), {.pitch = static_cast<int>(kInfosRowHeight), .fitted = true}, BuildBoosterInfosRow);
-  context.BindInstance(list.models);
-  context.BindInstance(list.views);
+  // The rows are shown once the list is awake.
+  ClubsBoosterInfosListManager& models = list.models;
+  context.Resolve<PanelStart>().Then(
+      [&context, &models] { context.Resolve<Late<ClubsBoosterInfosListManager>>().Set(models); });
 
   auto& shop = TextButton(panel, "BtnBoosterShop", Localize("CLUB_BOOSTER_INFOS_SHOP"), ButtonLook::Primary,
                           BottomCenter({0, theme::kScreenMargin}, {300, theme::kTouchTarget}));
   AddLeadingIcon(shop, icons::kShop);
   context.Resolve<Late<IBaseButton>>(kInfosShopButton).Set(shop);
 
-  AddBoundAnimator<animbind::CanvasBoosterInfosController>(root);
-  BoosterInfosCanvasInstaller::InstallBindings(context);
+  const auto binding = AddBoundAnimator<animbind::CanvasBoosterInfosController>(root);
+  context.Resolve<Late<animbind::CanvasBoosterInfosControllerReceiver>>().Set(*binding.receiver);
+  context.Resolve<Late<animbind::CanvasBoosterInfosControllerDispatcher>>().Set(*binding.events);
 }
 
 void BuildBoosterInfos(ScreenHost& host) {

@@ -6,7 +6,6 @@
 #include "clubs/members/members.h"
 #include "clubs/records/coat_of_arm.h"
 #include "engine/core/log.h"
-#include "engine/di/container.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/panel_streams.h"
 
@@ -21,6 +20,15 @@ ClubsInformationsPtr Find(const ClubsInformationsList& list, int64_t clubId) {
 
 /// Written at the number format of the language.
 std::string Number(int64_t value) { return LocalizeNumber(static_cast<double>(value)); }
+
+/// Runs `use` on each of the views, when they are built; nothing before.
+template <class T, class Use>
+void ForEachBuilt(LateAll<T>& views, const Lifetime& owner, Use use) {
+  if (!views.IsSet()) return;
+  views.Use(owner, [&use](const typename LateAll<T>::Views& built) {
+    for (const Ref<T>& view : built) use(*view);
+  });
+}
 
 /// A text of the canvas, which the request builds before it goes out.
 void SetLateText(Lifetime& owner, Late<Text>& text, std::string value) {
@@ -246,12 +254,14 @@ Observable<std::string> ClubsInformationRequestUserInfo::Describe() {
 
 std::vector<std::vector<ClubMember>> ClubsInformationsController::CreateOrdreredMemberShowList(
     const std::vector<ClubMember>& origin) const {
-  const Canvas* canvas = canvas_;
-  if (!canvas || canvas->allMembersGroups.Get().empty()) {
+  size_t size = 0;
+  ForEachBuilt(*allMembersGroups_, *this, [&size](const ClubsInformationsMembersGroupExposer& group) {
+    if (size == 0) size = std::max(1, group.NbMembersExposed());
+  });
+  if (size == 0) {
     LogError("Error in Clubsinformations controller, impossible to know size Member group, list is empty!");
     return {};
   }
-  const size_t size = std::max(1, canvas->allMembersGroups.Get().front()->NbMembersExposed());
   std::vector<ClubMember> sorted = origin;
   std::ranges::sort(sorted, ClubMember::Comparer);
   std::vector<std::vector<ClubMember>> result;
@@ -268,15 +278,25 @@ void ClubsInformationsController::InitializeController() {
   clubsInformationsFromRequestStream_->Subscribe(*this, [this](const ClubsInformationsPtr& club) { ShowClub(club); });
   // The members are laid out a frame later, for the latest club of that frame only.
   toLayOut_.ThrottleFrames(1).Subscribe(*this, [this](const ClubsInformationsPtr& club) { LayOutMembers(club); });
+  // Both come only from a built canvas.
+  clubsInformationsRequestCloseStream_->Subscribe(*this, [this](Unit) {
+    if (auto* receiver = clubsInformationsMainControllerReceiver_->Get()) receiver->OpenSetFalse();
+  });
+  clubsInformationsClosedStream_->Subscribe(*this, [this](Unit) {
+    if (Node* canvas = canvasClubsInformation_->Get()) canvas->SetActive(false);
+  });
 
   // The members' names and avatars, as they become known: each slot keeps what is its member's.
   userInformationsReceivedLobbyStream_->Subscribe(*this, [this](const users::UserInformationPtr& user) {
-    if (!user || !canvas_) return;
-    for (auto* slot : canvas_->allItemsExposer.Get()) slot->UpdateUsersInfo(*user);
+    if (!user) return;
+    ForEachBuilt(*allItemsExposer_, *this,
+                 [&user](ClubsInformationsMembersItemExposer& slot) { slot.UpdateUsersInfo(*user); });
   });
   userAvatarReceivedLobbyStream_->Subscribe(*this, [this](const users::UserAvatarReceived& avatar) {
-    if (!avatar.second || !canvas_) return;
-    for (auto* slot : canvas_->allItemsExposer.Get()) slot->UpdateUserAvatar(avatar.first, *avatar.second);
+    if (!avatar.second) return;
+    ForEachBuilt(*allItemsExposer_, *this, [&avatar](ClubsInformationsMembersItemExposer& slot) {
+      slot.UpdateUserAvatar(avatar.first, *avatar.second);
+    });
   });
 }
 
@@ -293,32 +313,24 @@ Task<> ClubsInformationsController::GetClubInfoTask(int64_t clubId, Cancellation
   clubInformations_.OnNext(info);
 }
 
-ClubsInformationsController::Canvas* ClubsInformationsController::TheCanvas() {
-  if (canvas_ || !clubsInformationsCanvas_) return canvas_;
-  canvas_ = &clubsInformationsCanvas_->panel.Built().GetNode().Context().Resolve<Canvas>();
-  canvas_->clubsInformationsRequestCloseStream->Subscribe(*this, [this](Unit) { canvas_->receiver->OpenSetFalse(); });
-  canvas_->clubsInformationsClosedStream->Subscribe(
-      *this, [this](Unit) { canvas_->canvasClubsInformation->SetActive(false); });
-  return canvas_;
-}
-
+// The request builds the canvas before it goes out: its views are there for every club to show.
 void ClubsInformationsController::ShowClub(const ClubsInformationsPtr& club) {
-  Canvas* parts = TheCanvas();
-  if (!parts) return;
-  Node& canvas = *parts->canvasClubsInformation;
-  if (!canvas.IsActiveInHierarchy()) {
-    canvas.SetActive(true);
-    parts->receiver->OpenSetTrue();
+  Node* canvas = canvasClubsInformation_->Get();
+  const members::ClubsInformationsList* list = clubsInformationsList_->Get();
+  if (!canvas || !list) return;
+  if (!list->IsActiveAndEnabled()) {
+    canvas->SetActive(true);
+    clubsInformationsMainControllerReceiver_->Get()->OpenSetTrue();
   }
   toLayOut_.OnNext(club);
 }
 
 void ClubsInformationsController::LayOutMembers(const ClubsInformationsPtr& club) {
-  ClubsInformationsManagerList& list = *canvas_->clubsInformationsManagerList;
-  canvas_->scrollRect->SetHorizontalPosition(0);
-  canvas_->clubsInformationsList->CheckForRepositionning();
-  canvas_->clubsInformationsList->ResetItems();
-  list.SetAllMembers(CreateOrdreredMemberShowList(club->AllMembers));
+  scrollRect_->Get()->SetHorizontalPosition(0);
+  members::ClubsInformationsList& list = *clubsInformationsList_->Get();
+  list.CheckForRepositionning();
+  list.ResetItems();
+  clubsInformationsManagerList_->Get()->SetAllMembers(CreateOrdreredMemberShowList(club->AllMembers));
 }
 
 void ClubsInformationsTextController::InitializeController() {

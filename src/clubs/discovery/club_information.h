@@ -242,7 +242,8 @@ class ClubsInformationRequestUserInfo final
   Inject<LateAll<ClubsInformationsMembersItemExposer>> allClubsMembersItemsExposer_{kInfoMemberItem};
 };
 
-/// Fetches the clubs to fetch, and opens, fills and closes the canvas that shows them.
+/// Fetches the clubs to fetch, and opens, fills and closes the canvas that shows them. It runs from the lobby's start;
+/// the canvas's views reach it once the canvas is built, which the first request of a club does before it goes out.
 class ClubsInformationsController final : public AbstractController, public Implements<IClubsInformationsStream> {
  public:
   rx_detail::Source Untyped() const override { return clubInformations_.Untyped(); }
@@ -251,37 +252,30 @@ class ClubsInformationsController final : public AbstractController, public Impl
   /// Each failed fetch.
   Subject<Unit> failed;
 
-  /// What the controller uses of the canvas, bound in the canvas's context, which is built at the first request.
-  struct Canvas {
-    Inject<IClubsInformationsRequestCloseStream> clubsInformationsRequestCloseStream;
-    Inject<IClubsInformationsClosedStream> clubsInformationsClosedStream;
-    InjectAll<ClubsInformationsMembersGroupExposer> allMembersGroups{kInfoMemberGroup};
-    InjectAll<ClubsInformationsMembersItemExposer> allItemsExposer{kInfoMemberItem};
-    Inject<ClubsInformationsManagerList> clubsInformationsManagerList{kInfoMemberList};
-    Inject<members::ClubsInformationsList> clubsInformationsList{kInfoMemberList};
-    Inject<ScrollView> scrollRect{kInfoMemberList};
-    Inject<Node> canvasClubsInformation{kInfoCanvas};
-    Inject<animbind::ClubsInformationsMainControllerReceiver> receiver;
-  };
-
  private:
   void InitializeController() override;
   Task<> GetClubInfoTask(int64_t clubId, CancellationToken token);
-  /// The canvas's parts, taken once it is built; null where no canvas shows the clubs.
-  Canvas* TheCanvas();
   void ShowClub(const ClubsInformationsPtr& club);
   void LayOutMembers(const ClubsInformationsPtr& club);
 
   Inject<IClubsInfoUpdater> clubsInfoUpdater_;
   Inject<IClubsInformationsWebrequestStream> clubsInformationsWebrequestStream_;
-  Inject<IClubsInformationsFromRequestStream> clubsInformationsFromRequestStream_;
   Inject<users::IUserInformationsReceivedLobbyStream> userInformationsReceivedLobbyStream_;
   Inject<users::IUserAvatarReceivedLobbyStream> userAvatarReceivedLobbyStream_;
-  InjectOptional<ClubsInformationsCanvas> clubsInformationsCanvas_;
+  Inject<IClubsInformationsFromRequestStream> clubsInformationsFromRequestStream_;
+  Inject<IClubsInformationsRequestCloseStream> clubsInformationsRequestCloseStream_;
+  Inject<IClubsInformationsClosedStream> clubsInformationsClosedStream_;
+  // The canvas's, once built.
+  Inject<LateAll<ClubsInformationsMembersGroupExposer>> allMembersGroups_{kInfoMemberGroup};
+  Inject<LateAll<ClubsInformationsMembersItemExposer>> allItemsExposer_{kInfoMemberItem};
+  Inject<Late<ClubsInformationsManagerList>> clubsInformationsManagerList_{kInfoMemberList};
+  Inject<Late<members::ClubsInformationsList>> clubsInformationsList_{kInfoMemberList};
+  Inject<Late<ScrollView>> scrollRect_{kInfoMemberList};
+  Inject<Late<Node>> canvasClubsInformation_{kInfoCanvas};
+  Inject<Late<animbind::ClubsInformationsMainControllerReceiver>> clubsInformationsMainControllerReceiver_;
   /// Each club fetched, in the order in which the answers come.
   Subject<ClubsInformationsPtr> clubInformations_;
   Subject<ClubsInformationsPtr> toLayOut_;
-  Canvas* canvas_ = nullptr;
 };
 
 class ClubsInformationsFetchFailedStream final : public AbstractBasicStream<Unit, IClubsInformationsFetchFailedStream> {

@@ -5,7 +5,6 @@
 
 #include "animbind/clubs_informations_main_controller.h"
 #include "clubs/discovery/club_information.h"
-#include "clubs/discovery/discovery_installer.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/image.h"
@@ -59,19 +58,19 @@ ClubsInformationsMembersItemExposer& BuildSlot(Node& group, int index) {
       slot.AddChild("RoleImage", TopLeft({78, 42}, {26, 26})).Add<Image>(Sprite(), ImageFit::Contain);
   exposer.textUserRank = Label(slot, "Role", "", theme::kCaption, Stretch({108, 38, 44, 6}), TextAlign::Left);
   exposer.isFriend = Icon(slot, icons::kFriends, MiddleRight({10, 0}, {30, 30}), theme::kGold).GetNode();
-  slot.Context().BindInstance(exposer).WithId(kInfoMemberItem);
   return exposer;
 }
 
 void BuildMembers(Node& panel) {
   Container& context = panel.Context();
+  const auto groups = std::make_shared<std::vector<ClubsInformationsMembersGroupExposer*>>();
   const auto slots = std::make_shared<std::vector<ClubsInformationsMembersItemExposer*>>();
   const lists::ListShape shape{.vertical = false,
                                .pitch = static_cast<int>(kLeastGroupWidth + kGroupGap),
                                .views = static_cast<int>(kWidestList / (kLeastGroupWidth + kGroupGap)) + 2};
   const auto list = lists::AssembleList<members::ClubsInformationsList, ClubsInformationsManagerList>(
       panel, "MemberList", Stretch({kMembersLeft, kMembersTop, kMargin, kMargin}), shape,
-      [&context, slots, made = 0](Node& group) mutable -> ClubsInformationsMembersGroupExposer& {
+      [groups, slots, made = 0](Node& group) mutable -> ClubsInformationsMembersGroupExposer& {
         group.SetName("Group" + std::to_string(made++));
         auto& exposer = group.Add<ClubsInformationsMembersGroupExposer>();
         for (int i = 0; i < kSlotsPerGroup; ++i) {
@@ -80,7 +79,7 @@ void BuildMembers(Node& panel) {
           slots->push_back(&slot);
         }
         group.SetActive(false);
-        context.BindInstance(exposer).WithId(kInfoMemberGroup);
+        groups->push_back(&exposer);
         return exposer;
       });
   // The groups keep inside the list and arrive in place; those after one that leaves glide into its gap.
@@ -93,11 +92,12 @@ void BuildMembers(Node& panel) {
   models.groupGap = kGroupGap;
   // The last group needs no gap after it, so that groups that all fit do not scroll.
   models.decal = -kGroupGap;
-  context.BindInstance(models).WithId(kInfoMemberList);
-  context.BindInstance(list.views).WithId(kInfoMemberList);
+  context.Resolve<Late<ClubsInformationsManagerList>>(kInfoMemberList).Set(models);
+  context.Resolve<Late<members::ClubsInformationsList>>(kInfoMemberList).Set(list.views);
+  context.Resolve<Late<ScrollView>>(kInfoMemberList).Set(*models.scrollRect);
+  context.Resolve<LateAll<ClubsInformationsMembersGroupExposer>>(kInfoMemberGroup).Set(*groups);
   // Every member view, for the lobby's wishes of names and avatars.
   context.Resolve<LateAll<ClubsInformationsMembersItemExposer>>(kInfoMemberItem).Set(*slots);
-  context.BindInstance(*models.scrollRect).WithId(kInfoMemberList);
 }
 
 /// The club's card: its coat of arms, name, id, privacy, friends and description, above the join button.
@@ -138,7 +138,6 @@ void BuildCounts(Node& panel) {
 void BuildCanvas(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
-  context.BindInstance(root).WithId(kInfoCanvas);
   context.BindInstance(fullscreen).WithId(kInfoFullscreen);
   Veil(root);
   Node& panel = Plate(root, "Panel", theme::kPopupShape, Stretch(kPanelInsets)).GetNode();
@@ -152,9 +151,9 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   subscribe.GetNode().SetActive(false);
 
   auto binding = animbind::AddAnimator<animbind::ClubsInformationsMainController>(root);
-  context.BindInstance(*binding.receiver);
-  ClubInformationCanvasInstaller::InstallBindings(context);
   // The lobby's controllers, which wait for these.
+  context.Resolve<Late<Node>>(kInfoCanvas).Set(root);
+  context.Resolve<Late<animbind::ClubsInformationsMainControllerReceiver>>().Set(*binding.receiver);
   context.Resolve<Late<IBaseButton>>(kInfoClose).Set(close);
   context.Resolve<Late<FullscreenPopupScript>>(kInfoFullscreen).Set(fullscreen);
   context.Resolve<Late<IBaseButton>>(kInfoSubscribe).Set(subscribe);

@@ -8,8 +8,14 @@ namespace zedivi::clubs::discovery {
 
 void ClubInformationInstaller::InstallBindings(Container& container) {
   // The canvas's views, given by its build.
+  container.Bind<Late<Node>>().WithId(kInfoCanvas);
+  container.Bind<Late<animbind::ClubsInformationsMainControllerReceiver>>();
   container.Bind<Late<animbind::ClubsInformationsMainControllerDispatcher>>();
+  container.Bind<LateAll<ClubsInformationsMembersGroupExposer>>().WithId(kInfoMemberGroup);
   container.Bind<LateAll<ClubsInformationsMembersItemExposer>>().WithId(kInfoMemberItem);
+  container.Bind<Late<ClubsInformationsManagerList>>().WithId(kInfoMemberList);
+  container.Bind<Late<members::ClubsInformationsList>>().WithId(kInfoMemberList);
+  container.Bind<Late<ScrollView>>().WithId(kInfoMemberList);
   container.Bind<Late<Text>>().WithId(kInfoMembers);
   container.Bind<Late<Text>>().WithId(kInfoFriends);
   container.Bind<Late<Text>>().WithId(kInfoName);
@@ -37,10 +43,6 @@ void ClubInformationInstaller::InstallBindings(Container& container) {
   BindController<ClubsOverviewCoatOfArmController>(container);
   BindController<ClubsInformationsSubscribeButtonController>(container);
   BindController<ClubsUpdateInfoFromMyOverviewController>(container);
-}
-
-void ClubInformationCanvasInstaller::InstallBindings(Container& container) {
-  container.Bind<ClubsInformationsController::Canvas>();
 }
 
 }  // namespace zedivi::clubs::discovery

@@ -10,9 +10,5 @@ namespace zedivi::clubs::discovery {
 struct ClubInformationInstaller {
   static void InstallBindings(Container& container);
 };
-/// The canvas's own, in its context: its views, its texts, its coat of arms and its join button.
-struct ClubInformationCanvasInstaller {
-  static void InstallBindings(Container& container);
-};
 
 }  // namespace zedivi::clubs::discovery

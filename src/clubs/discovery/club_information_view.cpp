@@ -39,10 +39,6 @@ constexpr float kGroupGap = 16;
 /// A strip of the card, `top` down from the panel's top.
 constexpr Placement CardLine(float top, float height) { return TopLeft({kMargin, top}, {kCardWidth, height}); }
 
-void BindButton(KitButton& button, const char* id) {
-  button.GetNode().Context().BindInstance(button).As<IBaseButton>().WithId(id);
-}
-
 ClubsInformationsMembersItemExposer& BuildSlot(Node& group, int index) {
   Node& slot = Plate(group, "Member" + std::to_string(index), theme::kRowShape,
                      TopBand(kSlotHeight - 8, static_cast<float>(index) * kSlotHeight))
@@ -138,27 +134,26 @@ void BuildCounts(Node& panel) {
 void BuildCanvas(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
-  context.BindInstance(fullscreen).WithId(kInfoFullscreen);
   Veil(root);
   Node& panel = Plate(root, "Panel", theme::kPopupShape, Stretch(kPanelInsets)).GetNode();
   BuildCard(panel);
   BuildCounts(panel);
   BuildMembers(panel);
   auto& close = IconButton(panel, "ButtonClose", icons::kClose, TopRight({12, 12}, kKnobSize));
-  BindButton(close, kInfoClose);
   auto& subscribe = TextButton(panel, "ButtonSubscribe", Localize("CLUB_INFORMATION_SUBSCRIBE"), ButtonLook::Primary,
                                BottomLeft({kMargin + 10, kMargin}, {kCardWidth - 20, theme::kTouchTarget}));
   subscribe.GetNode().SetActive(false);
 
   auto binding = animbind::AddAnimator<animbind::ClubsInformationsMainController>(root);
   // The lobby's controllers, which wait for these.
-  context.Resolve<Late<Node>>(kInfoCanvas).Set(root);
   context.Resolve<Late<animbind::ClubsInformationsMainControllerReceiver>>().Set(*binding.receiver);
   context.Resolve<Late<IBaseButton>>(kInfoClose).Set(close);
   context.Resolve<Late<FullscreenPopupScript>>(kInfoFullscreen).Set(fullscreen);
   context.Resolve<Late<IBaseButton>>(kInfoSubscribe).Set(subscribe);
   context.Resolve<Late<Text>>(kInfoSubscribeText).Set(*subscribe.label);
   context.Resolve<Late<animbind::ClubsInformationsMainControllerDispatcher>>().Set(*binding.events);
+  // Last: the club information's controller listens to the canvas from here on.
+  context.Resolve<Late<Node>>(kInfoCanvas).Set(root);
 }
 
 }  // namespace

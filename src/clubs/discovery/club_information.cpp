@@ -276,16 +276,15 @@ void ClubsInformationsController::InitializeController() {
   clubsInformationsWebrequestStream_->Subscribe(
       *this, [this](int64_t clubId) { GetClubInfoTask(clubId, Token()).Forget(*this); });
   clubsInformationsFromRequestStream_->Subscribe(*this, [this](const ClubsInformationsPtr& club) { ShowClub(club); });
-  // The rest is the canvas's, heard from its build on: the first request of a club builds it before it goes out.
-  canvasClubsInformation_->Use(*this, [this](Node&) { ListenToCanvas(); });
-}
-
-void ClubsInformationsController::ListenToCanvas() {
   // The members are laid out a frame later, for the latest club of that frame only.
   toLayOut_.ThrottleFrames(1).Subscribe(*this, [this](const ClubsInformationsPtr& club) { LayOutMembers(club); });
-  clubsInformationsRequestCloseStream_->Subscribe(
-      *this, [this](Unit) { clubsInformationsMainControllerReceiver_->Get()->OpenSetFalse(); });
-  clubsInformationsClosedStream_->Subscribe(*this, [this](Unit) { canvasClubsInformation_->Get()->SetActive(false); });
+  // The canvas's views are there once it is built: the first request of a club builds it before it goes out.
+  clubsInformationsRequestCloseStream_->Subscribe(*this, [this](Unit) {
+    if (auto* receiver = clubsInformationsMainControllerReceiver_->Get()) receiver->OpenSetFalse();
+  });
+  clubsInformationsClosedStream_->Subscribe(*this, [this](Unit) {
+    if (Node* canvas = canvasClubsInformation_->Get()) canvas->SetActive(false);
+  });
 
   // The members' names and avatars, as they become known: each slot keeps what is its member's.
   userInformationsReceivedLobbyStream_->Subscribe(*this, [this](const users::UserInformationPtr& user) {

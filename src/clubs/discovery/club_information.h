@@ -255,7 +255,6 @@ class ClubsInformationsController final : public AbstractController, public Impl
  private:
   void InitializeController() override;
   /// What the canvas shows and raises, once it is built.
-  void ListenToCanvas();
   Task<> GetClubInfoTask(int64_t clubId, CancellationToken token);
   void ShowClub(const ClubsInformationsPtr& club);
   void LayOutMembers(const ClubsInformationsPtr& club);

@@ -24,7 +24,10 @@
 #include "lobby/start/lobby_logic_script.h"
 #include "lobby/start/lobby_streams.h"
 #include "progression/leaderboard.h"
+#include "shop/incentive/shop_incentive.h"
 #include "social/invitations/game_invitations.h"
+#include "standin/stand_in.h"
+#include "standin/world.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
 #include "ui/screen_host.h"
@@ -707,6 +710,46 @@ TEST_F(LobbyTest, TheSwitchesToPanelsThatTheLobbyLacksShowWhatTheyAreGiven) {
   navigation.ToGameMode();
   EXPECT_FALSE(alone.IsActiveSelf());
   EXPECT_TRUE(navigation.IsGameModeActive());
+}
+
+/// The special offer as the server's start answer tells it: an answer that names no offer, or an offer without its
+/// products, leaves the offer unavailable for the scene, where an offer of no products is ready and empty.
+TEST(LobbyStartAnswerTest, AnOfferOrItsProductsLeftOutLeaveTheOfferUnavailable) {
+  SetLogPrinted(false);
+  struct Case {
+    const char* answer;
+    bool ready;
+  };
+  for (const auto& [answer, ready] : {Case{R"({"pi":{"dd":3600,"pids":[]}})", true}, Case{"{}", false},
+                                      Case{R"({"pi":{"ascd":300,"dd":3600,"cd":600}})", false}}) {
+    SCOPED_TRACE(answer);
+    drive::Driver driver({.online = true});
+    InitLobby& lobby = driver.StandIn().Shared<standin::World>().lobby;
+    lobby.ProductIncentive = {};
+    JsonFields::Read(Json::Parse(answer), lobby);
+    driver.Start();
+    drive::Commands commands(driver);
+    ASSERT_EQ(commands.Run("goto lobby")["ok"], Json(true));
+    driver.GetPlayer().RunFor(2s);
+    const auto started = driver.TakeLog();
+    EXPECT_EQ(std::ranges::any_of(started,
+                                  [](const LogLine& line) {
+                                    return line.text.find("The lobby start answer holds no product incentive") !=
+                                           std::string::npos;
+                                  }),
+              !ready)
+        << "the offer's start ends with an error";
+
+    auto& offer = Scenes().Root()->Context().Resolve<shop::IWantToShowShopIncentiveSetter>();
+    EXPECT_FALSE(offer.RequestShowShopIncentivePopup(false));
+    std::vector<std::string> errors;
+    for (const LogLine& line : driver.TakeLog()) {
+      if (line.level == LogLevel::Error) errors.push_back(line.text);
+    }
+    EXPECT_THAT(errors, ElementsAre(ready ? "#ShopPromotionPopup# - Try to show ShopPromotion Popup with no product"
+                                          : "#ShopPromotionPopup# - Try to show ShopPromotion Popup with error init "
+                                            "product"));
+  }
 }
 
 }  // namespace

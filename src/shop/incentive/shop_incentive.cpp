@@ -74,7 +74,7 @@ Task<> PopupShopIncentiveController::InitializeOffer() {
   if (!offer || !offer->Has("pids")) throw std::runtime_error("The lobby start answer holds no product incentive");
   JsonFields::Read(*offer, configIncentiveJson_);
   co_await started;
-  shopProductChips_ = configIncentiveJson_.Products;
+  shopProductChips_ = configIncentiveJson_.Products.value;
   if (shopProductChips_.empty()) {
     success_ = true;
     co_return EndInitActions();

@@ -8,6 +8,7 @@
 #include "engine/canvas/screen.h"
 #include "engine/core/frame.h"
 #include "engine/di/container.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/scenes.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
@@ -30,6 +31,7 @@
 #include "standin/world.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/badge.h"
 #include "ui/widgets/input_disabler.h"
@@ -750,6 +752,35 @@ TEST(LobbyStartAnswerTest, AnOfferOrItsProductsLeftOutLeaveTheOfferUnavailable) 
                                           : "#ShopPromotionPopup# - Try to show ShopPromotion Popup with error init "
                                             "product"));
   }
+}
+
+/// The offer's popup is built at its first showing, also when the top menu's button is the first to ask for it.
+TEST(LobbyStartAnswerTest, TheOffersPopupIsBuiltAtItsFirstShowingFromItsButton) {
+  SetLogPrinted(false);
+  drive::Driver driver({.online = true});
+  drive::Commands commands(driver);
+  drive::Player& player = driver.GetPlayer();
+  for (const char* line : {"standin player tutorialsSeen [1,2,6]", "standin admin The tables close at midnight.",
+                           R"(standin lobby pi {"ascd":300,"dd":3600,"cd":600,"pids":[{"Id":1113,"Price":"4.99",)"
+                           R"("Currency":"EUR","OfferType":"Normal","ChipsAmount":12000}]})"}) {
+    ASSERT_EQ(commands.Run(line)["ok"], Json(true)) << line;
+  }
+  driver.Start();
+  ASSERT_EQ(commands.Run("goto lobby")["ok"], Json(true));
+  player.RunFor(2s);
+  constexpr char kClose[] = "PopupShopIncentive/Panel/Close";
+  EXPECT_FALSE(player.Sees(kClose));
+  const auto& late = Scenes().Root()->Context().Resolve<ui::PopupManager>().popupShopIncentive;
+  EXPECT_FALSE(late.view) << "the admin message took the launch: no popup was shown";
+
+  player.Tap("TopMenu/Buttons/Offer");
+  player.Wait(kClose);
+  player.RunFor(1s);
+  EXPECT_TRUE(player.Sees("4.99€"));
+  EXPECT_TRUE(player.Sees("Offer/Time/Timer"));
+  player.Tap(kClose);
+  player.WaitGone(kClose);
+  EXPECT_TRUE(Prefs().Has(shop::kShopIncentiveLastTimeShowKey));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/json_record.h"
 #include "shop/products.h"
 
 namespace zedivi::shop {
@@ -26,7 +27,8 @@ struct ShopIncentivesJson {
   int AntiSpamCoolDown = 0;
   int DisplayDuration = 0;
   int CoolDown = 0;
-  std::vector<std::shared_ptr<shop::ShopProductChips>> Products;
+  /// Missing when the answer names none, which is not an empty offer.
+  Keyed<std::vector<std::shared_ptr<shop::ShopProductChips>>> Products;
   /// Back from a game, it shows only to a player with fewer chips than this.
   int MaxChipsAmountBackToLobby = 1000;
 

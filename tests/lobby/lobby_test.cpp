@@ -8,6 +8,7 @@
 #include "engine/canvas/screen.h"
 #include "engine/core/frame.h"
 #include "engine/di/container.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/scenes.h"
 #include "foundation/localization/localize.h"
 #include "foundation/session/const.h"
@@ -24,9 +25,13 @@
 #include "lobby/start/lobby_logic_script.h"
 #include "lobby/start/lobby_streams.h"
 #include "progression/leaderboard.h"
+#include "shop/incentive/shop_incentive.h"
 #include "social/invitations/game_invitations.h"
+#include "standin/stand_in.h"
+#include "standin/world.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/screen_host.h"
 #include "ui/widgets/badge.h"
 #include "ui/widgets/input_disabler.h"
@@ -707,6 +712,75 @@ TEST_F(LobbyTest, TheSwitchesToPanelsThatTheLobbyLacksShowWhatTheyAreGiven) {
   navigation.ToGameMode();
   EXPECT_FALSE(alone.IsActiveSelf());
   EXPECT_TRUE(navigation.IsGameModeActive());
+}
+
+/// The special offer as the server's start answer tells it: an answer that names no offer, or an offer without its
+/// products, leaves the offer unavailable for the scene, where an offer of no products is ready and empty.
+TEST(LobbyStartAnswerTest, AnOfferOrItsProductsLeftOutLeaveTheOfferUnavailable) {
+  SetLogPrinted(false);
+  struct Case {
+    const char* answer;
+    bool ready;
+  };
+  for (const auto& [answer, ready] : {Case{R"({"pi":{"dd":3600,"pids":[]}})", true}, Case{"{}", false},
+                                      Case{R"({"pi":{"ascd":300,"dd":3600,"cd":600}})", false}}) {
+    SCOPED_TRACE(answer);
+    drive::Driver driver({.online = true});
+    InitLobby& lobby = driver.StandIn().Shared<standin::World>().lobby;
+    lobby.ProductIncentive = {};
+    JsonFields::Read(Json::Parse(answer), lobby);
+    driver.Start();
+    drive::Commands commands(driver);
+    ASSERT_EQ(commands.Run("goto lobby")["ok"], Json(true));
+    driver.GetPlayer().RunFor(2s);
+    const auto started = driver.TakeLog();
+    EXPECT_EQ(std::ranges::any_of(started,
+                                  [](const LogLine& line) {
+                                    return line.text.find("The lobby start answer holds no product incentive") !=
+                                           std::string::npos;
+                                  }),
+              !ready)
+        << "the offer's start ends with an error";
+
+    auto& offer = Scenes().Root()->Context().Resolve<shop::IWantToShowShopIncentiveSetter>();
+    EXPECT_FALSE(offer.RequestShowShopIncentivePopup(false));
+    std::vector<std::string> errors;
+    for (const LogLine& line : driver.TakeLog()) {
+      if (line.level == LogLevel::Error) errors.push_back(line.text);
+    }
+    EXPECT_THAT(errors, ElementsAre(ready ? "#ShopPromotionPopup# - Try to show ShopPromotion Popup with no product"
+                                          : "#ShopPromotionPopup# - Try to show ShopPromotion Popup with error init "
+                                            "product"));
+  }
+}
+
+/// The offer's popup is built at its first showing, also when the top menu's button is the first to ask for it.
+TEST(LobbyStartAnswerTest, TheOffersPopupIsBuiltAtItsFirstShowingFromItsButton) {
+  SetLogPrinted(false);
+  drive::Driver driver({.online = true});
+  drive::Commands commands(driver);
+  drive::Player& player = driver.GetPlayer();
+  for (const char* line : {"standin player tutorialsSeen [1,2,6]", "standin admin The tables close at midnight.",
+                           R"(standin lobby pi {"ascd":300,"dd":3600,"cd":600,"pids":[{"Id":1113,"Price":"4.99",)"
+                           R"("Currency":"EUR","OfferType":"Normal","ChipsAmount":12000}]})"}) {
+    ASSERT_EQ(commands.Run(line)["ok"], Json(true)) << line;
+  }
+  driver.Start();
+  ASSERT_EQ(commands.Run("goto lobby")["ok"], Json(true));
+  player.RunFor(2s);
+  constexpr char kClose[] = "PopupShopIncentive/Panel/Close";
+  EXPECT_FALSE(player.Sees(kClose));
+  const auto& late = Scenes().Root()->Context().Resolve<ui::PopupManager>().popupShopIncentive;
+  EXPECT_FALSE(late.view) << "the admin message took the launch: no popup was shown";
+
+  player.Tap("TopMenu/Buttons/Offer");
+  player.Wait(kClose);
+  player.RunFor(1s);
+  EXPECT_TRUE(player.Sees("4.99€"));
+  EXPECT_TRUE(player.Sees("Offer/Time/Timer"));
+  player.Tap(kClose);
+  player.WaitGone(kClose);
+  EXPECT_TRUE(Prefs().Has(shop::kShopIncentiveLastTimeShowKey));
 }
 
 }  // namespace

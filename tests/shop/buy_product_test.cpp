@@ -109,7 +109,8 @@ class BuyProduct : public EngineTest {
   }
   /// Offers `offered` at the lobby's start, and lists `listed` in the shop.
   void Lists(int offered, int listed) {
-    incentives.OnNext(LobbyStartAnswer(JsonFields::Write(ShopInitLobbyAnswerSection{{.Products = {Pack(offered)}}})));
+    incentives.OnNext(LobbyStartAnswer(
+        JsonFields::Write(ShopInitLobbyAnswerSection{{.Products = {KeyState::Given, {Pack(offered)}}}})));
     ShopInfos catalogue;
     catalogue.ProductList = {Pack(listed)};
     catalogues.OnNext(catalogue);

@@ -36,9 +36,12 @@ template <class Record>
 Json Edit(Record& record, std::span<const std::string> words) {
   if (words.size() == 1) throw std::out_of_range("A value is missing");
   if (!words.empty()) {
-    if (!ToJson(record).Has(words[0])) throw std::invalid_argument(fmt::format("There is no key {}", words[0]));
+    Json edited = ToJson(record);
+    if (!edited.Has(words[0])) throw std::invalid_argument(fmt::format("There is no key {}", words[0]));
     const std::string value = Join(words.subspan(1), " ");
-    JsonFields::Read(Json::Object({{words[0], Json::TryParseRelaxed(value).value_or(value)}}), record);
+    edited.Set(words[0], Json::TryParseRelaxed(value).value_or(value));
+    // Read whole, so that the fields that tell a missing key from a given one keep what they had.
+    JsonFields::Read(edited, record);
   }
   return Json::Object({{"value", ToJson(record)}});
 }

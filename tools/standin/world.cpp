@@ -99,7 +99,9 @@ World::World(StandIn& standIn) : rooms(MakeRooms()), standIn_(standIn) {
            .mb = 200,
            .hs = true,
            .ofn = {.ia = true, .dbn = 30, .dbsun = 600, .ndd = 4},
-           .lipf = 10};
+           .lipf = 10,
+           // The server always tells of the special offer; most days it offers nothing.
+           .ProductIncentive = {KeyState::Given, {.Products = {KeyState::Given, {}}}}};
   frames = {Frame(1, 1000, LeagueId::None), Frame(2, 2500, LeagueId::None), Frame(3, 8000, LeagueId::None),
             Frame(4, 15000, LeagueId::Gold), Frame(5, 40000, LeagueId::Diamond)};
   AddRegulars();

@@ -79,7 +79,8 @@ struct InitLobby {
   int lipf = 0;      ///< Games between two prompts to link a partner account.
   lobby::InterstitialConfig InterstitialConfig;
   int CoolDownAds = 0;
-  shop::ShopIncentivesJson ProductIncentive;
+  /// Missing when the answer has none: the special offer is then unavailable, not empty.
+  Keyed<shop::ShopIncentivesJson> ProductIncentive;
 
   void Fields(auto& field) {
     field("ca", ca)("er", er)("am", am)("gsip", gsip)("gsport", gsport)("webgsuri", webgsuri)("fbrv2", fbrv2);

@@ -27,7 +27,7 @@ void ShopChipsBuyProductController::InitializeController() {
   initLobbyAnswerStream_
       ->CombineLatest(*shopProductReceivedStream_,
                       [](const LobbyStartAnswer& answer, const ShopInfos& catalogue) {
-                        auto chips = answer.Read<ShopInitLobbyAnswerSection>().ProductIncentive.Products;
+                        auto chips = answer.Read<ShopInitLobbyAnswerSection>().ProductIncentive.Products.value;
                         chips.insert(chips.end(), catalogue.ProductList.begin(), catalogue.ProductList.end());
                         return Lists{std::move(chips), catalogue.MultiPassList};
                       })

@@ -47,7 +47,10 @@ void LogOffer(LogLevel level, fmt::format_string<Args...> format, Args&&... args
 
 void PopupShopIncentiveController::InitializeController() {
   InitializeOffer().Forget(*this);
-  View().RequestShow().Subscribe(*this, [this] { PopupLife().Forget(*this); });
+  // The popup is built at its first showing: its show requests are heard from then on.
+  popupShopIncentive_->Use(*this, [this](ui::PopupShopIncentive& view) {
+    dynamic_cast<PopupShopIncentive&>(view).RequestShow().Subscribe(*this, [this] { PopupLife().Forget(*this); });
+  });
 }
 
 PopupShopIncentive& PopupShopIncentiveController::View() {
@@ -74,7 +77,7 @@ Task<> PopupShopIncentiveController::InitializeOffer() {
   if (!offer || !offer->Has("pids")) throw std::runtime_error("The lobby start answer holds no product incentive");
   JsonFields::Read(*offer, configIncentiveJson_);
   co_await started;
-  shopProductChips_ = configIncentiveJson_.Products;
+  shopProductChips_ = configIncentiveJson_.Products.value;
   if (shopProductChips_.empty()) {
     success_ = true;
     co_return EndInitActions();
@@ -99,7 +102,9 @@ Task<> PopupShopIncentiveController::InitializeOffer() {
             LogOffer(LogLevel::Error, "Impossible to find product id \"{0}\"", product->Id);
           }
         }
-        controller->View().SetProducts(controller->shopProductChips_);
+        controller->popupShopIncentive_->Use(*controller, [products = controller->shopProductChips_](auto& view) {
+          dynamic_cast<PopupShopIncentive&>(view).SetProducts(products);
+        });
         controller->EndInitActions();
       },
       [self](sdk::InitializationFailureReason reason) {
@@ -184,7 +189,9 @@ void PopupShopIncentiveController::ShowShopIncentiveFromButton() {
 void PopupShopIncentiveController::ShowPopup(const Window& window) {
   if (window.opensNew) StoreMoment(kShopIncentiveFirstTimeShowKey, Now());
   UpdateTimeLeft(window.timeLeft);
-  View().SetTimePromotion(window.timeLeft, UnscaledNow());
+  popupShopIncentive_->Use(*this, [timeLeft = window.timeLeft, start = UnscaledNow()](auto& view) {
+    dynamic_cast<PopupShopIncentive&>(view).SetTimePromotion(timeLeft, start);
+  });
   popupManager_->ShowPopup(*popupConfig_);
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/async/task.h"
@@ -84,7 +85,8 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
 
   /// The view of popups of one or more types, which `build` makes the first time that one of them shows or that
   /// `View` asks for it: its components are injected and woken before it is shown. Set again, it takes the new view.
-  /// A feature that fills a view before it asks for its popup may inject the view's own `LateView`.
+  /// A feature that fills a view before it asks for its popup may inject the view's own `LateView`; one that only
+  /// listens to it, or tells it what it shows next, waits for its build with `Use`.
   template <class T>
   struct LateView {
     /// Builds it if need be; null when it has neither been built nor been given a builder.
@@ -93,8 +95,17 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
         const Function<T&()> make = std::move(build);
         build = {};
         view = Instantiate([&]() -> T& { return make(); });
+        for (Waiting& each : std::exchange(waiting, {})) {
+          if (each.owner && view) each.use(*view);
+        }
       }
       return view.Get();
+    }
+    /// Runs `use` on the view now if it is built, else once it is, in the order asked, unless `owner` has ended by
+    /// then. Asking does not build it.
+    void Use(const Lifetime& owner, Function<void(T&)> use) {
+      if (T* built = view.Get()) return use(*built);
+      waiting.push_back({RefBase(&owner, &owner), std::move(use)});
     }
     T& operator*() {
       T* built = Get();
@@ -103,8 +114,15 @@ class PopupManager final : public Component, public Implements<IPopupManager> {
     }
     T* operator->() { return &**this; }
 
+    struct Waiting {
+      RefBase owner;
+      Function<void(T&)> use;
+    };
+
     Function<T&()> build;
     Ref<T> view;
+    /// What waits for the build.
+    std::vector<Waiting> waiting;
   };
 
   /// Builds it if need be; null for a type that has no view.

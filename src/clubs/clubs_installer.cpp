@@ -39,6 +39,7 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(editClubErrorPopupConfig).For<editing::SetClubIsPrivateErrorPopupController>();
   BindController<editing::EditClubAnimatorControllerController>(container);
   editing::ClubEditingInstaller::InstallBindings(container);
+  BindStream<CanEditClubStream>(container);
   BindStream<MyClubMyRoleStream>(container);
   editing::ClubPrivacyInstaller::InstallBindings(container);
   BindStream<WantToOpenMembersStream>(container);
@@ -60,6 +61,7 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   BindStream<MyClubOverviewActiveBoostersStream>(container);
   BindController<GetMyClubOverviewRequestController>(container);
   BindStream<MyClubOverviewSuccessStream>(container);
+  BindStream<MyClubOverviewCanEditDescriptionStream>(container);
   BindController<MyClubCoatOfArmController>(container);
   BindController<MyClubAnimatorControllerController>(container);
   BindController<MyClubHeaderACController>(container);
@@ -127,6 +129,8 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   KeepLatest<IMyClubOverViewStream>(container);
   KeepLatest<IMyClubOverviewSuccessStream>(container);
   KeepLatest<IMyClubMyRoleStream>(container);
+  KeepLatest<IMyClubOverviewCanEditDescriptionStream>(container);
+  KeepLatest<ICanEditClubStream>(container);
   KeepLatest<IMyClubCoatOfArmStream>(container);
   KeepLatest<IMyClubLicenceCountStream>(container);
   KeepLatest<IMyClubBoosterCountStream>(container);
@@ -271,6 +275,8 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   ReadLatest<IMyClubOverViewStream>(container);
   ReadLatest<IMyClubOverviewSuccessStream>(container);
   ReadLatest<IMyClubMyRoleStream>(container);
+  ReadLatest<IMyClubOverviewCanEditDescriptionStream>(container);
+  ReadLatest<ICanEditClubStream>(container);
   ReadLatest<IMyClubCoatOfArmStream>(container);
   ReadLatest<IMyClubLicenceCountStream>(container);
   ReadLatest<IMyClubBoosterCountStream>(container);
@@ -294,8 +300,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
 
   chat_section::ChatSectionInstaller::InstallBindings(container);
   journal::JournalSectionInstaller::InstallBindings(container);
-  BindStream<MyClubOverviewCanEditDescriptionStream>(container);
-  BindStream<CanEditClubStream>(container);
   BindController<BoosterCumulativeMultiplierVisibilityController>(container);
   BindController<BoosterCumulativeMultiplierTextController>(container);
 

@@ -202,6 +202,7 @@ void ClubCreationSectionInstaller::InstallBindings(Container& container) {
 }
 
 void ClubCreationSuccessInstaller::InstallBindings(Container& container) {
+  BindController<CanvasClubsCreationSuccessAnimatorControllerController>(container);
   BindController<CanvasClubsCreationSuccessRootController>(container);
 }
 

@@ -1,6 +1,7 @@
 #include "clubs/coat_of_arms/creation/success_pages.h"
 
 #include "engine/di/container.h"
+#include "foundation/streams/panel_streams.h"
 
 namespace zedivi::clubs::creation {
 
@@ -10,40 +11,41 @@ void CanvasClubsCreationSuccessRootController::InitializeController() {
     // A later success starts the wait again; the first overview of a club ends it.
     wait_ = std::make_unique<Lifetime>();
     myClubOverviewSuccessStream_->Subscribe(*wait_, [this](const IGetMyClubOverviewAnswer&) {
-      Open();
+      pages_->panel.Open();
       wait_.reset();
     });
   });
-}
-
-void CanvasClubsCreationSuccessRootController::Open() {
-  pages_->panel.Open();
-  if (canvasClubsCreationSuccessControllerDispatcher_) return;
-  canvasClubsCreationSuccessControllerDispatcher_ =
-      &pages_->panel.Built().GetNode().Context().Resolve<animbind::CanvasClubsCreationSuccessControllerDispatcher>(
-          kSuccessAnimator);
-  canvasClubsCreationSuccessControllerDispatcher_->OnBaseLayerClubCreationClosingExit.Connect(
-      *this, [this] { rootTransform_->SetActive(false); });
+  LateEvent(*this, *dispatcher_,
+            &animbind::CanvasClubsCreationSuccessControllerDispatcher::OnBaseLayerClubCreationClosingExit)
+      .Subscribe(*this, [this] { rootTransform_->SetActive(false); });
 }
 
 void CanvasClubsCreationSuccessAnimatorControllerController::InitializeController() {
+  using Receiver = animbind::CanvasClubsCreationSuccessControllerReceiver;
+  using Dispatcher = animbind::CanvasClubsCreationSuccessControllerDispatcher;
   auto& receiver = *canvasClubsCreationSuccessControllerReceiver_;
-  const auto next = [&receiver](Unit) { receiver.NextSet(); };
-  const auto previous = [&receiver](Unit) { receiver.PrevSet(); };
-  for (ui::IBaseButton* button : {&*nextButton1_, &*nextButton2_, &*nextButton3_}) {
-    button->OnClickAsObservable().Subscribe(*this, next);
+  const auto next = [this, &receiver](Unit) { receiver.Use(*this, [](Receiver& pages) { pages.NextSet(); }); };
+  const auto previous = [this, &receiver](Unit) { receiver.Use(*this, [](Receiver& pages) { pages.PrevSet(); }); };
+  const auto clicks = [](ui::IBaseButton& button) { return button.OnClickAsObservable(); };
+  for (Late<ui::IBaseButton>* button : {&*nextButton1_, &*nextButton2_, &*nextButton3_}) {
+    LateStream<Unit>(*this, clicks, *button).Subscribe(*this, next);
   }
-  swipeListener_->LeftSwipe.Observe().Subscribe(*this, next);
-  swipeListener_->RightSwipe.Observe().Subscribe(*this, previous);
-  fullscreenPopupScript_->onCloseFullscreenPopup.Observe().Subscribe(*this, previous);
-  const auto reset = [&receiver] {
-    receiver.NextReset();
-    receiver.PrevReset();
+  LateEvent(*this, *swipeListener_, &lists::SwipeListener::LeftSwipe).Subscribe(*this, next);
+  LateEvent(*this, *swipeListener_, &lists::SwipeListener::RightSwipe).Subscribe(*this, previous);
+  LateEvent(*this, *fullscreenPopupScript_, &ui::FullscreenPopupScript::onCloseFullscreenPopup)
+      .Subscribe(*this, previous);
+  const auto reset = [this, &receiver](Unit) {
+    receiver.Use(*this, [](Receiver& pages) {
+      pages.NextReset();
+      pages.PrevReset();
+    });
   };
   auto& dispatcher = *canvasClubsCreationSuccessControllerDispatcher_;
-  dispatcher.OnBaseLayerClubCreationSuccessFirstEnter.Connect(*this, reset);
-  dispatcher.OnBaseLayerClubCreationSuccessSecondEnter.Connect(*this, reset);
-  dispatcher.OnBaseLayerClubCreationSuccessThirdEnter.Connect(*this, reset);
+  for (Event<> Dispatcher::* enter :
+       {&Dispatcher::OnBaseLayerClubCreationSuccessFirstEnter, &Dispatcher::OnBaseLayerClubCreationSuccessSecondEnter,
+        &Dispatcher::OnBaseLayerClubCreationSuccessThirdEnter}) {
+    LateEvent(*this, dispatcher, enter).Subscribe(*this, reset);
+  }
 }
 
 }  // namespace zedivi::clubs::creation

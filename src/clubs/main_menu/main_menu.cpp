@@ -104,10 +104,13 @@ void TopMenuTitleAndIconController::InitializeController() {
 }
 
 Observable<Unit> WantToOpenClubsCanvasStream::Describe() {
+  // The panel's own node carries its full-size panel script, which tells each time it is put away.
+  const Observable<Unit> launchDisabled = LateStream<Unit>(
+      *this, [](Node& panel) { return panel.Get<ui::FullscreenPopupScript>()->BecameDisabled(); }, *launchPanel_);
   return unlocked_
-      ->SwitchMap([this](bool unlocked) {
+      ->SwitchMap([this, launchDisabled](bool unlocked) {
         if (!unlocked) return rx::Empty<Unit>();
-        return goToClubs_->AsObservable().Merge(launch_->Closed().First());
+        return goToClubs_->AsObservable().Merge(launchDisabled.First());
       })
       .Do([this](Unit) { screen_->panel.Built(); });
 }

@@ -131,25 +131,17 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   KeepLatest<IMyClubMyRoleStream>(container);
   KeepLatest<IMyClubOverviewCanEditDescriptionStream>(container);
   KeepLatest<ICanEditClubStream>(container);
-  KeepLatest<IMyClubCoatOfArmStream>(container);
-  KeepLatest<IMyClubLicenceCountStream>(container);
   KeepLatest<IMyClubBoosterCountStream>(container);
   KeepLatest<IMyClubBoosterCumulativeMultiplierStream>(container);
-  KeepLatest<IMyClubOverviewActiveBoostersStream>(container);
-  KeepLatest<IMyClubOverviewBoosterShortestTimeLeftStream>(container);
-  KeepLatest<IClubsConfigStream>(container);
   KeepLatest<IMaxClubDescriptionLengthStream>(container);
   KeepLatest<IMaxClubNameLengthCountStream>(container);
   KeepLatest<IMinClubNameLengthCountStream>(container);
   KeepLatest<IMaxMemberCountStream>(container);
   KeepLatest<IClubsConfigCreateClubPriceStream>(container);
-  KeepLatest<IClubsSearchCoolDownStream>(container);
   KeepLatest<IClubsConfigFriendCountEnabledStream>(container);
-  KeepLatest<IMaximumChatMessageLengthStream>(container);
   KeepLatest<IClubsMembersDicoStream>(container);
   KeepLatest<IOnlineGroupMembersSetStream>(container);
   KeepLatest<IOnlineGroupMembersCountStream>(container);
-  KeepLatest<INbWaitingRecruitRequestStream>(container);
   KeepLatest<INbJoinRequestWaitingStream>(container);
 }
 
@@ -277,25 +269,17 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   ReadLatest<IMyClubMyRoleStream>(container);
   ReadLatest<IMyClubOverviewCanEditDescriptionStream>(container);
   ReadLatest<ICanEditClubStream>(container);
-  ReadLatest<IMyClubCoatOfArmStream>(container);
-  ReadLatest<IMyClubLicenceCountStream>(container);
   ReadLatest<IMyClubBoosterCountStream>(container);
   ReadLatest<IMyClubBoosterCumulativeMultiplierStream>(container);
-  ReadLatest<IMyClubOverviewActiveBoostersStream>(container);
-  ReadLatest<IMyClubOverviewBoosterShortestTimeLeftStream>(container);
-  ReadLatest<IClubsConfigStream>(container);
   ReadLatest<IMaxClubDescriptionLengthStream>(container);
   ReadLatest<IMaxClubNameLengthCountStream>(container);
   ReadLatest<IMinClubNameLengthCountStream>(container);
   ReadLatest<IMaxMemberCountStream>(container);
   ReadLatest<IClubsConfigCreateClubPriceStream>(container);
-  ReadLatest<IClubsSearchCoolDownStream>(container);
   ReadLatest<IClubsConfigFriendCountEnabledStream>(container);
-  ReadLatest<IMaximumChatMessageLengthStream>(container);
   ReadLatest<IClubsMembersDicoStream>(container);
   ReadLatest<IOnlineGroupMembersSetStream>(container);
   ReadLatest<IOnlineGroupMembersCountStream>(container);
-  ReadLatest<INbWaitingRecruitRequestStream>(container);
   ReadLatest<INbJoinRequestWaitingStream>(container);
 
   chat_section::ChatSectionInstaller::InstallBindings(container);

@@ -20,32 +20,43 @@ void CanvasClubsCreationSuccessRootController::InitializeController() {
       .Subscribe(*this, [this] { rootTransform_->SetActive(false); });
 }
 
+namespace {
+
+/// What the pages' inputs do to their animator.
+enum class Turn { Next, Previous, Reset };
+
+}  // namespace
+
 void CanvasClubsCreationSuccessAnimatorControllerController::InitializeController() {
   using Receiver = animbind::CanvasClubsCreationSuccessControllerReceiver;
   using Dispatcher = animbind::CanvasClubsCreationSuccessControllerDispatcher;
-  auto& receiver = *canvasClubsCreationSuccessControllerReceiver_;
-  const auto next = [this, &receiver](Unit) { receiver.Use(*this, [](Receiver& pages) { pages.NextSet(); }); };
-  const auto previous = [this, &receiver](Unit) { receiver.Use(*this, [](Receiver& pages) { pages.PrevSet(); }); };
-  const auto clicks = [](ui::IBaseButton& button) { return button.OnClickAsObservable(); };
-  for (Late<ui::IBaseButton>* button : {&*nextButton1_, &*nextButton2_, &*nextButton3_}) {
-    LateStream<Unit>(*this, clicks, *button).Subscribe(*this, next);
-  }
-  LateEvent(*this, *swipeListener_, &lists::SwipeListener::LeftSwipe).Subscribe(*this, next);
-  LateEvent(*this, *swipeListener_, &lists::SwipeListener::RightSwipe).Subscribe(*this, previous);
-  LateEvent(*this, *fullscreenPopupScript_, &ui::FullscreenPopupScript::onCloseFullscreenPopup)
-      .Subscribe(*this, previous);
-  const auto reset = [this, &receiver](Unit) {
-    receiver.Use(*this, [](Receiver& pages) {
-      pages.NextReset();
-      pages.PrevReset();
-    });
+  // The pages give all their views in one build: their inputs are heard from then on.
+  const auto turns = [](Receiver&, Dispatcher& dispatcher, ui::IBaseButton& nextButton1, ui::IBaseButton& nextButton2,
+                        ui::IBaseButton& nextButton3, ui::FullscreenPopupScript& fullscreenPopupScript,
+                        lists::SwipeListener& swipeListener) {
+    return rx::Merge(std::vector<Observable<Turn>>{
+        nextButton1.OnClickAsObservable().MapTo(Turn::Next), nextButton2.OnClickAsObservable().MapTo(Turn::Next),
+        nextButton3.OnClickAsObservable().MapTo(Turn::Next), swipeListener.LeftSwipe.Observe().MapTo(Turn::Next),
+        swipeListener.RightSwipe.Observe().MapTo(Turn::Previous),
+        fullscreenPopupScript.onCloseFullscreenPopup.Observe().MapTo(Turn::Previous),
+        dispatcher.OnBaseLayerClubCreationSuccessFirstEnter.Observe().MapTo(Turn::Reset),
+        dispatcher.OnBaseLayerClubCreationSuccessSecondEnter.Observe().MapTo(Turn::Reset),
+        dispatcher.OnBaseLayerClubCreationSuccessThirdEnter.Observe().MapTo(Turn::Reset)});
   };
-  auto& dispatcher = *canvasClubsCreationSuccessControllerDispatcher_;
-  for (Event<> Dispatcher::* enter :
-       {&Dispatcher::OnBaseLayerClubCreationSuccessFirstEnter, &Dispatcher::OnBaseLayerClubCreationSuccessSecondEnter,
-        &Dispatcher::OnBaseLayerClubCreationSuccessThirdEnter}) {
-    LateEvent(*this, dispatcher, enter).Subscribe(*this, reset);
-  }
+  LateStream<Turn>(*this, turns, *canvasClubsCreationSuccessControllerReceiver_,
+                   *canvasClubsCreationSuccessControllerDispatcher_, *nextButton1_, *nextButton2_, *nextButton3_,
+                   *fullscreenPopupScript_, *swipeListener_)
+      .Subscribe(*this, [this](Turn turn) {
+        Receiver& pages = *canvasClubsCreationSuccessControllerReceiver_->Get();
+        switch (turn) {
+          case Turn::Next: pages.NextSet(); break;
+          case Turn::Previous: pages.PrevSet(); break;
+          case Turn::Reset:
+            pages.NextReset();
+            pages.PrevReset();
+            break;
+        }
+      });
 }
 
 }  // namespace zedivi::clubs::creation

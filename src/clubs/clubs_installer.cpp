@@ -39,6 +39,7 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(editClubErrorPopupConfig).For<editing::SetClubIsPrivateErrorPopupController>();
   BindController<editing::EditClubAnimatorControllerController>(container);
   editing::ClubEditingInstaller::InstallBindings(container);
+  BindStream<CanEditClubStream>(container);
   BindStream<MyClubMyRoleStream>(container);
   editing::ClubPrivacyInstaller::InstallBindings(container);
   BindStream<WantToOpenMembersStream>(container);
@@ -60,6 +61,7 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   BindStream<MyClubOverviewActiveBoostersStream>(container);
   BindController<GetMyClubOverviewRequestController>(container);
   BindStream<MyClubOverviewSuccessStream>(container);
+  BindStream<MyClubOverviewCanEditDescriptionStream>(container);
   BindController<MyClubCoatOfArmController>(container);
   BindController<MyClubAnimatorControllerController>(container);
   BindController<MyClubHeaderACController>(container);
@@ -127,25 +129,19 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   KeepLatest<IMyClubOverViewStream>(container);
   KeepLatest<IMyClubOverviewSuccessStream>(container);
   KeepLatest<IMyClubMyRoleStream>(container);
-  KeepLatest<IMyClubCoatOfArmStream>(container);
-  KeepLatest<IMyClubLicenceCountStream>(container);
+  KeepLatest<IMyClubOverviewCanEditDescriptionStream>(container);
+  KeepLatest<ICanEditClubStream>(container);
   KeepLatest<IMyClubBoosterCountStream>(container);
   KeepLatest<IMyClubBoosterCumulativeMultiplierStream>(container);
-  KeepLatest<IMyClubOverviewActiveBoostersStream>(container);
-  KeepLatest<IMyClubOverviewBoosterShortestTimeLeftStream>(container);
-  KeepLatest<IClubsConfigStream>(container);
   KeepLatest<IMaxClubDescriptionLengthStream>(container);
   KeepLatest<IMaxClubNameLengthCountStream>(container);
   KeepLatest<IMinClubNameLengthCountStream>(container);
   KeepLatest<IMaxMemberCountStream>(container);
   KeepLatest<IClubsConfigCreateClubPriceStream>(container);
-  KeepLatest<IClubsSearchCoolDownStream>(container);
   KeepLatest<IClubsConfigFriendCountEnabledStream>(container);
-  KeepLatest<IMaximumChatMessageLengthStream>(container);
   KeepLatest<IClubsMembersDicoStream>(container);
   KeepLatest<IOnlineGroupMembersSetStream>(container);
   KeepLatest<IOnlineGroupMembersCountStream>(container);
-  KeepLatest<INbWaitingRecruitRequestStream>(container);
   KeepLatest<INbJoinRequestWaitingStream>(container);
 }
 
@@ -271,31 +267,23 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   ReadLatest<IMyClubOverViewStream>(container);
   ReadLatest<IMyClubOverviewSuccessStream>(container);
   ReadLatest<IMyClubMyRoleStream>(container);
-  ReadLatest<IMyClubCoatOfArmStream>(container);
-  ReadLatest<IMyClubLicenceCountStream>(container);
+  ReadLatest<IMyClubOverviewCanEditDescriptionStream>(container);
+  ReadLatest<ICanEditClubStream>(container);
   ReadLatest<IMyClubBoosterCountStream>(container);
   ReadLatest<IMyClubBoosterCumulativeMultiplierStream>(container);
-  ReadLatest<IMyClubOverviewActiveBoostersStream>(container);
-  ReadLatest<IMyClubOverviewBoosterShortestTimeLeftStream>(container);
-  ReadLatest<IClubsConfigStream>(container);
   ReadLatest<IMaxClubDescriptionLengthStream>(container);
   ReadLatest<IMaxClubNameLengthCountStream>(container);
   ReadLatest<IMinClubNameLengthCountStream>(container);
   ReadLatest<IMaxMemberCountStream>(container);
   ReadLatest<IClubsConfigCreateClubPriceStream>(container);
-  ReadLatest<IClubsSearchCoolDownStream>(container);
   ReadLatest<IClubsConfigFriendCountEnabledStream>(container);
-  ReadLatest<IMaximumChatMessageLengthStream>(container);
   ReadLatest<IClubsMembersDicoStream>(container);
   ReadLatest<IOnlineGroupMembersSetStream>(container);
   ReadLatest<IOnlineGroupMembersCountStream>(container);
-  ReadLatest<INbWaitingRecruitRequestStream>(container);
   ReadLatest<INbJoinRequestWaitingStream>(container);
 
   chat_section::ChatSectionInstaller::InstallBindings(container);
   journal::JournalSectionInstaller::InstallBindings(container);
-  BindStream<MyClubOverviewCanEditDescriptionStream>(container);
-  BindStream<CanEditClubStream>(container);
   BindController<BoosterCumulativeMultiplierVisibilityController>(container);
   BindController<BoosterCumulativeMultiplierTextController>(container);
 

@@ -288,7 +288,8 @@ void BuildLaunch(FullscreenPopupScript& fullscreen, ShowClubsLaunchController& c
   auto binding = AddAnimator<CanvasClubLaunchController>(root);
   script.animatorReceiver = binding.receiver;
   binding.events->OnBaseLayerClubLaunchClosedTransitionExit.Connect(root, [&root] { root.SetActive(false); });
-  controller.Attach(script, fullscreen);
+  controller.Attach(script);
+  root.Context().Resolve<Late<Node>>(kClubsRootLaunchTransform).Set(root);
 }
 
 }  // namespace
@@ -322,6 +323,7 @@ ClubsScreen InstallClubsScreen(ScreenHost& host, std::function<void(Text&)> show
   host.Root().Context().Bind<Late<ChatClubAnimatorReceiver>>();
   host.Root().Context().Bind<Late<MembersClubAnimatorReceiver>>();
   host.Root().Context().Bind<Late<Image>>().WithId(kMyClubCoatOfArmsImage);
+  host.Root().Context().Bind<Late<Node>>().WithId(kClubsRootLaunchTransform);
   const LazyPanel launch = host.AddLazyPanel({.name = "ClubsLaunch"}, [&scene = host.Root()](auto& fullscreen) {
     BuildLaunch(fullscreen, scene.Context().Resolve<ShowClubsLaunchController>());
   });

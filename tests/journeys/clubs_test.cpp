@@ -3,10 +3,14 @@
 
 #include <algorithm>
 
+#include "clubs/coat_of_arms/creation/success_pages.h"
+#include "clubs/my_club/contracts.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/screen.h"
 #include "engine/canvas/text.h"
 #include "engine/io/text.h"
+#include "engine/scene/scenes.h"
+#include "foundation/session/const.h"
 #include "journeys/journey.h"
 #include "standin/stand_in.h"
 #include "ui/theme.h"
@@ -337,6 +341,35 @@ TEST_F(ClubsJourney, APlayerWithoutAClubNeverSubscribesAndSeesTheNoClubPanel) {
   EXPECT_FALSE(player().Sees("Clubs/TopMenu/Tabs/ChatButton"));
   EXPECT_FALSE(player().Sees("Clubs/TopMenu/Tabs/MembersButton"));
   EXPECT_EQ(player().Read("Clubs/TopMenu/Tabs/EditClubsButton/Face/Label"), "Create") << "the tab makes a club";
+}
+
+// Whether the president may edit the club is the lobby's from its start, as the pages that welcome a new president
+// are: nothing of it waits for the clubs screen.
+TEST_F(ClubsJourney, ThePresidentsRightToEditIsKnownBeforeTheScreenIsBuilt) {
+  std::vector<bool> canEdit, canEditDescription;
+  Subscription edits, descriptions;
+  Lifetime hook;
+  Prepare({.online = true});
+  Do("standin player tutorialsSeen [1,2,6]");
+  Do("standin club newcomers 42 president");
+  driver->starting.Connect(hook, [&] {
+    Scenes().sceneLoaded.Connect(hook, [&](int index) {
+      if (index != Const::LevelLobby) return;
+      Container& lobby = Scenes().Root()->Context();
+      edits = lobby.Resolve<clubs::ICanEditClubStream>().Subscribe([&](bool can) { canEdit.push_back(can); });
+      descriptions = lobby.Resolve<clubs::IMyClubOverviewCanEditDescriptionStream>().Subscribe(
+          [&](bool can) { canEditDescription.push_back(can); });
+    });
+  });
+  Start();
+  PlayAsGuest();
+  WaitForChooser();
+  player().RunFor(1s);
+  EXPECT_FALSE(player().Sees(kClose));
+  EXPECT_THAT(canEditDescription, ElementsAre(true));
+  EXPECT_THAT(canEdit, ElementsAre(true));
+  EXPECT_NO_THROW(
+      Scenes().Root()->Context().Resolve<clubs::creation::CanvasClubsCreationSuccessAnimatorControllerController>());
 }
 
 TEST_F(ClubsJourney, AKickWhileTheScreenIsClosedIsShownAtTheNextOpening) {

@@ -33,11 +33,10 @@ void ShowClubsLaunchController::InitializeController() {
       .Subscribe(*this, [this] { launch_->panel.Open(); });
 }
 
-void ShowClubsLaunchController::Attach(CanvasClubLaunchScript& panel, ui::FullscreenPopupScript& fullscreen) {
+void ShowClubsLaunchController::Attach(CanvasClubLaunchScript& panel) {
   panel_ = panel;
   static_cast<IClubsUnlockerStream&>(panel).Subscribe(*this, [this] { unlocker_->Unlock(); });
   if (latest_) panel_->Init(*latest_);
-  fullscreen.BecameDisabled().Subscribe(*this, [this] { closed_.OnNext(Unit()); });
 }
 
 void CanvasClubLaunchScript::MyInitialize() {

@@ -21,6 +21,8 @@ namespace zedivi::clubs {
 
 inline constexpr char kClubsBadge[] = "ClubsBadge";
 inline constexpr char kClubBadgeBigText[] = "ClubBadge/BigText";
+/// The launch panel's node.
+inline constexpr char kClubsRootLaunchTransform[] = "Clubs/ClubsRootLaunchTransform";
 
 /// Where a wish to go to the clubs came from.
 struct WantToGoToClubFromMenu {};
@@ -99,12 +101,11 @@ class ClubsUnlockerStream final : public SubjectStream<Unit, IClubsUnlockerStrea
 class CanvasClubLaunchScript;
 
 /// While the clubs are locked, the wishes to go to them show the launch panel. It keeps the latest configuration for
-/// the panel, and tells when the panel closes.
+/// the panel.
 class ShowClubsLaunchController final : public AbstractController {
  public:
   /// The panel just built: it shows the configuration kept, and each one after it.
-  void Attach(CanvasClubLaunchScript& panel, ui::FullscreenPopupScript& fullscreen);
-  const IObservable<Unit>& Closed() { return closed_; }
+  void Attach(CanvasClubLaunchScript& panel);
 
  private:
   void InitializeController() override;
@@ -116,7 +117,6 @@ class ShowClubsLaunchController final : public AbstractController {
   std::optional<ClubsConfig> latest_;
   /// Filled through its `IClubsConfigInitialized`.
   Ref<CanvasClubLaunchScript> panel_;
-  Subject<> closed_;
 };
 
 /// The launch panel: the games played against those needed, and the unlock once there are enough. Its unlock

@@ -19,16 +19,17 @@ Observable<ClubsMainSection> WantToOpenMyClubStream::Describe() {
 }
 
 Observable<bool> CanChangeSectionStream::Describe() {
-  using animbind::ClubsMainAnimatorDispatcher;
-  const auto constantly = [this](Event<> ClubsMainAnimatorDispatcher::* event, bool value) {
-    return LateEvent(*this, *dispatcher_, event).MapTo(value);
-  };
-  return rx::Merge(constantly(&ClubsMainAnimatorDispatcher::OnSectionsLeaderboardOpenedEnter, true),
-                   constantly(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpenedEnter, true),
-                   constantly(&ClubsMainAnimatorDispatcher::OnSectionsSearchClubOpenedEnter, true),
-                   constantly(&ClubsMainAnimatorDispatcher::OnSectionsLeaderboardOpenedExit, false),
-                   constantly(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpenedExit, false),
-                   constantly(&ClubsMainAnimatorDispatcher::OnSectionsSearchClubOpenedExit, false));
+  return LateStream<bool>(
+      *this,
+      [](animbind::ClubsMainAnimatorDispatcher& sections) {
+        return rx::Merge(sections.OnSectionsLeaderboardOpenedEnter.Observe().MapTo(true),
+                         sections.OnSectionsMyClubOpenedEnter.Observe().MapTo(true),
+                         sections.OnSectionsSearchClubOpenedEnter.Observe().MapTo(true),
+                         sections.OnSectionsLeaderboardOpenedExit.Observe().MapTo(false),
+                         sections.OnSectionsMyClubOpenedExit.Observe().MapTo(false),
+                         sections.OnSectionsSearchClubOpenedExit.Observe().MapTo(false));
+      },
+      *dispatcher_);
 }
 
 Observable<ClubsMainSection> SectionChangeStream::Describe() {
@@ -104,10 +105,13 @@ void TopMenuTitleAndIconController::InitializeController() {
 }
 
 Observable<Unit> WantToOpenClubsCanvasStream::Describe() {
+  // The panel's own node carries its full-size panel script, which tells each time it is put away.
+  const Observable<Unit> launchDisabled = LateStream<Unit>(
+      *this, [](Node& panel) { return panel.Get<ui::FullscreenPopupScript>()->BecameDisabled(); }, *launchPanel_);
   return unlocked_
-      ->SwitchMap([this](bool unlocked) {
+      ->SwitchMap([this, launchDisabled](bool unlocked) {
         if (!unlocked) return rx::Empty<Unit>();
-        return goToClubs_->AsObservable().Merge(launch_->Closed().First());
+        return goToClubs_->AsObservable().Merge(launchDisabled.First());
       })
       .Do([this](Unit) { screen_->panel.Built(); });
 }
@@ -115,8 +119,11 @@ Observable<Unit> WantToOpenClubsCanvasStream::Describe() {
 Observable<Unit> WantToCloseClubsCanvasStream::Describe() {
   return rx::Merge(std::vector<Observable<Unit>>{
       LateStream<Unit>(
-          *this, [](ui::IBaseButton& close) { return close.OnClickAsObservable(); }, *close_),
-      LateEvent(*this, *fullscreen_, &ui::FullscreenPopupScript::onCloseFullscreenPopup),
+          *this,
+          [](ui::IBaseButton& close, ui::FullscreenPopupScript& fullscreen) {
+            return close.OnClickAsObservable().Merge(fullscreen.onCloseFullscreenPopup.Observe());
+          },
+          *close_, *fullscreen_),
       buyBoosterChips_
           ->Filter([](const BuyBoosterAnswer& answer) { return answer.Status == BuyBoosterEnum::NotEnoughChips; })
           .AsUnit(),
@@ -138,10 +145,13 @@ void ClubsRootObjectController::InitializeController() {
   close_->Filter([this](Unit) { return receiver_->IsSet() && receiver_->Get()->OpenedGet(); }).Subscribe(*this, [this] {
     receiver_->Get()->OpenedSet(false);
   });
-  using animbind::ClubsMainAnimatorDispatcher;
-  LateEvent(*this, *dispatcher_, &ClubsMainAnimatorDispatcher::OnTopMenuMenuTopClosingExit)
-      .Zip(LateEvent(*this, *dispatcher_, &ClubsMainAnimatorDispatcher::OnSectionsAllHiddenTransitionExit),
-           [](Unit, Unit) { return Unit(); })
+  LateStream<Unit>(
+      *this,
+      [](animbind::ClubsMainAnimatorDispatcher& closing) {
+        return closing.OnTopMenuMenuTopClosingExit.Observe().Zip(closing.OnSectionsAllHiddenTransitionExit.Observe(),
+                                                                 [](Unit, Unit) { return Unit(); });
+      },
+      *dispatcher_)
       .Subscribe(*this, [this] { root_->Get()->SetActive(false); });
 }
 

@@ -141,13 +141,13 @@ struct ClubsScreenPanel {
   ui::LazyPanel panel;
 };
 
-/// The wishes to go to the clubs while they are open to the player, and the launch panel's closing after an unlock.
-/// The screen is built before a wish reaches anyone, so that its own controllers hear the wish that opens it.
+/// The wishes to go to the clubs while they are open to the player, and the launch panel's first closing after an
+/// unlock. The screen is built before a wish reaches anyone, so that its own controllers hear the wish that opens it.
 class WantToOpenClubsCanvasStream final : public AbstractHotStream<Unit, IWantToOpenClubsCanvasStream> {
   Observable<Unit> Describe() override;
   Inject<IClubsUnlockStream> unlocked_;
   Inject<IWantToGoToClubsStream> goToClubs_;
-  Inject<ShowClubsLaunchController> launch_;
+  Inject<Late<Node>> launchPanel_{kClubsRootLaunchTransform};
   Inject<ClubsScreenPanel> screen_;
 };
 

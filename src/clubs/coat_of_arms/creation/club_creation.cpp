@@ -151,14 +151,15 @@ void ClubSaveButtonController::Follow() {
 }
 
 void CreateClubAnimatorControllerController::InitializeController() {
-  using animbind::ClubsMainAnimatorDispatcher;
-  const auto when = [this](Event<> ClubsMainAnimatorDispatcher::* event, bool value) {
-    return LateEvent(*this, *clubsMainAnimatorDispatcher_, event).MapTo(value);
-  };
-  const Observable<bool> screen = rx::Merge(when(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpenedEnter, true),
-                                            when(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpeningEnter, true),
-                                            when(&ClubsMainAnimatorDispatcher::OnSectionsMyClubOpenedExit, false),
-                                            when(&ClubsMainAnimatorDispatcher::OnTopMenuMenuTopOpenedExit, false))
+  const Observable<bool> screen = LateStream<bool>(
+                                      *this,
+                                      [](animbind::ClubsMainAnimatorDispatcher& main) {
+                                        return rx::Merge(main.OnSectionsMyClubOpenedEnter.Observe().MapTo(true),
+                                                         main.OnSectionsMyClubOpeningEnter.Observe().MapTo(true),
+                                                         main.OnSectionsMyClubOpenedExit.Observe().MapTo(false),
+                                                         main.OnTopMenuMenuTopOpenedExit.Observe().MapTo(false));
+                                      },
+                                      *clubsMainAnimatorDispatcher_)
                                       .Share();
   auto& sections = *sectionChangeStream_;
   const Observable<bool> activated =
@@ -202,6 +203,7 @@ void ClubCreationSectionInstaller::InstallBindings(Container& container) {
 }
 
 void ClubCreationSuccessInstaller::InstallBindings(Container& container) {
+  BindController<CanvasClubsCreationSuccessAnimatorControllerController>(container);
   BindController<CanvasClubsCreationSuccessRootController>(container);
 }
 

@@ -5,6 +5,7 @@
 #include "animbind/canvas_clubs_creation_success_controller.h"
 #include "clubs/coat_of_arms/coat_of_arm_contracts.h"
 #include "clubs/my_club/contracts.h"
+#include "engine/di/late.h"
 #include "engine/scene/node.h"
 #include "foundation/streams/controller.h"
 #include "lists/scroll_input.h"
@@ -32,33 +33,33 @@ struct SuccessPagesPanel {
 /// their closing has played.
 class CanvasClubsCreationSuccessRootController final : public AbstractController {
   void InitializeController() override;
-  /// The pages' animator exists once they are built: its closing is heard from their first showing on.
-  void Open();
 
   Inject<ICreateClubAnswerStream> createClubAnswerStream_;
   Inject<IMyClubOverviewSuccessStream> myClubOverviewSuccessStream_;
   Inject<SuccessPagesPanel> pages_;
   Inject<Node> rootTransform_{kSuccessRoot};
-  animbind::CanvasClubsCreationSuccessControllerDispatcher* canvasClubsCreationSuccessControllerDispatcher_ = nullptr;
+  /// The pages' animator, once they are built.
+  Inject<Late<animbind::CanvasClubsCreationSuccessControllerDispatcher>> dispatcher_{kSuccessAnimator};
   std::unique_ptr<Lifetime> wait_;
 };
 
-/// In the pages' context: forward with each page's button and a left swipe, back with a right swipe and the back key.
+/// From the lobby's start: forward with each page's button and a left swipe, back with a right swipe and the back key,
+/// once the pages are built.
 class CanvasClubsCreationSuccessAnimatorControllerController final : public AbstractController {
   void InitializeController() override;
 
-  Inject<animbind::CanvasClubsCreationSuccessControllerReceiver> canvasClubsCreationSuccessControllerReceiver_{
+  Inject<Late<animbind::CanvasClubsCreationSuccessControllerReceiver>> canvasClubsCreationSuccessControllerReceiver_{
       kSuccessAnimator};
-  Inject<animbind::CanvasClubsCreationSuccessControllerDispatcher> canvasClubsCreationSuccessControllerDispatcher_{
-      kSuccessAnimator};
-  Inject<ui::IBaseButton> nextButton1_{kSuccessButtons[0]};
-  Inject<ui::IBaseButton> nextButton2_{kSuccessButtons[1]};
-  Inject<ui::IBaseButton> nextButton3_{kSuccessButtons[2]};
-  Inject<ui::FullscreenPopupScript> fullscreenPopupScript_{kSuccessFullscreenPopup};
-  Inject<lists::SwipeListener> swipeListener_{kSuccessSwipeListener};
+  Inject<Late<animbind::CanvasClubsCreationSuccessControllerDispatcher>>
+      canvasClubsCreationSuccessControllerDispatcher_{kSuccessAnimator};
+  Inject<Late<ui::IBaseButton>> nextButton1_{kSuccessButtons[0]};
+  Inject<Late<ui::IBaseButton>> nextButton2_{kSuccessButtons[1]};
+  Inject<Late<ui::IBaseButton>> nextButton3_{kSuccessButtons[2]};
+  Inject<Late<ui::FullscreenPopupScript>> fullscreenPopupScript_{kSuccessFullscreenPopup};
+  Inject<Late<lists::SwipeListener>> swipeListener_{kSuccessSwipeListener};
 };
 
-/// The controller that shows the pages.
+/// The controllers that show the pages and turn them.
 struct ClubCreationSuccessInstaller {
   static void InstallBindings(Container& container);
 };

@@ -6,8 +6,8 @@
 #include "animbind/canvas_clubs_creation_success_controller.h"
 #include "clubs/coat_of_arms/creation/success_pages.h"
 #include "engine/di/container.h"
+#include "engine/di/late.h"
 #include "foundation/localization/localize.h"
-#include "foundation/streams/bindings.h"
 #include "lists/scroll_input.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -48,7 +48,7 @@ void BuildPage(Node& pages, int index, const char* glyph) {
   ui::KitButton& button =
       ui::TextButton(page, "Button", Localize(last ? "CLUB_CREATION_SUCCESS_DONE" : "CLUB_CREATION_SUCCESS_NEXT"),
                      ui::ButtonLook::Primary, BottomCenter({0, 24}, {300, theme::kTouchTarget}));
-  page.Context().BindInstance(button).As<ui::IBaseButton>().WithId(kSuccessButtons[index]);
+  page.Context().Resolve<Late<ui::IBaseButton>>(kSuccessButtons[index]).Set(button);
 }
 
 }  // namespace
@@ -58,23 +58,31 @@ void InstallClubCreationSuccessPages(ui::ScreenHost& host) {
       host.AddLazyPanel({.name = "ClubsCreationSuccess"}, [](ui::FullscreenPopupScript& fullscreen) {
         Node& root = fullscreen.GetNode();
         Container& context = root.Context();
-        context.BindInstance(fullscreen).WithId(kSuccessFullscreenPopup);
+        context.Resolve<Late<ui::FullscreenPopupScript>>(kSuccessFullscreenPopup).Set(fullscreen);
         ui::Veil(root);
         Node& window = ui::Plate(root, "Window", theme::kPopupShape, Centered({720, 560})).GetNode();
         Node& pages = window.AddChild("Pages", Stretch());
         pages.Add<HitArea>();
-        context.BindInstance(pages.Add<lists::SwipeListener>()).WithId(kSuccessSwipeListener);
+        context.Resolve<Late<lists::SwipeListener>>(kSuccessSwipeListener).Set(pages.Add<lists::SwipeListener>());
         BuildPage(pages, 0, ui::icons::kClub);
         BuildPage(pages, 1, ui::icons::kFriends);
         BuildPage(pages, 2, ui::icons::kTrophy);
         auto binding = animbind::AddAnimator<animbind::CanvasClubsCreationSuccessController>(root);
-        context.BindInstance(*binding.receiver).WithId(kSuccessAnimator);
-        context.BindInstance(*binding.events).WithId(kSuccessAnimator);
-        BindController<CanvasClubsCreationSuccessAnimatorControllerController>(context);
+        context.Resolve<Late<animbind::CanvasClubsCreationSuccessControllerReceiver>>(kSuccessAnimator)
+            .Set(*binding.receiver);
+        context.Resolve<Late<animbind::CanvasClubsCreationSuccessControllerDispatcher>>(kSuccessAnimator)
+            .Set(*binding.events);
       });
+  Container& scene = host.Root().Context();
   // The scene's other parts see whether the pages show.
-  host.Root().Context().BindInstance(panel.GetNode()).WithId(kSuccessRoot);
-  host.Root().Context().Bind<SuccessPagesPanel>(SuccessPagesPanel{panel});
+  scene.BindInstance(panel.GetNode()).WithId(kSuccessRoot);
+  scene.Bind<SuccessPagesPanel>(SuccessPagesPanel{panel});
+  // What the controllers use of the pages, once they are built.
+  scene.Bind<Late<animbind::CanvasClubsCreationSuccessControllerReceiver>>().WithId(kSuccessAnimator);
+  scene.Bind<Late<animbind::CanvasClubsCreationSuccessControllerDispatcher>>().WithId(kSuccessAnimator);
+  for (const char* button : kSuccessButtons) scene.Bind<Late<ui::IBaseButton>>().WithId(button);
+  scene.Bind<Late<ui::FullscreenPopupScript>>().WithId(kSuccessFullscreenPopup);
+  scene.Bind<Late<lists::SwipeListener>>().WithId(kSuccessSwipeListener);
 }
 
 }  // namespace zedivi::clubs::creation

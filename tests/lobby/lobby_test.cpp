@@ -722,8 +722,9 @@ TEST(LobbyStartAnswerTest, AnOfferOrItsProductsLeftOutLeaveTheOfferUnavailable) 
     const char* answer;
     bool ready;
   };
-  for (const auto& [answer, ready] : {Case{R"({"pi":{"dd":3600,"pids":[]}})", true}, Case{"{}", false},
-                                      Case{R"({"pi":{"ascd":300,"dd":3600,"cd":600}})", false}}) {
+  for (const auto& [answer, ready] :
+       {Case{R"({"pi":{"dd":3600,"pids":[]}})", true}, Case{"{}", false},
+        Case{R"({"pi":{"ascd":300,"dd":3600,"cd":600}})", false}, Case{R"({"pi":{"dd":3600,"pids":null}})", false}}) {
     SCOPED_TRACE(answer);
     drive::Driver driver({.online = true});
     InitLobby& lobby = driver.StandIn().Shared<standin::World>().lobby;

@@ -73,8 +73,10 @@ Task<> PopupShopIncentiveController::InitializeOffer() {
   auto started =
       iapInitializedStream_->Filter([](const IAPInitializedInfo& info) { return info.Success; }).FirstAsync(Token());
   const auto offer = (co_await answer).Read<IncentiveAnswerSection>().ProductIncentive;
-  // An answer that names no offer at all is not today's empty offer: the offer stays unavailable.
-  if (!offer || !offer->Has("pids")) throw std::runtime_error("The lobby start answer holds no product incentive");
+  // An answer that names no offer at all is not today's empty offer: the offer stays unavailable. A null list names
+  // none either.
+  const Json* given = offer ? offer->Find("pids") : nullptr;
+  if (!given || given->IsNull()) throw std::runtime_error("The lobby start answer holds no product incentive");
   JsonFields::Read(*offer, configIncentiveJson_);
   co_await started;
   shopProductChips_ = configIncentiveJson_.Products.value;

@@ -7,9 +7,13 @@ namespace zedivi::inline foundation::stream_detail {
 using namespace rx_detail;
 
 Source DescribedStream::Lazily() const {
-  return [self = Ref<DescribedStream>(const_cast<DescribedStream*>(this))](const SinkPtr& sink) {
-    if (self) self->Attach(sink);
-  };
+  // Made once: every subscription and every pipeline built on the stream asks for it.
+  if (!lazily_) {
+    lazily_ = [self = Ref<DescribedStream>(const_cast<DescribedStream*>(this))](const SinkPtr& sink) {
+      if (self) self->Attach(sink);
+    };
+  }
+  return lazily_;
 }
 
 void DescribedStream::Attach(const SinkPtr& sink) {
@@ -20,7 +24,8 @@ void DescribedStream::Attach(const SinkPtr& sink) {
 ConnectedStream::ConnectedStream(Boxer boxer, size_t replayed) : hub_(std::make_shared<Hub>(boxer, replayed)) {}
 
 void ConnectedStream::Initialize() {
-  rx_detail::Subscribe(Lazily(), *this, [](Value) {}, {}, {});
+  // A subscriber without callbacks: it ignores the items, and an error reaches the emitter as thrown.
+  rx_detail::Subscribe(Lazily(), *this, nullptr, {}, {});
 }
 
 void ConnectedStream::Attach(const SinkPtr& sink) {

@@ -175,11 +175,11 @@ TEST_F(Streams, ASinksEndsRunInTheOrderTheyCameAndThoseThatEndFirstLeave) {
     const auto down = std::make_shared<rx_detail::Sink>(nullptr, nullptr, nullptr);
     rx_detail::Feed(noting('a'), down, nullptr);
     rx_detail::Feed(noting('b'), down, nullptr);
-    Subscription held([&] { ends += 'h'; });
+    const Action held = [&] { ends += 'h'; };
     if (own) {
-      down->HoldToEnd(std::move(held));
+      down->HoldToEnd(held);
     } else {
-      down->Hold(std::move(held));
+      down->Hold(Subscription(held));
     }
     rx_detail::Feed(noting('c'), down, nullptr);
     down->Close();

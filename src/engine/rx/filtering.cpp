@@ -97,7 +97,7 @@ Source Catch(Source source, Function<Source(std::exception_ptr)> recover) {
 
 Source Finally(Source source, Action action) {
   return [source, action](const SinkPtr& down) {
-    down->HoldToEnd(Subscription(action));
+    down->HoldToEnd(action);
     source(down);
   };
 }

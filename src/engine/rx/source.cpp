@@ -167,19 +167,19 @@ void Sink::CloseTied() {
   if (tiedCount_ == 0) return;
   // Nothing is tied once the closing has begun; those that end meanwhile find their places gone.
   const auto end = [](Tied& place) {
-    Tied tied = std::move(place);
-    if (tied.sink) {
-      Guarded([&] { tied.sink->Close(); });
-    } else {
-      Guarded([&] { tied.end.Dispose(); });
+    if (const SinkPtr sink = std::move(place.sink)) {
+      Guarded([&] { sink->Close(); });
+    } else if (const Action action = std::move(place.end)) {
+      Guarded([&] { action.CallHeld(); });
     }
   };
-  Tied first = std::move(firstTied_);
-  auto more = std::move(moreTied_);
-  moreTied_.clear();
+  const bool more = tiedCount_ > 1;
   tiedCount_ = untied_ = 0;
-  end(first);
-  for (auto& place : more) end(place);
+  end(firstTied_);
+  if (!more) return;
+  auto others = std::move(moreTied_);
+  moreTied_.clear();
+  for (auto& place : others) end(place);
 }
 
 void Sink::CloseWith(const std::shared_ptr<Sink>& sink, Lifetime& owner) {
@@ -199,10 +199,11 @@ void Sink::Tie(const std::shared_ptr<Sink>& up, Sink& down) {
   down.AddTied({up, {}});
 }
 
-void Sink::HoldToEnd(Subscription end) {
-  // One that comes once the sink has ended is dropped, and so ended, at once.
-  if (HasEnded() || !end) return;
-  if (!OwnsNothing()) return Hold(std::move(end));
+void Sink::HoldToEnd(Action end) {
+  if (!end) return;
+  // Once the sink has ended, it is called at once, as a subscription held then is ended at once.
+  if (HasEnded()) return end.CallHeld();
+  if (!OwnsNothing()) return Hold(Subscription(std::move(end)));
   AddTied({nullptr, std::move(end)});
 }
 
@@ -409,9 +410,9 @@ Source Share(Source source, Boxer boxer, size_t replayed) {
     const bool first = !run || run->subscribers == 0;
     if (first) current = run = std::make_shared<Run>(std::make_shared<Hub>(boxer, replayed));
     ++run->subscribers;
-    sink->HoldToEnd(Subscription([run] {
+    sink->HoldToEnd([run] {
       if (--run->subscribers == 0) run->connection.Dispose();
-    }));
+    });
     run->hub->Add(sink);
     if (first) run->connection = run->hub->Connect(source);
   };

@@ -67,8 +67,9 @@ class Sink final : public Lifetime {
   /// Ties the end of `up` to that of `down`. While `down` holds nothing else, it keeps `up` in a list of its own,
   /// which it closes in order as the first of its ends, just where its lifetime would have closed them.
   static void Tie(const std::shared_ptr<Sink>& up, Sink& down);
-  /// Keeps `end` until the sink ends, as `Hold` does, in the same list as the sinks tied to it while it can.
-  void HoldToEnd(Subscription end);
+  /// Calls `end` when the sink ends, as a held subscription's end, in the same list as the sinks tied to it while it
+  /// can: an operator's state that ends with its subscription.
+  void HoldToEnd(Action end);
 
  private:
   friend class Hub;
@@ -76,7 +77,7 @@ class Sink final : public Lifetime {
   // A sink tied to it, or what it keeps to its end.
   struct Tied {
     std::shared_ptr<Sink> sink;
-    Subscription end;
+    Action end;
     explicit operator bool() const { return sink || end; }
   };
 

@@ -31,8 +31,9 @@ void ConnectedStream::Initialize() {
 void ConnectedStream::Attach(const SinkPtr& sink) {
   if (stream_ || HasEnded()) return hub_->Add(sink);
   const Source described = DescribeUntyped();
-  stream_ = hub_->AsSource();
-  stream_(sink);
+  // The sign that the pipeline is described and connected, from which on the subscribers listen to the hub.
+  stream_ = Lazily();
+  hub_->Add(sink);
   Hold(hub_->Connect(described));
 }
 

@@ -24,8 +24,13 @@ void DescribedStream::Attach(const SinkPtr& sink) {
 ConnectedStream::ConnectedStream(Boxer boxer, size_t replayed) : hub_(std::make_shared<Hub>(boxer, replayed)) {}
 
 void ConnectedStream::Initialize() {
-  // A subscriber without callbacks: it ignores the items, and an error reaches the emitter as thrown.
-  rx_detail::Subscribe(Lazily(), *this, nullptr, {}, {});
+  if (HasEnded()) return;
+  // A subscriber without callbacks: it ignores the items, and an error reaches the emitter as thrown. The stream
+  // holds it to its end, which is its own unless the pipeline ends first: a stream has one, so it needs no handle to
+  // leave the stream's list sooner.
+  const auto sink = std::make_shared<Sink>(Sink::Subscriber{Token()}, nullptr, nullptr, nullptr);
+  Hold(Subscription([sink] { sink->Close(); }));
+  Lazily()(sink);
 }
 
 void ConnectedStream::Attach(const SinkPtr& sink) {

@@ -163,6 +163,48 @@ TEST_F(Streams, SwitchEndsTheOldInnerFirstAndShareCountsItsSubscribers) {
   EXPECT_EQ(order, "+-+-");
 }
 
+TEST_F(Streams, ASinksEndsRunInTheOrderTheyCameAndThoseThatEndFirstLeave) {
+  // What a sink holds and the subscriptions made on its behalf end in one order, whichever came first.
+  std::string ends;
+  const auto noting = [&](char name) {
+    return [&ends, name](const rx_detail::SinkPtr& sink) { sink->Hold(Subscription([&ends, name] { ends += name; })); };
+  };
+  // Held by the sink's own list, or by its lifetime once it holds something there.
+  for (const bool own : {true, false}) {
+    ends.clear();
+    const auto down = std::make_shared<rx_detail::Sink>(nullptr, nullptr, nullptr);
+    rx_detail::Feed(noting('a'), down, nullptr);
+    rx_detail::Feed(noting('b'), down, nullptr);
+    const Action held = [&] { ends += 'h'; };
+    if (own) {
+      down->HoldToEnd(held);
+    } else {
+      down->Hold(Subscription(held));
+    }
+    rx_detail::Feed(noting('c'), down, nullptr);
+    down->Close();
+    // Once it has ended, what would be made on its behalf ends at once, before it starts.
+    rx_detail::Feed(noting('d'), down, nullptr);
+    EXPECT_EQ(ends, "abhc");
+  }
+
+  // Merged streams that end first, in any order, leave; the rest end with the subscription, in their order.
+  ends.clear();
+  std::vector<std::unique_ptr<Subject<int>>> subjects;
+  std::vector<Observable<int>> sources;
+  for (char name = 'a'; name <= 'f'; ++name) {
+    auto& subject = *subjects.emplace_back(std::make_unique<Subject<int>>());
+    sources.push_back(subject.Take(1).Finally([&ends, name] { ends += name; }));
+  }
+  const auto& merged = Record(rx::Merge(sources));
+  for (const int index : {1, 3, 4, 0, 5}) subjects[index]->OnNext(index);
+  EXPECT_EQ(ends, "bdeaf");
+  owner.End();
+  EXPECT_EQ(ends, "bdeafc");
+  EXPECT_EQ(merged, "1 3 4 0 5 ");
+  for (const auto& subject : subjects) EXPECT_FALSE(subject->HasObservers());
+}
+
 Task<int> Seven(CancellationToken token) {
   co_await Delay(1s, token);
   co_return 7;

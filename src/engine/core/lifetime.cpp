@@ -147,6 +147,8 @@ void Lifetime::Hold(Subscription subscription) {
 
 Subscription Lifetime::OnEnd(Action callback) { return Enlist(TheScope(), &Scope::owned, std::move(callback)); }
 
+bool Lifetime::OwnsNothing() const { return !scope_ || scope_->owned.entries.empty(); }
+
 CancellationSource::CancellationSource(std::initializer_list<CancellationToken> linked) {
   for (const auto& token : linked) Link(token);
 }

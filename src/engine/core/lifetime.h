@@ -64,6 +64,8 @@ class Lifetime {
   void Hold(Subscription subscription);
   /// Calls back at the end (at once if it is past), unless the handle is dropped first.
   Subscription OnEnd(Action callback);
+  /// Whether nothing has been given to it to keep or to call at its end (what its token's holders asked aside).
+  bool OwnsNothing() const;
 
  private:
   friend class RefBase;

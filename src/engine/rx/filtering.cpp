@@ -5,15 +5,9 @@ namespace zedivi::inline engine::rx_detail {
 namespace {
 
 void Run(const Source& source, const SinkPtr& down, Step step) {
-  Feed(source, down, [step, down](Value value) {
-    try {
-      step(value, *down);
-    } catch (...) {
-      // Once the sink has ended, this is an unhandled error on its way back to the emitter.
-      if (down->HasEnded()) throw;
-      down->Error(std::current_exception());
-    }
-  });
+  const auto up = std::make_shared<Sink>(Sink::Stepping{std::move(step)}, down);
+  Sink::Tie(up, *down);
+  if (!up->HasEnded()) source(up);
 }
 
 }  // namespace
@@ -103,7 +97,7 @@ Source Catch(Source source, Function<Source(std::exception_ptr)> recover) {
 
 Source Finally(Source source, Action action) {
   return [source, action](const SinkPtr& down) {
-    down->Hold(Subscription(action));
+    down->HoldToEnd(action);
     source(down);
   };
 }

@@ -30,30 +30,64 @@ Sink::Sink(OnNext next, OnError error, Action completed, std::shared_ptr<Sink> d
     : next_(std::move(next)), error_(std::move(error)), completed_(std::move(completed)), down_(std::move(down)) {}
 
 Sink::Sink(Subscriber subscriber, OnNext next, OnError error, Action completed)
-    : subscriber_(true),
+    : kind_(Kind::kSubscriber),
       next_(std::move(next)),
       error_(std::move(error)),
       completed_(std::move(completed)),
       owner_(std::move(subscriber.owner)) {}
 
+Sink::Sink(Stepping stepping, std::shared_ptr<Sink> down)
+    : kind_(Kind::kStepping), step_(std::move(stepping.step)), down_(std::move(down)) {}
+
+Sink::Sink(std::shared_ptr<Hub> fed) : kind_(Kind::kFeedsHub), fed_(std::move(fed)) {}
+
+Sink::~Sink() {
+  // Only a sink that nothing tied to it keeps can go with some still tied: they end with it, as what it holds does.
+  CloseTied();
+}
+
 void Sink::Next(Value value) {
-  if (!next_) return;
-  if (!subscriber_) return next_(value);
-  if (!owner_.IsCancellationRequested()) Guarded([&] { next_(value); });
+  switch (kind_) {
+    case Kind::kOperator:
+      if (next_) next_(value);
+      return;
+    case Kind::kSubscriber:
+      if (next_ && !owner_.IsCancellationRequested()) Guarded([&] { next_(value); });
+      return;
+    case Kind::kStepping: {
+      if (!step_) return;
+      // Kept for the call: this sink may close during it.
+      const SinkPtr down = down_;
+      try {
+        step_(value, *down);
+      } catch (...) {
+        // Once the sink has ended, this is an unhandled error on its way back to the emitter.
+        if (down->HasEnded()) throw;
+        down->Error(std::current_exception());
+      }
+      return;
+    }
+    case Kind::kFeedsHub:
+      if (const std::shared_ptr<Hub> fed = fed_) fed->Next(value);
+      return;
+  }
 }
 
 void Sink::Error(std::exception_ptr error) {
   const bool open = !HasEnded();
   const OnError report = error_;
   const SinkPtr down = down_;
+  const std::shared_ptr<Hub> fed = fed_;
   const CancellationToken owner = owner_;
   Close();
-  if (subscriber_) {
+  if (kind_ == Kind::kSubscriber) {
     if (!open || owner.IsCancellationRequested()) return;
     if (!report) std::rethrow_exception(error);
     Guarded([&] { report(error); });
   } else if (report) {
     report(std::move(error));
+  } else if (fed) {
+    fed->Error(std::move(error));
   } else if (down) {
     down->Error(std::move(error));
   }
@@ -62,32 +96,90 @@ void Sink::Error(std::exception_ptr error) {
 void Sink::Complete() {
   const Action report = completed_;
   const SinkPtr down = down_;
+  const std::shared_ptr<Hub> fed = fed_;
   const CancellationToken owner = owner_;
   Close();
-  if (subscriber_) {
+  if (kind_ == Kind::kSubscriber) {
     if (report && !owner.IsCancellationRequested()) Guarded(report);
   } else if (report) {
     report();
+  } else if (fed) {
+    fed->Complete();
   } else if (down) {
     down->Complete();
   }
 }
 
 void Sink::Close() {
+  if (closing_) return;
+  closing_ = true;
   // Released last, as they may hold the only reference to this sink.
-  const auto held =
-      std::tuple(std::move(next_), std::move(error_), std::move(completed_), std::move(down_), std::move(owner_));
-  Subscription feed = std::move(feed_);
+  SinkPtr self;
+  const auto held = std::tuple(std::move(next_), std::move(error_), std::move(completed_), std::move(step_),
+                               std::move(down_), std::move(owner_), std::move(fed_));
+  const std::shared_ptr<Hub> feeder = std::move(feeder_);
+  self = Untie();
   link_.Dispose();
+  CloseTied();
   End();
-  feed.Dispose();
+  if (feeder) feeder->SinkEnded();
 }
 
-void Sink::HoldFeed(Subscription feed) {
-  // One that comes once the sink has ended is dropped, and so ended, at once.
-  if (HasEnded()) return;
-  if (feed_) return Hold(std::move(feed));
-  feed_ = std::move(feed);
+SinkPtr Sink::Untie() {
+  Sink* const down = std::exchange(tiedTo_, nullptr);
+  if (!down || tiedAt_ >= down->tiedCount_) return {};
+  SinkPtr self = std::move(down->TiedAt(tiedAt_).sink);
+  if (tiedAt_ + 1 == down->tiedCount_) {
+    const auto dropLast = [down] {
+      if (--down->tiedCount_ > 0) down->moreTied_.pop_back();
+    };
+    dropLast();
+    // The emptied places just before the last one go with it.
+    while (down->untied_ > 0 && down->tiedCount_ > 0 && !down->TiedAt(down->tiedCount_ - 1)) {
+      dropLast();
+      --down->untied_;
+    }
+  } else if (++down->untied_ * 2 > down->tiedCount_) {
+    uint32_t kept = 0;
+    for (uint32_t place = 0; place < down->tiedCount_; ++place) {
+      Tied& tied = down->TiedAt(place);
+      if (!tied) continue;
+      if (tied.sink) tied.sink->tiedAt_ = kept;
+      if (place != kept) down->TiedAt(kept) = std::move(tied);
+      ++kept;
+    }
+    down->tiedCount_ = kept;
+    down->moreTied_.resize(kept > 0 ? kept - 1 : 0);
+    down->untied_ = 0;
+  }
+  return self;
+}
+
+void Sink::AddTied(Tied tied) {
+  if (tiedCount_++ == 0) {
+    firstTied_ = std::move(tied);
+  } else {
+    moreTied_.push_back(std::move(tied));
+  }
+}
+
+void Sink::CloseTied() {
+  if (tiedCount_ == 0) return;
+  // Nothing is tied once the closing has begun; those that end meanwhile find their places gone.
+  const auto end = [](Tied& place) {
+    if (const SinkPtr sink = std::move(place.sink)) {
+      Guarded([&] { sink->Close(); });
+    } else if (const Action action = std::move(place.end)) {
+      Guarded([&] { action.CallHeld(); });
+    }
+  };
+  const bool more = tiedCount_ > 1;
+  tiedCount_ = untied_ = 0;
+  end(firstTied_);
+  if (!more) return;
+  auto others = std::move(moreTied_);
+  moreTied_.clear();
+  for (auto& place : others) end(place);
 }
 
 void Sink::CloseWith(const std::shared_ptr<Sink>& sink, Lifetime& owner) {
@@ -97,10 +189,28 @@ void Sink::CloseWith(const std::shared_ptr<Sink>& sink, Lifetime& owner) {
   if (!sink->HasEnded()) sink->link_ = std::move(link);
 }
 
+void Sink::Tie(const std::shared_ptr<Sink>& up, Sink& down) {
+  if (up->HasEnded()) return;
+  if (down.HasEnded()) return Guarded([&] { up->Close(); });
+  // Once the sink below holds anything else, the ends run in its lifetime, in the order they came.
+  if (!down.OwnsNothing()) return CloseWith(up, static_cast<Lifetime&>(down));
+  up->tiedTo_ = &down;
+  up->tiedAt_ = down.tiedCount_;
+  down.AddTied({up, {}});
+}
+
+void Sink::HoldToEnd(Action end) {
+  if (!end) return;
+  // Once the sink has ended, it is called at once, as a subscription held then is ended at once.
+  if (HasEnded()) return end.CallHeld();
+  if (!OwnsNothing()) return Hold(Subscription(std::move(end)));
+  AddTied({nullptr, std::move(end)});
+}
+
 SinkPtr Feed(const Source& source, const SinkPtr& down, Sink::OnNext next, Action completed) {
   // The error, and the completion unless it is handled, go on to `down` without a callback of their own.
   const auto up = std::make_shared<Sink>(std::move(next), nullptr, std::move(completed), down);
-  Sink::CloseWith(up, *down);
+  Sink::Tie(up, *down);
   if (!up->HasEnded()) source(up);
   return up;
 }
@@ -205,8 +315,12 @@ void Hub::Compact() {
 void Hub::Add(const SinkPtr& sink) {
   if (!stopped_ && !sink->HasEnded()) {
     sinks_.push_back(sink);
-    // The sink is kept, as before, until it ends.
-    sink->HoldFeed(Subscription([self = shared_from_this(), kept = sink] { self->SinkEnded(); }));
+    // The sink keeps the hub, and the hub the sink, until it ends.
+    if (!sink->feeder_) {
+      sink->feeder_ = shared_from_this();
+    } else {
+      sink->Hold(Subscription([self = shared_from_this(), kept = sink] { self->SinkEnded(); }));
+    }
   }
   if (disposed_) return;
   for (const auto& item : std::vector(replay_)) sink->Next(item.get());
@@ -279,10 +393,7 @@ void Hub::Dispose() {
 }
 
 Subscription Hub::Connect(const Source& source) {
-  const auto self = shared_from_this();
-  const auto sink =
-      std::make_shared<Sink>([self](Value value) { self->Next(value); },
-                             [self](std::exception_ptr error) { self->Error(error); }, [self] { self->Complete(); });
+  const auto sink = std::make_shared<Sink>(shared_from_this());
   Subscription connection([sink] { sink->Close(); });
   source(sink);
   return connection;
@@ -299,9 +410,9 @@ Source Share(Source source, Boxer boxer, size_t replayed) {
     const bool first = !run || run->subscribers == 0;
     if (first) current = run = std::make_shared<Run>(std::make_shared<Hub>(boxer, replayed));
     ++run->subscribers;
-    sink->Hold(Subscription([run] {
+    sink->HoldToEnd([run] {
       if (--run->subscribers == 0) run->connection.Dispose();
-    }));
+    });
     run->hub->Add(sink);
     if (first) run->connection = run->hub->Connect(source);
   };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -22,11 +23,14 @@ Box BoxOf(Value value) {
   return std::make_shared<T>(*static_cast<const T*>(value));
 }
 
+class Hub;
+
 /// One subscription's receiving end. It ends with its first error or completion, and what it holds ends with it.
 class Sink final : public Lifetime {
  public:
   using OnNext = Function<void(Value)>;
   using OnError = Function<void(std::exception_ptr)>;
+  using Step = Function<void(Value, Sink&)>;
 
   /// An error or a completion that it does not handle goes on to `down`, if it has one.
   Sink(OnNext next, OnError error, Action completed, std::shared_ptr<Sink> down = {});
@@ -38,34 +42,78 @@ class Sink final : public Lifetime {
   };
   Sink(Subscriber subscriber, OnNext next, OnError error, Action completed);
 
+  /// An operator's sink that turns each item into any number of items for `down`, what the step throws becoming
+  /// `down`'s error; errors and completion go on to `down`.
+  struct Stepping {
+    Step step;
+  };
+  Sink(Stepping stepping, std::shared_ptr<Sink> down);
+
+  /// The sink that feeds a hub with all that it gets.
+  explicit Sink(std::shared_ptr<Hub> fed);
+
+  ~Sink() override;
+
   void Next(Value value);
   void Error(std::exception_ptr error);
   void Complete();
   void Close();
+  /// True from the start of its closing on: what reaches it while the sinks tied to it close is dropped.
+  bool HasEnded() const { return closing_ || Lifetime::HasEnded(); }
 
   /// Ties the end of `sink` to that of `owner`, which closes it, as the first thing that the sink holds: kept apart
   /// from the rest, since most sinks hold nothing else.
   static void CloseWith(const std::shared_ptr<Sink>& sink, Lifetime& owner);
-  /// Keeps the link of the hub that feeds the sink until the sink ends, also in a place of its own: a sink that
-  /// listens to a stream directly then holds no list of its own.
-  void HoldFeed(Subscription feed);
+  /// Ties the end of `up` to that of `down`. While `down` holds nothing else, it keeps `up` in a list of its own,
+  /// which it closes in order as the first of its ends, just where its lifetime would have closed them.
+  static void Tie(const std::shared_ptr<Sink>& up, Sink& down);
+  /// Calls `end` when the sink ends, as a held subscription's end, in the same list as the sinks tied to it while it
+  /// can: an operator's state that ends with its subscription.
+  void HoldToEnd(Action end);
 
  private:
-  // First, where it takes the room that the lifetime leaves after its own flag.
-  bool subscriber_ = false;
+  friend class Hub;
+  enum class Kind : uint8_t { kOperator, kSubscriber, kStepping, kFeedsHub };
+  // A sink tied to it, or what it keeps to its end.
+  struct Tied {
+    std::shared_ptr<Sink> sink;
+    Action end;
+    explicit operator bool() const { return sink || end; }
+  };
+
+  /// Leaves the list of the sink that it is tied to, and returns the reference that the list held.
+  std::shared_ptr<Sink> Untie();
+  Tied& TiedAt(uint32_t place) { return place == 0 ? firstTied_ : moreTied_[place - 1]; }
+  void AddTied(Tied tied);
+  void CloseTied();
+
+  // First, where they take the room that the lifetime leaves after its own flag.
+  Kind kind_ = Kind::kOperator;
+  bool closing_ = false;
+  // Its place in the list of the sink that it is tied to.
+  uint32_t tiedAt_ = 0;
   OnNext next_;
   OnError error_;
   Action completed_;
+  Step step_;
   std::shared_ptr<Sink> down_;
   CancellationToken owner_;
-  Subscription link_, feed_;
+  Subscription link_;
+  // The hub that it feeds, and the hub that feeds it, which it keeps until it ends, as the hub keeps it.
+  std::shared_ptr<Hub> fed_, feeder_;
+  Sink* tiedTo_ = nullptr;
+  // The sinks tied to it and what it keeps to its end, in the order they came: the first in place, since most sinks
+  // have one, the others in a list. The places of the sinks that ended first are empty.
+  Tied firstTied_;
+  std::vector<Tied> moreTied_;
+  uint32_t tiedCount_ = 0, untied_ = 0;
 };
 using SinkPtr = std::shared_ptr<Sink>;
 using Source = Function<void(const SinkPtr&)>;
 using Sources = std::vector<Source>;
 using Predicate = Function<bool(Value)>;
 /// Turns an item into any number of items; what it throws becomes the stream's error.
-using Step = Function<void(Value, Sink&)>;
+using Step = Sink::Step;
 
 /// Subscribes on behalf of `down`, until `down` ends. Errors go to `down`; so does completion, unless it is handled.
 SinkPtr Feed(const Source& source, const SinkPtr& down, Sink::OnNext next, Action completed = {});
@@ -142,6 +190,7 @@ class Hub : public std::enable_shared_from_this<Hub> {
   /// Delivers to the sinks that were there when it starts and are live when their turn comes.
   template <class Deliver>
   void ForEachSink(Deliver deliver);
+  friend class Sink;
   void SinkEnded();
   /// Drops the places of ended sinks, once they are as many as the live ones and nothing walks the list.
   void Compact();

@@ -12,7 +12,7 @@ namespace {
 template <class State>
 std::shared_ptr<State> StateOf(const SinkPtr& down) {
   auto state = std::make_shared<State>();
-  down->Hold(Subscription([state] { *state = State(); }));
+  down->HoldToEnd([state] { *state = State(); });
   return state;
 }
 

@@ -7,9 +7,13 @@ namespace zedivi::inline foundation::stream_detail {
 using namespace rx_detail;
 
 Source DescribedStream::Lazily() const {
-  return [self = Ref<DescribedStream>(const_cast<DescribedStream*>(this))](const SinkPtr& sink) {
-    if (self) self->Attach(sink);
-  };
+  // Made once: every subscription and every pipeline built on the stream asks for it.
+  if (!lazily_) {
+    lazily_ = [self = Ref<DescribedStream>(const_cast<DescribedStream*>(this))](const SinkPtr& sink) {
+      if (self) self->Attach(sink);
+    };
+  }
+  return lazily_;
 }
 
 void DescribedStream::Attach(const SinkPtr& sink) {
@@ -20,14 +24,21 @@ void DescribedStream::Attach(const SinkPtr& sink) {
 ConnectedStream::ConnectedStream(Boxer boxer, size_t replayed) : hub_(std::make_shared<Hub>(boxer, replayed)) {}
 
 void ConnectedStream::Initialize() {
-  rx_detail::Subscribe(Lazily(), *this, [](Value) {}, {}, {});
+  if (HasEnded()) return;
+  // A subscriber without callbacks: it ignores the items, and an error reaches the emitter as thrown. The stream
+  // holds it to its end, which is its own unless the pipeline ends first: a stream has one, so it needs no handle to
+  // leave the stream's list sooner.
+  const auto sink = std::make_shared<Sink>(Sink::Subscriber{Token()}, nullptr, nullptr, nullptr);
+  Hold(Subscription([sink] { sink->Close(); }));
+  Lazily()(sink);
 }
 
 void ConnectedStream::Attach(const SinkPtr& sink) {
   if (stream_ || HasEnded()) return hub_->Add(sink);
   const Source described = DescribeUntyped();
-  stream_ = hub_->AsSource();
-  stream_(sink);
+  // The sign that the pipeline is described and connected, from which on the subscribers listen to the hub.
+  stream_ = Lazily();
+  hub_->Add(sink);
   Hold(hub_->Connect(described));
 }
 

@@ -23,6 +23,9 @@ class DescribedStream : public Lifetime {
   virtual void Attach(const rx_detail::SinkPtr& sink);
 
   rx_detail::Source stream_;
+
+ private:
+  mutable rx_detail::Source lazily_;
 };
 
 /// One connection to the pipeline for all subscribers, from the first of them or from the context's start.

@@ -273,7 +273,11 @@ Targets Container::Find(const std::type_info& type, const std::string& id, Depen
   });
   if (!toInject_.empty()) InjectConstructed();
 
-  if (parent_ && (found.empty() || need == Dependency::Need::All)) {
+  if (found.empty() && parent_) {
+    // The parent's answer as it is, without a copy of each target.
+    return parent_->Find(type, id, need, consumer, matched);
+  }
+  if (need == Dependency::Need::All && parent_) {
     parent_->Find(type, id, need, consumer, matched).ForEach([&found](const RefBase& target) {
       found.push_back(target);
     });

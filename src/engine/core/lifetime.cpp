@@ -93,6 +93,8 @@ void Close(const std::shared_ptr<Scope> scope) {
       if (EndLink* link = (*list)[i].link; link && std::exchange(link->scope, nullptr)) {
         Guarded([link] { link->finish(*link, true); });
       }
+      // A callback's entry holds no subscription.
+      if (!(*list)[i].held) continue;
       Subscription held = std::move((*list)[i].held);
       Guarded([&] { held.Dispose(); });
     }
@@ -145,7 +147,8 @@ Lifetime::~Lifetime() {
 
 void Lifetime::End() {
   ended_ = true;
-  Close(scope_);
+  // Most lifetimes end with nothing to close: no copy of the scope for them.
+  if (scope_ && !scope_->ended) Close(scope_);
 }
 
 void Lifetime::Renew() {

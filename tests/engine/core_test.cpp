@@ -276,6 +276,36 @@ TEST_F(Core, DroppingMostOfALongListInAnyOrderLeavesTheRestToEndInOrder) {
   EXPECT_THAT(ended, ElementsAre(-1, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 40));
 }
 
+// What a callback captures goes when its handle is dropped, when it has run (thrown or not), or at once when its owner
+// has already ended; a handle that outlives its owner does nothing.
+TEST_F(Core, AnEndCallbackLetsGoOfItsCapturesOnceDroppedOrRun) {
+  const auto captured = std::make_shared<int>(0);
+  const std::weak_ptr<int> watch = captured;
+  auto owner = std::make_unique<Lifetime>();
+  auto capture = [&captured] { return [kept = captured] { ++*kept; }; };
+  Subscription kept = owner->OnEnd(capture());
+  Subscription dropped = owner->OnEnd(capture());
+  Subscription last = owner->OnEnd(capture());
+  Subscription thrown = owner->OnEnd([kept = captured]() -> void { throw std::runtime_error("end"); });
+  EXPECT_EQ(captured.use_count(), 5);
+  dropped.Dispose();
+  EXPECT_EQ(captured.use_count(), 4) << "dropped in the middle of the list";
+  owner.reset();
+  EXPECT_EQ(*captured, 2);
+  EXPECT_EQ(captured.use_count(), 1) << "run, and the one that threw";
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("end")));
+  kept.Dispose();
+  last = {};
+
+  Lifetime ended;
+  ended.End();
+  Subscription late = ended.OnEnd(capture());
+  EXPECT_FALSE(late);
+  EXPECT_EQ(*captured, 3);
+  EXPECT_EQ(captured.use_count(), 1);
+  EXPECT_FALSE(watch.expired());
+}
+
 TEST_F(Core, AThrowingListenerIsLoggedAndTheOthersRun) {
   Event<int> event;
   Listener listener;

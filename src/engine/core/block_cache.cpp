@@ -22,6 +22,8 @@ namespace {
 constexpr std::size_t Usable(std::size_t size_class) { return 16 * (size_class + 2) - 8; }
 // The class whose blocks hold a request of `size` bytes: the C library's smallest block for it.
 constexpr std::size_t ClassOf(std::size_t size) { return size <= Usable(0) ? 0 : (size + 8 + 15) / 16 - 2; }
+// What one block of the class adds to a cache's count: one block, and its usable bytes.
+constexpr std::size_t Counted(std::size_t size_class, int held_shift) { return (Usable(size_class) << held_shift) + 1; }
 // Whether the C library cut the block from its main heap, and not from the heap of another thread: the word before a
 // block holds its size, with the bit of a thread's heap. A block that one thread made and another frees is given back
 // to the heap that made it, which hands it out again, where a cache of the wrong thread would keep it out of reach and
@@ -42,8 +44,7 @@ void* BlockCache::Take(std::size_t size) noexcept {
   heads_[size_class] = block->next;
   // The next block of the size was freed a while ago and has left the nearest caches: the next request waits less.
   __builtin_prefetch(block->next, 1);
-  held_ -= Usable(size_class);
-  Count(Bytes() - block->bytes);
+  kept_.store(kept_.load(std::memory_order_relaxed) - Counted(size_class, kHeldShift), std::memory_order_relaxed);
   return block;
 }
 
@@ -52,21 +53,23 @@ bool BlockCache::Keep(void* block) noexcept {
   const std::size_t usable = malloc_usable_size(block);
   if (usable < Usable(0) || !FromMainHeap(block)) return false;
   const std::size_t size_class = (usable + 8) / 16 - 2;
-  // Counted as the C library counts a block in use: with its size's word before it.
-  return size_class < kClasses && File(block, size_class, usable + 8);
+  // Counted as the C library counts a block in use, with its size's word before it: the C library cuts its blocks in
+  // steps of 16 bytes, so that a block's usable size is that of its class.
+  return size_class < kClasses && File(block, size_class);
 }
 
 bool BlockCache::Keep(void* block, std::size_t size) noexcept {
   if (size > kLargest || !FromMainHeap(block)) return false;
   const std::size_t size_class = ClassOf(size);
-  return File(block, size_class, Usable(size_class) + 8);
+  return File(block, size_class);
 }
 
-bool BlockCache::File(void* block, std::size_t size_class, std::size_t bytes) noexcept {
-  if (held_ + Usable(size_class) > kCapacity) return false;
-  held_ += Usable(size_class);
-  heads_[size_class] = new (block) Free{heads_[size_class], bytes};
-  Count(Bytes() + bytes);
+bool BlockCache::File(void* block, std::size_t size_class) noexcept {
+  // Over the capacity once the bytes held, above the count, pass it.
+  const std::size_t kept = kept_.load(std::memory_order_relaxed) + Counted(size_class, kHeldShift);
+  if (kept >= (kCapacity + 1) << kHeldShift) return false;
+  heads_[size_class] = new (block) Free{heads_[size_class]};
+  kept_.store(kept, std::memory_order_relaxed);
   return true;
 }
 
@@ -74,8 +77,7 @@ void BlockCache::Clear() noexcept {
   for (Free*& head : heads_) {
     while (head) std::free(std::exchange(head, head->next));
   }
-  held_ = 0;
-  Count(0);
+  kept_.store(0, std::memory_order_relaxed);
 }
 
 }  // namespace zedivi::inline engine
@@ -141,15 +143,24 @@ std::size_t zedivi::KeptBlockBytes() noexcept {
   return bytes;
 }
 
-void* operator new(std::size_t size) {
-  // While the heap is measured, the kept blocks stay where they are, as the freed ones go back (`KeepFreedBlocks`).
-  if (void* block = keeping.load(std::memory_order_relaxed) ? thread_blocks.cache.Take(size) : nullptr) return block;
+namespace {
+
+[[gnu::noinline]] void* NewSlowly(std::size_t size) {
   for (;;) {
     if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
     std::new_handler handler = std::get_new_handler();
     if (!handler) throw std::bad_alloc();
     handler();
   }
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  // While the heap is measured, the kept blocks stay where they are, as the freed ones go back (`KeepFreedBlocks`).
+  if (void* block = keeping.load(std::memory_order_relaxed) ? thread_blocks.cache.Take(size) : nullptr) return block;
+  // The C library's path apart, so that the kept blocks' path saves no register.
+  return NewSlowly(size);
 }
 
 namespace {

@@ -30,21 +30,27 @@ class BlockCache {
   void Clear() noexcept;
 
   /// The bytes kept, each block with the C library's word of its size, which another thread may read.
-  std::size_t Bytes() const { return bytes_.load(std::memory_order_relaxed); }
+  std::size_t Bytes() const {
+    const std::size_t kept = kept_.load(std::memory_order_relaxed);
+    return (kept >> kHeldShift) + 8 * (kept & kCountMask);
+  }
 
  private:
   struct Free {
     Free* next;
-    std::size_t bytes;
   };
 
-  void Count(std::size_t bytes) { bytes_.store(bytes, std::memory_order_relaxed); }
-  bool File(void* block, std::size_t size_class, std::size_t bytes) noexcept;
+  /// `kept_` holds how many blocks are kept in its low bits and the bytes that they can hold above them, so that a
+  /// block's coming and going is one addition, the capacity one comparison, and another thread reads both at once.
+  static constexpr int kHeldShift = 24;
+  static constexpr std::size_t kCountMask = (std::size_t{1} << kHeldShift) - 1;
+  static_assert(kCapacity / 24 <= kCountMask);
+
+  bool File(void* block, std::size_t size_class) noexcept;
 
   Free* heads_[kClasses] = {};
-  std::size_t held_ = 0;
   /// Written by its own thread only.
-  std::atomic<std::size_t> bytes_ = 0;
+  std::atomic<std::size_t> kept_ = 0;
 };
 
 /// The bytes that every thread's cache keeps now: the C library counts them in use, though nothing holds them.

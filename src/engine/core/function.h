@@ -29,12 +29,15 @@ class SharedCallable {
 
   explicit operator bool() const { return block_ != nullptr; }
 
- protected:
   struct Block {
     std::atomic<int> references;
     void (*destroy)(Block*);
     void (*call)();
   };
+
+ protected:
+  /// Takes over a block made elsewhere, and the reference that it was made with.
+  explicit SharedCallable(Block* adopted) noexcept : block_(adopted) {}
 
   Block& Checked() const;
   void Release() noexcept;
@@ -54,6 +57,8 @@ class Function<R(Args...)> : public core_detail::SharedCallable {
  public:
   Function() = default;
   Function(std::nullptr_t) {}
+  /// A block of the engine's own, whose `call` takes the block and the arguments.
+  explicit Function(Block* adopted) noexcept : SharedCallable(adopted) {}
 
   template <class F>
     requires(!std::is_same_v<F, Function> && std::is_invocable_r_v<R, F&, Args...>)

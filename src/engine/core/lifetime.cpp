@@ -7,12 +7,14 @@
 
 namespace zedivi::inline engine {
 
-// What a lifetime owns, in the order it was given: a sorted list, since ids only grow, where a map node for each entry
-// took four times the memory (a scene holds tens of thousands of them).
+// What a lifetime owns, in the order it was given. A callback's entry shares its block with the subscription for it,
+// which finds the scope through it: dropping it needs no search.
 struct core_detail::Scope {
   struct Entry {
-    uint64_t id;
-    Action callback;
+    /// Null for a held subscription.
+    EndLink* link;
+    /// The scope's reference to the link.
+    Action keep;
     // A held subscription is kept as it is, not in a callback of its own.
     Subscription held;
   };
@@ -23,53 +25,62 @@ struct core_detail::Scope {
     size_t emptied = 0;
   };
 
+  Scope() = default;
+  Scope(const Scope&) = delete;
+  Scope& operator=(const Scope&) = delete;
+  // A scope is closed before it goes, but a link that is still listed never points at a scope that has gone.
+  ~Scope() {
+    for (auto* list : {&owned.entries, &tokenHolders.entries}) {
+      for (const Entry& entry : *list) {
+        if (entry.link && std::exchange(entry.link->scope, nullptr)) entry.link->finish(*entry.link, false);
+      }
+    }
+  }
+
   bool ended = false;
-  uint64_t lastId = 0;
   Callbacks owned;
   Callbacks tokenHolders;
 };
 
 namespace {
 
+using core_detail::EndLink;
 using core_detail::Scope;
 
-void Append(Scope& scope, Scope::Callbacks Scope::* list, Action callback, Subscription held = {}) {
-  auto& entries = (scope.*list).entries;
+bool Emptied(const Scope::Entry& entry) { return entry.link ? entry.link->scope == nullptr : !entry.held; }
+
+void Append(Scope::Callbacks& list, EndLink* link, Subscription held = {}) {
+  auto& entries = list.entries;
   // Most lifetimes own a few things: room for two at once spares a step of growing.
   if (entries.empty()) entries.reserve(2);
-  entries.push_back({++scope.lastId, std::move(callback), std::move(held)});
+  entries.push_back({link, link ? Action(link) : Action(), std::move(held)});
 }
 
-Subscription Enlist(const std::shared_ptr<Scope>& scope, Scope::Callbacks Scope::* list, Action callback) {
-  if (scope->ended) {
-    Guarded(callback);
-    return {};
-  }
-  Append(*scope, list, std::move(callback));
-  return Subscription([weak = std::weak_ptr(scope), list, id = scope->lastId] {
-    const auto scope = weak.lock();
-    if (!scope) return;
-    auto& [entries, emptied] = (*scope).*list;
-    const auto entry = std::ranges::lower_bound(entries, id, {}, &Scope::Entry::id);
-    if (entry == entries.end() || entry->id != id || !entry->callback) return;
-    // Taken out before it is destroyed: destroying the callback may come back to this list. While the scope closes,
-    // its entry stays, empty, so that the closing loop keeps its place.
-    const Action taken = std::move(entry->callback);
-    entry->callback = nullptr;
-    if (scope->ended) return;
-    if (entry + 1 != entries.end()) {
-      if (++emptied * 2 <= entries.size()) return;
-      std::erase_if(entries, [](const Scope::Entry& each) { return !each.callback && !each.held; });
-      emptied = 0;
-      return;
-    }
-    entries.pop_back();
-    // The emptied entries just before the last one go with it.
-    while (emptied > 0 && !entries.empty() && !entries.back().callback && !entries.back().held) {
+// What a link's subscription does when it ends.
+void Unlink(core_detail::SharedCallable::Block& block) {
+  auto& link = static_cast<EndLink&>(block);
+  Scope* scope = std::exchange(link.scope, nullptr);
+  if (!scope) return;
+  // While the scope closes, the entry stays, empty, so that the closing loop keeps its place. The caller holds a
+  // reference to the link for the call.
+  if (!scope->ended) {
+    auto& [entries, emptied] = link.token ? scope->tokenHolders : scope->owned;
+    if (entries.back().link != &link) {
+      if (++emptied * 2 > entries.size()) {
+        std::erase_if(entries, Emptied);
+        emptied = 0;
+      }
+    } else {
       entries.pop_back();
-      --emptied;
+      // The emptied entries just before the last one go with it.
+      while (emptied > 0 && !entries.empty() && Emptied(entries.back())) {
+        entries.pop_back();
+        --emptied;
+      }
     }
-  });
+  }
+  // Destroyed last: destroying the callback may come back to this list.
+  link.finish(link, false);
 }
 
 void Close(const std::shared_ptr<Scope> scope) {
@@ -78,9 +89,12 @@ void Close(const std::shared_ptr<Scope> scope) {
   // Nothing is added once the scope has ended, and what is removed meanwhile only leaves an empty entry.
   for (auto* list : {&scope->owned.entries, &scope->tokenHolders.entries}) {
     for (size_t i = 0; i < list->size(); ++i) {
-      Action callback = std::move((*list)[i].callback);
-      (*list)[i].callback = nullptr;
-      if (callback) Guarded([&] { callback.CallHeld(); });
+      // Kept by the entry's reference until the list goes.
+      if (EndLink* link = (*list)[i].link; link && std::exchange(link->scope, nullptr)) {
+        Guarded([link] { link->finish(*link, true); });
+      }
+      // A callback's entry holds no subscription.
+      if (!(*list)[i].held) continue;
       Subscription held = std::move((*list)[i].held);
       Guarded([&] { held.Dispose(); });
     }
@@ -89,6 +103,21 @@ void Close(const std::shared_ptr<Scope> scope) {
 }
 
 }  // namespace
+
+Subscription core_detail::Enlist(const std::shared_ptr<Scope>& scope, EndLink* link, bool token) {
+  if (scope->ended) {
+    const Action owned(link);
+    Guarded([link] { link->finish(*link, true); });
+    return {};
+  }
+  link->scope = scope.get();
+  link->token = token;
+  link->call = reinterpret_cast<void (*)()>(&Unlink);
+  // One reference for the scope's entry, one for the subscription.
+  link->references.store(2, std::memory_order_relaxed);
+  Append(token ? scope->tokenHolders : scope->owned, link);
+  return Subscription(Action(link));
+}
 
 bool IsCancellation(const std::exception_ptr& error) {
   if (!error) return false;
@@ -108,7 +137,7 @@ void CancellationToken::ThrowIfCancellationRequested() const {
 }
 
 Subscription CancellationToken::Register(Action callback) const {
-  return scope_ ? Enlist(scope_, &Scope::tokenHolders, std::move(callback)) : Subscription();
+  return scope_ ? core_detail::Enlist(scope_, core_detail::MakeEndLink(std::move(callback)), true) : Subscription();
 }
 
 Lifetime::~Lifetime() {
@@ -118,7 +147,8 @@ Lifetime::~Lifetime() {
 
 void Lifetime::End() {
   ended_ = true;
-  Close(scope_);
+  // Most lifetimes end with nothing to close: no copy of the scope for them.
+  if (scope_ && !scope_->ended) Close(scope_);
 }
 
 void Lifetime::Renew() {
@@ -142,10 +172,8 @@ CancellationToken Lifetime::Token() const {
 
 void Lifetime::Hold(Subscription subscription) {
   if (ended_ || !subscription) return;
-  Append(*TheScope(), &Scope::owned, nullptr, std::move(subscription));
+  Append(TheScope()->owned, nullptr, std::move(subscription));
 }
-
-Subscription Lifetime::OnEnd(Action callback) { return Enlist(TheScope(), &Scope::owned, std::move(callback)); }
 
 bool Lifetime::OwnsNothing() const { return !scope_ || scope_->owned.entries.empty(); }
 

@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/function.h"
 #include "engine/core/subscription.h"
@@ -12,7 +14,58 @@ namespace zedivi::inline engine {
 
 namespace core_detail {
 struct Scope;
+
+/// A callback that a scope calls at its end, in the one block that the scope and the subscription for it share.
+struct EndLink : SharedCallable::Block {
+  /// Null once the callback has run or been dropped.
+  Scope* scope = nullptr;
+  /// Calls the callback when `run`, then destroys it.
+  void (*finish)(EndLink& link, bool run) = nullptr;
+  /// Whether the callback has not been destroyed yet.
+  bool live = true;
+  /// Among the holders of the scope's token, not among what the lifetime owns.
+  bool token = false;
+};
+
+/// Lists the link at the end of the scope's callbacks, and gives the subscription that unlinks it; once the scope has
+/// ended, runs the callback at once.
+Subscription Enlist(const std::shared_ptr<Scope>& scope, EndLink* link, bool token = false);
+
+template <class F>
+EndLink* MakeEndLink(F&& callback) {
+  using Callable = std::decay_t<F>;
+  struct Link : EndLink {
+    union {
+      Callable callable;
+    };
+    explicit Link(F&& made) : callable(std::forward<F>(made)) {}
+    ~Link() {
+      if (live) callable.~Callable();
+    }
+  };
+  auto* link = new Link(std::forward<F>(callback));
+  link->references.store(1, std::memory_order_relaxed);
+  link->destroy = [](SharedCallable::Block* block) { delete static_cast<Link*>(block); };
+  link->finish = [](EndLink& self, bool run) {
+    auto& made = static_cast<Link&>(self);
+    self.live = false;
+    // Destroyed even when the call throws, as a callback that has run.
+    struct Destroy {
+      Callable& callable;
+      ~Destroy() { callable.~Callable(); }
+    } destroy{made.callable};
+    if (run) {
+      if constexpr (std::is_base_of_v<SharedCallable, Callable>) {
+        if (made.callable) made.callable.CallHeld();
+      } else {
+        made.callable();
+      }
+    }
+  };
+  return link;
 }
+
+}  // namespace core_detail
 
 /// What a wait throws when its token is cancelled. An operation may say which of its waits it was.
 struct OperationCanceled : std::exception {
@@ -63,7 +116,12 @@ class Lifetime {
   /// Keeps a subscription until the end.
   void Hold(Subscription subscription);
   /// Calls back at the end (at once if it is past), unless the handle is dropped first.
-  Subscription OnEnd(Action callback);
+  template <class F>
+    requires std::is_invocable_v<F&>
+  Subscription OnEnd(F&& callback) {
+    // The callback is kept in the block of the handle's own.
+    return core_detail::Enlist(TheScope(), core_detail::MakeEndLink(std::forward<F>(callback)));
+  }
   /// Whether nothing has been given to it to keep or to call at its end (what its token's holders asked aside).
   bool OwnsNothing() const;
 

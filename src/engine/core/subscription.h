@@ -16,16 +16,23 @@ class [[nodiscard]] Subscription {
     if (const Action old = std::exchange(end_, std::move(other.end_))) old.CallHeld();
     return *this;
   }
-  ~Subscription() { Dispose(); }
+  // Most subscriptions end empty, moved from or disposed already: that test alone is made where they end.
+  [[gnu::always_inline]] ~Subscription() {
+    if (end_) End();
+  }
 
   void Dispose() {
-    if (const Action end = std::move(end_)) end.CallHeld();
+    if (end_) End();
   }
 
   /// False once disposed.
   explicit operator bool() const { return static_cast<bool>(end_); }
 
  private:
+  [[gnu::noinline]] void End() {
+    if (const Action end = std::move(end_)) end.CallHeld();
+  }
+
   Action end_;
 };
 

@@ -49,7 +49,10 @@ Dependency::Dependency(const std::type_info& type, std::string id, Need need)
 }
 
 Dependency::Dependency(const std::type_info& type, Need need) : type_(type), need_(need) {
-  if (collector) collector->found.push_back(this);
+  if (!collector) return;
+  // Room for a few members at the first, in place of growing one at a time.
+  if (collector->found.empty()) collector->found.reserve(4);
+  collector->found.push_back(this);
 }
 
 Dependency::~Dependency() {
@@ -91,7 +94,12 @@ void Container::Construct(Binding& binding) {
   const auto construct = std::move(binding.construct);
   if (!construct) return;
   const Constructing constructing(constructing_);
-  binding.dependencies = Collect([&] { construct(binding, *this); });
+  {
+    // Gathered here rather than through `Collect`, whose callback would take a block for each binding.
+    DependencyCollector gathered;
+    construct(binding, *this);
+    binding.dependencies = std::move(gathered.found);
+  }
   toInject_.push_back(&binding);
 }
 
@@ -273,7 +281,11 @@ Targets Container::Find(const std::type_info& type, const std::string& id, Depen
   });
   if (!toInject_.empty()) InjectConstructed();
 
-  if (parent_ && (found.empty() || need == Dependency::Need::All)) {
+  if (found.empty() && parent_) {
+    // The parent's answer as it is, without a copy of each target.
+    return parent_->Find(type, id, need, consumer, matched);
+  }
+  if (need == Dependency::Need::All && parent_) {
     parent_->Find(type, id, need, consumer, matched).ForEach([&found](const RefBase& target) {
       found.push_back(target);
     });

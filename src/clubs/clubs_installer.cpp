@@ -163,7 +163,6 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   KeepLatest<IClubsMembersDicoStream>(container);
   KeepLatest<IOnlineGroupMembersSetStream>(container);
   KeepLatest<IOnlineGroupMembersCountStream>(container);
-  KeepLatest<INbJoinRequestWaitingStream>(container);
 }
 
 ClubsInstallerSO AddClubsInstallerSO(Node& root) {
@@ -294,7 +293,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   ReadLatest<IClubsMembersDicoStream>(container);
   ReadLatest<IOnlineGroupMembersSetStream>(container);
   ReadLatest<IOnlineGroupMembersCountStream>(container);
-  ReadLatest<INbJoinRequestWaitingStream>(container);
 
   chat_section::ChatSectionInstaller::InstallBindings(container);
   journal::JournalSectionInstaller::InstallBindings(container);
@@ -310,7 +308,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   FeedOutlet<IClubsScreenEnabledStream>(container);
 
   BindController<OnlineMembersCountTextController>(container);
-  JoinRequestsTabInstaller::InstallBindings(container);
 }
 
 void InGameClubsInstallerSO::InstallBindings(Container& container) {

@@ -95,28 +95,32 @@ void CreateClubSuccessController::InitializeController() {
 
 void CreateClubErrorPopupController::InitializeController() {
   createClubAnswerStream_->Subscribe(*this, [this](CreateClubStatus status) {
-    if (status != CreateClubStatus::Success) return Show(static_cast<int>(status), Token()).Forget(*this);
+    if (status != CreateClubStatus::Success) return Show(static_cast<int>(status));
     // A success is followed by the overview of the new club; one that names none is an error of its own.
     wait_ = std::make_unique<Lifetime>();
     myClubOverviewSuccessStream_->Subscribe(*wait_, [this](const IGetMyClubOverviewAnswer&) { wait_.reset(); });
     myClubOverViewStream_->Subscribe(*wait_, [this](const IGetMyClubOverviewAnswer& overview) {
       if (overview.Status == MyClubOverviewAnswer::Success) return;
       wait_.reset();
-      Show(static_cast<int>(CreateClubStatus::ErrorUnknown), Token()).Forget(*this);
+      Show(static_cast<int>(CreateClubStatus::ErrorUnknown));
     });
   });
 }
 
-Task<> CreateClubErrorPopupController::Show(int status, CancellationToken token) {
+void CreateClubErrorPopupController::Show(int status) {
   ui::PopupConfig& popup = *popupConfig_;
   auto& localization = LocalizationManager::Instance();
   popup.UpText0 = localization.Get("CLUB_CREATION_ERROR_TITLE");
   popup.BottomText = localization.Get("CLUB_CREATION_ERROR_CODE_" + std::to_string(status));
-  // Closed or backed out of, the popup of a want of chips opens the chips shop.
-  const ui::PopupAnswer answer = co_await popupManager_->Ask(popup, token);
-  if (answer == ui::PopupAnswer::Closed && status == static_cast<int>(CreateClubStatus::ErrorNotEnoughChips)) {
-    chipsShop_->OpenChipsShop();
+  // Closed or backed out of, the popup of a want of chips opens the chips shop; the others do nothing.
+  if (status == static_cast<int>(CreateClubStatus::ErrorNotEnoughChips)) {
+    popup.AddOnCloseFunction(*this, [this] { canvasShop_->OpenChipsShop(); }, true);
+    popup.AddOnBackFunction(*this, [this] { canvasShop_->OpenChipsShop(); }, true);
+  } else {
+    popup.RemoveCloseFunction();
+    popup.RemoveBackFunction();
   }
+  popupManager_->ShowPopup(popup);
 }
 
 void ClubNameInputCharacterLimitController::InitializeController() {

@@ -112,11 +112,12 @@ class CreateClubSuccessController final : public AbstractController {
 /// Every status but a success shows the creation's error popup, and so does a success that no club follows.
 class CreateClubErrorPopupController final : public AbstractController {
   void InitializeController() override;
-  Task<> Show(int status, CancellationToken token);
+  void Show(int status);
 
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupConfig> popupConfig_;
-  Inject<shop::IOpenChipsShop> chipsShop_;
+  /// The chips shop, a screen built at its first opening, opened through its own interface.
+  Inject<shop::IOpenChipsShop> canvasShop_;
   Inject<ICreateClubAnswerStream> createClubAnswerStream_;
   Inject<IMyClubOverviewSuccessStream> myClubOverviewSuccessStream_;
   Inject<IMyClubOverViewStream> myClubOverViewStream_;

@@ -33,15 +33,40 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(createClubErrorPopupConfig).For<creation::CreateClubErrorPopupController>();
   container.BindInstance(createClubSuccessPopupConfig).For<creation::CreateClubSuccessController>();
   BindController<creation::CreateClubAnimatorControllerController>(container);
-  creation::ClubCreationInstaller::InstallBindings(container);
+  // The sections' fields and buttons reach their controllers once the clubs screen is built.
+  BindController<creation::WantToCreateClubStream>(container);
+  BindController<creation::CreateClubRequestController>(container);
+  BindController<CreateClubAnswerStream>(container);
+  BindController<creation::CreateClubSuccessController>(container);
+  BindController<creation::CreateClubErrorPopupController>(container);
+  BindController<creation::ClubNameInputCharacterLimitController>(container);
+  BindController<creation::ClubDescriptionInputCharacterLimitController>(container);
+  BindController<creation::ClubSaveButtonController>(container);
   container.BindInstance(editClubErrorPopupConfig).For<editing::EditClubErrorPopupController>();
   container.BindInstance(editClubSuccessPopupConfig).For<editing::EditClubSuccessPopupController>();
   container.BindInstance(editClubErrorPopupConfig).For<editing::SetClubIsPrivateErrorPopupController>();
   BindController<editing::EditClubAnimatorControllerController>(container);
-  editing::ClubEditingInstaller::InstallBindings(container);
+  BindController<editing::WantToEditClubStream>(container);
+  BindController<editing::WantToSetClubPrivateStream>(container);
+  BindController<editing::EditClubRequestController>(container);
+  BindController<EditClubAnswerStream>(container);
+  BindController<editing::EditClubIsPrivateIsEnabledStream>(container);
   BindStream<CanEditClubStream>(container);
   BindStream<MyClubMyRoleStream>(container);
-  editing::ClubPrivacyInstaller::InstallBindings(container);
+  BindController<editing::EditClubSuccessPopupController>(container);
+  BindController<editing::EditClubErrorPopupController>(container);
+  BindController<editing::ClubDescriptionInputEnabledController>(container);
+  BindController<editing::ClubIsPrivateToggleButtonEnabledController>(container);
+  BindController<editing::ClubIsPrivateToggleButtonDefaultValueController>(container);
+  BindController<editing::ClubDescriptionInputCharacterLimitController>(container);
+  BindController<creation::CreateClubRandomCoatOfArmController>(container);
+  BindController<editing::ClubCoatOfArmEditController>(container);
+  BindStream<creation::CreateClubRandomCoatOfArmAnswerStream>(container);
+  BindController<editing::SetClubPrivateRequestController>(container);
+  BindStream<SetClubPrivateAnswerStream>(container);
+  BindController<editing::SetClubIsPrivateErrorPopupController>(container);
+  BindController<editing::ClubIsPrivateToggleButtonDefaultValueStream>(container);
+  BindController<editing::ClubIsPrivateToggleButtonEnabledStream>(container);
   BindStream<WantToOpenMembersStream>(container);
   BindStream<WantToOpenEditClubStream>(container);
   BindStream<WantToOpenChatStream>(container);
@@ -62,6 +87,8 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   BindController<GetMyClubOverviewRequestController>(container);
   BindStream<MyClubOverviewSuccessStream>(container);
   BindStream<MyClubOverviewCanEditDescriptionStream>(container);
+  BindController<editing::ClubDescriptionInputDefaultTextController>(container);
+  BindController<editing::ClubDescriptionSaveButtonController>(container);
   BindController<MyClubCoatOfArmController>(container);
   BindController<MyClubAnimatorControllerController>(container);
   BindController<MyClubHeaderACController>(container);
@@ -119,6 +146,7 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   BindController<ClubsUnlockerStream>(container);
   BindController<ClubsUpdateConfigController>(container);
   BindController<ClubsConfigurationController>(container);
+  BindController<editing::EditClubIdController>(container);
 
   JoinRequestsInstaller::InstallBindings(container);
   container.BindInstance(validateRecruitRequestFailedPopupConfig).WithId(kRecruitFailedPopup);
@@ -126,23 +154,15 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   BindController<chat_section::ClubChatInputFieldsController>(container);
 
   // What the screen reads of the lobby's streams that gave before it was built.
-  KeepLatest<IMyClubOverViewStream>(container);
-  KeepLatest<IMyClubOverviewSuccessStream>(container);
   KeepLatest<IMyClubMyRoleStream>(container);
-  KeepLatest<IMyClubOverviewCanEditDescriptionStream>(container);
-  KeepLatest<ICanEditClubStream>(container);
   KeepLatest<IMyClubBoosterCountStream>(container);
   KeepLatest<IMyClubBoosterCumulativeMultiplierStream>(container);
-  KeepLatest<IMaxClubDescriptionLengthStream>(container);
   KeepLatest<IMaxClubNameLengthCountStream>(container);
-  KeepLatest<IMinClubNameLengthCountStream>(container);
   KeepLatest<IMaxMemberCountStream>(container);
-  KeepLatest<IClubsConfigCreateClubPriceStream>(container);
   KeepLatest<IClubsConfigFriendCountEnabledStream>(container);
   KeepLatest<IClubsMembersDicoStream>(container);
   KeepLatest<IOnlineGroupMembersSetStream>(container);
   KeepLatest<IOnlineGroupMembersCountStream>(container);
-  KeepLatest<INbJoinRequestWaitingStream>(container);
 }
 
 ClubsInstallerSO AddClubsInstallerSO(Node& root) {
@@ -264,23 +284,15 @@ ClubsMembersInstallerSO AddClubsMembersInstallerSO(Node& root) {
 }
 
 void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
-  ReadLatest<IMyClubOverViewStream>(container);
-  ReadLatest<IMyClubOverviewSuccessStream>(container);
   ReadLatest<IMyClubMyRoleStream>(container);
-  ReadLatest<IMyClubOverviewCanEditDescriptionStream>(container);
-  ReadLatest<ICanEditClubStream>(container);
   ReadLatest<IMyClubBoosterCountStream>(container);
   ReadLatest<IMyClubBoosterCumulativeMultiplierStream>(container);
-  ReadLatest<IMaxClubDescriptionLengthStream>(container);
   ReadLatest<IMaxClubNameLengthCountStream>(container);
-  ReadLatest<IMinClubNameLengthCountStream>(container);
   ReadLatest<IMaxMemberCountStream>(container);
-  ReadLatest<IClubsConfigCreateClubPriceStream>(container);
   ReadLatest<IClubsConfigFriendCountEnabledStream>(container);
   ReadLatest<IClubsMembersDicoStream>(container);
   ReadLatest<IOnlineGroupMembersSetStream>(container);
   ReadLatest<IOnlineGroupMembersCountStream>(container);
-  ReadLatest<INbJoinRequestWaitingStream>(container);
 
   chat_section::ChatSectionInstaller::InstallBindings(container);
   journal::JournalSectionInstaller::InstallBindings(container);
@@ -296,10 +308,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   FeedOutlet<IClubsScreenEnabledStream>(container);
 
   BindController<OnlineMembersCountTextController>(container);
-  JoinRequestsTabInstaller::InstallBindings(container);
-  creation::ClubCreationSectionInstaller::InstallBindings(container);
-  editing::ClubEditingSectionInstaller::InstallBindings(container);
-  editing::ClubPrivacySectionInstaller::InstallBindings(container);
 }
 
 void InGameClubsInstallerSO::InstallBindings(Container& container) {

@@ -50,6 +50,8 @@ void InstallClubs(ui::ScreenHost& host) {
   chat_section::AddChatMenuInstallerSO(host.Root()).InstallBindings(context);
   journal::BindJournalLateViews(context);
   journal::JournalInstallerSO::InstallBindings(context);
+  creation::BindCreateClubSectionViews(context);
+  editing::BindEditClubSectionViews(context);
   // The coats of arms, before the clubs that show them.
   CoatOfArmInstallerSO{}.InstallBindings(context);
   ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);

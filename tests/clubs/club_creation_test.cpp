@@ -88,7 +88,8 @@ using Values = SubjectStream<T, Interface>;
 
 /// The creation panel's logic, with its fields and button on a scene and the rest as subjects.
 struct CreationPanel : EngineTest {
-  CreationPanel() {
+  /// `builtLate`: the section's views are given after the scene's start, by `BuildSection`.
+  explicit CreationPanel(bool builtLate = false) {
     LocalizationManager::Instance().ForceLanguage(LocalizationManager::English);
     MainConfig().SetInt("NbChips", 10000);
     Node& root = LoadScene([this](Node& root) {
@@ -97,11 +98,6 @@ struct CreationPanel : EngineTest {
       description = &root.AddChild("Description").Add<TextField>();
       label = &root.AddChild("Label").Add<Text>();
       image = &root.AddChild("Image").Add<Image>();
-      context.BindInstance(*name).WithId("Clubs/CreateClub/ClubNameInput");
-      context.BindInstance(*description).WithId("Clubs/CreateClub/ClubDescriptionInput");
-      context.BindInstance(*label).WithId("Clubs/CreateClub/CreateButton");
-      context.BindInstance(button).As<ui::IBaseButton>().WithId("Clubs/CreateClub/CreateButton");
-      context.BindInstance(*image).WithId("Clubs/CreateClub/ClubRandomCoatOfArm");
       popup = &ui::AddNotice(root, "", "");
       context.BindInstance(*popup).For<CreateClubErrorPopupController>();
       context.BindInstance<shop::IOpenChipsShop>(shop);
@@ -126,19 +122,35 @@ struct CreationPanel : EngineTest {
       context.BindInstance(overviews).As<IMyClubOverViewStream>();
       context.BindInstance(successes).As<IMyClubOverviewSuccessStream>();
       context.Bind<Late<animbind::ClubsMainAnimatorDispatcher>>();
+      BindCreateClubSectionViews(context);
       BindController<CreateClubAnimatorControllerController>(context);
-      ClubCreationInstaller::InstallBindings(context);
+      BindController<WantToCreateClubStream>(context);
+      BindController<CreateClubRequestController>(context);
+      BindController<CreateClubAnswerStream>(context);
+      BindController<CreateClubSuccessController>(context);
+      BindController<CreateClubErrorPopupController>(context);
+      BindController<ClubNameInputCharacterLimitController>(context);
+      BindController<ClubDescriptionInputCharacterLimitController>(context);
+      BindController<ClubSaveButtonController>(context);
+      BindController<CreateClubRandomCoatOfArmController>(context);
+      BindStream<CreateClubRandomCoatOfArmAnswerStream>(context);
       context.Resolve<Late<animbind::CreateClubAnimatorReceiver>>().Set(*panel.receiver);
       context.Resolve<Late<animbind::ClubsMainAnimatorDispatcher>>().Set(*screenEvents);
-      // The section's own, as the clubs screen builds them after the lobby's start.
-      Container& section = root.AddChild("Section").AddContext();
-      section.Bind<PanelStart>();
-      ClubCreationSectionInstaller::InstallBindings(section);
     });
-    root.Find("Section")->Context().Resolve<PanelStart>().Started();
     scene = &root;
+    if (!builtLate) BuildSection();
     root.Context().Resolve<ICreateClubAnswerStream>().Subscribe(
         owner, [this](CreateClubStatus status) { statuses.push_back(static_cast<int>(status)); });
+  }
+
+  /// The section's views, as the clubs screen's build gives them.
+  void BuildSection() {
+    Container& context = scene->Context();
+    context.Resolve<Late<TextField>>(kClubNameInput).Set(*name);
+    context.Resolve<Late<TextField>>(kClubDescriptionInput).Set(*description);
+    context.Resolve<Late<Text>>(kCreateButton).Set(*label);
+    context.Resolve<Late<ui::IBaseButton>>(kCreateButton).Set(button);
+    context.Resolve<Late<Image>>(kClubRandomCoatOfArm).Set(*image);
   }
 
   void Overview(MyClubOverviewAnswer status) {
@@ -183,6 +195,10 @@ struct CreationPanel : EngineTest {
   animbind::ClubsMainAnimatorDispatcher* screenEvents = nullptr;
   Node* scene = nullptr;
   std::vector<int> statuses;
+};
+
+struct CreationPanelBuiltLate : CreationPanel {
+  CreationPanelBuiltLate() : CreationPanel(true) {}
 };
 
 TEST_F(CreationPanel, AClubCostsItsPriceAndAPlayerShortOfChipsMakesNoCall) {
@@ -283,6 +299,25 @@ TEST_F(CreationPanel, ThePanelShowsOnTheEditTabOnlyForAPlayerWithoutAClub) {
   Overview(MyClubOverviewAnswer::Success);
   sections.OnNext(ClubsMainSection::EditClub);
   EXPECT_FALSE(receiver->ActivatedGet()) << "a member has no creation panel";
+}
+
+// The controllers run from the lobby's start: what came before the clubs screen was built shows once it is.
+TEST_F(CreationPanelBuiltLate, WhatCameBeforeTheSectionWasBuiltShowsOnceItIs) {
+  image->GetNode().SetActive(false);
+  Open(500);
+  EXPECT_EQ(calls.randomCalls, 1);
+  EXPECT_THAT(calls.draws, IsEmpty());
+  BuildSection();
+  EXPECT_THAT(label->GetText(), testing::HasSubstr("500"));
+  EXPECT_EQ(name->characterLimit, 20);
+  EXPECT_EQ(description->characterLimit, 140);
+  EXPECT_FALSE(button.interactable) << "a name no longer than the minimum";
+  name->SetText("Les Atouts");
+  EXPECT_TRUE(button.interactable);
+  image->GetNode().SetActive(true);
+  EXPECT_THAT(calls.draws, ElementsAre(-1));
+  Click();
+  EXPECT_THAT(calls.created, ElementsAre("Les Atouts||3"));
 }
 
 }  // namespace

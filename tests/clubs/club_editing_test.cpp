@@ -58,11 +58,6 @@ struct EditSection : EngineTest {
       notice = &root.AddChild("Notice").Add<Text>();
       input = &root.AddChild("Input").Add<TextField>();
       image = &root.AddChild("Image").Add<Image>();
-      context.BindInstance(*id).WithId(kClubId);
-      context.BindInstance(*notice).WithId(kEditDisableByAdmin);
-      context.BindInstance(*input).WithId(kClubDescriptionInput);
-      context.BindInstance(*image).WithId(kClubCoatOfArm);
-      context.BindInstance(button).As<ui::IBaseButton>().WithId(kEditButton);
       success = &ui::AddNotice(root, "CLUB_EDITION_SUCCESS_TITLE", "");
       context.BindInstance(*success).For<EditClubSuccessPopupController>();
       context.BindInstance(ui::AddNotice(root, "", "")).For<EditClubErrorPopupController>();
@@ -87,9 +82,24 @@ struct EditSection : EngineTest {
       // The lobby follows the section's graph and the screen's once they are built.
       context.Bind<Late<animbind::MyClubAnimatorDispatcher>>();
       context.Bind<Late<animbind::ClubsMainAnimatorDispatcher>>();
+      BindEditClubSectionViews(context);
       BindController<EditClubAnimatorControllerController>(context);
-      ClubEditingInstaller::InstallBindings(context);
-      ClubEditingSectionInstaller::InstallBindings(context);
+      BindController<WantToEditClubStream>(context);
+      BindController<EditClubRequestController>(context);
+      BindController<EditClubAnswerStream>(context);
+      BindController<EditClubSuccessPopupController>(context);
+      BindController<EditClubErrorPopupController>(context);
+      BindController<ClubDescriptionInputEnabledController>(context);
+      BindController<ClubDescriptionInputCharacterLimitController>(context);
+      BindController<ClubCoatOfArmEditController>(context);
+      BindController<ClubDescriptionInputDefaultTextController>(context);
+      BindController<ClubDescriptionSaveButtonController>(context);
+      BindController<EditClubIdController>(context);
+      context.Resolve<Late<Text>>(kClubId).Set(*id);
+      context.Resolve<Late<Text>>(kEditDisableByAdmin).Set(*notice);
+      context.Resolve<Late<TextField>>(kClubDescriptionInput).Set(*input);
+      context.Resolve<Late<Image>>(kClubCoatOfArm).Set(*image);
+      context.Resolve<Late<ui::IBaseButton>>(kEditButton).Set(button);
       context.Resolve<Late<animbind::EditClubAnimatorReceiver>>().Set(*panel.receiver);
       context.Resolve<Late<animbind::MyClubAnimatorDispatcher>>().Set(*myClubEvents);
       context.Resolve<Late<animbind::ClubsMainAnimatorDispatcher>>().Set(*screenEvents);

@@ -1,5 +1,6 @@
 #include "clubs/coat_of_arms/editing/club_privacy.h"
 #include "clubs/club_services.h"
+#include "clubs/coat_of_arms/editing/club_editing.h"
 #include "foundation/localization/localization_manager.h"
 #include "support/engine_test.h"
 #include "ui/kit.h"
@@ -46,14 +47,22 @@ struct PrivacySwitch : EngineTest {
     LoadScene([this](Node& root) {
       Container& context = root.Context();
       toggle = &ui::BuildIconSwitch(root, "Private", ui::icons::kClose, ui::icons::kCheck, Centered({120, 60}));
-      context.BindInstance(*toggle).WithId(kClubIsPrivateToggleButton);
-      context.BindInstance(button).As<ui::IBaseButton>().WithId(kClubIsPrivateToggleButton);
       context.BindInstance(ui::AddNotice(root, "", "")).For<SetClubIsPrivateErrorPopupController>();
       context.BindInstance(calls).As<ISetClubPrivateService, ui::IPopupManager>();
       context.BindInstance(overviews).As<IMyClubOverviewSuccessStream>();
       context.BindInstance(roles).As<IMyClubMyRoleStream>();
-      ClubPrivacyInstaller::InstallBindings(context);
-      ClubPrivacySectionInstaller::InstallBindings(context);
+      BindEditClubSectionViews(context);
+      BindController<WantToSetClubPrivateStream>(context);
+      BindController<EditClubIsPrivateIsEnabledStream>(context);
+      BindController<ClubIsPrivateToggleButtonEnabledController>(context);
+      BindController<ClubIsPrivateToggleButtonDefaultValueController>(context);
+      BindController<SetClubPrivateRequestController>(context);
+      BindStream<SetClubPrivateAnswerStream>(context);
+      BindController<SetClubIsPrivateErrorPopupController>(context);
+      BindController<ClubIsPrivateToggleButtonDefaultValueStream>(context);
+      BindController<ClubIsPrivateToggleButtonEnabledStream>(context);
+      context.Resolve<Late<ui::RadioButtonAnimationScript>>(kClubIsPrivateToggleButton).Set(*toggle);
+      context.Resolve<Late<ui::IBaseButton>>(kClubIsPrivateToggleButton).Set(button);
     });
   }
 

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 
+#include "clubs/coat_of_arms/creation/club_creation.h"
 #include "clubs/coat_of_arms/creation/success_pages.h"
+#include "clubs/coat_of_arms/editing/club_editing.h"
+#include "clubs/coat_of_arms/editing/club_privacy.h"
 #include "clubs/my_club/contracts.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/screen.h"
@@ -370,6 +373,20 @@ TEST_F(ClubsJourney, ThePresidentsRightToEditIsKnownBeforeTheScreenIsBuilt) {
   EXPECT_THAT(canEdit, ElementsAre(true));
   EXPECT_NO_THROW(
       Scenes().Root()->Context().Resolve<clubs::creation::CanvasClubsCreationSuccessAnimatorControllerController>());
+}
+
+// The creation's, the editing's and the privacy switch's streams and controllers are the lobby's from its start too.
+TEST_F(ClubsJourney, TheClubFormsRunBeforeTheScreenIsBuilt) {
+  Launch();
+  EXPECT_FALSE(player().Sees(kClose));
+  Container& lobby = Scenes().Root()->Context();
+  EXPECT_NO_THROW(lobby.Resolve<clubs::creation::WantToCreateClubStream>());
+  EXPECT_NO_THROW(lobby.Resolve<clubs::creation::CreateClubRequestController>());
+  EXPECT_NO_THROW(lobby.Resolve<clubs::creation::ClubSaveButtonController>());
+  EXPECT_NO_THROW(lobby.Resolve<clubs::editing::EditClubRequestController>());
+  EXPECT_NO_THROW(lobby.Resolve<clubs::editing::EditClubIdController>());
+  EXPECT_NO_THROW(lobby.Resolve<clubs::editing::SetClubPrivateRequestController>());
+  EXPECT_NO_THROW(lobby.Resolve<clubs::editing::ClubIsPrivateToggleButtonDefaultValueStream>());
 }
 
 TEST_F(ClubsJourney, AKickWhileTheScreenIsClosedIsShownAtTheNextOpening) {

@@ -183,10 +183,12 @@ void JoinRequestController::Answered(const JoinRequestUserAnswer& decision,
 
 void JoinRequestsBadgeIconController::InitializeController() {
   count_->Subscribe(*this, [this](int count) {
-    membersRoot_->SetActive(count != 0);
-    myClubRoot_->SetActive(count != 0);
-    membersCount_->SetText(LocalizeNumber(count));
-    myClubCount_->SetText(LocalizeNumber(count));
+    for (Late<Node>* root : {&*membersRoot_, &*myClubRoot_}) {
+      root->Use(*this, [count](Node& badge) { badge.SetActive(count != 0); });
+    }
+    for (Late<Text>* text : {&*membersCount_, &*myClubCount_}) {
+      text->Use(*this, [count](Text& label) { label.SetText(LocalizeNumber(count)); });
+    }
   });
 }
 
@@ -253,14 +255,17 @@ void JoinRequestsInstaller::InstallBindings(Container& container) {
   // Its button to the licence shop, which the licence shop's opening hears.
   container.Bind<Late<ui::IBaseButton>>().WithId(kJoinRequestsBuyLicence);
   BindStream<ValidateJoinRequestAnswerStream>(container);
-  AddOutlet<IWantToGoToJoinRequestsStream>(container);
-  CanvasReads::Keep(container);
-}
-
-void JoinRequestsTabInstaller::InstallBindings(Container& container) {
+  // The members section's button and the two badges, given by the clubs screen's build.
+  container.Bind<Late<ui::IBaseButton>>().WithId(kClubApplicationsButton);
+  for (const char* badge : {kClubApplicationsCountRoot, kJoinRequestsCountRoot}) {
+    container.Bind<Late<Node>>().WithId(badge);
+  }
+  for (const char* count : {kClubApplicationsCount, kJoinRequestsCount}) {
+    container.Bind<Late<Text>>().WithId(count);
+  }
   BindController<JoinRequestsBadgeIconController>(container);
   BindStream<WantToGoToJoinRequestsStream>(container);
-  FeedOutlet<IWantToGoToJoinRequestsStream>(container);
+  CanvasReads::Keep(container);
 }
 
 void JoinRequestsCanvasInstaller::InstallBindings(Container& container) {

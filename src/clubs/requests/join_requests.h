@@ -14,8 +14,10 @@
 #include "clubs/requests/request_counts.h"
 #include "clubs/requests/request_parts.h"
 #include "engine/canvas/text.h"
+#include "engine/di/late.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/panel_streams.h"
 #include "foundation/streams/streams.h"
 #include "lists/simple_list.h"
 #include "ui/back_button.h"
@@ -180,9 +182,12 @@ struct JoinRequestsCanvas {
 /// controllers hear the click that opens it.
 class WantToGoToJoinRequestsStream final : public AbstractHotStream<Unit, IWantToGoToJoinRequestsStream> {
   Observable<Unit> Describe() override {
-    return button_->OnClickAsObservable().Do([this](Unit) { canvas_->panel.Built(); });
+    return LateStream<Unit>(
+               *this, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }, *button_)
+        .Do([this](Unit) { canvas_->panel.Built(); });
   }
-  Inject<ui::IBaseButton> button_{kClubApplicationsButton};
+  /// The members section's button, once the clubs screen is built.
+  Inject<Late<ui::IBaseButton>> button_{kClubApplicationsButton};
   Inject<JoinRequestsCanvas> canvas_;
 };
 
@@ -204,10 +209,11 @@ class JoinRequestController final : public AbstractController {
 class JoinRequestsBadgeIconController final : public AbstractController {
   void InitializeController() override;
   Inject<INbJoinRequestWaitingStream> count_;
-  Inject<Node> membersRoot_{kClubApplicationsCountRoot};
-  Inject<Node> myClubRoot_{kJoinRequestsCountRoot};
-  Inject<Text> membersCount_{kClubApplicationsCount};
-  Inject<Text> myClubCount_{kJoinRequestsCount};
+  /// The badges of the members section and of the my-club tab, once the clubs screen is built.
+  Inject<Late<Node>> membersRoot_{kClubApplicationsCountRoot};
+  Inject<Late<Node>> myClubRoot_{kJoinRequestsCountRoot};
+  Inject<Late<Text>> membersCount_{kClubApplicationsCount};
+  Inject<Late<Text>> myClubCount_{kJoinRequestsCount};
 };
 
 /// The screen: opening and closing, its title and description, and the staff's controls on the rows.
@@ -243,13 +249,9 @@ class JoinRequestsListController final : public AbstractController {
   Inject<JoinRequestsListManager> list_;
 };
 
-/// What the lobby holds from its start: the waiting requests and their counts.
+/// What the lobby holds from its start: the waiting requests and their counts, the badges that show them and the way
+/// to the requests' screen.
 struct JoinRequestsInstaller {
-  static void InstallBindings(Container& container);
-};
-
-/// In the clubs screen's context: the badges on its tabs and the way to the requests' screen.
-struct JoinRequestsTabInstaller {
   static void InstallBindings(Container& container);
 };
 

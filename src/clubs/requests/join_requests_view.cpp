@@ -80,6 +80,12 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
   JoinRequestsCanvasInstaller::InstallBindings(context);
 }
 
+/// The badge to the lobby's count of applications, which waits for it.
+void GiveBadge(Container& context, const char* rootId, const char* countId) {
+  context.Resolve<Late<Node>>(rootId).Set(context.Resolve<Node>(rootId));
+  context.Resolve<Late<Text>>(countId).Set(context.Resolve<Text>(countId));
+}
+
 }  // namespace
 
 void BuildJoinRequestsCanvas(ScreenHost& host) {
@@ -90,10 +96,15 @@ void BuildJoinRequestsCanvas(ScreenHost& host) {
 void BuildClubApplicationsButton(Node& parent, const Placement& placement) {
   auto& button =
       TextButton(parent, "ClubApplications", Localize("CLUB_JOIN_REQUEST_TITLE"), ButtonLook::Secondary, placement);
-  parent.Context().BindInstance(button).As<IBaseButton>().WithId(kClubApplicationsButton);
+  Container& context = parent.Context();
+  context.Resolve<Late<IBaseButton>>(kClubApplicationsButton).Set(button);
   BuildRequestBadge(button.GetNode(), kClubApplicationsCountRoot, kClubApplicationsCount);
+  GiveBadge(context, kClubApplicationsCountRoot, kClubApplicationsCount);
 }
 
-void BuildJoinRequestsTabBadge(Node& tab) { BuildRequestBadge(tab, kJoinRequestsCountRoot, kJoinRequestsCount); }
+void BuildJoinRequestsTabBadge(Node& tab) {
+  BuildRequestBadge(tab, kJoinRequestsCountRoot, kJoinRequestsCount);
+  GiveBadge(tab.Context(), kJoinRequestsCountRoot, kJoinRequestsCount);
+}
 
 }  // namespace zedivi::clubs

@@ -16,23 +16,31 @@ constexpr char kChipsKey[] = "NbChips";
 constexpr int64_t kRandomClub = -1;
 }  // namespace
 
+Observable<Unit> WantToCreateClubStream::Describe() {
+  return LateStream<Unit>(*this, [](ui::IBaseButton& button) { return button.OnClickAsObservable(); }, *button_);
+}
+
 void CreateClubRequestController::InitializeController() {
   clubsConfigCreateClubPriceStream_->Subscribe(*this, [this](int price) {
-    auto& localization = LocalizationManager::Instance();
-    textButtonCreateClub_->SetText(ReplaceAll(localization.Get(KeyCreateClubButton), "%CREATION_COST%",
-                                              localization.GetNumberStringFormat(price)));
+    textButtonCreateClub_->Use(*this, [price](Text& label) {
+      auto& localization = LocalizationManager::Instance();
+      label.SetText(ReplaceAll(localization.Get(KeyCreateClubButton), "%CREATION_COST%",
+                               localization.GetNumberStringFormat(price)));
+    });
   });
   rx::CombineLatest([](int price, const CoatOfArmPtr& coa) { return std::pair(price, coa); },
                     *clubsConfigCreateClubPriceStream_, *createClubRandomCoatOfArmAnswerStream_)
       .Subscribe(*this, [this](const std::pair<int, CoatOfArmPtr>& pair) {
         clicks_ = std::make_unique<Lifetime>();
+        // A click comes from the built section, whose fields are there.
         wantToCreateClubStream_->Subscribe(*clicks_, [this, pair](Unit) {
           const auto [price, coa] = pair;
           if (price > config_->GetInt(kChipsKey)) {
             createClubAnswerSetter_->SetCreateClubAnswer({CreateClubStatus::ErrorNotEnoughChips});
             return;
           }
-          CreateClubTask(clubNameInput_->GetText(), clubDescriptionInput_->GetText(), coa, {}).Forget(*this);
+          CreateClubTask(clubNameInput_->Get()->GetText(), clubDescriptionInput_->Get()->GetText(), coa, {})
+              .Forget(*this);
         });
       });
 }
@@ -56,18 +64,12 @@ void CreateClubRandomCoatOfArmController::InitializeController() {
                                                       if (coa && *coa)
                                                         clubRandomCoatOfArmAnswerSetter_->SetRandomCoatOfArm(*coa);
                                                     }});
+    image_ = std::make_unique<Lifetime>();
+    imageRandomCoatOfArm_->Use(*image_, [this](Image& image) { FollowImage(image); });
   });
 }
 
-void CreateClubRandomCoatOfArmImageController::InitializeController() {
-  myClubOverViewStream_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& overview) {
-    if (overview.Status != MyClubOverviewAnswer::Success) FollowImage();
-  });
-}
-
-void CreateClubRandomCoatOfArmImageController::FollowImage() {
-  image_ = std::make_unique<Lifetime>();
-  Image& image = *imageRandomCoatOfArm_;
+void CreateClubRandomCoatOfArmController::FollowImage(Image& image) {
   const auto request = [this, &image] {
     if (requested_) return;
     requested_ = true;
@@ -93,36 +95,44 @@ void CreateClubSuccessController::InitializeController() {
 
 void CreateClubErrorPopupController::InitializeController() {
   createClubAnswerStream_->Subscribe(*this, [this](CreateClubStatus status) {
-    if (status != CreateClubStatus::Success) return Show(static_cast<int>(status), Token()).Forget(*this);
+    if (status != CreateClubStatus::Success) return Show(static_cast<int>(status));
     // A success is followed by the overview of the new club; one that names none is an error of its own.
     wait_ = std::make_unique<Lifetime>();
     myClubOverviewSuccessStream_->Subscribe(*wait_, [this](const IGetMyClubOverviewAnswer&) { wait_.reset(); });
     myClubOverViewStream_->Subscribe(*wait_, [this](const IGetMyClubOverviewAnswer& overview) {
       if (overview.Status == MyClubOverviewAnswer::Success) return;
       wait_.reset();
-      Show(static_cast<int>(CreateClubStatus::ErrorUnknown), Token()).Forget(*this);
+      Show(static_cast<int>(CreateClubStatus::ErrorUnknown));
     });
   });
 }
 
-Task<> CreateClubErrorPopupController::Show(int status, CancellationToken token) {
+void CreateClubErrorPopupController::Show(int status) {
   ui::PopupConfig& popup = *popupConfig_;
   auto& localization = LocalizationManager::Instance();
   popup.UpText0 = localization.Get("CLUB_CREATION_ERROR_TITLE");
   popup.BottomText = localization.Get("CLUB_CREATION_ERROR_CODE_" + std::to_string(status));
-  // Closed or backed out of, the popup of a want of chips opens the chips shop.
-  const ui::PopupAnswer answer = co_await popupManager_->Ask(popup, token);
-  if (answer == ui::PopupAnswer::Closed && status == static_cast<int>(CreateClubStatus::ErrorNotEnoughChips)) {
-    chipsShop_->OpenChipsShop();
+  // Closed or backed out of, the popup of a want of chips opens the chips shop; the others do nothing.
+  if (status == static_cast<int>(CreateClubStatus::ErrorNotEnoughChips)) {
+    popup.AddOnCloseFunction(*this, [this] { canvasShop_->OpenChipsShop(); }, true);
+    popup.AddOnBackFunction(*this, [this] { canvasShop_->OpenChipsShop(); }, true);
+  } else {
+    popup.RemoveCloseFunction();
+    popup.RemoveBackFunction();
   }
+  popupManager_->ShowPopup(popup);
 }
 
 void ClubNameInputCharacterLimitController::InitializeController() {
-  maxClubNameLengthCountStream_->Subscribe(*this, [this](int limit) { inputField_->characterLimit = limit; });
+  maxClubNameLengthCountStream_->Subscribe(*this, [this](int limit) {
+    inputField_->Use(*this, [limit](TextField& field) { field.characterLimit = limit; });
+  });
 }
 
 void ClubDescriptionInputCharacterLimitController::InitializeController() {
-  maxClubDescriptionLengthStream_->Subscribe(*this, [this](int limit) { inputField_->characterLimit = limit; });
+  maxClubDescriptionLengthStream_->Subscribe(*this, [this](int limit) {
+    inputField_->Use(*this, [limit](TextField& field) { field.characterLimit = limit; });
+  });
 }
 
 void ClubSaveButtonController::InitializeController() {
@@ -139,15 +149,20 @@ void ClubSaveButtonController::InitializeController() {
   minClubNameLengthCountStream_->Subscribe(*this, [this](int minimum) {
     minimum_ = minimum;
     name_ = std::make_unique<Lifetime>();
-    Follow();
-    inputClubName_->onValueChanged.AddListener(*name_, [this](const std::string&) { Follow(); });
+    inputClubName_->Use(*name_, [this](TextField& name) {
+      createButton_->Use(*name_, [this, &name](ui::IBaseButton&) {
+        Follow();
+        name.onValueChanged.AddListener(*name_, [this](const std::string&) { Follow(); });
+      });
+    });
   });
 }
 
 void ClubSaveButtonController::Follow() {
-  if (!minimum_) return;
-  const bool longEnough = static_cast<int>(Utf16Length(inputClubName_->GetText())) > *minimum_;
-  createButton_->SetInteractable(longEnough && hasPrice_ && hasCoatOfArm_);
+  // Until the section is built, its build follows the state then.
+  if (!minimum_ || !inputClubName_->IsSet() || !createButton_->IsSet()) return;
+  const bool longEnough = static_cast<int>(Utf16Length(inputClubName_->Get()->GetText())) > *minimum_;
+  createButton_->Get()->SetInteractable(longEnough && hasPrice_ && hasCoatOfArm_);
 }
 
 void CreateClubAnimatorControllerController::InitializeController() {
@@ -179,27 +194,13 @@ void CreateClubAnimatorControllerController::InitializeController() {
   });
 }
 
-void ClubCreationInstaller::InstallBindings(Container& container) {
-  // The section's graph, given by the screen's build.
-  container.Bind<Late<animbind::CreateClubAnimatorReceiver>>();
-  AddOutlet<IWantToCreateClubStream>(container);
-  BindStream<CreateClubAnswerStream>(container);
-  BindStream<CreateClubRandomCoatOfArmAnswerStream>(container);
-  BindController<CreateClubRandomCoatOfArmController>(container);
-  KeepLatest<ICreateClubRandomCoatOfArmAnswerStream>(container);
-}
-
-void ClubCreationSectionInstaller::InstallBindings(Container& container) {
-  BindStream<WantToCreateClubStream>(container);
-  FeedOutlet<IWantToCreateClubStream>(container);
-  ReadLatest<ICreateClubRandomCoatOfArmAnswerStream>(container);
-  BindController<CreateClubRequestController>(container);
-  BindController<CreateClubRandomCoatOfArmImageController>(container);
-  BindController<CreateClubSuccessController>(container);
-  BindController<CreateClubErrorPopupController>(container);
-  BindController<ClubNameInputCharacterLimitController>(container);
-  BindController<ClubDescriptionInputCharacterLimitController>(container);
-  BindController<ClubSaveButtonController>(container);
+void BindCreateClubSectionViews(Container& scene) {
+  scene.Bind<Late<animbind::CreateClubAnimatorReceiver>>();
+  scene.Bind<Late<TextField>>().WithId(kClubNameInput);
+  scene.Bind<Late<TextField>>().WithId(kClubDescriptionInput);
+  scene.Bind<Late<ui::IBaseButton>>().WithId(kCreateButton);
+  scene.Bind<Late<Text>>().WithId(kCreateButton);
+  scene.Bind<Late<Image>>().WithId(kClubRandomCoatOfArm);
 }
 
 void ClubCreationSuccessInstaller::InstallBindings(Container& container) {

@@ -35,10 +35,11 @@ inline constexpr char kClubRandomCoatOfArm[] = "Clubs/CreateClub/ClubRandomCoatO
 
 struct IWantToCreateClubStream : virtual IObservable<Unit> {};
 
+/// The create button's clicks, from the lobby's start: the button comes with the clubs screen's build.
 class WantToCreateClubStream final : public AbstractHotStream<Unit, IWantToCreateClubStream> {
-  Observable<Unit> Describe() override { return button_->OnClickAsObservable(); }
+  Observable<Unit> Describe() override;
 
-  Inject<ui::IBaseButton> button_{kCreateButton};
+  Inject<Late<ui::IBaseButton>> button_{kCreateButton};
 };
 
 /// The coat of arms drawn at random for the club to come, under club -1.
@@ -67,9 +68,9 @@ class CreateClubRequestController final : public AbstractController {
   void InitializeController() override;
 
   Inject<IWantToCreateClubStream> wantToCreateClubStream_;
-  Inject<TextField> clubNameInput_{kClubNameInput};
-  Inject<TextField> clubDescriptionInput_{kClubDescriptionInput};
-  Inject<Text> textButtonCreateClub_{kCreateButton};
+  Inject<Late<TextField>> clubNameInput_{kClubNameInput};
+  Inject<Late<TextField>> clubDescriptionInput_{kClubDescriptionInput};
+  Inject<Late<Text>> textButtonCreateClub_{kCreateButton};
   Inject<IClubsConfigCreateClubPriceStream> clubsConfigCreateClubPriceStream_;
   Inject<ICreateClubRandomCoatOfArmAnswerStream> createClubRandomCoatOfArmAnswerStream_;
   Inject<ICreateClubService> createClubService_;
@@ -78,26 +79,20 @@ class CreateClubRequestController final : public AbstractController {
   std::unique_ptr<Lifetime> clicks_;
 };
 
-/// A new random coat of arms at each overview that names no club, from the lobby's start.
+/// A new random coat of arms at each overview that names no club, from the lobby's start, drawn in the creation's
+/// image while it is shown.
 class CreateClubRandomCoatOfArmController final : public AbstractController {
   void InitializeController() override;
+  void FollowImage(Image& image);
 
   Inject<IMyClubOverViewStream> myClubOverViewStream_;
   Inject<ICreateClubRandomCoatOfArmAnswerSetter> clubRandomCoatOfArmAnswerSetter_;
   Inject<ICreateClubRandomCoatOfArmAnswerStream> clubRandomCoatOfArmAnswerStream_;
   Inject<ICoatOfArmReceiveCoatOfArmSetter> coatOfArmReceiveCoatOfArmSetter_;
   Inject<IGetRandomCoatOfArmService> getRandomCoatOfArmService_;
-};
-
-/// The random coat of arms drawn in the creation's image while it is shown.
-class CreateClubRandomCoatOfArmImageController final : public AbstractController {
-  void InitializeController() override;
-  void FollowImage();
-
-  Inject<IMyClubOverViewStream> myClubOverViewStream_;
   Inject<ICoatOfArmImageHighRequestSetter> coatOfArmImageHighRequestSetter_;
   Inject<ICoatOfArmDecreaseClubMaterialHighUseSetter> coatOfArmDecreaseClubMaterialHighUseSetter_;
-  Inject<Image> imageRandomCoatOfArm_{kClubRandomCoatOfArm};
+  Inject<Late<Image>> imageRandomCoatOfArm_{kClubRandomCoatOfArm};
   std::unique_ptr<Lifetime> image_;
   /// Whether the image holds a use of club -1, so that each request has one release.
   bool requested_ = false;
@@ -117,11 +112,12 @@ class CreateClubSuccessController final : public AbstractController {
 /// Every status but a success shows the creation's error popup, and so does a success that no club follows.
 class CreateClubErrorPopupController final : public AbstractController {
   void InitializeController() override;
-  Task<> Show(int status, CancellationToken token);
+  void Show(int status);
 
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupConfig> popupConfig_;
-  Inject<shop::IOpenChipsShop> chipsShop_;
+  /// The chips shop, a screen built at its first opening, opened through its own interface.
+  Inject<shop::IOpenChipsShop> canvasShop_;
   Inject<ICreateClubAnswerStream> createClubAnswerStream_;
   Inject<IMyClubOverviewSuccessStream> myClubOverviewSuccessStream_;
   Inject<IMyClubOverViewStream> myClubOverViewStream_;
@@ -133,7 +129,7 @@ class ClubNameInputCharacterLimitController final : public AbstractController {
   void InitializeController() override;
 
   Inject<IMaxClubNameLengthCountStream> maxClubNameLengthCountStream_;
-  Inject<TextField> inputField_{kClubNameInput};
+  Inject<Late<TextField>> inputField_{kClubNameInput};
 };
 
 /// The description field takes no more than the configuration's `maxdl`.
@@ -141,7 +137,7 @@ class ClubDescriptionInputCharacterLimitController final : public AbstractContro
   void InitializeController() override;
 
   Inject<IMaxClubDescriptionLengthStream> maxClubDescriptionLengthStream_;
-  Inject<TextField> inputField_{kClubDescriptionInput};
+  Inject<Late<TextField>> inputField_{kClubDescriptionInput};
 };
 
 /// The create button is enabled only while the name is longer than `minnl`, once there is a price and a coat of arms.
@@ -149,8 +145,8 @@ class ClubSaveButtonController final : public AbstractController {
   void InitializeController() override;
   void Follow();
 
-  Inject<ui::IBaseButton> createButton_{kCreateButton};
-  Inject<TextField> inputClubName_{kClubNameInput};
+  Inject<Late<ui::IBaseButton>> createButton_{kCreateButton};
+  Inject<Late<TextField>> inputClubName_{kClubNameInput};
   Inject<IMinClubNameLengthCountStream> minClubNameLengthCountStream_;
   Inject<IClubsConfigCreateClubPriceStream> clubsConfigCreateClubPriceStream_;
   Inject<ICreateClubRandomCoatOfArmAnswerStream> createClubRandomCoatOfArmAnswerStream_;
@@ -170,13 +166,7 @@ class CreateClubAnimatorControllerController final : public AbstractController {
   Inject<Late<animbind::CreateClubAnimatorReceiver>> createClubAnimatorReceiver_;
 };
 
-/// What the lobby hears of the creation from its start: its requests, for the spinner, and its answers.
-struct ClubCreationInstaller {
-  static void InstallBindings(Container& container);
-};
-/// The creation section's own, in the clubs screen's context.
-struct ClubCreationSectionInstaller {
-  static void InstallBindings(Container& container);
-};
+/// In the scene: what the creation's controllers use of the section, given by the clubs screen's build.
+void BindCreateClubSectionViews(Container& scene);
 
 }  // namespace zedivi::clubs::creation

@@ -26,7 +26,7 @@ void BuildCreateClubSection(Node& create) {
   Image& coatOfArm =
       panel.AddChild("ClubRandomCoatOfArm", MiddleLeft({24, 0}, {220, 220})).Add<Image>(Sprite(), ImageFit::Contain);
   coatOfArm.takesPointer = false;
-  context.BindInstance(coatOfArm).WithId(kClubRandomCoatOfArm);
+  context.Resolve<Late<Image>>(kClubRandomCoatOfArm).Set(coatOfArm);
 
   // The form's column fills what the coat of arms leaves, so that a 4:3 screen keeps it whole.
   constexpr float kColumn = 272;
@@ -38,18 +38,18 @@ void BuildCreateClubSection(Node& create) {
   ui::Label(panel, "NameTitle", Localize("CLUB_CREATION_NAME"), theme::kName, line(60, 32), TextAlign::Left);
   ui::InputFieldManager& name =
       ui::BuildInputField(panel, "ClubNameInput", Localize("CLUB_CREATION_NAME_PLACEHOLDER"), line(96, 56));
-  context.BindInstance(name.InputField()).WithId(kClubNameInput);
+  context.Resolve<Late<TextField>>(kClubNameInput).Set(name.InputField());
   ui::Label(panel, "DescriptionTitle", Localize("CLUB_EDITION_DESCRIPTION"), theme::kName, line(164, 32),
             TextAlign::Left);
   ui::InputFieldManager& description = ui::BuildInputField(
       panel, "ClubDescriptionInput", Localize("CLUB_EDITION_DESCRIPTION_PLACEHOLDER"), line(200, 64));
-  context.BindInstance(description.InputField()).WithId(kClubDescriptionInput);
+  context.Resolve<Late<TextField>>(kClubDescriptionInput).Set(description.InputField());
 
   ui::KitButton& button =
       ui::TextButton(panel, "CreateButton", "", ui::ButtonLook::Primary, TopLeft({kColumn, 284}, {360, 64}));
   button.SetInteractable(false);
-  context.BindInstance(button).As<ui::IBaseButton>().WithId(kCreateButton);
-  context.BindInstance(*button.label).WithId(kCreateButton);
+  context.Resolve<Late<Text>>(kCreateButton).Set(*button.label);
+  context.Resolve<Late<ui::IBaseButton>>(kCreateButton).Set(button);
 }
 
 }  // namespace zedivi::clubs::creation

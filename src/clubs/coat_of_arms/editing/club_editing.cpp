@@ -1,5 +1,7 @@
 #include "clubs/coat_of_arms/editing/club_editing.h"
 
+#include "clubs/coat_of_arms/editing/club_privacy.h"
+
 #include "engine/canvas/shape.h"
 #include "engine/io/text.h"
 #include "foundation/localization/localization_manager.h"
@@ -10,47 +12,66 @@ namespace zedivi::clubs::editing {
 
 void EditClubIdController::InitializeController() {
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& overview) {
-    auto& localization = LocalizationManager::Instance();
-    clubId_->SetText(ReplaceAll(localization.Get("CLUB_MYCLUB_OVERVIEW_CLUB_ID"), "%CLUB_ID%",
-                                localization.GetNumberStringFormat(static_cast<double>(overview.Id))));
+    clubId_->Use(*this, [id = overview.Id](Text& clubId) {
+      auto& localization = LocalizationManager::Instance();
+      clubId.SetText(ReplaceAll(localization.Get("CLUB_MYCLUB_OVERVIEW_CLUB_ID"), "%CLUB_ID%",
+                                localization.GetNumberStringFormat(static_cast<double>(id))));
+    });
   });
 }
 
 void ClubDescriptionInputDefaultTextController::InitializeController() {
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& overview) {
-    input_->SetText(overview.Description);
     overview_ = std::make_unique<Lifetime>();
-    opens_->Subscribe(*overview_, [this, description = overview.Description](Unit) { input_->SetText(description); });
+    const auto show = [this, description = overview.Description] {
+      input_->Use(*overview_, [description](TextField& input) { input.SetText(description); });
+    };
+    show();
+    opens_->Subscribe(*overview_, [show](Unit) { show(); });
   });
 }
 
 void ClubDescriptionInputCharacterLimitController::InitializeController() {
-  maxClubDescriptionLengthStream_->Subscribe(*this, [this](int limit) { inputField_->characterLimit = limit; });
+  maxClubDescriptionLengthStream_->Subscribe(*this, [this](int limit) {
+    inputField_->Use(*this, [limit](TextField& field) { field.characterLimit = limit; });
+  });
 }
 
 void ClubDescriptionInputEnabledController::InitializeController() {
   rx::CombineLatest([](bool byAdmin, bool canEdit) { return std::pair(byAdmin, canEdit); }, *canEditByAdmin_, *canEdit_)
       .Subscribe(*this, [this](const std::pair<bool, bool>& rights) {
         const auto [byAdmin, canEdit] = rights;
-        input_->SetInteractable(canEdit);
-        // A description that cannot be edited reads as a text, with no field around it.
-        if (auto* plate = input_->GetNode().Get<Shape>()) plate->SetEnabled(canEdit);
-        saveButton_->SetActive(canEdit);
-        disabledByAdmin_->GetNode().SetActive(!byAdmin);
+        input_->Use(*this, [canEdit](TextField& input) {
+          input.SetInteractable(canEdit);
+          // A description that cannot be edited reads as a text, with no field around it.
+          if (auto* plate = input.GetNode().Get<Shape>()) plate->SetEnabled(canEdit);
+        });
+        saveButton_->Use(*this, [canEdit](ui::IBaseButton& save) { save.SetActive(canEdit); });
+        disabledByAdmin_->Use(*this, [byAdmin](Text& notice) { notice.GetNode().SetActive(!byAdmin); });
       });
 }
 
 void ClubDescriptionSaveButtonController::InitializeController() {
-  const Observable<std::string> texts = input_->onValueChanged.Observe().StartWith(std::string());
+  const Observable<std::string> texts =
+      LateStream<std::string>(
+          *this, [](TextField& input) { return input.onValueChanged.Observe(); }, *input_)
+          .StartWith(std::string());
   rx::CombineLatest(
       [](const std::string& text, const IGetMyClubOverviewAnswer& overview) { return text != overview.Description; },
       texts, *overviews_)
-      .Subscribe(*this, [this](bool changed) { saveButton_->SetInteractable(changed); });
+      .Subscribe(*this, [this](bool changed) {
+        saveButton_->Use(*this, [changed](ui::IBaseButton& save) { save.SetInteractable(changed); });
+      });
+}
+
+Observable<Unit> WantToEditClubStream::Describe() {
+  return LateStream<Unit>(*this, [](ui::IBaseButton& save) { return save.OnClickAsObservable(); }, *saveButton_);
 }
 
 void EditClubRequestController::InitializeController() {
-  wishes_->Subscribe(*this,
-                     [this](Unit) { EditClubTask(input_->GetText(), kCoatOfArmPlaceholder, Token()).Forget(*this); });
+  // A tap comes from the built section, whose field is there.
+  wishes_->Subscribe(
+      *this, [this](Unit) { EditClubTask(input_->Get()->GetText(), kCoatOfArmPlaceholder, Token()).Forget(*this); });
 }
 
 Task<> EditClubRequestController::EditClubTask(std::string desc, std::string coa, CancellationToken cancellationToken) {
@@ -79,20 +100,20 @@ void EditClubErrorPopupController::InitializeController() {
 void ClubCoatOfArmEditController::InitializeController() {
   overviews_->Subscribe(*this, [this](const IGetMyClubOverviewAnswer& overview) {
     overview_ = std::make_unique<Lifetime>();
-    Image& image = *image_;
-    const int64_t club = overview.Id;
-    const auto request = [this, &image, club] {
-      // Another club's use is let go first: each request has its one release.
-      if (shown_ == club) return;
-      if (shown_) releases_->SetDecreaseId(*shown_);
-      shown_ = club;
-      requests_->SetImageRequest({image, club});
-    };
-    image.BecameEnabled().Subscribe(*overview_, [request](Unit) { request(); });
-    image.BecameDisabled().Subscribe(*overview_, [this](Unit) {
-      if (const auto club = std::exchange(shown_, std::nullopt)) releases_->SetDecreaseId(*club);
+    image_->Use(*overview_, [this, club = overview.Id](Image& image) {
+      const auto request = [this, &image, club] {
+        // Another club's use is let go first: each request has its one release.
+        if (shown_ == club) return;
+        if (shown_) releases_->SetDecreaseId(*shown_);
+        shown_ = club;
+        requests_->SetImageRequest({image, club});
+      };
+      image.BecameEnabled().Subscribe(*overview_, [request](Unit) { request(); });
+      image.BecameDisabled().Subscribe(*overview_, [this](Unit) {
+        if (const auto club = std::exchange(shown_, std::nullopt)) releases_->SetDecreaseId(*club);
+      });
+      if (image.IsActiveAndEnabled()) request();
     });
-    if (image.IsActiveAndEnabled()) request();
   });
 }
 
@@ -110,23 +131,15 @@ void EditClubAnimatorControllerController::InitializeController() {
   });
 }
 
-void ClubEditingInstaller::InstallBindings(Container& container) {
-  // The section's graph, given by the screen's build.
-  container.Bind<Late<animbind::EditClubAnimatorReceiver>>();
-  BindController<EditClubAnswerStream>(container);
-}
-
-void ClubEditingSectionInstaller::InstallBindings(Container& container) {
-  BindController<WantToEditClubStream>(container);
-  BindController<EditClubIdController>(container);
-  BindController<ClubDescriptionInputDefaultTextController>(container);
-  BindController<ClubDescriptionInputCharacterLimitController>(container);
-  BindController<ClubDescriptionInputEnabledController>(container);
-  BindController<ClubDescriptionSaveButtonController>(container);
-  BindController<EditClubRequestController>(container);
-  BindController<EditClubSuccessPopupController>(container);
-  BindController<EditClubErrorPopupController>(container);
-  BindController<ClubCoatOfArmEditController>(container);
+void BindEditClubSectionViews(Container& scene) {
+  scene.Bind<Late<animbind::EditClubAnimatorReceiver>>();
+  scene.Bind<Late<Text>>().WithId(kClubId);
+  scene.Bind<Late<TextField>>().WithId(kClubDescriptionInput);
+  scene.Bind<Late<ui::IBaseButton>>().WithId(kEditButton);
+  scene.Bind<Late<Text>>().WithId(kEditDisableByAdmin);
+  scene.Bind<Late<Image>>().WithId(kClubCoatOfArm);
+  scene.Bind<Late<ui::RadioButtonAnimationScript>>().WithId(kClubIsPrivateToggleButton);
+  scene.Bind<Late<ui::IBaseButton>>().WithId(kClubIsPrivateToggleButton);
 }
 
 }  // namespace zedivi::clubs::editing

@@ -36,7 +36,7 @@ class EditClubIdController final : public AbstractController {
   void InitializeController() override;
 
   Inject<IMyClubOverviewSuccessStream> overviews_;
-  Inject<Text> clubId_{kClubId};
+  Inject<Late<Text>> clubId_{kClubId};
 };
 
 /// The club's description, put back each time the section opens, so that what was not saved is dropped.
@@ -45,7 +45,7 @@ class ClubDescriptionInputDefaultTextController final : public AbstractControlle
 
   Inject<IMyClubOverviewSuccessStream> overviews_;
   Inject<IOpenEditClubStream> opens_;
-  Inject<TextField> input_{kClubDescriptionInput};
+  Inject<Late<TextField>> input_{kClubDescriptionInput};
   std::unique_ptr<Lifetime> overview_;
 };
 
@@ -53,7 +53,7 @@ class ClubDescriptionInputCharacterLimitController final : public AbstractContro
   void InitializeController() override;
 
   Inject<IMaxClubDescriptionLengthStream> maxClubDescriptionLengthStream_;
-  Inject<TextField> inputField_{kClubDescriptionInput};
+  Inject<Late<TextField>> inputField_{kClubDescriptionInput};
 };
 
 /// Only the president types, while the description may be edited; otherwise the notice says that it may not.
@@ -62,9 +62,9 @@ class ClubDescriptionInputEnabledController final : public AbstractController {
 
   Inject<IMyClubOverviewCanEditDescriptionStream> canEditByAdmin_;
   Inject<ICanEditClubStream> canEdit_;
-  Inject<TextField> input_{kClubDescriptionInput};
-  Inject<ui::IBaseButton> saveButton_{kEditButton};
-  Inject<Text> disabledByAdmin_{kEditDisableByAdmin};
+  Inject<Late<TextField>> input_{kClubDescriptionInput};
+  Inject<Late<ui::IBaseButton>> saveButton_{kEditButton};
+  Inject<Late<Text>> disabledByAdmin_{kEditDisableByAdmin};
 };
 
 /// The save button lights while the text differs from the club's description.
@@ -72,16 +72,17 @@ class ClubDescriptionSaveButtonController final : public AbstractController {
   void InitializeController() override;
 
   Inject<IMyClubOverviewSuccessStream> overviews_;
-  Inject<TextField> input_{kClubDescriptionInput};
-  Inject<ui::IBaseButton> saveButton_{kEditButton};
+  Inject<Late<TextField>> input_{kClubDescriptionInput};
+  Inject<Late<ui::IBaseButton>> saveButton_{kEditButton};
 };
 
 struct IWantToEditClubStream : virtual IObservable<Unit> {};
 
+/// The save button's clicks, from the lobby's start: the button comes with the clubs screen's build.
 class WantToEditClubStream final : public AbstractHotStream<Unit, IWantToEditClubStream> {
-  Observable<Unit> Describe() override { return saveButton_->OnClickAsObservable(); }
+  Observable<Unit> Describe() override;
 
-  Inject<ui::IBaseButton> saveButton_{kEditButton};
+  Inject<Late<ui::IBaseButton>> saveButton_{kEditButton};
 };
 
 /// Each tap sends the description as it stands; a call that fails is status 99.
@@ -93,7 +94,7 @@ class EditClubRequestController final : public AbstractController {
   void InitializeController() override;
 
   Inject<IWantToEditClubStream> wishes_;
-  Inject<TextField> input_{kClubDescriptionInput};
+  Inject<Late<TextField>> input_{kClubDescriptionInput};
   Inject<IEditClubService> service_;
   Inject<IEditClubAnswerSetter> answers_;
 };
@@ -121,7 +122,7 @@ class ClubCoatOfArmEditController final : public AbstractController {
   Inject<IMyClubOverviewSuccessStream> overviews_;
   Inject<ICoatOfArmImageHighRequestSetter> requests_;
   Inject<ICoatOfArmDecreaseClubMaterialHighUseSetter> releases_;
-  Inject<Image> image_{kClubCoatOfArm};
+  Inject<Late<Image>> image_{kClubCoatOfArm};
   std::unique_ptr<Lifetime> overview_;
   /// The club whose use the image holds, so that each request has one release.
   std::optional<int64_t> shown_;
@@ -138,13 +139,8 @@ class EditClubAnimatorControllerController final : public AbstractController {
   SectionPanelSwitch shown_;
 };
 
-/// What the lobby hears of the edits from its start: their answers, which ask for the overview again.
-struct ClubEditingInstaller {
-  static void InstallBindings(Container& container);
-};
-/// The edit section's own streams and controllers, in the clubs screen's context.
-struct ClubEditingSectionInstaller {
-  static void InstallBindings(Container& container);
-};
+/// In the scene: what the edit section's controllers use of it, given by the clubs screen's build, the privacy
+/// switch's too.
+void BindEditClubSectionViews(Container& scene);
 
 }  // namespace zedivi::clubs::editing

@@ -33,7 +33,7 @@ void BuildEditClubSection(Node& edit) {
   context.Resolve<Late<Button>>(editor::kEditCoatOfArmButton).Set(opener);
   Image& coatOfArm = start.AddChild("ClubCoatOfArm", Stretch()).Add<Image>(Sprite(), ImageFit::Contain);
   coatOfArm.takesPointer = false;
-  context.BindInstance(coatOfArm).WithId(kClubCoatOfArm);
+  context.Resolve<Late<Image>>(kClubCoatOfArm).Set(coatOfArm);
   Node& pencil = ui::Decoration(start, "Pencil", theme::kKnobShape, BottomRight({0, 0}, {56, 56})).GetNode();
   ui::Icon(pencil, ui::icons::kEdit, Stretch(), theme::kGold);
 
@@ -45,20 +45,20 @@ void BuildEditClubSection(Node& edit) {
     return Placement{{0, 1}, {1, 1}, {0, 1}, {kColumn, -top}, {-kColumn - right, height}};
   };
   Text& id = ui::Label(panel, "ClubId", "", theme::kCaption, line(16, 30, kMargin), TextAlign::Left);
-  context.BindInstance(id).WithId(kClubId);
+  context.Resolve<Late<Text>>(kClubId).Set(id);
   ui::Label(panel, "DescriptionTitle", Localize("CLUB_EDITION_DESCRIPTION"), theme::kName, line(56, 32, kMargin),
             TextAlign::Left);
   ui::InputFieldManager& input =
       ui::BuildInputField(panel, "ClubDescriptionInput", Localize("CLUB_EDITION_DESCRIPTION_PLACEHOLDER"),
                           line(96, 64, kMargin + kButtonWidth + theme::kSpace));
-  context.BindInstance(input.InputField()).WithId(kClubDescriptionInput);
+  context.Resolve<Late<TextField>>(kClubDescriptionInput).Set(input.InputField());
   ui::KitButton& save = ui::TextButton(panel, "EditButton", Localize("CLUB_EDITION_SAVE"), ui::ButtonLook::Primary,
                                        TopRight({kMargin, 96}, {kButtonWidth, 64}));
-  context.BindInstance(save).As<ui::IBaseButton>().WithId(kEditButton);
+  context.Resolve<Late<ui::IBaseButton>>(kEditButton).Set(save);
   Text& notice = ui::Label(panel, "EditDisableByAdmin", Localize("CLUB_EDITION_DISABLED_BY_ADMIN"), theme::kCaption,
                            line(168, 30, kMargin), TextAlign::Left);
   notice.GetNode().SetActive(false);
-  context.BindInstance(notice).WithId(kEditDisableByAdmin);
+  context.Resolve<Late<Text>>(kEditDisableByAdmin).Set(notice);
 
   ui::Label(panel, "PrivateTitle", Localize("CLUB_EDITION_PRIVATE"), theme::kName,
             line(220, 56, kMargin + kButtonWidth + theme::kSpace), TextAlign::Left);
@@ -67,8 +67,8 @@ void BuildEditClubSection(Node& edit) {
   toggle.GetNode().Add<CanvasGroup>();
   auto& toggleButton = toggle.GetNode().Add<ui::BaseButton>();
   toggleButton.button = toggle.GetNode().Get<Button>();
-  context.BindInstance(toggle).WithId(kClubIsPrivateToggleButton);
-  context.BindInstance(toggleButton).As<ui::IBaseButton>().WithId(kClubIsPrivateToggleButton);
+  context.Resolve<Late<ui::RadioButtonAnimationScript>>(kClubIsPrivateToggleButton).Set(toggle);
+  context.Resolve<Late<ui::IBaseButton>>(kClubIsPrivateToggleButton).Set(toggleButton);
 }
 
 }  // namespace zedivi::clubs::editing

@@ -14,7 +14,13 @@ constexpr float kReadOnlyAlpha = 0.45f;
 }  // namespace
 
 Observable<bool> EditClubIsPrivateIsEnabledStream::Describe() {
-  return rx::Merge(toggle_->BecameEnabled().MapTo(true), toggle_->BecameDisabled().MapTo(false)).DistinctUntilChanged();
+  return LateStream<bool>(
+             *this,
+             [](ui::RadioButtonAnimationScript& toggle) {
+               return rx::Merge(toggle.BecameEnabled().MapTo(true), toggle.BecameDisabled().MapTo(false));
+             },
+             *toggle_)
+      .DistinctUntilChanged();
 }
 
 Observable<bool> ClubIsPrivateToggleButtonDefaultValueStream::Describe() {
@@ -26,7 +32,9 @@ Observable<bool> ClubIsPrivateToggleButtonDefaultValueStream::Describe() {
 }
 
 void ClubIsPrivateToggleButtonDefaultValueController::InitializeController() {
-  values_->Subscribe(*this, [this](bool isPrivate) { toggle_->SetState(isPrivate); });
+  values_->Subscribe(*this, [this](bool isPrivate) {
+    toggle_->Use(*this, [isPrivate](ui::RadioButtonAnimationScript& toggle) { toggle.SetState(isPrivate); });
+  });
 }
 
 Observable<bool> ClubIsPrivateToggleButtonEnabledStream::Describe() {
@@ -36,14 +44,21 @@ Observable<bool> ClubIsPrivateToggleButtonEnabledStream::Describe() {
 
 void ClubIsPrivateToggleButtonEnabledController::InitializeController() {
   enabled_->Subscribe(*this, [this](bool enabled) {
-    button_->SetInteractable(enabled);
+    button_->Use(*this, [enabled](ui::IBaseButton& button) { button.SetInteractable(enabled); });
     // A switch that takes no tap shows faded: the club's state, read and not changed.
-    if (auto* group = toggle_->GetNode().Get<CanvasGroup>()) group->SetAlpha(enabled ? 1.f : kReadOnlyAlpha);
+    toggle_->Use(*this, [enabled](ui::RadioButtonAnimationScript& toggle) {
+      if (auto* group = toggle.GetNode().Get<CanvasGroup>()) group->SetAlpha(enabled ? 1.f : kReadOnlyAlpha);
+    });
   });
 }
 
 Observable<bool> WantToSetClubPrivateStream::Describe() {
-  return toggle_->OnClickAsObservable().Do([this](bool wanted) { toggle_->SetState(wanted); });
+  return LateStream<bool>(
+      *this,
+      [](ui::RadioButtonAnimationScript& toggle) {
+        return toggle.OnClickAsObservable().Do([&toggle](bool wanted) { toggle.SetState(wanted); });
+      },
+      *toggle_);
 }
 
 void SetClubPrivateRequestController::InitializeController() {
@@ -65,19 +80,6 @@ void SetClubIsPrivateErrorPopupController::InitializeController() {
     popupConfig_->UpText0 = localization.Get("CLUB_EDITION_ERROR_TITLE");
     popupManager_->ShowPopup(*popupConfig_);
   });
-}
-
-void ClubPrivacyInstaller::InstallBindings(Container& container) { BindStream<SetClubPrivateAnswerStream>(container); }
-
-void ClubPrivacySectionInstaller::InstallBindings(Container& container) {
-  BindController<EditClubIsPrivateIsEnabledStream>(container);
-  BindController<ClubIsPrivateToggleButtonDefaultValueStream>(container);
-  BindController<ClubIsPrivateToggleButtonEnabledStream>(container);
-  BindController<WantToSetClubPrivateStream>(container);
-  BindController<ClubIsPrivateToggleButtonDefaultValueController>(container);
-  BindController<ClubIsPrivateToggleButtonEnabledController>(container);
-  BindController<SetClubPrivateRequestController>(container);
-  BindController<SetClubIsPrivateErrorPopupController>(container);
 }
 
 }  // namespace zedivi::clubs::editing

@@ -4,12 +4,14 @@
 #include "clubs/coat_of_arms/club_answer_streams.h"
 #include "clubs/my_club/contracts.h"
 #include "clubs/my_club/overview.h"
+#include "engine/di/late.h"
 #include "foundation/streams/controller.h"
 #include "ui/buttons/base_buttons.h"
 #include "ui/buttons/radio_button.h"
 #include "ui/popups/popup_manager.h"
 
-// Making the own club private or public: a toggle in the edit section that the president alone may switch.
+// Making the own club private or public: a toggle in the edit section that the president alone may switch. Its
+// streams and controllers run from the lobby's start, and reach the toggle once the clubs screen is built.
 
 namespace zedivi::clubs::editing {
 
@@ -27,7 +29,7 @@ struct IWantToSetClubPrivateStream : virtual IObservable<bool> {};
 class EditClubIsPrivateIsEnabledStream final : public AbstractHotStream<bool, IEditClubIsPrivateIsEnabledStream> {
   Observable<bool> Describe() override;
 
-  Inject<ui::RadioButtonAnimationScript> toggle_{kClubIsPrivateToggleButton};
+  Inject<Late<ui::RadioButtonAnimationScript>> toggle_{kClubIsPrivateToggleButton};
 };
 
 /// Each successful overview's state while the toggle is shown, and the latest one each time it is shown again.
@@ -43,7 +45,7 @@ class ClubIsPrivateToggleButtonDefaultValueController final : public AbstractCon
   void InitializeController() override;
 
   Inject<IClubIsPrivateToggleButtonDefaultValueStream> values_;
-  Inject<ui::RadioButtonAnimationScript> toggle_{kClubIsPrivateToggleButton};
+  Inject<Late<ui::RadioButtonAnimationScript>> toggle_{kClubIsPrivateToggleButton};
 };
 
 /// The president may switch it, whatever the description's rights.
@@ -59,8 +61,8 @@ class ClubIsPrivateToggleButtonEnabledController final : public AbstractControll
   void InitializeController() override;
 
   Inject<IClubIsPrivateToggleButtonEnabledStream> enabled_;
-  Inject<ui::IBaseButton> button_{kClubIsPrivateToggleButton};
-  Inject<ui::RadioButtonAnimationScript> toggle_{kClubIsPrivateToggleButton};
+  Inject<Late<ui::IBaseButton>> button_{kClubIsPrivateToggleButton};
+  Inject<Late<ui::RadioButtonAnimationScript>> toggle_{kClubIsPrivateToggleButton};
 };
 
 /// Each tap slides the toggle to the state asked for, and asks for it: every tap is sent, so that a tap after an
@@ -68,7 +70,7 @@ class ClubIsPrivateToggleButtonEnabledController final : public AbstractControll
 class WantToSetClubPrivateStream final : public AbstractHotStream<bool, IWantToSetClubPrivateStream> {
   Observable<bool> Describe() override;
 
-  Inject<ui::RadioButtonAnimationScript> toggle_{kClubIsPrivateToggleButton};
+  Inject<Late<ui::RadioButtonAnimationScript>> toggle_{kClubIsPrivateToggleButton};
 };
 
 class SetClubPrivateRequestController final : public AbstractController {
@@ -85,15 +87,6 @@ class SetClubIsPrivateErrorPopupController final : public AbstractController {
   Inject<ISetClubPrivateAnswerStream> answers_;
   Inject<ui::IPopupManager> popupManager_;
   Inject<ui::PopupConfig> popupConfig_;
-};
-
-/// What the lobby hears of the privacy switch from its start: its answers, which ask for the overview again.
-struct ClubPrivacyInstaller {
-  static void InstallBindings(Container& container);
-};
-/// The privacy switch's own streams and controllers, in the clubs screen's context.
-struct ClubPrivacySectionInstaller {
-  static void InstallBindings(Container& container);
 };
 
 }  // namespace zedivi::clubs::editing

@@ -143,7 +143,6 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   BindStream<ClubsConfigFriendCountEnabledStream>(container);
   BindController<ClubsUnlockController>(container);
   BindController<ShowClubsLaunchController>(container);
-  BindController<ClubsUnlockerStream>(container);
   BindController<ClubsUpdateConfigController>(container);
   BindController<ClubsConfigurationController>(container);
   BindController<editing::EditClubIdController>(container);

@@ -265,7 +265,7 @@ void BuildScreen(FullscreenPopupScript& fullscreen, const std::function<void(Tex
   if (showBalance) showBalance(balance);
 }
 
-void BuildLaunch(FullscreenPopupScript& fullscreen, ShowClubsLaunchController& controller) {
+void BuildLaunch(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Veil(root);
   auto& script = root.Add<CanvasClubLaunchScript>();
@@ -288,7 +288,8 @@ void BuildLaunch(FullscreenPopupScript& fullscreen, ShowClubsLaunchController& c
   auto binding = AddAnimator<CanvasClubLaunchController>(root);
   script.animatorReceiver = binding.receiver;
   binding.events->OnBaseLayerClubLaunchClosedTransitionExit.Connect(root, [&root] { root.SetActive(false); });
-  controller.Attach(script);
+  root.Context().Resolve<Late<IClubsConfigInitialized>>(kClubsRootLaunchTransform).Set(script);
+  root.Context().Resolve<Late<IClubsUnlockerStream>>().Set(script);
   root.Context().Resolve<Late<Node>>(kClubsRootLaunchTransform).Set(root);
 }
 
@@ -324,10 +325,10 @@ ClubsScreen InstallClubsScreen(ScreenHost& host, std::function<void(Text&)> show
   host.Root().Context().Bind<Late<MembersClubAnimatorReceiver>>();
   host.Root().Context().Bind<Late<Image>>().WithId(kMyClubCoatOfArmsImage);
   host.Root().Context().Bind<Late<Node>>().WithId(kClubsRootLaunchTransform);
-  const LazyPanel launch = host.AddLazyPanel({.name = "ClubsLaunch"}, [&scene = host.Root()](auto& fullscreen) {
-    BuildLaunch(fullscreen, scene.Context().Resolve<ShowClubsLaunchController>());
-  });
-  host.Root().Context().Bind<ClubsLaunchPanel>(launch);
+  host.Root().Context().Bind<Late<IClubsConfigInitialized>>().WithId(kClubsRootLaunchTransform);
+  host.Root().Context().Bind<Late<IClubsUnlockerStream>>();
+  const LazyPanel launch = host.AddLazyPanel({.name = "ClubsLaunch"}, BuildLaunch);
+  host.Root().Context().Bind<LazyPanel>(launch).WithId(kClubsRootLaunchTransform);
   screen.launch = launch.GetNode();
   BuildJoinRequestsCanvas(host);
   BuildRecruitRequestsCanvas(host);

@@ -5,6 +5,7 @@
 #include "clubs/config/config_streams.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/lobby_contracts.h"
+#include "foundation/streams/panel_streams.h"
 #include "foundation/streams/streams.h"
 #include "ui/popups/popup_manager.h"
 
@@ -126,8 +127,13 @@ class ClubsUnlockStream final : public AbstractBasicStream<bool, IClubsUnlockStr
 };
 
 class ClubsWantToUnlockStream final : public AbstractBasicStream<Unit, IClubsWantToUnlockStream> {
-  Observable<Unit> Describe() override { return unlocker_->AsObservable().Share(); }
-  Inject<IClubsUnlockerStream> unlocker_;
+  Observable<Unit> Describe() override {
+    return LateStream<Unit>(
+               *this, [](IClubsUnlockerStream& unlocker) { return unlocker.AsObservable(); }, *unlocker_)
+        .Share();
+  }
+  /// The launch panel's script, once the panel is built.
+  Inject<Late<IClubsUnlockerStream>> unlocker_;
 };
 
 class ClubsUnlockController final : public AbstractController {

@@ -26,17 +26,13 @@ void ShowClubsBadgeController::InitializeController() {
 
 void ShowClubsLaunchController::InitializeController() {
   config_->Subscribe(*this, [this](const ClubsConfig& config) {
+    const bool waiting = latest_.has_value() && !configInitialized_->IsSet();
     latest_ = config;
-    if (panel_) panel_->Init(config);
+    // Until the panel is built, one use waits for it and gives it the latest.
+    if (!waiting) configInitialized_->Use(*this, [this](IClubsConfigInitialized& panel) { panel.Init(*latest_); });
   });
   unlocked_->SwitchMap([this](bool unlocked) { return unlocked ? rx::Empty<Unit>() : goToClubs_->AsObservable(); })
-      .Subscribe(*this, [this] { launch_->panel.Open(); });
-}
-
-void ShowClubsLaunchController::Attach(CanvasClubLaunchScript& panel) {
-  panel_ = panel;
-  static_cast<IClubsUnlockerStream&>(panel).Subscribe(*this, [this] { unlocker_->Unlock(); });
-  if (latest_) panel_->Init(*latest_);
+      .Subscribe(*this, [this] { launchPanel_->Open(); });
 }
 
 void CanvasClubLaunchScript::MyInitialize() {

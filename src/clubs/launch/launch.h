@@ -7,6 +7,7 @@
 #include "clubs/config/config_streams.h"
 #include "clubs/requests/request_counts.h"
 #include "engine/canvas/text.h"
+#include "engine/di/late.h"
 #include "foundation/components/component_disposable.h"
 #include "foundation/streams/controller.h"
 #include "foundation/streams/streams.h"
@@ -85,38 +86,18 @@ class ShowClubsBadgeController final : public AbstractController {
   Inject<Text> bigText_{kClubBadgeBigText};
 };
 
-/// The launch panel, built at its first showing.
-struct ClubsLaunchPanel {
-  ui::LazyPanel panel;
-};
-
-/// The launch panel's unlock, heard from the lobby's start.
-/// The scene's side of the launch panel's unlock requests: the panel is built only at its first showing, and what
-/// listens to it listens from the start.
-class ClubsUnlockerStream final : public SubjectStream<Unit, IClubsUnlockerStream> {
- public:
-  void Unlock() { OnNext(Unit()); }
-};
-
-class CanvasClubLaunchScript;
-
-/// While the clubs are locked, the wishes to go to them show the launch panel. It keeps the latest configuration for
-/// the panel.
+/// While the clubs are locked, the wishes to go to them show the launch panel, which is given each configuration.
 class ShowClubsLaunchController final : public AbstractController {
- public:
-  /// The panel just built: it shows the configuration kept, and each one after it.
-  void Attach(CanvasClubLaunchScript& panel);
-
- private:
   void InitializeController() override;
   Inject<IClubsConfigStream> config_;
   Inject<IClubsUnlockStream> unlocked_;
   Inject<IWantToGoToClubsStream> goToClubs_;
-  Inject<ClubsLaunchPanel> launch_;
-  Inject<ClubsUnlockerStream> unlocker_;
+  /// Built at its first showing.
+  Inject<ui::LazyPanel> launchPanel_{kClubsRootLaunchTransform};
+  /// The panel's script, once the panel is built.
+  Inject<Late<IClubsConfigInitialized>> configInitialized_{kClubsRootLaunchTransform};
+  /// What the panel is given at its build: the latest configuration.
   std::optional<ClubsConfig> latest_;
-  /// Filled through its `IClubsConfigInitialized`.
-  Ref<CanvasClubLaunchScript> panel_;
 };
 
 /// The launch panel: the games played against those needed, and the unlock once there are enough. Its unlock

@@ -147,7 +147,6 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   BindController<ClubsConfigurationController>(container);
   BindController<editing::EditClubIdController>(container);
 
-  JoinRequestsInstaller::InstallBindings(container);
   container.BindInstance(validateRecruitRequestFailedPopupConfig).WithId(kRecruitFailedPopup);
   RecruitRequestsInstaller::InstallBindings(container);
   BindController<chat_section::ClubChatInputFieldsController>(container);

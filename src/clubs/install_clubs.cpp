@@ -56,6 +56,7 @@ void InstallClubs(ui::ScreenHost& host) {
   CoatOfArmInstallerSO{}.InstallBindings(context);
   ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
   AddClubsInstallerSO(host.Root()).InstallBindings(context);
+  AddJoinRequestsInstaller(host.Root()).InstallBindings(context);
   editor::AddClubsCoatOfArmEditorSO(host.Root()).InstallBindings(context);
   AddUserMessageInstaller(host.Root()).InstallBindings(context);
   BindMembersLateViews(context);

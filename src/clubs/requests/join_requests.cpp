@@ -9,15 +9,9 @@
 #include "foundation/streams/bindings.h"
 #include "foundation/streams/panel_streams.h"
 #include "lists/row_events.h"
+#include "ui/popups/popup_config.h"
 
 namespace zedivi::clubs {
-
-namespace {
-
-using CanvasReads = PanelReads<IJoinRequestWaitingStream, INbJoinRequestWaitingStream, IMyClubMemberCountStream,
-                               IMyClubLicenceCountStream, IMyClubMyRoleStream>;
-
-}  // namespace
 
 // The waiting map.
 
@@ -151,11 +145,17 @@ Observable<int> NbJoinRequestWaitingStream::Describe() {
 }
 
 Observable<JoinRequestUserAnswer> JoinRequestAnswerStream::Describe() {
-  return RowEvents(*rows_, &JoinRequestExposer::AnswerJoinRequest).Share();
+  return LateStream<JoinRequestUserAnswer>(
+             *this, [](IJoinRequestRows& rows) { return RowEvents(rows, &JoinRequestExposer::AnswerJoinRequest); },
+             *rows_)
+      .Share();
 }
 
 Observable<std::string> JoinRequestsUserInformationStream::Describe() {
-  return RowEvents(*rows_, &JoinRequestExposer::RequestUserInformation).Share();
+  return LateStream<std::string>(
+             *this, [](IJoinRequestRows& rows) { return RowEvents(rows, &JoinRequestExposer::RequestUserInformation); },
+             *rows_)
+      .Share();
 }
 
 // The controllers.
@@ -193,69 +193,113 @@ void JoinRequestsBadgeIconController::InitializeController() {
 }
 
 void CanvasJoinRequestsController::InitializeController() {
-  intents_->MapTo(true)
-      .Merge(events_->OnBaseLayerClosingExit.Observe().MapTo(false))
-      .DistinctUntilChanged()
-      .Subscribe(*this, [this](bool shown) { canvasClubsJoinRequests_->SetActive(shown); });
-  events_->BecameEnabled()
-      .MapTo(true)
-      .Merge(buttonClose_->OnClickAsObservable().MapTo(false))
-      .Merge(fullscreenPopupScript_->onCloseFullscreenPopup.Observe().MapTo(false))
-      .DistinctUntilChanged()
-      .Subscribe(*this, [this](bool open) { receiver_->OpenSet(open); });
+  // An intent builds the screen before it is heard; the screen's own controls and animator are heard once it is
+  // built, all given at its start, the dispatcher last.
+  intents_->Subscribe(*this, [this](Unit) { Show(true); });
+  events_->Use(*this, [this](animbind::ClubsJoinRequestControllerDispatcher& events) {
+    events.OnBaseLayerClosingExit.Connect(*this, [this] { Show(false); });
+    events.BecameEnabled()
+        .MapTo(true)
+        .Merge(buttonClose_->Get()->OnClickAsObservable().MapTo(false))
+        .Merge(fullscreenPopupScript_->Get()->onCloseFullscreenPopup.Observe().MapTo(false))
+        .DistinctUntilChanged()
+        .Subscribe(*this, [this](bool open) { receiver_->Get()->OpenSet(open); });
+  });
 
   count_->Subscribe(*this, [this](int count) {
-    textEmpty_->GetNode().SetActive(count == 0);
-    if (count == 0) {
-      textEmpty_->SetText(Localize("CLUB_JOIN_REQUEST_NO_ENTRY"));
-      textTitle_->SetText(Localize("CLUB_JOIN_REQUEST_TITLE"));
-      return;
-    }
-    textTitle_->SetText(Localize("CLUB_JOIN_REQUEST_TITLE") + FormatComposite(" ({0})", std::to_string(count)));
+    waiting_ = count;
+    ShowCount();
   });
   members_->CombineLatest(*licences_, [](int members, int licences) { return std::pair{members, licences}; })
       .Subscribe(*this, [this](std::pair<int, int> counts) {
-        const auto [members, licences] = counts;
-        // A club can hold more members than licences (licences lapse, members stay): the count is then negative.
-        const int left = licences - members;
-        textDesc_->SetText(Localize("CLUB_JOIN_REQUEST_DESCRIPTION", {{"%COUNT%", LocalizeNumber(left)}}));
-        toLicenceJoinRequestButtonText_->SetText(
-            Localize("CLUB_JOIN_REQUEST_BUY_LICENCE_BUTTON", {{"%LICENCE_COUNT%", LocalizeNumber(licences)}}));
+        slots_ = counts;
+        ShowSlots();
       });
+  // The screen's build gives its texts, the button's last.
+  toLicenceJoinRequestButtonText_->Use(*this, [this](Text&) {
+    ShowCount();
+    ShowSlots();
+  });
+
   role_->Subscribe(*this, [this](Role role) {
     staff_ = role == Role::President || role == Role::Assistant;
-    for (const auto& row : rows_->Rows()) row->ActivateAcceptRefuse(staff_);
+    if (const IJoinRequestRows* rows = rows_->Get()) {
+      for (const auto& row : rows->Rows()) row->ActivateAcceptRefuse(staff_);
+    }
   });
-  // A row made later, as the list scrolls, answers to the same role.
-  rows_->RowMade().Observe().Subscribe(
-      *this, [this](const Ref<JoinRequestExposer>& row) { row->ActivateAcceptRefuse(staff_); });
+  rows_->Use(*this, [this](IJoinRequestRows& rows) {
+    for (const auto& row : rows.Rows()) row->ActivateAcceptRefuse(staff_);
+    // A row made later, as the list scrolls, answers to the same role.
+    rows.RowMade().Observe().Subscribe(
+        *this, [this](const Ref<JoinRequestExposer>& row) { row->ActivateAcceptRefuse(staff_); });
+  });
+}
+
+void CanvasJoinRequestsController::Show(bool shown) {
+  // The intents and the closing's end, merged: only a change is applied.
+  if (shown_ == shown) return;
+  shown_ = shown;
+  if (Node* root = canvasClubsJoinRequests_->Get()) root->SetActive(shown);
+}
+
+void CanvasJoinRequestsController::ShowCount() {
+  if (!waiting_ || !toLicenceJoinRequestButtonText_->IsSet()) return;
+  const int count = *waiting_;
+  Text& empty = *textEmpty_->Get();
+  Text& title = *textTitle_->Get();
+  empty.GetNode().SetActive(count == 0);
+  if (count == 0) {
+    empty.SetText(Localize("CLUB_JOIN_REQUEST_NO_ENTRY"));
+    title.SetText(Localize("CLUB_JOIN_REQUEST_TITLE"));
+    return;
+  }
+  title.SetText(Localize("CLUB_JOIN_REQUEST_TITLE") + FormatComposite(" ({0})", std::to_string(count)));
+}
+
+void CanvasJoinRequestsController::ShowSlots() {
+  if (!slots_ || !toLicenceJoinRequestButtonText_->IsSet()) return;
+  const auto [members, licences] = *slots_;
+  // A club can hold more members than licences (licences lapse, members stay): the count is then negative.
+  const int left = licences - members;
+  textDesc_->Get()->SetText(Localize("CLUB_JOIN_REQUEST_DESCRIPTION", {{"%COUNT%", LocalizeNumber(left)}}));
+  toLicenceJoinRequestButtonText_->Get()->SetText(
+      Localize("CLUB_JOIN_REQUEST_BUY_LICENCE_BUTTON", {{"%LICENCE_COUNT%", LocalizeNumber(licences)}}));
 }
 
 void JoinRequestsListController::InitializeController() {
   waiting_->Subscribe(*this, [this](const JoinRequestWaitingPtr& waiting) {
     latest_ = waiting;
     pending_ = true;
-    if (list_->IsActiveAndEnabled()) Fill();
+    if (const JoinRequestsListManager* list = list_->Get(); list && list->IsActiveAndEnabled()) Fill();
   });
-  list_->BecameEnabled().Subscribe(*this, [this] {
-    if (pending_) Fill();
+  list_->Use(*this, [this](JoinRequestsListManager& list) {
+    list.BecameEnabled().Subscribe(*this, [this] {
+      if (pending_) Fill();
+    });
+    if (pending_ && list.IsActiveAndEnabled()) Fill();
   });
 }
 
 void JoinRequestsListController::Fill() {
   pending_ = false;
-  list_->SetJoinRequests(latest_ ? latest_->InOrder() : std::vector<chat::IJoinRequest>{});
+  list_->Get()->SetJoinRequests(latest_ ? latest_->InOrder() : std::vector<chat::IJoinRequest>{});
 }
 
-void JoinRequestsInstaller::InstallBindings(Container& container) {
-  AddOutlet<IJoinRequestsUserInformationStream>(container);
+void JoinRequestsInstaller::InstallBindings(Container& container) const {
+  container.BindInstance(popupValidateJoinRequestError).WithId(kPopupValidateJoinRequestError);
+  BindController<CanvasJoinRequestsController>(container);
+  BindController<JoinRequestsListController>(container);
+  BindController<JoinRequestController>(container);
+  BindController<JoinRequestsBadgeIconController>(container);
+  BindStream<JoinRequestsUserInformationStream>(container);
   BindStream<JoinRequestWaitingStream>(container);
   BindStream<NbJoinRequestWaitingStream>(container);
-  AddOutlet<IJoinRequestAnswerStream>(container);
-  // Its button to the licence shop, which the licence shop's opening hears.
-  container.Bind<Late<ui::IBaseButton>>().WithId(kJoinRequestsBuyLicence);
+  BindStream<JoinRequestAnswerStream>(container);
   BindStream<ValidateJoinRequestAnswerStream>(container);
-  // The members section's button and the two badges, given by the clubs screen's build.
+  BindStream<WantToGoToJoinRequestsStream>(container);
+
+  // The views that they use, given by the builds of the clubs screen and of the requests' screen. The rows, shared
+  // with the applier's history, are bound with it.
   container.Bind<Late<ui::IBaseButton>>().WithId(kClubApplicationsButton);
   for (const char* badge : {kClubApplicationsCountRoot, kJoinRequestsCountRoot}) {
     container.Bind<Late<Node>>().WithId(badge);
@@ -263,20 +307,21 @@ void JoinRequestsInstaller::InstallBindings(Container& container) {
   for (const char* count : {kClubApplicationsCount, kJoinRequestsCount}) {
     container.Bind<Late<Text>>().WithId(count);
   }
-  BindController<JoinRequestsBadgeIconController>(container);
-  BindStream<WantToGoToJoinRequestsStream>(container);
-  CanvasReads::Keep(container);
+  container.Bind<Late<Node>>().WithId(kJoinRequestsRoot);
+  container.Bind<Late<ui::FullscreenPopupScript>>().WithId(kJoinRequestsRoot);
+  container.Bind<Late<ui::IBaseButton>>().WithId(kJoinRequestsClose);
+  for (const char* text : {kJoinRequestsTitle, kJoinRequestsDesc, kJoinRequestsEmpty, kJoinRequestsBuyLicence}) {
+    container.Bind<Late<Text>>().WithId(text);
+  }
+  // Its button to the licence shop, which the licence shop's opening hears too.
+  container.Bind<Late<ui::IBaseButton>>().WithId(kJoinRequestsBuyLicence);
+  container.Bind<Late<JoinRequestsListManager>>();
+  container.Bind<Late<animbind::ClubsJoinRequestControllerReceiver>>();
+  container.Bind<Late<animbind::ClubsJoinRequestControllerDispatcher>>();
 }
 
-void JoinRequestsCanvasInstaller::InstallBindings(Container& container) {
-  CanvasReads::Read(container);
-  BindController<CanvasJoinRequestsController>(container);
-  BindController<JoinRequestsListController>(container);
-  BindController<JoinRequestController>(container);
-  BindStream<JoinRequestsUserInformationStream>(container);
-  FeedOutlet<IJoinRequestsUserInformationStream>(container);
-  BindStream<JoinRequestAnswerStream>(container);
-  FeedOutlet<IJoinRequestAnswerStream>(container);
+JoinRequestsInstaller AddJoinRequestsInstaller(Node& root) {
+  return {.popupValidateJoinRequestError = ui::AddNotice(root, "CLUB_JOIN_REQUEST_TITLE", "")};
 }
 
 }  // namespace zedivi::clubs

@@ -155,9 +155,10 @@ class NbJoinRequestWaitingStream final : public AbstractBasicStream<int, INbJoin
   Inject<IJoinRequestWaitingStream> waiting_;
 };
 
+/// The staff's decisions on every row, from the lobby's start: the rows come with the screen's build.
 class JoinRequestAnswerStream final : public AbstractBasicStream<JoinRequestUserAnswer, IJoinRequestAnswerStream> {
   Observable<JoinRequestUserAnswer> Describe() override;
-  Inject<IJoinRequestRows> rows_;
+  Inject<Late<IJoinRequestRows>> rows_;
 };
 
 class ValidateJoinRequestAnswerStream final
@@ -167,10 +168,11 @@ class ValidateJoinRequestAnswerStream final
   void SetValidateJoinRequestAnswer(const std::optional<ValidateJoinClubAnswer>& answer) override { OnNext(answer); }
 };
 
+/// The appliers whose data the rows wait for, from the lobby's start.
 class JoinRequestsUserInformationStream final
     : public AbstractBasicStream<std::string, IJoinRequestsUserInformationStream> {
   Observable<std::string> Describe() override;
-  Inject<IJoinRequestRows> rows_;
+  Inject<Late<IJoinRequestRows>> rows_;
 };
 
 /// The screen, built at its first opening.
@@ -178,8 +180,8 @@ struct JoinRequestsCanvas {
   ui::LazyPanel panel;
 };
 
-/// Runs with the clubs screen: the requests' screen is built before the click reaches anyone, so that its own
-/// controllers hear the click that opens it.
+/// Runs with the clubs screen: the requests' screen is built before the click reaches anyone, so that its views are
+/// there for the controllers that hear the click that opens it.
 class WantToGoToJoinRequestsStream final : public AbstractHotStream<Unit, IWantToGoToJoinRequestsStream> {
   Observable<Unit> Describe() override {
     return LateStream<Unit>(
@@ -216,26 +218,35 @@ class JoinRequestsBadgeIconController final : public AbstractController {
   Inject<Late<Text>> myClubCount_{kJoinRequestsCount};
 };
 
-/// The screen: opening and closing, its title and description, and the staff's controls on the rows.
+/// The screen: opening and closing, its title and description, and the staff's controls on the rows. It runs from the
+/// lobby's start, and its views come with the screen's build, which shows what it heard until then.
 class CanvasJoinRequestsController final : public AbstractController {
   void InitializeController() override;
+  void Show(bool shown);
+  void ShowCount();
+  void ShowSlots();
 
   Inject<IWantToGoToJoinRequestsStream> intents_;
   Inject<INbJoinRequestWaitingStream> count_;
   Inject<IMyClubMemberCountStream> members_;
   Inject<IMyClubLicenceCountStream> licences_;
   Inject<IMyClubMyRoleStream> role_;
-  Inject<IJoinRequestRows> rows_;
+  Inject<Late<IJoinRequestRows>> rows_;
+  /// Whether the screen's root is active.
+  std::optional<bool> shown_;
+  std::optional<int> waiting_;
+  /// The members, then the licences.
+  std::optional<std::pair<int, int>> slots_;
   bool staff_ = false;
-  Inject<Node> canvasClubsJoinRequests_{kJoinRequestsRoot};
-  Inject<ui::FullscreenPopupScript> fullscreenPopupScript_{kJoinRequestsRoot};
-  Inject<ui::IBaseButton> buttonClose_{kJoinRequestsClose};
-  Inject<Text> textTitle_{kJoinRequestsTitle};
-  Inject<Text> textDesc_{kJoinRequestsDesc};
-  Inject<Text> textEmpty_{kJoinRequestsEmpty};
-  Inject<Text> toLicenceJoinRequestButtonText_{kJoinRequestsBuyLicence};
-  Inject<animbind::ClubsJoinRequestControllerReceiver> receiver_;
-  Inject<animbind::ClubsJoinRequestControllerDispatcher> events_;
+  Inject<Late<Node>> canvasClubsJoinRequests_{kJoinRequestsRoot};
+  Inject<Late<ui::FullscreenPopupScript>> fullscreenPopupScript_{kJoinRequestsRoot};
+  Inject<Late<ui::IBaseButton>> buttonClose_{kJoinRequestsClose};
+  Inject<Late<Text>> textTitle_{kJoinRequestsTitle};
+  Inject<Late<Text>> textDesc_{kJoinRequestsDesc};
+  Inject<Late<Text>> textEmpty_{kJoinRequestsEmpty};
+  Inject<Late<Text>> toLicenceJoinRequestButtonText_{kJoinRequestsBuyLicence};
+  Inject<Late<animbind::ClubsJoinRequestControllerReceiver>> receiver_;
+  Inject<Late<animbind::ClubsJoinRequestControllerDispatcher>> events_;
 };
 
 /// Gives the list the waiting requests while it shows, or when it next shows.
@@ -246,18 +257,18 @@ class JoinRequestsListController final : public AbstractController {
   JoinRequestWaitingPtr latest_;
   bool pending_ = false;
   Inject<IJoinRequestWaitingStream> waiting_;
-  Inject<JoinRequestsListManager> list_;
+  /// Once the screen's objects are awake.
+  Inject<Late<JoinRequestsListManager>> list_;
 };
 
-/// What the lobby holds from its start: the waiting requests and their counts, the badges that show them and the way
-/// to the requests' screen.
+/// What the lobby holds from its start: the waiting requests and their counts, the badges that show them, the way to
+/// the requests' screen, the screen's controllers and the staff's decisions with their error popup.
 struct JoinRequestsInstaller {
-  static void InstallBindings(Container& container);
-};
+  ui::PopupConfig& popupValidateJoinRequestError;
 
-/// The screen's own, in its context: its list, its rows' wishes and the staff's decisions.
-struct JoinRequestsCanvasInstaller {
-  static void InstallBindings(Container& container);
+  void InstallBindings(Container& container) const;
 };
+/// The installer with its popup, made in the scene.
+JoinRequestsInstaller AddJoinRequestsInstaller(Node& root);
 
 }  // namespace zedivi::clubs

@@ -7,6 +7,7 @@
 #include "clubs/requests/request_parts.h"
 #include "engine/di/late.h"
 #include "foundation/localization/localize.h"
+#include "foundation/streams/panel_streams.h"
 #include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -44,6 +45,18 @@ JoinRequestExposer& BuildJoinRequestRow(Node& slot) {
   return exposer;
 }
 
+/// A view of the screen to the lobby, which waits for it.
+template <class View>
+void GiveLate(Container& context, View& view, const char* id = "") {
+  context.Resolve<Late<View>>(id).Set(view);
+}
+
+/// A view that the screen's frame bound in its context.
+template <class View>
+void GiveBound(Container& context, const char* id) {
+  GiveLate(context, context.Resolve<View>(id), id);
+}
+
 void BuildCanvas(FullscreenPopupScript& fullscreen) {
   Node& root = fullscreen.GetNode();
   Container& context = root.Context();
@@ -66,18 +79,26 @@ void BuildCanvas(FullscreenPopupScript& fullscreen) {
         return row;
       });
   *made = &list.views;
-  context.BindInstance(list.models).For<JoinRequestsListController>();
-  context.BindInstance(list.views).As<IJoinRequestRows>().WithoutSelf();
-  // For the lobby's wishes of an applier's history.
+  // For the lobby's controls, wishes and decisions on the rows, and its wishes of an applier's history.
   context.Resolve<Late<IJoinRequestRows>>().Set(list.views);
 
   auto binding = animbind::AddAnimator<animbind::ClubsJoinRequestController>(root);
-  context.BindInstance(*binding.receiver);
-  context.BindInstance(*binding.events);
   root.SetActive(false);
 
-  context.BindInstance(AddNotice(root, "CLUB_JOIN_REQUEST_TITLE", "")).WithId(kPopupValidateJoinRequestError);
-  JoinRequestsCanvasInstaller::InstallBindings(context);
+  // The lobby's controllers get the screen once its objects are all awake; the texts before the button's, which
+  // shows what they heard until then.
+  JoinRequestsListManager& models = list.models;
+  context.Resolve<PanelStart>().Then([&context, &models, binding] {
+    GiveBound<Node>(context, kJoinRequestsRoot);
+    GiveBound<FullscreenPopupScript>(context, kJoinRequestsRoot);
+    GiveBound<IBaseButton>(context, kJoinRequestsClose);
+    for (const char* text : {kJoinRequestsTitle, kJoinRequestsEmpty, kJoinRequestsDesc, kJoinRequestsBuyLicence}) {
+      GiveBound<Text>(context, text);
+    }
+    GiveLate(context, models);
+    GiveLate(context, *binding.receiver);
+    GiveLate(context, *binding.events);
+  });
 }
 
 /// The badge to the lobby's count of applications, which waits for it.

@@ -102,7 +102,7 @@ Observable<std::optional<SearchClubInformationResult>> SearchClubResultMyClubStr
 namespace {
 
 /// Gives each value to the rows made so far, and the latest one to each row made later, while `owner` lives; the
-/// values heard before the clubs screen is built go to its rows once they are there.
+/// values heard before the clubs screen is built go to its rows once they are there, and none once they are gone.
 template <class T, class Apply>
 void ToEveryRow(Late<IClubsSearchRows>& rows, const Observable<T>& values, Lifetime& owner, Apply apply) {
   const auto latest = std::make_shared<std::optional<T>>();
@@ -128,18 +128,20 @@ void ToEveryRow(Late<IClubsSearchRows>& rows, const Observable<T>& values, Lifet
 // reaches them before.
 
 void SearchClubAnimatorControllerController::InitializeController() {
-  receiver_->Use(*this, [this](animbind::SearchClubAnimatorReceiver& receiver) {
+  receiver_->Use(*this, [this](animbind::SearchClubAnimatorReceiver&) {
     rx::Merge(openings_->MapTo(true), closings_->MapTo(false))
         .DistinctUntilChanged()
-        .Subscribe(*this, [&receiver](bool open) { receiver.OpenedSet(open); });
+        .Subscribe(*this, [this](bool open) {
+          if (auto* receiver = receiver_->Get()) receiver->OpenedSet(open);
+        });
   });
 }
 
 void SearchClubListController::InitializeController() {
-  list_->Use(*this, [this](ClubsSearchListManager& list) {
+  list_->Use(*this, [this](ClubsSearchListManager&) {
     // An absent result, after a failed search, leaves the list as it was.
-    results_->Subscribe(*this, [&list](const std::optional<SearchClubResult>& result) {
-      if (result) list.SetClubsFounds(result->List);
+    results_->Subscribe(*this, [this](const std::optional<SearchClubResult>& result) {
+      if (auto* list = list_->Get(); list && result) list->SetClubsFounds(result->List);
     });
     results_->Subscribe(*this, [this](const std::optional<SearchClubResult>& result) {
       if (!result) return;
@@ -158,7 +160,9 @@ void SearchClubMenuTopController::InitializeController() {
     results_->Filter([](const std::optional<SearchClubResult>& result) { return result.has_value(); })
         .CombineLatest(receiver.BecameEnabled(),
                        [](const std::optional<SearchClubResult>& result, Unit) { return result->SearchType; })
-        .Subscribe(*this, [&receiver](SearchResultType kind) { receiver.StateSet(static_cast<int>(kind)); });
+        .Subscribe(*this, [this](SearchResultType kind) {
+          if (auto* menu = receiver_->Get()) menu->StateSet(static_cast<int>(kind));
+        });
   });
 }
 
@@ -189,22 +193,21 @@ void SearchExposerController::InitializeController() {
              [](ClubsSearchExposer& row, int max) { row.SetMaxMemberCount(max); });
   ToEveryRow(*rows_, friendCountEnabled_->AsObservable(), *this,
              [](ClubsSearchExposer& row, bool enabled) { row.SetFriendCountEnabled(enabled); });
-  rows_->Use(*this, [this](IClubsSearchRows& rows) {
+  rows_->Use(*this, [this](IClubsSearchRows&) {
     const Observable<SearchResultType> kinds =
         results_->Filter([](const std::optional<SearchClubResult>& result) { return result.has_value(); })
             .Map([](const std::optional<SearchClubResult>& result) { return result->SearchType; });
-    lists::ToEveryRow(rows, kinds, *this,
-                      [](ClubsSearchExposer& row, SearchResultType kind) { row.SetSearchType(kind); });
+    ToEveryRow(*rows_, kinds, *this, [](ClubsSearchExposer& row, SearchResultType kind) { row.SetSearchType(kind); });
   });
 }
 
 void SearchExposerSelectedController::InitializeController() {
-  rows_->Use(*this, [this](IClubsSearchRows& rows) {
+  rows_->Use(*this, [this](IClubsSearchRows&) {
     const Observable<int64_t> selection =
         rx::Merge(clicks_->AsObservable(), closings_->MapTo(int64_t{-1}))
             .Scan(int64_t{-1}, [](int64_t previous, int64_t id) { return id == previous ? -1 : id; });
-    lists::ToEveryRow(rows, selection, *this,
-                      [](ClubsSearchExposer& row, int64_t selected) { row.SetCurrentSelected(selected); });
+    ToEveryRow(*rows_, selection, *this,
+               [](ClubsSearchExposer& row, int64_t selected) { row.SetCurrentSelected(selected); });
   });
 }
 

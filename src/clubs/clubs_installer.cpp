@@ -155,9 +155,6 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   KeepLatest<IMyClubMyRoleStream>(container);
   KeepLatest<IMyClubBoosterCountStream>(container);
   KeepLatest<IMyClubBoosterCumulativeMultiplierStream>(container);
-  KeepLatest<IMaxClubNameLengthCountStream>(container);
-  KeepLatest<IMaxMemberCountStream>(container);
-  KeepLatest<IClubsConfigFriendCountEnabledStream>(container);
   KeepLatest<IClubsMembersDicoStream>(container);
   KeepLatest<IOnlineGroupMembersSetStream>(container);
   KeepLatest<IOnlineGroupMembersCountStream>(container);
@@ -285,9 +282,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   ReadLatest<IMyClubMyRoleStream>(container);
   ReadLatest<IMyClubBoosterCountStream>(container);
   ReadLatest<IMyClubBoosterCumulativeMultiplierStream>(container);
-  ReadLatest<IMaxClubNameLengthCountStream>(container);
-  ReadLatest<IMaxMemberCountStream>(container);
-  ReadLatest<IClubsConfigFriendCountEnabledStream>(container);
   ReadLatest<IClubsMembersDicoStream>(container);
   ReadLatest<IOnlineGroupMembersSetStream>(container);
   ReadLatest<IOnlineGroupMembersCountStream>(container);
@@ -296,8 +290,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   journal::JournalSectionInstaller::InstallBindings(container);
   BindController<BoosterCumulativeMultiplierVisibilityController>(container);
   BindController<BoosterCumulativeMultiplierTextController>(container);
-
-  discovery::SearchSectionInstaller::InstallBindings(container);
 
   using namespace main_menu;
   BindStream<MyClubSectionOpeningStream>(container);

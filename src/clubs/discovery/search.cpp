@@ -1,5 +1,8 @@
 #include "clubs/discovery/search.h"
 
+#include <memory>
+#include <optional>
+
 #include "clubs/discovery/club_information.h"
 #include "foundation/localization/localize.h"
 #include "foundation/streams/bindings.h"
@@ -74,7 +77,10 @@ void ClubsSearchExposer::ReleaseCoatOfArm() {
 // Streams.
 
 Observable<int64_t> ClubSearchClickedStream::Describe() {
-  return lists::RowEvents(*rows_, &ClubsSearchExposer::ClubClicked).Share();
+  return LateStream<int64_t>(
+             *this, [](IClubsSearchRows& rows) { return lists::RowEvents(rows, &ClubsSearchExposer::ClubClicked); },
+             *rows_)
+      .Share();
 }
 
 Observable<std::optional<SearchClubInformationResult>> SearchClubResultMyClubStream::Describe() {
@@ -93,66 +99,116 @@ Observable<std::optional<SearchClubInformationResult>> SearchClubResultMyClubStr
 
 // Controllers.
 
+namespace {
+
+/// Gives each value to the rows made so far, and the latest one to each row made later, while `owner` lives; the
+/// values heard before the clubs screen is built go to its rows once they are there, and none once they are gone.
+template <class T, class Apply>
+void ToEveryRow(Late<IClubsSearchRows>& rows, const Observable<T>& values, Lifetime& owner, Apply apply) {
+  const auto latest = std::make_shared<std::optional<T>>();
+  values.Subscribe(owner, [&rows, latest, apply](const T& value) {
+    *latest = value;
+    if (const IClubsSearchRows* built = rows.Get()) {
+      for (const auto& row : built->Rows()) apply(*row, value);
+    }
+  });
+  rows.Use(owner, [&owner, latest, apply](IClubsSearchRows& built) {
+    if (*latest) {
+      for (const auto& row : built.Rows()) apply(*row, **latest);
+    }
+    built.RowMade().Observe().Subscribe(owner, [latest, apply](const Ref<ClubsSearchExposer>& row) {
+      if (*latest) apply(*row, **latest);
+    });
+  });
+}
+
+}  // namespace
+
+// The section's controllers that follow what its own views raise start to listen once the views are there: nothing
+// reaches them before.
+
 void SearchClubAnimatorControllerController::InitializeController() {
-  rx::Merge(openings_->MapTo(true), closings_->MapTo(false)).DistinctUntilChanged().Subscribe(*this, [this](bool open) {
-    receiver_->OpenedSet(open);
+  receiver_->Use(*this, [this](animbind::SearchClubAnimatorReceiver&) {
+    rx::Merge(openings_->MapTo(true), closings_->MapTo(false))
+        .DistinctUntilChanged()
+        .Subscribe(*this, [this](bool open) {
+          if (auto* receiver = receiver_->Get()) receiver->OpenedSet(open);
+        });
   });
 }
 
 void SearchClubListController::InitializeController() {
-  // An absent result, after a failed search, leaves the list as it was.
-  results_->Subscribe(*this, [this](const std::optional<SearchClubResult>& result) {
-    if (result) list_->SetClubsFounds(result->List);
-  });
-  results_->Subscribe(*this, [this](const std::optional<SearchClubResult>& result) {
-    if (result) noResult_->SetActive(result->List.empty());
+  list_->Use(*this, [this](ClubsSearchListManager&) {
+    // An absent result, after a failed search, leaves the list as it was.
+    results_->Subscribe(*this, [this](const std::optional<SearchClubResult>& result) {
+      if (auto* list = list_->Get(); list && result) list->SetClubsFounds(result->List);
+    });
+    results_->Subscribe(*this, [this](const std::optional<SearchClubResult>& result) {
+      if (!result) return;
+      noResult_->Use(*this, [empty = result->List.empty()](Node& notice) { notice.SetActive(empty); });
+    });
   });
 }
 
 void SearchClubNameCharacterLimitController::InitializeController() {
-  maxLength_->Subscribe(*this, [this](int length) { field_->characterLimit = length; });
+  maxLength_->Subscribe(
+      *this, [this](int length) { field_->Use(*this, [length](TextField& field) { field.characterLimit = length; }); });
 }
 
 void SearchClubMenuTopController::InitializeController() {
-  results_->Filter([](const std::optional<SearchClubResult>& result) { return result.has_value(); })
-      .CombineLatest(receiver_->BecameEnabled(),
-                     [](const std::optional<SearchClubResult>& result, Unit) { return result->SearchType; })
-      .Subscribe(*this, [this](SearchResultType kind) { receiver_->StateSet(static_cast<int>(kind)); });
+  receiver_->Use(*this, [this](animbind::ClubsTopSearchMenuAnimatorReceiver& receiver) {
+    results_->Filter([](const std::optional<SearchClubResult>& result) { return result.has_value(); })
+        .CombineLatest(receiver.BecameEnabled(),
+                       [](const std::optional<SearchClubResult>& result, Unit) { return result->SearchType; })
+        .Subscribe(*this, [this](SearchResultType kind) {
+          if (auto* menu = receiver_->Get()) menu->StateSet(static_cast<int>(kind));
+        });
+  });
 }
 
 void SearchClubNameResetFieldController::InitializeController() {
-  byName_->Subscribe(*this, [this](const std::string&) { field_->SetText(""); });
-  rx::Merge(byName_->AsUnit(), cancels_->AsObservable()).Subscribe(*this, [this](Unit) {
-    placeholder_->GetNode().SetActive(true);
+  field_->Use(*this, [this](TextField& field) {
+    placeholder_->Use(*this, [this, &field](Text& placeholder) { Follow(field, placeholder.GetNode()); });
   });
-  field_->onBeginEdit.Observe().Subscribe(*this, [this](Unit) { placeholder_->GetNode().SetActive(false); });
-  field_->onEndEdit.Observe().Subscribe(*this, [this](const std::string&) { placeholder_->GetNode().SetActive(true); });
+}
+
+void SearchClubNameResetFieldController::Follow(TextField& field, Node& placeholder) {
+  byName_->Subscribe(*this, [&field](const std::string&) { field.SetText(""); });
+  rx::Merge(byName_->AsUnit(), cancels_->AsObservable()).Subscribe(*this, [&placeholder](Unit) {
+    placeholder.SetActive(true);
+  });
+  field.onBeginEdit.Observe().Subscribe(*this, [&placeholder](Unit) { placeholder.SetActive(false); });
+  field.onEndEdit.Observe().Subscribe(*this, [&placeholder](const std::string&) { placeholder.SetActive(true); });
   byName_->DelayFrames(1).Subscribe(*this, [this](const std::string&) { IsEditing.SetAndNotify(false); });
-  field_->onBeginEdit.Observe().Subscribe(*this, [this](Unit) { IsEditing.SetAndNotify(true); });
-  rx::Merge(byName_->AsUnit(), cancels_->AsObservable()).Subscribe(*this, [this](Unit) {
-    field_->SetText("");
-    if (field_->IsEditing()) field_->StopEditing();
+  field.onBeginEdit.Observe().Subscribe(*this, [this](Unit) { IsEditing.SetAndNotify(true); });
+  rx::Merge(byName_->AsUnit(), cancels_->AsObservable()).Subscribe(*this, [&field](Unit) {
+    field.SetText("");
+    if (field.IsEditing()) field.StopEditing();
   });
 }
 
 void SearchExposerController::InitializeController() {
-  lists::ToEveryRow(*rows_, maxMembers_->AsObservable(), *this,
-                    [](ClubsSearchExposer& row, int max) { row.SetMaxMemberCount(max); });
-  lists::ToEveryRow(*rows_, friendCountEnabled_->AsObservable(), *this,
-                    [](ClubsSearchExposer& row, bool enabled) { row.SetFriendCountEnabled(enabled); });
-  const Observable<SearchResultType> kinds =
-      results_->Filter([](const std::optional<SearchClubResult>& result) { return result.has_value(); })
-          .Map([](const std::optional<SearchClubResult>& result) { return result->SearchType; });
-  lists::ToEveryRow(*rows_, kinds, *this,
-                    [](ClubsSearchExposer& row, SearchResultType kind) { row.SetSearchType(kind); });
+  // The clubs' limits come with the configuration, before the screen is built: the latest reaches the rows.
+  ToEveryRow(*rows_, maxMembers_->AsObservable(), *this,
+             [](ClubsSearchExposer& row, int max) { row.SetMaxMemberCount(max); });
+  ToEveryRow(*rows_, friendCountEnabled_->AsObservable(), *this,
+             [](ClubsSearchExposer& row, bool enabled) { row.SetFriendCountEnabled(enabled); });
+  rows_->Use(*this, [this](IClubsSearchRows&) {
+    const Observable<SearchResultType> kinds =
+        results_->Filter([](const std::optional<SearchClubResult>& result) { return result.has_value(); })
+            .Map([](const std::optional<SearchClubResult>& result) { return result->SearchType; });
+    ToEveryRow(*rows_, kinds, *this, [](ClubsSearchExposer& row, SearchResultType kind) { row.SetSearchType(kind); });
+  });
 }
 
 void SearchExposerSelectedController::InitializeController() {
-  const Observable<int64_t> selection =
-      rx::Merge(clicks_->AsObservable(), closings_->MapTo(int64_t{-1}))
-          .Scan(int64_t{-1}, [](int64_t previous, int64_t id) { return id == previous ? -1 : id; });
-  lists::ToEveryRow(*rows_, selection, *this,
-                    [](ClubsSearchExposer& row, int64_t selected) { row.SetCurrentSelected(selected); });
+  rows_->Use(*this, [this](IClubsSearchRows&) {
+    const Observable<int64_t> selection =
+        rx::Merge(clicks_->AsObservable(), closings_->MapTo(int64_t{-1}))
+            .Scan(int64_t{-1}, [](int64_t previous, int64_t id) { return id == previous ? -1 : id; });
+    ToEveryRow(*rows_, selection, *this,
+               [](ClubsSearchExposer& row, int64_t selected) { row.SetCurrentSelected(selected); });
+  });
 }
 
 void SearchClubShowClubInformationController::InitializeController() {
@@ -202,30 +258,21 @@ void SearchClubJoinRequestAnswerController::InitializeController() {
 }
 
 void SearchClubInstaller::InstallBindings(Container& container) {
-  // Set by another club's information, which asks to join.
-  BindStream<ClubJoinRequestAnswerStream>(container);
-  BindStream<WantToSubcribeToClubStream>(container);
-  BindController<ClubsSubscribeController>(container);
   // The section's views, given by its build.
+  container.Bind<Late<animbind::SearchClubAnimatorReceiver>>();
+  container.Bind<Late<animbind::SearchClubAnimatorDispatcher>>();
+  container.Bind<Late<animbind::ClubsTopSearchMenuAnimatorReceiver>>();
+  container.Bind<Late<ClubsSearchListManager>>();
+  container.Bind<Late<IClubsSearchRows>>().WithId(kClubsSearchList);
+  container.Bind<Late<Node>>().WithId(kNoResult);
   container.Bind<Late<TextField>>().WithId(kClubNameInput);
+  container.Bind<Late<Text>>().WithId(kClubNameInputPlaceholder);
   container.Bind<Late<ui::InputFieldManager>>().WithId(kClubNameInputFieldManager);
   container.Bind<Late<ui::IBaseButton>>().WithId(kNewClubsButton);
   container.Bind<Late<ui::IBaseButton>>().WithId(kFriendsClubButton);
-  container.Bind<Late<animbind::SearchClubAnimatorDispatcher>>();
-  BindController<SearchClubController>(container);
-  BindStream<SearchClubResultStream>(container);
-  BindStream<WantToSearchByDateStream>(container);
-  BindStream<WantToSearchByFriendStream>(container);
-  BindStream<WantToSearchByNameStream>(container);
-  BindStream<WantToCancelSearchByNameStream>(container);
-  BindStream<WantToSearchDefaultStream>(container);
-  BindStream<ShowSearchClubsResultStream>(container);
-  BindStream<SearchIntervalBetweenRequestStream>(container);
-  BindStream<SearchWebRequestSend>(container);
-}
 
-void SearchSectionInstaller::InstallBindings(Container& container) {
   BindController<SearchClubAnimatorControllerController>(container);
+  BindController<SearchClubController>(container);
   BindController<SearchClubListController>(container);
   BindController<SearchClubNameCharacterLimitController>(container);
   BindController<SearchClubMenuTopController>(container);
@@ -235,7 +282,20 @@ void SearchSectionInstaller::InstallBindings(Container& container) {
   BindController<SearchClubShowClubInformationController>(container);
   BindController<SearchClubOverviewRequestController>(container);
   BindController<SearchClubJoinRequestAnswerController>(container);
+  // Set by another club's information, which asks to join.
+  BindStream<WantToSubcribeToClubStream>(container);
+  BindStream<ClubJoinRequestAnswerStream>(container);
+  BindController<ClubsSubscribeController>(container);
+  BindStream<SearchClubResultStream>(container);
+  BindStream<WantToSearchByDateStream>(container);
+  BindStream<WantToSearchByFriendStream>(container);
+  BindStream<WantToSearchByNameStream>(container);
+  BindStream<WantToCancelSearchByNameStream>(container);
+  BindStream<WantToSearchDefaultStream>(container);
   BindStream<ClubSearchClickedStream>(container);
+  BindStream<ShowSearchClubsResultStream>(container);
+  BindStream<SearchIntervalBetweenRequestStream>(container);
+  BindStream<SearchWebRequestSend>(container);
   BindStream<SearchClubsOpennedStream>(container);
   BindStream<SearchClubsClosedStream>(container);
   BindStream<SearchClubResultMyClubStream>(container);

@@ -16,6 +16,7 @@
 #include "engine/canvas/text.h"
 #include "engine/di/late.h"
 #include "foundation/streams/controller.h"
+#include "foundation/streams/panel_streams.h"
 #include "lists/infinite_scroll.h"
 #include "lists/row_events.h"
 #include "lists/simple_list.h"
@@ -113,10 +114,10 @@ struct ISearchClubsClosedStream : virtual IObservable<Unit> {};
 /// Nothing cancels a search by name yet: it never emits.
 struct IWantToCancelSearchByNameStream : virtual IObservable<Unit> {};
 
-/// The taps on every row, of those made and of those to come, merged once.
+/// The taps on every row, of those made and of those to come, merged once; the rows come with the clubs screen.
 class ClubSearchClickedStream final : public AbstractBasicStream<int64_t, IClubSearchClickedStream> {
   Observable<int64_t> Describe() override;
-  Inject<IClubsSearchRows> rows_{kClubsSearchList};
+  Inject<Late<IClubsSearchRows>> rows_{kClubsSearchList};
 };
 
 /// The tapped club in the latest result, if it holds it.
@@ -129,20 +130,30 @@ class SearchClubResultMyClubStream final
 
 class SearchClubsOpennedStream final : public AbstractBasicStream<Unit, ISearchClubsOpennedStream> {
   Observable<Unit> Describe() override {
-    return rx::Merge(dispatcher_->OnSectionsSearchClubOpeningEnter.Observe(),
-                     dispatcher_->OnSectionsSearchClubOpenedEnter.Observe())
+    return LateStream<Unit>(
+               *this,
+               [](animbind::ClubsMainAnimatorDispatcher& main) {
+                 return rx::Merge(main.OnSectionsSearchClubOpeningEnter.Observe(),
+                                  main.OnSectionsSearchClubOpenedEnter.Observe());
+               },
+               *dispatcher_)
         .Share();
   }
-  Inject<animbind::ClubsMainAnimatorDispatcher> dispatcher_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> dispatcher_;
 };
 
 class SearchClubsClosedStream final : public AbstractBasicStream<Unit, ISearchClubsClosedStream> {
   Observable<Unit> Describe() override {
-    return rx::Merge(dispatcher_->OnSectionsSearchClubOpenedExit.Observe(),
-                     dispatcher_->OnTopMenuMenuTopOpenedExit.Observe())
+    return LateStream<Unit>(
+               *this,
+               [](animbind::ClubsMainAnimatorDispatcher& main) {
+                 return rx::Merge(main.OnSectionsSearchClubOpenedExit.Observe(),
+                                  main.OnTopMenuMenuTopOpenedExit.Observe());
+               },
+               *dispatcher_)
         .Share();
   }
-  Inject<animbind::ClubsMainAnimatorDispatcher> dispatcher_;
+  Inject<Late<animbind::ClubsMainAnimatorDispatcher>> dispatcher_;
 };
 
 class WantToCancelSearchByNameStream final : public AbstractHotStream<Unit, IWantToCancelSearchByNameStream> {
@@ -155,27 +166,27 @@ class SearchClubAnimatorControllerController final : public AbstractController {
   void InitializeController() override;
   Inject<ISearchClubsOpennedStream> openings_;
   Inject<ISearchClubsClosedStream> closings_;
-  Inject<animbind::SearchClubAnimatorReceiver> receiver_;
+  Inject<Late<animbind::SearchClubAnimatorReceiver>> receiver_;
 };
 
 /// Fills the rows with each result shown; the notice shows when it found nothing. A failed search keeps the rows.
 class SearchClubListController final : public AbstractController {
   void InitializeController() override;
-  Inject<ClubsSearchListManager> list_;
+  Inject<Late<ClubsSearchListManager>> list_;
   Inject<IShowSearchClubsResultStream> results_;
-  Inject<Node> noResult_{kNoResult};
+  Inject<Late<Node>> noResult_{kNoResult};
 };
 
 class SearchClubNameCharacterLimitController final : public AbstractController {
   void InitializeController() override;
   Inject<IMaxClubNameLengthCountStream> maxLength_;
-  Inject<TextField> field_{kClubNameInput};
+  Inject<Late<TextField>> field_{kClubNameInput};
 };
 
 /// Marks the kind of the result shown, again each time the menu comes in sight.
 class SearchClubMenuTopController final : public AbstractController {
   void InitializeController() override;
-  Inject<animbind::ClubsTopSearchMenuAnimatorReceiver> receiver_;
+  Inject<Late<animbind::ClubsTopSearchMenuAnimatorReceiver>> receiver_;
   Inject<IShowSearchClubsResultStream> results_;
 };
 
@@ -186,10 +197,11 @@ class SearchClubNameResetFieldController final : public AbstractController {
 
  private:
   void InitializeController() override;
+  void Follow(TextField& field, Node& placeholder);
   Inject<IWantToSearchByNameStream> byName_;
   Inject<IWantToCancelSearchByNameStream> cancels_;
-  Inject<TextField> field_{kClubNameInput};
-  Inject<Text> placeholder_{kClubNameInputPlaceholder};
+  Inject<Late<TextField>> field_{kClubNameInput};
+  Inject<Late<Text>> placeholder_{kClubNameInputPlaceholder};
 };
 
 /// Gives the rows, also those made later, the clubs' limits and the kind of the result shown.
@@ -198,13 +210,13 @@ class SearchExposerController final : public AbstractController {
   Inject<IMaxMemberCountStream> maxMembers_;
   Inject<IClubsConfigFriendCountEnabledStream> friendCountEnabled_;
   Inject<IShowSearchClubsResultStream> results_;
-  Inject<IClubsSearchRows> rows_{kClubsSearchList};
+  Inject<Late<IClubsSearchRows>> rows_{kClubsSearchList};
 };
 
 /// A tap selects a club, a second tap on it clears the selection; closing the section clears it.
 class SearchExposerSelectedController final : public AbstractController {
   void InitializeController() override;
-  Inject<IClubsSearchRows> rows_{kClubsSearchList};
+  Inject<Late<IClubsSearchRows>> rows_{kClubsSearchList};
   Inject<IClubSearchClickedStream> clicks_;
   Inject<ISearchClubsClosedStream> closings_;
 };
@@ -237,14 +249,9 @@ class SearchClubJoinRequestAnswerController final : public AbstractController {
 /// The message of the join error popup for a status.
 std::string JoinErrorKey(SendJoinClubEnum status);
 
-/// What the lobby holds of the search from its start: its requests and results, for the spinner, and the wish to cancel
-/// a search by name, with the name field that the section gives it once built.
+/// The search from the lobby's start, in the order in which it starts: its controllers, its requests and results, the
+/// joining of a club found, and the section's streams; the section's views reach them once the clubs screen is built.
 struct SearchClubInstaller {
-  static void InstallBindings(Container& container);
-};
-
-/// The search section's classes, in the clubs screen's context, in the order in which they start.
-struct SearchSectionInstaller {
   static void InstallBindings(Container& container);
 };
 

@@ -11,6 +11,7 @@
 #include "engine/di/container.h"
 #include "engine/di/late.h"
 #include "foundation/localization/localize.h"
+#include "foundation/streams/panel_streams.h"
 #include "lists/list_view.h"
 #include "ui/icons.h"
 #include "ui/kit.h"
@@ -61,9 +62,8 @@ void BuildBar(Node& section) {
   auto& field = BuildInputField(bar, "ClubNameInput", Localize("CLUB_SEARCH_NAME_PLACEHOLDER"),
                                 Stretch({0, 4, 2 * (kKindWidth + theme::kSpaceSmall), 4}), icons::kSearch);
   context.Resolve<Late<InputFieldManager>>(kClubNameInputFieldManager).Set(field);
-  context.BindInstance(field.InputField()).WithId(kClubNameInput);
   context.Resolve<Late<TextField>>(kClubNameInput).Set(field.InputField());
-  context.BindInstance(field.InputField().Placeholder()).WithId(kClubNameInputPlaceholder);
+  context.Resolve<Late<Text>>(kClubNameInputPlaceholder).Set(field.InputField().Placeholder());
 
   struct Kind {
     const char* name;
@@ -89,8 +89,7 @@ void BuildBar(Node& section) {
     Decoration(button.GetNode(), "Mark", {3, theme::kGoldFill}, BottomBand(6)).GetNode().SetActive(false);
   }
   auto menu = animbind::AddAnimator<animbind::ClubsTopSearchMenuAnimator>(bar);
-  context.BindInstance(*menu.receiver);
-  context.BindInstance(*menu.events);
+  context.Resolve<Late<animbind::ClubsTopSearchMenuAnimatorReceiver>>().Set(*menu.receiver);
 }
 
 /// While the invitations button shows over the results' lower corner, the results end above it, so that it hides no
@@ -131,15 +130,20 @@ void BuildSearchSection(Node& section) {
   *made = &list.views;
   Node& noResult = Label(results, "NoResult", Localize(kNoResult), theme::kBody).GetNode();
   noResult.SetActive(false);
-  context.BindInstance(noResult).WithId(kNoResult);
-  context.BindInstance(list.models);
-  context.BindInstance(list.views).As<IClubsSearchRows>().WithId(kClubsSearchList).WithoutSelf();
+  context.Resolve<Late<Node>>(kNoResult).Set(noResult);
+  // The list is used once the screen's objects are all awake.
+  auto& lateList = context.Resolve<Late<ClubsSearchListManager>>();
+  auto& lateRows = context.Resolve<Late<IClubsSearchRows>>(kClubsSearchList);
+  context.Resolve<PanelStart>().Then([&lateList, &lateRows, &models = list.models, &views = list.views] {
+    lateList.Set(models);
+    lateRows.Set(views);
+  });
   BuildRecruitButton(
       section, BottomRight({theme::kScreenMargin + theme::kSpace, theme::kScreenMargin + theme::kSpace}, {300, 64}));
   section.Find("RecuitClubButton")->Add<RoomForTheRecruitButton>(results, 64 + theme::kSpace + theme::kSpaceSmall);
 
   auto animator = animbind::AddAnimator<animbind::SearchClubAnimator>(section);
-  context.BindInstance(*animator.receiver);
+  context.Resolve<Late<animbind::SearchClubAnimatorReceiver>>().Set(*animator.receiver);
   context.Resolve<Late<animbind::SearchClubAnimatorDispatcher>>().Set(*animator.events);
 }
 

@@ -177,7 +177,7 @@ void JoinRequestController::Answered(const JoinRequestUserAnswer& decision,
   const int code = status >= 2 && status <= 5 ? status : 99;
   popup_->BottomText = "CLUB_DIARY_JOIN_REQUEST_ERROR" + std::to_string(code);
   const users::UserInformationPtr applier = users_->GetUserInformation(std::to_string(decision.ApplierId));
-  popup_->SetKeyValueToReplace({{"%NAME%", applier->Name.empty() ? Localize("USER_UNKNOWN_NAME") : applier->Name}});
+  popup_->SetKeyValueToReplace({{"%NAME%", applier->Name}});
   popups_->ShowPopup(*popup_);
 }
 

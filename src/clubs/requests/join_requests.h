@@ -254,8 +254,9 @@ class JoinRequestsListController final : public AbstractController {
   void InitializeController() override;
   void Fill();
 
+  /// None yet: the list begins with an empty map, given at its first showing.
   JoinRequestWaitingPtr latest_;
-  bool pending_ = false;
+  bool pending_ = true;
   Inject<IJoinRequestWaitingStream> waiting_;
   /// Once the screen's objects are awake.
   Inject<Late<JoinRequestsListManager>> list_;

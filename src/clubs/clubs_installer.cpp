@@ -97,7 +97,6 @@ void ClubsInstallerSO::InstallBindings(Container& container) const {
   container.BindInstance(sendJoinClubRequestErrorPopupConfig).WithId(discovery::kSendJoinErrorPopup);
   discovery::SearchClubInstaller::InstallBindings(container);
   BindStream<chat_section::ChatBubbleUserInfoRequestStream>(container);
-  ClubsTopInstallerSO::InstallBindings(container);
   BindStream<WantToOpenClubsTopPresentation>(container);
   BindStream<WantToCloseClubsTopPresentation>(container);
   BindController<ClubsTopPresentationController>(container);
@@ -211,6 +210,7 @@ void UserMessageInstaller::InstallBindings(Container& container) const {
   BindController<UserKickedFromClubByAdminPopupController>(container);
   BindController<UserKickedFromClubByLicenceUpdatePopupController>(container);
   BindController<ClubAcknowledgeNewStatusController>(container);
+  BindController<OnlineMembersCountTextController>(container);
   BindStream<ClientGetPrefencesStream>(container);
 }
 
@@ -296,8 +296,6 @@ void ClubsScreenPanelInstaller::InstallBindings(Container& container) {
   FeedOutlet<IMyClubSectionOpeningStream>(container);
   BindStream<ClubsScreenEnabledStream>(container);
   FeedOutlet<IClubsScreenEnabledStream>(container);
-
-  BindController<OnlineMembersCountTextController>(container);
 }
 
 void InGameClubsInstallerSO::InstallBindings(Container& container) {

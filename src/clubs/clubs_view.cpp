@@ -184,7 +184,7 @@ void BuildMyClub(Node& sections) {
   Icon(online, icons::kOnline, Centered({30, 30}), theme::kMint);
   Text& count = Label(online, "OnlineCount", "0", theme::kName, Centered({60, 36}));
   count.GetNode().Add<SizeToContent>(ContentFit::Width);
-  context.BindInstance(count).WithId(kOnlineMembersCount);
+  context.Resolve<Late<Text>>(kOnlineMembersCount).Set(count);
   Label(online, "Label", Localize("CLUB_MYCLUB_ONLINE_MEMBERS"), theme::kCaption, Centered({240, 36}), TextAlign::Left);
   // The boosters: their multiplier, and a mark that the shop sells them.
   // Narrow, for the members' buttons that stand beside it.
@@ -317,6 +317,7 @@ ClubsScreen InstallClubsScreen(ScreenHost& host, std::function<void(Text&)> show
   host.Root().Context().Bind<Late<Node>>().WithId(main_menu::kBlasonAndName);
   host.Root().Context().Bind<Late<Text>>().WithId(main_menu::kTopTitle);
   host.Root().Context().Bind<Late<Text>>().WithId(main_menu::kTopScore);
+  host.Root().Context().Bind<Late<Text>>().WithId(kOnlineMembersCount);
   host.Root().Context().Bind<Late<MyClubAnimatorDispatcher>>();
   host.Root().Context().Bind<Late<MyClubAnimatorReceiver>>();
   host.Root().Context().Bind<Late<MyClubHeaderACReceiver>>();

@@ -57,6 +57,7 @@ void InstallClubs(ui::ScreenHost& host) {
   ClubsCoatOfArmSceneInstallerSO::InstallBindings(context);
   AddClubsInstallerSO(host.Root()).InstallBindings(context);
   AddJoinRequestsInstaller(host.Root()).InstallBindings(context);
+  ClubsTopInstallerSO::InstallBindings(context);
   editor::AddClubsCoatOfArmEditorSO(host.Root()).InstallBindings(context);
   AddUserMessageInstaller(host.Root()).InstallBindings(context);
   BindMembersLateViews(context);

@@ -304,7 +304,11 @@ Observable<int> OnlineGroupMembersCountStream::Describe() {
 }
 
 void OnlineMembersCountTextController::InitializeController() {
-  count_->DistinctUntilChanged().Subscribe(*this, [this](int count) { label_->SetText(LocalizeNumber(count)); });
+  count_->DistinctUntilChanged().Subscribe(*this, [this](int count) {
+    latest_ = count;
+    if (Text* label = label_->Get()) label->SetText(LocalizeNumber(count));
+  });
+  label_->Use(*this, [this](Text& label) { label.SetText(LocalizeNumber(latest_)); });
 }
 
 }  // namespace zedivi::clubs

@@ -203,7 +203,9 @@ inline constexpr char kOnlineMembersCount[] = "Clubs/MyClub/OnlineGroupMembersCo
 class OnlineMembersCountTextController final : public AbstractController {
   void InitializeController() override;
   Inject<IOnlineGroupMembersCountStream> count_;
-  Inject<Text> label_{kOnlineMembersCount};
+  /// The header's count, once the clubs screen is built.
+  Inject<Late<Text>> label_{kOnlineMembersCount};
+  int latest_ = 0;
 };
 
 }  // namespace zedivi::clubs

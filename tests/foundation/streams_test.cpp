@@ -126,6 +126,7 @@ TEST_F(StreamBases, BindingShapesShareOneInstanceUnderTheirContracts) {
   Container container;
   Bind<ISeats, IStakes, Table>(container).WithId("two");
   Bind<IStakes, Dealer>(container).WithId("one");
+  Bind<IStakes, Table>(container).WithId("stakes");
   Bind<Dealer>(container, TypeList<Dealer, IStakes>()).WithId("listed");
   container.Start();
 
@@ -133,6 +134,9 @@ TEST_F(StreamBases, BindingShapesShareOneInstanceUnderTheirContracts) {
             dynamic_cast<Table*>(&container.Resolve<IStakes>("two")));
   EXPECT_EQ(container.TryResolve<Table>("two"), nullptr);
   EXPECT_EQ(container.TryResolve<Dealer>("one"), nullptr);
+  // Only the listed contracts: not the interfaces that the class declares besides.
+  EXPECT_NE(container.TryResolve<IStakes>("stakes"), nullptr);
+  EXPECT_EQ(container.TryResolve<ISeats>("stakes"), nullptr);
   EXPECT_EQ(&container.Resolve<IStakes>("listed"), &container.Resolve<Dealer>("listed"));
 }
 

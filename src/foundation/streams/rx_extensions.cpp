@@ -81,9 +81,9 @@ Source stream_detail::WhereLatestFromObservable(Source left, Observable<bool> ri
   };
 }
 
-Observable<Unit> UnscaledRxExtensions::AsQuickChainObservable(const IObservable<Unit>& source, int chainLength,
-                                                              Seconds timeSpan) {
-  return rx::Defer([source = source.AsObservable(), chainLength, timeSpan] {
+Observable<Unit> stream_detail::AsQuickChainObservable(const Observable<Unit>& source, int chainLength,
+                                                       Seconds timeSpan) {
+  return rx::Defer([source, chainLength, timeSpan] {
     return source.Filter([chainLength, timeSpan, last = UnscaledTime(), run = 0]() mutable {
       run = UnscaledTime() - std::exchange(last, UnscaledTime()) <= timeSpan ? run + 1 : 1;
       return run >= chainLength;

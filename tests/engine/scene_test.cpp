@@ -262,6 +262,19 @@ TEST_F(SceneTest, AMissingBindingNamesTheClassTheTypeAndTheId) {
                                               AllOf(HasSubstr("Needy"), HasSubstr("Egg"), HasSubstr("Golden"))));
 }
 
+TEST_F(SceneTest, ABindingMayKeepOnlyTheContractsThatItNames) {
+  struct IRoost {
+    virtual ~IRoost() = default;
+  };
+  struct Coop final : Implements<IHen>, IRoost {};
+  Container container;
+  container.Bind<Coop>().AsOnly<IRoost>();
+  container.Start();
+  EXPECT_NE(container.TryResolve<IRoost>(), nullptr);
+  EXPECT_EQ(container.TryResolve<IHen>(), nullptr);
+  EXPECT_EQ(container.TryResolve<Coop>(), nullptr);
+}
+
 TEST_F(SceneTest, BindingsByIdConsumerListAndLaziness) {
   struct Reader {
     Inject<int> number;

@@ -36,10 +36,13 @@ TEST_F(StreamBases, DifferInWhatALateSubscriberGets) {
   BindStream<Numbers<AbstractReplayLastStream>>(container).WithId("replay");
   BindStream<Numbers<AbstractReplayAllStream>>(container).WithId("replayAll");
   container.ConstructAndInject();
-  const auto& connecting = Record(container.Resolve<INumbers>("hot"));
+  // The subscriber that connects ends with the stream; a later one keeps its silent subscription.
+  bool connectingEnded = false, hotEnded = false;
+  const auto& connecting =
+      Record(container.Resolve<INumbers>("hot").AsObservable().Finally([&] { connectingEnded = true; }));
   container.Initialize();
   const auto& basic = Record(container.Resolve<INumbers>("basic"));
-  const auto& hot = Record(container.Resolve<INumbers>("hot"));
+  const auto& hot = Record(container.Resolve<INumbers>("hot").AsObservable().Finally([&] { hotEnded = true; }));
   const auto& replay = Record(container.Resolve<INumbers>("replay"));
   const auto& replayAll = Record(container.Resolve<INumbers>("replayAll"));
   container.Resolve<Feed>().OnNext(3);
@@ -47,6 +50,9 @@ TEST_F(StreamBases, DifferInWhatALateSubscriberGets) {
   container.Resolve<Feed>().OnNext(4);
 
   EXPECT_THAT(connecting, ElementsAre(1, 2, 3));
+  EXPECT_TRUE(connectingEnded);
+  EXPECT_FALSE(hotEnded);
+  owner.End();
   EXPECT_THAT(basic, ElementsAre(1, 2, 3, 4));
   EXPECT_THAT(hot, ElementsAre(3));
   EXPECT_THAT(replay, ElementsAre(2, 3));
@@ -120,6 +126,7 @@ TEST_F(StreamBases, BindingShapesShareOneInstanceUnderTheirContracts) {
   Container container;
   Bind<ISeats, IStakes, Table>(container).WithId("two");
   Bind<IStakes, Dealer>(container).WithId("one");
+  Bind<IStakes, Table>(container).WithId("stakes");
   Bind<Dealer>(container, TypeList<Dealer, IStakes>()).WithId("listed");
   container.Start();
 
@@ -127,6 +134,9 @@ TEST_F(StreamBases, BindingShapesShareOneInstanceUnderTheirContracts) {
             dynamic_cast<Table*>(&container.Resolve<IStakes>("two")));
   EXPECT_EQ(container.TryResolve<Table>("two"), nullptr);
   EXPECT_EQ(container.TryResolve<Dealer>("one"), nullptr);
+  // Only the listed contracts: not the interfaces that the class declares besides.
+  EXPECT_NE(container.TryResolve<IStakes>("stakes"), nullptr);
+  EXPECT_EQ(container.TryResolve<ISeats>("stakes"), nullptr);
   EXPECT_EQ(&container.Resolve<IStakes>("listed"), &container.Resolve<Dealer>("listed"));
 }
 

@@ -6,7 +6,7 @@ namespace zedivi::ads::wrapper {
 namespace {
 
 Observable<Unit> EightSeconds() {
-  return rx::Timer(kFocusWaitFirst, Clock::Unscaled).ObserveOnMain().Delay(kFocusWaitThen, Clock::Unscaled).AsUnit();
+  return DelayUnscaled(DelayUnscaled(rx::Return(Unit{}), kFocusWaitFirst).ObserveOnMain(), kFocusWaitThen);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ads/contracts/network_services.h"
 #include "ads/wrapper/wrapper_contracts.h"
 #include "engine/di/inject.h"
+#include "foundation/streams/rx_extensions.h"
 #include "foundation/streams/streams.h"
 
 // Each show wish ends in one result, whatever the network reports or fails to report: its own events race two
@@ -44,7 +45,7 @@ class AdRewardedResultStream final : public AbstractBasicStream<AdRewardedResult
                          TimeoutBeforeLostFocus().Map([timeout] { return timeout(kTimeoutBeforeLostFocus); }),
                          adRewardedErrorStream_->Map(failed),
                          adRewardedFetchErrorStream_->Map(failed),
-                         adRewardedHiddenStream_->Delay(Seconds(2), Clock::Unscaled).Map([tag](const AdRewardedInfo&) {
+                         DelayUnscaled(*adRewardedHiddenStream_, Seconds(2)).Map([tag](const AdRewardedInfo&) {
                            return Result{tag, std::nullopt, std::nullopt, AdRewardedResultType::Skipped};
                          }),
                      })

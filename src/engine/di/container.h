@@ -160,6 +160,13 @@ class Binder {
     return *this;
   }
 
+  /// Bound as these contracts alone: neither as `T` nor as what it declares, unless they are among them.
+  template <class... Contracts>
+  [[gnu::always_inline]] Binder& AsOnly() {
+    binding_.contracts.clear();
+    return As<Contracts...>();
+  }
+
   [[gnu::always_inline]] Binder& WithoutSelf() {
     binding_.DropContract(typeid(T*));
     return *this;

@@ -28,32 +28,11 @@ Binder<T> BindExposer(Container& container, T& exposer) {
   return container.BindInstance(exposer);
 }
 
-namespace bindings_detail {
-/// Whether the binding already holds that contract: `T` itself, or an interface that it declares.
-template <class T, class Contract>
-constexpr bool BoundAlready() {
-  if constexpr (std::is_same_v<T, Contract>) {
-    return true;
-  } else if constexpr (requires { typename T::DeclaredInterfaces; }) {
-    return []<class... Declared>(TypeList<Declared...>) {
-      return (std::is_same_v<Contract, Declared> || ...);
-    }(typename T::DeclaredInterfaces());
-  } else {
-    return false;
-  }
-}
-}  // namespace bindings_detail
-
-/// Every contract of the list bound to one shared `TConcrete`, and `TConcrete` itself only when listed.
+/// Every contract of the list, and nothing else, bound to one shared `TConcrete`.
 template <class TConcrete, class... TContracts>
 Binder<TConcrete> Bind(Container& container, TypeList<TContracts...>) {
   Binder<TConcrete> binder = container.Bind<TConcrete>();
-  if constexpr (!(std::is_same_v<TConcrete, TContracts> || ...)) binder.WithoutSelf();
-  (
-      [&] {
-        if constexpr (!bindings_detail::BoundAlready<TConcrete, TContracts>()) binder.template As<TContracts>();
-      }(),
-      ...);
+  binder.template AsOnly<TContracts...>();
   return binder;
 }
 

@@ -9,6 +9,7 @@ using engine::DelayUnscaled;
 
 namespace stream_detail {
 rx_detail::Source DoAfterSubscribeObservable(rx_detail::Source source, Action afterSubscribe);
+Observable<Unit> AsQuickChainObservable(const Observable<Unit>& source, int chainLength, Seconds timeSpan);
 rx_detail::Source WhereLatestFromObservable(rx_detail::Source left, Observable<bool> right, rx_detail::Boxer boxLeft);
 }  // namespace stream_detail
 
@@ -41,7 +42,10 @@ Observable<T> ThrottleFirstUnscaled(const IObservable<T>& source, Seconds timeSp
 }
 
 /// Emits for each item that ends a run of at least `chainLength`, each within `timeSpan` of the one before.
-Observable<Unit> AsQuickChainObservable(const IObservable<Unit>& source, int chainLength, Seconds timeSpan);
+template <class T>
+Observable<Unit> AsQuickChainObservable(const IObservable<T>& source, int chainLength, Seconds timeSpan) {
+  return stream_detail::AsQuickChainObservable(source.AsUnit(), chainLength, timeSpan);
+}
 
 }  // namespace UnscaledRxExtensions
 

@@ -29,8 +29,10 @@ void ConnectedStream::Initialize() {
   // holds it to its end, which is its own unless the pipeline ends first: a stream has one, so it needs no handle to
   // leave the stream's list sooner.
   const auto sink = std::make_shared<Sink>(Sink::Subscriber{Token()}, nullptr, nullptr, nullptr);
-  Hold(Subscription([sink] { sink->Close(); }));
+  // When it is the one that connects, the connection's set-up holds it.
+  const bool connects = !stream_;
   Lazily()(sink);
+  if (!connects) Hold(Subscription([sink] { sink->Close(); }));
 }
 
 void ConnectedStream::Attach(const SinkPtr& sink) {
@@ -40,6 +42,11 @@ void ConnectedStream::Attach(const SinkPtr& sink) {
   stream_ = Lazily();
   hub_->Add(sink);
   Hold(hub_->Connect(described));
+  // The subscriber that connected ends with the stream, after the connection; the later ones end on their own. The hub
+  // keeps it while it is open.
+  Hold(Subscription([first = std::weak_ptr(sink)] {
+    if (const SinkPtr open = first.lock()) open->Close();
+  }));
 }
 
 Source Traced(Source source, const std::type_info& stream) {

@@ -247,7 +247,8 @@ TEST_F(Core, AnOwnerEndsWhatItHoldsOnceInOrderAndSkipsWhatWasDroppedMeanwhile) {
   dropped.Dispose();
 
   owner->Renew();
-  EXPECT_THAT(ended, ElementsAre(1, 2, 4, 9));
+  // What waits on the token hears first, then what the owner holds, in order.
+  EXPECT_THAT(ended, ElementsAre(9, 1, 2, 4));
   EXPECT_TRUE(token.IsCancellationRequested());
 
   ended.clear();

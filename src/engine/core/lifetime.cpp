@@ -87,7 +87,8 @@ void Close(const std::shared_ptr<Scope> scope) {
   if (!scope || scope->ended) return;
   scope->ended = true;
   // Nothing is added once the scope has ended, and what is removed meanwhile only leaves an empty entry.
-  for (auto* list : {&scope->owned.entries, &scope->tokenHolders.entries}) {
+  // What waits on the token hears the end first, while what the lifetime holds still listens.
+  for (auto* list : {&scope->tokenHolders.entries, &scope->owned.entries}) {
     for (size_t i = 0; i < list->size(); ++i) {
       // Kept by the entry's reference until the list goes.
       if (EndLink* link = (*list)[i].link; link && std::exchange(link->scope, nullptr)) {

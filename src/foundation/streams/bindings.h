@@ -25,7 +25,7 @@ Binder<T> BindStream(Container& container, Args... args) {
 /// A view component that the scene already holds.
 template <class T>
 Binder<T> BindExposer(Container& container, T& exposer) {
-  return container.BindInstance(exposer);
+  return container.BindInstance(exposer).template AsOnly<T>();
 }
 
 /// Every contract of the list, and nothing else, bound to one shared `TConcrete`.

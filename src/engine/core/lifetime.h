@@ -106,10 +106,10 @@ class Lifetime {
   Lifetime& operator=(const Lifetime&) = delete;
   virtual ~Lifetime();
 
-  /// Drops all that it owns, then tells the holders of its token. Safe from inside a callback.
+  /// Tells the holders of its token, then drops all that it owns. Safe from inside a callback.
   void End();
   bool HasEnded() const { return ended_; }
-  /// Drops all that it owns and cancels its token, then goes on with a fresh one.
+  /// Cancels its token and drops all that it owns, then goes on with a fresh one.
   void Renew();
 
   CancellationToken Token() const;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -64,7 +65,7 @@ class Targets {
 class DependencyId {
  public:
   DependencyId() = default;
-  DependencyId(std::string id) : id_(id.empty() ? nullptr : std::make_unique<const std::string>(std::move(id))) {}
+  DependencyId(std::string_view id) : id_(id.empty() ? nullptr : std::make_unique<const std::string>(id)) {}
 
   bool empty() const { return !id_; }
   operator const std::string&() const { return id_ ? *id_ : None(); }
@@ -83,7 +84,9 @@ class Dependency {
  public:
   enum class Need { One, Optional, All };
 
-  Dependency(const std::type_info& type, std::string id, Need need);
+  /// The id is read, not taken: a member's constructor then passes its text as it stands, with no string of its own
+  /// to make and free at each member.
+  Dependency(const std::type_info& type, std::string_view id, Need need);
   /// Without an id: a member's constructor is then this call alone, made where the member is, in place of a function
   /// of its own for each type (a scene's build ran some 900 of them).
   Dependency(const std::type_info& type, Need need);
@@ -121,7 +124,7 @@ template <class T>
 class Inject : public Dependency {
  public:
   [[gnu::always_inline]] Inject() : Dependency(typeid(T*), Need::One) {}
-  Inject(std::string id) : Dependency(typeid(T*), std::move(id), Need::One) {}
+  Inject(std::string_view id) : Dependency(typeid(T*), id, Need::One) {}
 
   T* operator->() const { return static_cast<T*>(CheckedTarget()); }
   T& operator*() const { return *operator->(); }
@@ -130,7 +133,7 @@ class Inject : public Dependency {
 
  protected:
   [[gnu::always_inline]] explicit Inject(Need need) : Dependency(typeid(T*), need) {}
-  Inject(std::string id, Need need) : Dependency(typeid(T*), std::move(id), need) {}
+  Inject(std::string_view id, Need need) : Dependency(typeid(T*), id, need) {}
 };
 
 /// Stays empty when nothing is bound.
@@ -138,7 +141,7 @@ template <class T>
 class InjectOptional : public Inject<T> {
  public:
   [[gnu::always_inline]] InjectOptional() : Inject<T>(Dependency::Need::Optional) {}
-  InjectOptional(std::string id) : Inject<T>(std::move(id), Dependency::Need::Optional) {}
+  InjectOptional(std::string_view id) : Inject<T>(id, Dependency::Need::Optional) {}
 };
 
 /// Every binding of a type, in binding order, the nearest context's first.
@@ -146,7 +149,7 @@ template <class T>
 class InjectAll : public Dependency {
  public:
   [[gnu::always_inline]] InjectAll() : Dependency(typeid(T*), Need::All) {}
-  InjectAll(std::string id) : Dependency(typeid(T*), std::move(id), Need::All) {}
+  InjectAll(std::string_view id) : Dependency(typeid(T*), id, Need::All) {}
 
   std::vector<T*> Get() const {
     std::vector<T*> alive;

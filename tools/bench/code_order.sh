@@ -32,14 +32,16 @@ done
 [[ -n $window ]] || { echo "the game showed no window in 5 minutes" >&2; exit 1; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
-# Each dump holds what ran since the one before.
-sleep 25
+# Each dump holds what ran since the one before. memory.sh reads each screen 5 s after its last click, which under
+# callgrind is about four minutes: the table's functions are those of its whole first deal to that point, and those
+# that it runs later, missing from the list, would each bring a page and its neighbours in from elsewhere.
+sleep 60
 callgrind_control --dump "$pid" >/dev/null 2>&1
 sleep 3
 click 436 400
 sleep 15
 click 640 490
-sleep 40
+sleep 240
 callgrind_control --dump "$pid" >/dev/null 2>&1
 sleep 5
 

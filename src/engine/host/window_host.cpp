@@ -29,6 +29,10 @@ constexpr Seconds kResponsiveFrame{1.0 / 60};
 /// Longer waits are for an event only.
 constexpr std::chrono::hours kLongestWait{24};
 constexpr int kLargeBlock = 128 << 10;
+/// A rest at least this long after a frame that drew, or this period of frames, gives the heap's free pages back to the
+/// system: the C library's walk of its free lists takes about a tenth of a millisecond, a fraction of a frame's own.
+constexpr Seconds kTrimmingRest{0.25};
+constexpr Seconds kTrimmingPeriod{1.0};
 
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
@@ -123,11 +127,15 @@ void WindowHost::Run(Application& application, const Action& start) {
     if (!application.IsPaused()) painted = Paint();
   });
   Seconds rest{};
+  // Whether a frame was drawn since the heap last gave its free pages back, and when that was.
+  bool drawnSinceTrim = false;
+  Seconds trimmed = Now();
   for (Seconds frame = Now(); !application.QuitRequested();) {
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, application);
     const bool running = application.IsFocused() || TheRunSettings().runInBackground;
     painted = false;
     if (running) application.RunFrame(rest);
+    drawnSinceTrim |= painted;
     rest = {};
     // A frame that drew is followed by one more, for what looks at the frame before; pictures that are decoded in
     // the background are shown as they come.
@@ -138,6 +146,14 @@ void WindowHost::Run(Application& application, const Action& start) {
     const int frameRate = application.targetFrameRate;
     const Seconds period = frameRate > 0 ? Seconds(1.0 / frameRate) : kResponsiveFrame;
     const Seconds untilFrame = std::max(Seconds{}, frame + period - Now());
+    // What a scene's build and its frames free stays in the heap's free lists, resident, until it is asked for again:
+    // the heap gives those pages back to the system when a screen rests after the frames that it drew, and every
+    // second while it draws. Blocks in use and those that each thread keeps for its next requests stay where they are.
+    if (drawnSinceTrim && (due - untilFrame >= kTrimmingRest || frame - trimmed >= kTrimmingPeriod)) {
+      malloc_trim(0);
+      drawnSinceTrim = false;
+      trimmed = frame;
+    }
     if (due <= untilFrame && period <= kResponsiveFrame) {
       frame = WaitForFrame(frame, period);
       continue;

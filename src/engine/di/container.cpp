@@ -43,8 +43,7 @@ DependencyCollector::~DependencyCollector() { collector = outer_; }
 IdLookups::IdLookups() : outer_(std::exchange(idLookups, this)) {}
 IdLookups::~IdLookups() { idLookups = outer_; }
 
-Dependency::Dependency(const std::type_info& type, std::string_view id, Need need)
-    : type_(type), id_(id), need_(need) {
+Dependency::Dependency(const std::type_info& type, std::string_view id, Need need) : type_(type), id_(id), need_(need) {
   if (collector) collector->found.push_back(this);
 }
 

@@ -2,8 +2,8 @@
 
 namespace zedivi::users {
 
-// The fields and the count of holders, without a hole but the padding at the end: the flags go last, since each
-// of them between two texts would cost a hole of seven bytes, sixteen bytes a player that the cache keeps.
+// The fields in their order and the count of holders, in 104 bytes: the count fills the room after the first flag,
+// the missing Facebook id is a tag of its text, and the second flag shares its word with the frame.
 static_assert(sizeof(UserInformation) == 104);
 
 void UserInformation::UpdateInformation(std::string_view name, std::string_view urlImage,

@@ -38,14 +38,8 @@ struct UserInformation {
   CompactText Name;
   /// The address of the picture from the player's sign-in partner.
   CompactText UrlImage;
-  std::optional<CompactText> Fbid;
-  CompactText AvatarId;
-  users::PictureType PictureType = users::PictureType::Default;
-  /// 0 for no frame.
-  int FrameId = 0;
   /// False while the record is a placeholder.
   bool InfoReceive = false;
-  bool IsUserFacebookFriend = false;
 
  private:
   /// A copy, a snapshot of the fields, starts without holders.
@@ -55,15 +49,25 @@ struct UserInformation {
     Holders& operator=(const Holders&) { return *this; }
     mutable std::atomic<uint32_t> count{0};
   };
+  /// In the room after the flag, so that the record has no hole of its own.
+  Holders holders_;
+
+ public:
+  /// None on a new record.
+  OptionalText Fbid;
+  users::PictureType PictureType = users::PictureType::Default;
+  CompactText AvatarId;
+  bool IsUserFacebookFriend = false;
+  /// 0 for no frame.
+  int FrameId = 0;
+
+ private:
   friend void intrusive_ptr_add_ref(const UserInformation* user) noexcept {
     user->holders_.count.fetch_add(1, std::memory_order_relaxed);
   }
   friend void intrusive_ptr_release(const UserInformation* user) noexcept {
     if (user->holders_.count.fetch_sub(1, std::memory_order_acq_rel) == 1) delete user;
   }
-
-  /// In the padding after the fields.
-  Holders holders_;
 };
 
 /// A new record of its own.

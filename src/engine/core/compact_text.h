@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -81,10 +82,13 @@ class CompactText {
   friend std::ostream& operator<<(std::ostream& out, const CompactText& text) { return out << text.View(); }
 
  private:
+  friend class OptionalText;
+
   /// The last byte is the length of a text in place, or `kOutsideTag` for one outside, whose pointer is at the start
-  /// and its length after it.
+  /// and its length after it. `kNoneTag` marks an `OptionalText` that holds none.
   static constexpr size_t kTag = 15;
   static constexpr unsigned char kOutsideTag = 0x80;
+  static constexpr unsigned char kNoneTag = 0xff;
 
   bool Outside() const noexcept { return static_cast<unsigned char>(bytes_[kTag]) == kOutsideTag; }
   char* Pointer() const noexcept {
@@ -126,6 +130,87 @@ class CompactText {
 };
 
 static_assert(sizeof(CompactText) == 16);
+
+/// A `CompactText` or none, in the same 16 bytes, where `std::optional` would add a flag and a hole after it: for a
+/// record's text that may be missing, as distinct from empty. It reads as `std::optional<CompactText>` does.
+class OptionalText {
+ public:
+  OptionalText() noexcept { MarkNone(); }
+  OptionalText(std::nullopt_t) noexcept : OptionalText() {}
+  OptionalText(std::string_view text) : text_(text) {}
+  OptionalText(const char* text) : text_(text) {}
+  OptionalText(const std::string& text) : text_(text) {}
+  OptionalText(std::optional<std::string_view> text) : OptionalText() { *this = text; }
+  OptionalText(const OptionalText& other) : OptionalText() { *this = other; }
+  /// The text's bytes, with the tag that may say none, move as they are.
+  OptionalText(OptionalText&& other) noexcept : text_(std::move(other.text_)) {}
+
+  OptionalText& operator=(const OptionalText& other) {
+    if (this == &other) return *this;
+    if (other.has_value()) return *this = other.text_.View();
+    reset();
+    return *this;
+  }
+  OptionalText& operator=(OptionalText&& other) noexcept {
+    text_ = std::move(other.text_);
+    return *this;
+  }
+
+  OptionalText& operator=(std::nullopt_t) noexcept {
+    reset();
+    return *this;
+  }
+  OptionalText& operator=(std::string_view text) {
+    text_ = text;
+    return *this;
+  }
+  OptionalText& operator=(const char* text) { return *this = std::string_view(text); }
+  OptionalText& operator=(const std::string& text) { return *this = std::string_view(text); }
+  OptionalText& operator=(std::optional<std::string_view> text) {
+    if (text) return *this = *text;
+    reset();
+    return *this;
+  }
+
+  bool has_value() const noexcept {
+    return static_cast<unsigned char>(text_.bytes_[CompactText::kTag]) != CompactText::kNoneTag;
+  }
+  explicit operator bool() const noexcept { return has_value(); }
+  /// Only when it holds a text.
+  const CompactText& operator*() const noexcept { return text_; }
+  const CompactText* operator->() const noexcept { return &text_; }
+  const CompactText& value() const {
+    if (!has_value()) throw std::bad_optional_access();
+    return text_;
+  }
+  std::string value_or(std::string_view other) const { return std::string(has_value() ? text_.View() : other); }
+  void reset() noexcept {
+    text_ = CompactText();
+    MarkNone();
+  }
+
+  friend bool operator==(const OptionalText& left, const OptionalText& right) noexcept {
+    return left.has_value() == right.has_value() && (!left.has_value() || left.text_ == right.text_);
+  }
+  friend bool operator==(const OptionalText& left, std::string_view right) noexcept {
+    return left.has_value() && left.text_ == right;
+  }
+  friend bool operator==(const OptionalText& left, const std::string& right) noexcept {
+    return left == std::string_view(right);
+  }
+  friend bool operator==(const OptionalText& left, const char* right) noexcept {
+    return left == std::string_view(right);
+  }
+  friend bool operator==(const OptionalText& left, std::nullopt_t) noexcept { return !left.has_value(); }
+
+ private:
+  /// An empty text in place with the tag that says none: nothing to free.
+  void MarkNone() noexcept { text_.bytes_[CompactText::kTag] = static_cast<char>(CompactText::kNoneTag); }
+
+  CompactText text_;
+};
+
+static_assert(sizeof(OptionalText) == 16);
 
 /// Hashes and compares texts of every kind alike, so that a set of `CompactText` finds a `std::string_view`.
 struct TextKey {

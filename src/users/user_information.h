@@ -49,7 +49,7 @@ struct UserInformation {
     Holders& operator=(const Holders&) { return *this; }
     mutable std::atomic<uint32_t> count{0};
   };
-  /// In the room after the flag, so that the record has no hole of its own.
+  /// In the room after the first flag, where a hole of seven bytes would be.
   Holders holders_;
 
  public:

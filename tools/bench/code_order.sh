@@ -32,10 +32,11 @@ done
 [[ -n $window ]] || { echo "the game showed no window in 5 minutes" >&2; exit 1; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 
-# Each dump holds what ran since the one before. memory.sh reads each screen 5 s after its last click, which under
-# callgrind is about four minutes: the table's functions are those of its whole first deal to that point, and those
-# that it runs later, missing from the list, would each bring a page and its neighbours in from elsewhere.
-sleep 60
+# Each dump holds what ran since the one before. memory.sh reads the lobby 5 s after its window shows and the table
+# 5 s after Play, which under callgrind is about four minutes each: the lists hold what each screen runs to that
+# point, and a function that it runs later, missing from them, would bring its page and the neighbours in from
+# elsewhere.
+sleep 250
 callgrind_control --dump "$pid" >/dev/null 2>&1
 sleep 3
 click 436 400

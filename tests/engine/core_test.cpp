@@ -525,6 +525,42 @@ TEST_F(Tasks, TheLateUpdateWaitResumesInTheLateUpdatesOfItsFrame) {
                           std::pair(first + 1, std::string("late")), std::pair(first + 1, std::string("layout"))));
 }
 
+// Where the frame-by-frame wait asks for every frame, the wait at updates rides the frames that come: a still screen
+// stays still, and the frame whose work made it true ends it at its update.
+TEST_F(Tasks, AWaitAtUpdatesAsksForNoFrameAndEndsAtTheUpdateOfTheFrameThatMadeItTrue) {
+  constexpr Seconds never{std::numeric_limits<double>::infinity()};
+  EXPECT_TRUE(WaitUntilAtUpdates([] { return true; }).IsDone());
+
+  bool ready = false;
+  std::vector<std::string> trace;
+  const auto wait = [&]() -> Task<> {
+    co_await WaitUntilAtUpdates([&] { return ready; });
+    trace.emplace_back("ended");
+  };
+  auto waiting = wait();
+  auto polling = WaitUntil([&] { return ready; });
+  EXPECT_EQ(NextWorkIn(), Seconds{});
+  polling = {};
+  Frames(2);
+  EXPECT_EQ(NextWorkIn(), never);
+  EXPECT_FALSE(waiting.IsDone());
+
+  OnPhase(Phase::Update, owner, [&] { trace.emplace_back("update"); });
+  OnPhase(Phase::LateUpdate, owner, [&] { trace.emplace_back("late"); });
+  Subscription shows = AtNext(Phase::Start, [&] { ready = true; });
+  Frames(1);
+  EXPECT_TRUE(waiting.IsDone());
+  EXPECT_THAT(trace, ElementsAre("ended", "update", "late"));
+
+  CancellationSource source;
+  ready = false;
+  auto cancelled = UnlessCanceled(WaitUntilAtUpdates([&] { return ready; }, source.Token()));
+  source.Cancel();
+  ASSERT_TRUE(cancelled.IsDone());
+  EXPECT_EQ(cancelled.TakeResult(), std::nullopt);
+  Frames(1);
+}
+
 TEST_F(Tasks, CancellingResumesTheWaiterAtOnce) {
   CancellationSource outer;
   const CancellationSource linked(outer.Token());

@@ -45,6 +45,19 @@ Task<> WaitUntil(Function<bool()> condition, CancellationToken token) {
   while (!condition()) co_await NextFrame(token);
 }
 
+Task<> WaitUntilAtUpdates(Function<bool()> condition, CancellationToken token) {
+  token.ThrowIfCancellationRequested();
+  if (condition()) co_return;
+  co_await WaitFor(token, [&](Action done) {
+    return OnPhase(Phase::Update, [condition = std::move(condition), done = std::move(done)] {
+      if (!condition()) return;
+      // Ending the wait lets go of this callback.
+      const Action end = done;
+      end();
+    });
+  });
+}
+
 Task<> WaitUntilCanceled(CancellationToken token) {
   return WaitFor(token.IsCancellationRequested() ? token : CancellationToken(),
                  [&](Action done) { return token.Register(done); });

@@ -22,6 +22,9 @@ Task<> EndOfFrame(CancellationToken token = {});
 Task<> NextLateUpdate(CancellationToken token = {});
 /// Tests at once, then every frame.
 Task<> WaitUntil(Function<bool()> condition, CancellationToken token = {});
+/// Tests at once, then at the update of each frame that runs, asking for none: for what only a frame's work can make
+/// true, such as a node that shows, so that a still screen is not woken to ask.
+Task<> WaitUntilAtUpdates(Function<bool()> condition, CancellationToken token = {});
 Task<> WaitUntilCanceled(CancellationToken token);
 
 /// A task's result as a value: `Unit` for none.

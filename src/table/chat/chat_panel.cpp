@@ -95,10 +95,9 @@ Task<> ChatPanelScript::InitChatList(CancellationToken token) {
 
   lists::RecyclingList& list = phrases ? static_cast<lists::RecyclingList&>(*chatPhraseList_) : *chatEmojiGrid_;
   list.GetNode().SetActive(true);
-  // A list starts once it shows, and the panel may be folded: until it shows, it is awaited without asking for a frame
-  // (the check for its start asks for one each time).
-  if (!list.IsActiveAndEnabled()) co_await list.BecameEnabled().FirstAsync(token);
-  co_await WaitUntil([&list] { return list.IsInitialized(); }, token);
+  // A list starts once it shows, and the panel may be folded: its start is looked for at each frame's update without
+  // asking for frames.
+  co_await WaitUntilAtUpdates([&list] { return list.IsInitialized(); }, token);
   if (phrases) {
     chatPhraseList_->RepopulateList(gameOptions_->ChatMessagesIds, seatId_);
   } else {

@@ -50,10 +50,7 @@ Task<> WaitUntilAtUpdates(Function<bool()> condition, CancellationToken token) {
   if (condition()) co_return;
   co_await WaitFor(token, [&](Action done) {
     return OnPhase(Phase::Update, [condition = std::move(condition), done = std::move(done)] {
-      if (!condition()) return;
-      // Ending the wait lets go of this callback.
-      const Action end = done;
-      end();
+      if (condition()) done();
     });
   });
 }
